@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
@@ -28,9 +29,11 @@
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -82,6 +85,10 @@ QuestMemberLayer::QuestMemberLayer() = default;
 
 QuestMemberLayer::~QuestMemberLayer() {
     if (_dreamExplainLabel) _dreamExplainLabel->release();
+    if (_deckUpdate) {
+        if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
+        _deckUpdate->release();
+    }
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
 }
@@ -183,9 +190,9 @@ void QuestMemberLayer::onEnter() {
     } else {
         setNodeVisible("ccb_attr", false);
     }
-    // The restriction plate waits for QuestMemberRestrictionPopup and the restriction rules.
-    setNodeVisible("node_restriction_warning", false);
+    buildRestrictionPlate();
     setNodeVisible("node_unquitable", !quest->isGatheringDreamBattle && group.unquitableFlg == 1);
+    setViewRepetitionTicketMode();
 
     _deckList.clear();
     auto [it, end] = TUserDeckDao::selectAll();
@@ -264,7 +271,7 @@ void QuestMemberLayer::createTableView() {
     };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
     _memberCellOffset = std::max(h, kMinimumCellOffset);
-    // The bonus marks and the restriction of each cell wait for the party screen's restriction rules.
+    // The bonus marks of each cell wait for the party screen's bonus list.
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
     for (const TUserDeck& deck : _deckList) {
@@ -319,6 +326,8 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
         expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
     }
     cell->setBonusEffectDisp(bonusEffects, expUp);
+    applyRestriction(deck.deckNo - 1, cell);
+    applyPuzzleMissionRestriction(cell, deck);
     auto onCurrentPage = [this](int deckNo) {
         return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
@@ -395,7 +404,9 @@ void QuestMemberLayer::updateDeckDisp() {
                                                        : "images/ui/ico_00088.png");
     }
     setText("txt_team", deck->deckName);
-    // The leader skill, the restriction and the mission warning wait for their parts.
+    setRestriction();
+    displayMissionWarning(*deck);
+    // The leader skill waits for its part.
     showTotalStatus(*deck);
 }
 
@@ -478,7 +489,14 @@ void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         pressedLeaderSkillButton();
     else if (name == "btn_friend_skill")
         pressedFriendSkillButton();
-    // The ticket and automatic-building buttons wait for their parts.
+    else if (name == "btn_repetition_ticket_info")
+        pressedRepetitionTicketInfoButton();
+    else if (name == "btn_repetition_ticket_minus")
+        pressedRepetitionTicketMinusButton();
+    else if (name == "btn_repetition_ticket_plus")
+        pressedRepetitionTicketPlusButton();
+    else if (name == "btn_auto_deck")
+        pressedAutoEditButton();
 }
 
 void QuestMemberLayer::pressedDeckButton() {
@@ -559,7 +577,7 @@ void QuestMemberLayer::battleStart() {
         setIsMovePage(true);
         changeTo(SCENE_DECK_TOP, new DeckTopLayerParameter(deckIndex, skipCheck));
     };
-    const StartRefusal refusal = checkStart(*deck, _restrictionResult);
+    const StartRefusal refusal = checkStart(*deck, _restrictionInfo.invalidType);
     switch (refusal) {
     case DUPLICATE_PRINCE:
     case COST_OVER: {
@@ -572,7 +590,7 @@ void QuestMemberLayer::battleStart() {
         return;
     }
     case RESTRICTION:
-        // The restriction popup waits for QuestMemberRestrictionPopup.
+        showRestrictionPopup();
         return;
     case ATTRIBUTE:
         // The attribute popup waits for QuestMemberAttrPopup; its deck button opens the deck top.
@@ -592,7 +610,14 @@ void QuestMemberLayer::battleStart() {
                               "TimeoverPopup");
         return;
     }
-    // The ticket confirmation waits for the repetition tickets.
+    if (_ticketUseCount > 0 && showRepetitionTicketConfirmPopup([this] { startAfterChecks(); })) {
+        playSe("11001");
+        return;
+    }
+    startAfterChecks();
+}
+
+void QuestMemberLayer::startAfterChecks() {
     // The start voice waits for the voice table's player.
     disableControll();
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
@@ -751,7 +776,22 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // The member, skill and ticket popups this screen forwards to wait for their classes.
+    if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
+    if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
+            getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
+        restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);
+        return;
+    }
+    for (const char* name : {kTicketConfirmPopupName, kStaminaRecoverPopupName})
+        if (auto* ticket = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(name))) {
+            ticket->keyBackClicked();
+            return;
+        }
+    if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) {
+        removeChildByTag(kOptionPopupTag, true);
+        return;
+    }
+    // The skill, detail and puzzle-mission popups this screen forwards to wait for their classes.
     pressedBack(caption);
 }
 

@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/data/quest/MQuestRestriction.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
+class ConfigDeckUpdate;
 class LoopPageView;
 class MBonusEffect;
 class QuestMemberTableCell;
@@ -25,9 +30,19 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestMemberLayer";
     static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
     static constexpr int kCellTag = 10002;
+    static constexpr int kOptionPopupTag = 10001;
     static constexpr float kMinimumCellOffset = 70.0f;
     static constexpr float kBattleStartDelay = 0.1f;
     static constexpr int kResultDataErrorCode = 50000;
+    static constexpr const char* kRestrictionPlateLayout = "ccbi/parts/quest/QuestMemberRestriction";
+    static constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
+    static constexpr const char* kStaminaItemLayout =
+        "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopup";
+    static constexpr const char* kStaminaCoinLayout =
+        "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT";
+    static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
+    static constexpr const char* kStaminaRecoverPopupName =
+        "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
     // The start's refusals, in the order they are checked.
     enum StartRefusal { START_OK = 0, DUPLICATE_PRINCE, COST_OVER, RESTRICTION, ATTRIBUTE };
 
@@ -86,9 +101,51 @@ public:
     // The first refusal a deck meets for ConfigQuest's quest and supporter.
     static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
     void battleStart();
+    // The start once every check and confirmation has passed: controls off, then the request.
+    void startAfterChecks();
     void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
+
+    // --- automatic building of the shown deck ---
+    void pressedAutoEditButton();
+    void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
+                              CardAttr attr);
+    std::function<void()> getFinishedDownloadCallback();
+
+    // --- repetition tickets ---
+    void setViewRepetitionTicketMode();
+    void setViewRepetitionTicketStamina();
+    void setViewRepetitionTicketLimitCount();
+    void setViewRepetitionTicketUseCount();
+    void pressedRepetitionTicketMinusButton();
+    void pressedRepetitionTicketPlusButton();
+    void pressedRepetitionTicketInfoButton();
+    // False, showing nothing, when the quest group takes no tickets.
+    bool showRepetitionTicketConfirmPopup(std::function<void()> continuation);
+    void checkRepetitionTicketStamina(std::function<void()> continuation);
+    bool showRepetitionTicketStaminaRecoverConfirmPopup(std::function<void()> continuation);
+    int getTicketUseCount() const { return _ticketUseCount; }
+    int getRecoveryItemCount() const { return _recoveryItemCount; }
+    int getRecoveryCoinCount() const { return _recoveryCoinCount; }
+
+    // --- restriction of the quest group ---
+    static MQuestRestriction getMQuestRestriction(std::int64_t questId);
+    static std::string getRestrictionMessage();
+    // True when the deck numbered deckIndex + 1 passes; the record, when given, is filled whole.
+    static bool checkRestrictionErrorInfo(int deckIndex,
+                                          QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    static int getMemoryPieceCost(const TUserDeck& deck);
+    static int ageBand(const std::string& age);
+    float getMessageCenteringY();
+    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);
+    void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
+    void setRestriction();
+    void displayMissionWarning(const TUserDeck& deck);
+    const QuestMemberRestrictionPopup::RestrictionInvalidInfo& getRestrictionInfo() const {
+        return _restrictionInfo;
+    }
+    PartsBase* getRestrictionPart() const { return _restrictionPart; }
 
     const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
     int getShownDeckIndex() const { return _shownDeckIndex; }
@@ -101,6 +158,10 @@ public:
 
 private:
     void setupFriendSkill();
+    // The user cards to hatch, or all of them, for the rule the deck breaks.
+    static std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
+    void buildRestrictionPlate();
+    void showRestrictionPopup();
     void leaveThroughCaption(std::function<void()> change);
     const TUserDeck* shownDeck() const;
 
@@ -111,7 +172,9 @@ private:
     bool _controlsEnabled = true;
     bool _isPaging = false;
     bool _isKeyquest = false;
-    int _restrictionResult = 0; // the restriction check's result code; 0 passes
+    QuestMemberRestrictionPopup::RestrictionInvalidInfo _restrictionInfo; // of the deck shown last
+    PartsBase* _restrictionPart = nullptr;   // child of "node_restriction_warning"
+    ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
     std::function<void()> _callbackOnCaptionEnd;
     std::function<void()> _leaderSkillAction;
     std::function<void()> _friendSkillAction;
