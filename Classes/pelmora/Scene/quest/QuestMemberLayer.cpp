@@ -202,9 +202,7 @@ void QuestMemberLayer::onEnter() {
                      [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
     createTableView();
     regSchedule(-1);
-    const bool many = _deckList.size() > 1;
-    setNodeVisible("ccb_left", many);
-    setNodeVisible("ccb_right", many);
+    setSwipeBtn();
     if (auto* left = dynamic_cast<PartsBase*>(getObject("ccb_left")))
         left->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(-1); });
     if (auto* right = dynamic_cast<PartsBase*>(getObject("ccb_right")))
@@ -404,9 +402,9 @@ void QuestMemberLayer::updateDeckDisp() {
                                                        : "images/ui/ico_00088.png");
     }
     setText("txt_team", deck->deckName);
+    setLeaderSkill(deck->deckCardList);
     setRestriction();
     displayMissionWarning(*deck);
-    // The leader skill waits for its part.
     showTotalStatus(*deck);
 }
 

@@ -107,6 +107,13 @@ public:
     void requestPlayStart(float);
     void sendApiBattleStart();
 
+    // --- leader skill, bonus effects and arrows ---
+    void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
+    // The day's rotation of the bonus effects: by account and server day, split count apart.
+    static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
+    std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
+    void setSwipeBtn();
+
     // --- automatic building of the shown deck ---
     void pressedAutoEditButton();
     void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,

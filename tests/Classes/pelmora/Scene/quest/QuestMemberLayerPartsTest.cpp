@@ -345,6 +345,31 @@ TEST_F(PartyPartsTest, NoRestrictionLeavesNoPlateAndAWhiteStart) {
     EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BWhite);
 }
 
+TEST_F(PartyPartsTest, BonusRotationFollowsTheAccountAndTheServerDay) {
+    const std::int64_t day100 = 100 * 86400 - 32400; // day 100 in the default time zone
+    const struct {
+        const char* split;
+        int expected;
+    } cases[] = {{"7", 1}, {"0", 12 + 100 + 1}, {"-1", 1}, {"5", (12 % 5 + 100 % 5) % 5 + 1}};
+    for (const auto& c : cases) {
+        config("account_split_count", c.split);
+        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(12, day100), c.expected) << c.split;
+    }
+}
+
+TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
+    fillDeck({{}, {}});
+    TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+    for (TUserDeckCard& slot : d.deckCardList)
+        slot.leaderFlg = 0;
+    TUserDeckDao::updateEntity(d);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getText("txt_leader_skill"), CCINIParserManager::getInstance()->getCNLang("01228"));
+    EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
+    EXPECT_FALSE(layer->getNodeVisible("btn_leader_skill"));
+    EXPECT_FALSE(layer->getNodeVisible("ccb_left")) << "one deck: no arrows";
+}
+
 class TicketTest : public PartyPartsTest {
 protected:
     // Tickets allowed 3 a day, one used today, the given number owned.
