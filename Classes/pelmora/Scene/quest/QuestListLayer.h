@@ -15,6 +15,7 @@
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
+class QuestIconLoader;
 class CharByCharLabel;
 class ConfigCommonSimpleApi;
 namespace engine {
@@ -152,6 +153,7 @@ public:
     engine::TableView* _questTable = nullptr; // child of "node_scroll"
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;
+    QuestIconLoader* _iconLoader = nullptr; // owned; fetches the rows' images
     bool _isTableReady = false;
     bool _isEmptyPopupEnabled = true;
     int _scoreAttackTutorialIndex = -1;

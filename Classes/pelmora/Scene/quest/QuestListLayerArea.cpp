@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -293,8 +294,11 @@ void QuestListLayer::dispQuestIconWithTopBar() {
 }
 
 void QuestListLayer::loadQuestIcon() {
-    // waits for QuestIconLoader: the rows show once the screen has entered.
-    scheduleRecievedEventQuestList();
+    if (!_iconLoader) {
+        scheduleRecievedEventQuestList();
+        return;
+    }
+    _iconLoader->load(_cellList, [this] { scheduleRecievedEventQuestList(); });
 }
 
 void QuestListLayer::scheduleRecievedEventQuestList() {
