@@ -411,19 +411,14 @@ void QuestMemberLayer::updateDeckDisp() {
 void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
-    // Increases: the members' hidden skills in this quest group; an NPC supporter's do not count.
-    int hpUp = 0, recoveryUp = 0;
-    std::map<int, int> attackUp;
-    auto addEffect = [&](const TUserCard& card) {
-        const TotalStatusEffect e = DeckStatusLogic::calcTotalStatusEffect(card, questGroupId);
-        hpUp += e.hp;
-        recoveryUp += e.recovery;
-        if (e.attack != 0) attackUp[MCardDao::selectById(card.cardId).attr] += e.attack;
-    };
-    for (const TUserDeckCard& slot : deck.deckCardList)
-        if (slot.userCardId != 0) addEffect(TUserCardDao::selectById(slot.userCardId));
-    if (supporter.supportCardDto.cardId != 0 && !supporter.isNpc) addEffect(supporter.supportCardDto);
-
+    // Increases in this quest group: the members and their pieces, and the supporter unless it
+    // is an NPC supporter without the event's increase.
+    const bool supporterCounts = !supporter.isNpc || supporter.isSpecialUpEffectTarget;
+    const DeckTotalStatus up = supporterCounts
+                                   ? DeckStatusLogic::calcTotalStatusEffect(deck, supporter, questGroupId)
+                                   : DeckStatusLogic::calcTotalStatusEffect(deck, questGroupId);
+    const int hpUp = up.hp, recoveryUp = up.recovery;
+    const std::map<int, int>& attackUp = up.attackByAttr;
     const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck, supporter);
     setText("_totalCostLabel", PelmoraFormat::format("%d", total.cost));
     setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
