@@ -45,6 +45,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
@@ -97,17 +99,7 @@ void QuestMemberLayer::buildViews() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->questId == 0) quest->questId = _selectedQuestId;
     if (quest->questGroupId == 0) quest->questGroupId = _selectedQuestGroupId;
-    // A quest whose group a key quest opens is played as that key quest.
-    _isKeyquest = false;
-    {
-        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
-        for (; it != end; ++it)
-            if (it->second.questGroupId == quest->questGroupId) {
-                _isKeyquest = it->second.keyquestId > 0;
-                break;
-            }
-    }
-    // The scene music and background wait for the screen's dressing.
+    playSceneBgm();
     setIsMovePage(false);
 }
 
@@ -209,8 +201,27 @@ void QuestMemberLayer::onEnter() {
         right->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(1); });
     updateDeckDisp();
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
+    showBackground();
     if (_dreamExplainLabel)
         _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(), 0));
+}
+
+void QuestMemberLayer::showBackground() {
+    if (_backgroundFile.empty()) return;
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+    const std::string path = PelmoraResourceUtil::getCheckImagePath("images/backgrounds/", _backgroundFile);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    if (!background || !texture) {
+        setNodeVisible("img_background", false);
+        return;
+    }
+    background->setTexture(texture);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size size = texture->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        background->setScale(std::max(win.width / size.width, win.height / size.height));
+    background->setVisible(true);
+    setNodeVisible("ccb_background", false);
 }
 
 void QuestMemberLayer::setupFriendSkill() {

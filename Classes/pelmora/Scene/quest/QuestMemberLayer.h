@@ -20,6 +20,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ConfigDeckUpdate;
+class MArea;
 class LoopPageView;
 class MBonusEffect;
 class QuestMemberTableCell;
@@ -61,6 +62,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
@@ -106,6 +108,15 @@ public:
     void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
+
+    // --- dressing after the quest ---
+    void playSceneBgm();
+    void setupAreaGroupEffect();
+    void setupBackgroundFile(const MArea& area);
+    // The story is the before-story of the group's first quest that has one.
+    static bool isFirstStoryInQuestGroup(std::int64_t questGroupId, std::int64_t storyId);
+    bool isKeyquest() const { return _isKeyquest; }
+    const std::string& getBackgroundFile() const { return _backgroundFile; }
 
     // --- leader skill, bonus effects and arrows ---
     void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
@@ -165,6 +176,7 @@ public:
 
 private:
     void setupFriendSkill();
+    void showBackground();
     // The user cards to hatch, or all of them, for the rule the deck breaks.
     static std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
     void buildRestrictionPlate();
@@ -182,6 +194,8 @@ private:
     QuestMemberRestrictionPopup::RestrictionInvalidInfo _restrictionInfo; // of the deck shown last
     PartsBase* _restrictionPart = nullptr;   // child of "node_restriction_warning"
     ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
+    std::string _backgroundFile;             // under "images/backgrounds/"
+    int _areaGroupEffectId = 0;
     std::function<void()> _callbackOnCaptionEnd;
     std::function<void()> _leaderSkillAction;
     std::function<void()> _friendSkillAction;

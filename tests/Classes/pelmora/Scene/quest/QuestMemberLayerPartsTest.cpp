@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -20,9 +21,12 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
@@ -113,6 +117,9 @@ protected:
         TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
         TCoinDao::getInstance()->resetEntities(nullptr, false, false);
         TQuestGroupStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        TQuestStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MAreaDao::getInstance()->resetEntities(nullptr, false, false);
+        MAreaEffectDao::getInstance()->resetEntities(nullptr, false, false);
         MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     }
@@ -368,6 +375,51 @@ TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
     EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
     EXPECT_FALSE(layer->getNodeVisible("btn_leader_skill"));
     EXPECT_FALSE(layer->getNodeVisible("ccb_left")) << "one deck: no arrows";
+}
+
+TEST_F(PartyPartsTest, TheFirstBeforeStoryOfAGroupGoesByQuestOrder) {
+    for (const auto& [id, seq, story] :
+         std::vector<std::tuple<int, int, int>>{{2001, 3, 55}, {2002, 1, 0}, {2003, 4, 66}, {2004, 2, 0}}) {
+        MQuest q;
+        q.questId = id;
+        q.questGroupId = 500;
+        q.questSeqNo = seq;
+        q.questBeforeStoryId = story;
+        MQuestDao::updateEntity(q);
+    }
+    EXPECT_TRUE(QuestMemberLayer::isFirstStoryInQuestGroup(500, 55));
+    EXPECT_FALSE(QuestMemberLayer::isFirstStoryInQuestGroup(500, 66));
+    EXPECT_FALSE(QuestMemberLayer::isFirstStoryInQuestGroup(kGroup, 0)) << "no quest with a story";
+}
+
+TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
+    MArea area;
+    area.areaId = 3;
+    area.areaBackgroundImageId = "bg_area";
+    MAreaDao::updateEntity(area);
+    MAreaEffect effect;
+    effect.areaEffectId = 1;
+    effect.targetAreaId = 3;
+    effect.triggerQuestId = 1001;
+    effect.questBackgroundImageFile = "bg_effect";
+    effect.effectStartDate = "2000-01-01 00:00:00";
+    effect.effectEndDate = "2099-01-01 00:00:00";
+    MAreaEffectDao::updateEntity(effect);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(layer->isKeyquest());
+    layer->setupBackgroundFile(area);
+    EXPECT_EQ(layer->getBackgroundFile(), "bg_area") << "trigger quest not cleared";
+
+    TQuestStatus status;
+    status.accountId = kAccount;
+    status.questId = 1001;
+    status.playStatus = 2;
+    TQuestStatusDao::updateEntity(status);
+    layer->removeFromParent();
+    ASSERT_NE(open(), nullptr);
+    layer->setupBackgroundFile(area);
+    EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
 }
 
 class TicketTest : public PartyPartsTest {
