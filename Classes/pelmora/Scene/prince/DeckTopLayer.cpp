@@ -675,16 +675,10 @@ void DeckTopLayer::onClickedAutoEditButton(engine::Ref* sender, unsigned int) {
     popup->setTag(kOptionPopupTag);
     if (TUserDeck* current = currentDeck()) nameBeforeEdit = current->deckName;
     popup->setYesCallback([this](PrinceAutoSelectPopup* chosen) {
+        chosen->rememberChoice();
         const ConfigSortPrince::EditTarget target = chosen->getEditTarget();
-        const bool princes = target == ConfigSortPrince::EditTarget::Prince ||
-                             target == ConfigSortPrince::EditTarget::PrinceAndMemory;
-        const bool pieces = target == ConfigSortPrince::EditTarget::Memory ||
-                            target == ConfigSortPrince::EditTarget::PrinceAndMemory;
-        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-        if (princes || pieces) options->setAutoEditTarget(princes, pieces, true);
         const ConfigSortPrince::AutoEditType type = chosen->getAutoEditType();
         const CardAttr attr = chosen->getPrinceSortAttrType();
-        options->setAutoEditSetting(static_cast<int>(type), static_cast<int>(attr), true);
         execAutoMemberSelect(target, type, attr);
         removeChildByTag(kOptionPopupTag, true);
     });

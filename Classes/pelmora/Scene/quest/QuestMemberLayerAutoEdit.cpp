@@ -7,7 +7,6 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
-#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
@@ -23,15 +22,10 @@ void QuestMemberLayer::pressedAutoEditButton() {
     popup->setTag(kOptionPopupTag);
     popup->setYesCallback([this](PrinceAutoSelectPopup* chosen) {
         if (!chosen) return;
-        using Target = ConfigSortPrince::EditTarget;
-        const Target target = chosen->getEditTarget();
-        const bool princes = target == Target::Prince || target == Target::PrinceAndMemory;
-        const bool pieces = target == Target::Memory || target == Target::PrinceAndMemory;
-        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-        if (princes || pieces) options->setAutoEditTarget(princes, pieces, true);
+        chosen->rememberChoice();
+        const ConfigSortPrince::EditTarget target = chosen->getEditTarget();
         const ConfigSortPrince::AutoEditType type = chosen->getAutoEditType();
         const CardAttr attr = chosen->getPrinceSortAttrType();
-        options->setAutoEditSetting(static_cast<int>(type), static_cast<int>(attr), true);
         execAutoMemberSelect(target, type, attr);
         removeChildByTag(kOptionPopupTag, true);
     });

@@ -15,6 +15,7 @@ DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::createNode() {
 }
 
 DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() {
+    *_alive = false;
     if (_delegate) _delegate->release();
 }
 
@@ -67,11 +68,13 @@ void DeckTopAssignedSlotNode::reloadTexture() {
 
 void DeckTopAssignedSlotNode::reloadTextureAsync() {
     const std::string path = picturePath();
-    retain(); // the picture may arrive after the page let this node go
-    engine::TextureCache::getInstance()->addImageAsync(path, [this, path](engine::Texture2D* texture) {
+    // The picture may arrive after the page let this node go, or never when the cache is shut
+    // down first; the node is not kept for it, the arrival only looks whether it is still there.
+    std::shared_ptr<bool> alive = _alive;
+    engine::TextureCache::getInstance()->addImageAsync(path, [this, path, alive](engine::Texture2D* texture) {
+        if (!*alive) return;
         if (texture) showPicture(path);
         showThumbnailStatus();
-        release();
     });
 }
 

@@ -2,6 +2,8 @@
 // One occupied slot of a deck top page: the prince picture (clipped), its level badge,
 // the memory-piece thumbnail and, in slot 1, the leader mark. Pages far from the shown
 // one drop their pictures and take them back when they come near again.
+#include <memory>
+
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -45,5 +47,6 @@ private:
     ThumbnailViewItemDelegate* _delegate = nullptr; // retained
     int _slotNo = 0;
     float _scale = 1.0f;
-    std::string _loadedPath; // the picture's texture key while shown
+    std::string _loadedPath;                                     // the picture's texture key while shown
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once destroyed
 };

@@ -123,6 +123,16 @@ void PrinceAutoSelectPopup::loadData() {
     if (hasAttrButtons()) setAttrBtnState(getNodeVisible("_checkPrince"), getNodeVisible("_checkMemory"));
 }
 
+void PrinceAutoSelectPopup::rememberChoice() {
+    using Target = ConfigSortPrince::EditTarget;
+    const Target target = getEditTarget();
+    const bool princes = target == Target::Prince || target == Target::PrinceAndMemory;
+    const bool pieces = target == Target::Memory || target == Target::PrinceAndMemory;
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    if (princes || pieces) options->setAutoEditTarget(princes, pieces, true);
+    options->setAutoEditSetting(static_cast<int>(_autoEditType), static_cast<int>(_attr), true);
+}
+
 ConfigSortPrince::EditTarget PrinceAutoSelectPopup::getEditTarget() {
     const bool prince = getNodeVisible("_checkPrince");
     const bool memory = getNodeVisible("_checkMemory");

@@ -54,6 +54,9 @@ public:
     void selectAttrBtn(CardAttr attr, const std::string& name);
     void selectBtn(engine::ControlButton* button, const char* imagePath);
     void loadData();
+    // The openers' step after a yes: the choice becomes the remembered setting (a target
+    // only when one is ticked).
+    void rememberChoice();
 
 protected:
     // What the supporter twin does differently.

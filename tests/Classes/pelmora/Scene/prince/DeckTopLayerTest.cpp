@@ -32,37 +32,18 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
 constexpr std::int64_t kAccount = 100001;
 constexpr const char* kSaved = R"({"status":0,"result":{}})";
 
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        parameters.emplace_back(parameter);
-        return nullptr;
-    }
-    std::vector<int> types;
-    std::vector<std::unique_ptr<SceneParameter>> parameters;
-};
-
-class DeckTopTest : public HomeRequestTest {
+class DeckTopTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
-        startTestScene();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        manager = new RecordingSceneManager();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        ScreenRequestTest::SetUp();
         clearTables();
         config("card_deck_max_cards_count", "5");
         config("card_deck_max_decks_count", "5");
@@ -88,16 +69,8 @@ protected:
         if (layer) layer->removeFromParent();
         engine::Director::getInstance()->mainLoop();
         clearTables();
-        HomeRequestTest::TearDown();
-        ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
-        ApplicationManager::destroyInstance();
-        engine::shutdownEngine();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-        engine::NodeLoaderLibrary::destroyInstance();
-        CCINIParserManager::destroyInstance();
+        ScreenRequestTest::TearDown();
         ConfigTutorialState::destroyInstance();
-        PelmoraOptionManager::destroyInstance();
     }
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
@@ -144,10 +117,6 @@ protected:
         frames(2);
         return layer;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::getInstance()->mainLoop();
-    }
     // Pumps until the caption's hide has run the leave action.
     bool left() {
         return pumpUntil([&] { return !manager->types.empty(); }, 3s);
@@ -165,7 +134,6 @@ protected:
     }
     const TUserDeck& stored(int no) { return TUserDeckCustomDao::selectByDeckNo(no); }
 
-    RecordingSceneManager* manager = nullptr;
     DeckTopLayer* layer = nullptr; // the running scene holds it
     std::unique_ptr<DeckTopLayerParameter> parameter;
 };

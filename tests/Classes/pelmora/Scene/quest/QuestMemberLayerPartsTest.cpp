@@ -38,37 +38,18 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kGroup = 101;
 
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        parameters.emplace_back(parameter);
-        return nullptr;
-    }
-    std::vector<int> types;
-    std::vector<std::unique_ptr<SceneParameter>> parameters;
-};
-
-class PartyPartsTest : public HomeRequestTest {
+class PartyPartsTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
-        startTestScene();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        manager = new RecordingSceneManager();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        ScreenRequestTest::SetUp();
         clearTables();
         engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 0);
         config("card_deck_max_cards_count", "5");
@@ -93,16 +74,8 @@ protected:
         engine::Director::getInstance()->mainLoop();
         ConfigQuest::getInstance()->setDelegate(nullptr);
         clearTables();
-        HomeRequestTest::TearDown();
-        ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
-        ApplicationManager::destroyInstance();
-        engine::shutdownEngine();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-        engine::NodeLoaderLibrary::destroyInstance();
-        CCINIParserManager::destroyInstance();
+        ScreenRequestTest::TearDown();
         ConfigQuest::destroyInstance();
-        PelmoraOptionManager::destroyInstance();
     }
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
@@ -190,15 +163,8 @@ protected:
         return cardIds;
     }
     QuestMemberLayer* open() {
-        layer = dynamic_cast<QuestMemberLayer*>(PartsBase::loadUI(QuestMemberLayer::kLayout));
-        if (!layer) return nullptr;
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        frames(2);
+        layer = openScreen<QuestMemberLayer>(QuestMemberLayer::kLayout);
         return layer;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::getInstance()->mainLoop();
     }
     void press(const char* name, engine::Node* in = nullptr) {
         auto* button =
@@ -220,7 +186,6 @@ protected:
         return gone;
     }
 
-    RecordingSceneManager* manager = nullptr;
     QuestMemberLayer* layer = nullptr;
 };
 
