@@ -34,6 +34,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -534,9 +535,30 @@ void QuestMemberLayer::enableControll() {
 }
 
 void QuestMemberLayer::pressedStartButton() {
-    // The puzzle mission's orb and boost popups wait for their parts.
+    if (ConfigQuest::getInstance()->isPuzzleMission) {
+        if (showOrbLackPopup()) {
+            playSe("11003");
+            return;
+        }
+        if (showBoostItemSelectPopup()) {
+            playSe("11001");
+            return;
+        }
+    }
     playSe(_ticketUseCount > 0 ? "11001" : "11003");
     battleStart();
+}
+
+bool QuestMemberLayer::showOrbLackPopup() {
+    if (TMyAccountDao::selectMyTAccount().orb != 0) return false;
+    // waits for ScoreModeOrbCurePopup: the orb recovery offer; until then the start goes on.
+    return false;
+}
+
+bool QuestMemberLayer::showBoostItemSelectPopup() {
+    ConfigQuest::getInstance()->setBonusEffectIdList({});
+    // waits for EventPuzzleMissionBoostItemSelectPopup: the boost items; until then the start goes on.
+    return false;
 }
 
 QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart(const TUserDeck& shown, int restrictionResult) {
@@ -596,10 +618,15 @@ void QuestMemberLayer::battleStart() {
     case RESTRICTION:
         showRestrictionPopup();
         return;
-    case ATTRIBUTE:
-        // The attribute popup waits for QuestMemberAttrPopup; its deck button opens the deck top.
-        toDeckTop(false);
+    case ATTRIBUTE: {
+        auto* popup = dynamic_cast<QuestMemberAttrPopup*>(PartsBase::loadUI(QuestMemberAttrPopup::kLayout));
+        if (!popup) return;
+        popup->setName(QuestMemberAttrPopup::kPopupName);
+        popup->setCallbackOnRight([toDeckTop](QuestMemberAttrPopup*) { toDeckTop(false); });
+        popup->setDispData(MQuestDao::selectById(ConfigQuest::getInstance()->questId).questEffectiveAttr);
+        (getParent() ? getParent() : static_cast<engine::Node*>(this))->addChild(popup);
         return;
+    }
     case START_OK:
         break;
     }

@@ -102,6 +102,9 @@ public:
     // --- start ---
     // The first refusal a deck meets for ConfigQuest's quest and supporter.
     static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
+    // Puzzle-mission starts: an orb missing, then the boost items; true when a popup took over.
+    bool showOrbLackPopup();
+    bool showBoostItemSelectPopup();
     void battleStart();
     // The start once every check and confirmation has passed: controls off, then the request.
     void startAfterChecks();

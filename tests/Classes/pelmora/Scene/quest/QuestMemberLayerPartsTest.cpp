@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -94,6 +96,7 @@ protected:
         MAreaDao::getInstance()->resetEntities(nullptr, false, false);
         MAreaEffectDao::getInstance()->resetEntities(nullptr, false, false);
         MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEntryConditionDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void config(const char* name, const char* value) {
@@ -171,6 +174,13 @@ protected:
             dynamic_cast<engine::ControlButton*>(in ? in->getChildByName(name) : layer->getObject(name));
         ASSERT_NE(button, nullptr) << name;
         layer->btnEvent(button, PartsBase::kTouchUpInside);
+    }
+    static engine::Node* findByName(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = findByName(child, name)) return found;
+        return nullptr;
     }
     CommonDoubleButtonPopup* popupNamed(const char* name) {
         return dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(name));
@@ -307,6 +317,30 @@ TEST_F(PartyPartsTest, ABrokenRestrictionGreysTheStartAndRefusesIt) {
     waitIdle();
     EXPECT_TRUE(server->apiPaths().empty()) << "the quest is not started";
     EXPECT_TRUE(layer->isControlsEnabled());
+}
+
+TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTheDeck) {
+    MQuestGroup g = MQuestGroupDao::selectById(kGroup);
+    g.joinConditionType = 1;
+    MQuestGroupDao::updateEntity(g);
+    MCardEntryCondition allowed;
+    allowed.cardEntryConditionId = 1;
+    allowed.questGroupId = kGroup;
+    allowed.cardAttribute = 2;
+    MCardEntryConditionDao::updateEntity(allowed);
+    fillDeck({{1}});
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    press("btn_start");
+    auto* popup =
+        dynamic_cast<QuestMemberAttrPopup*>(findByName(layer->getParent(), QuestMemberAttrPopup::kPopupName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getCallbackOnRight());
+    popup->getCallbackOnRight()(popup);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_DECK_TOP);
+    EXPECT_TRUE(server->apiPaths().empty());
+    popup->removeFromParent();
 }
 
 TEST_F(PartyPartsTest, NoRestrictionLeavesNoPlateAndAWhiteStart) {
