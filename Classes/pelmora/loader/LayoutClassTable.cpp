@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -150,6 +151,9 @@
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
+#include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
@@ -287,10 +291,10 @@ const LayoutClassRow kRows[] = {
     PENDING("FavoritePrinceStudioItem"),
     PENDING("FavoritePrinceStudioStampItem"),
     PENDING("FavoritePrinceStudioStamp"),
-    PENDING("DeckTopLayer"),
-    PENDING("DeckTopAssignedSlotNode"),
+    ROW(BaseNode, "DeckTopLayer", DeckTopLayer),
+    ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
-    PENDING("DeckTotalStatusNode"),
+    ROW(BaseNode, "DeckTotalStatusNode", DeckTotalStatusNode),
     PENDING("PrinceTendingListItem"),
     PENDING("PrinceEvolutionPopup"),
     PENDING("LimitedStoryDetailPopup"),
@@ -381,7 +385,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterEditList", SupporterEditList),
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
-    PENDING("SupporterAutoSelectPopup"),
+    ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     PENDING("ArchiveButton"),
     PENDING("ArchivePrinceSelectLayer"),
     PENDING("ArchivePrinceDetailLayer"),
@@ -459,7 +463,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
     ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),
     ROW(BaseNode, "MemopiSortPopupFilterCellNode", MemopiSortPopupFilterCellNode),
-    PENDING("PrinceAutoSelectPopup"),
+    ROW(BaseNode, "PrinceAutoSelectPopup", PrinceAutoSelectPopup),
     ROW(Named, "SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader),
     ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
     ROW(BaseNode, "HeaderPullDown", HeaderPullDown),

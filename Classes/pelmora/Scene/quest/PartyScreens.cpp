@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 
@@ -21,4 +22,11 @@ void registerPartyScreens() {
     };
     PelmoraSceneFactory::registerScreen(SCENE_QUEST_MEMBER, party);
     PelmoraSceneFactory::registerScreen(SCENE_PUZZLE_MISSION_MEMBER, party);
+    PelmoraSceneFactory::registerScreen(
+        SCENE_DECK_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<DeckTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<DeckTopLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
 }

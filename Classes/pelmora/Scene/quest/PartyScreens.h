@@ -1,3 +1,3 @@
 #pragma once
-// Hands the scene factory the builders of the supporter choice and the party screen.
+// Hands the scene factory the builders of the supporter choice, the party screen and the deck top.
 void registerPartyScreens();

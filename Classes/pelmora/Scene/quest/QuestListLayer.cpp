@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 
 #include <algorithm>
 
@@ -122,9 +124,11 @@ QuestListLayer::QuestListLayer() {
     PrinceWarehouseModule::installOn(this);
     _limitStatusApi = new ConfigCommonSimpleApi();
     _limitStatusApi->setDelegate(this);
+    _iconLoader = new QuestIconLoader();
 }
 
 QuestListLayer::~QuestListLayer() {
+    if (_iconLoader) _iconLoader->release(); // cancels what it still fetches
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (_limitStatusApi) {
         _limitStatusApi->setDelegate(nullptr);

@@ -19,6 +19,7 @@
 #include "engine/ui/TableView.h"
 
 class AbstractListboxView;
+class QuestIconLoader;
 class CharByCharLabel;
 class ConfigCommonSimpleApi;
 class ConfigOthersAttributeSupport;
@@ -216,6 +217,7 @@ public:
     engine::TableView* _questTable = nullptr; // child of "node_scroll"
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;
+    QuestIconLoader* _iconLoader = nullptr; // owned; fetches the rows' images
     bool _isTableReady = false;
     bool _isEmptyPopupEnabled = true;
     int _scoreAttackTutorialIndex = -1;

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -309,8 +310,11 @@ void QuestListLayer::dispQuestIconWithTopBar() {
 }
 
 void QuestListLayer::loadQuestIcon() {
-    // waits for QuestIconLoader: the rows show once the screen has entered.
-    scheduleRecievedEventQuestList();
+    if (!_iconLoader) {
+        scheduleRecievedEventQuestList();
+        return;
+    }
+    _iconLoader->load(_cellList, [this] { scheduleRecievedEventQuestList(); });
 }
 
 void QuestListLayer::scheduleRecievedEventQuestList() {

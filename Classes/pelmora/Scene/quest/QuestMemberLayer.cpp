@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
@@ -28,10 +29,13 @@
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -43,6 +47,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
@@ -83,6 +89,10 @@ QuestMemberLayer::QuestMemberLayer() = default;
 
 QuestMemberLayer::~QuestMemberLayer() {
     if (_dreamExplainLabel) _dreamExplainLabel->release();
+    if (_deckUpdate) {
+        if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
+        _deckUpdate->release();
+    }
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
 }
@@ -91,17 +101,7 @@ void QuestMemberLayer::buildViews() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->questId == 0) quest->questId = _selectedQuestId;
     if (quest->questGroupId == 0) quest->questGroupId = _selectedQuestGroupId;
-    // A quest whose group a key quest opens is played as that key quest.
-    _isKeyquest = false;
-    {
-        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
-        for (; it != end; ++it)
-            if (it->second.questGroupId == quest->questGroupId) {
-                _isKeyquest = it->second.keyquestId > 0;
-                break;
-            }
-    }
-    // The scene music and background wait for the screen's dressing.
+    playSceneBgm();
     setIsMovePage(false);
 }
 
@@ -184,9 +184,9 @@ void QuestMemberLayer::onEnter() {
     } else {
         setNodeVisible("ccb_attr", false);
     }
-    // The restriction plate waits for QuestMemberRestrictionPopup and the restriction rules.
-    setNodeVisible("node_restriction_warning", false);
+    buildRestrictionPlate();
     setNodeVisible("node_unquitable", !quest->isGatheringDreamBattle && group.unquitableFlg == 1);
+    setViewRepetitionTicketMode();
 
     _deckList.clear();
     auto [it, end] = TUserDeckDao::selectAll();
@@ -196,17 +196,34 @@ void QuestMemberLayer::onEnter() {
                      [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
     createTableView();
     regSchedule(-1);
-    const bool many = _deckList.size() > 1;
-    setNodeVisible("ccb_left", many);
-    setNodeVisible("ccb_right", many);
+    setSwipeBtn();
     if (auto* left = dynamic_cast<PartsBase*>(getObject("ccb_left")))
         left->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(-1); });
     if (auto* right = dynamic_cast<PartsBase*>(getObject("ccb_right")))
         right->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(1); });
     updateDeckDisp();
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
+    showBackground();
     if (_dreamExplainLabel)
         _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(), 0));
+}
+
+void QuestMemberLayer::showBackground() {
+    if (_backgroundFile.empty()) return;
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+    const std::string path = PelmoraResourceUtil::getCheckImagePath("images/backgrounds/", _backgroundFile);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    if (!background || !texture) {
+        setNodeVisible("img_background", false);
+        return;
+    }
+    background->setTexture(texture);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size size = texture->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        background->setScale(std::max(win.width / size.width, win.height / size.height));
+    background->setVisible(true);
+    setNodeVisible("ccb_background", false);
 }
 
 void QuestMemberLayer::setupFriendSkill() {
@@ -271,7 +288,7 @@ void QuestMemberLayer::createTableView() {
     };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
     _memberCellOffset = std::max(h, kMinimumCellOffset);
-    // The bonus marks and the restriction of each cell wait for the party screen's restriction rules.
+    // The bonus marks of each cell wait for the party screen's bonus list.
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
     for (const TUserDeck& deck : _deckList) {
@@ -326,6 +343,8 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
         expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
     }
     cell->setBonusEffectDisp(bonusEffects, expUp);
+    applyRestriction(deck.deckNo - 1, cell);
+    applyPuzzleMissionRestriction(cell, deck);
     auto onCurrentPage = [this](int deckNo) {
         return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
@@ -402,26 +421,23 @@ void QuestMemberLayer::updateDeckDisp() {
                                                        : "images/ui/ico_00088.png");
     }
     setText("txt_team", deck->deckName);
-    // The leader skill, the restriction and the mission warning wait for their parts.
+    setLeaderSkill(deck->deckCardList);
+    setRestriction();
+    displayMissionWarning(*deck);
     showTotalStatus(*deck);
 }
 
 void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
-    // Increases: the members' hidden skills in this quest group; an NPC supporter's do not count.
-    int hpUp = 0, recoveryUp = 0;
-    std::map<int, int> attackUp;
-    auto addEffect = [&](const TUserCard& card) {
-        const TotalStatusEffect e = DeckStatusLogic::calcTotalStatusEffect(card, questGroupId);
-        hpUp += e.hp;
-        recoveryUp += e.recovery;
-        if (e.attack != 0) attackUp[MCardDao::selectById(card.cardId).attr] += e.attack;
-    };
-    for (const TUserDeckCard& slot : deck.deckCardList)
-        if (slot.userCardId != 0) addEffect(TUserCardDao::selectById(slot.userCardId));
-    if (supporter.supportCardDto.cardId != 0 && !supporter.isNpc) addEffect(supporter.supportCardDto);
-
+    // Increases in this quest group: the members and their pieces, and the supporter unless it
+    // is an NPC supporter without the event's increase.
+    const bool supporterCounts = !supporter.isNpc || supporter.isSpecialUpEffectTarget;
+    const DeckTotalStatus up = supporterCounts
+                                   ? DeckStatusLogic::calcTotalStatusEffect(deck, supporter, questGroupId)
+                                   : DeckStatusLogic::calcTotalStatusEffect(deck, questGroupId);
+    const int hpUp = up.hp, recoveryUp = up.recovery;
+    const std::map<int, int>& attackUp = up.attackByAttr;
     const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck, supporter);
     setText("_totalCostLabel", PelmoraFormat::format("%d", total.cost));
     setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
@@ -485,7 +501,14 @@ void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         pressedLeaderSkillButton();
     else if (name == "btn_friend_skill")
         pressedFriendSkillButton();
-    // The ticket and automatic-building buttons wait for their parts.
+    else if (name == "btn_repetition_ticket_info")
+        pressedRepetitionTicketInfoButton();
+    else if (name == "btn_repetition_ticket_minus")
+        pressedRepetitionTicketMinusButton();
+    else if (name == "btn_repetition_ticket_plus")
+        pressedRepetitionTicketPlusButton();
+    else if (name == "btn_auto_deck")
+        pressedAutoEditButton();
 }
 
 void QuestMemberLayer::pressedDeckButton() {
@@ -519,9 +542,30 @@ void QuestMemberLayer::enableControll() {
 }
 
 void QuestMemberLayer::pressedStartButton() {
-    // The puzzle mission's orb and boost popups wait for their parts.
+    if (ConfigQuest::getInstance()->isPuzzleMission) {
+        if (showOrbLackPopup()) {
+            playSe("11003");
+            return;
+        }
+        if (showBoostItemSelectPopup()) {
+            playSe("11001");
+            return;
+        }
+    }
     playSe(_ticketUseCount > 0 ? "11001" : "11003");
     battleStart();
+}
+
+bool QuestMemberLayer::showOrbLackPopup() {
+    if (TMyAccountDao::selectMyTAccount().orb != 0) return false;
+    // waits for ScoreModeOrbCurePopup: the orb recovery offer; until then the start goes on.
+    return false;
+}
+
+bool QuestMemberLayer::showBoostItemSelectPopup() {
+    ConfigQuest::getInstance()->setBonusEffectIdList({});
+    // waits for EventPuzzleMissionBoostItemSelectPopup: the boost items; until then the start goes on.
+    return false;
 }
 
 QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart(const TUserDeck& shown, int restrictionResult) {
@@ -566,7 +610,7 @@ void QuestMemberLayer::battleStart() {
         setIsMovePage(true);
         changeTo(SCENE_DECK_TOP, new DeckTopLayerParameter(deckIndex, skipCheck));
     };
-    const StartRefusal refusal = checkStart(*deck, _restrictionResult);
+    const StartRefusal refusal = checkStart(*deck, _restrictionInfo.invalidType);
     switch (refusal) {
     case DUPLICATE_PRINCE:
     case COST_OVER: {
@@ -579,12 +623,17 @@ void QuestMemberLayer::battleStart() {
         return;
     }
     case RESTRICTION:
-        // The restriction popup waits for QuestMemberRestrictionPopup.
+        showRestrictionPopup();
         return;
-    case ATTRIBUTE:
-        // The attribute popup waits for QuestMemberAttrPopup; its deck button opens the deck top.
-        toDeckTop(false);
+    case ATTRIBUTE: {
+        auto* popup = dynamic_cast<QuestMemberAttrPopup*>(PartsBase::loadUI(QuestMemberAttrPopup::kLayout));
+        if (!popup) return;
+        popup->setName(QuestMemberAttrPopup::kPopupName);
+        popup->setCallbackOnRight([toDeckTop](QuestMemberAttrPopup*) { toDeckTop(false); });
+        popup->setDispData(MQuestDao::selectById(ConfigQuest::getInstance()->questId).questEffectiveAttr);
+        (getParent() ? getParent() : static_cast<engine::Node*>(this))->addChild(popup);
         return;
+    }
     case START_OK:
         break;
     }
@@ -599,7 +648,14 @@ void QuestMemberLayer::battleStart() {
                               "TimeoverPopup");
         return;
     }
-    // The ticket confirmation waits for the repetition tickets.
+    if (_ticketUseCount > 0 && showRepetitionTicketConfirmPopup([this] { startAfterChecks(); })) {
+        playSe("11001");
+        return;
+    }
+    startAfterChecks();
+}
+
+void QuestMemberLayer::startAfterChecks() {
     // The start voice waits for the voice table's player.
     disableControll();
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
@@ -758,7 +814,22 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // The member, skill and ticket popups this screen forwards to wait for their classes.
+    if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
+    if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
+            getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
+        restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);
+        return;
+    }
+    for (const char* name : {kTicketConfirmPopupName, kStaminaRecoverPopupName})
+        if (auto* ticket = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(name))) {
+            ticket->keyBackClicked();
+            return;
+        }
+    if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) {
+        removeChildByTag(kOptionPopupTag, true);
+        return;
+    }
+    // The skill, detail and puzzle-mission popups this screen forwards to wait for their classes.
     pressedBack(caption);
 }
 

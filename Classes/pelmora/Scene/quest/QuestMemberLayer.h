@@ -10,11 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/data/quest/MQuestRestriction.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
+class ConfigDeckUpdate;
+class MArea;
 class LoopPageView;
 class MBonusEffect;
 class QuestMemberTableCell;
@@ -25,9 +31,19 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestMemberLayer";
     static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
     static constexpr int kCellTag = 10002;
+    static constexpr int kOptionPopupTag = 10001;
     static constexpr float kMinimumCellOffset = 70.0f;
     static constexpr float kBattleStartDelay = 0.1f;
     static constexpr int kResultDataErrorCode = 50000;
+    static constexpr const char* kRestrictionPlateLayout = "ccbi/parts/quest/QuestMemberRestriction";
+    static constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
+    static constexpr const char* kStaminaItemLayout =
+        "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopup";
+    static constexpr const char* kStaminaCoinLayout =
+        "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT";
+    static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
+    static constexpr const char* kStaminaRecoverPopupName =
+        "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
     // The start's refusals, in the order they are checked.
     enum StartRefusal { START_OK = 0, DUPLICATE_PRINCE, COST_OVER, RESTRICTION, ATTRIBUTE };
 
@@ -46,6 +62,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
@@ -85,10 +102,71 @@ public:
     // --- start ---
     // The first refusal a deck meets for ConfigQuest's quest and supporter.
     static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
+    // Puzzle-mission starts: an orb missing, then the boost items; true when a popup took over.
+    bool showOrbLackPopup();
+    bool showBoostItemSelectPopup();
     void battleStart();
+    // The start once every check and confirmation has passed: controls off, then the request.
+    void startAfterChecks();
     void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
+
+    // --- dressing after the quest ---
+    void playSceneBgm();
+    void setupAreaGroupEffect();
+    void setupBackgroundFile(const MArea& area);
+    // The story is the before-story of the group's first quest that has one.
+    static bool isFirstStoryInQuestGroup(std::int64_t questGroupId, std::int64_t storyId);
+    bool isKeyquest() const { return _isKeyquest; }
+    const std::string& getBackgroundFile() const { return _backgroundFile; }
+
+    // --- leader skill, bonus effects and arrows ---
+    void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
+    // The day's rotation of the bonus effects: by account and server day, split count apart.
+    static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
+    std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
+    void setSwipeBtn();
+
+    // --- automatic building of the shown deck ---
+    void pressedAutoEditButton();
+    void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
+                              CardAttr attr);
+    std::function<void()> getFinishedDownloadCallback();
+
+    // --- repetition tickets ---
+    void setViewRepetitionTicketMode();
+    void setViewRepetitionTicketStamina();
+    void setViewRepetitionTicketLimitCount();
+    void setViewRepetitionTicketUseCount();
+    void pressedRepetitionTicketMinusButton();
+    void pressedRepetitionTicketPlusButton();
+    void pressedRepetitionTicketInfoButton();
+    // False, showing nothing, when the quest group takes no tickets.
+    bool showRepetitionTicketConfirmPopup(std::function<void()> continuation);
+    void checkRepetitionTicketStamina(std::function<void()> continuation);
+    bool showRepetitionTicketStaminaRecoverConfirmPopup(std::function<void()> continuation);
+    int getTicketUseCount() const { return _ticketUseCount; }
+    int getRecoveryItemCount() const { return _recoveryItemCount; }
+    int getRecoveryCoinCount() const { return _recoveryCoinCount; }
+
+    // --- restriction of the quest group ---
+    static MQuestRestriction getMQuestRestriction(std::int64_t questId);
+    static std::string getRestrictionMessage();
+    // True when the deck numbered deckIndex + 1 passes; the record, when given, is filled whole.
+    static bool checkRestrictionErrorInfo(int deckIndex,
+                                          QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    static int getMemoryPieceCost(const TUserDeck& deck);
+    static int ageBand(const std::string& age);
+    float getMessageCenteringY();
+    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);
+    void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
+    void setRestriction();
+    void displayMissionWarning(const TUserDeck& deck);
+    const QuestMemberRestrictionPopup::RestrictionInvalidInfo& getRestrictionInfo() const {
+        return _restrictionInfo;
+    }
+    PartsBase* getRestrictionPart() const { return _restrictionPart; }
 
     const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
     int getShownDeckIndex() const { return _shownDeckIndex; }
@@ -101,6 +179,11 @@ public:
 
 private:
     void setupFriendSkill();
+    void showBackground();
+    // The user cards to hatch, or all of them, for the rule the deck breaks.
+    static std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
+    void buildRestrictionPlate();
+    void showRestrictionPopup();
     void leaveThroughCaption(std::function<void()> change);
     const TUserDeck* shownDeck() const;
 
@@ -111,7 +194,11 @@ private:
     bool _controlsEnabled = true;
     bool _isPaging = false;
     bool _isKeyquest = false;
-    int _restrictionResult = 0; // the restriction check's result code; 0 passes
+    QuestMemberRestrictionPopup::RestrictionInvalidInfo _restrictionInfo; // of the deck shown last
+    PartsBase* _restrictionPart = nullptr;   // child of "node_restriction_warning"
+    ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
+    std::string _backgroundFile;             // under "images/backgrounds/"
+    int _areaGroupEffectId = 0;
     std::function<void()> _callbackOnCaptionEnd;
     std::function<void()> _leaderSkillAction;
     std::function<void()> _friendSkillAction;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -14,6 +16,7 @@
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/logic/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -22,10 +25,12 @@
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -39,6 +44,15 @@ const char* const kAttrButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",
 
 void playSe(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+// The plate's glow: additive blending on the plate and every sprite below it.
+void setAdditive(engine::Node* node) {
+    const engine::BlendFunc additive{engine::GL_SRC_ALPHA, engine::GL_ONE};
+    if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) nine->setBlendFunc(additive);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setBlendFunc(additive);
+    for (engine::Node* child : node->getChildren())
+        setAdditive(child);
 }
 
 std::string lang(const char* id) {
@@ -75,6 +89,11 @@ QuestSupporterList::~QuestSupporterList() {
         _configSupporterList->setDelegate(nullptr);
     if (_updateFramePart) _updateFramePart->release();
     if (_nodeList) _nodeList->release();
+    if (_configOthersAttributeSupport) {
+        if (_configOthersAttributeSupport->getDelegate() == this)
+            _configOthersAttributeSupport->setDelegate(nullptr);
+        _configOthersAttributeSupport->release();
+    }
 }
 
 void QuestSupporterList::setSceneParameter(QuestSupporterListParameter* parameter) {
@@ -151,8 +170,32 @@ void QuestSupporterList::onEnter() {
     _isNpcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(quest->questId));
     setNodeVisible("node_edit_support", true);
     setNodeVisible("node_update_frame", !_isNpcOnly);
-    // NPC supporters that come with others (told by the restriction message) keep the tabs too.
-    if (!QuestNpcSupportLogic::isNpcSupporterExist(static_cast<long>(quest->questId))) {
+    bool npcWithOthers = false;
+    if (QuestSupporterLogic::isRestrictionMessageQuest(static_cast<long>(quest->questId))) {
+        _restrictionMessagePart = DispUtils::PartsCreate(kRestrictionMessageLayout);
+        if (_restrictionMessagePart) {
+            if (QuestNpcSupportLogic::isNpcSupporterExist(static_cast<long>(quest->questId))) {
+                bool othersAllowed = false;
+                for (const ConfigSupporter* npc : _configSupporterList->getNpcSupporterList())
+                    if (npc && npc->isOtherFriendList) othersAllowed = true;
+                if (!othersAllowed) {
+                    _restrictionMessagePart->setText("_messageLabel", lang("01273"));
+                    _isUpdateFrameDisabled = true;
+                } else {
+                    npcWithOthers = true;
+                }
+            } else {
+                _restrictionMessagePart->setText("_messageLabel", lang("01274"));
+            }
+            _isSelectAttrVisible = false;
+            if (auto* plate = dynamic_cast<engine::Scale9Sprite*>(
+                    _restrictionMessagePart->getObject("img_plate_effect")))
+                setAdditive(plate);
+            addChildObject("node_restriction_message", _restrictionMessagePart);
+            setNodeVisible("node_restriction_message", true);
+        }
+    }
+    if (!QuestNpcSupportLogic::isNpcSupporterExist(static_cast<long>(quest->questId)) || npcWithOthers) {
         setupTab();
         if (!_isUpdateFrameDisabled) setUpdateSupporterFrame();
     }
@@ -202,8 +245,8 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
             _scrollOffsetYList[tab] = _listView->getContentSize().height - _listView->getViewSize().height +
                                       _listView->getContentOffset().y;
         });
-        cell->setCallbackOnSupportListBtn([](ConfigSupporter*) {
-            // waits for SupporterInfoPopup: another player's attribute supporters.
+        cell->setCallbackOnSupportListBtn([this](ConfigSupporter* supporter) {
+            if (supporter) requestOthersAttributeSupport(*supporter);
         });
         cell->setSpecialUpEffectTargetId(questGroupId);
         return cell;
@@ -289,11 +332,32 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
         scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
     }
-    // The section tutorial and the attribute supporters' replies wait for their request objects.
+    if (apiPath == "account/attribute-support/others") showSupporterInfoPopup();
+    // The section tutorial's replies wait for ConfigSectionTutorial.
+}
+
+void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& supporter) {
+    if (!_isButtonEnable) return;
+    _isButtonEnable = false;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    if (!_configOthersAttributeSupport) {
+        _configOthersAttributeSupport = new ConfigOthersAttributeSupport();
+    }
+    _configOthersAttributeSupport->setDelegate(this);
+    _configOthersAttributeSupport->otherAccountId = supporter.accountId;
+    _configOthersAttributeSupport->sendTo(reqpath::ConfigOthersAttributeSupport::others, false, false);
+}
+
+void QuestSupporterList::showSupporterInfoPopup() {
+    // waits for SupporterInfoPopup: the other player's attribute supporters; its closed callback
+    // frees the buttons, so until it exists they are freed at once.
+    _isButtonEnable = true;
 }
 
 void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
+    // A failed look at another player's supporters must not leave the buttons locked.
+    if (apiPath == "account/attribute-support/others") _isButtonEnable = true;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -513,5 +577,7 @@ void QuestSupporterList::keyBackClicked(engine::Event*) {
 void QuestSupporterList::onExit() {
     if (_configSupporterList && _configSupporterList->getDelegate() == this)
         _configSupporterList->setDelegate(nullptr);
+    DispUtils::PartsRemove(_restrictionMessagePart);
+    _restrictionMessagePart = nullptr;
     PelmoraCoreLayer::onExit();
 }

@@ -12,7 +12,10 @@
 
 class AbstractListboxView;
 class ConfigSupporter;
+class ConfigOthersAttributeSupport;
+class ConfigSupporter;
 class ConfigSupporterList;
+class PartsBase;
 
 class QuestSupporterListParameter : public SceneParameter {
 public:
@@ -26,6 +29,8 @@ public:
 class QuestSupporterList : public PartsBaseObj, public PelmoraCoreLayer {
 public:
     static constexpr const char* kCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
+    static constexpr const char* kRestrictionMessageLayout =
+        "ccbi/parts/quest/QuestSupporterRestrictionMessage";
     static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
     static constexpr float kMinimumCoverTime = 0.5f;
     static constexpr float kPullDistance = 6.0f;
@@ -80,6 +85,10 @@ public:
     AbstractListboxView* getListView() const { return _listView; }
     const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shown; }
     bool isButtonEnable() const { return _isButtonEnable; }
+    // Another player's attribute supporters: the request, then their popup.
+    void requestOthersAttributeSupport(const ConfigSupporter& supporter);
+    void showSupporterInfoPopup();
+    PartsBase* getRestrictionMessagePart() const { return _restrictionMessagePart; }
     bool isUpdateFrameShown() const { return _isUpdateFrameShown; }
 
     static int _beforeSceneId;
@@ -106,6 +115,8 @@ private:
     engine::Vec2 _touchStartPos;
     std::function<void()> _callbackOnCaptionEnd;
     bool _isButtonEnable = true;
+    PartsBase* _restrictionMessagePart = nullptr; // child of "node_restriction_message"
+    ConfigOthersAttributeSupport* _configOthersAttributeSupport = nullptr; // retained; made on first use
     bool _isUpdateFrameDisabled = false;
     bool _isNpcOnly = false;
     bool _hasSupporter = false;

@@ -268,6 +268,37 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
 }
 
+// Another player's attribute supporters: the request names the player and locks the buttons
+// until its answer; a failed request frees them again.
+TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
+    startServer("startup");
+    reachSupporterChoice();
+    QuestSupporterList* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = findOfType<QuestSupporterList>(scene());
+            return list && !list->getShownSupporters().empty() && idle() &&
+                   HttpRequestCommon::getInstance()->queueSize() == 0;
+        },
+        10s));
+    const ConfigSupporter supporter = *list->getShownSupporters().front();
+    for (const char* reply :
+         {R"({"status":0,"result":{"otherAttributeSupportList":[]}})", R"({"status":2,"result":{}})"}) {
+        SCOPED_TRACE(reply);
+        server->setReply("account/attribute-support/others", reply);
+        server->clearRequests();
+        list->requestOthersAttributeSupport(supporter);
+        EXPECT_FALSE(list->isButtonEnable());
+        list->requestOthersAttributeSupport(supporter); // locked: not sent twice
+        ASSERT_TRUE(pumpUntil([&] { return list->isButtonEnable(); }, 5s));
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"account/attribute-support/others"});
+        EXPECT_EQ(paramOf(*server, "account/attribute-support/others"),
+                  R"({"otherAccountId":)" + std::to_string(supporter.accountId) + "}");
+        if (list->getCurrentPopup()) list->hidePopup(false);
+        frames(20);
+    }
+}
+
 // A refused play start: the popup's button leaves for home (playable time over) or back to the
 // supporter choice with a fresh list (the lent card changed); no battle start is sent.
 TEST_F(PartyRoadTest, PlayStartCodesLeaveThroughTheirPopups) {

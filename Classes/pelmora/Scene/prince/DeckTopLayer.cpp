@@ -1,0 +1,875 @@
+#include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/AccountLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/DeckTopMembersLayout.h"
+#include "Classes/pelmora/parts/prince/DeckTopPagingDisplay.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr const char* kVoiceKey = "DeckTopLayer.playDownloadedVoice";
+constexpr const char* kDotOn = "images/ui/ico_00087.png";
+constexpr const char* kDotOff = "images/ui/ico_00088.png";
+const engine::Color4B kSerifColour(64, 38, 0, 255);
+
+void playSe(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void changeTo(int type, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+bool tutorialFinished() {
+    return ConfigTutorialState::getInstance()->isForceTutorialFinished();
+}
+
+int wrap(int value, int n) {
+    return n <= 0 ? 0 : ((value % n) + n) % n;
+}
+
+} // namespace
+
+DeckTopLayer* DeckTopLayer::create() {
+    return engine::createAutoreleased<DeckTopLayer>();
+}
+
+DeckTopLayer::DeckTopLayer() {
+    sceneParameter = &ownParameter;
+}
+
+DeckTopLayer::~DeckTopLayer() {
+    unschedule(kVoiceKey);
+    if (supportSetNode) supportSetNode->release();
+    if (deckUpdate) {
+        if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
+        deckUpdate->release();
+    }
+    if (pagingDisplay) pagingDisplay->release();
+    if (pageDelegate) pageDelegate->release();
+    // Clearing the section tutorial's delegate waits for ConfigSectionTutorial.
+}
+
+void DeckTopLayer::setSceneParameter(DeckTopLayerParameter* parameter) {
+    sceneParameter = parameter ? parameter : &ownParameter;
+}
+
+bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == this && std::strcmp(name, "_supportSetNode") == 0) {
+        if (!node) {
+            engine::log(engine::LogLevel::Error,
+                        "assert: Classes/pelmora/Scene/prince/DeckTopLayer.cpp:%d _supportSetNode", __LINE__);
+            return true;
+        }
+        node->retain();
+        if (supportSetNode) supportSetNode->release();
+        supportSetNode = node;
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler DeckTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedAssignMainButton") return cccontrol_selector(DeckTopLayer::onClickedAssignMainButton);
+    if (n == "onClickedDeckNameEditButton")
+        return cccontrol_selector(DeckTopLayer::onClickedDeckNameEditButton);
+    if (n == "onClickedDeckAtOnceButton") return cccontrol_selector(DeckTopLayer::onClickedDeckAtOnceButton);
+    if (n == "onClickedAutoEditButton") return cccontrol_selector(DeckTopLayer::onClickedAutoEditButton);
+    if (n == "onClickedSkillOpenButton") return cccontrol_selector(DeckTopLayer::onClickedSkillOpenButton);
+    if (n == "onClickedSupportEditButton")
+        return cccontrol_selector(DeckTopLayer::onClickedSupportEditButton);
+    if (n == "onClickedSupportSet") return cccontrol_selector(DeckTopLayer::onClickedSupportSet);
+    return nullptr;
+}
+
+void DeckTopLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    setIsMovePage(false);
+}
+
+void DeckTopLayer::startPreloadResource() {
+    if (!tutorialFinished()) return;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerDeckMemberAll(ResourcePreloader::FLAG_ALL);
+    preloader->download(nullptr, true, true);
+}
+
+bool DeckTopLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void DeckTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto menu = [this](PelmoraSceneType type) {
+        leaveWith([type] { changeTo(type); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
+    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    ConfigDeckSaveTemporary::destroyInstance();
+    ConfigSupportDeckSaveTemporary::destroyInstance();
+    setCaption(SCENE_DECK_TOP, true, this);
+
+    if (engine::Node* dots = getObject("_deckGuideRoot")) {
+        dots->removeAllChildren();
+        // The dots follow the configured maximum, not the decks the player has.
+        const int n = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        for (int i = 0; i < n; ++i)
+            if (engine::Sprite* dot = engine::Sprite::create(kDotOff)) {
+                dot->setPositionX(10.0f * i - 5.0f * (n - 1));
+                dots->addChild(dot);
+            }
+    }
+    if (auto* label = getObjectAs<engine::Label>("mainMemberLabel")) label->setLineHeight(22);
+
+    userDecks.clear();
+    auto [it, end] = TUserDeckDao::selectAll();
+    for (; it != end; ++it)
+        userDecks.push_back(it->second);
+    std::stable_sort(userDecks.begin(), userDecks.end(),
+                     [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
+    buildMemberDisplay();
+    if (auto* prev = getObjectAs<SwipeLeft>("_prevDeckArrow"))
+        prev->callback = [this](SwipeLeft*) { pressedArrow(-1); };
+    if (auto* next = getObjectAs<SwipeRight>("_nextDeckArrow"))
+        next->callback = [this](SwipeLeft*) { pressedArrow(1); };
+    if (!tutorialFinished()) setAllGlobalMenuEnable(false, true);
+    if (supportSetNode) supportSetNode->setVisible(true);
+}
+
+void DeckTopLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    startSerif();
+    showCaption();
+    if (!tutorialFinished()) {
+        setTutorialParts();
+    } else if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_DECK_TOP, 0)) {
+        sectionTutorialActive = true;
+        setSectionTutorialParts();
+    }
+}
+
+void DeckTopLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void DeckTopLayer::onExit() {
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    unschedule(kVoiceKey);
+    PelmoraCoreLayer::onExit();
+}
+
+void DeckTopLayer::startSerif() {
+    if (serifLabel) serifLabel->start();
+    if (!serifVoice.voiceFileId.empty())
+        PelmoraSoundManager::getInstance()->playVOICE(serifVoice.voiceFileId.c_str());
+}
+
+// --- leaving ---
+
+void DeckTopLayer::leaveWith(std::function<void()> change) {
+    leaveAction = std::move(change);
+    if (caption) {
+        hideCaption();
+        return;
+    }
+    notifyCaptionEndComplete(nullptr);
+}
+
+void DeckTopLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void DeckTopLayer::notifyCaptionEndComplete(Caption*) {
+    if (!leaveAction) return;
+    auto run = std::move(leaveAction);
+    leaveAction = nullptr;
+    run();
+}
+
+void DeckTopLayer::deckLayoutSetTouchEnabled(bool enabled) {
+    if (!pagingDisplay) return;
+    for (engine::Layout* page : pagingDisplay->getPages())
+        page->setTouchEnabled(enabled);
+}
+
+void DeckTopLayer::toDeckSelectAtOnce(int deckNo, int slotNo, bool tabPreset, bool princeTab) {
+    // The deck, slot and tab to open at wait for DeckSelectAtOnceLayerParameter.
+    (void)deckNo;
+    (void)slotNo;
+    (void)tabPreset;
+    (void)princeTab;
+    leaveWith([] { changeTo(SCENE_DECK_SELECT_ATONCE); });
+}
+
+void DeckTopLayer::changeSceneToPrinceDetail(long userCardId) {
+    setIsMovePage(true);
+    // The card to show waits for PrinceDetailLayerParameter.
+    (void)userCardId;
+    leaveWith([] { changeTo(SCENE_PRINCE_DETAIL); });
+}
+
+void DeckTopLayer::onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    playSe("11001");
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    deckLayoutSetTouchEnabled(false);
+    toDeckSelectAtOnce(sceneParameter->deckIndex + 1, 0, false, true);
+}
+
+void DeckTopLayer::onClickedSupportEditButton(engine::Ref* sender, unsigned int) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    playSe("11001");
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    deckLayoutSetTouchEnabled(false);
+    leaveWith([] { changeTo(SCENE_SUPPORTER_EDIT); });
+}
+
+void DeckTopLayer::onClickedSupportSet(engine::Ref*, unsigned int) {
+    playSe("11001");
+    changeTo(SCENE_SUPPORT_TOP);
+    hideCaption();
+}
+
+void DeckTopLayer::pressedBack(Caption*) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    playSe("11002");
+    leaveWith([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void DeckTopLayer::keyBackClicked(engine::Event*) {
+    if (!tutorialFinished()) return;
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (getUIItemByName(kDeckNamePopupName, this, true)) {
+        playSe("11002");
+        // Closing the rename popup waits for DeckNameEditPopup.
+        return;
+    }
+    if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) {
+        playSe("11002");
+        removeChildByTag(kOptionPopupTag, true);
+        return;
+    }
+    // The member popups the key goes to first wait for MemopiSimpleDetailPopup,
+    // MemopiSkillPopup, PrinceSimpleDetailPopup and PrinceSkillPopup.
+    pressedBack(caption);
+}
+
+// --- pages and summary ---
+
+std::function<ImprovedPageView*()> DeckTopLayer::createGetImprovedPageViewCallback() {
+    return [this]() -> ImprovedPageView* { return pagingDisplay; };
+}
+
+std::function<void(ThumbnailViewItem*, int, int)> DeckTopLayer::createMemopiTouchedCallback() {
+    return [this](ThumbnailViewItem* item, int, int) {
+        auto* memopi = dynamic_cast<MemopiThumbnailViewItem*>(item);
+        if (!memopi || (pagingDisplay && pagingDisplay->isMovingPage()) || deckChanged ||
+            !isCurrentThumbnailItem(item) || getIsMovePage())
+            return;
+        setIsMovePage(true);
+        playSe("11001");
+        deckLayoutSetTouchEnabled(false);
+        toDeckSelectAtOnce(sceneParameter->deckIndex + 1, memopi->getStatus().slotNo, true, false);
+    };
+}
+
+std::function<void(ThumbnailViewItem*, int, int)> DeckTopLayer::createMemopiLongTouchedCallback() {
+    return [this](ThumbnailViewItem* item, int, int) {
+        auto* memopi = dynamic_cast<MemopiThumbnailViewItem*>(item);
+        if (!memopi || (pagingDisplay && pagingDisplay->isMovingPage()) || deckChanged ||
+            !isCurrentThumbnailItem(item) || getIsMovePage())
+            return;
+        const std::int64_t id = memopi->getStatus().userMemoryPieceId;
+        if (!TUserMemoryPieceDao::isById(id)) return;
+        playSe("11001");
+        showMemopiSimpleDetailPopup(static_cast<long>(id));
+    };
+}
+
+bool DeckTopLayer::isCurrentThumbnailItem(ThumbnailViewItem* item) {
+    if (!pagingDisplay) return false;
+    auto* page =
+        dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(pagingDisplay->getCurPageIndex()));
+    return page && page->existThumbnailItem(item);
+}
+
+void DeckTopLayer::buildMemberDisplay() {
+    if (pagingDisplay) return;
+    engine::Node* area = getObject("_memberDispArea");
+    const engine::Size size = area ? area->getContentSize() : engine::Size();
+    pagingDisplay = engine::createAutoreleased<DeckTopPagingDisplay>();
+    if (!pagingDisplay) return;
+    pagingDisplay->retain();
+    if (!userDecks.empty())
+        sceneParameter->deckIndex =
+            std::clamp(sceneParameter->deckIndex, 0, static_cast<int>(userDecks.size()) - 1);
+    pagingDisplay->setCurPageIndex(sceneParameter->deckIndex);
+    pagingDisplay->setTouchEnabled(true);
+    pagingDisplay->setContentSize(size);
+    pagingDisplay->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
+    pagingDisplay->pageChangedCallback = [this](std::int64_t page, int code) {
+        pageIndexChanged(page, code);
+    };
+    pagingDisplay->pageChangeStartCallback = [this](std::int64_t target, std::int64_t previous) {
+        pageScrollStarted(target, previous);
+    };
+    if (pageDelegate) pageDelegate->release();
+    pageDelegate = ThumbnailViewItemDelegate::create();
+    pageDelegate->retain();
+    pageDelegate->getPageView = createGetImprovedPageViewCallback();
+    pageDelegate->onTap = createMemopiTouchedCallback();
+    pageDelegate->onLongTap = createMemopiLongTouchedCallback();
+
+    for (const TUserDeck& deck : userDecks) {
+        DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+        page->setTouchEnabled(true);
+        page->setContentSize(size);
+        page->setUserDeck(deck, pageDelegate);
+        page->setCallbackOnSelected([this](int deckNo, int slotNo) {
+            if (getIsMovePage() || deckNo != sceneParameter->deckIndex + 1) return;
+            setIsMovePage(true);
+            playSe("11001");
+            deckLayoutSetTouchEnabled(false);
+            toDeckSelectAtOnce(deckNo, slotNo, true, true);
+        });
+        page->setCallbackOnLongTapped([this](int deckNo, int slotNo) { princeLongTapped(deckNo, slotNo); });
+        page->touchAreaAbove = kTouchAreaAbove;
+        page->touchAreaBelow = kTouchAreaBelow;
+        page->setSpriteScale(kSpriteScale);
+        pagingDisplay->addPage(page);
+    }
+    if (area) area->addChild(pagingDisplay);
+    pagingDisplay->scrollToPage(pagingDisplay->getCurPageIndex());
+    showDeck(sceneParameter->deckIndex);
+    const ssize_t current = pagingDisplay->getCurPageIndex();
+    for (ssize_t i : {current - 1, current + 1})
+        if (i >= 0 && i < static_cast<ssize_t>(pagingDisplay->getPages().size()))
+            if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(i)))
+                page->reloadTexture();
+}
+
+void DeckTopLayer::pageScrollStarted(std::int64_t targetPage, std::int64_t previousPage) {
+    if (!getIsMovePage() && targetPage != previousPage) deckChanged = true;
+}
+
+void DeckTopLayer::pageIndexChanged(std::int64_t page, int moveCode) {
+    if (getIsMovePage() || !pagingDisplay) return;
+    const auto& pages = pagingDisplay->getPages();
+    const int c = static_cast<int>(pages.size());
+    if (c == 0) return;
+    const int b = moveCode == 1 ? 1 : -1;
+    const int i = wrap(static_cast<int>(page), c);
+    auto layoutAt = [&](int index) {
+        return dynamic_cast<DeckTopMembersLayout*>(pages[static_cast<size_t>(index)]);
+    };
+    if (auto* p = layoutAt(i)) p->reloadTexture();
+    if (c <= 1) {
+        if (deckChanged) sceneParameter->deckIndex = 0;
+        return;
+    }
+    const int near1 = wrap(i + b, c), near2 = wrap(i + 2 * b, c), far = wrap(i - 3 * b, c);
+    for (int n : {near1, near2})
+        if (auto* p = layoutAt(n)) p->reloadTextureAsync();
+    if (far != i && far != near1 && far != near2)
+        if (auto* p = layoutAt(far)) p->releaseTexture(false);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    if (deckChanged)
+        sceneParameter->deckIndex = wrap(sceneParameter->deckIndex + b, static_cast<int>(userDecks.size()));
+}
+
+void DeckTopLayer::pageTurned() {
+    if (getIsMovePage() || !deckChanged) return;
+    deckChanged = false;
+    showDeck(sceneParameter->deckIndex);
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    startSerif();
+}
+
+void DeckTopLayer::pressedArrow(int step) {
+    if (getIsMovePage() || !pagingDisplay || pagingDisplay->isMovingPage()) return;
+    const ssize_t target = pagingDisplay->getCurPageIndex() + step;
+    if (target < 0 || target >= static_cast<ssize_t>(userDecks.size())) return;
+    pagingDisplay->scrollToPage(target);
+}
+
+TUserDeck* DeckTopLayer::currentDeck() {
+    const int i = sceneParameter->deckIndex;
+    if (i < 0 || i >= static_cast<int>(userDecks.size())) return nullptr;
+    return &userDecks[static_cast<size_t>(i)];
+}
+
+void DeckTopLayer::showDeck(int deckIndex) {
+    if (deckIndex < 0 || deckIndex >= static_cast<int>(userDecks.size())) return;
+    const TUserDeck& deck = userDecks[static_cast<size_t>(deckIndex)];
+    const bool many = userDecks.size() > 1;
+    setNodeVisible("_prevDeckArrow", many);
+    setNodeVisible("_nextDeckArrow", many);
+    if (engine::Node* dots = getObject("_deckGuideRoot")) {
+        int k = 0;
+        for (engine::Node* child : dots->getChildren()) {
+            if (auto* dot = dynamic_cast<engine::Sprite*>(child))
+                dot->setTexture(k == sceneParameter->deckIndex ? kDotOn : kDotOff);
+            ++k;
+        }
+    }
+    std::vector<TUserCard> members;
+    std::int64_t leaderId = 0; // the last entry with the leader flag counts
+    int cost = 0;
+    for (const TUserDeckCard& entry : deck.deckCardList) {
+        members.push_back(TUserCardDao::selectById(entry.userCardId));
+        if (entry.leaderFlg == 1) leaderId = entry.userCardId;
+        cost += MCardDao::selectById(members.back().cardId).cost;
+    }
+    const TUserCard& leaderCard = TUserCardDao::selectById(leaderId);
+
+    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode")) {
+        const DeckTotalStatus status = DeckStatusLogic::calcTotalStatus(deck);
+        totals->showTotalStatus(status, status);
+    }
+    setText("_deckNameLabel", deck.deckName);
+    leaderUserCardId = leaderId != 0 ? leaderCard.userCardId : 0;
+
+    const std::vector<TUserCardSkill> skills =
+        leaderId != 0 ? CardSkillLogic::findLeaderSkill(leaderCard) : std::vector<TUserCardSkill>();
+    if (skills.empty()) {
+        setText("_leaderSKillName", "");
+        setText("_leaderSkillDetail", "");
+        setNodeVisible("_leaderSkillBtn", false);
+    } else {
+        const MCardSkill& skill = MCardSkillDao::selectById(skills.front().skillId);
+        setEllipsisText("_leaderSkillDetail", skill.skillDetail, 1);
+        setNodeVisible("_leaderSkillBtn", getText("_leaderSkillDetail") != skill.skillDetail);
+    }
+    setMainDeckBtn(deck);
+    showSerif(members);
+
+    if (!sceneParameter->skipDeckCheck) {
+        bool duplicate = false;
+        for (std::size_t a = 0; a < members.size() && !duplicate; ++a)
+            for (std::size_t b = a + 1; b < members.size(); ++b)
+                if (members[a].userCardId != members[b].userCardId &&
+                    members[a].cardId == members[b].cardId) {
+                    duplicate = true;
+                    break;
+                }
+        const char* warning = duplicate                                                  ? "00863"
+                              : TMyAccountDao::selectMyTAccount().attackCostLimit < cost ? "00864"
+                                                                                         : nullptr;
+        if (warning)
+            viewSingleButtonPopup(lang(warning), lang("10001"), engine::CallFunc::create([this] {
+                                      playSe("11001");
+                                      hidePopup(false);
+                                  }),
+                                  "");
+    }
+    sceneParameter->skipDeckCheck = false;
+}
+
+void DeckTopLayer::setMainDeckBtn(const TUserDeck& deck) {
+    const bool main = deck.mainDeckFlg == 1;
+    setNodeVisible("_assignMainButton", !main);
+    setNodeVisible("_mainMemberIcon", main);
+}
+
+void DeckTopLayer::showSerif(const std::vector<TUserCard>& members) {
+    int slot = 1;
+    std::int64_t dispCardId = 0;
+    if (!members.empty()) {
+        const TUserCard& speaker = members[static_cast<size_t>(std::rand()) % members.size()];
+        dispCardId = CardStyleLogic::getDispCardId(speaker);
+        if (const TUserDeck* deck = currentDeck()) {
+            const int s = DeckStatusLogic::getSlotNoByUserCardId(deck->deckCardList, speaker.userCardId);
+            if (s != 0) slot = s;
+        }
+        serifVoice =
+            CardVoiceLogic::findVoiceAtRandom(dispCardId, static_cast<CardVoiceType>(kSerifVoiceType));
+    } else {
+        serifVoice = MVoice();
+    }
+    if (serifLabel) {
+        serifLabel->removeFromParent();
+        serifLabel = nullptr;
+    }
+    engine::Node* area = getObject("_serifArea");
+    if (!area) return;
+    engine::Node* box = getObject("_nodeChar");
+    engine::Size size = (box ? box : area)->getContentSize();
+    size = engine::Size(static_cast<float>(static_cast<int>(size.width)),
+                        static_cast<float>(static_cast<int>(size.height)));
+    serifLabel = CharByCharLabel::createWithSysData(
+        serifVoice.voiceText, "fonts/ModeMinAStd-B.ttf", 10, engine::Color4B(0, 0, 0, 255), engine::Size(),
+        0.2f, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    if (serifLabel) {
+        serifLabel->setTextColor(kSerifColour);
+        serifLabel->setDimensions(size.width, size.height);
+        serifLabel->setIntervalTime(PelmoraOptionManager::getInstance()->getDrawTextIntervalTime());
+        serifLabel->setAlignment(engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+        serifLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Size content = area->getContentSize();
+        serifLabel->setPosition(engine::Vec2(content.width / 2, content.height / 2));
+        area->addChild(serifLabel);
+    }
+    auto* tail = getObjectAs<engine::Sprite>("_serifBallonTail");
+    if (!tail) return;
+    const int h = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
+    const float x = area->getPositionX();
+    const float w = area->getContentSize().width;
+    const float left = x - w / 2 + 10, right = x + w / 2 - 10;
+    // Fewer than two slots leave no spacing: the tail stays at the left end.
+    const float step = h > 1 ? (right - left) / static_cast<float>(h - 1) : 0.0f;
+    tail->setPositionX(left + step * static_cast<float>(slot - 1));
+    if (slot - 1 > h / 2) {
+        tail->setAnchorPoint(engine::Vec2(1, 1));
+        tail->setFlippedX(false);
+    } else {
+        tail->setAnchorPoint(engine::Vec2(0, 1));
+        tail->setFlippedX(true);
+    }
+}
+
+void DeckTopLayer::playDownloadedVoice(float) {
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) {
+        unschedule(kVoiceKey);
+        return;
+    }
+    if (!preloader->isFinished()) return;
+    unschedule(kVoiceKey);
+    PelmoraSoundManager::getInstance()->playVOICE(serifVoice.voiceFileId.c_str());
+}
+
+void DeckTopLayer::showBalloon(bool shown) {
+    setNodeVisible("_serifBallonTail", shown);
+    setNodeVisible("_serifArea", shown);
+}
+
+// --- saves ---
+
+void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::function<void()> onSuccess) {
+    if (deckUpdate) {
+        if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
+        deckUpdate->release();
+    }
+    deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
+    deckUpdate->retain();
+    deckUpdate->setDelegate(this);
+    deckUpdate->editDeckNo = targetDeckNo;
+    deckUpdate->setUserDeckList({deck});
+    if (onSuccess) deckUpdate->setCallback([run = std::move(onSuccess)](const engine::ValueMap&) { run(); });
+    deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+}
+
+void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
+    if (getIsMovePage()) return;
+    TUserDeck* current = currentDeck();
+    if (!current) return;
+    playSe("11001");
+    nameBeforeEdit = current->deckName;
+    const int mainNo = sceneParameter->deckIndex + 1;
+    for (TUserDeck& deck : userDecks) {
+        if (deck.deckNo == mainNo) {
+            deck.mainDeckFlg = 1;
+            TUserDeckDao::updateEntity(deck);
+        } else if (deck.mainDeckFlg == 1) {
+            deck.mainDeckFlg = 0;
+            TUserDeckDao::updateEntity(deck);
+        }
+    }
+    sendDeckSave(*current, 0, nullptr);
+    mainDeckSavePending = true;
+    refreshLeaderAfterSave = true;
+}
+
+void DeckTopLayer::onClickedDeckNameEditButton(engine::Ref*, unsigned int) {
+    if (getIsMovePage()) return;
+    TUserDeck* current = currentDeck();
+    if (!current) return;
+    playSe("11001");
+    nameBeforeEdit = current->deckName;
+    // The rename popup waits for DeckNameEditPopup; its OK hands its text to applyNewDeckName.
+}
+
+void DeckTopLayer::applyNewDeckName(const std::string& text) {
+    playSe("11001");
+    const std::string name = StrUtil::trimFirstLastSpace(text);
+    TUserDeck* current = currentDeck();
+    if (name.empty() || !current) {
+        viewSingleButtonPopup(lang("00865"), lang("10001"), engine::CallFunc::create([this] {
+                                  playSe("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    current->deckName = name;
+    newDeckName = name;
+    TUserDeckDao::updateEntity(*current);
+    sendDeckSave(*current, current->deckNo, nullptr);
+    refreshLeaderAfterSave = false;
+    setText("_deckNameLabel", name);
+}
+
+void DeckTopLayer::onClickedAutoEditButton(engine::Ref* sender, unsigned int) {
+    if (getIsMovePage()) return;
+    playSe("11001");
+    if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) return;
+    PrinceAutoSelectPopup* popup = PrinceAutoSelectPopup::createFromFile();
+    if (!popup) return;
+    popup->setTag(kOptionPopupTag);
+    if (TUserDeck* current = currentDeck()) nameBeforeEdit = current->deckName;
+    popup->setYesCallback([this](PrinceAutoSelectPopup* chosen) {
+        chosen->rememberChoice();
+        const ConfigSortPrince::EditTarget target = chosen->getEditTarget();
+        const ConfigSortPrince::AutoEditType type = chosen->getAutoEditType();
+        const CardAttr attr = chosen->getPrinceSortAttrType();
+        execAutoMemberSelect(target, type, attr);
+        removeChildByTag(kOptionPopupTag, true);
+    });
+    if (tutorialFinished()) {
+        popup->setBackgroundTouchEnable(false);
+        popup->setNoCallback([this] { removeChildByTag(kOptionPopupTag, true); });
+        addChild(popup, kPopupZOrder);
+        return;
+    }
+    addChild(popup, kPopupZOrder);
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    // Advancing the first-run tutorial to its next step waits for
+    // ConfigTutorialInfo::setNextTutorialSceneData.
+    startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+}
+
+void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
+                                        ConfigSortPrince::AutoEditType type, CardAttr attr) {
+    if (target == ConfigSortPrince::EditTarget::None) return;
+    showLoadingConnectLayerWithBand(engine::Color4B(0, 0, 0, 0), 0, 0);
+    if (!tutorialFinished()) {
+        // The tutorial step shows its own deck; advancing the step waits for ConfigTutorialInfo.
+        startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+        return;
+    }
+    const int d = sceneParameter->deckIndex;
+    if (d < 0 || d >= static_cast<int>(userDecks.size()) || !pagingDisplay) {
+        hideLoadingLayer(0, 0);
+        return;
+    }
+    const ssize_t p = pagingDisplay->getCurPageIndex();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p))) {
+        if (target == ConfigSortPrince::EditTarget::Memory) {
+            page->releaseTexture(true);
+        } else {
+            page->setVisible(false);
+            page->releaseTexture(false);
+        }
+    }
+    const TUserDeck built = DeckStatusLogic::getAutoSelectDeck(d + 1, target, type, attr, false);
+    refreshLeaderAfterSave = userDecks[static_cast<size_t>(d)].mainDeckFlg == 1;
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const TUserDeckCard& entry : built.deckCardList)
+        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(entry.userCardId)),
+                                ResourcePreloader::FLAG_ALL, false);
+    showBalloon(false);
+    sendDeckSave(built, d + 1, [this, built, d, p] {
+        TUserDeckDao::updateEntity(built);
+        if (d < static_cast<int>(userDecks.size())) userDecks[static_cast<size_t>(d)] = built;
+        auto finish = [this, d, p] {
+            if (pagingDisplay && d < static_cast<int>(userDecks.size()))
+                if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p))) {
+                    page->setUserDeck(userDecks[static_cast<size_t>(d)], pageDelegate);
+                    page->setSpriteScale(kSpriteScale);
+                    page->reloadTexture();
+                    page->setVisible(true);
+                }
+            showBalloon(true);
+            hideLoadingLayer(0, 0);
+        };
+        if (pagingDisplay && dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p)))
+            getResourcePreloader()->download(finish, false, true);
+        else
+            finish();
+    });
+}
+
+void DeckTopLayer::restoreAfterFailedSave() {
+    if (nameBeforeEdit) {
+        if (TUserDeck* current = currentDeck()) {
+            current->deckName = *nameBeforeEdit;
+            TUserDeckDao::updateEntity(*current);
+            setText("_deckNameLabel", *nameBeforeEdit);
+        }
+    }
+    refreshLeaderAfterSave = false;
+    mainDeckSavePending = false;
+}
+
+void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "card/deck/exec") {
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        if (config && config->getResultCode() != 0) {
+            eventConnectionError(apiPath, request);
+            return;
+        }
+        if (refreshLeaderAfterSave) {
+            // Clearing the home screen's cached prince list without favourites waits for its cache in
+            // ConfigMypage.
+            AccountLogic::updateLeaderCardInfo();
+            refreshLeaderAfterSave = false;
+        }
+        if (mainDeckSavePending) {
+            if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
+            mainDeckSavePending = false;
+            return;
+        }
+        setText("_deckNameLabel", newDeckName);
+        showDeck(sceneParameter->deckIndex);
+        if (serifLabel) serifLabel->start();
+        if (!serifVoice.voiceFileId.empty())
+            schedule([this](float dt) { playDownloadedVoice(dt); }, 0.1f, kVoiceKey);
+        return;
+    }
+    // The tutorial checkpoint replies wait for ConfigSectionTutorial.
+}
+
+void DeckTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish") return;
+    if (apiPath == "card/deck/exec") {
+        hideLoadingLayer(0, 0);
+        restoreAfterFailedSave();
+        if (pagingDisplay)
+            if (auto* page = dynamic_cast<DeckTopMembersLayout*>(
+                    pagingDisplay->getPage(pagingDisplay->getCurPageIndex()))) {
+                page->reloadTexture();
+                page->setVisible(true);
+            }
+        showBalloon(true);
+    } else {
+        restoreAfterFailedSave();
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// --- member popups ---
+
+void DeckTopLayer::princeLongTapped(int deckNo, int slotNo) {
+    if (deckNo < 1 || deckNo > static_cast<int>(userDecks.size())) return;
+    const std::int64_t id = DeckStatusLogic::getUserCardIdBySlotNo(
+        userDecks[static_cast<size_t>(deckNo - 1)].deckCardList, slotNo);
+    if (id <= 0 || getIsMovePage()) return;
+    playSe("11001");
+    showPrinceSimpleDetailPopup(static_cast<long>(id));
+}
+
+void DeckTopLayer::showPrinceSimpleDetailPopup(long userCardId) {
+    showPrinceSimpleDetailPopup(TUserCardDao::selectById(userCardId));
+}
+
+void DeckTopLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
+    // waits for PrinceSimpleDetailPopup: the detail popup with its detail and skill buttons.
+    (void)card;
+}
+
+void DeckTopLayer::showPrinceSkillPopup(long userCardId) {
+    // waits for PrinceSkillPopup: the skill popup of the card.
+    (void)userCardId;
+}
+
+void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
+    // waits for MemopiSimpleDetailPopup: the detail popup with its detail and skill buttons.
+    (void)userMemoryPieceId;
+}
+
+void DeckTopLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    // waits for MemopiSkillPopup: the memory piece's skill popup.
+    (void)userMemoryPieceId;
+}
+
+void DeckTopLayer::onClickedSkillOpenButton(engine::Ref*, unsigned int) {
+    playSe("11001");
+    if (leaderUserCardId == 0) return;
+    // waits for PrinceSkillPopup: the leader's skill popup showing the leader-skill block only.
+}
+
+// --- tutorials ---
+
+void DeckTopLayer::setTutorialParts() {
+    setGlobalMenuGrayOut(true, false, true, true, true);
+    setBtnEnable("_deckNameEditButton", false);
+    // waits for TutorialMessageParts: the first-run overlay and its message callbacks.
+    startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+}
+
+void DeckTopLayer::setSectionTutorialParts() {
+    // waits for TutorialMessageParts and ConfigSectionTutorial: the section overlay and its finish request.
+}
+
+void DeckTopLayer::startTutorial(int step) {
+    // Every step works on the overlay; without it there is nothing to show.
+    if (!getChildByTag(kTutorialTag)) return;
+    (void)step;
+    // waits for TutorialMessageParts: steps 14 to 19 of the first-run tutorial.
+}
+
+void DeckTopLayer::requestTutorialStart(float) {
+    // waits for ConfigTutorialInfo::getTutorialNowCheckPointId and ConfigSectionTutorial.
+}
+
+void DeckTopLayer::requestTutorialFinish(float) {
+    // waits for ConfigSectionTutorial: the finish request of the checkpoint.
+}

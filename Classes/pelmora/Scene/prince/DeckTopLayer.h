@@ -1,0 +1,155 @@
+#pragma once
+// The deck top (scene 82): every deck of the player is one page of a looping page view;
+// around the pages the shown deck's name, totals, leader skill, main-deck mark and a
+// spoken line of one of its princes. Renaming, the main deck and the automatic member
+// selection are saved at once; the other buttons leave for the deck editors.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/data/card/MVoice.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class CharByCharLabel;
+class ConfigDeckUpdate;
+class DeckTopPagingDisplay;
+class ThumbnailViewItem;
+class ThumbnailViewItemDelegate;
+class ImprovedPageView;
+
+class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/DeckTopLayer2";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTopZOrder = 2147483647;
+    static constexpr int kOptionPopupTag = 10001;
+    static constexpr int kTutorialTag = 100;
+    static constexpr float kTouchAreaAbove = 180.0f;
+    static constexpr float kTouchAreaBelow = 50.0f;
+    static constexpr float kSpriteScale = 1.2f;
+    static constexpr int kSerifVoiceType = 19;
+    static constexpr const char* kDeckNamePopupName = "pelmora-popup-DeckNameEditPopup";
+    static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
+    static constexpr const char* kPrinceSkillPopupName = "pelmora-popup-PrinceSkillPopup";
+    // The two memory-piece names are crossed on purpose: the back key looks them up so.
+    static constexpr const char* kMemopiDetailPopupName = "pelmora-popup-MemopiSkillPopup";
+    static constexpr const char* kMemopiSkillPopupName = "pelmora-popup-MemopiPopup";
+
+    static DeckTopLayer* create();
+    DeckTopLayer();
+    ~DeckTopLayer() override;
+    const char* getTypeName() const override { return "DeckTopLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // Null keeps the screen's own parameter (deck 1, warnings on).
+    void setSceneParameter(DeckTopLayerParameter* parameter);
+    void deckLayoutSetTouchEnabled(bool enabled);
+    void changeSceneToPrinceDetail(long userCardId);
+
+    // --- buttons ---
+    void onClickedAssignMainButton(engine::Ref* sender, unsigned int event);
+    void onClickedDeckNameEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int event);
+    void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedSkillOpenButton(engine::Ref* sender, unsigned int event);
+    void onClickedSupportEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedSupportSet(engine::Ref* sender, unsigned int event);
+
+    // --- saves ---
+    // The rename popup's OK: trimmed, an empty name refused, otherwise stored and sent.
+    void applyNewDeckName(const std::string& text);
+    void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
+                              CardAttr attr);
+
+    // --- pages and summary ---
+    void buildMemberDisplay();
+    void showDeck(int deckIndex);
+    void showSerif(const std::vector<TUserCard>& members);
+    void setMainDeckBtn(const TUserDeck& deck);
+    bool isCurrentThumbnailItem(ThumbnailViewItem* item);
+    std::function<ImprovedPageView*()> createGetImprovedPageViewCallback();
+    std::function<void(ThumbnailViewItem*, int, int)> createMemopiTouchedCallback();
+    std::function<void(ThumbnailViewItem*, int, int)> createMemopiLongTouchedCallback();
+    void playDownloadedVoice(float);
+    void pageScrollStarted(std::int64_t targetPage, std::int64_t previousPage);
+    void pageIndexChanged(std::int64_t page, int moveCode);
+    void pageTurned();
+    void pressedArrow(int step);
+
+    // --- member popups ---
+    void showPrinceSimpleDetailPopup(const TUserCard& card);
+    void showPrinceSimpleDetailPopup(long userCardId);
+    void showPrinceSkillPopup(long userCardId);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
+    void showMemopiSkillPopup(long userMemoryPieceId);
+    void princeLongTapped(int deckNo, int slotNo);
+
+    // --- tutorials ---
+    void setTutorialParts();
+    void setSectionTutorialParts();
+    void startTutorial(int step);
+    void requestTutorialStart(float);
+    void requestTutorialFinish(float);
+
+    const std::vector<TUserDeck>& getUserDecks() const { return userDecks; }
+    DeckTopLayerParameter* getSceneParameter() const { return sceneParameter; }
+    DeckTopPagingDisplay* getPagingDisplay() const { return pagingDisplay; }
+    CharByCharLabel* getSerifLabel() const { return serifLabel; }
+    const MVoice& getSerifVoice() const { return serifVoice; }
+    std::int64_t getLeaderUserCardId() const { return leaderUserCardId; }
+    ConfigDeckUpdate* getDeckUpdate() const { return deckUpdate; }
+    bool isDeckChanged() const { return deckChanged; }
+    bool isSectionTutorialActive() const { return sectionTutorialActive; }
+    bool hasLeaveAction() const { return static_cast<bool>(leaveAction); }
+
+private:
+    void leaveWith(std::function<void()> change);
+    void toDeckSelectAtOnce(int deckNo, int slotNo, bool tabPreset, bool princeTab);
+    void sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::function<void()> onSuccess);
+    void restoreAfterFailedSave();
+    TUserDeck* currentDeck();
+    void showBalloon(bool shown);
+    void startSerif();
+
+    std::function<void()> leaveAction;
+    DeckTopPagingDisplay* pagingDisplay = nullptr;   // child of "_memberDispArea", retained
+    CharByCharLabel* serifLabel = nullptr;           // child of "_serifArea"
+    DeckTopLayerParameter* sceneParameter = nullptr; // the scene history's, not owned
+    DeckTopLayerParameter ownParameter;
+    ConfigDeckUpdate* deckUpdate = nullptr; // retained
+    bool refreshLeaderAfterSave = false;
+    bool mainDeckSavePending = false;
+    bool deckChanged = false;
+    std::vector<TUserDeck> userDecks; // by deckNo, one per page
+    MVoice serifVoice;
+    std::int64_t leaderUserCardId = 0;
+    bool sectionTutorialActive = false;
+    engine::Node* supportSetNode = nullptr; // retained
+    std::optional<std::string> nameBeforeEdit;
+    std::string newDeckName;
+    ThumbnailViewItemDelegate* pageDelegate = nullptr; // retained; shared by the pages
+};

@@ -1,0 +1,140 @@
+// The party screen dressed after its quest: the key-quest flag, the music and the
+// background of the quest's area as the story has changed them, and the preload.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+namespace {
+
+constexpr const char* kSceneBgm = "00002";
+constexpr int kRangeMusic = 3;
+
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
+
+bool cleared(std::int64_t questId) {
+    return QuestListLayer::hasClearedTriggerQuest(static_cast<long>(questId));
+}
+
+} // namespace
+
+void QuestMemberLayer::playSceneBgm() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    _isKeyquest = false;
+    {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.questGroupId == quest->questGroupId) {
+                _isKeyquest = it->second.keyquestId > 0;
+                break;
+            }
+    }
+    if (_isKeyquest) {
+        const std::int64_t t = now();
+        auto [it, end] = MPlanEventDao::selectAll();
+        for (; it != end; ++it) {
+            const MPlanEvent& event = it->second;
+            if (event.escortFlg != 1 || DateUtil::timeValueOf(event.planEventStartDate) > t ||
+                t > DateUtil::timeValueOf(event.planEventEndDate))
+                continue;
+            // waits for MEventCardSceneConfig and ConfigEvent's event card: the escort event's own music.
+            break;
+        }
+        sound->playLimitedBGM(kSceneBgm, std::to_string(quest->keyquestId), true);
+        return;
+    }
+    const std::int64_t areaId = MQuestGroupDao::selectById(quest->questGroupId).areaId;
+    const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(areaId));
+    std::string key;
+    if (cleared(change.triggerQuestId)) {
+        key = std::to_string(change.triggerQuestId);
+    } else {
+        setupAreaGroupEffect();
+        const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(_areaGroupEffectId);
+        key = effect.areaGroupBgmChange == 1 ? std::to_string(effect.triggerQuestId)
+                                             : std::to_string(quest->areaGroupId);
+    }
+    sound->playLimitedBGM(kSceneBgm, key, true);
+}
+
+void QuestMemberLayer::setupAreaGroupEffect() {
+    for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(
+             ConfigQuest::getInstance()->areaGroupId, now()))
+        if (e.areaGroupEffectRange == kRangeMusic && cleared(e.triggerQuestId)) {
+            _areaGroupEffectId = e.areaGroupEffectId;
+            return;
+        }
+}
+
+void QuestMemberLayer::setupBackgroundFile(const MArea& area) {
+    const MDetailAreaChange change =
+        DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(area.areaId));
+    if (cleared(change.triggerQuestId)) {
+        _backgroundFile = change.areaBackGroundImageName;
+        if (!_backgroundFile.empty()) return;
+    }
+    std::vector<MAreaEffect> effects;
+    const std::int64_t t = now();
+    auto [it, end] = MAreaEffectDao::selectAll();
+    for (; it != end; ++it) {
+        const MAreaEffect& e = it->second;
+        if (e.targetAreaId == area.areaId && DateUtil::timeValueOf(e.effectStartDate) <= t &&
+            t < DateUtil::timeValueOf(e.effectEndDate))
+            effects.push_back(e);
+    }
+    std::stable_sort(effects.begin(), effects.end(), [](const MAreaEffect& a, const MAreaEffect& b) {
+        return a.targetPriority > b.targetPriority;
+    });
+    for (const MAreaEffect& e : effects)
+        if (cleared(e.triggerQuestId)) {
+            if (!e.questBackgroundImageFile.empty()) _backgroundFile = e.questBackgroundImageFile;
+            break;
+        }
+    if (!_backgroundFile.empty()) return;
+    _backgroundFile =
+        _isKeyquest ? MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId).backgroundImageFile
+                    : area.areaBackgroundImageId;
+}
+
+void QuestMemberLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) return;
+    preloader->registerDeckMemberAll(ResourcePreloader::FLAG_CPK);
+    const TUserCard& supporter = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+    if (supporter.cardId != 0)
+        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
+                                ResourcePreloader::FLAG_CPK, false);
+    const std::int64_t areaId = MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId).areaId;
+    setupBackgroundFile(MAreaDao::selectById(areaId));
+    if (!_backgroundFile.empty()) preloader->registerBackgroundImage(_backgroundFile);
+    preloader->download(nullptr, true, true);
+}
+
+bool QuestMemberLayer::isFirstStoryInQuestGroup(std::int64_t questGroupId, std::int64_t storyId) {
+    std::vector<MQuest> quests = MQuestCustomDao::selectByGroupId(questGroupId);
+    std::stable_sort(quests.begin(), quests.end(),
+                     [](const MQuest& a, const MQuest& b) { return a.questSeqNo < b.questSeqNo; });
+    for (const MQuest& q : quests)
+        if (q.questBeforeStoryId > 0) return q.questBeforeStoryId == storyId;
+    return false;
+}

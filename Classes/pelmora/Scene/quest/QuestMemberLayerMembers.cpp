@@ -1,0 +1,70 @@
+// The party screen's leader skill of the shown deck, the bonus effects of the member cells
+// and the page arrows.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffect.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+
+void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
+    TUserCard leader;
+    for (const TUserDeckCard& slot : slots)
+        if (slot.leaderFlg == 1) {
+            leader = TUserCardDao::selectById(slot.userCardId);
+            break;
+        }
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const std::vector<TUserCardSkill> skills =
+        leader.userCardId != 0 ? CardSkillLogic::findLeaderSkill(leader) : std::vector<TUserCardSkill>();
+    if (skills.empty()) {
+        setText("txt_leader_skill", texts->getCNLang("01228"));
+        setText("txt_leader_skill_detail", "");
+        setNodeVisible("btn_leader_skill", false);
+        return;
+    }
+    const MCardSkill& skill = MCardSkillDao::selectById(skills.front().skillId);
+    setText("txt_leader_skill", PelmoraFormat::format(texts->getCNLang("01229"), skill.skillName));
+    setEllipsisText("txt_leader_skill_detail", skill.skillDetail, 1);
+    const bool shortened = getText("txt_leader_skill_detail") != skill.skillDetail;
+    setNodeVisible("btn_leader_skill", shortened);
+    if (!shortened) return;
+    _leaderSkillAction = [leader] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        // waits for PrinceSkillPopup: the leader card's skill popup, leader-skill block only.
+        (void)leader;
+    };
+}
+
+int QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime) {
+    const std::int64_t m = PelmoraAppConfig::getAsInt(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
+    const std::int64_t offset = PelmoraAppConfig::getAsInt(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
+    const std::int64_t day = (serverTime + offset) / 86400;
+    // A split count of 0 has no modulus; -1 makes every remainder 0.
+    if (m == 0) return static_cast<int>(accountId + day + 1);
+    return static_cast<int>(((accountId % m) + (day % m)) % m + 1);
+}
+
+std::list<MBonusEffect> QuestMemberLayer::getBonusEffectList(std::int64_t accountId,
+                                                             std::int64_t questGroupId) {
+    const int k = bonusRotationIndex(accountId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    // waits for QuestOpenConditionCheckLogic::getQuestBonusEffect: the group's entries for rotation k.
+    (void)k;
+    (void)questGroupId;
+    return {};
+}
+
+void QuestMemberLayer::setSwipeBtn() {
+    engine::Node* left = getObject("ccb_left");
+    engine::Node* right = getObject("ccb_right");
+    if (!left || !right) return;
+    const bool many = _pageView && _pageView->getPages().size() >= 2;
+    left->setVisible(many);
+    right->setVisible(many);
+}

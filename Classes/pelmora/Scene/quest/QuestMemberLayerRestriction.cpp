@@ -1,0 +1,251 @@
+// The party screen's restriction of the quest group: the check of a deck against it, the
+// hatching of the members that break it, the warning plate and the start button's tint.
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+enum RestrictionKind {
+    kAttrSet = 1,
+    kExactRarity = 2,
+    kRarityCeiling = 3,
+    kCostCeiling = 4,
+    kCountrySet = 5,
+    kAgeBandSet = 6,
+    kRequiredCards = 8
+};
+
+const engine::Color3B kPlatePass(180, 129, 66);
+const engine::Color3B kPlateFail(212, 54, 16);
+
+std::set<int> parameterSet(const std::string& param) {
+    std::set<int> values;
+    for (const std::string& piece : PlatformUtils::split(param, ','))
+        values.insert(std::atoi(piece.c_str()));
+    if (values.empty()) values.insert(0); // an empty list reads as the one value 0
+    return values;
+}
+
+} // namespace
+
+int QuestMemberLayer::ageBand(const std::string& age) {
+    if (age.find('?') != std::string::npos) return 8;
+    const int years = std::atoi(age.c_str());
+    if (years < 0) return 8;
+    if (years <= 12) return 1;
+    if (years <= 15) return 2;
+    if (years <= 18) return 3;
+    if (years <= 20) return 4;
+    if (years <= 25) return 5;
+    if (years <= 30) return 6;
+    return 7;
+}
+
+MQuestRestriction QuestMemberLayer::getMQuestRestriction(std::int64_t questId) {
+    const MQuest& quest = MQuestDao::selectById(questId);
+    return MQuestRestrictionDao::selectById(MQuestGroupDao::selectById(quest.questGroupId).restrictionId);
+}
+
+std::string QuestMemberLayer::getRestrictionMessage() {
+    return getMQuestRestriction(ConfigQuest::getInstance()->questId).restrictionText;
+}
+
+float QuestMemberLayer::getMessageCenteringY() {
+    engine::Node* node = getObject("node_restriction_warning");
+    return node ? node->getPositionY() / 2 : 0.0f;
+}
+
+int QuestMemberLayer::getMemoryPieceCost(const TUserDeck& deck) {
+    int cost = 0;
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
+        if (slot.userMemoryPieceId != 0)
+            cost += MMemoryPieceDao::selectById(
+                        TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
+                        .cost;
+    return cost;
+}
+
+bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
+                                                 QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) {
+    const MQuestRestriction restriction = getMQuestRestriction(ConfigQuest::getInstance()->questId);
+    const std::set<int> params = parameterSet(restriction.restrictionParam);
+    const int p = *params.begin();
+    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
+    std::vector<TUserDeckCard> slots = deck.deckCardList;
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+    std::vector<MCard> members;
+    for (const TUserDeckCard& slot : slots)
+        members.push_back(MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId));
+
+    bool passes = true;
+    std::vector<std::int64_t> invalid;
+    int totalCost = 0;
+    // Set rules: every listed value present and nothing else; the others are listed.
+    auto judgeSet = [&](auto valueOf) {
+        std::set<int> used;
+        for (const MCard& card : members) {
+            const int v = valueOf(card);
+            used.insert(v);
+            if (!params.count(v)) invalid.push_back(card.cardId);
+        }
+        passes = used == params;
+    };
+    auto judgeEach = [&](auto holds) {
+        for (const MCard& card : members)
+            if (!holds(card)) invalid.push_back(card.cardId);
+        passes = invalid.empty();
+    };
+    switch (restriction.restrictionType) {
+    case kAttrSet:
+        judgeSet([](const MCard& c) { return c.attr; });
+        break;
+    case kExactRarity:
+        judgeEach([p](const MCard& c) { return c.rare == p; });
+        break;
+    case kRarityCeiling:
+        judgeEach([p](const MCard& c) { return c.rare <= p; });
+        break;
+    case kCostCeiling:
+        for (const MCard& card : members)
+            totalCost += card.cost;
+        totalCost += getMemoryPieceCost(deck);
+        passes = p >= totalCost;
+        break;
+    case kCountrySet:
+        judgeSet([](const MCard& c) { return c.nationalOriginId; });
+        break;
+    case kAgeBandSet:
+        judgeSet([](const MCard& c) { return ageBand(c.age); });
+        break;
+    case kRequiredCards: {
+        std::set<int> wanted = params;
+        int count = 0;
+        for (const MCard& card : members)
+            if (wanted.erase(static_cast<int>(CardSelectLogic::getMainCardId(card.cardId)))) ++count;
+        passes = count >= restriction.restrictionSubParam;
+        break;
+    }
+    default:
+        break;
+    }
+    if (info) {
+        info->invalidType = passes ? 0 : restriction.restrictionType == kCostCeiling ? 2 : 1;
+        info->invalidCardIds = invalid;
+        info->restrictionText = restriction.restrictionText;
+        info->totalCost = restriction.restrictionType == kCostCeiling ? totalCost : 0;
+        info->costLimit = restriction.restrictionType == kCostCeiling ? p : 0;
+    }
+    return passes;
+}
+
+std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, bool* all) {
+    *all = false;
+    if (ConfigQuest::getInstance()->isPuzzleMission) return {};
+    QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
+    if (checkRestrictionErrorInfo(deckIndex, &info)) return {};
+    const MQuestRestriction restriction = getMQuestRestriction(ConfigQuest::getInstance()->questId);
+    switch (restriction.restrictionType) {
+    case kAttrSet:
+        *all = PlatformUtils::split(restriction.restrictionParam, ',').size() != 1;
+        break;
+    case kExactRarity:
+    case kRarityCeiling:
+    case kCountrySet:
+    case kAgeBandSet:
+        break;
+    default:
+        *all = true;
+        break;
+    }
+    if (*all) return {};
+    // The cells tell their members apart by user card: map the master ids back to the deck.
+    std::vector<std::int64_t> userCardIds;
+    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
+        if (std::find(info.invalidCardIds.begin(), info.invalidCardIds.end(), cardId) !=
+            info.invalidCardIds.end())
+            userCardIds.push_back(slot.userCardId);
+    }
+    return userCardIds;
+}
+
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell) {
+    if (!cell) return;
+    bool all = false;
+    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+    if (all)
+        cell->applyHatchingAll();
+    else if (!ids.empty())
+        cell->applyHatching(ids);
+}
+
+void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (!cell || !quest->isPuzzleMission) return;
+    std::vector<std::int64_t> broken;
+    if (!PuzzleMissionLimitationLogic::isMatchLimitation(quest->getPuzzleMissionId(), deck, broken))
+        cell->applyHatching(broken);
+}
+
+void QuestMemberLayer::displayMissionWarning(const TUserDeck&) {
+    // waits for MissionEventCell: the limitation mark of the puzzle-mission cell.
+}
+
+void QuestMemberLayer::setRestriction() {
+    const bool passes = checkRestrictionErrorInfo(_shownDeckIndex, &_restrictionInfo);
+    if (_restrictionPart) {
+        _restrictionPart->setNodeVisible("txt_sub_message", true);
+        _restrictionPart->setNodeColor("img_sub_plate", passes ? kPlatePass : kPlateFail);
+    }
+    const engine::Color3B& tint = passes ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray;
+    setNodeColor("btn_start", tint);
+    setNodeColor("txt_start", tint);
+}
+
+void QuestMemberLayer::buildRestrictionPlate() {
+    const std::string message = getRestrictionMessage();
+    engine::Node* holder = getObject("node_restriction_warning");
+    if (message.empty()) {
+        setNodeVisible("node_restriction_warning", false);
+        return;
+    }
+    if (!holder) return;
+    holder->setVisible(true);
+    if (holder->getParent()) holder->getParent()->setVisible(true);
+    PartsBase* part = DispUtils::PartsCreate(kRestrictionPlateLayout);
+    if (!part) return;
+    part->setNodeVisible("txt_sub_message", false);
+    part->setText("_messageLabel", message);
+    part->setVisible(true);
+    part->setPositionY(-getMessageCenteringY());
+    holder->addChild(part);
+    _restrictionPart = part;
+}
+
+void QuestMemberLayer::showRestrictionPopup() {
+    auto* popup =
+        dynamic_cast<QuestMemberRestrictionPopup*>(PartsBase::loadUI(QuestMemberRestrictionPopup::kLayout));
+    if (!popup) return;
+    popup->setName(QuestMemberRestrictionPopup::kPopupName);
+    popup->setDispData(_restrictionInfo);
+    addChild(popup, 2147483647);
+}

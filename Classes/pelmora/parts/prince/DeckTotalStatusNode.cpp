@@ -1,0 +1,49 @@
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+
+namespace {
+
+const engine::Color3B kUp(85, 224, 114);
+const engine::Color3B kDown(252, 107, 120);
+const engine::Color3B kSame(255, 255, 255);
+const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
+
+int attackOf(const DeckTotalStatus& status, int attr) {
+    auto it = status.attackByAttr.find(attr);
+    return it == status.attackByAttr.end() ? 0 : it->second;
+}
+
+} // namespace
+
+DeckTotalStatusNode* DeckTotalStatusNode::create() {
+    return engine::createAutoreleased<DeckTotalStatusNode>();
+}
+
+bool DeckTotalStatusNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void DeckTotalStatusNode::showCompared(const std::string& label, const std::string& upMark,
+                                       const std::string& downMark, int current, int reference) {
+    setText(label, PelmoraFormat::format("%d", current));
+    setTextColor(label, current > reference ? kUp : current < reference ? kDown : kSame);
+    setNodeVisible(upMark, current > reference);
+    setNodeVisible(downMark, current < reference);
+}
+
+void DeckTotalStatusNode::showTotalStatus(const DeckTotalStatus& current, const DeckTotalStatus& reference) {
+    setText("_totalCostLabel", PelmoraFormat::format("%d", current.cost));
+    // The limit is read afresh: a level-up may have raised it since the last call.
+    setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
+    showCompared("_totalHpLabel", "_totalHpUpMark", "_totalHpDownMark", current.hp, reference.hp);
+    showCompared("_totalRecoveryLabel", "_totalRecoveryUpMark", "_totalRecoveryDownMark", current.recovery,
+                 reference.recovery);
+    for (int attr = 1; attr <= 5; ++attr) {
+        const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
+        showCompared("_totalAttrAttackLabel" + key, "_totalAttrAttackUpMark" + key,
+                     "_totalAttrAttackDownMark" + key, attackOf(current, attr), attackOf(reference, attr));
+    }
+}

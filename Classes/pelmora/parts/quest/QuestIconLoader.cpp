@@ -1,0 +1,57 @@
+#include "Classes/pelmora/parts/quest/QuestIconLoader.h"
+
+#include <algorithm>
+#include <list>
+
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+
+namespace {
+constexpr const char* kUiImages = "images/ui/";
+
+std::vector<std::string> sortedUnique(std::vector<std::string> paths) {
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+} // namespace
+
+void QuestIconLoader::loadTargets(const std::vector<std::string>& paths, const Callback& callback) {
+    std::list<TargetInfo> targets;
+    const std::string server = getServerUrl();
+    const std::string cache = getCachePath();
+    for (const std::string& path : paths)
+        if (!path.empty()) targets.emplace_back(server + path, cache + path, 0, 0);
+    downloadFiles(targets, callback);
+}
+
+void QuestIconLoader::load(const std::string& path, const Callback& callback) {
+    loadTargets({path}, callback);
+}
+
+void QuestIconLoader::load(const std::vector<std::string>& paths, const Callback& callback) {
+    loadTargets(paths, callback);
+}
+
+void QuestIconLoader::load(const std::vector<CellQuestStory>& cells, const Callback& callback) {
+    std::vector<std::string> paths;
+    for (const CellQuestStory& cell : cells) {
+        const std::vector<std::string> own = getImageList(cell);
+        paths.insert(paths.end(), own.begin(), own.end());
+    }
+    loadTargets(sortedUnique(std::move(paths)), callback);
+}
+
+std::vector<std::string> QuestIconLoader::getImageList(const CellQuestStory& cell) {
+    std::vector<std::string> paths{kUiImages + cell.imageId};
+    auto [it, end] = MQuestGroupCompItemDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.questGroupId == cell.questGroupId) paths.push_back(kUiImages + it->second.itemImageId);
+    const std::string& reward = MQuestGroupDao::selectById(cell.questGroupId).clearRewardImageId;
+    if (!reward.empty()) {
+        paths.push_back(kUiImages + reward + "_01.png");
+        paths.push_back(kUiImages + reward + "_02.png");
+    }
+    return paths;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A screen read from its layout under resources/ on a running director, with the fixture
+// server behind its requests and a scene manager that records the changes it asks for.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace screenfixture {
+
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+class ScreenRequestTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
+    void TearDown() override {
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        engine::shutdownEngine();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+        PelmoraOptionManager::destroyInstance();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::getInstance()->mainLoop();
+    }
+    // Adds the screen read from its layout to the running scene and lets it enter.
+    template <class T> T* openScreen(const char* layout) {
+        T* screen = dynamic_cast<T*>(PartsBase::loadUI(layout));
+        if (!screen) return nullptr;
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        frames(2);
+        return screen;
+    }
+
+    RecordingSceneManager* manager = nullptr;
+};
+
+} // namespace screenfixture

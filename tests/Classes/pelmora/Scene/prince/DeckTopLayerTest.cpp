@@ -1,0 +1,524 @@
+// The deck top against the fixture server: the deck opened from the parameter and kept
+// while paging, the summary and its two warnings, the three saves with what they send and
+// how a failure is undone, the ways out and the back key; the deck page's slot geometry
+// and rows, the totals node and the automatic selection popup on their own.
+#include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
+#include "Classes/pelmora/parts/prince/DeckTopMembersLayout.h"
+#include "Classes/pelmora/parts/prince/DeckTopPagingDisplay.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kAccount = 100001;
+constexpr const char* kSaved = R"({"status":0,"result":{}})";
+
+class DeckTopTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        clearTables();
+        config("card_deck_max_cards_count", "5");
+        config("card_deck_max_decks_count", "5");
+        TAccount account;
+        account.accountId = kAccount;
+        account.attackCostLimit = 100;
+        account.registerStatus = 1; // the first-run tutorial is over
+        TAccountDao::updateEntity(account);
+        for (std::int64_t id : {10001, 10002, 10003}) {
+            MCard card;
+            card.cardId = id;
+            card.attr = static_cast<int>(id - 10000);
+            card.cost = 10;
+            card.deckAssignType = 1;
+            MCardDao::updateEntity(card);
+        }
+        for (int i = 1; i <= 6; ++i)
+            prince(5000000000LL + i, 10001 + (i - 1) % 3);
+        for (int no = 1; no <= 4; ++no)
+            deck(no, "Deck " + std::to_string(no), {5000000001LL, 5000000002LL}, no == 1);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        clearTables();
+        ScreenRequestTest::TearDown();
+        ConfigTutorialState::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    static void prince(std::int64_t userCardId, std::int64_t cardId) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        c.cardLevel = 1;
+        TUserCardDao::updateEntity(c);
+    }
+    static void deck(int no, const std::string& name, const std::vector<std::int64_t>& cards, bool main) {
+        TUserDeck d;
+        d.accountId = kAccount;
+        d.deckNo = no;
+        d.deckName = name;
+        d.mainDeckFlg = main ? 1 : 0;
+        int slot = 0;
+        for (std::int64_t id : cards) {
+            TUserDeckCard c;
+            c.slotNo = ++slot;
+            c.userCardId = id;
+            c.leaderFlg = slot == 1 ? 1 : 0;
+            d.deckCardList.push_back(c);
+        }
+        TUserDeckDao::updateEntity(d);
+    }
+    DeckTopLayer* open(int deckIndex, bool skipDeckCheck = true) {
+        layer = dynamic_cast<DeckTopLayer*>(PartsBase::loadUI(DeckTopLayer::kLayout));
+        if (!layer) return nullptr;
+        parameter = std::make_unique<DeckTopLayerParameter>(deckIndex, skipDeckCheck);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    // Pumps until the caption's hide has run the leave action.
+    bool left() {
+        return pumpUntil([&] { return !manager->types.empty(); }, 3s);
+    }
+    engine::ControlButton* button(const char* name) {
+        return dynamic_cast<engine::ControlButton*>(layer->getObject(name));
+    }
+    std::string popupName() {
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        return popup && popup->isOpen() ? popup->getName() + "|" + popupText(popup) : "";
+    }
+    static std::string popupText(PelmoraPopupBase* popup) {
+        const std::vector<std::string> texts = popup->getTexts();
+        return texts.empty() ? "" : texts.front();
+    }
+    const TUserDeck& stored(int no) { return TUserDeckCustomDao::selectByDeckNo(no); }
+
+    DeckTopLayer* layer = nullptr; // the running scene holds it
+    std::unique_ptr<DeckTopLayerParameter> parameter;
+};
+
+TEST_F(DeckTopTest, OpensOnTheParametersDeckAndKeepsThePagedDeckInIt) {
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_EQ(layer->getUserDecks().size(), 4u);
+    EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck 3");
+    EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
+    EXPECT_TRUE(layer->getNodeVisible("_prevDeckArrow"));
+    EXPECT_EQ(layer->getLeaderUserCardId(), 5000000001LL);
+    ASSERT_NE(layer->getPagingDisplay(), nullptr);
+    EXPECT_EQ(layer->getPagingDisplay()->getPages().size(), 4u);
+
+    // A turn to the next page, as the page view reports it: deck 4, then around to deck 1.
+    for (int expected : {3, 0}) {
+        layer->pageScrollStarted(1, 0);
+        EXPECT_TRUE(layer->isDeckChanged());
+        layer->pageIndexChanged(2, 1);
+        layer->pageTurned();
+        EXPECT_FALSE(layer->isDeckChanged());
+        EXPECT_EQ(parameter->deckIndex, expected);
+        EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck " + std::to_string(expected + 1));
+    }
+    // And back: from the first deck to the last.
+    layer->pageScrollStarted(0, 1);
+    layer->pageIndexChanged(0, 0);
+    layer->pageTurned();
+    EXPECT_EQ(parameter->deckIndex, 3);
+}
+
+TEST_F(DeckTopTest, OneDeckHidesTheArrowsAndStaysOnIt) {
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    deck(1, "Only", {5000000001LL}, true);
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_FALSE(layer->getNodeVisible("_prevDeckArrow"));
+    EXPECT_FALSE(layer->getNodeVisible("_nextDeckArrow"));
+    EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
+    layer->pageScrollStarted(1, 0);
+    layer->pageIndexChanged(0, 1);
+    EXPECT_EQ(parameter->deckIndex, 0);
+}
+
+TEST_F(DeckTopTest, TheDeckWarningsShowOncePerDrawingUnlessSkipped) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> cards;
+        int costLimit;
+        bool skip;
+        std::string text; // the popup's text id, empty for none
+    };
+    // Cards 5000000001 and 5000000004 are both card 10001.
+    const std::vector<Case> cases = {
+        {"same prince twice", {5000000001LL, 5000000004LL}, 100, false, "00863"},
+        {"same prince wins over cost", {5000000001LL, 5000000004LL}, 5, false, "00863"},
+        {"cost over the limit", {5000000001LL, 5000000002LL}, 19, false, "00864"},
+        {"cost exactly at the limit", {5000000001LL, 5000000002LL}, 20, false, ""},
+        {"skipped on the first drawing", {5000000001LL, 5000000004LL}, 100, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deck(1, "Deck 1", c.cards, true);
+        TAccount account = TAccountDao::selectById(kAccount);
+        account.attackCostLimit = c.costLimit;
+        TAccountDao::updateEntity(account);
+        ASSERT_NE(open(0, c.skip), nullptr);
+        const std::string expected =
+            c.text.empty() ? "" : "|" + CCINIParserManager::getInstance()->getCNLang(c.text.c_str());
+        EXPECT_EQ(popupName(), expected);
+        EXPECT_FALSE(parameter->skipDeckCheck);
+        if (c.skip) {
+            // The next drawing of the same deck warns again.
+            layer->showDeck(0);
+            EXPECT_NE(popupName(), "");
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(DeckTopTest, RenameTrimsSendsAndRefusesAnEmptyName) {
+    ASSERT_NE(open(1), nullptr);
+    server->setReply("card/deck/exec", kSaved);
+    layer->onClickedDeckNameEditButton(nullptr, 32);
+    layer->applyNewDeckName("  New name  ");
+    EXPECT_EQ(layer->getText("_deckNameLabel"), "New name");
+    EXPECT_EQ(stored(2).deckName, "New name");
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
+    EXPECT_EQ(lastBody(), R"({"deckList":[{"deckId":2,"deckName":"New name","memberList":[)"
+                          R"({"userCardId":"5000000001","userMemoryPieceId":"0"},)"
+                          R"({"userCardId":"5000000002","userMemoryPieceId":"0"}]}],"mainDeckId":1})");
+    EXPECT_EQ(layer->getText("_deckNameLabel"), "New name");
+
+    const std::size_t sent = server->apiPaths().size();
+    layer->applyNewDeckName("   ");
+    EXPECT_EQ(popupName(), "|" + CCINIParserManager::getInstance()->getCNLang("00865"));
+    EXPECT_EQ(stored(2).deckName, "New name");
+    waitIdle();
+    EXPECT_EQ(server->apiPaths().size(), sent);
+}
+
+TEST_F(DeckTopTest, AFailedRenameWritesTheOldNameBack) {
+    ASSERT_NE(open(1), nullptr);
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    layer->onClickedDeckNameEditButton(nullptr, 32);
+    layer->applyNewDeckName("Broken");
+    waitIdle();
+    EXPECT_EQ(stored(2).deckName, "Deck 2");
+    EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck 2");
+    EXPECT_EQ(layer->getUserDecks()[1].deckName, "Deck 2");
+}
+
+TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {
+    ASSERT_NE(open(2), nullptr);
+    server->setReply("card/deck/exec", kSaved);
+    layer->onClickedAssignMainButton(nullptr, 32);
+    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_EQ(stored(3).mainDeckFlg, 1);
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
+    EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
+}
+
+TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheNameAndTheChangedFlags) {
+    ASSERT_NE(open(2), nullptr);
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    layer->onClickedAssignMainButton(nullptr, 32);
+    waitIdle();
+    EXPECT_EQ(stored(3).deckName, "Deck 3");
+    EXPECT_EQ(stored(3).mainDeckFlg, 1);
+    EXPECT_EQ(stored(1).mainDeckFlg, 0);
+}
+
+TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
+    ASSERT_NE(open(0), nullptr);
+    layer->onClickedDeckAtOnceButton(button("btn_deck_at_once"), 32);
+    layer->onClickedDeckAtOnceButton(button("btn_deck_at_once"), 32); // locked: nothing more
+    layer->onClickedSupportEditButton(button("btn_support_edit"), 32);
+    layer->pressedBack(nullptr);
+    ASSERT_TRUE(left());
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    EXPECT_FALSE(button("btn_deck_at_once")->isEnabled());
+
+    // The support deck does not look at the lock and goes at once.
+    layer->onClickedSupportSet(nullptr, 32);
+    EXPECT_EQ(manager->types.back(), SCENE_SUPPORT_TOP);
+}
+
+TEST_F(DeckTopTest, BackKeyClosesTheAutoSelectPopupBeforeLeaving) {
+    ASSERT_NE(open(0), nullptr);
+    layer->onClickedAutoEditButton(nullptr, 32);
+    ASSERT_NE(dynamic_cast<PrinceAutoSelectPopup*>(layer->getChildByTag(DeckTopLayer::kOptionPopupTag)),
+              nullptr);
+    layer->onClickedAutoEditButton(nullptr, 32); // already open: only the sound
+    int popups = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PrinceAutoSelectPopup*>(child)) ++popups;
+    EXPECT_EQ(popups, 1);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByTag(DeckTopLayer::kOptionPopupTag), nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->getIsMovePage()) << "now the key leaves the screen";
+}
+
+TEST_F(DeckTopTest, DuringTheFirstRunTutorialTheBackKeyIsIgnored) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    ASSERT_NE(open(0), nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_FALSE(layer->hasLeaveAction());
+}
+
+TEST_F(DeckTopTest, AutomaticSelectionSavesTheBuiltDeckAndRefreshesThePage) {
+    deck(2, "Deck 2", {}, false);
+    ASSERT_NE(open(1), nullptr);
+    server->setReply("card/deck/exec", kSaved);
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(0));
+    const TUserDeck built = DeckStatusLogic::getAutoSelectDeck(2, ConfigSortPrince::EditTarget::Prince,
+                                                               ConfigSortPrince::AutoEditType::StatusAll,
+                                                               static_cast<CardAttr>(0), false);
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("_serifArea"); }, 5s));
+    EXPECT_EQ(layer->getUserDecks()[1].deckCardList.size(), built.deckCardList.size());
+    EXPECT_EQ(stored(2).deckCardList.size(), built.deckCardList.size());
+    EXPECT_FALSE(built.deckCardList.empty());
+}
+
+TEST_F(DeckTopTest, AFailedAutomaticSelectionLeavesTheDeckAsItWas) {
+    deck(2, "Deck 2", {}, false);
+    ASSERT_NE(open(1), nullptr);
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType::Attack, static_cast<CardAttr>(0));
+    waitIdle();
+    EXPECT_TRUE(stored(2).deckCardList.empty());
+    EXPECT_TRUE(layer->getUserDecks()[1].deckCardList.empty());
+    EXPECT_TRUE(layer->getNodeVisible("_serifArea"));
+}
+
+// --- the deck page ---
+
+TEST(DeckTopMembersLayoutGeometry, SlotCentresAndPointsFollowTheirOwnRules) {
+    const float centres[] = {192.5f, 256.3f, 320.0f, 383.7f, 447.5f};
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_NEAR(DeckTopMembersLayout::getSlotNoToPointX(slot, 640, 5), centres[slot - 1], 0.1f) << slot;
+    EXPECT_FLOAT_EQ(DeckTopMembersLayout::getSlotNoToPointX(1, 640, 0), 320.0f) << "no slots: no division";
+}
+
+class DeckTopPageTest : public DeckTopTest {};
+
+TEST_F(DeckTopPageTest, RowsMatchCardsToSlotsInStep) {
+    struct Case {
+        const char* name;
+        std::vector<int> slots; // slot numbers of the deck's cards, in list order
+        std::vector<int> empty;
+    };
+    const std::vector<Case> cases = {
+        {"full row", {1, 2, 3, 4, 5}, {}},
+        {"gaps", {4, 1}, {2, 3, 5}},
+        {"a slot 0 card empties every slot", {0, 1}, {1, 2, 3, 4, 5}},
+        {"a second card for slot 2 empties the rest", {1, 2, 2, 3}, {3, 4, 5}},
+        {"above the slot count is not shown", {1, 7}, {2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserDeck d;
+        d.deckNo = 3;
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            TUserDeckCard card;
+            card.slotNo = c.slots[i];
+            card.userCardId = 5000000001LL + static_cast<std::int64_t>(i);
+            d.deckCardList.push_back(card);
+        }
+        DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+        page->setContentSize(engine::Size(640, 240));
+        page->setUserDeck(d, nullptr);
+        EXPECT_EQ(page->getDeckNo(), 3);
+        EXPECT_EQ(std::vector<int>(page->getEmptySlots().begin(), page->getEmptySlots().end()), c.empty);
+        EXPECT_EQ(page->getAssignedSlots().size(), 5 - c.empty.size());
+        EXPECT_EQ(page->getEmptyMarks().size(), c.empty.size());
+    }
+}
+
+TEST_F(DeckTopPageTest, PointsMapToSlotsAsTheRowCountsThem) {
+    DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+    page->setContentSize(engine::Size(640, 240));
+    page->setUserDeck(TUserDeck(), nullptr);
+    const std::pair<float, int> cases[] = {{10, 1}, {200, 2}, {250, 3}, {320, 4}, {400, 5}, {630, 5}};
+    for (const auto& [x, slot] : cases)
+        EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
+}
+
+// --- the totals node ---
+
+TEST_F(DeckTopPageTest, TotalsNodeColoursEachTotalAgainstTheReference) {
+    auto* node =
+        dynamic_cast<DeckTotalStatusNode*>(PartsBase::loadUI("ccbi/parts/prince/DeckTotalStatusNode"));
+    ASSERT_NE(node, nullptr);
+    DeckTotalStatus current, reference;
+    current.cost = 500; // above the limit: shown unchanged, never coloured
+    current.hp = 120;
+    reference.hp = 100;
+    current.recovery = 10;
+    reference.recovery = 30;
+    current.attackByAttr = {{1, 50}};
+    reference.attackByAttr = {{1, 50}, {2, 40}};
+    node->setTextColor("_totalCostLabel", engine::Color3B(1, 2, 3));
+    node->showTotalStatus(current, reference);
+    auto colour = [&](const char* name) {
+        const engine::Color4B c = dynamic_cast<engine::Label*>(node->getObject(name))->getTextColor();
+        return engine::Color3B(c.r, c.g, c.b);
+    };
+    EXPECT_EQ(node->getText("_totalCostLabel"), "500");
+    EXPECT_EQ(colour("_totalCostLabel"), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(node->getText("_maxCostLabel"), "100");
+    EXPECT_EQ(colour("_totalHpLabel"), engine::Color3B(85, 224, 114));
+    EXPECT_TRUE(node->getNodeVisible("_totalHpUpMark"));
+    EXPECT_FALSE(node->getNodeVisible("_totalHpDownMark"));
+    EXPECT_EQ(colour("_totalRecoveryLabel"), engine::Color3B(252, 107, 120));
+    EXPECT_TRUE(node->getNodeVisible("_totalRecoveryDownMark"));
+    EXPECT_EQ(node->getText("_totalAttrAttackLabel[PASSION]"), "50");
+    EXPECT_EQ(colour("_totalAttrAttackLabel[PASSION]"), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(node->getText("_totalAttrAttackLabel[COOL]"), "0");
+    EXPECT_TRUE(node->getNodeVisible("_totalAttrAttackDownMark[COOL]"));
+    EXPECT_EQ(node->getText("_totalAttrAttackLabel[SEXY]"), "0");
+    EXPECT_FALSE(node->getNodeVisible("_totalAttrAttackUpMark[SEXY]"));
+    EXPECT_FALSE(node->getNodeVisible("_totalAttrAttackDownMark[SEXY]"));
+
+    // The same record twice: white everywhere, no marks.
+    node->showTotalStatus(current, current);
+    EXPECT_EQ(colour("_totalHpLabel"), engine::Color3B(255, 255, 255));
+    EXPECT_FALSE(node->getNodeVisible("_totalHpUpMark"));
+    EXPECT_FALSE(node->getNodeVisible("_totalRecoveryDownMark"));
+}
+
+// --- the automatic selection popup ---
+
+TEST_F(DeckTopPageTest, AutoSelectPopupReadsTheRememberedChoiceAndGuardsOk) {
+    PelmoraOptionManager::getInstance()->setAutoEditSetting(9, 7, false); // both out of range
+    PelmoraOptionManager::getInstance()->setAutoEditTarget(false, true, false);
+    PrinceAutoSelectPopup* popup = PrinceAutoSelectPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    EXPECT_EQ(popup->getAutoEditType(), ConfigSortPrince::AutoEditType::StatusAll);
+    EXPECT_EQ(static_cast<int>(popup->getPrinceSortAttrType()), 0);
+    EXPECT_EQ(popup->getEditTarget(), ConfigSortPrince::EditTarget::Memory);
+    EXPECT_FALSE(popup->getBtnEnable("_btnPassion")) << "memory pieces only: no attribute";
+
+    auto press = [&](const char* name, unsigned event = 32) {
+        popup->btnEvent(popup->getObject(name), event);
+    };
+    press("_btnCheckPrince", 64); // released outside: still a press
+    EXPECT_EQ(popup->getEditTarget(), ConfigSortPrince::EditTarget::PrinceAndMemory);
+    EXPECT_TRUE(popup->getBtnEnable("_btnPassion"));
+    press("_btnCheckPrince");
+    press("_btnCheckMemory");
+    EXPECT_EQ(popup->getEditTarget(), ConfigSortPrince::EditTarget::None);
+    EXPECT_FALSE(popup->getBtnEnable("_okButton"));
+    press("_btnCheckPrince");
+    press("_btnRecover");
+    press("_btnCool");
+    press("_btnHP", 1); // a touch-down is not a press
+    EXPECT_EQ(popup->getAutoEditType(), ConfigSortPrince::AutoEditType::Recover);
+    EXPECT_EQ(popup->getPrinceSortAttrType(), CardAttr::Cool);
+
+    int yes = 0, no = 0;
+    popup->setYesCallback([&](PrinceAutoSelectPopup* p) {
+        ++yes;
+        p->removeFromParent(); // the copy keeps the callable alive
+    });
+    popup->setNoCallback([&] { ++no; });
+    popup->retain();
+    press("_cancelButton");
+    press("_okButton");
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(yes, 1);
+    popup->release();
+}
+
+TEST_F(DeckTopPageTest, AutoSelectPopupDuringTheFirstRunTutorialFillsPrincesOnly) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    PelmoraOptionManager::getInstance()->setAutoEditSetting(2, 1, false);
+    PelmoraOptionManager::getInstance()->setAutoEditTarget(false, true, false);
+    PrinceAutoSelectPopup* popup = PrinceAutoSelectPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    EXPECT_EQ(popup->getEditTarget(), ConfigSortPrince::EditTarget::Prince);
+    EXPECT_EQ(popup->getAutoEditType(), ConfigSortPrince::AutoEditType::Attack);
+    for (const char* name : {"_cancelButton", "_btnCheckMemory", "_btnCheckPrince", "_btnAttack", "_btnHP",
+                             "_btnAttrAll", "_btnPassion"})
+        EXPECT_FALSE(popup->getBtnEnable(name)) << name;
+    popup->removeFromParent();
+}
+
+TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
+    engine::Director::getInstance();
+    TurnTableObjectContainer* container = TurnTableObjectContainer::create();
+    container->retain();
+    EXPECT_EQ(container->getAngle(), 0.0f);
+    engine::Node* first = engine::Node::create();
+    engine::Node* second = engine::Node::create();
+    container->setBodyObject(first);
+    EXPECT_EQ(first->getParent(), container);
+    container->setBodyObject(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(container->getBodyObject(), second);
+    container->setBodyObject(nullptr);
+    EXPECT_EQ(container->getBodyObject(), nullptr);
+    EXPECT_TRUE(container->getChildren().empty());
+    container->release();
+    engine::shutdownEngine();
+}
+
+} // namespace

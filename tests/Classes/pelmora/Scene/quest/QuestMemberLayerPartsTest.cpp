@@ -1,0 +1,597 @@
+// The party screen's side parts against the fixture server: the quest group's restriction
+// (the rules one by one, the plate, the grey start and the refusal), the repetition-ticket
+// panel with its confirmation and stamina recoveries, and the automatic building.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kGroup = 101;
+
+class PartyPartsTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        clearTables();
+        engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 0);
+        config("card_deck_max_cards_count", "5");
+        TAccount account;
+        account.accountId = kAccount;
+        account.attackCostLimit = 1000;
+        account.registerStatus = 1;
+        account.stamina = 5;
+        account.staminaLimit = 50;
+        TAccountDao::updateEntity(account);
+        MQuest quest;
+        quest.questId = 1001;
+        quest.questGroupId = kGroup;
+        MQuestDao::updateEntity(quest);
+        group(0);
+        ConfigQuest::destroyInstance();
+        ConfigQuest::getInstance()->questId = 1001;
+        ConfigQuest::getInstance()->questGroupId = kGroup;
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        ConfigQuest::getInstance()->setDelegate(nullptr);
+        clearTables();
+        ScreenRequestTest::TearDown();
+        ConfigQuest::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestRestrictionDao::getInstance()->resetEntities(nullptr, false, false);
+        MItemDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
+        TCoinDao::getInstance()->resetEntities(nullptr, false, false);
+        TQuestGroupStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        TQuestStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MAreaDao::getInstance()->resetEntities(nullptr, false, false);
+        MAreaEffectDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEntryConditionDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    static void group(int restrictionId, int ticketLimit = 0, int playCost = 10) {
+        MQuestGroup g;
+        g.questGroupId = kGroup;
+        g.restrictionId = restrictionId;
+        g.playCost = playCost;
+        g.monsterLevel = "12";
+        g.repetitionTicketType = ticketLimit > 0 ? 1 : 0;
+        g.repetitionTicketUseLimit = ticketLimit;
+        MQuestGroupDao::updateEntity(g);
+    }
+    static void restriction(int type, const std::string& param, int subParam = 0) {
+        MQuestRestriction r;
+        r.restrictionId = 7;
+        r.restrictionType = type;
+        r.restrictionParam = param;
+        r.restrictionSubParam = subParam;
+        r.restrictionText = "Only some";
+        MQuestRestrictionDao::updateEntity(r);
+        group(7);
+    }
+    struct Member {
+        int attr = 1, rare = 1, cost = 10, country = 0;
+        std::string age = "18";
+        std::int64_t cardId = 0; // 0: a card of its own
+    };
+    // Deck 1 of the given members; their master cards are 10001 onwards unless named.
+    static std::vector<std::int64_t> fillDeck(const std::vector<Member>& members) {
+        TUserDeck d;
+        d.accountId = kAccount;
+        d.deckNo = 1;
+        d.deckName = "Team";
+        d.mainDeckFlg = 1;
+        std::vector<std::int64_t> cardIds;
+        int slot = 0;
+        for (const Member& m : members) {
+            ++slot;
+            MCard card;
+            card.cardId = m.cardId ? m.cardId : 10000 + slot;
+            card.attr = m.attr;
+            card.rare = m.rare;
+            card.cost = m.cost;
+            card.nationalOriginId = m.country;
+            card.age = m.age;
+            card.deckAssignType = 1;
+            MCardDao::updateEntity(card);
+            TUserCard user;
+            user.userCardId = 5000000000LL + slot;
+            user.cardId = card.cardId;
+            user.cardLevel = 1;
+            TUserCardDao::updateEntity(user);
+            TUserDeckCard entry;
+            entry.slotNo = slot;
+            entry.userCardId = user.userCardId;
+            entry.leaderFlg = slot == 1;
+            d.deckCardList.push_back(entry);
+            cardIds.push_back(card.cardId);
+        }
+        TUserDeckDao::updateEntity(d);
+        return cardIds;
+    }
+    QuestMemberLayer* open() {
+        layer = openScreen<QuestMemberLayer>(QuestMemberLayer::kLayout);
+        return layer;
+    }
+    void press(const char* name, engine::Node* in = nullptr) {
+        auto* button =
+            dynamic_cast<engine::ControlButton*>(in ? in->getChildByName(name) : layer->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        layer->btnEvent(button, PartsBase::kTouchUpInside);
+    }
+    static engine::Node* findByName(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = findByName(child, name)) return found;
+        return nullptr;
+    }
+    CommonDoubleButtonPopup* popupNamed(const char* name) {
+        return dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(name));
+    }
+    // Presses next on an open popup and waits until it has gone.
+    bool accept(CommonDoubleButtonPopup* popup) {
+        if (!popup || !pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s))
+            return false;
+        popup->retain();
+        popup->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+        const bool gone = pumpUntil([&] { return popup->getParent() == nullptr; }, 2s);
+        popup->release();
+        return gone;
+    }
+
+    QuestMemberLayer* layer = nullptr;
+};
+
+TEST_F(PartyPartsTest, EachRestrictionKindJudgesTheDeck) {
+    struct Case {
+        const char* name;
+        int type;
+        std::string param;
+        int subParam;
+        std::vector<Member> members;
+        bool passes;
+        int code;
+        std::vector<int> invalidSlots; // 1-based slots whose master ids are listed
+        int totalCost, costLimit;
+    };
+    const std::vector<Case> cases = {
+        {"no restriction", 0, "", 0, {{}}, true, 0, {}, 0, 0},
+        {"attribute set missing one value", 1, "1,2", 0, {{1}, {1}}, false, 1, {}, 0, 0},
+        {"attribute set with a stranger", 1, "3", 0, {{3}, {2}, {3}}, false, 1, {2}, 0, 0},
+        {"attribute set held exactly", 1, "2,3", 0, {{3}, {2}}, true, 0, {}, 0, 0},
+        {"attributes on an empty deck", 1, "1", 0, {}, false, 1, {}, 0, 0},
+        {"exact rarity", 2, "4", 0, {{1, 4}, {1, 5}}, false, 1, {2}, 0, 0},
+        {"rarity ceiling", 3, "4", 0, {{1, 4}, {1, 5}, {1, 3}}, false, 1, {2}, 0, 0},
+        {"rarity ceiling on an empty deck", 3, "4", 0, {}, true, 0, {}, 0, 0},
+        {"cost ceiling", 4, "60", 0, {{1, 1, 30}, {1, 1, 20}}, true, 0, {}, 50, 60},
+        {"cost over the ceiling", 4, "40", 0, {{1, 1, 30}, {1, 1, 20}}, false, 2, {}, 50, 40},
+        {"country set", 5, "7", 0, {{1, 1, 10, 7}, {1, 1, 10, 8}}, false, 1, {2}, 0, 0},
+        {"age bands",
+         6,
+         "7,8",
+         0,
+         {{1, 1, 10, 0, "31"}, {1, 1, 10, 0, "??"}, {1, 1, 10, 0, "-3"}},
+         true,
+         0,
+         {},
+         0,
+         0},
+        {"age band 30 is not 31", 6, "7", 0, {{1, 1, 10, 0, "30"}}, false, 1, {1}, 0, 0},
+        {"required cards counted once",
+         8,
+         "100,200",
+         2,
+         {{1, 1, 10, 0, "1", 100}, {1, 1, 10, 0, "1", 100}},
+         false,
+         1,
+         {},
+         0,
+         0},
+        {"required cards present",
+         8,
+         "100,200",
+         2,
+         {{1, 1, 10, 0, "1", 100}, {1, 1, 10, 0, "1", 200}},
+         true,
+         0,
+         {},
+         0,
+         0},
+        {"kind 7 always passes", 7, "1", 0, {{5, 9}}, true, 0, {}, 0, 0},
+        {"unknown kind passes", 9, "1", 0, {{5, 9}}, true, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        restriction(c.type, c.param, c.subParam);
+        const std::vector<std::int64_t> ids = fillDeck(c.members);
+        QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
+        info.invalidCardIds = {42}; // overwritten on success too
+        EXPECT_EQ(QuestMemberLayer::checkRestrictionErrorInfo(0, &info), c.passes);
+        EXPECT_EQ(info.invalidType, c.code);
+        std::vector<std::int64_t> expected;
+        for (int slot : c.invalidSlots)
+            expected.push_back(ids[static_cast<size_t>(slot - 1)]);
+        EXPECT_EQ(info.invalidCardIds, expected);
+        EXPECT_EQ(info.totalCost, c.totalCost);
+        EXPECT_EQ(info.costLimit, c.costLimit);
+        EXPECT_EQ(info.restrictionText, "Only some");
+    }
+}
+
+TEST_F(PartyPartsTest, MemoryPiecesCountTowardsTheCostCeiling) {
+    restriction(4, "60");
+    fillDeck({{1, 1, 30}, {1, 1, 20}});
+    MMemoryPiece piece;
+    piece.memoryPieceId = 300;
+    piece.cost = 12;
+    MMemoryPieceDao::updateEntity(piece);
+    TUserMemoryPiece owned;
+    owned.userMemoryPieceId = 900001;
+    owned.memoryPieceId = 300;
+    TUserMemoryPieceDao::updateEntity(owned);
+    TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+    TUserDeckMemoryPiece slot;
+    slot.slotNo = 1;
+    slot.userMemoryPieceId = 900001;
+    d.deckMemoryPieceList.push_back(slot);
+    TUserDeckDao::updateEntity(d);
+    QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
+    EXPECT_FALSE(QuestMemberLayer::checkRestrictionErrorInfo(0, &info));
+    EXPECT_EQ(info.invalidType, 2);
+    EXPECT_EQ(info.totalCost, 62);
+    EXPECT_EQ(info.costLimit, 60);
+}
+
+TEST_F(PartyPartsTest, ABrokenRestrictionGreysTheStartAndRefusesIt) {
+    restriction(3, "2");
+    fillDeck({{1, 3}});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getRestrictionPart(), nullptr);
+    EXPECT_EQ(layer->getRestrictionPart()->getText("_messageLabel"), "Only some");
+    EXPECT_TRUE(layer->getRestrictionPart()->getNodeVisible("txt_sub_message"));
+    EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_EQ(layer->getRestrictionInfo().invalidType, 1);
+
+    server->clearRequests();
+    press("btn_start");
+    ASSERT_NE(layer->getChildByName(QuestMemberRestrictionPopup::kPopupName), nullptr);
+    waitIdle();
+    EXPECT_TRUE(server->apiPaths().empty()) << "the quest is not started";
+    EXPECT_TRUE(layer->isControlsEnabled());
+}
+
+TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTheDeck) {
+    MQuestGroup g = MQuestGroupDao::selectById(kGroup);
+    g.joinConditionType = 1;
+    MQuestGroupDao::updateEntity(g);
+    MCardEntryCondition allowed;
+    allowed.cardEntryConditionId = 1;
+    allowed.questGroupId = kGroup;
+    allowed.cardAttribute = 2;
+    MCardEntryConditionDao::updateEntity(allowed);
+    fillDeck({{1}});
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    press("btn_start");
+    auto* popup =
+        dynamic_cast<QuestMemberAttrPopup*>(findByName(layer->getParent(), QuestMemberAttrPopup::kPopupName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getCallbackOnRight());
+    popup->getCallbackOnRight()(popup);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_DECK_TOP);
+    EXPECT_TRUE(server->apiPaths().empty());
+    popup->removeFromParent();
+}
+
+TEST_F(PartyPartsTest, NoRestrictionLeavesNoPlateAndAWhiteStart) {
+    fillDeck({{1, 3}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getRestrictionPart(), nullptr);
+    EXPECT_FALSE(layer->getNodeVisible("node_restriction_warning"));
+    EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BWhite);
+}
+
+TEST_F(PartyPartsTest, BonusRotationFollowsTheAccountAndTheServerDay) {
+    const std::int64_t day100 = 100 * 86400 - 32400; // day 100 in the default time zone
+    const struct {
+        const char* split;
+        int expected;
+    } cases[] = {{"7", 1}, {"0", 12 + 100 + 1}, {"-1", 1}, {"5", (12 % 5 + 100 % 5) % 5 + 1}};
+    for (const auto& c : cases) {
+        config("account_split_count", c.split);
+        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(12, day100), c.expected) << c.split;
+    }
+}
+
+TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
+    fillDeck({{}, {}});
+    TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+    for (TUserDeckCard& slot : d.deckCardList)
+        slot.leaderFlg = 0;
+    TUserDeckDao::updateEntity(d);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getText("txt_leader_skill"), CCINIParserManager::getInstance()->getCNLang("01228"));
+    EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
+    EXPECT_FALSE(layer->getNodeVisible("btn_leader_skill"));
+    EXPECT_FALSE(layer->getNodeVisible("ccb_left")) << "one deck: no arrows";
+}
+
+TEST_F(PartyPartsTest, TheFirstBeforeStoryOfAGroupGoesByQuestOrder) {
+    for (const auto& [id, seq, story] :
+         std::vector<std::tuple<int, int, int>>{{2001, 3, 55}, {2002, 1, 0}, {2003, 4, 66}, {2004, 2, 0}}) {
+        MQuest q;
+        q.questId = id;
+        q.questGroupId = 500;
+        q.questSeqNo = seq;
+        q.questBeforeStoryId = story;
+        MQuestDao::updateEntity(q);
+    }
+    EXPECT_TRUE(QuestMemberLayer::isFirstStoryInQuestGroup(500, 55));
+    EXPECT_FALSE(QuestMemberLayer::isFirstStoryInQuestGroup(500, 66));
+    EXPECT_FALSE(QuestMemberLayer::isFirstStoryInQuestGroup(kGroup, 0)) << "no quest with a story";
+}
+
+TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
+    MArea area;
+    area.areaId = 3;
+    area.areaBackgroundImageId = "bg_area";
+    MAreaDao::updateEntity(area);
+    MAreaEffect effect;
+    effect.areaEffectId = 1;
+    effect.targetAreaId = 3;
+    effect.triggerQuestId = 1001;
+    effect.questBackgroundImageFile = "bg_effect";
+    effect.effectStartDate = "2000-01-01 00:00:00";
+    effect.effectEndDate = "2099-01-01 00:00:00";
+    MAreaEffectDao::updateEntity(effect);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(layer->isKeyquest());
+    layer->setupBackgroundFile(area);
+    EXPECT_EQ(layer->getBackgroundFile(), "bg_area") << "trigger quest not cleared";
+
+    TQuestStatus status;
+    status.accountId = kAccount;
+    status.questId = 1001;
+    status.playStatus = 2;
+    TQuestStatusDao::updateEntity(status);
+    layer->removeFromParent();
+    ASSERT_NE(open(), nullptr);
+    layer->setupBackgroundFile(area);
+    EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
+}
+
+class TicketTest : public PartyPartsTest {
+protected:
+    // Tickets allowed 3 a day, one used today, the given number owned.
+    void tickets(int owned, int limit = 3, int used = 1, int playCost = 10) {
+        group(0, limit, playCost);
+        MItem ticket;
+        ticket.itemId = 900;
+        ticket.itemType = 22;
+        MItemDao::updateEntity(ticket);
+        TUserItem mine;
+        mine.accountId = kAccount;
+        mine.itemId = 900;
+        mine.num = owned;
+        TUserItemDao::updateEntity(mine);
+        TQuestGroupStatus status;
+        status.accountId = kAccount;
+        status.questGroupId = kGroup;
+        status.usedTicketCount = used;
+        TQuestGroupStatusDao::updateEntity(status);
+    }
+};
+
+TEST_F(TicketTest, ThePanelCountsAndCapsTheTickets) {
+    tickets(5);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(layer->getNodeVisible("node_repetition_ticket_info"));
+    EXPECT_FALSE(layer->getNodeVisible("node_quest_info"));
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_level_value"), "12");
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_hp_value"), "10");
+    EXPECT_FALSE(layer->getBtnEnable("btn_repetition_ticket_minus"));
+
+    press("btn_repetition_ticket_plus");
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_hp_value"), "20");
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_used"), "1");
+    press("btn_repetition_ticket_plus");
+    EXPECT_EQ(layer->getTicketUseCount(), 2);
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_used"), "0");
+    EXPECT_FALSE(layer->getBtnEnable("btn_repetition_ticket_plus")) << "today's remainder reached";
+    press("btn_repetition_ticket_plus");
+    EXPECT_EQ(layer->getTicketUseCount(), 2);
+    press("btn_repetition_ticket_minus");
+    EXPECT_EQ(layer->getTicketUseCount(), 1);
+    EXPECT_TRUE(layer->getBtnEnable("btn_repetition_ticket_plus"));
+}
+
+TEST_F(TicketTest, LargeCountsAreCappedAndNoOwnedTicketsGreyThePlus) {
+    tickets(0, 150, 0);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_limit"), "99");
+    EXPECT_EQ(layer->getText("txt_repetition_ticket_owned"), "0");
+    EXPECT_FALSE(layer->getBtnEnable("btn_repetition_ticket_plus"));
+}
+
+TEST_F(TicketTest, AStartWithTicketsWalksThroughItemsThenCoins) {
+    tickets(5, 3, 0, 40); // two tickets: 120 stamina
+    MItem potion;
+    potion.itemId = 30;
+    potion.itemType = 10;
+    MItemDao::updateEntity(potion);
+    TUserItem potions;
+    potions.accountId = kAccount;
+    potions.itemId = 30;
+    potions.num = 2;
+    TUserItemDao::updateEntity(potions);
+    TCoin wallet;
+    wallet.accountId = kAccount;
+    wallet.coin = 100;
+    TCoinDao::updateEntity(wallet);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    press("btn_repetition_ticket_plus");
+    press("btn_repetition_ticket_plus");
+    server->clearRequests();
+    press("btn_start");
+    CommonDoubleButtonPopup* confirm = popupNamed(QuestMemberLayer::kTicketConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getText("txt_stamina_num"), "120");
+    EXPECT_TRUE(layer->isControlsEnabled()) << "nothing starts before the confirmation";
+    ASSERT_TRUE(accept(confirm));
+
+    CommonDoubleButtonPopup* items = popupNamed(QuestMemberLayer::kStaminaRecoverPopupName);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getText("txt_stamina_after"), " 105");
+    ASSERT_TRUE(accept(items));
+    EXPECT_EQ(layer->getRecoveryItemCount(), 2);
+
+    CommonDoubleButtonPopup* coins = popupNamed(QuestMemberLayer::kStaminaRecoverPopupName);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
+    ASSERT_TRUE(accept(coins));
+    EXPECT_EQ(layer->getRecoveryCoinCount(), 1);
+    EXPECT_FALSE(layer->isControlsEnabled()) << "the start went on";
+    EXPECT_EQ(ConfigQuest::getInstance()->useTicketNum, 2);
+    EXPECT_EQ(ConfigQuest::getInstance()->useStaminaItemNum, 2);
+    EXPECT_EQ(ConfigQuest::getInstance()->useCoinToStaminaNum, 1);
+}
+
+TEST_F(TicketTest, AShortageWithNothingToRecoverOffersTheCoinShop) {
+    tickets(5, 3, 0, 40);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    press("btn_repetition_ticket_plus");
+    press("btn_repetition_ticket_plus");
+    press("btn_start");
+    ASSERT_TRUE(accept(popupNamed(QuestMemberLayer::kTicketConfirmPopupName)));
+    EXPECT_EQ(popupNamed(QuestMemberLayer::kStaminaRecoverPopupName), nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels().size(), 2u);
+}
+
+TEST_F(TicketTest, ClosingTheConfirmationStartsNothing) {
+    tickets(5);
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    press("btn_repetition_ticket_plus");
+    press("btn_start");
+    CommonDoubleButtonPopup* confirm = popupNamed(QuestMemberLayer::kTicketConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
+    frames(20);
+    EXPECT_EQ(popupNamed(QuestMemberLayer::kStaminaRecoverPopupName), nullptr);
+    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_EQ(layer->getTicketUseCount(), 1);
+}
+
+TEST_F(PartyPartsTest, AutomaticBuildingSavesAndRemembersTheChoice) {
+    fillDeck({{}, {}});
+    TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+    d.deckCardList.resize(1);
+    TUserDeckDao::updateEntity(d);
+    ASSERT_NE(open(), nullptr);
+    server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
+    press("btn_auto_deck");
+    auto* popup =
+        dynamic_cast<PrinceAutoSelectPopup*>(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag));
+    ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag), nullptr) << "the back key closes it";
+
+    press("btn_auto_deck");
+    popup = dynamic_cast<PrinceAutoSelectPopup*>(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag));
+    ASSERT_NE(popup, nullptr);
+    popup->setNodeVisible("_checkPrince", true);
+    popup->setNodeVisible("_checkMemory", false);
+    popup->btnEvent(popup->getObject("_okButton"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag), nullptr);
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoEditTarget(), std::make_pair(true, false));
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
+    ASSERT_TRUE(pumpUntil([&] { return layer->getDeckList()[0].deckCardList.size() == 2; }, 5s));
+    EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.size(), 2u);
+}
+
+TEST_F(PartyPartsTest, AutomaticBuildingWithNoMarkSendsNothing) {
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    press("btn_auto_deck");
+    auto* popup =
+        dynamic_cast<PrinceAutoSelectPopup*>(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag));
+    ASSERT_NE(popup, nullptr);
+    popup->setNodeVisible("_checkPrince", false);
+    popup->setNodeVisible("_checkMemory", false);
+    server->clearRequests();
+    popup->btnEvent(popup->getObject("_okButton"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag), nullptr);
+    waitIdle();
+    EXPECT_TRUE(server->apiPaths().empty());
+}
+
+} // namespace
