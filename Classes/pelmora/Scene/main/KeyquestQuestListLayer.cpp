@@ -199,9 +199,9 @@ void KeyquestQuestListLayer::createQuestList() {
     setSortTypeQuest();
 }
 
-engine::Size KeyquestQuestListLayer::getHeaderSize() {
+float KeyquestQuestListLayer::getHeaderSize() {
     engine::Node* header = getObject(_headerBannerId != 0 ? "_headerPosBanner" : "_headerPosNormal");
-    return engine::Size(0, header ? header->getPositionY() : 0.f);
+    return header ? header->getPositionY() : 0.f;
 }
 
 void KeyquestQuestListLayer::playQuestBgm() {

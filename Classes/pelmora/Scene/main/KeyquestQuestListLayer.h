@@ -20,7 +20,7 @@ public:
     bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
     void setupTableContents() override;
-    engine::Size getHeaderSize() override;
+    float getHeaderSize() override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void playQuestBgm() override;
     void dispAdditionalPopup() override;
