@@ -61,7 +61,8 @@ protected:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
-        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("PartsBase");
+        // Only a loader this test added goes: one the run registered before stays.
+        if (addedPartsLoader) engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("PartsBase");
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -152,6 +153,12 @@ protected:
         ASSERT_EQ(battle->getErasePeaceCount()[0], 3);
     }
 
+    // Parts load as parts (the app registers this loader at start-up).
+    void usePartsLoader() {
+        addedPartsLoader = engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "PartsBase", PartsBaseLoader::loader());
+    }
+    bool addedPartsLoader = false;
     std::string monsterImage; // its third part names the enemy's attribute
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
@@ -357,7 +364,7 @@ TEST_F(QuestBattleAttackTest, AttackUpByChainAddsUpWithinTheTurnAndReachesTheSho
 }
 
 TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheClear) {
-    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    usePartsLoader();
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
     traceRedColumn();
     battle->doTurnResultEffect();
@@ -388,7 +395,7 @@ TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
 }
 
 TEST_F(QuestBattleAttackTest, HitNumbersShowTheDamageByAttributeAndStayOnScreen) {
-    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    usePartsLoader();
     monsterImage = "m_01_GR_a"; // green, which the red prince beats
     enter(500, 1000000, 1, 3);
     const float top = engine::Director::getInstance()->getVisibleSize().height;

@@ -159,6 +159,7 @@ protected:
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
         // The battle the layout names is the test's own, so the finish request is only counted.
+        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("GatheringDreamQuestBattle");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("GatheringDreamQuestBattle",
                                                                      BaseNodeLoader<DreamBattle>::loader());
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
@@ -167,8 +168,9 @@ protected:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
-        engine::NodeLoaderLibrary::destroyInstance();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        // The game's own battle loader comes back; the other loaders stay as the run had them.
+        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("GatheringDreamQuestBattle");
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
         DreamBattleFixture::TearDown();
     }
