@@ -531,3 +531,22 @@ TEST_F(QuestMapDetailAnimTest, World2OpeningScrollsThenPlaysAndFocusesTheNewArea
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuestMapDetailButtonTest, AnEffectThatHidesTheIconKeepsTheAreasNumber) {
+    effect(2, 1, 0, ""); // the cleared effect hides area 12
+    status(2, 1);
+    enter();
+    EXPECT_FALSE(button(2)->isVisible());
+    EXPECT_FALSE(map->getObject("img_road_1")->isVisible());
+    EXPECT_EQ(button(2)->getTag(), 2);
+    EXPECT_EQ(map->btnAreaIds, (std::vector<std::int64_t>{11, 12}));
+    EXPECT_EQ(map->areaBtnIdMap.at(12), 2);
+    EXPECT_EQ(button(2)->getChildByTag(101), nullptr) << "no name label";
+    EXPECT_NE(button(1)->getChildByTag(101), nullptr);
+    EXPECT_FALSE(map->addAreaParam.enable);
+    EXPECT_FALSE(map->iconChangeParam.enable);
+}
+
+} // namespace
