@@ -493,6 +493,24 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
 
+TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(true);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isInputLocked(); }, 10s)) << "the scroll locks the screen";
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !area->isInputLocked() && !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag(); },
+        10s));
+    ASSERT_TRUE(settled(area));
+    const std::vector<std::string> calls = callsFrom("quest/keyquest/enter");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "quest/keyquest/enter"),
+              2); // on arrival, after the show
+    EXPECT_FALSE(area->isScheduled("scrollingCallbackOnTimer"));
+}
+
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     startServer("main-road");
     skipDownload();
