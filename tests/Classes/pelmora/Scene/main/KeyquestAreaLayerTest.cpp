@@ -214,6 +214,16 @@ protected:
         }
         return out;
     }
+    // Date window 60: open every day from an hour ago for a day.
+    static void openWindow60() {
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        MDateActivationCondition open;
+        open.dateActivationId = 60;
+        open.startDate = now - 3600;
+        open.endDate = now + 86400;
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+    }
     void reachHome() {
         openTitle();
         tapAndLogIn();
@@ -341,13 +351,7 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     startServer("main-road");
     skipDownload();
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquestArea sub;
     sub.keyquestAreaId = 5;
     sub.keyquestAreaName = "Sub";
@@ -445,13 +449,7 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     skipDownload();
     registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquest free; // free now; its group names no area group, so it has a list of its own
     free.keyquestId = 3;
     free.keyquestAreaId = 1;
@@ -520,13 +518,7 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
                      R"("tUserItem":{"accountId":"100001","itemId":"900","num":1}}})");
     recordScreen(SCENE_QUEST_MAP_DETAIL);
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquest k; // before the main story, opened with two keys
     k.keyquestId = 6;
     k.keyquestAreaId = 1;
