@@ -1,13 +1,15 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
-#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -578,7 +580,11 @@ void KeyquestAreaLayer::createListbox() {
             selectKeyquest(row);
         });
         list->setCallbackCompletedShowList([this, tab] {
-            // waits for ConfigQuest's released-world flag: the scroll to a newly released world.
+            if (s_keyquestTabType == KEYQUEST_TAB_MAIN &&
+                ConfigQuest::getInstance()->getHasNewReleasedWorldFlag()) {
+                autoScrollMainStoryViewToTheBottom();
+                return;
+            }
             if (AbstractListboxView* l = _listboxes[tab]) l->setScrollEnable(_isEntered);
         });
         _arrowKeyquestId = -1;
@@ -613,6 +619,43 @@ QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
     auto name = s_tabButtonMemberNames.find(tab);
     return name == s_tabButtonMemberNames.end() ? nullptr
                                                 : dynamic_cast<QuestTabParts*>(getObject(name->second));
+}
+
+void KeyquestAreaLayer::autoScrollMainStoryViewToTheBottom() {
+    AbstractListboxView* list = _listboxes[KEYQUEST_TAB_MAIN];
+    if (!list) return;
+    _isInputLocked = true;
+    list->setContentOffset(list->getMaxContentOffset(), true);
+    list->setScrollEnable(false);
+    scheduleOnce([](float) { playSE("17039"); }, 0.5f, "playNewWorldReleasedSe");
+    unschedule("scrollingCallbackOnTimer");
+    schedule(
+        [this](float) {
+            AbstractListboxView* main = _listboxes[KEYQUEST_TAB_MAIN];
+            if (main && main->isScrolling()) return;
+            unschedule("scrollingCallbackOnTimer");
+            showNewWorldReleasedAnim();
+        },
+        0.1f, "scrollingCallbackOnTimer");
+}
+
+void KeyquestAreaLayer::showNewWorldReleasedAnim() {
+    AbstractListboxView* list = _listboxes[KEYQUEST_TAB_MAIN];
+    auto* part = list ? dynamic_cast<PartsBase*>(PartsBase::loadUI(kNewWorldReleasedLayout)) : nullptr;
+    if (!part) return; // stays locked until the next enter reply
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    part->setPosition(engine::Vec2(win.width / 2, _cellSizeCache[1].height / 2));
+    part->runAnimationsForSequenceNamed("Default Timeline", 0);
+    part->setAnimCallback([this, part](const char*) {
+        // waits for the main tab's section tutorial: its end clears the flag, adds the world
+        // and sends the enter request that unlocks the screen; until then the flag is
+        // cleared (the scroll plays once) and the request follows the animation at once.
+        ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(false);
+        requestEnterAPI();
+        // Last: removing the part destroys this callback with it.
+        part->removeFromParent();
+    });
+    list->addChild(part);
 }
 
 void KeyquestAreaLayer::setQuestTab() {
@@ -845,10 +888,17 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
         // waits for the plan event's show-end date column: the event's end closes its window.
         if (DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
                                       event.planEventStartDate, event.planEventEndDate)) {
-            // waits for ConfigEvent: the current event id; and for
-            // EventPuzzleMissionTopLayerParameter on the puzzle-mission top.
-            const int target = event.planEventType == 6 ? SCENE_PUZZLE_MISSION_TOP : SCENE_EVENT_TOP;
-            setCaptionEndAction([target] { changeScene(target); });
+            ConfigEvent::getInstance()->setEventId(event.planEventId);
+            if (event.planEventType == 6) {
+                setCaptionEndAction([] {
+                    auto* parameter = new EventPuzzleMissionTopLayerParameter();
+                    parameter->isEntryScan = true;
+                    ApplicationManager::getInstance()->changeSceneExec(
+                        SceneBuildInfo(SCENE_PUZZLE_MISSION_TOP, parameter));
+                });
+            } else {
+                setCaptionEndAction([] { changeScene(SCENE_EVENT_TOP); });
+            }
             return;
         }
     }

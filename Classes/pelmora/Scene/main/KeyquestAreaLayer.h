@@ -51,6 +51,7 @@ public:
     static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
     static constexpr const char* kDefaultTabTime = "2010-01-01 00:00:00";
     static constexpr const char* kCellNamePrefix = "keyquest_cell_";
+    static constexpr const char* kNewWorldReleasedLayout = "ccbi/parts/anim/country/NewWorldReleased";
 
     static int s_previoutSceneId;
     static KeyquestTabType s_keyquestTabType;
@@ -102,6 +103,8 @@ public:
     void pressedQuestTab(KeyquestTabType tab);
     void saveKeyquestTabTime(KeyquestTabType tab);
     void hideListbox();
+    void autoScrollMainStoryViewToTheBottom();
+    void showNewWorldReleasedAnim();
     AbstractListboxView* currentListbox() const;
     const std::vector<MKeyquest>& currentRows() const;
     void descendToSubArea(const MKeyquest& parent, int subAreaId);
@@ -131,6 +134,7 @@ public:
     void refreshCurrentList();
 
     bool isEntered() const { return _isEntered; }
+    bool isInputLocked() const { return _isInputLocked; }
     bool hasCaptionEndAction() const { return static_cast<bool>(_captionEndAction); }
     int getKeyquestAreaId() const { return _keyquestAreaId; }
     bool isTopHierarchy(KeyquestTabType tab) const;

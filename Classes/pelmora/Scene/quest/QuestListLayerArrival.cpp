@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -16,7 +17,6 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
-#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
@@ -88,33 +88,14 @@ bool QuestListLayer::showStoryCompPopup() {
 }
 
 bool QuestListLayer::showAreaStoryOpenListPopup() {
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    std::map<std::int64_t, std::vector<long>> byAreaGroup;
-    for (const std::int64_t id : quest->getOpenAreaStoryQuestGroupIdList()) {
-        if (!MQuestGroupDao::isById(id)) continue;
-        const MQuestGroup& group = MQuestGroupDao::selectById(id);
-        if (!MAreaDao::isById(group.areaId)) continue;
-        if (now < DateUtil::timeValueOf(group.playableStartDate) ||
-            now > DateUtil::timeValueOf(group.playableEndDate))
-            continue;
-        // The still-closed condition of the lowest priority decides whether it is announced.
-        const MOpenCondition* first = nullptr;
-        for (auto [it, end] = MOpenConditionDao::selectAll(); it != end; ++it)
-            if (it->second.questGroupId == id && it->second.playStatus == 0 &&
-                (!first || it->second.priority < first->priority))
-                first = &it->second;
-        if (first && first->viewPopupFlg)
-            byAreaGroup[MAreaDao::selectById(group.areaId).areaGroupId].push_back(static_cast<long>(id));
-    }
-    if (byAreaGroup.empty()) return false;
-    std::vector<long> ids;
-    std::set<long> firsts;
-    for (auto& [areaGroup, groupIds] : byAreaGroup) {
-        std::sort(groupIds.begin(), groupIds.end());
-        firsts.insert(groupIds.front());
-        ids.insert(ids.end(), groupIds.begin(), groupIds.end());
-    }
+    // The same selection as the home screen's announcement of opened stories.
+    engine::ValueVector opened;
+    for (const std::int64_t id : ConfigQuest::getInstance()->getOpenAreaStoryQuestGroupIdList())
+        opened.push_back(engine::Value(static_cast<long long>(id)));
+    std::vector<std::int64_t> list, starts;
+    if (!MyPageLayer::collectAreaStoryOpenList(opened, list, starts)) return false;
+    const std::vector<long> ids(list.begin(), list.end());
+    const std::set<long> firsts(starts.begin(), starts.end());
     AreaStoryOpenListPopup* popup = AreaStoryOpenListPopup::createFromFile(ids, firsts);
     if (!popup) return false;
     popup->setName("AreaStoryOpenListPopup");

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
@@ -321,6 +323,29 @@ TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
     EXPECT_FALSE(present("anim/old.png"));
     web->release();
     MWebAnimationDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The notice board's title pictures: only the ones not cached yet are fetched, and the
+// board is called back in every case.
+struct TitledItem {
+    std::string titleImageName;
+};
+
+TEST_F(DownloaderTest, BannerLoaderFetchesMissingTitlePicturesAndKeepsCachedOnes) {
+    serve("info/a.png", std::string(400, 'a'));
+    serve("info/b.png", std::string(400, 'b'));
+    writeFile(cached("info/b.png"), "old");
+    auto* loader = new InformationBannerLoader();
+    int finished = 0;
+    loader->load(std::vector<TitledItem>{{"info/a.png"}, {"info/b.png"}, {""}}, [&] { ++finished; });
+    EXPECT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_EQ(readFile(cached("info/a.png")), std::string(400, 'a'));
+    EXPECT_EQ(readFile(cached("info/b.png")), "old");
+    finished = 0;
+    loader->load(std::vector<TitledItem>{}, [&] { ++finished; }); // nothing to fetch
+    EXPECT_TRUE(pumpUntil([&] { return finished == 1; }));
+    loader->cancelAll();
+    loader->release();
 }
 
 } // namespace

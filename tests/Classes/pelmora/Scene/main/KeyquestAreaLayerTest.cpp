@@ -214,6 +214,16 @@ protected:
         }
         return out;
     }
+    // Date window 60: open every day from an hour ago for a day.
+    static void openWindow60() {
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        MDateActivationCondition open;
+        open.dateActivationId = 60;
+        open.startDate = now - 3600;
+        open.endDate = now + 86400;
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+    }
     void reachHome() {
         openTitle();
         tapAndLogIn();
@@ -341,13 +351,7 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     startServer("main-road");
     skipDownload();
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquestArea sub;
     sub.keyquestAreaId = 5;
     sub.keyquestAreaName = "Sub";
@@ -445,13 +449,7 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     skipDownload();
     registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquest free; // free now; its group names no area group, so it has a list of its own
     free.keyquestId = 3;
     free.keyquestAreaId = 1;
@@ -493,6 +491,24 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
 
+TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThatTheNextEnterLifts) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(true);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isInputLocked(); }, 10s)) << "the scroll locks the screen";
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !area->isInputLocked() && !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag(); },
+        10s));
+    ASSERT_TRUE(settled(area));
+    const std::vector<std::string> calls = callsFrom("quest/keyquest/enter");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "quest/keyquest/enter"),
+              2); // on arrival, after the show
+    EXPECT_FALSE(area->isScheduled("scrollingCallbackOnTimer"));
+}
+
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     startServer("main-road");
     skipDownload();
@@ -502,13 +518,7 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
                      R"("tUserItem":{"accountId":"100001","itemId":"900","num":1}}})");
     recordScreen(SCENE_QUEST_MAP_DETAIL);
     reachHome();
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    MDateActivationCondition open;
-    open.dateActivationId = 60;
-    open.startDate = now - 3600;
-    open.endDate = now + 86400;
-    open.week = std::vector<int>(7, 1);
-    MDateActivationConditionDao::updateEntity(open);
+    openWindow60();
     MKeyquest k; // before the main story, opened with two keys
     k.keyquestId = 6;
     k.keyquestAreaId = 1;
