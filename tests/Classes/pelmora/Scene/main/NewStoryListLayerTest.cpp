@@ -33,6 +33,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
@@ -107,6 +108,7 @@ protected:
         MItemDao::destroyInstance();
         TAccountDao::destroyInstance();
         PlatformUtils::set64AccoutId("");
+        engine::shutdownEngine(); // the window set up here goes with the test
         CoreTest::TearDown();
     }
     static void statusList(std::vector<TUserCardStoryStatusInfo> list) {
