@@ -72,6 +72,16 @@ engine::Node* topOf(engine::Node* node) {
         node = node->getParent();
     return node;
 }
+
+// The first node of that name anywhere under `node`.
+engine::Node* findUnder(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findUnder(child, name)) return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 // ---- row touch
@@ -510,8 +520,7 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         return;
     // waits for PrinceFinishedStoryPopup: "pelmora-popup-PrinceFinishedStoryPopup" is hidden unless turning a
     // page.
-    if (auto* bonus =
-            dynamic_cast<QuestRoadBonus*>(topOf(this)->getChildByName("pelmora-popup-QuestRoadBonus"))) {
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(findUnder(topOf(this), "pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }

@@ -33,9 +33,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
 
@@ -70,12 +71,7 @@ class NewStoryListLayerTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        auto* view = engine::GLView::create("test");
-        view->setFrameSize(640, 1136);
-        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
-        engine::Director::getInstance()->setOpenGLView(view);
+        useGameResourcesAndWindow();
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PelmoraGameDataRegistrar::getInstance()->registAll();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
@@ -107,6 +103,7 @@ protected:
         MItemDao::destroyInstance();
         TAccountDao::destroyInstance();
         PlatformUtils::set64AccoutId("");
+        engine::shutdownEngine(); // the window set up here goes with the test
         CoreTest::TearDown();
     }
     static void statusList(std::vector<TUserCardStoryStatusInfo> list) {

@@ -51,6 +51,16 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
 
+// The game's resources on the search path and a 320 x 568 window, as the screens expect.
+inline void useGameResourcesAndWindow() {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    auto* view = engine::GLView::create("test");
+    view->setFrameSize(640, 1136);
+    view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Director::getInstance()->setOpenGLView(view);
+}
+
 class StartupRoadFixture : public coretest::CoreTest {
 protected:
     static constexpr const char* kLoginJson =
@@ -68,12 +78,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        auto* view = engine::GLView::create("test");
-        view->setFrameSize(640, 1136);
-        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
-        engine::Director::getInstance()->setOpenGLView(view);
+        useGameResourcesAndWindow();
         VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         TimeSyncLogic::getInstance()->resetForTesting();
