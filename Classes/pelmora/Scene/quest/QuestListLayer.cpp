@@ -433,7 +433,15 @@ engine::Size QuestListLayer::cellSizeForTable(engine::TableView*) {
 }
 
 engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
+    // Row 0 is always built anew; a recycled cell serves only when it is one of ours.
+    engine::TableViewCell* cell = nullptr;
+    if (idx == 0) {
+        while (table->dequeueCell()) {
+        }
+    } else {
+        cell = table->dequeueCell();
+        if (cell && cell->getTag() != kCellTag) cell = nullptr;
+    }
     if (!cell) {
         cell = engine::TableViewCell::create();
         cell->setTag(kCellTag);

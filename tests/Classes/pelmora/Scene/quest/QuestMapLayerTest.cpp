@@ -83,6 +83,17 @@ protected:
         LoadingLayerModule* m = layer->getLoadingLayerModule();
         return m && m->getFadeLayer() != nullptr;
     }
+    // Country 21 of world 2, a copy of country 1, opened for the player.
+    static void openedWorld2Country() {
+        MAreaGroup country = MAreaGroupDao::selectById(1);
+        country.areaGroupId = 21;
+        country.worldId = 2;
+        MAreaGroupDao::updateEntity(country);
+        TAreaGroupStatus opened;
+        opened.accountId = kAccount;
+        opened.areaGroupId = 21;
+        TAreaGroupStatusDao::updateEntity(opened);
+    }
     // The quest list of area 1, its rows built and shown.
     QuestListLayer* reachQuestList() {
         ConfigQuest::getInstance()->selectAreaId = 1;
@@ -163,14 +174,7 @@ TEST_F(QuestMapLayerTest, AnUnopenedCountryKeepsTheAreasLockedUnderItsPopup) {
 
 TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
     reachAreaMap();
-    MAreaGroup country = MAreaGroupDao::selectById(1);
-    country.areaGroupId = 21;
-    country.worldId = 2;
-    MAreaGroupDao::updateEntity(country);
-    TAreaGroupStatus opened;
-    opened.accountId = kAccount;
-    opened.areaGroupId = 21;
-    TAreaGroupStatusDao::updateEntity(opened);
+    openedWorld2Country();
     ConfigQuest::getInstance()->areaGroupId = 21;
     app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
     ASSERT_TRUE(pumpUntil(
@@ -187,14 +191,7 @@ TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
 // the map part's story count stands on the story button.
 TEST_F(QuestMapLayerTest, AWorld2CountryWithAreaStoriesShowsTheStoryButton) {
     reachAreaMap();
-    MAreaGroup country = MAreaGroupDao::selectById(1);
-    country.areaGroupId = 21;
-    country.worldId = 2;
-    MAreaGroupDao::updateEntity(country);
-    TAreaGroupStatus opened;
-    opened.accountId = kAccount;
-    opened.areaGroupId = 21;
-    TAreaGroupStatusDao::updateEntity(opened);
+    openedWorld2Country();
     MArea area = MAreaDao::selectById(1);
     area.areaId = 210;
     area.areaGroupId = 21;
