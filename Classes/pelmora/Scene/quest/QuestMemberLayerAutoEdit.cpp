@@ -59,7 +59,7 @@ void QuestMemberLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
         TUserDeckDao::updateEntity(built);
         if (index < 0 || index >= static_cast<int>(_deckList.size())) return;
         _deckList[static_cast<size_t>(index)] = built;
-        // The leader skill of the new members waits for its part, as on every deck display.
+        setLeaderSkill(built.deckCardList);
         showTotalStatus(built);
         setRestriction();
         displayMissionWarning(built);

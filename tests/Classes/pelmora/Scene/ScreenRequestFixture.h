@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -49,6 +50,12 @@ protected:
         engine::NodeLoaderLibrary::destroyInstance();
         CCINIParserManager::destroyInstance();
         PelmoraOptionManager::destroyInstance();
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)

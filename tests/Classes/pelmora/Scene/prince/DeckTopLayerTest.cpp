@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/prince/DeckTopPagingDisplay.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceListItemNode.h"
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -78,12 +79,6 @@ protected:
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
-    }
-    static void config(const char* name, const char* value) {
-        MAppConfig c;
-        c.name = name;
-        c.val = value;
-        MAppConfigDao::updateEntity(c);
     }
     static void prince(std::int64_t userCardId, std::int64_t cardId) {
         TUserCard c;
@@ -500,6 +495,29 @@ TEST_F(DeckTopPageTest, AutoSelectPopupDuringTheFirstRunTutorialFillsPrincesOnly
                              "_btnAttrAll", "_btnPassion"})
         EXPECT_FALSE(popup->getBtnEnable(name)) << name;
     popup->removeFromParent();
+}
+
+TEST(PrinceListItemNodeTest, ButtonsReportTheItemWithItsOwnCopyOfTheCard) {
+    engine::Director::getInstance();
+    PrinceListItemNode* item = PrinceListItemNode::create();
+    item->retain();
+    TUserCard card;
+    card.userCardId = 77;
+    card.cardLevel = 3;
+    item->setUserCard(card);
+    card.cardLevel = 9;
+    EXPECT_EQ(item->getUserCard().cardLevel, 3);
+    item->onClickedSelectButton(nullptr, 0); // no callback yet: nothing
+    std::vector<std::string> calls;
+    item->setCallbackOnSelect([&](PrinceListItemNode* i) {
+        calls.push_back("select " + std::to_string(i->getUserCard().userCardId));
+    });
+    item->setCallbackOnInfo([&](PrinceListItemNode*) { calls.push_back("info"); });
+    item->onClickedSelectButton(nullptr, 1); // neither sender nor event is looked at
+    item->onClickedInfoButton(nullptr, 64);
+    EXPECT_EQ(calls, (std::vector<std::string>{"select 77", "info"}));
+    item->release();
+    engine::shutdownEngine();
 }
 
 TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {

@@ -99,12 +99,6 @@ protected:
         MCardEntryConditionDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     }
-    static void config(const char* name, const char* value) {
-        MAppConfig c;
-        c.name = name;
-        c.val = value;
-        MAppConfigDao::updateEntity(c);
-    }
     static void group(int restrictionId, int ticketLimit = 0, int playCost = 10) {
         MQuestGroup g;
         g.questGroupId = kGroup;
