@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -15,8 +16,10 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/AccountLogic.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -217,8 +220,8 @@ bool DeckMemberSelectLayer::isBattleMember(const TUserCard& card) const {
 }
 
 void DeckMemberSelectLayer::refreshTotalStatus() {
-    // waits for DeckTotalStatusNode: showTotalStatus(calcTotalStatus(editDeck), baseTotalStatus)
-    // of "_deckTotalStatusNode".
+    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode"))
+        totals->showTotalStatus(DeckStatusLogic::calcTotalStatus(editDeck), baseTotalStatus);
 }
 
 void DeckMemberSelectLayer::setSortButtonColorByFiltering() {
@@ -304,8 +307,9 @@ void DeckMemberSelectLayer::callbackOnLongClick(PrinceBookItem* item) {
     if (!item) return;
     play("11001");
     saveScrollPosition();
-    // waits for PrinceDetailLayerParameter: the change to scene type 79 naming the pressed
-    // card becomes the after-caption action, then the caption hides.
+    const std::int64_t userCardId = item->getTUserCard().userCardId;
+    afterCaptionAction = [userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); };
+    hideCaption();
 }
 
 // --- scrolling ---

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -33,7 +34,10 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -978,13 +982,37 @@ void DeckSelectAtOnceLayer::removeMemopiSortPopup() {
     deckedit::removeKeepingAlive(popup);
 }
 
-void DeckSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard&) {
-    // waits for PrinceSimpleDetailPopup: detail button to transitionPrinceDetail, skill
-    // button to showPrinceSkillPopup, lock button hidden.
+void DeckSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
+    princeSimpleDetailPopup = PrinceSimpleDetailPopup::createPopup(card);
+    if (!princeSimpleDetailPopup) return;
+    princeSimpleDetailPopup->setName(PrinceSimpleDetailPopup::kNodeName);
+    const long userCardId = static_cast<long>(card.userCardId);
+    princeSimpleDetailPopup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        play("11001");
+        transitionPrinceDetail(userCardId);
+    };
+    princeSimpleDetailPopup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        showPrinceSkillPopup(card);
+        princeSimpleDetailPopup = nullptr;
+        shown->removeFromScreen();
+    };
+    princeSimpleDetailPopup->callbackOnEnd = [this](PrinceSimpleDetailPopup* shown) {
+        princeSimpleDetailPopup = nullptr;
+        shown->removeFromScreen();
+    };
+    princeSimpleDetailPopup->setLockButton(false);
+    addChild(princeSimpleDetailPopup, kPopupZOrder);
 }
 
-void DeckSelectAtOnceLayer::showPrinceSkillPopup(const TUserCard&) {
-    // waits for PrinceSkillPopup.
+void DeckSelectAtOnceLayer::showPrinceSkillPopup(const TUserCard& card) {
+    princeSkillPopup = PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
+    if (!princeSkillPopup) return;
+    princeSkillPopup->setCallbackOnClose([this](PrinceSkillPopup* shown) {
+        play("11002");
+        shown->close();
+        princeSkillPopup = nullptr;
+    });
 }
 
 void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long) {
@@ -992,14 +1020,21 @@ void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long) {
     // button to showMemopiSkillPopup.
 }
 
-void DeckSelectAtOnceLayer::showMemopiSkillPopup(long) {
-    // waits for MemopiSkillPopup.
+void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    memopiSkillPopup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    if (!memopiSkillPopup) return;
+    memopiSkillPopup->setName(MemopiSkillPopup::kNodeName);
+    memopiSkillPopup->setCallbackOnClosed([this](MemopiSkillPopup* shown) {
+        memopiSkillPopup = nullptr;
+        shown->removeFromScreen();
+    });
+    addChild(memopiSkillPopup, kPopupZOrder);
 }
 
 void DeckSelectAtOnceLayer::transitionPrinceDetail(long userCardId) {
     if (!TUserCardDao::isById(userCardId)) return;
-    // waits for PrinceDetailLayerParameter: backupParameter(), then the change to scene
-    // type 79 naming the card, run when the caption has closed.
+    backupParameter();
+    leaveTo([userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); });
 }
 
 void DeckSelectAtOnceLayer::transitionMemopiDetail(long userMemoryPieceId) {
@@ -1041,7 +1076,24 @@ bool DeckSelectAtOnceLayer::closePopup() {
         removeMemopiSortPopup();
         return true;
     }
-    // The detail and skill popups' back keys wait for PrinceSimpleDetailPopup,
-    // MemopiSimpleDetailPopup, PrinceSkillPopup and MemopiSkillPopup.
+    if (princeSimpleDetailPopup) {
+        PrinceSimpleDetailPopup* popup = princeSimpleDetailPopup;
+        princeSimpleDetailPopup = nullptr;
+        popup->removeFromScreen();
+        return true;
+    }
+    // The memory piece's simple detail popup waits for MemopiSimpleDetailPopup.
+    if (princeSkillPopup) {
+        PrinceSkillPopup* popup = princeSkillPopup;
+        princeSkillPopup = nullptr;
+        popup->close();
+        return true;
+    }
+    if (memopiSkillPopup) {
+        MemopiSkillPopup* popup = memopiSkillPopup;
+        memopiSkillPopup = nullptr;
+        popup->removeFromScreen();
+        return true;
+    }
     return false;
 }

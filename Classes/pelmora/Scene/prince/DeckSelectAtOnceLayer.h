@@ -21,6 +21,9 @@ class MemopiSortPopup;
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
 class PageController;
+class MemopiSkillPopup;
+class PrinceSimpleDetailPopup;
+class PrinceSkillPopup;
 class PrinceSortPopup;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
@@ -141,6 +144,9 @@ public:
     bool isDeckChanged() const { return deckChanged; }
     int getCurrentDeckIndex() const { return currentDeckIndex; }
     bool hasCaptionEndAction() const { return static_cast<bool>(captionEndAction); }
+    PrinceSimpleDetailPopup* getPrinceSimpleDetailPopup() const { return princeSimpleDetailPopup; }
+    PrinceSkillPopup* getPrinceSkillPopup() const { return princeSkillPopup; }
+    MemopiSkillPopup* getMemopiSkillPopup() const { return memopiSkillPopup; }
     DeckSelectAtOnceBase* getCarousel() const { return ccbBaseDeckParts; }
     PageController* getPageController() const { return pageController; }
     PrinceThumbnailView* getPrinceView() const { return princeView; }
@@ -168,9 +174,12 @@ private:
     std::function<void()> captionEndAction;
     DeckSelectAtOnceLayerParameter* parameter = nullptr; // the scene history owns it
     TUserDeck currentDeck;
-    PrinceSortPopup* princeSortPopup = nullptr; // a child while open
-    MemopiSortPopup* memopiSortPopup = nullptr; // a child while open
-    ConfigDeckUpdate* deckUpdate = nullptr;     // one reference owned
+    PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open
+    MemopiSortPopup* memopiSortPopup = nullptr;                 // a child while open
+    PrinceSimpleDetailPopup* princeSimpleDetailPopup = nullptr; // a child while open
+    PrinceSkillPopup* princeSkillPopup = nullptr;               // a child until it closes
+    MemopiSkillPopup* memopiSkillPopup = nullptr;               // a child while open
+    ConfigDeckUpdate* deckUpdate = nullptr;                     // one reference owned
     bool connectionFailed = false;
     std::vector<TUserDeck> editingDeckList;
     std::vector<DeckTotalStatus> baseStatusList;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "Classes/pelmora/logic/SupportEditLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
@@ -27,8 +29,12 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -61,6 +67,7 @@ ConfigSortMemopi defaultMemopiSort() {
 
 constexpr const char* kPrinceSortPopupName = "pelmora-popup-PrinceSortPopup";
 constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+constexpr const char* kAutoSelectPopupName = "pelmora-popup-SupporterAutoSelectPopup";
 } // namespace
 
 bool SupporterEditLayer::s_isPrinceTab = true;
@@ -556,8 +563,29 @@ void SupporterEditLayer::onClickedOkButton(engine::Ref*, unsigned int) {
 }
 
 void SupporterEditLayer::onClickedAutoEditButton(engine::Ref*, unsigned int) {
-    // waits for SupporterAutoSelectPopup: its yes-callback stores the target and type in
-    // PelmoraOptionManager and runs execAutoMemberSelect; the popup is tag 10001.
+    SupporterAutoSelectPopup* popup = SupporterAutoSelectPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kAutoSelectPopupName);
+    popup->setTag(kAutoSelectPopupTag);
+    popup->setBackgroundTouchEnable(false);
+    popup->setNoCallback([this] { removeChildByTag(kAutoSelectPopupTag, true); });
+    popup->setYesCallback([this](PrinceAutoSelectPopup* chosen) {
+        using Target = ConfigSortPrince::EditTarget;
+        const Target target = chosen->getEditTarget();
+        const ConfigSortPrince::AutoEditType type = chosen->getAutoEditType();
+        const CardAttr attr = chosen->getPrinceSortAttrType();
+        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+        if (target != Target::None) {
+            options->setAutoSupportEditTarget(target == Target::Prince || target == Target::PrinceAndMemory,
+                                              target == Target::Memory || target == Target::PrinceAndMemory,
+                                              true);
+        }
+        options->setAutoSupportEditSetting(static_cast<int>(type), true);
+        execAutoMemberSelect(target, type, attr);
+        removeChildByTag(kAutoSelectPopupTag, true);
+    });
+    play("11001");
+    addChild(popup, kPopupZOrder);
 }
 
 void SupporterEditLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
@@ -640,8 +668,9 @@ void SupporterEditLayer::backupParameter() {
 
 void SupporterEditLayer::transitionPrinceDetail(long userCardId) {
     if (!TUserCardDao::isById(userCardId)) return;
-    // waits for PrinceDetailLayerParameter: backupParameter(), then the change to scene
-    // type 79 naming the card, run when the caption has closed.
+    backupParameter();
+    captionEndAction = [userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); };
+    hideCaption();
 }
 
 void SupporterEditLayer::transitionMemopiDetail(long userMemoryPieceId) {
@@ -871,13 +900,27 @@ void SupporterEditLayer::removePopupNamed(const char* name) {
 
 // --- detail popups ---
 
-void SupporterEditLayer::showPrinceSimpleDetailPopup(const TUserCard&) {
-    // waits for PrinceSimpleDetailPopup: detail button to transitionPrinceDetail, skill
-    // button to showPrinceSkillPopup.
+void SupporterEditLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
+    if (!popup) return;
+    play("11001");
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    const long userCardId = static_cast<long>(card.userCardId);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        play("11001");
+        transitionPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        showPrinceSkillPopup(card);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
 }
 
-void SupporterEditLayer::showPrinceSkillPopup(const TUserCard&) {
-    // waits for PrinceSkillPopup.
+void SupporterEditLayer::showPrinceSkillPopup(const TUserCard& card) {
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void SupporterEditLayer::showMemopiSimpleDetailPopup(long) {
@@ -885,8 +928,12 @@ void SupporterEditLayer::showMemopiSimpleDetailPopup(long) {
     // button to showMemopiSkillPopup.
 }
 
-void SupporterEditLayer::showMemopiSkillPopup(long) {
-    // waits for MemopiSkillPopup.
+void SupporterEditLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+    addChild(popup, kPopupZOrder);
 }
 
 bool SupporterEditLayer::closePopup() {
@@ -900,7 +947,12 @@ bool SupporterEditLayer::closePopup() {
             return true;
         }
     }
-    // The automatic-edit popup's close waits for SupporterAutoSelectPopup.
+    // Never opened through the popup base, so closing it is taking it off.
+    if (dynamic_cast<SupporterAutoSelectPopup*>(getChildByName(kAutoSelectPopupName))) {
+        play("11002");
+        removePopupNamed(kAutoSelectPopupName);
+        return true;
+    }
     if (auto* popup = dynamic_cast<PrinceSortPopup*>(getChildByName(kPrinceSortPopupName))) {
         play("11002");
         engine::RefPtr<PrinceSortPopup> keep(popup);
@@ -913,8 +965,21 @@ bool SupporterEditLayer::closePopup() {
         removePopupNamed(kMemopiSortPopupName);
         return true;
     }
-    // The simple detail and skill popups' back keys wait for PrinceSimpleDetailPopup,
-    // MemopiSimpleDetailPopup, PrinceSkillPopup and MemopiSkillPopup.
+    if (auto* popup =
+            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return true;
+    }
+    // The memory piece's simple detail popup waits for MemopiSimpleDetailPopup.
+    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+        play("11002");
+        popup->close();
+        return true;
+    }
+    if (auto* popup = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return true;
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
@@ -33,7 +34,9 @@ void PrinceStoryButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(getObject("node_badge"));
     if (!badge) return;
     badge->setVisible(false);
-    // waits for NewStoryLogic: the badge shows "N" while any story is new.
+    if (!NewStoryLogic::hasNewStory()) return;
+    badge->setLabelText("N");
+    badge->setVisible(true);
 }
 
 void PrinceStoryButton::onClickedPrinceStoryButton(engine::Ref*, unsigned int event) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
@@ -151,8 +152,10 @@ void DeckSelectAtOnceTableCell::resetDeckView() {
     }
 }
 
-void DeckSelectAtOnceTableCell::recalcTotalStatus(const DeckTotalStatus&, const DeckTotalStatus&) {
-    // waits for DeckTotalStatusNode: showTotalStatus(current, reference) of "_deckTotalStatusNode".
+void DeckSelectAtOnceTableCell::recalcTotalStatus(const DeckTotalStatus& current,
+                                                  const DeckTotalStatus& reference) {
+    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode"))
+        totals->showTotalStatus(current, reference);
 }
 
 void DeckSelectAtOnceTableCell::changeView(bool isPrince) {

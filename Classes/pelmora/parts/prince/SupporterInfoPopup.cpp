@@ -19,7 +19,9 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Log.h"
@@ -114,7 +116,14 @@ void SupporterInfoPopup::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void SupporterInfoPopup::keyBackClicked() {
-    // The skill popups' own back keys wait for PrinceSkillPopup and MemopiSkillPopup.
+    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    if (auto* popup = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return;
+    }
     invokeButtonEvent("btn_close");
 }
 
@@ -391,9 +400,17 @@ void SupporterInfoPopup::setUpMemopiThumbnail() {
 }
 
 void SupporterInfoPopup::showPrinceSkillPopup() {
-    // waits for PrinceSkillPopup: "pelmora-popup-PrinceSkillPopup" with the supporter's card.
+    const ConfigSupporter* s = selectedSupporter();
+    if (!s || s->supportCardDto.cardId == 0) return;
+    PrinceSkillPopup::openOn(this, static_cast<long>(s->supportCardDto.cardId), s->supportCardDto, true);
 }
 
 void SupporterInfoPopup::showMemopiSkillPopup() {
-    // waits for MemopiSkillPopup: "pelmora-popup-MemopiSkillPopup" with the supporter's piece.
+    const ConfigSupporter* s = selectedSupporter();
+    if (!s || s->supportMemoryPiece.memoryPieceId == 0) return;
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(s->supportMemoryPiece);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+    addChild(popup);
 }

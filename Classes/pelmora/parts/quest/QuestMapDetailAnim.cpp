@@ -26,6 +26,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
@@ -70,8 +71,8 @@ engine::Node* holderOf(engine::Node* button, int tag) {
     return button ? button->getChildByTag(tag) : nullptr;
 }
 
-engine::Node* figureOf(engine::Node* holder) {
-    return holder ? holder->getChildByTag(kTagFigure) : nullptr;
+AreaStorySDPrince* figureOf(engine::Node* holder) {
+    return holder ? dynamic_cast<AreaStorySDPrince*>(holder->getChildByTag(kTagFigure)) : nullptr;
 }
 
 bool isPrinceCard(std::int64_t cardId) {
@@ -86,11 +87,18 @@ engine::Node* makeHolder(int tag) {
     return holder;
 }
 
-// waits for AreaStorySDPrince: createNode, setDispData(card, 1.3, white), no clear mark or
-// spot, tag 109 and the tap report; until then a holder stays empty.
-engine::Node* addFigure(engine::Node*, std::int64_t, const engine::Vec2&,
-                        const QuestMapDetail::ChibiTapCallback&) {
-    return nullptr;
+AreaStorySDPrince* addFigure(engine::Node* holder, std::int64_t cardId, const engine::Vec2& position,
+                             const QuestMapDetail::ChibiTapCallback& onTap) {
+    AreaStorySDPrince* figure = holder ? AreaStorySDPrince::createNode() : nullptr;
+    if (!figure) return nullptr;
+    figure->setPosition(position);
+    figure->setDispData(static_cast<long>(cardId), 1.3f, engine::Color3B(1, 1, 1));
+    figure->setClearVisible(false);
+    figure->setSpotVisible(false);
+    figure->setTag(kTagFigure);
+    figure->setCallbackOnClickedSerifButton(onTap);
+    holder->addChild(figure);
+    return figure;
 }
 } // namespace
 
@@ -390,28 +398,38 @@ void QuestMapDetail::showChibiJumpIn(engine::ControlButton* button) {
     const float height = button->getContentSize().height;
     engine::Node* h105 = holderOf(button, kTagHolderPlayer);
     engine::Node* h106 = holderOf(button, kTagHolderStory);
-    engine::Node* f106 = figureOf(h106);
-    if (!figureOf(h105)) {
+    AreaStorySDPrince* f106 = figureOf(h106);
+    AreaStorySDPrince* f105 = figureOf(h105);
+    if (!f105) {
         if (h105 && !f106) h105->setPositionX(h105->getPositionX() - 20);
         const TAccount& account = TAccountDao::selectById(accountId);
         setupChibiSelfy(button,
                         CardStyleLogic::getDispCardId(FavoritePrinceLogic::getDispUserCardId(account)), 0,
                         false, nullptr);
         h105 = holderOf(button, kTagHolderPlayer);
-        if (engine::Node* f105 = figureOf(h105)) f105->setPositionX(f105->getPositionX() + 15);
+        f105 = figureOf(h105);
+        if (f105) f105->setPositionX(f105->getPositionX() + 15);
     }
     if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getChildByTag(kTagNewQuestBadge)))
         badge->setPositionY(height + 47);
     if (auto* crown = dynamic_cast<PartsBase*>(button->getChildByTag(kTagCrown)))
         crown->setPositionY(height + 49);
     if (engine::Node* next = button->getChildByTag(kTagNextIcon)) next->setPositionY(height + 62);
-    // The figures' victory and wait motions (after 0.2 s, 0.7 s and 0.9 s) wait for
-    // AreaStorySDPrince; the jump keeps its length so the quest list opens on time.
+    if (f105) f105->doVictoryAction();
     const bool otherArea = lastSelectedAreaId != ConfigQuest::getInstance()->selectAreaId;
     if (f106 && otherArea) h106->runAction(engine::MoveBy::create(kStep, engine::Vec2(-15, 0)));
     runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
         call([h105, otherArea] {
             if (h105 && otherArea) h105->runAction(engine::ScaleTo::create(kStep, 1.0f, 1.0f));
         }),
-        engine::DelayTime::create(kStep + 0.5f + kStep + kStep), call([this] { changeToQuestList(); })}));
+        engine::DelayTime::create(kStep), call([f106] {
+            if (f106) f106->doVictoryAction();
+        }),
+        engine::DelayTime::create(0.5f), call([f105] {
+            if (f105) f105->doWaitAction();
+        }),
+        engine::DelayTime::create(kStep), call([f106] {
+            if (f106) f106->doWaitAction();
+        }),
+        engine::DelayTime::create(kStep), call([this] { changeToQuestList(); })}));
 }

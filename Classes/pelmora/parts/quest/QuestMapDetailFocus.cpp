@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -27,6 +28,7 @@ constexpr int kTagNextIcon = 103;
 constexpr int kTagNewQuestBadge = 104;
 constexpr int kTagHolderA = 105;
 constexpr int kTagHolderB = 106;
+constexpr int kTagFigure = 109;
 constexpr int kTagCrown = 110;
 
 std::string areaButtonName(std::int64_t number) {
@@ -131,14 +133,14 @@ void QuestMapDetail::showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen) 
         kFocusInSeconds, "focusInFallback");
 }
 
-engine::Action* QuestMapDetail::createShowAreaFocusInSequence(engine::Node* button, bool, bool afterAreaOpen,
-                                                              bool) {
+engine::Action* QuestMapDetail::createShowAreaFocusInSequence(engine::Node* button, bool withPrinceAction,
+                                                              bool afterAreaOpen, bool) {
     if (!button) return nullptr;
     engine::Node* h105 = button->getChildByTag(kTagHolderA);
     engine::Node* h106 = button->getChildByTag(kTagHolderB);
     if (!h105 || !h106) return nullptr;
-    // The prince figures' victory and wait actions wait for AreaStorySDPrince; the holders
-    // unfold without them.
+    auto* f105 = dynamic_cast<AreaStorySDPrince*>(h105->getChildByTag(kTagFigure));
+    auto* f106 = dynamic_cast<AreaStorySDPrince*>(h106->getChildByTag(kTagFigure));
     std::vector<engine::FiniteTimeAction*> steps{
         call([h105] { h105->runAction(engine::ScaleTo::create(kStep, 1.0f)); }),
         engine::DelayTime::create(kStep),
@@ -161,6 +163,16 @@ engine::Action* QuestMapDetail::createShowAreaFocusInSequence(engine::Node* butt
             if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(afterAreaOpen);
         }),
     };
+    if (f105 && withPrinceAction) {
+        // The figures cheer from the start and settle once the markers are up.
+        f105->doVictoryAction();
+        if (f106) f106->doVictoryAction();
+        steps.push_back(engine::DelayTime::create(0.099999994f));
+        steps.push_back(call([f105, f106] {
+            f105->doWaitAction();
+            if (f106) f106->doWaitAction();
+        }));
+    }
     return engine::Sequence::create(steps);
 }
 
@@ -169,23 +181,30 @@ void QuestMapDetail::showAreaFocusOut() {
         getObject(areaButtonName(convertAreaIdToAreaBtnId(lastSelectedAreaId))));
     if (!button) return;
     engine::Node* h105 = button->getChildByTag(kTagHolderA);
+    engine::Node* h106 = button->getChildByTag(kTagHolderB);
+    // With a prince figure in holder 106 that holder moves aside and the markers stay up.
+    const bool withFigure = h106 && dynamic_cast<AreaStorySDPrince*>(h106->getChildByTag(kTagFigure));
     const float height = button->getContentSize().height;
-    // With a prince figure (an AreaStorySDPrince) in holder 106 the holder moves aside
-    // instead; the figures wait for that class, so the markers fold back.
     std::vector<engine::FiniteTimeAction*> steps{
         call([h105] {
             if (h105) h105->runAction(engine::ScaleTo::create(kStep, 1.0f, 0.0f));
         }),
-        call([button, height] {
+        call([h106, withFigure] {
+            if (withFigure) h106->runAction(engine::MoveBy::create(kStep, engine::Vec2(15, 0)));
+        }),
+        call([button, height, withFigure] {
+            if (withFigure) return;
             if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getChildByTag(kTagNewQuestBadge)))
                 badge->runAction(engine::MoveTo::create(kStep, engine::Vec2(badge->getPositionX(), height)));
         }),
-        call([button, height] {
+        call([button, height, withFigure] {
+            if (withFigure) return;
             if (engine::Node* next = button->getChildByTag(kTagNextIcon))
                 next->runAction(
                     engine::MoveTo::create(kStep, engine::Vec2(next->getPositionX(), height + 17)));
         }),
-        call([button, height] {
+        call([button, height, withFigure] {
+            if (withFigure) return;
             if (auto* crown = dynamic_cast<PartsBase*>(button->getChildByTag(kTagCrown)))
                 crown->runAction(
                     engine::MoveTo::create(kStep, engine::Vec2(crown->getPositionX(), height + 2)));

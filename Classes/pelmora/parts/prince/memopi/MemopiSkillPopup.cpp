@@ -105,6 +105,12 @@ void MemopiSkillPopup::keyBackClicked() {
     invokeButtonEvent("btn_close");
 }
 
+void MemopiSkillPopup::removeFromScreen() {
+    retain();
+    autorelease();
+    removeFromParentAndCleanup(true);
+}
+
 void MemopiSkillPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (getIsMovePage()) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);

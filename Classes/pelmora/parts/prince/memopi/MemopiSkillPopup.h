@@ -36,6 +36,9 @@ public:
     void setDispDontHaveExSkill();
     // The back key acts as the close button.
     void keyBackClicked();
+    // Takes the popup off its parent at once, alive to the end of the frame: owners call it
+    // from the popup's own button or timeline callbacks.
+    void removeFromScreen();
 
     Callback callbackOnClose;
     Callback callbackOnClosed; // the timeline "end" has completed

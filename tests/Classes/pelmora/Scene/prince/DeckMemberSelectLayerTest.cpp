@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -275,6 +277,23 @@ TEST_F(DeckMemberSelectLayerTest, AfterAFailedSaveTheBackKeyRetriesInsteadOfLeav
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent + 1);
     EXPECT_EQ(slotsOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, 6101}, {2, 6102}}));
+}
+
+TEST_F(DeckMemberSelectLayerTest, TheTotalsFollowEachTapAndALongPressOpensThePrincesDetail) {
+    deck({{1, 6101}});
+    ASSERT_NE(open(2), nullptr);
+    auto* totals = dynamic_cast<DeckTotalStatusNode*>(layer->getObject("_deckTotalStatusNode"));
+    ASSERT_NE(totals, nullptr);
+    layer->callbackOnClick(item(6105));
+    EXPECT_EQ(totals->getText("_totalCostLabel"), "20");
+    layer->callbackOnClick(item(6105)); // taken out again
+    EXPECT_EQ(totals->getText("_totalCostLabel"), "10");
+
+    layer->callbackOnLongClick(item(6105));
+    ASSERT_TRUE(layer->hasCaptionEndAction());
+    EXPECT_TRUE(manager->types.empty()) << "the change waits for the caption";
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -28,6 +29,9 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -441,6 +445,70 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePreselectedSlotOfTheParameterIsMarkedOnTheC
     EXPECT_EQ(layer->getSelectedSlotNo(), 3);
     layer->callbackOnMemopiClick(piece(kP2));
     EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, kP1}, {3, kP2}}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    const TUserCard shown = TUserCardDao::selectById(kB);
+    layer->showPrinceSimpleDetailPopup(shown);
+    PrinceSimpleDetailPopup* simple = layer->getPrinceSimpleDetailPopup();
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->getParent(), layer);
+    EXPECT_FALSE(simple->getNodeVisible("_lockButton")) << "no lock inside the deck editor";
+
+    // The skill button swaps the short detail for the skill popup; the back key closes that.
+    simple->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(layer->getPrinceSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+    PrinceSkillPopup* skills = layer->getPrinceSkillPopup();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getPrinceSkillPopup(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(PrinceSkillPopup::kNodeName) == nullptr; }, 5s));
+    EXPECT_FALSE(layer->hasCaptionEndAction()) << "the back key went to the popup, not the screen";
+
+    // The back key takes the short detail off at once.
+    layer->showPrinceSimpleDetailPopup(shown);
+    ASSERT_NE(layer->getPrinceSimpleDetailPopup(), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getPrinceSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    // The detail button keeps the edit and leaves for the prince's detail once the caption is gone.
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    layer->showPrinceSimpleDetailPopup(shown);
+    ASSERT_NE(layer->getPrinceSimpleDetailPopup(), nullptr);
+    layer->getPrinceSimpleDetailPopup()->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(parameter->isBackedUp);
+    EXPECT_TRUE(ConfigDeckSaveTemporary::getInstance()->isNeedReadData()) << "the edit is kept";
+    ASSERT_TRUE(layer->hasCaptionEndAction());
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheBackKey) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        layer->showMemopiSkillPopup(static_cast<long>(kP1));
+        MemopiSkillPopup* popup = layer->getMemopiSkillPopup();
+        ASSERT_NE(popup, nullptr);
+        frames(30);
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            popup->invokeButtonEvent("btn_close");
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
+        EXPECT_EQ(layer->getMemopiSkillPopup(), nullptr);
+        EXPECT_FALSE(layer->hasCaptionEndAction());
+    }
 }
 
 } // namespace

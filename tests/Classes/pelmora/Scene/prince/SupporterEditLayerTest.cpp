@@ -11,6 +11,7 @@
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -21,10 +22,15 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -417,6 +423,102 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     EXPECT_EQ(lastBody(), body) << "the retry sends the same slots again";
     EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
+}
+
+TEST_F(SupporterEditLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, 0, 0, 0, 0, 0});
+    const TUserCard shown = TUserCardDao::selectById(kAttr1);
+    layer->showPrinceSimpleDetailPopup(shown);
+    auto* simple =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->getLocalZOrder(), 2147483646);
+
+    // The skill button swaps the short detail for the skill popup; the back key closes that.
+    simple->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+    ASSERT_NE(skills, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(skills->getState(), PelmoraPopupBase::kClosing);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(PrinceSkillPopup::kNodeName) == nullptr; }, 5s));
+    EXPECT_FALSE(layer->hasCaptionEndAction()) << "the back key went to the popup, not the screen";
+
+    // The back key on the short detail closes it through its own timeline.
+    layer->showPrinceSimpleDetailPopup(shown);
+    ASSERT_NE(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getChildByName(PrinceSimpleDetailPopup::kNodeName) == nullptr; }, 5s));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    // The detail button keeps the edit and leaves for the prince's detail once the caption is gone.
+    layer->showPrinceSimpleDetailPopup(shown);
+    simple =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(simple, nullptr);
+    simple->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(ConfigSupportDeckSaveTemporary::getInstance()->isSaved);
+    EXPECT_EQ(ConfigSupportDeckSaveTemporary::getInstance()->userCardIds, (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(layer->hasCaptionEndAction());
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
+TEST_F(SupporterEditLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheBackKey) {
+    ASSERT_NE(open(), nullptr);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        layer->showMemopiSkillPopup(static_cast<long>(kPieceA));
+        auto* popup = dynamic_cast<MemopiSkillPopup*>(layer->getChildByName(MemopiSkillPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        frames(30);
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            popup->invokeButtonEvent("btn_close");
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
+        EXPECT_FALSE(layer->hasCaptionEndAction());
+    }
+}
+
+TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSlots) {
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedAutoEditButton(nullptr, 0);
+    auto* popup = dynamic_cast<SupporterAutoSelectPopup*>(
+        layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getName(), "pelmora-popup-SupporterAutoSelectPopup");
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
+
+    // The back key takes it off without touching the slots.
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag), nullptr);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+    EXPECT_EQ(layer->getSupportUserCardIds(), Ids(7, 0));
+
+    layer->onClickedAutoEditButton(nullptr, 0);
+    popup = dynamic_cast<SupporterAutoSelectPopup*>(
+        layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag));
+    ASSERT_NE(popup, nullptr);
+    if (popup->getEditTarget() != ConfigSortPrince::EditTarget::Prince) {
+        if (!popup->getNodeVisible("_checkPrince")) popup->btnEvent(popup->getObject("_btnCheckPrince"), 32);
+        if (popup->getNodeVisible("_checkMemory")) popup->btnEvent(popup->getObject("_btnCheckMemory"), 32);
+    }
+    ASSERT_EQ(popup->getEditTarget(), ConfigSortPrince::EditTarget::Prince);
+    const int type = static_cast<int>(popup->getAutoEditType());
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    popup->btnEvent(popup->getObject("_okButton"), 32);
+    waitIdle();
+    EXPECT_EQ(layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag), nullptr);
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditTarget(), (std::pair{true, false}));
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditSetting(), type);
+    EXPECT_NE(layer->getSupportUserCardIds()[0], 0) << "princes were chosen";
+    EXPECT_EQ(lastApiPath(), kPath) << "and saved at once";
 }
 
 } // namespace

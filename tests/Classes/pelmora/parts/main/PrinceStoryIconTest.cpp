@@ -1,12 +1,17 @@
 // The prince-story button and its icon as the home screen's hideout-and-story pair reads
-// them: the callback passed through, the press sound, the button's world rectangle.
+// them: the callback passed through, the press sound, the button's world rectangle, and
+// the "N" badge decided when the layout is read.
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -19,8 +24,37 @@ protected:
         CustomClassPartsFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        // Every list seen, nothing listed: no story is new.
+        for (const char* key : kStoryKeys)
+            NewStoryLogic::saveIdsToLocalData(key, {});
     }
+    void TearDown() override {
+        for (const char* key : kStoryKeys)
+            engine::UserDefault::getInstance()->deleteValueForKey(key);
+        CustomClassPartsFixture::TearDown();
+    }
+    static constexpr const char* kStoryKeys[] = {
+        NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey, NewStoryLogic::kCorrelativeStoryKey,
+        NewStoryLogic::kSideStoryKey};
 };
+
+TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAnyListWasNeverSeen) {
+    for (const char* unseen : kStoryKeys) {
+        SCOPED_TRACE(unseen);
+        engine::UserDefault::getInstance()->deleteValueForKey(unseen);
+        auto* button =
+            dynamic_cast<PrinceStoryButton*>(PartsBase::loadUI("ccbi/parts/main/PrinceStoryButton"));
+        ASSERT_NE(button, nullptr);
+        scene->addChild(button);
+        auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getObject("node_badge"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->isVisible());
+        ASSERT_NE(badge->getBadgeLabel(), nullptr);
+        EXPECT_EQ(badge->getBadgeLabel()->getString(), "N");
+        NewStoryLogic::saveIdsToLocalData(unseen, {});
+        button->removeFromParent();
+    }
+}
 
 TEST_F(PrinceStoryIconTest, PairHandsItsCallbackToTheButtonAndThePressSoundsFirst) {
     auto* pair = dynamic_cast<MyPageHideoutAndStoryButton*>(

@@ -8,8 +8,10 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -117,6 +119,26 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellPutsTheChosenKindWhereThePrinc
     EXPECT_EQ(princeNode->getPosition(), princeAt);
     EXPECT_EQ(memopiNode->getPosition(), memopiAt);
     EXPECT_FLOAT_EQ(cell->getObject("_deckMemopiNode1")->getScaleX(), 0.5f);
+}
+
+TEST_F(DeckSelectAtOnceTableCellProxyTest, TheRecordedTotalsReachTheCellsTotalsNode) {
+    DeckTotalStatus current, reference;
+    current.hp = 1200;
+    current.recovery = 300;
+    reference.hp = 1000;
+    reference.recovery = 400;
+    proxy->record(Param_recalcTotalStatus{current, reference});
+    auto* cell =
+        dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));
+    ASSERT_NE(cell, nullptr);
+    proxy->addChild(cell);
+    proxy->attachCell(cell);
+    auto* totals = dynamic_cast<DeckTotalStatusNode*>(cell->getObject("_deckTotalStatusNode"));
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->getText("_totalHpLabel"), "1200");
+    EXPECT_TRUE(totals->getNodeVisible("_totalHpUpMark"));
+    EXPECT_EQ(totals->getText("_totalRecoveryLabel"), "300");
+    EXPECT_TRUE(totals->getNodeVisible("_totalRecoveryDownMark"));
 }
 
 } // namespace

@@ -14,8 +14,11 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -174,6 +177,44 @@ TEST_F(SupporterInfoPopupTest, CloseIsAnsweredOnceAndTheOwnerRemovesThePopup) {
     frames(30);
     EXPECT_EQ(closed, 1);
     popup = nullptr;
+}
+
+TEST_F(SupporterInfoPopupTest, TheLargeThumbnailsOpenSkillPopupsThatTakeTheBackKeyFirst) {
+    ASSERT_NE(open({&third}), nullptr);
+    int closes = 0;
+    popup->setCallbackOnClose([&](SupporterInfoPopup*) { ++closes; });
+    popup->callbackOnPrinceClicked(popup->getSupporterEditList()->getPrinceThumbnail(3), 3);
+    popup->showPrinceInfo();
+    auto* princeThumb = dynamic_cast<PrinceThumbnailViewItem*>(popup->getObject("ccb_prince_thumb"));
+    ASSERT_NE(princeThumb, nullptr);
+    ASSERT_NE(princeThumb->getDelegate(), nullptr);
+    princeThumb->getDelegate()->onTap(princeThumb, 0, 0);
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(popup->getChildByName(PrinceSkillPopup::kNodeName));
+    ASSERT_NE(skills, nullptr);
+    for (int i = 0; i < 60 && skills->getState() != PelmoraPopupBase::kOpen; ++i)
+        frames(1);
+    ASSERT_EQ(skills->getState(), PelmoraPopupBase::kOpen);
+    popup->keyBackClicked();
+    EXPECT_EQ(skills->getState(), PelmoraPopupBase::kClosing);
+    frames(60);
+    EXPECT_EQ(popup->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
+    EXPECT_EQ(closes, 0) << "the info popup stays open";
+
+    popup->switchTab();
+    popup->callbackOnMemopiClicked(popup->getSupporterEditList()->getMemopiThumbnail(3), 3);
+    popup->showMemopiInfo();
+    auto* pieceThumb = dynamic_cast<MemopiThumbnailViewItem*>(popup->getObject("ccb_memopi_thumb"));
+    ASSERT_NE(pieceThumb, nullptr);
+    ASSERT_NE(pieceThumb->getDelegate(), nullptr);
+    pieceThumb->getDelegate()->onLongTap(pieceThumb, 0, 0);
+    ASSERT_NE(dynamic_cast<MemopiSkillPopup*>(popup->getChildByName(MemopiSkillPopup::kNodeName)), nullptr);
+    frames(30);
+    popup->keyBackClicked();
+    frames(60);
+    EXPECT_EQ(popup->getChildByName(MemopiSkillPopup::kNodeName), nullptr);
+    EXPECT_EQ(closes, 0);
+    popup->keyBackClicked();
+    EXPECT_EQ(closes, 1) << "with no skill popup left the key closes the info popup";
 }
 
 } // namespace

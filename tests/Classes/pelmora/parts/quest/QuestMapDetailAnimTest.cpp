@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -410,6 +412,84 @@ TEST_F(QuestMapDetailAnimTest, JumpInRaisesTheMarkersAndOpensTheQuestList) {
     EXPECT_TRUE(scenes.changes.empty());
     seconds(1.0f);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_LIST});
+}
+
+// The two figures of a button: story prince 42 in holder 106, the player's prince 43 in 105.
+TEST_F(QuestMapDetailAnimTest, FiguresStandForTheirCardsAndCheerThroughTheJumpIn) {
+    for (int cardId : {42, 43}) {
+        MCard card;
+        card.cardId = cardId;
+        MCardDao::updateEntity(card);
+    }
+    auto* b = dynamic_cast<engine::ControlButton*>(button(1));
+    int taps = 0;
+    map->setupChibiSelfy(b, 43, 42, true, [&](AreaStorySDPrince*) { ++taps; });
+    auto figure = [&](int holder) {
+        return dynamic_cast<AreaStorySDPrince*>(b->getChildByTag(holder)->getChildByTag(109));
+    };
+    AreaStorySDPrince* story = figure(106);
+    AreaStorySDPrince* player = figure(105);
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(story->getPosition(), engine::Vec2(5, 35));
+    EXPECT_EQ(player->getPosition(), engine::Vec2(35, 35));
+    ASSERT_NE(story->getSelfy(), nullptr);
+    EXPECT_FLOAT_EQ(story->getSelfy()->getScale(), 1.3f);
+    story->onClickedSerifButton(nullptr, 0);
+    EXPECT_EQ(taps, 1);
+
+    enter();
+    map->lastSelectedAreaId = 12;
+    ConfigQuest::getInstance()->selectAreaId = 11;
+    map->showChibiJumpIn(b);
+    EXPECT_FLOAT_EQ(b->getChildByTag(105)->getPositionX(), 0.f) << "a figure stands there: not moved";
+    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "win");
+    EXPECT_NE(story->getSelfy()->getCurrentMotion(), "win");
+    seconds(0.3f);
+    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    seconds(0.5f);
+    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    seconds(0.2f);
+    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "wait");
+    EXPECT_TRUE(scenes.changes.empty());
+    seconds(0.3f);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_LIST});
+    MCardDao::destroyInstance();
+}
+
+TEST_F(QuestMapDetailAnimTest, FocusCheersTheFiguresAndAStoryFigureKeepsTheMarkersUp) {
+    MCard card;
+    card.cardId = 42;
+    MCardDao::updateEntity(card);
+    auto* b = dynamic_cast<engine::ControlButton*>(button(1));
+    map->setupChibiSelfy(b, 42, 42, false, nullptr);
+    auto* story = dynamic_cast<AreaStorySDPrince*>(b->getChildByTag(106)->getChildByTag(109));
+    auto* player = dynamic_cast<AreaStorySDPrince*>(b->getChildByTag(105)->getChildByTag(109));
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(player, nullptr);
+    LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile();
+    ASSERT_NE(badge, nullptr);
+    badge->setTag(104);
+    badge->setPositionY(300);
+    b->addChild(badge);
+    enter();
+    map->focusedAreaBtnId = 1;
+    map->showAreaFocusIn(true, false);
+    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "win") << "at once, as the holders unfold";
+    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    seconds(0.8f);
+    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "wait");
+
+    map->lastSelectedAreaId = 11;
+    const float storyX = b->getChildByTag(106)->getPositionX();
+    map->showAreaFocusOut();
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(b->getChildByTag(106)->getPositionX(), storyX + 15) << "the story figure steps aside";
+    EXPECT_FLOAT_EQ(b->getChildByTag(105)->getScaleY(), 0.0f);
+    EXPECT_FLOAT_EQ(badge->getPositionY(), 300.f) << "the badge stays above the story figure";
+    MCardDao::destroyInstance();
 }
 
 } // namespace
