@@ -10,6 +10,8 @@
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
@@ -18,7 +20,9 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
@@ -202,6 +206,33 @@ void ResourcePreloader::registerPhotoStamp(int stampId) {
     const std::string file = PelmoraResourceUtil::getPhotoStampFileName(stampId, 1);
     if (file.empty()) return; // not a stamp of the table
     queueImage("images/stamp/", "pelmora/stamp/", file);
+}
+
+void ResourcePreloader::registerKeyQuestImages(
+    const std::map<KeyquestTabType, std::list<MKeyquest>>& quests) {
+    std::set<std::string> paths; // sorted, once each
+    for (const auto& [tab, list] : quests)
+        for (const MKeyquest& quest : list) {
+            if (tab == KEYQUEST_TAB_MAIN || tab == KEYQUEST_TAB_EVENT) {
+                std::string background =
+                    PelmoraResourceUtil::getCheckImagePath("images/backgrounds/", quest.backgroundImageFile);
+                if (!background.empty()) paths.insert(background);
+            }
+            const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(quest.bannerGroupId, true);
+            if (!banners.empty())
+                paths.insert(banners.front().imageId);
+            else if (!quest.bannerImage.empty())
+                paths.insert(quest.bannerImage);
+        }
+    for (const std::string& path : paths)
+        if (!path.empty()) queueImage("", "", path);
+}
+
+void ResourcePreloader::registerEventImages(long planEventId) {
+    const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
+    if (!event.backgroundImgFile.empty()) queueImage("", "", "images/backgrounds/" + event.backgroundImgFile);
+    if (!event.introductionFile.empty()) queueImage("", "", "images/ui/" + event.introductionFile);
+    // The event's own picture waits for ConfigEvent::getEventImageId (event framework).
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,8 @@
 namespace engine {
 class Node;
 }
+class MKeyquest;
+enum KeyquestTabType : int;
 
 class ResourcePreloader : public PelmoraDownloader {
 public:
@@ -50,6 +53,10 @@ public:
     void registerForegroundImage(const std::string& name);
     void registerMissionBanner(const std::string& name);
     void registerPhotoStamp(int stampId);
+    // The backgrounds (story and daily tabs) and banners of the key quests shown.
+    void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
+    // The background and introduction pictures of a plan event.
+    void registerEventImages(long planEventId);
 
     long download(std::function<void()> callback, bool showLoading, bool bind);
     void bindResources(const std::list<DownloadCardInfo>& infos);

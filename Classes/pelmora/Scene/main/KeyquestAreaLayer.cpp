@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -174,6 +175,32 @@ engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(en
 }
 
 // ---- life
+
+void KeyquestAreaLayer::startPreloadResource() {
+    std::map<KeyquestTabType, std::list<MKeyquest>> quests;
+    const std::vector<MKeyquest> sub = KeyquestLogic::findActiveKeyquests(4);
+    if (!sub.empty()) quests[static_cast<KeyquestTabType>(4)].assign(sub.begin(), sub.end());
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
+        const std::vector<MKeyquest> active = KeyquestLogic::findActiveKeyquests(tab);
+        if (!active.empty()) quests[tab].assign(active.begin(), active.end());
+    }
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerKeyQuestImages(quests);
+    for (const MKeyquest& quest : quests[KEYQUEST_TAB_EVENT]) {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it) {
+            if (it->second.keyquestId != quest.keyquestId) continue;
+            if (MPlanEventDao::isById(it->second.planEventId))
+                preloader->registerEventImages(static_cast<long>(it->second.planEventId));
+            break;
+        }
+    }
+    preloader->download([] {}, true, true);
+}
+
+bool KeyquestAreaLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
 
 void KeyquestAreaLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);

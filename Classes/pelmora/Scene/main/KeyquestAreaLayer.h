@@ -72,6 +72,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void buildViews() override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;

@@ -7,9 +7,12 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
@@ -285,6 +288,33 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
               ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
                   "volatile/images/stamp/stamp_12.png");
     MPhotoStampDao::deleteEntity(stamp);
+    pre->release();
+}
+
+// Key-quest pictures: backgrounds of the story and event tabs only, a quest's banner
+// image when its group has no banner, each path once and in order; a plan event's two.
+TEST_F(ResourcePreloaderTest, KeyQuestAndEventImagesAreQueuedOnceInOrder) {
+    MKeyquest story, daily, again;
+    story.keyquestId = 1, story.backgroundImageFile = "bg_k1.png", story.bannerImage = "images/ui/b1.png";
+    again.keyquestId = 2, again.backgroundImageFile = "images/backgrounds/bg_k1.png";
+    daily.keyquestId = 3, daily.backgroundImageFile = "bg_daily.png", daily.bannerImage = "images/ui/a0.png";
+    auto* pre = new ResourcePreloader();
+    pre->registerKeyQuestImages({{KEYQUEST_TAB_MAIN, {story, again}}, {KEYQUEST_TAB_DAILY, {daily}}});
+    const std::string cache = root + "/pelmora/cache/volatile/";
+    std::vector<std::string> paths;
+    for (const auto& t : pre->getDownloadTargets())
+        paths.push_back(t.path.substr(cache.size()));
+    EXPECT_EQ(paths, (std::vector<std::string>{"images/backgrounds/bg_k1.png", "images/ui/a0.png",
+                                               "images/ui/b1.png"}));
+
+    MPlanEvent event;
+    event.planEventId = 9, event.backgroundImgFile = "ev_bg.png", event.introductionFile = "ev_intro.png";
+    MPlanEventDao::updateEntity(event);
+    pre->registerEventImages(9);
+    pre->registerEventImages(10); // no such event: nothing
+    ASSERT_EQ(pre->getDownloadTargets().size(), 5u);
+    EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "images/ui/ev_intro.png");
+    MPlanEventDao::deleteEntity(event);
     pre->release();
 }
 
