@@ -46,6 +46,10 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -756,6 +760,13 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();
+    if (auto* ring = dynamic_cast<NewRingPrincePopup*>(top->getChildByName(kNewRingPrincePopupName));
+        ring && ring->getState() == PelmoraPopupBase::kOpen) {
+        playSE("11002");
+        ring->close();
+        dispPopup();
+        return;
+    }
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
@@ -769,6 +780,18 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         if (!popup || popup->getState() != PelmoraPopupBase::kOpen) continue;
         playSE("11002");
         popup->close();
+        return;
+    }
+    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+        skill->keyBackClicked();
+        return;
+    }
+    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopi->keyBackClicked();
+        return;
+    }
+    if (auto* info = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterInfoPopupName))) {
+        info->keyBackClicked();
         return;
     }
     if (_isPopupQueueDone) pressedBack(nullptr);
