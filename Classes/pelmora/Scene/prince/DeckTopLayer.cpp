@@ -74,6 +74,15 @@ bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();
 }
 
+// The layer's own item search sees only layout widgets; the rename popup is a plain node.
+engine::Node* findBelow(engine::Node* from, const std::string& name) {
+    for (engine::Node* child : from->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* hit = findBelow(child, name)) return hit;
+    }
+    return nullptr;
+}
+
 int wrap(int value, int n) {
     return n <= 0 ? 0 : ((value % n) + n) % n;
 }
@@ -300,7 +309,7 @@ void DeckTopLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (engine::Node* node = getUIItemByName(kDeckNamePopupName, this, true)) {
+    if (engine::Node* node = findBelow(this, kDeckNamePopupName)) {
         playSe("11002");
         if (auto* popup = dynamic_cast<DeckNameEditPopup*>(node)) popup->close();
         return;
