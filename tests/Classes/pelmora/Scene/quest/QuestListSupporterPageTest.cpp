@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Clock.h"
@@ -152,6 +153,33 @@ TEST_F(QuestListSupporterPageTest, KeptSupportersComeBackAfterThePrinceDetailAnd
     ASSERT_NE(openSupporterPage(), nullptr);
     EXPECT_EQ(count("quest/play/support"), 3);
     EXPECT_FALSE(ConfigSupporterList::getInstance()->_forceRefresh);
+}
+
+TEST_F(QuestListSupporterPageTest, AnotherPlayersSupportersShowInTheirPopupUntilItCloses) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->getShownSupporters().empty());
+    server->setReply("account/attribute-support/others",
+                     R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
+    list->requestSupporterDetail(list->getShownSupporters()[0]);
+    SupporterInfoPopup* info = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            info = dynamic_cast<SupporterInfoPopup*>(
+                list->getChildByName(QuestListLayer::kSupporterInfoPopupName));
+            return info != nullptr;
+        },
+        10s));
+    EXPECT_EQ(info->getLocalZOrder(), QuestListLayer::kPopupZOrder);
+    EXPECT_FALSE(list->_isSupporterTouchEnabled);
+    EXPECT_FALSE(list->_isBackKeyEnabled);
+    frames(30);
+    info->invokeButtonEvent("btn_close");
+    ASSERT_TRUE(
+        pumpUntil([&] { return !list->getChildByName(QuestListLayer::kSupporterInfoPopupName); }, 5s));
+    EXPECT_TRUE(list->_isSupporterTouchEnabled);
+    EXPECT_TRUE(list->_isBackKeyEnabled);
 }
 
 TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFrameOut) {
