@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Clock.h"
@@ -180,6 +181,27 @@ TEST_F(QuestListSupporterPageTest, AnotherPlayersSupportersShowInTheirPopupUntil
         pumpUntil([&] { return !list->getChildByName(QuestListLayer::kSupporterInfoPopupName); }, 5s));
     EXPECT_TRUE(list->_isSupporterTouchEnabled);
     EXPECT_TRUE(list->_isBackKeyEnabled);
+}
+
+TEST_F(QuestListSupporterPageTest, ANewRingPrinceIsAnnouncedOnceAndItsButtonOpensTheExchange) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT, SCENE_GACHA_EXCHANGE});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ConfigQuest::getInstance()->setIsOpenedNewObject(0);
+    EXPECT_FALSE(list->showNewRingPrincePopup());
+    ConfigQuest::getInstance()->setIsOpenedNewObject(1);
+    ASSERT_TRUE(list->showNewRingPrincePopup());
+    EXPECT_EQ(ConfigQuest::getInstance()->getIsOpenedNewObject(), 0);
+    engine::Node* top = list;
+    while (top->getParent())
+        top = top->getParent();
+    auto* popup =
+        dynamic_cast<NewRingPrincePopup*>(top->getChildByName(QuestListLayer::kNewRingPrincePopupName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_GACHA_EXCHANGE});
 }
 
 TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFrameOut) {
