@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -46,9 +47,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
-#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -782,18 +781,7 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         popup->close();
         return;
     }
-    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
-        skill->keyBackClicked();
-        return;
-    }
-    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* info = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterInfoPopupName))) {
-        info->keyBackClicked();
-        return;
-    }
+    if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
     if (_isPopupQueueDone) pressedBack(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -18,9 +19,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
-#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
@@ -586,18 +585,7 @@ void QuestSupporterList::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
-        skill->keyBackClicked();
-        return;
-    }
-    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* info = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterInfoPopupName))) {
-        info->keyBackClicked();
-        return;
-    }
+    if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
     pressedBack(caption);
 }
 

@@ -196,6 +196,20 @@ protected:
         return gone;
     }
 
+    // The first deck's cell once its first n member cells are built.
+    QuestMemberTableCellCN* firstDeckCell(std::size_t n) {
+        QuestMemberTableCellCN* cell = nullptr;
+        pumpUntil(
+            [&] {
+                cell = layer->getDeckCells().empty()
+                           ? nullptr
+                           : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
+                return cell && cell->getMemberCells().size() >= n;
+            },
+            5s);
+        return cell && cell->getMemberCells().size() >= n ? cell : nullptr;
+    }
+
     QuestMemberLayer* layer = nullptr;
 };
 
@@ -379,15 +393,8 @@ TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
 TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     fillDeck({{}, {}});
     ASSERT_NE(open(), nullptr);
-    QuestMemberTableCellCN* cell = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            cell = layer->getDeckCells().empty()
-                       ? nullptr
-                       : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
-            return cell && cell->getMemberCells().size() >= 2;
-        },
-        5s));
+    QuestMemberTableCellCN* cell = firstDeckCell(2);
+    ASSERT_NE(cell, nullptr);
     cell->getMemberCells()[1]->touched(true);
     auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(
         layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
@@ -422,15 +429,8 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
 TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
     fillDeck({{}, {}});
     ASSERT_NE(open(), nullptr);
-    QuestMemberTableCellCN* cell = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            cell = layer->getDeckCells().empty()
-                       ? nullptr
-                       : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
-            return cell && cell->getMemberCells().size() >= 2;
-        },
-        5s));
+    QuestMemberTableCellCN* cell = firstDeckCell(2);
+    ASSERT_NE(cell, nullptr);
     cell->getMemberCells()[1]->touched(false);
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
     auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
