@@ -315,8 +315,29 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId);
-    // The thumbnails' taps and long taps wait for the bulk deck editor and the detail popups.
+    setMemberCallbacks(cell);
     return cell;
+}
+
+void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
+    auto onCurrentPage = [this](int deckNo) {
+        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
+               !(_pageView && _pageView->isMovingPage());
+    };
+    cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
+        if (!onCurrentPage(deckNo)) return;
+        setIsMovePage(true);
+        changeTo(SCENE_DECK_SELECT_ATONCE, new DeckSelectAtOnceLayerParameter(deckNo, slotNo, true, true));
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+    });
+    cell->setLongTappedCallback([this, onCurrentPage](int deckNo, std::int64_t userCardId, bool isSupporter) {
+        if (!onCurrentPage(deckNo)) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        if (isSupporter)
+            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
+        else
+            showPrinceSimpleDetailPopup(static_cast<long>(userCardId));
+    });
 }
 
 QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDeck& deck,
@@ -347,24 +368,7 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
     cell->setBonusEffectDisp(bonusEffects, expUp);
     applyRestriction(deck.deckNo - 1, cell);
     applyPuzzleMissionRestriction(cell, deck);
-    auto onCurrentPage = [this](int deckNo) {
-        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
-               !(_pageView && _pageView->isMovingPage());
-    };
-    cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
-        if (!onCurrentPage(deckNo)) return;
-        setIsMovePage(true);
-        changeTo(SCENE_DECK_SELECT_ATONCE, new DeckSelectAtOnceLayerParameter(deckNo, slotNo, true, true));
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-    });
-    cell->setLongTappedCallback([this, onCurrentPage](int deckNo, std::int64_t userCardId, bool isSupporter) {
-        if (!onCurrentPage(deckNo)) return;
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-        if (isSupporter)
-            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
-        else
-            showPrinceSimpleDetailPopup(static_cast<long>(userCardId));
-    });
+    setMemberCallbacks(cell);
     return cell;
 }
 

@@ -73,6 +73,8 @@ public:
     // --- deck pages ---
     void createTableView();
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
+    // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
+    void setMemberCallbacks(QuestMemberTableCell* cell);
     // The edition's page cell, whose member cells the timer builds one at a time.
     QuestMemberTableCellCN* createQuestMemberCellCN(const TUserDeck& deck,
                                                     const std::list<MBonusEffect>& bonusEffects,
