@@ -8,6 +8,8 @@
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -28,10 +30,14 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckTopMembersLayout.h"
 #include "Classes/pelmora/parts/prince/DeckTopPagingDisplay.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -66,6 +72,15 @@ void changeTo(int type, SceneParameter* parameter = nullptr) {
 
 bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();
+}
+
+// The layer's own item search sees only layout widgets; the rename popup is a plain node.
+engine::Node* findBelow(engine::Node* from, const std::string& name) {
+    for (engine::Node* child : from->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* hit = findBelow(child, name)) return hit;
+    }
+    return nullptr;
 }
 
 int wrap(int value, int n) {
@@ -244,19 +259,17 @@ void DeckTopLayer::deckLayoutSetTouchEnabled(bool enabled) {
 }
 
 void DeckTopLayer::toDeckSelectAtOnce(int deckNo, int slotNo, bool tabPreset, bool princeTab) {
-    // The deck, slot and tab to open at wait for DeckSelectAtOnceLayerParameter.
-    (void)deckNo;
-    (void)slotNo;
-    (void)tabPreset;
-    (void)princeTab;
-    leaveWith([] { changeTo(SCENE_DECK_SELECT_ATONCE); });
+    leaveWith([deckNo, slotNo, tabPreset, princeTab] {
+        changeTo(SCENE_DECK_SELECT_ATONCE,
+                 new DeckSelectAtOnceLayerParameter(deckNo, slotNo, tabPreset, princeTab));
+    });
 }
 
 void DeckTopLayer::changeSceneToPrinceDetail(long userCardId) {
     setIsMovePage(true);
-    // The card to show waits for PrinceDetailLayerParameter.
-    (void)userCardId;
-    leaveWith([] { changeTo(SCENE_PRINCE_DETAIL); });
+    leaveWith([userCardId] {
+        changeTo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
+    });
 }
 
 void DeckTopLayer::onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int) {
@@ -296,9 +309,9 @@ void DeckTopLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (getUIItemByName(kDeckNamePopupName, this, true)) {
+    if (engine::Node* node = findBelow(this, kDeckNamePopupName)) {
         playSe("11002");
-        // Closing the rename popup waits for DeckNameEditPopup.
+        if (auto* popup = dynamic_cast<DeckNameEditPopup*>(node)) popup->close();
         return;
     }
     if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) {
@@ -306,8 +319,19 @@ void DeckTopLayer::keyBackClicked(engine::Event*) {
         removeChildByTag(kOptionPopupTag, true);
         return;
     }
-    // The member popups the key goes to first wait for MemopiSimpleDetailPopup,
-    // MemopiSkillPopup, PrinceSimpleDetailPopup and PrinceSkillPopup.
+    // The memory piece's detail popup waits for MemopiSimpleDetailPopup.
+    if (auto* popup = dynamic_cast<MemopiSkillPopup*>(getChildByName(kMemopiSkillPopupName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    if (auto* popup = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(kPrinceDetailPopupName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(kPrinceSkillPopupName))) {
+        popup->keyBackClicked();
+        return;
+    }
     pressedBack(caption);
 }
 
@@ -642,8 +666,22 @@ void DeckTopLayer::onClickedDeckNameEditButton(engine::Ref*, unsigned int) {
     TUserDeck* current = currentDeck();
     if (!current) return;
     playSe("11001");
+    DeckNameEditPopup* popup = DeckNameEditPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kDeckNamePopupName);
+    popup->setText(current->deckName);
     nameBeforeEdit = current->deckName;
-    // The rename popup waits for DeckNameEditPopup; its OK hands its text to applyNewDeckName.
+    popup->setCallbackOnOk([this](DeckNameEditPopup* shown) {
+        const std::string text = shown->getText();
+        shown->close();
+        applyNewDeckName(text);
+    });
+    popup->setCallbackOnCancel([](DeckNameEditPopup* shown) {
+        playSe("11002");
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, kDeckNamePopupZOrder);
 }
 
 void DeckTopLayer::applyNewDeckName(const std::string& text) {
@@ -821,13 +859,26 @@ void DeckTopLayer::showPrinceSimpleDetailPopup(long userCardId) {
 }
 
 void DeckTopLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
-    // waits for PrinceSimpleDetailPopup: the detail popup with its detail and skill buttons.
-    (void)card;
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
+    if (!popup) return;
+    const long userCardId = static_cast<long>(card.userCardId);
+    popup->setName(kPrinceDetailPopupName);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        playSe("11001");
+        changeSceneToPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        playSe("11001");
+        showPrinceSkillPopup(userCardId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
 }
 
 void DeckTopLayer::showPrinceSkillPopup(long userCardId) {
-    // waits for PrinceSkillPopup: the skill popup of the card.
-    (void)userCardId;
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
@@ -836,14 +887,22 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
 }
 
 void DeckTopLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    // waits for MemopiSkillPopup: the memory piece's skill popup.
-    (void)userMemoryPieceId;
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(kMemopiSkillPopupName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
+        engine::RefPtr<MemopiSkillPopup> keep(shown);
+        shown->removeFromParentAndCleanup(true);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void DeckTopLayer::onClickedSkillOpenButton(engine::Ref*, unsigned int) {
     playSe("11001");
     if (leaderUserCardId == 0) return;
-    // waits for PrinceSkillPopup: the leader's skill popup showing the leader-skill block only.
+    const TUserCard card = TUserCardDao::selectById(static_cast<long>(leaderUserCardId));
+    if (PrinceSkillPopup* popup = PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false))
+        popup->dispOneData(PrinceSkillPopup::LeaderSkill);
 }
 
 // --- tutorials ---

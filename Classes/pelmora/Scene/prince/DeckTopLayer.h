@@ -29,6 +29,7 @@ class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckTopLayer2";
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kDeckNamePopupZOrder = 2147483647;
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kOptionPopupTag = 10001;
     static constexpr int kTutorialTag = 100;

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -46,6 +47,8 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -756,6 +759,13 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();
+    if (auto* ring = dynamic_cast<NewRingPrincePopup*>(top->getChildByName(kNewRingPrincePopupName));
+        ring && ring->getState() == PelmoraPopupBase::kOpen) {
+        playSE("11002");
+        ring->close();
+        dispPopup();
+        return;
+    }
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
@@ -771,6 +781,7 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         popup->close();
         return;
     }
+    if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
     if (_isPopupQueueDone) pressedBack(nullptr);
 }
 

@@ -158,6 +158,9 @@ public:
     // The supporter page (page 1): the supporters of one tab for the chosen quest; a tap
     // copies the supporter into the quest in play and opens the party screen.
     static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
+    static constexpr const char* kNewRingPrincePopupName = "pelmora-popup-NewRingPrincePopup";
+    static constexpr const char* kSupporterInfoPopupName = "pelmora-popup-SupporterInfoPopup";
+    static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kRestrictionMessageLayout =
         "ccbi/parts/quest/QuestSupporterRestrictionMessage";
     static constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";

@@ -20,8 +20,10 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -78,8 +80,23 @@ bool QuestListLayer::showNewRingPrincePopup() {
     if (ConfigQuest::getInstance()->getIsOpenedNewObject() == 0 ||
         MAreaDao::selectById(_areaId).areaType != 0)
         return false;
-    // waits for NewRingPrincePopup: the flag stays for the popup to consume.
-    return false;
+    NewRingPrincePopup* popup = NewRingPrincePopup::createPopup();
+    if (!popup) return false;
+    popup->setName(kNewRingPrincePopupName);
+    popup->setCallbackOnSelect([](NewRingPrincePopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
+        shown->close();
+    });
+    popup->setCallbackOnClose([this](NewRingPrincePopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        shown->close();
+        dispPopup();
+    });
+    popup->open();
+    popup->show(this);
+    ConfigQuest::getInstance()->setIsOpenedNewObject(0);
+    return true;
 }
 
 bool QuestListLayer::showStoryCompPopup() {

@@ -11,12 +11,16 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/logic/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -546,17 +550,42 @@ void QuestListLayer::selectSupporter(ConfigSupporter* supporter) {
 }
 
 void QuestListLayer::showSupporterInfoPopup() {
-    // waits for SupporterInfoPopup: the other player's supporters; the buttons take taps again.
-    _isBackKeyEnabled = true;
-    _isSupporterTouchEnabled = true;
+    SupporterInfoPopup* popup =
+        _attributeSupportApi ? SupporterInfoPopup::createPopup(_attributeSupportApi->getSupporterList())
+                             : nullptr;
+    if (!popup) {
+        // Without the popup the buttons must not stay locked.
+        _isBackKeyEnabled = true;
+        _isSupporterTouchEnabled = true;
+        return;
+    }
+    popup->setName(kSupporterInfoPopupName);
+    popup->setCallbackOnClosed([this](SupporterInfoPopup* shown) {
+        _isBackKeyEnabled = true;
+        _isSupporterTouchEnabled = true;
+        engine::RefPtr<SupporterInfoPopup> keep(shown);
+        shown->removeFromParent();
+    });
+    addChild(popup, kPopupZOrder);
 }
 
-void QuestListLayer::showPrinceSkillPopup(ConfigSupporter*) {
-    // waits for PrinceSkillPopup: the supporter's skills.
+void QuestListLayer::showPrinceSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    const TUserCard& card = supporter->supportCardDto;
+    const bool others = card.accountId != TMyAccountDao::selectMyTAccount().accountId;
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, others);
 }
 
-void QuestListLayer::showMemopiSkillPopup(ConfigSupporter*) {
-    // waits for MemopiSkillPopup: the supporter's memory piece.
+void QuestListLayer::showMemopiSkillPopup(ConfigSupporter* supporter) {
+    if (!supporter) return;
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(supporter->supportMemoryPiece);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) {
+        engine::RefPtr<MemopiSkillPopup> keep(shown);
+        shown->removeFromParentAndCleanup(true);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void QuestListLayer::setSupportContentsVisible(bool visible) {

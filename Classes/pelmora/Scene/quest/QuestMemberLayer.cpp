@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
@@ -33,8 +34,9 @@
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
-#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
@@ -313,8 +315,29 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId);
-    // The thumbnails' taps and long taps wait for the bulk deck editor and the detail popups.
+    setMemberCallbacks(cell);
     return cell;
+}
+
+void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
+    auto onCurrentPage = [this](int deckNo) {
+        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
+               !(_pageView && _pageView->isMovingPage());
+    };
+    cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
+        if (!onCurrentPage(deckNo)) return;
+        setIsMovePage(true);
+        changeTo(SCENE_DECK_SELECT_ATONCE, new DeckSelectAtOnceLayerParameter(deckNo, slotNo, true, true));
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+    });
+    cell->setLongTappedCallback([this, onCurrentPage](int deckNo, std::int64_t userCardId, bool isSupporter) {
+        if (!onCurrentPage(deckNo)) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        if (isSupporter)
+            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
+        else
+            showPrinceSimpleDetailPopup(static_cast<long>(userCardId));
+    });
 }
 
 QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDeck& deck,
@@ -345,23 +368,7 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
     cell->setBonusEffectDisp(bonusEffects, expUp);
     applyRestriction(deck.deckNo - 1, cell);
     applyPuzzleMissionRestriction(cell, deck);
-    auto onCurrentPage = [this](int deckNo) {
-        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
-               !(_pageView && _pageView->isMovingPage());
-    };
-    cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
-        if (!onCurrentPage(deckNo)) return;
-        setIsMovePage(true);
-        // The deck and slot to open at wait for DeckSelectAtOnceLayerParameter.
-        (void)slotNo;
-        changeTo(SCENE_DECK_SELECT_ATONCE);
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-    });
-    cell->setLongTappedCallback([onCurrentPage](int deckNo, std::int64_t, bool) {
-        if (!onCurrentPage(deckNo)) return;
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-        // The prince detail popup waits for PrinceSimpleDetailPopup.
-    });
+    setMemberCallbacks(cell);
     return cell;
 }
 
@@ -514,8 +521,8 @@ void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 void QuestMemberLayer::pressedDeckButton() {
     playSe("11001");
     setIsMovePage(true);
-    // The bulk deck editor's parameter waits for DeckSelectAtOnceLayerParameter.
-    changeTo(SCENE_DECK_SELECT_ATONCE);
+    changeTo(SCENE_DECK_SELECT_ATONCE,
+             new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, 0, false, true));
 }
 
 void QuestMemberLayer::pressedSwitchButton() {
@@ -820,6 +827,10 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);
         return;
     }
+    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+        skill->keyBackClicked();
+        return;
+    }
     for (const char* name : {kTicketConfirmPopupName, kStaminaRecoverPopupName})
         if (auto* ticket = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(name))) {
             ticket->keyBackClicked();
@@ -829,7 +840,12 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         removeChildByTag(kOptionPopupTag, true);
         return;
     }
-    // The skill, detail and puzzle-mission popups this screen forwards to wait for their classes.
+    // The puzzle-mission popups and the memory-piece detail popups this screen forwards to
+    // wait for their classes.
+    if (auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(kPrinceDetailPopupName))) {
+        detail->keyBackClicked();
+        return;
+    }
     pressedBack(caption);
 }
 

@@ -20,6 +20,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ConfigDeckUpdate;
+class ConfigSupporter;
 class MArea;
 class LoopPageView;
 class MBonusEffect;
@@ -72,6 +73,8 @@ public:
     // --- deck pages ---
     void createTableView();
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
+    // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
+    void setMemberCallbacks(QuestMemberTableCell* cell);
     // The edition's page cell, whose member cells the timer builds one at a time.
     QuestMemberTableCellCN* createQuestMemberCellCN(const TUserDeck& deck,
                                                     const std::list<MBonusEffect>& bonusEffects,
@@ -123,6 +126,14 @@ public:
 
     // --- leader skill, bonus effects and arrows ---
     void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
+    // --- member popups ---
+    static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
+    static constexpr int kPopupZOrder = 2147483646;
+    void showPrinceSimpleDetailPopup(long userCardId);
+    // Another player's card: no detail button, its skill button shows the supporter's skills.
+    void showPrinceSimpleDetailPopup(const ConfigSupporter& supporter);
+    void showPrinceSkillPopup(long userCardId, bool isSupporter);
+    void changeSceneToPrinceDetail(long userCardId);
     // The day's rotation of the bonus effects: by account and server day, split count apart.
     static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);

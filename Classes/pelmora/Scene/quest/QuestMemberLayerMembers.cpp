@@ -1,6 +1,7 @@
 // The party screen's leader skill of the shown deck, the bonus effects of the member cells
 // and the page arrows.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -9,6 +10,8 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -35,11 +38,57 @@ void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
     const bool shortened = getText("txt_leader_skill_detail") != skill.skillDetail;
     setNodeVisible("btn_leader_skill", shortened);
     if (!shortened) return;
-    _leaderSkillAction = [leader] {
+    _leaderSkillAction = [this, leader] {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        // waits for PrinceSkillPopup: the leader card's skill popup, leader-skill block only.
-        (void)leader;
+        if (PrinceSkillPopup* popup =
+                PrinceSkillPopup::openOn(this, static_cast<long>(leader.cardId), leader, false))
+            popup->dispOneData(PrinceSkillPopup::LeaderSkill);
     };
+}
+
+void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId) {
+    PrinceSimpleDetailPopup* popup =
+        PrinceSimpleDetailPopup::createPopup(TUserCardDao::selectById(userCardId));
+    if (!popup) return;
+    popup->setName(kPrinceDetailPopupName);
+    popup->setDetailButtonVisible(true);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        changeSceneToPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        showPrinceSkillPopup(userCardId, false);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void QuestMemberLayer::showPrinceSimpleDetailPopup(const ConfigSupporter& supporter) {
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(supporter);
+    if (!popup) return;
+    const long userCardId = static_cast<long>(supporter.supportCardDto.userCardId);
+    popup->setName(kPrinceDetailPopupName);
+    popup->setDetailButtonVisible(false);
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        showPrinceSkillPopup(userCardId, true);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
+    const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
+                                       : TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, isSupporter);
+}
+
+void QuestMemberLayer::changeSceneToPrinceDetail(long userCardId) {
+    setIsMovePage(true);
+    PrinceDetailLayerParameter::changeToOwnPrince(userCardId);
 }
 
 int QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime) {

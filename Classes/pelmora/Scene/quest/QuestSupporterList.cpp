@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
@@ -349,9 +351,22 @@ void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& su
 }
 
 void QuestSupporterList::showSupporterInfoPopup() {
-    // waits for SupporterInfoPopup: the other player's attribute supporters; its closed callback
-    // frees the buttons, so until it exists they are freed at once.
-    _isButtonEnable = true;
+    SupporterInfoPopup* popup =
+        _configOthersAttributeSupport
+            ? SupporterInfoPopup::createPopup(_configOthersAttributeSupport->getSupporterList())
+            : nullptr;
+    if (!popup) {
+        // Without the popup the buttons must not stay locked.
+        _isButtonEnable = true;
+        return;
+    }
+    popup->setName(kSupporterInfoPopupName);
+    popup->setCallbackOnClosed([this](SupporterInfoPopup* shown) {
+        _isButtonEnable = true;
+        engine::RefPtr<SupporterInfoPopup> keep(shown);
+        shown->removeFromParent();
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -570,7 +585,7 @@ void QuestSupporterList::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    // The skill and attribute-supporter popups this screen forwards to wait for their classes.
+    if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
     pressedBack(caption);
 }
 

@@ -32,6 +32,8 @@ public:
     static constexpr const char* kRestrictionMessageLayout =
         "ccbi/parts/quest/QuestSupporterRestrictionMessage";
     static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
+    static constexpr const char* kSupporterInfoPopupName = "pelmora-popup-SupporterInfoPopup";
+    static constexpr int kPopupZOrder = 2147483646;
     static constexpr float kMinimumCoverTime = 0.5f;
     static constexpr float kPullDistance = 6.0f;
     static constexpr int kDefaultTab = 5;

@@ -11,6 +11,8 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -21,12 +23,15 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
 #include "Classes/pelmora/parts/prince/DeckTopMembersLayout.h"
 #include "Classes/pelmora/parts/prince/DeckTopPagingDisplay.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceListItemNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -280,6 +285,104 @@ TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
     // The support deck does not look at the lock and goes at once.
     layer->onClickedSupportSet(nullptr, 32);
     EXPECT_EQ(manager->types.back(), SCENE_SUPPORT_TOP);
+}
+
+TEST_F(DeckTopTest, TheBulkEditorOpensOnTheShownDeck) {
+    ASSERT_NE(open(2), nullptr);
+    layer->onClickedDeckAtOnceButton(button("btn_deck_at_once"), 32);
+    ASSERT_TRUE(left());
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->deckNo, 3);
+    EXPECT_EQ(parameter->slotNo, 0);
+    EXPECT_FALSE(parameter->hasTab);
+    EXPECT_TRUE(parameter->isPrinceTab);
+    EXPECT_FALSE(parameter->isBackedUp);
+}
+
+TEST_F(DeckTopTest, MemberLongTapOpensTheDetailThenTheSkillOrTheDetailScreen) {
+    ASSERT_NE(open(0), nullptr);
+    layer->princeLongTapped(1, 3); // an empty slot
+    layer->princeLongTapped(9, 1); // no such deck
+    EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName), nullptr);
+
+    layer->princeLongTapped(2, 2); // any page, not only the one shown
+    auto* popup =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), DeckTopLayer::kPopupZOrder);
+    EXPECT_EQ(popup->getUserCardId(), 5000000002LL);
+    popup->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName), nullptr);
+    auto* skills =
+        dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName));
+    ASSERT_NE(skills, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    layer->keyBackClicked(nullptr); // to the skill popup, not out of the screen
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName); }, 2s));
+    EXPECT_FALSE(layer->getIsMovePage());
+
+    layer->princeLongTapped(1, 1);
+    popup =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName));
+    ASSERT_NE(popup, nullptr);
+    popup->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(layer->getIsMovePage());
+    ASSERT_TRUE(left());
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* parameter = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->targetId, 5000000001LL);
+    EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    EXPECT_EQ(parameter->openReason, PrinceDetailLayerParameter::kOpenReasonNone);
+}
+
+TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
+    TUserDeck leaderless = stored(2);
+    for (TUserDeckCard& slot : leaderless.deckCardList)
+        slot.leaderFlg = 0;
+    TUserDeckDao::updateEntity(leaderless);
+    ASSERT_NE(open(0), nullptr);
+    layer->onClickedSkillOpenButton(nullptr, 32);
+    auto* skills =
+        dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->getLocalZOrder(), DeckTopLayer::kPopupZOrder);
+    layer->removeChild(skills, true);
+
+    layer->showDeck(1);
+    ASSERT_EQ(layer->getLeaderUserCardId(), 0);
+    layer->onClickedSkillOpenButton(nullptr, 32);
+    EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName), nullptr);
+}
+
+TEST_F(DeckTopTest, RenamePopupHandsItsTextOverAndTheBackKeyClosesIt) {
+    ASSERT_NE(open(1), nullptr);
+    server->setReply("card/deck/exec", kSaved);
+    layer->onClickedDeckNameEditButton(nullptr, 32);
+    auto* popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(DeckTopLayer::kDeckNamePopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), DeckTopLayer::kDeckNamePopupZOrder);
+    EXPECT_EQ(popup->getText(), "Deck 2");
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kDeckNamePopupName); }, 2s));
+    EXPECT_FALSE(layer->getIsMovePage()) << "the key went to the popup";
+    EXPECT_EQ(stored(2).deckName, "Deck 2");
+
+    layer->onClickedDeckNameEditButton(nullptr, 32);
+    popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(DeckTopLayer::kDeckNamePopupName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    popup->setText(" Renamed ");
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(stored(2).deckName, "Renamed");
+    EXPECT_EQ(layer->getText("_deckNameLabel"), "Renamed");
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kDeckNamePopupName); }, 2s));
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
 }
 
 TEST_F(DeckTopTest, BackKeyClosesTheAutoSelectPopupBeforeLeaving) {

@@ -16,6 +16,8 @@
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Clock.h"
@@ -152,6 +154,54 @@ TEST_F(QuestListSupporterPageTest, KeptSupportersComeBackAfterThePrinceDetailAnd
     ASSERT_NE(openSupporterPage(), nullptr);
     EXPECT_EQ(count("quest/play/support"), 3);
     EXPECT_FALSE(ConfigSupporterList::getInstance()->_forceRefresh);
+}
+
+TEST_F(QuestListSupporterPageTest, AnotherPlayersSupportersShowInTheirPopupUntilItCloses) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->getShownSupporters().empty());
+    server->setReply("account/attribute-support/others",
+                     R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
+    list->requestSupporterDetail(list->getShownSupporters()[0]);
+    SupporterInfoPopup* info = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            info = dynamic_cast<SupporterInfoPopup*>(
+                list->getChildByName(QuestListLayer::kSupporterInfoPopupName));
+            return info != nullptr;
+        },
+        10s));
+    EXPECT_EQ(info->getLocalZOrder(), QuestListLayer::kPopupZOrder);
+    EXPECT_FALSE(list->_isSupporterTouchEnabled);
+    EXPECT_FALSE(list->_isBackKeyEnabled);
+    frames(30);
+    info->invokeButtonEvent("btn_close");
+    ASSERT_TRUE(
+        pumpUntil([&] { return !list->getChildByName(QuestListLayer::kSupporterInfoPopupName); }, 5s));
+    EXPECT_TRUE(list->_isSupporterTouchEnabled);
+    EXPECT_TRUE(list->_isBackKeyEnabled);
+}
+
+TEST_F(QuestListSupporterPageTest, ANewRingPrinceIsAnnouncedOnceAndItsButtonOpensTheExchange) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT, SCENE_GACHA_EXCHANGE});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ConfigQuest::getInstance()->setIsOpenedNewObject(0);
+    EXPECT_FALSE(list->showNewRingPrincePopup());
+    ConfigQuest::getInstance()->setIsOpenedNewObject(1);
+    ASSERT_TRUE(list->showNewRingPrincePopup());
+    EXPECT_EQ(ConfigQuest::getInstance()->getIsOpenedNewObject(), 0);
+    engine::Node* top = list;
+    while (top->getParent())
+        top = top->getParent();
+    auto* popup =
+        dynamic_cast<NewRingPrincePopup*>(top->getChildByName(QuestListLayer::kNewRingPrincePopupName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_GACHA_EXCHANGE});
 }
 
 TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFrameOut) {

@@ -9,6 +9,8 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -33,8 +35,12 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -188,6 +194,20 @@ protected:
         const bool gone = pumpUntil([&] { return popup->getParent() == nullptr; }, 2s);
         popup->release();
         return gone;
+    }
+
+    // The first deck's cell once its first n member cells are built.
+    QuestMemberTableCellCN* firstDeckCell(std::size_t n) {
+        QuestMemberTableCellCN* cell = nullptr;
+        pumpUntil(
+            [&] {
+                cell = layer->getDeckCells().empty()
+                           ? nullptr
+                           : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
+                return cell && cell->getMemberCells().size() >= n;
+            },
+            5s);
+        return cell && cell->getMemberCells().size() >= n ? cell : nullptr;
     }
 
     QuestMemberLayer* layer = nullptr;
@@ -368,6 +388,58 @@ TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
     EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
     EXPECT_FALSE(layer->getNodeVisible("btn_leader_skill"));
     EXPECT_FALSE(layer->getNodeVisible("ccb_left")) << "one deck: no arrows";
+}
+
+TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
+    fillDeck({{}, {}});
+    ASSERT_NE(open(), nullptr);
+    QuestMemberTableCellCN* cell = firstDeckCell(2);
+    ASSERT_NE(cell, nullptr);
+    cell->getMemberCells()[1]->touched(true);
+    auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(
+        layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getUserCardId(), 5000000002LL);
+    EXPECT_EQ(detail->getLocalZOrder(), QuestMemberLayer::kPopupZOrder);
+    detail->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName), nullptr);
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+    ASSERT_NE(skills, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceSkillPopup::kNodeName); }, 2s));
+    EXPECT_TRUE(manager->types.empty()) << "the key went to the skill popup";
+
+    cell->getMemberCells()[0]->touched(true);
+    detail = dynamic_cast<PrinceSimpleDetailPopup*>(
+        layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
+    ASSERT_NE(detail, nullptr);
+    detail->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(layer->getIsMovePage());
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* shown = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->targetId, 5000000001LL);
+    EXPECT_EQ(shown->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    cell->getMemberCells()[1]->touched(false); // the screen is leaving: ignored
+    EXPECT_EQ(manager->types.size(), 1u);
+}
+
+TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
+    fillDeck({{}, {}});
+    ASSERT_NE(open(), nullptr);
+    QuestMemberTableCellCN* cell = firstDeckCell(2);
+    ASSERT_NE(cell, nullptr);
+    cell->getMemberCells()[1]->touched(false);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->deckNo, 1);
+    EXPECT_EQ(parameter->slotNo, 2);
+    EXPECT_TRUE(parameter->hasTab);
+    EXPECT_TRUE(parameter->isPrinceTab);
+    EXPECT_FALSE(parameter->isBackedUp);
 }
 
 TEST_F(PartyPartsTest, TheFirstBeforeStoryOfAGroupGoesByQuestOrder) {

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
@@ -290,7 +291,24 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
         list->requestOthersAttributeSupport(supporter);
         EXPECT_FALSE(list->isButtonEnable());
         list->requestOthersAttributeSupport(supporter); // locked: not sent twice
+        const bool answered = std::string(reply).find(R"("status":0)") != std::string::npos;
+        if (answered) {
+            // The other player's supporters show; the buttons wait for the popup to close.
+            SupporterInfoPopup* info = nullptr;
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    info = dynamic_cast<SupporterInfoPopup*>(
+                        list->getChildByName(QuestSupporterList::kSupporterInfoPopupName));
+                    return info != nullptr;
+                },
+                5s));
+            EXPECT_EQ(info->getLocalZOrder(), QuestSupporterList::kPopupZOrder);
+            EXPECT_FALSE(list->isButtonEnable());
+            frames(30);
+            list->keyBackClicked(nullptr); // to the popup, not out of the screen
+        }
         ASSERT_TRUE(pumpUntil([&] { return list->isButtonEnable(); }, 5s));
+        EXPECT_EQ(list->getChildByName(QuestSupporterList::kSupporterInfoPopupName), nullptr);
         EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"account/attribute-support/others"});
         EXPECT_EQ(paramOf(*server, "account/attribute-support/others"),
                   R"({"otherAccountId":)" + std::to_string(supporter.accountId) + "}");
