@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
@@ -60,6 +61,7 @@ namespace {
 constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
 constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";
 constexpr int kSectionTutorialScene = SCENE_SELECT_SUPPORTER;
+constexpr long kStartVoiceId = 6653; // said when the start goes ahead
 const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
 
 void playSe(const char* cue) {
@@ -663,7 +665,10 @@ void QuestMemberLayer::battleStart() {
 }
 
 void QuestMemberLayer::startAfterChecks() {
-    // The start voice waits for the voice table's player.
+    // The start voice; without its master row the start goes on silently.
+    const MVoice& voice = MVoiceDao::selectById(kStartVoiceId);
+    if (voice.voiceId > 0 && !voice.voiceFileId.empty())
+        PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     disableControll();
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
         // Finishing the section tutorial first waits for ConfigSectionTutorial; the start goes on.
