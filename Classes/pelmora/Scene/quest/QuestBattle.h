@@ -1017,7 +1017,7 @@ public:
 
 protected:
     // Effect parts of the running effect still to end.
-    int _pendingSkillEffectCount = 0;
+    int skillEffectCount = 0;
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                               const PartDone& then);

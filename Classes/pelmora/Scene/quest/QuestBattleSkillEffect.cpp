@@ -289,7 +289,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             startSkillEffectPart(plan.parent, file, plan.position, nullptr);
     };
     auto counted = [this, &file, onComplete](const std::vector<PartPlan>& plans) {
-        runCountedParts(this, _pendingSkillEffectCount, file, plans, onComplete);
+        runCountedParts(this, skillEffectCount, file, plans, onComplete);
     };
     const float hpPercent = static_cast<float>(static_cast<int>(getPlayerHpRate() * 100.0f));
 
@@ -524,7 +524,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             return;
         }
         // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
-        _pendingSkillEffectCount = static_cast<int>(targets.size());
+        skillEffectCount = static_cast<int>(targets.size());
         auto done = std::make_shared<Done>(onComplete);
         const std::string attrFile = effectFileWithAttr(data.skillEffectId, attr);
         for (QuestMonster* m : targets) {
@@ -542,7 +542,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             showHitNumber(m, attr, static_cast<int>(dmg), engine::Vec2::ZERO);
             // The effect ends once the last enemy's knock-back (or death) has played.
             doKnockBackMonsterWithCallback(m, static_cast<int>(dmg), [this, done] {
-                if (--_pendingSkillEffectCount > 0 || !*done) return;
+                if (--skillEffectCount > 0 || !*done) return;
                 Done call = std::move(*done);
                 *done = nullptr;
                 call();
@@ -576,7 +576,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         for (QuestPlayer* p : targets)
             plans.push_back(atBody(p));
         // The party heals once, when the last part has ended.
-        runCountedParts(this, _pendingSkillEffectCount, file, plans, [this, amount, onComplete] {
+        runCountedParts(this, skillEffectCount, file, plans, [this, amount, onComplete] {
             recoverPlayerHPForSkill(amount);
             if (onComplete) onComplete();
         });
@@ -601,7 +601,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         std::vector<PartPlan> plans;
         for (QuestPlayer* p : getPlayerList())
             if (p) plans.push_back(atBody(p));
-        runCountedParts(this, _pendingSkillEffectCount, effectFile(fileId), plans, onComplete);
+        runCountedParts(this, skillEffectCount, effectFile(fileId), plans, onComplete);
         playSeWithEffectId(fileId);
         return;
     }

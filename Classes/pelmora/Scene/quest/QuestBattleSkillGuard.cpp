@@ -93,7 +93,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, co
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(this, _pendingSkillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, effectFile(data.skillEffectId), at, onComplete);
 }
 
 void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
@@ -117,7 +117,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(this, _pendingSkillEffectCount, effectFile(effect._skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, effectFile(effect._skillEffectId), at, onComplete);
 }
 
 // ---- seal and paralysis guards ----
@@ -156,7 +156,7 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         if (onComplete) onComplete();
         return;
     }
-    joinParts(this, _pendingSkillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, effectFile(data.skillEffectId), at, onComplete);
 }
 
 bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
