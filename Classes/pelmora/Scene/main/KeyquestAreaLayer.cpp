@@ -186,15 +186,17 @@ void KeyquestAreaLayer::startPreloadResource() {
     }
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerKeyQuestImages(quests);
-    for (const MKeyquest& quest : quests[KEYQUEST_TAB_EVENT]) {
-        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
-        for (; it != end; ++it) {
-            if (it->second.keyquestId != quest.keyquestId) continue;
-            if (MPlanEventDao::isById(it->second.planEventId))
-                preloader->registerEventImages(static_cast<long>(it->second.planEventId));
-            break;
+    const auto eventTab = quests.find(KEYQUEST_TAB_EVENT);
+    if (eventTab != quests.end())
+        for (const MKeyquest& quest : eventTab->second) {
+            auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+            for (; it != end; ++it) {
+                if (it->second.keyquestId != quest.keyquestId) continue;
+                if (MPlanEventDao::isById(it->second.planEventId))
+                    preloader->registerEventImages(static_cast<long>(it->second.planEventId));
+                break;
+            }
         }
-    }
     preloader->download([] {}, true, true);
 }
 

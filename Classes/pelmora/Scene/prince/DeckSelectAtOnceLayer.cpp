@@ -47,6 +47,17 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+
+// The members of two slots trade places (either slot may be empty).
+template <class Slots> void swapSlotNo(Slots& slots, int r, int s) {
+    for (auto& slot : slots) {
+        if (slot.slotNo == r)
+            slot.slotNo = s;
+        else if (slot.slotNo == s)
+            slot.slotNo = r;
+    }
+}
+
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
@@ -501,12 +512,7 @@ void DeckSelectAtOnceLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, 
             setDeckSelectState(DeckSelectType::None);
             return;
         }
-        for (TUserDeckCard& slot : currentDeck.deckCardList) {
-            if (slot.slotNo == r)
-                slot.slotNo = s;
-            else if (slot.slotNo == s)
-                slot.slotNo = r;
-        }
+        swapSlotNo(currentDeck.deckCardList, r, s);
         reorderSlotNo();
         play("11001");
         deckChanged = true;
@@ -554,12 +560,7 @@ void DeckSelectAtOnceLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, 
         setDeckSelectState(DeckSelectType::None);
         return;
     }
-    for (TUserDeckMemoryPiece& slot : currentDeck.deckMemoryPieceList) {
-        if (slot.slotNo == r)
-            slot.slotNo = s;
-        else if (slot.slotNo == s)
-            slot.slotNo = r;
-    }
+    swapSlotNo(currentDeck.deckMemoryPieceList, r, s);
     reorderSlotNo();
     play("11001");
     deckChanged = true;
