@@ -1294,8 +1294,6 @@ public:
     // --- score flights, prince bonus and royal attack ---
     void runScoreAddSkillPeaceAnimation(int upToTurn, Done done);
     // Landing of a recovery number flown to the score: effect, count-up, the number goes.
-    // One record per judged chain of a mission battle: its counts and erased ids by colour.
-    void recordPanelErase(int chainCount, const std::vector<int>* idsByColour);
     const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
     void settingPrinceBonus();
     void settingRoyalAttack();
@@ -1319,8 +1317,32 @@ public:
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
     QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup; }
+    // --- chain records, streaks and skill-driven selection ---
+    // A puzzle-mission measure of pieces taken off the board, by kind and colour.
+    void recordRemovedPeace(PeaceView* piece, int count);
+    // Opens the mission erase record of a chain with its counts (chain count 0, no ids yet);
+    // its erase turn, or -1 outside a puzzle-mission battle.
+    int addPanelEraseRecord(const int* counts);
+    QuestPanelEraseData* findPanelEraseData(int eraseTurn);
+    void createSkillStreakByFlick();
+    // Streaks from a point to every skill gauge that has just become full.
+    void skillAvailableStreak(const engine::Vec2& point);
+    bool isActiveEntrainment() const;
+    bool addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
+                                       int colorType) const;
+    // The pieces an entrainment sweeps along with the chain.
+    void updateFeverSubSelect();
+    // The straight line a flick selects through the touched piece.
+    void updateEraseLineSubSelect();
+    void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
+    // The next stage of a score-mode quest: its ready step waits for the score report.
+    void setNextStagePuzzleModeWithoutReady();
+    // The tutorial battles' guide queries (target count, first piece, fever, parts, skip) wait
+    // for TutorialQuestBattleCommon.
 
 protected:
+    std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;
+    std::map<SkillType, std::vector<QuestSkill::SkillCorrectInfo>> _skillCorrectInfoMap;
     std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
     Done _sdCharaDefeatRestore;
     double _princeBonusStartTime = 0;

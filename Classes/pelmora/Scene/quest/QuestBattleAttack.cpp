@@ -48,9 +48,8 @@ void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTyp
 
 void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                                 bool recordForMission) {
-    // The puzzle-mission erase records wait for the mission's erase data.
-    (void)recordForMission;
     questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, kSkillAddRate, false);
+    if (recordForMission) addPanelEraseRecord(counts);
 }
 
 std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const {

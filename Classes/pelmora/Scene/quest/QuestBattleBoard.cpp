@@ -453,7 +453,9 @@ void QuestBattle::removePeace(engine::Node* node) {
     if (!node) return;
     if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
     if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
+    if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
     if (auto* piece = dynamic_cast<PeaceView*>(node)) {
+        recordRemovedPeace(piece, 1);
         // No list may keep a piece that is about to be freed.
         for (std::vector<PeaceView*>* list : {&_peaceViewList, &_selectedPeaceList, &_subSelectedPeaceList})
             list->erase(std::remove(list->begin(), list->end(), piece), list->end());

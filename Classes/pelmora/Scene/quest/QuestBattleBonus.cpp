@@ -61,20 +61,6 @@ std::string slotName(const char* format, int n) {
 }
 } // namespace
 
-// --- erase records of a mission battle ---
-
-void QuestBattle::recordPanelErase(int chainCount, const std::vector<int>* idsByColour) {
-    if (!isPuzzleMissionBattle()) return;
-    QuestPanelEraseData record;
-    record.eraseTurn = ++_panelEraseTurn;
-    record.chainCount = chainCount;
-    for (int c = 0; c < 6; ++c) {
-        record.erasedCount[c] = _erasePeaceCount[c];
-        if (idsByColour) record.erasedIds[c] = idsByColour[c];
-    }
-    _panelEraseDataList.push_back(std::move(record));
-}
-
 // --- the princes' score flights ---
 
 float QuestBattle::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {

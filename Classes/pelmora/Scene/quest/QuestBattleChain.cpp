@@ -6,9 +6,13 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Sprite.h"
@@ -21,8 +25,16 @@ constexpr const char* kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
 constexpr const char* kLineDot = "pelmora/images/quest/quest_white_ball1.png";
 constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
 constexpr int kHighlightZOrder = 19;
-// Delay of the refill after a chain of one bomb or hideout piece, or with a rainbow.
-constexpr float kSubPeaceDelay3 = 0.1f;
+// Skill types whose change guards count down by chains.
+constexpr int kChainGuardSkillTypes[] = {82, 83};
+constexpr int kGuardByChain = 1;
+constexpr int kVoiceMissionNice = 24;
+constexpr int kVoiceMissionGreat = 25;
+constexpr int kVoiceMissionExcellent = 26;
+
+DebugParam* tuningTable(DebugParam* table) {
+    return table ? table : DebugParam::getInstance();
+}
 
 bool inList(const std::vector<PeaceView*>& list, const PeaceView* piece) {
     return std::find(list.begin(), list.end(), piece) != list.end();
@@ -101,8 +113,10 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
     _selectKind = piece->kind;
     _selectedPeaceList.push_back(piece);
     if (marksWhenStarting(piece)) piece->setSelected(true);
+    if (piece->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(piece->colorType);
     piece->applyTouchAction();
     doSelHighlightEffect(piece);
+    showHitGuideEffect();
     if (_groupSelect) {
         for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {
             if (cells.size() < 3 || std::find(cells.begin(), cells.end(), cellOf(piece)) == cells.end())
@@ -122,7 +136,12 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
 
 void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
     if (_pauseCount >= 1 || _movingPeaceCount >= 1 || _groupSelect) return;
-    // A flick-line skill replaces tracing; it waits for the flick state of the battle state.
+    // A flick-line skill replaces tracing.
+    if (isActiveFlick() && _questMode == QUEST_MODE_PLAYER_TURN) {
+        updateEraseLineSubSelect();
+        _prevTouchPos = point;
+        return;
+    }
     for (const engine::Vec2& sample : questboard::touchSamples(_prevTouchPos, point)) {
         const bool colourFilter = _lastSelectedPeace && _selectKind != PIECE_KIND_RAINBOW;
         PeaceView* candidate = getTouchPeace(sample, colourFilter ? _selectColorType : PEACE_COLOR_NONE);
@@ -138,8 +157,11 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
                 if (candidate->kind == PIECE_KIND_NORMAL && _selectKind == PIECE_KIND_RAINBOW) {
                     _selectKind = PIECE_KIND_NORMAL;
                     _selectColorType = candidate->colorType;
+                    jumpTargetPlayer(candidate->colorType);
                 }
+                if (isActiveEntrainment()) updateFeverSubSelect();
                 candidate->applyTouchAction();
+                showHitGuideEffect();
                 playSe("13003", static_cast<float>(_selectedPeaceList.size() - 1) * 100.f);
             } else if (_selectedPeaceList.size() >= 2 &&
                        candidate == _selectedPeaceList[_selectedPeaceList.size() - 2] &&
@@ -149,6 +171,7 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
                 _selectedPeaceList.pop_back();
                 removeHilightLineFrom(cellOf(candidate));
                 deselectPeace(removed, candidate);
+                if (isActiveEntrainment()) updateFeverSubSelect();
                 playSe("13004");
             }
         } else if (_questMode == QUEST_MODE_PLAYER_TURN && _selectedPeaceList.empty()) {
@@ -159,8 +182,10 @@ void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
             _chainStartPos = _touchPos;
             _selectedPeaceList.push_back(candidate);
             if (marksWhenStarting(candidate)) candidate->setSelected(true);
+            if (candidate->kind == PIECE_KIND_NORMAL) jumpTargetPlayer(candidate->colorType);
             candidate->applyTouchAction();
             doSelHighlightEffect(candidate);
+            showHitGuideEffect();
             playSe("13003");
         }
     }
@@ -182,13 +207,28 @@ void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
     case PIECE_KIND_HIDEOUT:
         executeCommand(COMMAND_HIDEOUT_PIECE, &cell);
         break;
+    case PIECE_KIND_NORMAL:
+        if (isActiveEntrainment() && _groupSelect) updateFeverSubSelect();
+        break;
     default:
         break;
     }
     doCheckResultAction();
-    // The recovery point pop waits for the recovery display of the battle.
+    int multiplier = 1;
+    if (isPuzzleMissionBattle())
+        if (const QuestPanelEraseData* record = findPanelEraseData(_panelEraseTurn))
+            multiplier = record->chainCount;
+    bool shown = false;
+    const int points = getPopRecoveryPointValue(multiplier, &shown);
+    if (shown) {
+        if (isPuzzleMissionBattle())
+            addScoreRecoveryPoint(points, getPeacePosition(head));
+        else
+            popRecoveryPointEffect(points);
+    }
     resetSelectPeaceState();
     if (_groupSelect) selectGroup();
+    if (_turnTimer) _turnTimer->logClearPiece();
     _hintMode = false;
 }
 
@@ -197,15 +237,20 @@ void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
 void QuestBattle::selectPiece(PeaceView* piece) {
     // An erasing piece is on its way off the board and cannot join a chain.
     if (!piece || piece->erasing) return;
-    if (_selectedPeaceList.empty()) piece->setOpacity(216);
+    const bool extending = !_selectedPeaceList.empty();
+    if (!extending) piece->setOpacity(216);
     _lastSelectedPeace = piece;
     _selectedPeaceList.push_back(piece);
     if (piece->kind == PIECE_KIND_NORMAL) {
         piece->setSelected(true);
-        if (_selectColorType == PEACE_COLOR_NONE) _selectColorType = piece->colorType;
+        if (_selectColorType == PEACE_COLOR_NONE) {
+            _selectColorType = piece->colorType;
+            jumpTargetPlayer(piece->colorType);
+        }
     } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
         piece->setSelected(true);
     }
+    if (extending && isActiveEntrainment()) updateFeverSubSelect();
     piece->applyTouchAction();
 }
 
@@ -222,11 +267,16 @@ void QuestBattle::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
         _selectedPeaceList.push_back(piece);
         if (piece->kind == PIECE_KIND_NORMAL) {
             piece->setSelected(true);
-            if (_selectColorType == PEACE_COLOR_NONE) _selectColorType = piece->colorType;
+            if (_selectColorType == PEACE_COLOR_NONE) {
+                _selectColorType = piece->colorType;
+                jumpTargetPlayer(piece->colorType);
+            }
         } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
             piece->setSelected(true);
         }
     }
+    if (isActiveEntrainment()) updateFeverSubSelect();
+    showHitGuideEffect();
 }
 
 void QuestBattle::deselectPeace(PeaceView* removed, PeaceView* newHead) {
@@ -369,7 +419,8 @@ void QuestBattle::doResultJudge() {
     input.chainColorType = _selectColorType;
     input.groupSelect = _groupSelect;
     input.flickState = _flickState;
-    // The flick line, entrainment and a shorter bomb interval wait for their skill counters.
+    input.flickActive = isActiveFlick();
+    if (_config) input.bombChangeInterval = _config->getBombChangeInterval();
     const questboard::ChainJudgement judged = questboard::judgeChain(_peaceViewList, input);
     if (!judged.accepted) {
         for (PeaceView* piece : _peaceViewList) {
@@ -390,11 +441,13 @@ void QuestBattle::doResultJudge() {
             colours.push_back(piece->colorType);
         }
         if (piece->isSwitchBombMode()) {
-            if (piece->kind == PIECE_KIND_NORMAL && coloured)
+            if (piece->kind == PIECE_KIND_NORMAL && coloured) {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                recordRemovedPeace(piece, 1);
+            }
             if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
                 const int colour = piece->colorType;
-                changePeace(piece, bomb, false);
+                changePeace(piece, bomb, _config && _config->hasBombWithEnhanced());
                 // A bomb keeps the colour of the piece it came from.
                 piece->colorType = colour;
             }
@@ -418,14 +471,13 @@ void QuestBattle::doResultJudge() {
             continue;
         }
         if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
+        // The disappear effect's end releases the soul and counts it down.
         ++_soulCount;
+        showDisappearEffect(getPeacePosition(piece), nullptr, r >= 1 ? 0.2f : 0.f);
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
         const float delay = r >= 1 ? 0.15f : 0.f;
         const float fade = r >= 1 ? 0.1f : 0.002f;
-        piece->applyEraseAction(delay, fade, [this](engine::Node* node) {
-            if (_soulCount > 0) --_soulCount;
-            removePeace(node);
-        });
+        piece->applyEraseAction(delay, fade, [this](engine::Node* node) { removePeace(node); });
     }
     if (!judged.eraseSet.empty()) {
         if (r == 1) {
@@ -435,12 +487,19 @@ void QuestBattle::doResultJudge() {
         } else if (head && head->kind == PIECE_KIND_RECOVERY) {
             playSe("13033");
         } else if (head && head->kind == PIECE_KIND_NORMAL) {
-            playSe(_groupSelect ? "13031" : "13006");
+            playSe(_groupSelect ? "13031" : isActiveFlick() ? "12009" : "13006");
         }
     }
     if (r >= 1) showRainbowPeaceEffect(judged.eraseSet, r > 1);
     applyPlayerPreparedAttackFlg(colours);
     applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
+    const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
+    skillAvailableStreak(last ? getPeacePosition(last) : engine::Vec2::ZERO);
+    if (_puzzleMissionLogic) {
+        if (handled != 0) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, handled);
+        if (judged.tracedLength > 0)
+            _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, judged.tracedLength);
+    }
     _judgedPeaceCount = handled;
 }
 
@@ -452,27 +511,56 @@ void QuestBattle::doCheckResultAction() {
     for (const PeaceView* piece : _selectedPeaceList)
         hasRainbow |= piece && piece->kind == PIECE_KIND_RAINBOW;
     const bool single = _selectKind == PIECE_KIND_BOMB || _selectKind == PIECE_KIND_HIDEOUT;
-    fillTheGap(single || hasRainbow ? kSubPeaceDelay3 : 0.001f);
+    fillTheGap(single || hasRainbow ? tuningTable(_debugParam)->getAsFloat("SubPeaceDelay3") : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
     applyAttackUpByChainEffect();
     if (_config) _config->decEraseEntrainment();
-    std::vector<int> chainIds[6];
+    if (!_groupSelect && _flickState != 0 && _config) {
+        _config->decEraseLineByFlick();
+        createSkillStreakByFlick();
+        if (!_config->isEraseLineByFlick()) applyBoardBgEffect(0);
+    }
+    OnCheckResultFeverLevel();
+    // The record the judgement opened for this turn takes the chain count and the ids.
+    QuestPanelEraseData* record = isPuzzleMissionBattle() ? findPanelEraseData(_panelEraseTurn) : nullptr;
+    if (record) record->chainCount = _chainCounter;
     for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList}) {
         for (const PeaceView* piece : *list) {
             if (piece && static_cast<unsigned>(piece->colorType) <= 5u) {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
-                chainIds[piece->colorType].push_back(piece->getID());
+                if (record) record->erasedIds[piece->colorType].push_back(piece->getID());
             }
         }
     }
-    recordPanelErase(_chainCounter, chainIds);
-    OnCheckResultFeverLevel();
 }
 
 void QuestBattle::applyChainCounter(const engine::Vec2& point) {
     ++_chainCounter;
     if (_chainCounter > 1) showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * _boardScale));
+    if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_CHAIN, 1);
+    DebugParam* table = tuningTable(_debugParam);
+    const int interval = table->getUpper("MissionChainPlayVoiceInterval");
+    if (isPuzzleMissionBattle() && interval != 0 && _chainCounter % interval == 0) {
+        if (!PelmoraSoundManager::getInstance()->isPlayingVOICE()) {
+            if (_chainCounter >= table->getUpper("MissionChainExcellentVoice"))
+                playRandomPlayerVoice(kVoiceMissionExcellent);
+            else if (_chainCounter >= table->getUpper("MissionChainGreatVoice"))
+                playRandomPlayerVoice(kVoiceMissionGreat);
+            else if (_chainCounter >= table->getUpper("MissionChainNiceVoice"))
+                playRandomPlayerVoice(kVoiceMissionNice);
+        }
+        const int bonus = table->getUpper("MissionChainSkillGaugeUpBonus");
+        if (bonus > 0) {
+            for (QuestPlayer* player : getPlayerList()) {
+                if (!player) continue;
+                player->setSkillValue(player->getSkillValue() + static_cast<float>(bonus));
+                player->applyDispSkillRatio(false);
+            }
+        }
+    }
+    for (int type : kChainGuardSkillTypes)
+        decChangeGuardCount(type, kGuardByChain, 1);
 }
 
 int QuestBattle::getTotalErasePeaceCount() const {

@@ -216,7 +216,7 @@ void QuestBattle::execPlayerSkill(SkillSlotKind kind, QuestPlayer* player, bool 
                 run = getActiveSkill(party[static_cast<size_t>(index)]);
             }
         } else if (player) {
-            _playerIndexForImitatePrev = player->getPlayerIndex();
+            setPlayerIndexForImitatePrev(player->getPlayerIndex());
         }
     }
     if (run.effects.empty()) {

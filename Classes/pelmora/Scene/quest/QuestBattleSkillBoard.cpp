@@ -314,10 +314,8 @@ void QuestBattle::erasePieceForSkill(PeaceView* piece) {
     if (engine::Node* parent = piece->getParent())
         showDisappearEffect(parent->convertToWorldSpace(piece->getPosition()), nullptr, 0);
     piece->erasing = true;
-    piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) {
-        if (_soulCount > 0) --_soulCount;
-        removePeace(node);
-    });
+    // The disappear effect's end releases the soul and counts it down, not the erase.
+    piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) { removePeace(node); });
 }
 
 void QuestBattle::removeUnusedSkillStatus() {
@@ -362,6 +360,8 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
     execDelay(1.0f, [this, cells, cue, counted, player, asChainLength] {
         removeSkillMarkLayer();
         std::vector<int> colours, ids;
+        QuestPanelEraseData record;
+        const bool mission = isPuzzleMissionBattle();
         int n = 0;
         const engine::Vec2 mid = getPeaceListMidPoint(cells);
         for (const engine::Vec2& cell : cells) {
@@ -371,7 +371,10 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
             if (counted && piece->kind == PIECE_KIND_NORMAL) {
                 colours.push_back(piece->colorType);
                 if (piece->colorType >= 0 && piece->colorType <= 5) {
-                    // The puzzle-mission erase record waits for QuestPanelEraseData.
+                    if (mission) {
+                        ++record.erasedCount[piece->colorType];
+                        record.erasedIds[piece->colorType].push_back(piece->getID());
+                    }
                     ++_erasePeaceCount[piece->colorType];
                     _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
                     ids.push_back(piece->getID());
@@ -390,6 +393,14 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
             if (_puzzleMissionLogic) {
                 _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
                 if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            }
+            if (mission) {
+                const int turn = addPanelEraseRecord(record.erasedCount);
+                if (QuestPanelEraseData* kept = findPanelEraseData(turn)) {
+                    kept->chainCount = _chainCounter;
+                    for (int c = 0; c < 6; ++c)
+                        kept->erasedIds[c] = std::move(record.erasedIds[c]);
+                }
             }
             bool shown = false;
             const int value = getPopRecoveryPointValue(1, &shown);
@@ -420,12 +431,13 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
     _soulCount = 0;
     const std::string cue = sound && *sound ? sound : "12030";
     const float step = (f - e) / static_cast<float>(cells.size());
-    execDelay(e, [this, cells, step, e, cue, counted, player] {
+    const int turn = counted ? addPanelEraseRecord(nullptr) : -1;
+    execDelay(e, [this, cells, step, e, cue, counted, player, turn] {
         flashWhiteLayer();
         int k = 0;
         for (const engine::Vec2& cell : cells) {
             if (!getPeaceFromMatrix(cell)) continue;
-            execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player] {
+            execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn] {
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 int counts[6] = {};
@@ -434,7 +446,12 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                 const bool booked = counted && piece->kind == PIECE_KIND_NORMAL && piece->colorType >= 0 &&
                                     piece->colorType <= 5;
                 const int id = piece->getID();
+                QuestPanelEraseData* record = findPanelEraseData(turn);
                 if (booked) {
+                    if (record) {
+                        ++record->erasedCount[piece->colorType];
+                        record->erasedIds[piece->colorType].push_back(id);
+                    }
                     ++counts[piece->colorType];
                     ++_erasePeaceCount[piece->colorType];
                     _erasedPeaceIdList[piece->colorType].push_back(id);
@@ -448,6 +465,12 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                         _config->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
                                                                           ConfigPeaceSkillStatus::Poison);
                     applyChainCounter(at);
+                    if (_puzzleMissionLogic) {
+                        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, 1);
+                        _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, 1);
+                    }
+                    // The chain counter may have moved on: look the record up again.
+                    if (QuestPanelEraseData* kept = findPanelEraseData(turn)) kept->chainCount = _chainCounter;
                     applyAttackUpByChainEffect();
                 }
                 if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);

@@ -1,0 +1,168 @@
+// Skills that change what a traced chain takes: an entrainment sweeps the normal pieces
+// next to the chain along with it, a flick line takes one straight line of the board.
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kEighth = kPi / 8;
+// A finger this close to the touched piece has not flicked yet (squared points).
+constexpr float kFlickMinDistanceSq = 400;
+
+bool inList(const std::vector<PeaceView*>& list, const PeaceView* piece) {
+    return std::find(list.begin(), list.end(), piece) != list.end();
+}
+
+bool sweepable(const PeaceView* piece) {
+    return piece && piece->kind == PIECE_KIND_NORMAL && !piece->erasing;
+}
+
+// The flick's direction from the vector between the touched piece and the finger.
+int flickDirection(const engine::Vec2& v) {
+    const float a = std::atan2(v.y, v.x);
+    if (std::fabs(a) <= kEighth) return 3;
+    if (std::fabs(a) >= 7 * kEighth) return 7;
+    if (a > -3 * kEighth && a < -kEighth) return 4;
+    if (a > 5 * kEighth && a < 7 * kEighth) return 8;
+    if (a > kEighth && a < 3 * kEighth) return 2;
+    if (a > -7 * kEighth && a < -5 * kEighth) return 6;
+    if (a >= -5 * kEighth && a <= -3 * kEighth) return 5;
+    return 1;
+}
+} // namespace
+
+bool QuestBattle::isActiveEntrainment() const {
+    return _config && _config->isEraseEntrainment();
+}
+
+bool QuestBattle::addNextToSameColorPeaceMatrix(const engine::Vec2& cell, std::vector<engine::Vec2>& cells,
+                                                int colorType) const {
+    const PeaceView* piece = getPeaceFromMatrix(cell);
+    if (!piece || piece->colorType != colorType) return false;
+    for (const engine::Vec2& next : getNeighborSameColorPeaceList(cell)) {
+        if (std::find(cells.begin(), cells.end(), next) != cells.end()) continue;
+        cells.push_back(next);
+        break;
+    }
+    return true;
+}
+
+void QuestBattle::updateFeverSubSelect() {
+    const std::vector<PeaceView*> previous = _subSelectedPeaceList;
+    _subSelectedPeaceList.clear();
+    const size_t n = _selectedPeaceList.size();
+    const bool withRainbow =
+        std::any_of(_selectedPeaceList.begin(), _selectedPeaceList.end(),
+                    [](const PeaceView* p) { return p && p->kind == PIECE_KIND_RAINBOW; });
+    const bool qualifies = _groupSelect ? n >= 3 : (n >= 3 || (n >= 2 && withRainbow));
+    if (qualifies) {
+        static constexpr int kAround[6][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -2}, {0, 2}};
+        for (const PeaceView* piece : _selectedPeaceList) {
+            if (!piece) continue;
+            for (const auto& d : kAround) {
+                PeaceView* next = getPeaceFromCell(piece->column + d[0], piece->row + d[1]);
+                if (!sweepable(next) || inList(_subSelectedPeaceList, next) ||
+                    inList(_selectedPeaceList, next))
+                    continue;
+                _subSelectedPeaceList.push_back(next);
+                next->setSelected(true);
+            }
+        }
+    }
+    for (PeaceView* piece : previous) {
+        if (piece && !inList(_subSelectedPeaceList, piece) && !inList(_selectedPeaceList, piece))
+            piece->setSelected(false);
+    }
+}
+
+void QuestBattle::updateEraseLineSubSelect() {
+    PeaceView* touched = _touchBeganPeace;
+    const engine::Vec2 origin =
+        touched ? engine::Vec2(static_cast<float>(touched->column), static_cast<float>(touched->row))
+                : engine::Vec2::ZERO;
+    if (!touched || !_pieceBoard || !isTargetablePeace(origin, false)) {
+        _flickState = 0;
+        return;
+    }
+    // _prevTouchPos still holds the previous move's point: the direction follows one event late.
+    const engine::Vec2 v = getPeacePosition(touched) - _prevTouchPos;
+    _flickState = flickDirection(v);
+    if (v.x * v.x + v.y * v.y < kFlickMinDistanceSq) {
+        for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
+            for (PeaceView* piece : *list)
+                if (piece) piece->setSelected(false);
+        _selectedPeaceList.assign(1, touched);
+        touched->setSelected(true);
+        _subSelectedPeaceList.clear();
+        _flickState = 0;
+        return;
+    }
+    const PeaceBoardLayer& board = *_pieceBoard;
+    const int x0 = touched->column, y0 = touched->row;
+    std::vector<engine::Vec2> cells;
+    auto add = [&cells](int x, int y) { cells.emplace_back(static_cast<float>(x), static_cast<float>(y)); };
+    bool firstIsStart = true;
+    switch (_flickState) {
+    case 3:
+    case 7: {
+        const int m = y0 < board.row / 2 ? 1 : -1;
+        for (int x = 0; x < board.column; ++x) {
+            if (board.isCell(x, y0)) add(x, y0);
+            if (board.isCell(x, y0 + m)) add(x, y0 + m);
+        }
+        firstIsStart = v.x < 0;
+        break;
+    }
+    case 1:
+    case 5: {
+        // Rows up to 10 (even columns) or 9 (odd), at least what the board has.
+        const int last = std::max(x0 % 2 == 0 ? 10 : 9, board.row - 1);
+        for (int y = x0 % 2; y <= last; ++y)
+            add(x0, y);
+        firstIsStart = _flickState == 1;
+        break;
+    }
+    case 2:
+    case 6: {
+        int x = x0, y = y0;
+        while (x > 0 && y != board.row - 1) {
+            --x;
+            ++y;
+        }
+        for (; y >= 0 && x != board.column; ++x, --y)
+            add(x, y);
+        firstIsStart = _flickState == 6;
+        break;
+    }
+    default: { // 4 and 8
+        int x = x0, y = y0;
+        while (x > 0 && y > 0) {
+            --x;
+            --y;
+        }
+        for (; y != board.row && x != board.column; ++x, ++y)
+            add(x, y);
+        firstIsStart = _flickState == 8;
+        break;
+    }
+    }
+    if (!cells.empty()) {
+        _flickLineStart = firstIsStart ? cells.front() : cells.back();
+        _flickLineEnd = firstIsStart ? cells.back() : cells.front();
+    }
+    const std::vector<PeaceView*> previous = _selectedPeaceList;
+    _selectedPeaceList.clear();
+    for (const engine::Vec2& cell : cells) {
+        PeaceView* piece = getPeaceFromMatrix(cell);
+        if (!sweepable(piece) || inList(_selectedPeaceList, piece)) continue;
+        _selectedPeaceList.push_back(piece);
+        piece->setSelected(true);
+    }
+    for (PeaceView* piece : previous)
+        if (piece && !inList(_selectedPeaceList, piece)) piece->setSelected(false);
+}
