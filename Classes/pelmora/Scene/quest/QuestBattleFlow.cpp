@@ -243,8 +243,17 @@ void QuestBattle::startTurn() {
 
 void QuestBattle::setTimerKeepChainCounter() {
     if (_turnTimer) _turnTimer->startTurn();
-    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
+    _hintMode = false;
     setQuestMode(QUEST_MODE_PLAYER_TURN);
+    double remain = std::max(0.0, getRemainTurnTime());
+    notify(kEventRemainTurnTime, &remain);
+    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
+    // Bit 3 of the view flags keeps the backdrop hidden.
+    if (_countDownBackLayer && !_viewFlags.test(3)) {
+        _countDownBackLayer->setVisible(true);
+        _countDownBackLayer->setOpacity(0);
+        _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 128));
+    }
 }
 
 void QuestBattle::render(float dt) {
