@@ -1,0 +1,287 @@
+// What skills and missions change about a traced chain: an entrainment sweeps the normal
+// pieces around a long enough chain, a flick takes one straight line of the board, a
+// puzzle mission keeps a record of every judged chain and of the pieces taken off the
+// board, and a score-mode stage waits for its report before the ready step.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+#include "Classes/pelmora/data/MPuzzleMission.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+constexpr int kEntrainment = 31;
+constexpr int kFlickLine = 35;
+
+class ChainBattle : public QuestBattle {
+public:
+    static ChainBattle* make() {
+        auto* battle = new ChainBattle();
+        battle->init();
+        battle->autorelease();
+        return battle;
+    }
+    void setMission(PuzzleMissionLogic* logic) { _puzzleMissionLogic = logic; }
+    const std::vector<PeaceView*>& sweep() const { return _subSelectedPeaceList; }
+    int flickState() const { return _flickState; }
+    engine::Vec2 flickStart() const { return _flickLineStart; }
+    engine::Vec2 flickEnd() const { return _flickLineEnd; }
+    void setReport(QuestBattleScoreReport* report) { _scoreReport = report; }
+    QuestBattleScoreReport* report() const { return _scoreReport; }
+    void resetChains() { _chainCounter = 0; }
+};
+
+// Column 0 red (rows 0-10), everything else in colours that never touch their own.
+std::string boardText(const PeaceBoardLayer& board) {
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : board.columnWalk()) {
+        const int colour = c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4;
+        text += std::to_string(colour) + "0";
+    }
+    return text;
+}
+
+PuzzleMissionLogic missionMeasuring(int item) {
+    PuzzleMissionLogic logic{MPuzzleMission()};
+    logic._isLimitationMatched = true;
+    logic._recordingType = PUZZLE_RECORDING_QUEST;
+    logic._measurementItem = item;
+    return logic;
+}
+} // namespace
+
+class QuestBattleChainTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setupPuzzleLib();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        battle = ChainBattle::make();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        container = engine::Node::create();
+        board->addChild(container);
+        scene->addChild(board);
+        battle->setupPieceBoard(board, container);
+    }
+    void TearDown() override {
+        battle->setMission(nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        DebugParam::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        EngineFixture::TearDown();
+    }
+    void load(std::string text = "") {
+        battle->loadPuzzlePeaceFromData(text.empty() ? boardText(*board) : text, {}, {});
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    }
+    // A skill correction with that many charges.
+    void giveCharges(int targetKind, int charges) {
+        QuestSkill::SkillCorrectInfo info;
+        info.skillType = targetKind;
+        info.targetKind = targetKind;
+        info.val = charges;
+        config->skillCorrect[3][targetKind] = info;
+    }
+    PeaceView* at(int x, int y) { return battle->getPeaceFromCell(x, y); }
+    engine::Vec2 pos(int x, int y) { return battle->getPeacePosition(at(x, y)); }
+    int selectedCount() {
+        int n = 0;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            n += p->isSelected() ? 1 : 0;
+        return n;
+    }
+
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<ChainBattle> battle;
+    PeaceBoardLayer* board = nullptr;
+    engine::Node* container = nullptr;
+    std::vector<std::string> oldPaths;
+};
+
+TEST_F(QuestBattleChainTest, EntrainmentSweepsTheNeighboursOfAChainOfThreeAndUsesACharge) {
+    giveCharges(kEntrainment, 1);
+    load();
+    ASSERT_TRUE(battle->isActiveEntrainment());
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 2));
+    EXPECT_TRUE(battle->sweep().empty()); // two normal pieces are too short
+    battle->touchMovedOnBoard(pos(0, 4));
+    // Every normal neighbour of the chain, any colour: three of column 1 and red (0, 6).
+    ASSERT_EQ(battle->sweep().size(), 4u);
+    for (PeaceView* p : {at(1, 1), at(1, 3), at(1, 5), at(0, 6)})
+        EXPECT_TRUE(p->isSelected());
+    battle->touchMovedOnBoard(pos(0, 2)); // back to two: the sweep lets go
+    EXPECT_TRUE(battle->sweep().empty());
+    EXPECT_FALSE(at(1, 1)->isSelected());
+    battle->touchMovedOnBoard(pos(0, 4));
+    battle->touchEndedOnBoard(pos(0, 4));
+    EXPECT_EQ(battle->getErasePeaceCount()[0], 4); // three traced and (0, 6)
+    EXPECT_TRUE(at(1, 1)->erasing);
+    EXPECT_FALSE(battle->isActiveEntrainment());
+}
+
+TEST_F(QuestBattleChainTest, EntrainmentTakesAChainOfTwoWithARainbow) {
+    giveCharges(kEntrainment, 1);
+    std::string text = boardText(*board);
+    text[3] = '4'; // (0, 2) is a rainbow piece
+    load(text);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 2));
+    EXPECT_EQ(battle->sweep().size(), 3u); // (1, 1), (1, 3) and (0, 4)
+    EXPECT_TRUE(at(0, 4)->isSelected());
+}
+
+TEST_F(QuestBattleChainTest, FlickTakesTheStraightLineInTheFingersDirection) {
+    struct Case {
+        engine::Vec2 move; // of the finger, after the first move event
+        int state;
+        int pieces;
+        engine::Vec2 start, end;
+    };
+    const Case cases[] = {
+        {{0, -100}, 1, 6, {0, 0}, {0, 10}}, // down: the whole column
+        {{0, 100}, 5, 6, {0, 10}, {0, 0}},  // up
+        {{100, 0}, 7, 7, {0, 4}, {6, 4}},   // right: rows 4 and 5 across the board
+        {{-100, 0}, 3, 7, {6, 4}, {0, 4}},  // left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        giveCharges(kFlickLine, 1);
+        load();
+        const engine::Vec2 touched = pos(0, 4);
+        ASSERT_TRUE(battle->touchBeganOnBoard(touched));
+        // The direction follows one event late: the first move still sees the touch point.
+        battle->touchMovedOnBoard(touched + c.move);
+        EXPECT_EQ(battle->flickState(), 0);
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 1);
+        battle->touchMovedOnBoard(touched + c.move * 1.5f);
+        EXPECT_EQ(battle->flickState(), c.state);
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), c.pieces);
+        EXPECT_EQ(selectedCount(), c.pieces);
+        EXPECT_EQ(battle->flickStart(), c.start);
+        EXPECT_EQ(battle->flickEnd(), c.end);
+        battle->touchEndedOnBoard(touched);
+        // Any length is taken, no piece becomes a bomb, and the charge is used up.
+        EXPECT_EQ(battle->getChainCounter(), 1);
+        EXPECT_TRUE(battle->getPeaceListWithKind(PIECE_KIND_BOMB).empty());
+        EXPECT_FALSE(battle->isActiveFlick());
+        frames(60);
+        battle->resetChains();
+    }
+}
+
+TEST_F(QuestBattleChainTest, AShortFlickSelectsOnlyTheTouchedPiece) {
+    giveCharges(kFlickLine, 1);
+    load();
+    const engine::Vec2 touched = pos(0, 4);
+    ASSERT_TRUE(battle->touchBeganOnBoard(touched));
+    battle->touchMovedOnBoard(touched + engine::Vec2(0, -100));
+    battle->touchMovedOnBoard(touched + engine::Vec2(0, -110)); // 100 points from the piece
+    ASSERT_EQ(battle->flickState(), 1);
+    battle->touchMovedOnBoard(touched + engine::Vec2(0, -5));
+    battle->touchMovedOnBoard(touched + engine::Vec2(0, -6)); // within 20 points again
+    EXPECT_EQ(battle->flickState(), 0);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 1);
+    EXPECT_EQ(selectedCount(), 1);
+    EXPECT_TRUE(at(0, 4)->isSelected());
+}
+
+TEST_F(QuestBattleChainTest, MissionKeepsOneRecordPerAcceptedChainWithItsCountAndIds) {
+    config->isPuzzleMission = true;
+    load();
+    const std::vector<int> ids = {at(0, 0)->getID(), at(0, 2)->getID(), at(0, 4)->getID()};
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 4));
+    battle->touchEndedOnBoard(pos(0, 4));
+    ASSERT_EQ(battle->getPanelEraseDataList().size(), 1u);
+    const QuestPanelEraseData& record = battle->getPanelEraseDataList()[0];
+    EXPECT_EQ(record.eraseTurn, 1);
+    EXPECT_EQ(record.chainCount, 1);
+    EXPECT_EQ(record.erasedCount[0], 3);
+    EXPECT_EQ(record.erasedIds[0], ids);
+    frames(60);
+    // A refused chain leaves no record.
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 2));
+    battle->touchEndedOnBoard(pos(0, 2));
+    EXPECT_EQ(battle->getPanelEraseDataList().size(), 1u);
+}
+
+TEST_F(QuestBattleChainTest, RemovedPiecesCountByKindAndColour) {
+    load();
+    struct Case {
+        int kind, colour, item; // item 0: no measure at all
+    };
+    const Case cases[] = {
+        {PIECE_KIND_NORMAL, 0, 5},    {PIECE_KIND_NORMAL, 4, 9},  {PIECE_KIND_BOMB, 2, 10},
+        {PIECE_KIND_RECOVERY, 1, 11}, {PIECE_KIND_RAINBOW, 0, 0}, {PIECE_KIND_NORMAL, 5, 0},
+    };
+    PeaceView* piece = at(3, 3);
+    for (const Case& c : cases) {
+        piece->kind = c.kind;
+        piece->colorType = c.colour;
+        for (int item = 5; item <= 11; ++item) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << c.kind << " colour " << c.colour << " item " << item);
+            PuzzleMissionLogic logic = missionMeasuring(item);
+            battle->setMission(&logic);
+            battle->recordRemovedPeace(piece, 2);
+            EXPECT_EQ(logic._progress, item == c.item ? 2 : 0);
+        }
+    }
+    battle->setMission(nullptr);
+    battle->recordRemovedPeace(piece, 2); // outside a mission: nothing to record, no crash
+}
+
+TEST_F(QuestBattleChainTest, ErasedRedPiecesReachTheMissionWhenTheyLeaveTheBoard) {
+    load();
+    PuzzleMissionLogic logic = missionMeasuring(PUZZLE_MEASUREMENT_COLOUR_0);
+    battle->setMission(&logic);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 4));
+    battle->touchEndedOnBoard(pos(0, 4));
+    frames(60);
+    EXPECT_EQ(logic._progress, 3);
+    battle->setMission(nullptr);
+}
+
+TEST_F(QuestBattleChainTest, ScoreModeNextStageReadiesOnlyAfterTheReport) {
+    // Without a report the ready step is scheduled at once.
+    battle->setNextStagePuzzleModeWithoutReady();
+    EXPECT_TRUE(battle->isScheduled("readyFromNextStage"));
+    battle->unschedule("readyFromNextStage");
+
+    int earlier = 0;
+    QuestBattleScoreReport* report = QuestBattleScoreReport::createScoreMode([&earlier](int) { ++earlier; });
+    ASSERT_NE(report, nullptr);
+    battle->addChild(report);
+    battle->setReport(report);
+    battle->setNextStagePuzzleModeWithoutReady();
+    EXPECT_FALSE(battle->isScheduled("readyFromNextStage"));
+    report->getCompleteCallback()(0);
+    EXPECT_EQ(earlier, 1); // the report's own end still runs, first
+    EXPECT_EQ(battle->report(), nullptr);
+    EXPECT_FALSE(battle->isScheduled("readyFromNextStage")); // the stage cut-in comes first
+}
