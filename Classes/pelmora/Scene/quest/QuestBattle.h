@@ -1335,6 +1335,8 @@ public:
     // The straight line a flick selects through the touched piece.
     void updateEraseLineSubSelect();
     void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
+    // Ends the hint display: the timer hears of it and every piece is plain again.
+    void resetHintMode();
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
     // The tutorial battles' guide queries (target count, first piece, fever, parts, skip) wait

@@ -492,7 +492,7 @@ void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanc
         piece->removeEffect();
         break;
     }
-    // The piece's skill status waits for the piece status record of the battle state.
+    if (_config) piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
 }
 
 std::string QuestBattle::serializePuzzlePeace() const {

@@ -334,6 +334,12 @@ void QuestBattle::deselectGroup() {
     }
 }
 
+void QuestBattle::resetHintMode() {
+    if (_turnTimer) _turnTimer->logClearPiece();
+    _hintMode = false;
+    peaceInfoClear();
+}
+
 void QuestBattle::selectGroup() {
     if (!_groupSelect) return;
     for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {

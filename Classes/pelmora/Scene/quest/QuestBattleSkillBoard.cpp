@@ -117,7 +117,7 @@ void QuestBattle::removeSkillMarkLayer() {
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                          int effectId, Done done) {
     // Without the board's dim layer only the marks are missing: the pieces still change.
-    // Clearing the hint marks waits for resetHintMode (chain tracing).
+    resetHintMode();
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
         float t = 0;
@@ -172,6 +172,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
         if (done) done();
         return;
     }
+    resetHintMode();
     if (effectId != 0 && !entries.empty()) {
         const float step = 0.6f / static_cast<float>(entries.size());
         float t = 0;
@@ -221,6 +222,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
 
 void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                                      bool enhanced, int effectId, Done done) {
+    resetHintMode();
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
@@ -288,6 +290,7 @@ void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int eff
         if (done) done();
         return;
     }
+    resetHintMode();
     execDelay(delay, [this, cells, effectId, status] {
         addSkillMarkLayerMasks(cells, 2, false, 0, 0.8f);
         for (const engine::Vec2& cell : cells) {
@@ -342,6 +345,7 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
         if (done) done();
         return;
     }
+    resetHintMode();
     const std::string cue = sound ? sound : "";
     execDelay(delay, [this, cells] {
         addSkillMarkLayerMasks(cells, 2, false, 0.5f, 0);
@@ -422,6 +426,7 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
         if (done) done();
         return;
     }
+    resetHintMode();
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     const float e = table ? table->getAsFloat("PEACE_ERASE_DELAY") : 0.5f;
     const float f = table ? table->getAsFloat("PEACE_FILL_DELAY") : 2.5f;
