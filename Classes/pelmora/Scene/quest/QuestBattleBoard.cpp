@@ -492,7 +492,8 @@ void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanc
         piece->removeEffect();
         break;
     }
-    if (_config) piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
+    if (_config)
+        piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
 }
 
 std::string QuestBattle::serializePuzzlePeace() const {

@@ -475,7 +475,8 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                         _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, 1);
                     }
                     // The chain counter may have moved on: look the record up again.
-                    if (QuestPanelEraseData* kept = findPanelEraseData(turn)) kept->chainCount = _chainCounter;
+                    if (QuestPanelEraseData* kept = findPanelEraseData(turn))
+                        kept->chainCount = _chainCounter;
                     applyAttackUpByChainEffect();
                 }
                 if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
