@@ -474,7 +474,7 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                         _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, 1);
                         _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, 1);
                     }
-                    // The chain counter may have moved on: look the record up again.
+                    // Other records may have come in since the delay began: look it up again.
                     if (QuestPanelEraseData* kept = findPanelEraseData(turn))
                         kept->chainCount = _chainCounter;
                     applyAttackUpByChainEffect();
