@@ -92,8 +92,8 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
         EngineFixture::TearDown();
     }
-    void load(std::string text = "") {
-        battle->loadPuzzlePeaceFromData(text.empty() ? boardText(*board) : text, {}, {});
+    void load() {
+        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
         battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
     }
     // A skill correction with that many charges.
@@ -136,17 +136,17 @@ TEST_F(QuestBattleChainTest, EntrainmentSweepsTheNeighboursOfAChainOfThreeAndUse
     EXPECT_TRUE(battle->sweep().empty());
     EXPECT_FALSE(at(1, 1)->isSelected());
     battle->touchMovedOnBoard(pos(0, 4));
+    PeaceView* swept = at(1, 1); // the refill moves another piece onto its cell
     battle->touchEndedOnBoard(pos(0, 4));
     EXPECT_EQ(battle->getErasePeaceCount()[0], 4); // three traced and (0, 6)
-    EXPECT_TRUE(at(1, 1)->erasing);
+    EXPECT_TRUE(swept->erasing);
     EXPECT_FALSE(battle->isActiveEntrainment());
 }
 
 TEST_F(QuestBattleChainTest, EntrainmentTakesAChainOfTwoWithARainbow) {
     giveCharges(kEntrainment, 1);
-    std::string text = boardText(*board);
-    text[3] = '4'; // (0, 2) is a rainbow piece
-    load(text);
+    load();
+    at(0, 2)->kind = PIECE_KIND_RAINBOW;
     ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
     battle->touchMovedOnBoard(pos(0, 2));
     EXPECT_EQ(battle->sweep().size(), 3u); // (1, 1), (1, 3) and (0, 4)
