@@ -217,6 +217,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 namespace {
@@ -768,7 +769,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     PENDING("TutorialMessageWnd"),
-    PENDING("TutorialMessageParts"),
+    ROW(BaseNode, "TutorialMessageParts", TutorialMessageParts),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
     ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
