@@ -11,12 +11,18 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -213,6 +219,80 @@ TEST_F(TutorialMessagePartsTest, GuideArrowPointsAtTheTarget) {
     EXPECT_FLOAT_EQ(arrow->getRotation(), 180);
     parts->setArrowVisible(false, 0);
     EXPECT_FALSE(arrow->isVisible());
+}
+
+} // namespace
+
+// The section start end to end: the story unit's lines come from the fixture server.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TutorialMessagePartsSectionTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("MessageWnd", BaseNodeLoader<MessageWnd>::loader());
+        library->registerNodeLoader("TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
+        MTutorialDao::destroyInstance();
+        MTutorial row;
+        row.tutorialId = 101;
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+        scene = startTestScene();
+    }
+    void TearDown() override {
+        ConfigSectionTutorial::destroyInstance();
+        MTutorialDao::destroyInstance();
+        engine::NodeLoaderLibrary::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        HomeRequestTest::TearDown();
+    }
+    std::vector<std::string> oldPaths;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(TutorialMessagePartsSectionTest, TheStoryUnitsLinesArriveAndPlay) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"welcome"},)"
+        R"({"unitId":9001,"seqNo":2,"textString":"look here"}]}})");
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    ASSERT_NE(parts, nullptr);
+    scene->addChild(parts);
+    int errors = 0;
+    parts->setCallbackSectionInitialError([&](TutorialMessageParts*) { ++errors; });
+    // The home screen's default section tutorial; it has no entry in the story-unit file,
+    // so the tutorial table's unit plays.
+    parts->initializeSectionParts(nullptr, SCENE_TOP_PAGE, 0, 0);
+    EXPECT_EQ(parts->getSectionTutorialId(), 101);
+    ASSERT_TRUE(pumpUntil([&] { return parts->getMessageList().size() == 2 || errors; }, 5s));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(lastApiPath(), "load/data/storyText");
+    EXPECT_EQ(lastBody(), R"({"unitId":"9001"})");
+    EXPECT_TRUE(parts->isWindowVisible());
+    EXPECT_EQ(parts->getMessageList()[0].textString, "welcome");
+}
+
+TEST_F(TutorialMessagePartsSectionTest, AFailedStoryRequestReportsTheInitialError) {
+    server->setReply("load/data/storyText", R"({"status":2,"result":{}})");
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    ASSERT_NE(parts, nullptr);
+    scene->addChild(parts);
+    int errors = 0;
+    parts->setCallbackSectionInitialError([&](TutorialMessageParts* p) {
+        ++errors;
+        p->removeFromParent();
+    });
+    parts->initializeSectionParts(nullptr, 101);
+    ASSERT_TRUE(pumpUntil([&] { return errors > 0; }, 5s));
+    waitIdle();
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace
