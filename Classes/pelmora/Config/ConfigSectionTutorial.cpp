@@ -102,6 +102,10 @@ void ConfigSectionTutorial::destroyInstance() {
     s_instance = nullptr;
 }
 
+void ConfigSectionTutorial::clearDelegate(INetworkManager* delegate) {
+    if (s_instance && s_instance->getDelegate() == delegate) s_instance->setDelegate(nullptr);
+}
+
 bool ConfigSectionTutorial::sendSectionTutorialReady(TutorialId id, INetworkManager* listener) {
     if (id == TUTORIAL_NONE) return false;
     setTutorialId(id);

@@ -21,6 +21,8 @@ public:
 
     static ConfigSectionTutorial* getInstance();
     static void destroyInstance();
+    // Screens going away: drops the shared instance's delegate when it is that screen.
+    static void clearDelegate(INetworkManager* delegate);
 
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
