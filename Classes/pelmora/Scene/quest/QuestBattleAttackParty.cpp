@@ -308,20 +308,23 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster) {
     return monster->getParent()->convertToWorldSpace(monster->getAttackFrontPos());
 }
 
-void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
-                   Callback hit, Callback end, float timeout) {
+void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, float delay,
+                   const engine::Vec2& target, Callback hit, Callback end, Callback animationEnd,
+                   float timeout) {
     auto hitOnce = onceWithTimeout(host, timeout, std::move(hit));
     auto endOnce = onceWithTimeout(host, timeout, [hitOnce, end = std::move(end)] {
         hitOnce();
         if (end) end();
     });
+    auto animationOnce = onceWithTimeout(host, timeout, std::move(animationEnd));
     if (!monster) {
         endOnce();
+        animationOnce();
         return;
     }
     const engine::Vec2 local =
         monster->getParent() ? monster->getParent()->convertToNodeSpace(target) : target;
-    monster->doAttackAction(5, delay, hitOnce, endOnce, nullptr, local);
+    monster->doAttackAction(effectKind, delay, hitOnce, endOnce, animationOnce, local);
 }
 
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {

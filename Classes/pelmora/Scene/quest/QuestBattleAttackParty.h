@@ -73,9 +73,11 @@ void monsterDefeated(engine::Node* host, QuestMonster* monster, Callback done, f
 // --- the enemies' attack ---
 int monsterAttackDamage(const QuestMonster* monster);
 engine::Vec2 attackFrontPos(const QuestMonster* monster);
-// The enemy's attack on the party: hit once, then end, each at most timeout seconds late.
-void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
-                   Callback hit, Callback end, float timeout);
+// The enemy's attack on the party: hit once, then end, then the animation's end, each at
+// most timeout seconds late.
+void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, float delay,
+                   const engine::Vec2& target, Callback hit, Callback end, Callback animationEnd,
+                   float timeout);
 
 // --- entry ---
 // The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s

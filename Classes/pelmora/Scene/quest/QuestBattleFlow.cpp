@@ -6,10 +6,12 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -290,8 +292,23 @@ void QuestBattle::onTurnTimeUp() {
 }
 
 void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
+    if (_config) _config->execByTurn();
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByTurn();
+    for (QuestMonster* monster : _monsterList)
+        if (monster) monster->execByTurn();
+    // The change guards of these types count turns (guard kind 2).
+    decChangeGuardCount(82, 2, 1);
+    decChangeGuardCount(83, 2, 1);
     if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
     _chainCounter = 0;
+    _recoveryPoint = 0;
+    _recoveryPointByTurn = 0;
+    const float hpMax = static_cast<float>(getPlayerTotalHP());
+    if (hpMax > 0 && hpMax != _playerHPMax) {
+        _playerHPMax = hpMax;
+        if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
+        updatePlayerHP(0);
+    }
     if (!scheduleNext) return;
     scheduleOnce([this](float) { resetTurnMode(); }, longDelay ? 1.0f : 0.5f, kResetTurnModeKey);
 }
@@ -513,8 +530,10 @@ void QuestBattle::applyContinue() {
 }
 
 void QuestBattle::onEndPlayerPhase(bool) {
-    // The configuration's, the party's and the enemies' end-of-phase hooks wait for
-    // their classes.
+    if (_config) _config->execByEndPlayerPhase();
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByEndPlayerPhase();
+    for (QuestMonster* monster : _monsterList)
+        if (monster) monster->execByEndPlayerPhase();
 }
 
 void QuestBattle::onGamePause() {
