@@ -1347,6 +1347,16 @@ public:
     // The attack point the turn result shows for the prince and adds to the turn's total.
     int getTurnAttackPointValue(QuestPlayer* prince);
     bool hasPartySkillEffect(int skillType) const;
+    // The ring piece that reached the bottom row hits every enemy, with its cut-in when shown.
+    void attackRingAction(Done done);
+    void dealRingDamage();
+    // The first three enemies walk in from the left to their places.
+    void entryMonster(float duration);
+    // The last stage of a score battle: the enemies come in while the score report still shows.
+    void setNextStagePuzzleModeWithoutReady();
+    // After the stage-clear cut-in: the stage step or score report, then the next stage.
+    void showNextStage();
+    void runNextStageStep(bool withoutReady);
 
 protected:
     void showMonsterHitEffects(int attribute, int effectKind, bool partyWide);

@@ -15,12 +15,14 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
@@ -30,10 +32,13 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
@@ -230,11 +235,13 @@ QuestMonster* QuestBattle::getTargetMonster() const {
 }
 
 void QuestBattle::resetTargetMonsterList() {
-    std::vector<QuestMonster*> alive;
-    for (QuestMonster* monster : _monsterList) {
-        if (questparty::isAlive(monster)) alive.push_back(monster);
-    }
-    _targetMonsterList = alive;
+    // Marked enemies first, each group in list order.
+    std::vector<QuestMonster*> targets;
+    for (bool marked : {true, false})
+        for (QuestMonster* monster : _monsterList)
+            if (questparty::isAlive(monster) && monster->isDispTargetMark() == marked)
+                targets.push_back(monster);
+    _targetMonsterList = targets;
     updateTargetMonsterEnabled();
 }
 
@@ -403,11 +410,13 @@ void QuestBattle::doTurnResultEffect() {
             });
         return true;
     });
-    // The ring attack waits for attackRingAction (its cut-in and damage); until then the turn
-    // only clears the ring's reached flag.
     pushQueue([this](Done next) {
+        if (!_ringReachedBottom) {
+            next();
+            return true;
+        }
         _ringReachedBottom = false;
-        next();
+        attackRingAction(next);
         return true;
     });
     pushQueue([this](Done next) {
@@ -812,22 +821,124 @@ void QuestBattle::setStageIndex(int clearedStages) {
     _stageCounter = clearedStages;
     const int stages = getStageNum();
     const int current = std::min(clearedStages + 1, stages);
-    // The configuration's current stage index waits for its setter.
-    if (_stageStatus) _stageStatus->setString(std::to_string(current) + "/" + std::to_string(stages));
+    if (_config) _config->setCurrentStageIndex(current);
+    const bool lastBoss = _config && _config->isTwelfthLastBossBattle(false);
+    const std::string text = lastBoss ? "1/1" : std::to_string(current) + "/" + std::to_string(stages);
+    if (_stageStatus) _stageStatus->setString(text);
+}
+
+namespace {
+constexpr const char* kNextStageKey = "QuestBattle::setNextStagePuzzleMode";
+} // namespace
+
+void QuestBattle::runNextStageStep(bool withoutReady) {
+    // Whichever comes first, the cut-in's end or the 2.0 s step, starts the stage; once.
+    if (!isScheduled(kNextStageKey)) return;
+    unschedule(kNextStageKey);
+    if (withoutReady)
+        setNextStagePuzzleModeWithoutReady();
+    else
+        setNextStagePuzzleMode();
+}
+
+void QuestBattle::showNextStage() {
+    setStageIndex(_stageCounter);
+    PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    startBackgroundAnimation();
+    for (QuestPlayer* player : getPlayerList())
+        if (player) player->doRunMotion();
+    const bool scoreBattle = _config && (_config->isScoreMode() || _config->isScoreAttack);
+    const bool lastStage = _stageCounter > 0 && currentStageIndex() == getStageNum();
+    const bool withoutReady = lastStage && scoreBattle;
+    // Scheduled first, so a completion that comes at once starts the stage at once.
+    scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f, kNextStageKey);
+    if (lastStage) {
+        auto bossCutIn = [this, withoutReady] {
+            _scoreReport = nullptr;
+            showCutIn(
+                CUTIN_BOSS_BATTLE,
+                [this, withoutReady](int) {
+                    setAlertMode(false);
+                    runNextStageStep(withoutReady);
+                },
+                0);
+        };
+        if (_config && (_config->isScoreMode() || _config->isScoreAttack))
+            _scoreReport = createScoreReport(_stageCounter, [bossCutIn](int) { bossCutIn(); });
+        else
+            bossCutIn();
+    } else if (scoreBattle) {
+        _scoreReport = createScoreReport(_stageCounter, [this](int) { runNextStageStep(false); });
+    } else {
+        showCutIn(
+            CUTIN_STAGE_STEP, [this](int) { runNextStageStep(false); }, 0.5f);
+    }
+    _stageTurnCount = 0;
+    if (_config) {
+        _config->resetStageScore();
+        _config->execByStage();
+    }
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByStage();
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    // The change guards of these types count stages (guard kind 3).
+    decChangeGuardCount(82, 3, 1);
+    decChangeGuardCount(83, 3, 1);
 }
 
 void QuestBattle::setNextStagePuzzleMode() {
-    setStageIndex(_stageCounter);
     for (QuestPlayer* player : getPlayerList())
-        questparty::waitMembersOfAttr({player}, questparty::memberAttr(player));
+        if (player) player->doWaitMotion(true);
+    stopBackgroundAnimation();
     // Item drops still on the field are settled at once.
-    for (const ItemDrop& drop : _itemDropList)
-        _itemCount += drop.count;
-    _itemDropList.clear();
+    absrbItemDropsDel();
     setupMonsterView(_stageCounter);
-    _stageTurnCount = 0;
-    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
-    execDelay(0, [this] { readyFromNextStage(); });
+    entryMonster(1.0f);
+    if (getSDCharaMonsterCount() == 0) {
+        scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+        return;
+    }
+    setSDCharaMonsterVisible(false);
+    execDelay(1.0f, [this] {
+        appearSDCharaMonster([this] {
+            scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+        });
+    });
+}
+
+void QuestBattle::setNextStagePuzzleModeWithoutReady() {
+    for (QuestPlayer* player : getPlayerList())
+        if (player) player->doWaitMotion(true);
+    stopBackgroundAnimation();
+    setupMonsterView(_stageCounter);
+    entryMonster(1.0f);
+    auto ready = [this] {
+        scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+    };
+    auto afterFigures = [this, ready] {
+        if (!_scoreReport) {
+            ready();
+            return;
+        }
+        // The report's own completion runs first, then the boss cut-in.
+        auto previous = _scoreReport->getCompleteCallback();
+        _scoreReport->setCompleteCallback([this, previous, ready](int result) {
+            if (previous) previous(result);
+            _scoreReport = nullptr;
+            showCutIn(
+                CUTIN_BOSS_BATTLE,
+                [this, ready](int) {
+                    setAlertMode(false);
+                    ready();
+                },
+                0);
+        });
+    };
+    if (getSDCharaMonsterCount() == 0) {
+        afterFigures();
+        return;
+    }
+    setSDCharaMonsterVisible(false);
+    execDelay(1.0f, [this, afterFigures] { appearSDCharaMonster(afterFigures); });
 }
 
 void QuestBattle::readyFromNextStage() {
@@ -970,12 +1081,71 @@ void QuestBattle::entryEnemyBeforeQuestStartPhase() {
         appearLastBoss([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
         return;
     }
-    for (QuestMonster* monster : _monsterList)
-        questparty::walkInMonster(monster, 1.0f);
-    execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+    if (getSDCharaMonsterCount() == 0) {
+        postViewEvent("EntryEnemyBeforeQuestStartPhase");
+        return;
+    }
+    appearSDCharaMonster([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
 }
 
 void QuestBattle::transformEnemyBeforeQuestStartPhase() {
-    // Transformed small-character monsters wait for the small-figure enemy battles.
-    postViewEvent("TransformEnemyBeforeQuestStartPhase");
+    std::vector<QuestMonster*> transforming;
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getConfig() && !monster->getConfig()->_transformationEffectFile.empty())
+            transforming.push_back(monster);
+    if (getSDCharaTransformedMonsterCount() < 1 || transforming.empty()) {
+        postViewEvent("TransformEnemyBeforeQuestStartPhase");
+        return;
+    }
+    auto remaining = std::make_shared<int>(static_cast<int>(transforming.size()));
+    for (QuestMonster* monster : transforming) {
+        monster->setCallbackOnFinishMonsterTransformAnim([this, remaining] {
+            if (--*remaining <= 0) postViewEvent("TransformEnemyBeforeQuestStartPhase");
+        });
+        monster->runMonsterTransformAnim();
+    }
+}
+
+namespace {
+// The enemies' three places in design points: short screens, screens with a navigation
+// bar, and (from the tuning table) every other screen.
+constexpr float kMonsterPlacesShort[3][2] = {{195, 910}, {80, 865}, {230, 825}};
+constexpr float kMonsterPlacesWithNavigationBar[3][2] = {{185, 960}, {80, 895}, {220, 835}};
+} // namespace
+
+void QuestBattle::entryMonster(float duration) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size design =
+        view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
+    const bool shortScreen = design.height == 480;
+    engine::Vec2 places[3];
+    if (shortScreen || isExistNavigationBar()) {
+        const auto& table = shortScreen ? kMonsterPlacesShort : kMonsterPlacesWithNavigationBar;
+        for (int i = 0; i < 3; ++i)
+            places[i] = engine::Vec2(table[i][0], table[i][1]);
+    } else {
+        const DebugParam* tuning = _debugParam ? _debugParam : DebugParam::getInstance();
+        const float x =
+            static_cast<float>(tuning->getUpper("MonsterBaseX.-X") - tuning->getLower("MonsterBaseX.-X"));
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Monster" + std::to_string(i + 1);
+            places[i] = engine::Vec2(x + static_cast<float>(tuning->getUpper(name)),
+                                     static_cast<float>(tuning->getLower(name)));
+        }
+    }
+    if (_monsterList.size() == 1) places[0] += engine::Vec2(-15, -5);
+    adjustBossMonsterPositionTable(shortScreen, places, 3);
+    for (size_t i = 0; i < _monsterList.size() && i < 3; ++i) {
+        QuestMonster* monster = _monsterList[i];
+        if (!monster) continue;
+        const engine::Vec2 target =
+            getGameObjectPosition(0, _boardScale * places[i].x, _boardScale * places[i].y);
+        if (questparty::isAlive(monster)) monster->setVisible(true);
+        monster->setPosition(target - engine::Vec2(200, 0));
+        engine::FiniteTimeAction* walk =
+            engine::EaseCubicActionOut::create(engine::MoveTo::create(duration, target));
+        monster->runAction(walk);
+        entryBossObject(monster, walk);
+    }
+    resetTargetMonsterList();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
@@ -30,6 +32,8 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -417,4 +421,146 @@ void QuestBattle::onDefeatMonster(QuestMonster* monster) {
         }
     }
     resetTargetMonsterList();
+}
+
+// ---- the ring attack ----
+
+namespace {
+constexpr const char* kRingCutIn = "ccbi/parts/quest/juelEffects/BigJuel_inori";
+constexpr int kRingSlots = 6;
+constexpr int kNoAttribute = 9999;
+constexpr int kDamageLimitEffect = 614;
+constexpr int kVoiceRing = 17;
+
+std::string slotOf(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+} // namespace
+
+void QuestBattle::attackRingAction(Done done) {
+    if (!_ringPeaceNode) {
+        if (done) done();
+        return;
+    }
+    const int z = _ringPeaceNode->getLocalZOrder();
+    _ringPeaceNode->removeFromParent();
+    _ringPeaceNode = nullptr;
+    _ringSequenceRunning = true;
+    _ringDamagePending = true;
+    auto finish = [this, done] {
+        if (!_ringSequenceRunning) return;
+        _ringSequenceRunning = false;
+        if (done) done();
+    };
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    PartsBase* part = nullptr;
+    if (_showSkillCutIn) {
+        char sequence[16];
+        std::snprintf(sequence, sizeof sequence, "start%lu", static_cast<unsigned long>(party.size()));
+        part = DispUtils::PartsLoadUI(this, kRingCutIn, sequence, [finish](PartsBase*) { finish(); });
+    }
+    if (!part) {
+        // Without the cut-in (or its layout) the damage comes at once.
+        dealRingDamage();
+        execDelay(2.0f, finish);
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    part->setLocalZOrder(z + 1);
+    part->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    for (int n = 1; n <= kRingSlots; ++n) {
+        if (n > static_cast<int>(party.size()) || !party[n - 1]) {
+            part->setNodeVisible(slotOf("_charaSlot%d", n), false);
+            continue;
+        }
+        QuestPlayer* prince = party[n - 1];
+        const ConfigPlayer* config = prince->getConfig();
+        const std::int64_t card =
+            config && config->isTwinkleAvatar ? prince->getCardId() : prince->getDispCardId();
+        part->convertMaskNode(slotOf("_maskArea%d", n).c_str(), slotOf("_maskNode%d", n).c_str(), 0.01f);
+        part->setImg(slotOf("_charaImg%d", n), PelmoraResourceUtil::getCardImagePath(card, 0));
+    }
+    auto beat = std::make_shared<int>(0);
+    part->setCallFuncCcb([this, beat](engine::Node*, PartsBase*) {
+        switch (++*beat) {
+        case 1:
+            dealRingDamage();
+            break;
+        case 2:
+            playRandomPlayerVoice(kVoiceRing);
+            break;
+        case 3:
+            playCue("13037");
+            break;
+        default:
+            break;
+        }
+    });
+    // A tap after the first 0.7 s skips the rest of the cut-in.
+    auto tappable = std::make_shared<bool>(false);
+    part->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f),
+                                             engine::CallFunc::create([tappable] { *tappable = true; }),
+                                             nullptr));
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this, tappable, finish, part](engine::Touch*, engine::Event*) {
+        if (!*tappable) return true;
+        *tappable = false;
+        dealRingDamage();
+        const bool running = _ringSequenceRunning;
+        finish();
+        if (running) DispUtils::PartsRemove(part);
+        return true;
+    };
+    part->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, part);
+}
+
+void QuestBattle::dealRingDamage() {
+    if (!_ringDamagePending) return;
+    _ringDamagePending = false;
+    const int base = calcRingAttackDamage();
+    const bool scoreAttack = _config && _config->isScoreAttack && !_config->isContinued;
+    const bool prepared = std::any_of(getPlayerList().begin(), getPlayerList().end(),
+                                      [](const QuestPlayer* p) { return questparty::isPrepared(p); });
+    std::vector<std::pair<int, int>> booked;
+    for (QuestMonster* monster : std::vector<QuestMonster*>(_monsterList)) {
+        if (!questparty::isAlive(monster)) continue;
+        int damage = monster->calcDamageCutToParam(base, kNoAttribute);
+        int cutEffect = 0;
+        if (damage < base)
+            cutEffect = kDamageLimitEffect;
+        else
+            damage = base;
+        showTotalDamageNumText(damage, monster->getMonsterPos() + engine::Vec2(0, kNumberRise), 0);
+        if (scoreAttack)
+            booked.emplace_back(damage, ScoreAttackLogic::calcScore(damage, monster->getHPValue()));
+        _monsterDamageSum += base;
+        const bool defeated = questparty::damageMonster(monster, damage);
+        if (cutEffect != 0) {
+            monster->setFrontEffectVisible(false);
+            playQuestEffect(this, cutEffect, monster->getMonsterPos(),
+                            [monster] { monster->setFrontEffectVisible(true); });
+            playSeWithEffectId(cutEffect);
+        }
+        // In score attack the princes finish the last enemy, so its defeat waits for them.
+        if (!_ringAttackedMonster && isDefeatAll() && scoreAttack && prepared) {
+            _ringAttackedMonster = monster;
+            questparty::monsterKnockBack(this, monster, nullptr, kUnitActionTimeout);
+            continue;
+        }
+        if (defeated) onDefeatMonster(monster);
+        questparty::monsterKnockBack(
+            this, monster,
+            [this, monster, defeated] {
+                if (defeated) questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
+            },
+            kUnitActionTimeout);
+    }
+    playCue("12033");
+    for (const auto& [damage, points] : booked) {
+        setNumScoreWithScoreAttackAnim(getScore(), points);
+        _config->addScoreAttackDamage(damage, points);
+    }
 }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -469,17 +470,21 @@ void QuestBattle::showStageClear() {
 
 void QuestBattle::showStageClearEnd() {
     if (_stageCounter >= getStageNum()) {
-        // The score report is immediate outside score modes.
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
-        executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        // The last stage's score report first (none outside score modes), then the finish.
+        _scoreReport = createScoreReport(_stageCounter, [this](int) {
+            _scoreReport = nullptr;
+            for (QuestPlayer* player : getPlayerList())
+                if (player) player->doVictoryMotion();
+            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        });
         return;
     }
     showCutIn(
         CUTIN_STAGE_CLEAR,
         [this](int) {
             resumeInternal(0);
-            PelmoraSoundManager::getInstance()->playSE("13001", false);
-            setNextStagePuzzleMode();
+            showNextStage();
         },
         0);
 }

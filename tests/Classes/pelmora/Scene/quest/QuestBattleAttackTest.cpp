@@ -446,3 +446,133 @@ TEST_F(QuestBattleAttackTest, PrincePicturesAreCutToTheirCentreInTheCache) {
     EXPECT_EQ(texture->getPixelsHigh(), 256);
     engine::TextureCache::getInstance()->removeTexture(texture);
 }
+
+namespace {
+int totalDamageNumbers(engine::Node* battle) {
+    int n = 0;
+    for (engine::Node* child : battle->getChildren())
+        n += child->getTag() == 16 ? 1 : 0; // the total-damage number's tag
+    return n;
+}
+} // namespace
+
+TEST_F(QuestBattleAttackTest, AHitWithoutAttackerTakesItsDamageOnceOrHitByHitAsARush) {
+    struct Case {
+        const char* what;
+        int damage;
+        int hits;
+        float hpAfter;
+        int numbers;
+        bool defeated;
+    } cases[] = {
+        {"one hit", 120, 1, 380, 1, false},
+        {"a rush of three shows three numbers", 50, 3, 350, 3, false},
+        {"damage equal to the HP is fatal", 500, 1, 0, 1, true},
+        {"a fatal rush", 200, 3, 0, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(500, 1000000, 1, 3);
+        config->setHPHoldRate(999);
+        int done = 0, defeated = 0, numbers = 0;
+        QuestBattle* b = battle.get();
+        battle->execMonsterAttackAttr(
+            nullptr, 1, 0.1f, c.damage, 34, true, c.hits,
+            [&done, &numbers, b] {
+                ++done;
+                numbers = totalDamageNumbers(b);
+                return true;
+            },
+            [&defeated, &numbers, b] {
+                ++defeated;
+                numbers = totalDamageNumbers(b);
+            });
+        frames(150);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(done, c.defeated ? 0 : 1);
+        EXPECT_EQ(defeated, c.defeated ? 1 : 0);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+TEST_F(QuestBattleAttackTest, TheNoDamageFlagKeepsTheHpAndEveryHitSurvives) {
+    enter(100, 1000000, 1, 3);
+    ConfigQuest::getInstance()->isNoDamage = true;
+    int done = 0;
+    battle->execMonsterAttackAttr(
+        nullptr, 1, 0, 1000, 5, false, 2,
+        [&done] {
+            ++done;
+            return true;
+        },
+        nullptr);
+    frames(60);
+    ConfigQuest::getInstance()->isNoDamage = false;
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 100);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(QuestBattleAttackTest, TheAttackersTurnResetsOnlyAfterBothItsEndAndItsAnimationEnd) {
+    for (bool animationFirst : {false, true}) {
+        SCOPED_TRACE(animationFirst ? "animation end first" : "end step first");
+        enter(500, 1000000, 1, 3);
+        QuestMonster* enemy = battle->getMonsterList()[0];
+        int givenKind = 0;
+        QuestMonster::CallFunc end, animationEnd;
+        enemy->attackHook = [&](QuestMonster*, int kind, float, QuestMonster::CallFunc hit,
+                                QuestMonster::CallFunc e, QuestMonster::CallFunc a) {
+            givenKind = kind;
+            hit();
+            end = e;
+            animationEnd = a;
+        };
+        enemy->decrementTurnCount();
+        const int lowered = enemy->getRemainTurnCount();
+        ASSERT_LT(lowered, enemy->getDefaultTurnCount());
+        int done = 0;
+        battle->execMonsterAttackAttr(
+            enemy, enemy->getAttr(), 0, 10, 77, true, 1,
+            [&done] {
+                ++done;
+                return true;
+            },
+            nullptr);
+        ASSERT_TRUE(end && animationEnd);
+        EXPECT_EQ(givenKind, 77);
+        (animationFirst ? animationEnd : end)();
+        EXPECT_EQ(enemy->getRemainTurnCount(), lowered);
+        EXPECT_EQ(done, 0);
+        (animationFirst ? end : animationEnd)();
+        EXPECT_EQ(enemy->getRemainTurnCount(), enemy->getDefaultTurnCount());
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), 490);
+        frames(240); // the time-outs of the two completions come to nothing now
+        EXPECT_EQ(done, 1);
+        enemy->attackHook = nullptr;
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCountsTheDamage) {
+    enter(500, 10, 1, 3);
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    enemy->getConfig()->_point = 7;
+    const std::int64_t base = config->getRankingPointBase();
+    int done = 0;
+    battle->doKnockBackMonsterWithCallback(
+        enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, true, true, [&done] { ++done; }, true);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+    EXPECT_EQ(battle->getTargetMonster(), nullptr);
+    frames(240);
+    EXPECT_EQ(done, 1); // after the death animation, bounded in time
+    // A hit on an enemy already down only reports.
+    battle->doKnockBackMonsterWithCallback(
+        enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, [&done] { ++done; }, true);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+}
