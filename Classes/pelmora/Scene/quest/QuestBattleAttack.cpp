@@ -310,10 +310,6 @@ void QuestBattle::doTurnResultEffect() {
         const ConfigPlayer* config = speaker->getConfig();
         speakerCard = config && config->isTwinkleAvatar ? speaker->getCardId() : speaker->getDispCardId();
     }
-    // The turn is spent: every enemy is a turn closer to acting.
-    for (QuestMonster* monster : _monsterList) {
-        if (questparty::isAlive(monster)) questparty::decrementTurnCount(monster);
-    }
     clearQueue();
     pushQueue([this](Done next) {
         for (QuestMonster* monster : _monsterList)

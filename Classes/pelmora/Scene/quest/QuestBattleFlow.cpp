@@ -290,6 +290,13 @@ void QuestBattle::onTurnTimeUp() {
         doPuzzleMissionResult();
     else
         doTurnResultEffect();
+    if (_config) {
+        _config->addScoreAttackTurnCount(1);
+        if (_config->scoreModeInfo.maxChain < _maxChain) _config->scoreModeInfo.maxChain = _maxChain;
+    }
+    // The turn is spent here, not in the turn result, which a resumed battle runs again.
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getHPValue() > 0) monster->decrementTurnCount();
 }
 
 void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {

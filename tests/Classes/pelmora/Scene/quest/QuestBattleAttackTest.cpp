@@ -180,8 +180,12 @@ TEST_F(QuestBattleAttackTest, EntryBuildsPartyEnemiesAndBoard) {
 TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
     enter(500, 1, 1, 3);
     traceRedColumn();
-    battle->doTurnResultEffect();
-    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+    battle->onTurnTimeUp();
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
+    // The turn result (its cut-in and the attack points) comes first, bounded in time.
+    for (int frame = 0; battle->getQuestMode() != QUEST_MODE_ATTACK && frame < 600; ++frame)
+        frames(1);
+    ASSERT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
     // Both red members (the deck's and the friend) go in.
     EXPECT_EQ(battle->getPendingAttackCount(), static_cast<int>(battle->getPlayerList().size()));
     frames(150); // the attack, the knock-back and the defeat, each bounded in time
@@ -192,8 +196,8 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
 
 TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     enter(500, 1000000, 120, 1);
-    battle->doTurnResultEffect(); // nobody prepared: no attack, the enemy's turn follows
-    frames(200);
+    battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
+    frames(450); // the turn result, then the enemy's turn
     EXPECT_FALSE(battle->isDefeatAll());
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 380);
     EXPECT_EQ(battle->getChainCounter(), 0);
@@ -201,8 +205,8 @@ TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
 
 TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     enter(100, 1000000, 1000, 1);
-    battle->doTurnResultEffect();
-    frames(200);
+    battle->onTurnTimeUp();
+    frames(450); // the turn result, then the enemy's turn
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
     EXPECT_EQ(battle->getQueueSize(), 0u);
 }
@@ -220,8 +224,8 @@ TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
         SCOPED_TRACE(c.what);
         enter(100, 1000000, 1000, 1);
         config->setHPHoldRate(c.holdRate);
-        battle->doTurnResultEffect();
-        frames(200);
+        battle->onTurnTimeUp();
+        frames(450); // the turn result, then the enemy's turn
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfterFirstHit);
         if (c.hpAfterFirstHit > 0) {
             EXPECT_EQ(config->getHPHoldRate(), 999); // spent: the next fatal hit is fatal
@@ -236,8 +240,8 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     enter(500, 1000000, 1, 3);
     traceRedColumn();
     frames(30); // the refill lands
-    battle->doTurnResultEffect();
-    frames(150);
+    battle->onTurnTimeUp();
+    frames(400);
     const int hp = questparty::hpOf(battle->getMonsterList()[0]);
     ASSERT_LT(hp, 1000000);
     battle->setQuestMode(QUEST_MODE_READY);
@@ -367,9 +371,9 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
     usePartsLoader();
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
     traceRedColumn();
-    battle->doTurnResultEffect();
+    battle->onTurnTimeUp();
     int frame = 0;
-    while (battle->getItemDropCount() == 0 && frame++ < 150)
+    while (battle->getItemDropCount() == 0 && frame++ < 450)
         frames(1);
     ASSERT_EQ(battle->getItemDropCount(), 1u);
     EXPECT_EQ(battle->getItemCounter(), 0); // counted when it lands
@@ -386,9 +390,9 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
 TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
     traceRedColumn();
-    battle->doTurnResultEffect();
+    battle->onTurnTimeUp();
     int frame = 0;
-    while (battle->getItemCounter() == 0 && frame++ < 150)
+    while (battle->getItemCounter() == 0 && frame++ < 450)
         frames(1);
     EXPECT_EQ(battle->getItemCounter(), 1);
     EXPECT_EQ(battle->getItemDropCount(), 0u);

@@ -248,8 +248,8 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
          }) {
         SCOPED_TRACE(c.name);
         enter(c.defenceChance, c.attackChance);
-        battle->doTurnResultEffect(); // nobody prepared: the enemies' turn follows
-        frames(300);
+        battle->onTurnTimeUp(); // nobody prepared: the enemies' turn follows
+        frames(450);
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
         const QuestSkill::SkillCorrectInfo* info = defenceUp(caster());
         ASSERT_EQ(info != nullptr, c.defenceUp);
@@ -354,8 +354,8 @@ TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
     EXPECT_EQ(battle->isTimeScaleFixed(), lock);
 
     // The HP trigger fires at the end of the player's turn while the caster stands.
-    battle->doTurnResultEffect();
-    frames(300);
+    battle->onTurnTimeUp();
+    frames(450);
     EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803}));
 }
 
