@@ -457,6 +457,8 @@ void QuestBattle::onDefeatAll(float delay) {
 void QuestBattle::showStageClear() {
     if (showLastBossStageClear()) return;
     clearQueue();
+    // A resume restarts a stage end whose clear events have not played yet.
+    if (getStageEventUnitId(3) > 0) saveQuestData(RESTORE_PHASE_STAGE_END);
     pushQueue([this](Done next) {
         checkStageEvent(3, next);
         return true;
