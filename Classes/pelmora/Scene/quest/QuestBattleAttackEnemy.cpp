@@ -97,11 +97,16 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
                                         int effectKind, bool partyWide, int hitCount,
                                         std::function<bool()> done, Done partyDefeated) {
     // Runs once both the end step and the attacker's animation end have come, in either order.
-    Done completion = [this, attacker, done, partyDefeated] {
-        if (attacker) {
+    auto remaining = std::make_shared<int>(attacker ? 2 : 1);
+    Done completion = [this, attacker, remaining, done, partyDefeated] {
+        if (--*remaining > 0) {
             auto it = _monsterAttackPending.find(attacker);
-            if (it != _monsterAttackPending.end() && --it->second > 0) return;
-            _monsterAttackPending.erase(attacker);
+            if (it != _monsterAttackPending.end()) it->second = *remaining;
+            return;
+        }
+        if (*remaining < 0) return;
+        // An attacker no longer on the field (its views destroyed) is not touched.
+        if (attacker && _monsterAttackPending.erase(attacker) > 0) {
             questparty::resetTurnCount(attacker);
             questparty::showMonsterControls(attacker, true);
         }
