@@ -992,6 +992,7 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     setupMonsterView(_stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();
+    entryMonster(0.01f);
     auto text = map.find("peaceViewList");
     if (text != map.end() && text->second.getType() == engine::Value::Type::STRING) {
         loadPuzzlePeaceFromData(text->second.asString(), intList(map, "peaceIdList"),

@@ -82,6 +82,7 @@ void QuestBattle::enterBattle() {
     }
     setupPlayerView();
     setupMonsterView(0);
+    entryMonster(0.01f);
     if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();

@@ -78,7 +78,8 @@ protected:
     }
 
     // One red prince of the given HP against one enemy; the battle entered on the scene.
-    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {}) {
+    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {},
+               int stages = 1) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -121,11 +122,13 @@ protected:
         monster.monsterStrength = monsterStrength;
         monster.monsterActionTurn = actionTurn;
         quest->monsterList = {monster};
-        quest->stageList = {Value(
-            ValueMap{{"playIndex", Value(0)},
-                     {"monsterList",
-                      Value(ValueVector{Value(ValueMap{
-                          {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}})};
+        quest->stageList.clear();
+        for (int stage = 0; stage < stages; ++stage)
+            quest->stageList.push_back(Value(
+                ValueMap{{"playIndex", Value(stage)},
+                         {"monsterList",
+                          Value(ValueVector{Value(ValueMap{
+                              {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}}));
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -579,4 +582,28 @@ TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCount
         enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, [&done] { ++done; }, true);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
+}
+
+TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndReportsItReady) {
+    enter(500, 1, 1, 3, {}, 2);
+    int ready = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndMoveNextStage", [&ready](engine::EventCustom*) { ++ready; });
+    QuestMonster* first = battle->getMonsterList()[0];
+    questparty::damageMonster(first, 1);
+    ASSERT_TRUE(battle->isDefeatAll());
+    battle->onDefeatAll(0);
+    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait.
+    for (int frame = 0; ready == 0 && frame < 900; ++frame)
+        frames(1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_EQ(config->getCurrentStageIndex(), 2);
+    ASSERT_EQ(battle->getMonsterList().size(), 1u);
+    EXPECT_NE(battle->getMonsterList()[0], first);
+    EXPECT_FALSE(battle->isDefeatAll());
+    EXPECT_EQ(battle->getTargetMonster(), battle->getMonsterList()[0]);
+    frames(300); // neither the cut-in's end nor the 2.0 s step starts the stage twice
+    EXPECT_EQ(ready, 1);
+    dispatcher->removeCustomEventListeners("ViewEventEndMoveNextStage");
 }
