@@ -383,11 +383,4 @@ void waitMember(QuestPlayer* player) {
     if (player) player->doWaitMotion(true);
 }
 
-void walkInMonster(QuestMonster* monster, float duration) {
-    if (!monster) return;
-    const engine::Vec2 place = monster->getBasePos();
-    monster->setPosition(engine::Vec2(place.x - 640.f, place.y));
-    monster->runAction(engine::MoveTo::create(duration, place));
-}
-
 } // namespace questparty

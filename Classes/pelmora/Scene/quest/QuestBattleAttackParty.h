@@ -85,8 +85,6 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, fl
 void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
                  Callback arrive, float timeout);
 void waitMember(QuestPlayer* player);
-// Enemies walk in from the left over the duration.
-void walkInMonster(QuestMonster* monster, float duration);
 
 // --- resume data of the units ---
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players);

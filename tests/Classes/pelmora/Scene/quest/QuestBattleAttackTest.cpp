@@ -124,11 +124,11 @@ protected:
         quest->monsterList = {monster};
         quest->stageList.clear();
         for (int stage = 0; stage < stages; ++stage)
-            quest->stageList.push_back(Value(
-                ValueMap{{"playIndex", Value(stage)},
-                         {"monsterList",
-                          Value(ValueVector{Value(ValueMap{
-                              {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}}));
+            quest->stageList.push_back(Value(ValueMap{
+                {"playIndex", Value(stage)},
+                {"monsterList",
+                 Value(ValueVector{Value(ValueMap{
+                     {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}}));
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -200,7 +200,7 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
 TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     enter(500, 1000000, 120, 1);
     battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
-    frames(450); // the turn result, then the enemy's turn
+    frames(450);            // the turn result, then the enemy's turn
     EXPECT_FALSE(battle->isDefeatAll());
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 380);
     EXPECT_EQ(battle->getChainCounter(), 0);
@@ -588,7 +588,8 @@ TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndRepo
     enter(500, 1, 1, 3, {}, 2);
     int ready = 0;
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addCustomEventListener("ViewEventEndMoveNextStage", [&ready](engine::EventCustom*) { ++ready; });
+    dispatcher->addCustomEventListener("ViewEventEndMoveNextStage",
+                                       [&ready](engine::EventCustom*) { ++ready; });
     QuestMonster* first = battle->getMonsterList()[0];
     questparty::damageMonster(first, 1);
     ASSERT_TRUE(battle->isDefeatAll());
