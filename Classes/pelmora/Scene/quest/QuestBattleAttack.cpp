@@ -206,7 +206,11 @@ void QuestBattle::resetPartsZOrder() {
 void QuestBattle::setupMonsterView(int stage) {
     destroyMonsterView();
     engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
-    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
+    // Enemies transform only as the first stage's, or the barrier last battle's, come in.
+    const bool transform =
+        _stageCounter == 0 || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
+    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
     setupDefeatSDCharaMonsterBattle();

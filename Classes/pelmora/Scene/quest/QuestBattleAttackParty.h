@@ -39,8 +39,10 @@ using Callback = std::function<void()>;
 // The party's units in party order, laid out on the layer; the configuration keeps the data.
 std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale);
 // The stage's enemies in fighting order, laid out side by side on the layer.
+// An enemy whose data names a prince card is a small figure. Each is tagged with its index
+// and the stage; transformAllowed lets the enemies with a transformation file set it up.
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
-                                               float scale);
+                                               float scale, bool transformAllowed = false);
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
 int hpOf(const QuestMonster* monster);
