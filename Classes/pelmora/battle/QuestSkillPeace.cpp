@@ -19,6 +19,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -365,11 +366,16 @@ void QuestSkillPeace::popAttackPointToFade(int chainCount, int value) {
             if (engine::Node* label = _attackPointParts->getObject(name)) label->stopAllActions();
         popAttackPointValue(value);
         _attackPointValue = value;
-        _attackPointParts->setAnimCallback([this](const char*) { popAttackPointEnd(); });
-        DispUtils::PartsRunSequenceNamed(_attackPointParts, "");
-        // The timeline may reset the labels: the value is shown again each frame while it runs.
-        unschedule(kAttackPointPerFrameKey);
-        schedule([this](float) { popAttackPointValue(_attackPointValue); }, kAttackPointPerFrameKey);
+        engine::LayoutAnimationManager* timeline = _attackPointParts->getAnimationManager();
+        if (!timeline || !timeline->hasSequenceNamed("Default Timeline")) {
+            popAttackPointEnd(); // nothing would ever end it
+        } else {
+            _attackPointParts->setAnimCallback([this](const char*) { popAttackPointEnd(); });
+            DispUtils::PartsRunSequenceNamed(_attackPointParts, "");
+            // The timeline may reset the labels: the value is shown again each frame while it runs.
+            unschedule(kAttackPointPerFrameKey);
+            schedule([this](float) { popAttackPointValue(_attackPointValue); }, kAttackPointPerFrameKey);
+        }
     }
     const ConfigGameState* state = ConfigGameState::getInstance();
     const char* rating = nullptr;

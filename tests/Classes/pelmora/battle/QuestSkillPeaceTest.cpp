@@ -1,0 +1,79 @@
+// The skill button's attack number once the attack is confirmed: its timeline plays out
+// and hides it, and long chains get their rating beside the button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigGameState.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+class QuestSkillPeaceTest : public BattleLayoutFixture {
+protected:
+    void TearDown() override {
+        ConfigGameState::destroyInstance();
+        BattleLayoutFixture::TearDown();
+    }
+    // The button's effect on the scene, as the battle layout gives it.
+    QuestSkillPeace* button() {
+        QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(10001, 1);
+        effect = DispUtils::PartsCreate("ccbi/parts/quest/attackNumberEffect/AttackNumber");
+        if (!piece || !effect) return nullptr;
+        scene->addChild(piece);
+        scene->addChild(effect);
+        piece->setEffect(effect);
+        return piece;
+    }
+    int ratings() const {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren()) {
+            auto* part = dynamic_cast<PartsBase*>(child);
+            n += part && part->getLocalZOrder() == 804 && part != effect ? 1 : 0;
+        }
+        return n;
+    }
+    PartsBase* effect = nullptr;
+};
+
+TEST_F(QuestSkillPeaceTest, TheConfirmedAttackShowsARatingFromTheFourthChainOn) {
+    struct Case {
+        int chain;
+        int ratings;
+    } cases[] = {{3, 0}, {4, 1}, {11, 1}, {12, 1}, {24, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chain);
+        QuestSkillPeace* piece = button();
+        ASSERT_NE(piece, nullptr);
+        piece->popAttackPointToFade(c.chain, 1234);
+        EXPECT_EQ(ratings(), c.ratings);
+        piece->removeFromParent();
+        effect->removeFromParent();
+        for (engine::Node* child :
+             std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    piece->popAttackPointEffect(500);
+    PartsBase* number = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getLocalZOrder() == 805) number = dynamic_cast<PartsBase*>(child);
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->isVisible());
+    piece->popAttackPointToFade(1, 800);
+    EXPECT_EQ(number->getText("_txtNumber1"), "800");
+    seconds(5);
+    EXPECT_FALSE(number->isVisible());
+    // Without its effect the button shows nothing and keeps working.
+    QuestSkillPeace* bare = QuestSkillPeace::createWithCardId(10001, 1);
+    ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
+    bare->popAttackPointToFade(12, 5);
+    EXPECT_EQ(ratings(), 0);
+}
