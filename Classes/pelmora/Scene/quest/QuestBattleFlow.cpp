@@ -208,6 +208,7 @@ void QuestBattle::setupReadyMode() {
     setQuestMode(QUEST_MODE_READY);
     changeAnimationInterval(kNormalInterval);
     setTapEnableSkillPeace(true);
+    clearErasePeaceCountForAttack();
     _maxChain = 0;
     _chainCounter = 0;
     _recoveryPeaceCounter = 0;
@@ -224,6 +225,7 @@ void QuestBattle::setupReadyMode() {
 }
 
 void QuestBattle::countDownForTurnMode() {
+    hideReadyEffect();
     changeAnimationInterval(kPlayerTurnInterval);
     resumeInternal(0);
     hideCountdownClock();
@@ -259,7 +261,7 @@ void QuestBattle::render(float dt) {
         if (_groupSelect && _turnTimer)
             setFeverLevel(DebugParam::getInstance()->getLower("FeverUpTime.FeverMax") *
                               _turnTimer->getFeverProgressRate(),
-                          false);
+                          true);
         double remain = getRemainTurnTime();
         notify(kEventRemainTurnTime, &remain);
         if (remain <= 0) {
