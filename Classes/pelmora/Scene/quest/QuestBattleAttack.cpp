@@ -560,9 +560,15 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
 
 void QuestBattle::hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, int damage, int effect,
                                     const engine::Vec2& offset, bool barrierStage, Done done) {
-    // Counted only for hits that start, so an empty list goes on at once.
-    auto pending = std::make_shared<int>(0);
+    // Every hit is counted before any starts, so one that ends at once cannot end the join early.
+    auto pending = std::make_shared<int>(barrierStage ? 0 : static_cast<int>(monsters.size()));
     auto joined = std::make_shared<Done>(barrierStage ? Done() : done);
+    auto end = [pending, joined] {
+        if (--*pending > 0 || !*joined) return;
+        Done call = std::move(*joined);
+        *joined = nullptr;
+        call();
+    };
     for (QuestMonster* monster : monsters) {
         float raw = static_cast<float>(damage) - monster->getDefense();
         if (raw < 1) raw = 1;
@@ -573,54 +579,38 @@ void QuestBattle::hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, 
             value = cut;
             cutEffect = kDamageLimitEffect;
         }
-        Done end;
-        if (!barrierStage) {
-            ++*pending;
-            end = [pending, joined] {
-                if (--*pending > 0 || !*joined) return;
-                Done call = std::move(*joined);
-                *joined = nullptr;
-                call();
-            };
-        }
-        doKnockBackMonsterWithCallback(monster, effect, 0, cutEffect, 0, offset, value, false, true, end,
-                                       false);
+        doKnockBackMonsterWithCallback(monster, effect, 0, cutEffect, 0, offset, value, false, true,
+                                       barrierStage ? Done() : Done(end), false);
     }
     if (barrierStage) {
         execDelay(0.6f, done);
         return;
     }
-    if (*pending == 0 && *joined) {
-        Done call = std::move(*joined);
-        *joined = nullptr;
-        call();
-    }
+    if (monsters.empty()) done();
 }
 
 void QuestBattle::doKnockBackMonsterByTurnEnd(Done done) {
-    auto pending = std::make_shared<int>(0);
-    auto joined = std::make_shared<Done>(std::move(done));
-    auto finish = [pending, joined] {
-        if (*pending > 0 || !*joined) return;
-        Done call = std::move(*joined);
-        *joined = nullptr;
-        call();
-    };
     std::vector<QuestMonster*> acted;
     for (QuestMonster* monster : _monsterList)
         if (questparty::isAlive(monster) && monster->getRemainTurnCount() == monster->getDefaultTurnCount())
             acted.push_back(monster);
+    if (acted.empty()) {
+        done();
+        return;
+    }
+    auto pending = std::make_shared<int>(static_cast<int>(acted.size()));
+    auto joined = std::make_shared<Done>(std::move(done));
     for (QuestMonster* monster : acted) {
-        ++*pending;
         doKnockBackMonsterWithCallback(
             monster, 0, 0, 0, 0, engine::Vec2::ZERO, 999999, false, false,
-            [pending, finish] {
-                --*pending;
-                finish();
+            [pending, joined] {
+                if (--*pending > 0 || !*joined) return;
+                Done call = std::move(*joined);
+                *joined = nullptr;
+                call();
             },
             false);
     }
-    finish();
 }
 
 void QuestBattle::showHitNumber(QuestMonster* monster, int attribute, int damage,
