@@ -98,7 +98,9 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
                                         std::function<bool()> done, Done partyDefeated) {
     // Runs once both the end step and the attacker's animation end have come, in either order.
     auto remaining = std::make_shared<int>(attacker ? 2 : 1);
-    Done completion = [this, attacker, remaining, done, partyDefeated] {
+    // The attacker stays alive until both of its ends have come.
+    engine::RefPtr<QuestMonster> keep(attacker);
+    Done completion = [this, keep, attacker, remaining, done, partyDefeated] {
         if (--*remaining > 0) {
             auto it = _monsterAttackPending.find(attacker);
             if (it != _monsterAttackPending.end()) it->second = *remaining;
