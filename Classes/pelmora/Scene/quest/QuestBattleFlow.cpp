@@ -453,6 +453,9 @@ void QuestBattle::playQuestStartCutIn() {
 
 void QuestBattle::onDefeatAll(float delay) {
     setQuestMode(QUEST_MODE_ATTACK);
+    changeAnimationInterval(kNormalInterval);
+    // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
+    onEndTurn(false, false);
     // The clear follows 0.2 s after the last box has landed.
     absorbItemDrops(delay, [this] { execDelay(0.2f, [this] { showStageClear(); }); });
 }
