@@ -608,3 +608,28 @@ TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndRepo
     EXPECT_EQ(ready, 1);
     dispatcher->removeCustomEventListeners("ViewEventEndMoveNextStage");
 }
+
+TEST_F(QuestBattleAttackTest, DamageByTurnHitsThePartyInTheEnemyTurnAndAFatalOneStopsTheTurn) {
+    struct Case {
+        const char* what;
+        int damage;
+        float hpAfter;
+    } cases[] = {
+        {"a hit the party survives", 50, 450},
+        {"a fatal hit", 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(500, 1000000, 1, 3); // the enemy does not act this turn
+        config->setHPHoldRate(999);
+        config->setDamagePlayerByTurn(3, 66, 0, 2, 1, c.damage);
+        ASSERT_TRUE(config->isDamagePlayerByTurn());
+        battle->onTurnTimeUp();
+        frames(450);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        EXPECT_EQ(battle->getQueueSize(), 0u);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
