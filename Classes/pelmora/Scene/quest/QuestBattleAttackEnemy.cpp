@@ -291,6 +291,7 @@ void QuestBattle::applyDamageToPlayerHP(int damage) {
 
 // ---- a hit on an enemy ----
 
+// The older form the mission attack uses: its index steps the number up; no extra effects.
 void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
                                      int damage, bool critical, int attackIndex, int) {
     doKnockBackMonster(monster, attacker, point + engine::Vec2(0, static_cast<float>(attackIndex)), damage,
