@@ -41,7 +41,7 @@
 #include "engine/scene/GLView.h"
 
 namespace {
-// The tuning default of "SkillAddRate" (gauge points per erased piece).
+// The default of the tuning value "SkillAddRate" (gauge points per erased piece).
 constexpr float kSkillAddRate = 1.0f;
 constexpr int kVoicePreparedAttack = 9;
 } // namespace
@@ -57,9 +57,14 @@ void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTyp
 
 void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                                 bool recordForMission) {
-    // The puzzle-mission erase records wait for the mission's erase data.
+    // A mission battle's erase record of the chain is kept where the chain is judged
+    // (recordPanelErase), with the erased ids this booking does not see.
     (void)recordForMission;
-    questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, kSkillAddRate, false);
+    const DebugParam* tuning = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float rate =
+        tuning && tuning->has("SkillAddRate") ? tuning->getAsFloat("SkillAddRate") : kSkillAddRate;
+    questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, rate,
+                                 _config && _config->isScoreMode());
 }
 
 std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const {
