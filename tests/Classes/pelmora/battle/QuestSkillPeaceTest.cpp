@@ -2,20 +2,41 @@
 // and hides it, and long chains get their rating beside the button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/TempDir.h"
 
 class QuestSkillPeaceTest : public BattleLayoutFixture {
 protected:
+    void SetUp() override {
+        BattleLayoutFixture::SetUp();
+        // The button needs the prince's small picture; any picture will do.
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-skill-peace");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string resources = std::string(src ? src : ".") + "/resources/";
+        const std::string pictures = tmp->path() + "/res/";
+        std::filesystem::create_directories(pictures + "images/prince");
+        std::filesystem::copy_file(resources + "pelmora/images/quest/peace_0.png",
+                                   pictures + "images/prince/pri_10001_s.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::FileUtils::getInstance()->addSearchPath(pictures);
+    }
     void TearDown() override {
         ConfigGameState::destroyInstance();
         BattleLayoutFixture::TearDown();
+        tmp.reset();
     }
+    std::unique_ptr<testsupport::TempDir> tmp;
     // The button's effect on the scene, as the battle layout gives it.
     QuestSkillPeace* button() {
         QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(10001, 1);
