@@ -202,7 +202,7 @@ TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
     frames(450);            // the turn result, then the enemy's turn
     EXPECT_FALSE(battle->isDefeatAll());
-    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 380);
+    EXPECT_NEAR(battle->getPlayerHP(), 380, 6); // the strength, give or take 5 %
     EXPECT_EQ(battle->getChainCounter(), 0);
 }
 
