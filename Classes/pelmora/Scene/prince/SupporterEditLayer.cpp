@@ -600,6 +600,8 @@ void SupporterEditLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget targe
 
 void SupporterEditLayer::sendEditSupportApi() {
     if (!isSupportMemopiHasPrince()) {
+        // Nothing went out, so OK must work again once the slots are fixed.
+        isSaving = false;
         viewSingleButtonPopup(kMemopiWithoutPrinceMessage, kOkLabel,
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
         return;
@@ -609,6 +611,7 @@ void SupporterEditLayer::sendEditSupportApi() {
         removeSupportCardBySlotNo(slot);
         removeSupportMemoryPieceByUseSlotNo(slot);
     }
+    _leavesOnRetry = false;
     setAllGlobalMenuEnable(false, false);
     if (supportDeckUpdate) {
         if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
@@ -649,13 +652,21 @@ void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     refreshSupportMember();
     redraw();
     setAllGlobalMenuEnable(true, false);
-    if (isSaving) changePreviousScene();
+    const bool leave = isSaving || _leavesOnRetry;
+    _leavesOnRetry = false;
+    if (leave) changePreviousScene();
 }
 
 void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     connectionFailed = true;
     setAllGlobalMenuEnable(true, false);
+    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) {
+        // A save the player leaves unretried must not lock OK: the press is released here,
+        // and only a retry of this very request still leaves when it succeeds.
+        _leavesOnRetry = isSaving;
+        isSaving = false;
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

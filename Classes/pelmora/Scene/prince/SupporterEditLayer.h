@@ -166,6 +166,7 @@ private:
     std::vector<std::int64_t> supportUserCardIds;
     std::vector<std::int64_t> supportUserMemoryPieceIds;
     bool isSaving = false;
+    bool _leavesOnRetry = false; // the failed save came from OK: its retry still leaves
     SupportSelectType supportSelectType = SupportSelectType::None;
     int selectedSlotNo = 0;
     std::int64_t selectedUserCardId = 0;

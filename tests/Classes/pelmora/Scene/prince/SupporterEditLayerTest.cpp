@@ -425,6 +425,31 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
 }
 
+TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, 0, 0, 0, 0, 0});
+    server->setReply(kPath, R"({"status":2,"errorCode":500,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_FALSE(layer->getIsSaving());
+    layer->hidePopup(false); // the error popup's close button: no retry
+    frames(30);
+
+    const auto sent = server->requests().size();
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent + 1) << "OK sends again";
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "and the screen leaves after it";
+}
+
 TEST_F(SupporterEditLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
     ASSERT_NE(open(), nullptr);
     slots({kAttr1, 0, 0, 0, 0, 0, 0});
