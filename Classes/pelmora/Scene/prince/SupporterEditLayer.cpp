@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
@@ -38,6 +41,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -101,6 +105,9 @@ SupporterEditLayer::~SupporterEditLayer() {
     if (memopiContainer) memopiContainer->release();
     if (cardContainer) cardContainer->release();
     if (supporterEditList) supporterEditList->release();
+    // The tutorial finish may still be on its way: its reply must not reach this screen.
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    if (section->getDelegate() == this) section->setDelegate(nullptr);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_SUPPORTER_EDIT, 0);
     MemopiSortPopup::s_filterScrollOffsetY = -1;
 }
@@ -198,7 +205,8 @@ void SupporterEditLayer::onEnter() {
 void SupporterEditLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    // The section tutorial of this screen waits for TutorialMessageParts and ConfigSectionTutorial.
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0))
+        setSectionTutorialParts(0);
 }
 
 void SupporterEditLayer::onExit() {
@@ -647,6 +655,10 @@ void SupporterEditLayer::updateAttributeSupport() {
 void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorialParts();
+        return;
+    }
     if (apiPath != reqpath::ConfigSupportDeckUpdate::exec) return;
     updateAttributeSupport();
     refreshSupportMember();
@@ -661,6 +673,8 @@ void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* 
     hideLoadingConnect();
     connectionFailed = true;
     setAllGlobalMenuEnable(true, false);
+    // The finish is the tutorial's last step: a failed one must not leave the screen covered.
+    if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorialParts();
     if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) {
         // A save the player leaves unretried must not lock OK: the press is released here,
         // and only a retry of this very request still leaves when it succeeds.
@@ -995,5 +1009,28 @@ bool SupporterEditLayer::closePopup() {
 }
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
-    // waits for TutorialMessageParts and ConfigSectionTutorial.
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    if (sceneType == 0) sceneType = SCENE_SUPPORTER_EDIT; // no recorded screen: this one
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "SupporterEditLayer: the tutorial overlay cannot be read");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialPartsTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialPartsZOrder);
+    // A section that cannot start must not leave the screen covered.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, sceneType](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, this, 0);
+    });
+    parts->initializeSectionParts(this, sceneType, 0, 0);
+}
+
+void SupporterEditLayer::removeTutorialParts() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialPartsTag)))
+        parts->removeFromParent();
 }
