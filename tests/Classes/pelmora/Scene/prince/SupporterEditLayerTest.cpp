@@ -606,8 +606,10 @@ TEST_F(SupporterEditTutorialTest, TheSectionPlaysFinishesAndLeavesTheScreenUsabl
         ASSERT_TRUE(
             pumpUntil([&] { return parts->getMessageList().size() == 2 && parts->isWindowVisible(); }, 5s));
 
-        for (int i = 0; i < 10 && parts->isWindowVisible(); ++i)
-            parts->advanceMessage();
+        for (int i = 0; i < 20 && parts->isWindowVisible(); ++i) {
+            parts->advanceMessage(); // as a tap does
+            frames(2);
+        }
         EXPECT_FALSE(parts->isWindowVisible());
         ASSERT_TRUE(pumpUntil([&] { return lastApiPath() == "tutorial/exec/finish"; }, 5s));
         waitIdle();
