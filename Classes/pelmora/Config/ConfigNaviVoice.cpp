@@ -5,11 +5,14 @@ ConfigNaviVoice* s_instance = nullptr;
 }
 
 ConfigNaviVoice* ConfigNaviVoice::getInstance() {
-    if (!s_instance) s_instance = new ConfigNaviVoice();
+    if (!s_instance) {
+        s_instance = new ConfigNaviVoice();
+        s_instance->init();
+    }
     return s_instance;
 }
 
 void ConfigNaviVoice::destroyInstance() {
-    delete s_instance;
+    if (s_instance) s_instance->release();
     s_instance = nullptr;
 }

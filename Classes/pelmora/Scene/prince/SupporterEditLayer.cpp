@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
@@ -38,6 +41,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -101,6 +105,9 @@ SupporterEditLayer::~SupporterEditLayer() {
     if (memopiContainer) memopiContainer->release();
     if (cardContainer) cardContainer->release();
     if (supporterEditList) supporterEditList->release();
+    // The tutorial finish may still be on its way: its reply must not reach this screen.
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    if (section->getDelegate() == this) section->setDelegate(nullptr);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_SUPPORTER_EDIT, 0);
     MemopiSortPopup::s_filterScrollOffsetY = -1;
 }
@@ -198,7 +205,8 @@ void SupporterEditLayer::onEnter() {
 void SupporterEditLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    // The section tutorial of this screen waits for TutorialMessageParts and ConfigSectionTutorial.
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0))
+        setSectionTutorialParts(0);
 }
 
 void SupporterEditLayer::onExit() {
@@ -600,6 +608,8 @@ void SupporterEditLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget targe
 
 void SupporterEditLayer::sendEditSupportApi() {
     if (!isSupportMemopiHasPrince()) {
+        // Nothing went out, so OK must work again once the slots are fixed.
+        isSaving = false;
         viewSingleButtonPopup(kMemopiWithoutPrinceMessage, kOkLabel,
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
         return;
@@ -609,6 +619,7 @@ void SupporterEditLayer::sendEditSupportApi() {
         removeSupportCardBySlotNo(slot);
         removeSupportMemoryPieceByUseSlotNo(slot);
     }
+    _leavesOnRetry = false;
     setAllGlobalMenuEnable(false, false);
     if (supportDeckUpdate) {
         if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
@@ -644,18 +655,32 @@ void SupporterEditLayer::updateAttributeSupport() {
 void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorialParts();
+        return;
+    }
     if (apiPath != reqpath::ConfigSupportDeckUpdate::exec) return;
     updateAttributeSupport();
     refreshSupportMember();
     redraw();
     setAllGlobalMenuEnable(true, false);
-    if (isSaving) changePreviousScene();
+    const bool leave = isSaving || _leavesOnRetry;
+    _leavesOnRetry = false;
+    if (leave) changePreviousScene();
 }
 
 void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     connectionFailed = true;
     setAllGlobalMenuEnable(true, false);
+    // The finish is the tutorial's last step: a failed one must not leave the screen covered.
+    if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorialParts();
+    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) {
+        // A save the player leaves unretried must not lock OK: the press is released here,
+        // and only a retry of this very request still leaves when it succeeds.
+        _leavesOnRetry = isSaving;
+        isSaving = false;
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -984,5 +1009,28 @@ bool SupporterEditLayer::closePopup() {
 }
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
-    // waits for TutorialMessageParts and ConfigSectionTutorial.
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    if (sceneType == 0) sceneType = SCENE_SUPPORTER_EDIT; // no recorded screen: this one
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "SupporterEditLayer: the tutorial overlay cannot be read");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialPartsTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialPartsZOrder);
+    // A section that cannot start must not leave the screen covered.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, sceneType](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, this, 0);
+    });
+    parts->initializeSectionParts(this, sceneType, 0, 0);
+}
+
+void SupporterEditLayer::removeTutorialParts() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialPartsTag)))
+        parts->removeFromParent();
 }

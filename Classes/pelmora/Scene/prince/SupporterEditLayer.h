@@ -30,6 +30,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/SupporterEditLayer";
     static constexpr int kSlotCount = 7;
     static constexpr int kAutoSelectPopupTag = 10001;
+    static constexpr int kTutorialPartsTag = 100;
+    static constexpr int kTutorialPartsZOrder = 2147483643;
     static constexpr const char* kMemopiWithoutPrinceMessage = "存在未设定王子的记忆碎片";
     static constexpr const char* kNoPrinceLabel = "未设定王子";
     static constexpr const char* kOkLabel = "OK";
@@ -152,6 +154,7 @@ private:
     void applyPrinceSort(PrinceSortPopup* popup);
     void applyMemopiSort(MemopiSortPopup* popup);
     void removePopupNamed(const char* name);
+    void removeTutorialParts();
 
     // View fields.
     SupporterEditList* supporterEditList = nullptr;   // retained, from the layout
@@ -166,6 +169,7 @@ private:
     std::vector<std::int64_t> supportUserCardIds;
     std::vector<std::int64_t> supportUserMemoryPieceIds;
     bool isSaving = false;
+    bool _leavesOnRetry = false; // the failed save came from OK: its retry still leaves
     SupportSelectType supportSelectType = SupportSelectType::None;
     int selectedSlotNo = 0;
     std::int64_t selectedUserCardId = 0;

@@ -93,6 +93,12 @@ TEST_F(ConfigDeckUpdateTest, ANormalSaveSendsTheFirstDeckOnlyWhenItIsTheEditedOn
         EXPECT_EQ(lastBody(), c.body);
     }
     EXPECT_EQ(listener.events.back(), "end card/deck/exec");
+
+    // No stored deck is the main one: a non-main deck's save names none.
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    ASSERT_TRUE(make({deck(2, 0, {}, {})}, 2)->setEditType(ConfigDeckUpdate::Normal));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"deckList":[{"deckId":2,"deckName":"deck2","memberList":[]}],"mainDeckId":0})");
 }
 
 TEST_F(ConfigDeckUpdateTest, AnAtOnceSaveSendsEveryDeckAndTheLastMainOneIgnoringStoredDecks) {
@@ -107,6 +113,9 @@ TEST_F(ConfigDeckUpdateTest, AnAtOnceSaveSendsEveryDeckAndTheLastMainOneIgnoring
     ASSERT_TRUE(make({deck(1, 0, {}, {})}, -1)->setEditType(ConfigDeckUpdate::EditAtOnce));
     waitIdle();
     EXPECT_EQ(lastBody(), R"({"deckList":[{"deckId":1,"deckName":"deck1","memberList":[]}],"mainDeckId":0})");
+    ASSERT_TRUE(make({}, -1)->setEditType(ConfigDeckUpdate::EditAtOnce));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":0})");
 }
 
 TEST_F(ConfigDeckUpdateTest, TheCallbackRunsOnceAndOnlyForASuccessfulReply) {

@@ -330,6 +330,22 @@ TEST_F(DeckSelectAtOnceLayerTest, AMovedMemoryPieceLeavesAnEmptyEntryThatCountsA
     EXPECT_FALSE(okEnabled());
 }
 
+TEST_F(DeckSelectAtOnceLayerTest, TheResetCellWithoutASelectionEmptiesTheShownKindOnly) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedPrinceResetCell();
+    EXPECT_TRUE(layer->getCurrentDeck().deckCardList.empty());
+    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, kP1}})) << "the pieces stay on the prince tab";
+    EXPECT_TRUE(layer->isDeckChanged());
+    EXPECT_FALSE(okEnabled());
+
+    layer->switchTab();
+    ASSERT_FALSE(DeckSelectAtOnceLayer::s_isPrinceTab);
+    layer->onClickedMemopiResetCell();
+    EXPECT_TRUE(layer->getCurrentDeck().deckMemoryPieceList.empty());
+    EXPECT_EQ(princesOf(layer->getEditingDeckList()[1]), (Slots{{1, kC}})) << "other decks untouched";
+}
+
 TEST_F(DeckSelectAtOnceLayerTest, OkWithoutChangesLeavesWithoutARequest) {
     threeDecks();
     ASSERT_NE(open(), nullptr);

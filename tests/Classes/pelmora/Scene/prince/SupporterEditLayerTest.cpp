@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -32,6 +36,7 @@
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -425,6 +430,31 @@ TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
 }
 
+TEST_F(SupporterEditLayerTest, AFailedSaveClosedWithoutRetryLeavesOkWorking) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, 0, 0, 0, 0, 0});
+    server->setReply(kPath, R"({"status":2,"errorCode":500,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_FALSE(layer->getIsSaving());
+    layer->hidePopup(false); // the error popup's close button: no retry
+    frames(30);
+
+    const auto sent = server->requests().size();
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent + 1) << "OK sends again";
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "and the screen leaves after it";
+}
+
 TEST_F(SupporterEditLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
     ASSERT_NE(open(), nullptr);
     slots({kAttr1, 0, 0, 0, 0, 0, 0});
@@ -519,6 +549,100 @@ TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSl
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditSetting(), type);
     EXPECT_NE(layer->getSupportUserCardIds()[0], 0) << "princes were chosen";
     EXPECT_EQ(lastApiPath(), kPath) << "and saved at once";
+}
+
+// The screen's section tutorial: the overlay plays the section's lines, its end sends the
+// finish, and the overlay goes with the finish's reply (or its error), or at once when the
+// section has nothing to play.
+class SupporterEditTutorialTest : public SupporterEditLayerTest {
+protected:
+    void SetUp() override {
+        SupporterEditLayerTest::SetUp();
+        MTutorialDao::destroyInstance();
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    void TearDown() override {
+        SupporterEditLayerTest::TearDown();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        MTutorialDao::destroyInstance();
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void sectionUnit(std::int64_t unitId) {
+        MTutorial row;
+        row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_SUPPORTER_EDIT, 0);
+        row.storyUnitId = unitId;
+        MTutorialDao::updateEntity(row);
+    }
+    TutorialMessageParts* overlay() {
+        return dynamic_cast<TutorialMessageParts*>(
+            layer->getChildByTag(SupporterEditLayer::kTutorialPartsTag));
+    }
+};
+
+TEST_F(SupporterEditTutorialTest, TheSectionPlaysFinishesAndLeavesTheScreenUsable) {
+    const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_SUPPORTER_EDIT, 0);
+    ASSERT_NE(id, 0);
+    const struct {
+        const char* finishReply;
+        bool finished;
+    } cases[] = {
+        {R"({"status":0,"result":{"tTutorialDto":{"tutorialId":157,"tutorialStatus":1}}})", true},
+        {R"({"status":2,"errorCode":500,"result":{}})", false}, // a failed finish uncovers it too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finishReply);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+        sectionUnit(9001);
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"slots"},)"
+            R"({"unitId":9001,"seqNo":2,"textString":"grid"}]}})");
+        server->setReply("tutorial/exec/finish", c.finishReply);
+        ASSERT_NE(open(), nullptr);
+        TutorialMessageParts* parts = overlay();
+        ASSERT_NE(parts, nullptr);
+        EXPECT_EQ(parts->getLocalZOrder(), SupporterEditLayer::kTutorialPartsZOrder);
+        ASSERT_TRUE(
+            pumpUntil([&] { return parts->getMessageList().size() == 2 && parts->isWindowVisible(); }, 5s));
+
+        for (int i = 0; i < 20 && parts->isWindowVisible(); ++i) {
+            parts->advanceMessage(); // as a tap does
+            frames(2);
+        }
+        EXPECT_FALSE(parts->isWindowVisible());
+        ASSERT_TRUE(pumpUntil([&] { return lastApiPath() == "tutorial/exec/finish"; }, 5s));
+        waitIdle();
+        EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":157})");
+        EXPECT_EQ(overlay(), nullptr);
+        EXPECT_EQ(ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0),
+                  c.finished);
+
+        layer->callbackOnBaseMemberClick(nullptr, 6);
+        EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame) << "the screen takes taps again";
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(SupporterEditTutorialTest, ASectionThatCannotStartUncoversTheScreenAtOnce) {
+    // No story unit for the section: nothing to play.
+    const auto sent = server->requests().size();
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay() == nullptr; }, 5s));
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent) << "no finish for a section that never ran";
+    layer->callbackOnBaseMemberClick(nullptr, 6);
+    EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame);
+}
+
+TEST_F(SupporterEditTutorialTest, AFinishedSectionShowsNoOverlay) {
+    sectionUnit(9001);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0, true);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(overlay(), nullptr);
 }
 
 } // namespace
