@@ -631,6 +631,7 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
     }
+    requestedMainDeckNo = 0;
     deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
     deckUpdate->retain();
     deckUpdate->setDelegate(this);
@@ -647,6 +648,16 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
     playSe("11001");
     nameBeforeEdit = current->deckName;
     const int mainNo = sceneParameter->deckIndex + 1;
+    mainFlagsBeforeSave.clear();
+    for (const TUserDeck& deck : userDecks) mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
+    applyMainDeck(mainNo);
+    sendDeckSave(*current, 0, nullptr);
+    requestedMainDeckNo = mainNo;
+    mainDeckSavePending = true;
+    refreshLeaderAfterSave = true;
+}
+
+void DeckTopLayer::applyMainDeck(int mainNo) {
     for (TUserDeck& deck : userDecks) {
         if (deck.deckNo == mainNo) {
             deck.mainDeckFlg = 1;
@@ -656,9 +667,6 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
             TUserDeckDao::updateEntity(deck);
         }
     }
-    sendDeckSave(*current, 0, nullptr);
-    mainDeckSavePending = true;
-    refreshLeaderAfterSave = true;
 }
 
 void DeckTopLayer::onClickedDeckNameEditButton(engine::Ref*, unsigned int) {
@@ -793,6 +801,17 @@ void DeckTopLayer::restoreAfterFailedSave() {
             setText("_deckNameLabel", *nameBeforeEdit);
         }
     }
+    // The server kept the old main deck: put the flags changed before sending back.
+    if (mainDeckSavePending) {
+        for (const auto& [deckNo, flag] : mainFlagsBeforeSave)
+            for (TUserDeck& deck : userDecks)
+                if (deck.deckNo == deckNo && deck.mainDeckFlg != flag) {
+                    deck.mainDeckFlg = flag;
+                    TUserDeckDao::updateEntity(deck);
+                }
+        if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
+    }
+    mainFlagsBeforeSave.clear();
     refreshLeaderAfterSave = false;
     mainDeckSavePending = false;
 }
@@ -809,6 +828,15 @@ void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
             // ConfigMypage.
             AccountLogic::updateLeaderCardInfo();
             refreshLeaderAfterSave = false;
+        }
+        if (requestedMainDeckNo != 0) {
+            // A retried main-deck save after a failure put the old flags back: set them again.
+            if (!mainDeckSavePending) {
+                applyMainDeck(requestedMainDeckNo);
+                AccountLogic::updateLeaderCardInfo();
+            }
+            requestedMainDeckNo = 0;
+            mainDeckSavePending = true;
         }
         if (mainDeckSavePending) {
             if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
@@ -73,6 +74,8 @@ public:
 
     // --- buttons ---
     void onClickedAssignMainButton(engine::Ref* sender, unsigned int event);
+    // Deck mainNo becomes the only main deck, in the page list and the table.
+    void applyMainDeck(int mainNo);
     void onClickedDeckNameEditButton(engine::Ref* sender, unsigned int event);
     void onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int event);
     void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
@@ -144,6 +147,8 @@ private:
     ConfigDeckUpdate* deckUpdate = nullptr; // retained
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
+    std::vector<std::pair<int, int>> mainFlagsBeforeSave; // deckNo, mainDeckFlg before a main-deck save
+    int requestedMainDeckNo = 0; // the main deck the held request asks for; 0 none
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;

@@ -7,9 +7,11 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -26,6 +28,7 @@
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
@@ -754,11 +757,25 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
             return;
         }
+        // A refused automatic building keeps the old deck; the cover must not stay up.
+        if (apiPath == "card/deck/exec") {
+            eventConnectionError(apiPath, request);
+            return;
+        }
     }
-    if (apiPath == "tutorial/exec/finish") {
+    if (apiPath == "card/deck/exec") {
+        // Emptying the home screen's cached prince list without favourites waits for
+        // ConfigMypage's prince list.
+        if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1)
+            AccountLogic::updateLeaderCardInfo();
+    } else if (apiPath == "tutorial/exec/finish") {
         scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
     } else if (apiPath == "quest/play/start") {
-        // A story before the battle waits for the story screens; the battle starts at once.
+        const MQuest& played = MQuestDao::selectById(quest->questId);
+        if (quest->isPlayBeforeScenario(played)) {
+            leaveForStoryBeforeBattle(played);
+            return;
+        }
         scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
     } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
                apiPath == "puzzlemission/play/start") {
@@ -767,6 +784,44 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         quest->setDelegate(nullptr);
         changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
     }
+}
+
+void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::int64_t storyId = played.questBeforeStoryId;
+    const std::int64_t userCardId = quest->getUserCardId();
+    const int scene = storyBeforeBattleScene(played, userCardId);
+    setIsMovePage(true);
+    quest->setDelegate(nullptr);
+    auto* manager = ApplicationManager::getInstance();
+    if (scene == SCENE_SCENARIO_PLAY_TOP) {
+        manager->changeScene(SCENE_SCENARIO_PLAY_TOP,
+                             ScenarioLayerParameter(userCardId, SCENE_QUEST_BATTLE, storyId, played.questId));
+    } else if (scene == SCENE_SCENARIO) {
+        ScenarioTopLayerParameter parameter;
+        parameter.questId = played.questId;
+        parameter.storyId = storyId;
+        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        manager->changeScene(SCENE_SCENARIO, parameter);
+    } else {
+        ScenarioSecondLayerParameter parameter;
+        parameter.storyId = storyId;
+        parameter.questId = played.questId;
+        parameter.userCardId = userCardId;
+        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        manager->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    }
+}
+
+int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId) {
+    if (userCardId != 0) return SCENE_SCENARIO_SECOND_TOP;
+    if (!isFirstStoryInQuestGroup(played.questGroupId, played.questBeforeStoryId))
+        return SCENE_SCENARIO_PLAY_TOP;
+    const MQuestGroup& group = MQuestGroupDao::selectById(played.questGroupId);
+    if ((group.questGroupType == 0 || group.questGroupType == 17) && group.directionExcludeType != 1 &&
+        group.directionExcludeType != 3)
+        return SCENE_SCENARIO;
+    return SCENE_SCENARIO_SECOND_TOP;
 }
 
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -22,6 +22,7 @@
 class ConfigDeckUpdate;
 class ConfigSupporter;
 class MArea;
+class MQuest;
 class LoopPageView;
 class MBonusEffect;
 class QuestMemberTableCell;
@@ -114,6 +115,9 @@ public:
     void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
+    // The story screen a quest's before-story opens on: 22 for a prince's own quest, 21 unless it
+    // is the group's first story, 20 for the main story groups that show their opening, else 22.
+    static int storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId);
 
     // --- dressing after the quest ---
     void playSceneBgm();
@@ -196,6 +200,7 @@ private:
     void buildRestrictionPlate();
     void showRestrictionPopup();
     void leaveThroughCaption(std::function<void()> change);
+    void leaveForStoryBeforeBattle(const MQuest& played);
     const TUserDeck* shownDeck() const;
 
     std::vector<TUserDeck> _deckList;

@@ -261,14 +261,35 @@ TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
 }
 
-TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheNameAndTheChangedFlags) {
+TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds) {
     ASSERT_NE(open(2), nullptr);
-    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    server->setReply("card/deck/exec",
+                     R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                     R"("closeAble":true,"loginAble":false}})");
     layer->onClickedAssignMainButton(nullptr, 32);
     waitIdle();
+    // The server kept deck 1 as the main deck; the table and the button say so again.
     EXPECT_EQ(stored(3).deckName, "Deck 3");
+    EXPECT_EQ(stored(3).mainDeckFlg, 0);
+    EXPECT_EQ(stored(1).mainDeckFlg, 1);
+    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 0);
+    EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
+
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "10076");
+    server->setReply("card/deck/exec", kSaved);
+    popup->pressButton(labels.size() - 1);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
     EXPECT_EQ(stored(3).mainDeckFlg, 1);
     EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
 }
 
 TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
