@@ -232,7 +232,12 @@ std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
 void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
-    const engine::Size viewSize(win.width, win.height * (full ? 0.71f : 0.69f));
+    const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
+    const float share = full                                                     ? 0.71f
+                        : QuestSupporterLogic::isRestrictionMessageQuest(questId) ? 0.66f
+                                                                                  : 0.69f;
+    const engine::Size viewSize(win.width, win.height * share);
+    const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
     _shown = supporters;
     _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
     _listView = AbstractListboxView::create(viewSize);
@@ -261,8 +266,9 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
     _listView->_setCallbackOnCellTouched([this](long long index) {
         if (index >= 0 && index < static_cast<long long>(_shown.size())) selectSupporter(_shown[index]);
     });
-    _listView->setCallbackCompletedShowList([this] {
-        setNodeVisible("node_tabs", true);
+    _listView->setCallbackCompletedShowList([this, npcs] {
+        setNodeVisible("node_tabs", !npcs);
+        if (npcs) return;
         setNodeVisible("node_no_support_message", !_hasSupporter);
         if (!_hasSupporter && !_isNpcOnly && _updateFramePart && !_isUpdateFrameShown) {
             _isUpdateFrameShown = true;
@@ -292,6 +298,21 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     ConfigSupporterList* list = _configSupporterList;
     // Set up in onEnter; a screen torn down before it ran has no list to refresh.
     if (!list) return;
+    const long questId = static_cast<long>(quest->questId);
+    if (QuestNpcSupportLogic::isNpcSupporterExist(questId)) {
+        // NPC supporters alone need no request: the list built on entry is the whole list.
+        const ConfigSupporterList::List npcs = list->getNpcSupporterList();
+        bool othersAllowed = false;
+        for (const ConfigSupporter* npc : npcs)
+            if (npc && npc->isOtherFriendList) othersAllowed = true;
+        if ((!npcs.empty() && !othersAllowed) || (npcs.empty() && QuestNpcSupportLogic::isNpcOnly(questId))) {
+            list->_intervalApplies = true;
+            if (_listView) _listView->showList();
+            showSectionTutorialParts();
+            return;
+        }
+        showSectionTutorialParts();
+    }
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
     double fetched = list->_commonListTime;
     if (group.joinConditionType == 1) {
@@ -306,6 +327,7 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     if (!ask) {
         setNodeVisible("node_no_support_message", false);
         if (_listView) _listView->showList();
+        showSectionTutorialParts();
         list->_intervalApplies = true;
         return;
     }
@@ -380,6 +402,12 @@ void QuestSupporterList::receiveSupportList(float) {
     unschedule(kReceiveKey);
     hideLoadingLayer(0, 0);
     showList();
+    showSectionTutorialParts();
+}
+
+void QuestSupporterList::showSectionTutorialParts() {
+    // waits for ConfigSectionTutorial: the start of this screen's section tutorial and the
+    // finish of the quest list's one.
 }
 
 void QuestSupporterList::showList() {

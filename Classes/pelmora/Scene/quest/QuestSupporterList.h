@@ -68,6 +68,8 @@ public:
     void createTableView(const std::vector<ConfigSupporter*>& supporters);
     void showList();
     void receiveSupportList(float);
+    // Starts this screen's section tutorial, or finishes the quest list's, when due.
+    void showSectionTutorialParts();
     void setupTab();
     void tabClickedAction(int tabIndex);
     void resetOffset(int tabIndex);
