@@ -31,6 +31,7 @@
 #include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
@@ -52,6 +53,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -171,6 +173,10 @@ void QuestMemberLayer::onEnter() {
     }
     setupFriendSkill();
     setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
+    if (quest->isPuzzleMission) {
+        // waits for MissionEventCell: the mission panel of "ccb_mission" and its hint popup.
+        setNodeVisible("node_quest_info", false);
+    }
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
@@ -192,7 +198,8 @@ void QuestMemberLayer::onEnter() {
         setNodeVisible("ccb_attr", false);
     }
     buildRestrictionPlate();
-    setNodeVisible("node_unquitable", !quest->isGatheringDreamBattle && group.unquitableFlg == 1);
+    setNodeVisible("node_unquitable",
+                   !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() && group.unquitableFlg == 1);
     setViewRepetitionTicketMode();
 
     _deckList.clear();
@@ -212,7 +219,11 @@ void QuestMemberLayer::onEnter() {
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
     showBackground();
     if (_dreamExplainLabel)
-        _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(), 0));
+        _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(),
+                                                            GatheringDreamQuestBattleWork::getDreamCountMax()));
+    if (GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle())
+        if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
+            manager->runAnimationsForSequenceNamed("GatheringDreamMode");
 }
 
 void QuestMemberLayer::showBackground() {

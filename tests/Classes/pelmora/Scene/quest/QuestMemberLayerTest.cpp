@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -16,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -390,6 +392,93 @@ TEST_F(PartyRoadTest, AKeyQuestPastItsTimeIsRefusedBeforeTheStartIsSent) {
     frames(20);
     EXPECT_TRUE(server->apiPaths().empty());
     MKeyquestOpenGroupDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A quest whose story comes before its battle leaves for the story screen after the play
+// start; no battle start is sent from the party screen.
+TEST_F(PartyRoadTest, ABeforeStoryLeavesForTheStoryScreenWithoutABattleStart) {
+    startServer("startup");
+    int returnScene = 0;
+    std::int64_t storyId = 0;
+    recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* parameter) {
+        if (auto* p = dynamic_cast<ScenarioLayerParameter*>(parameter)) {
+            returnScene = p->returnSceneType;
+            storyId = p->storyId;
+        }
+    });
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    // Group 101: quest 1000 opens with story 70, quest 1001 (the one played) has story 71.
+    for (const auto& [id, seq, story] : std::vector<std::tuple<std::int64_t, int, std::int64_t>>{
+             {1000, 1, 70}, {1001, 2, 71}}) {
+        MQuest quest = MQuestDao::selectById(id);
+        quest.questId = id;
+        quest.questGroupId = 101;
+        quest.questSeqNo = seq;
+        quest.questBeforeStoryId = story;
+        MQuestDao::updateEntity(quest);
+    }
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            party = findOfType<QuestMemberLayer>(scene());
+            return currentType() == SCENE_QUEST_MEMBER && party && idle();
+        },
+        10s));
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP));
+    frames(20);
+    EXPECT_EQ(storyId, 71);
+    EXPECT_EQ(returnScene, SCENE_QUEST_BATTLE);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/start"});
+}
+
+TEST(QuestMemberLayerStart, StoryScreenOfABeforeStory) {
+    struct Guard {
+        ~Guard() {
+            MQuestDao::destroyInstance();
+            MQuestGroupDao::destroyInstance();
+        }
+    } guard;
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t storyId;
+        int groupType;
+        int excludeType;
+        int scene;
+    };
+    const Case cases[] = {
+        {"a prince's own quest", 9, 70, 0, 0, SCENE_SCENARIO_SECOND_TOP},
+        {"not the group's first story", 0, 71, 0, 0, SCENE_SCENARIO_PLAY_TOP},
+        {"first story of a main group", 0, 70, 0, 0, SCENE_SCENARIO},
+        {"first story of group type 17", 0, 70, 17, 2, SCENE_SCENARIO},
+        {"first story, opening left out", 0, 70, 0, 3, SCENE_SCENARIO_SECOND_TOP},
+        {"first story of another group type", 0, 70, 5, 0, SCENE_SCENARIO_SECOND_TOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        group.questGroupType = c.groupType;
+        group.directionExcludeType = c.excludeType;
+        MQuestGroupDao::updateEntity(group);
+        MQuest first;
+        first.questId = 1000;
+        first.questGroupId = 101;
+        first.questSeqNo = 1;
+        first.questBeforeStoryId = 70;
+        MQuestDao::updateEntity(first);
+        MQuest played = first;
+        played.questId = 1001;
+        played.questSeqNo = 2;
+        played.questBeforeStoryId = c.storyId;
+        if (c.storyId == 70) played = first;
+        EXPECT_EQ(QuestMemberLayer::storyBeforeBattleScene(played, c.userCardId), c.scene);
+    }
 }
 
 // The start's checks in their order: a duplicate prince before the cost, the cost before the
