@@ -436,6 +436,39 @@ TEST_F(PartyRoadTest, ABeforeStoryLeavesForTheStoryScreenWithoutABattleStart) {
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/start"});
 }
 
+// A refused automatic building keeps the old deck, takes the cover down and leaves one
+// error popup with the controls on.
+TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            party = findOfType<QuestMemberLayer>(scene());
+            return currentType() == SCENE_QUEST_MEMBER && party && idle();
+        },
+        10s));
+    const TUserDeck before = party->getDeckList().front();
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    server->clearRequests();
+    party->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory, ConfigSortPrince::AutoEditType(1),
+                                CardAttr(0));
+    ASSERT_TRUE(pumpUntil([&] { return party->getCurrentPopup() != nullptr; }, 10s));
+    frames(30);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"card/deck/exec"});
+    EXPECT_TRUE(party->isControlsEnabled());
+    EXPECT_EQ(party->getDeckList().front().deckCardList.size(), before.deckCardList.size());
+    EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.front().userCardId,
+              before.deckCardList.front().userCardId);
+    std::size_t popups = 0;
+    for (engine::Node* child : party->getChildren())
+        if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
+    EXPECT_LE(popups, 1u);
+}
+
 TEST(QuestMemberLayerStart, StoryScreenOfABeforeStory) {
     struct Guard {
         ~Guard() {
