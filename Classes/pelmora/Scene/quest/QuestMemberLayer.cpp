@@ -173,10 +173,7 @@ void QuestMemberLayer::onEnter() {
     }
     setupFriendSkill();
     setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
-    if (quest->isPuzzleMission) {
-        // waits for MissionEventCell: the mission panel of "ccb_mission" and its hint popup.
-        setNodeVisible("node_quest_info", false);
-    }
+    // waits for MissionEventCell: the puzzle mission's panel in "ccb_mission" and its hint popup.
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
