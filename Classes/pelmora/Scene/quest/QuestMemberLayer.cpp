@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
@@ -47,6 +50,7 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -65,6 +69,7 @@ namespace {
 
 constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
 constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";
+constexpr const char* kPuzzleTutorialKey = "QuestMemberLayer.puzzleMissionTutorial";
 constexpr int kSectionTutorialScene = SCENE_SELECT_SUPPORTER;
 constexpr long kStartVoiceId = 6653; // said when the start goes ahead
 const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
@@ -94,9 +99,21 @@ QuestMemberLayer* QuestMemberLayer::create() {
     return engine::createAutoreleased<QuestMemberLayer>();
 }
 
-QuestMemberLayer::QuestMemberLayer() = default;
+QuestMemberLayer::QuestMemberLayer() {
+    _beginnerLesson = ConfigBeginnerLesson::create();
+    if (_beginnerLesson) {
+        _beginnerLesson->retain();
+        _beginnerLesson->setDelegate(this);
+    }
+}
 
 QuestMemberLayer::~QuestMemberLayer() {
+    if (_beginnerLesson) {
+        if (_beginnerLesson->getDelegate() == this) _beginnerLesson->setDelegate(nullptr);
+        _beginnerLesson->release();
+    }
+    if (_storyTextLoader) _storyTextLoader->release();
+    ConfigSectionTutorial::clearDelegate(this);
     if (_dreamExplainLabel) _dreamExplainLabel->release();
     if (_deckUpdate) {
         if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
@@ -681,10 +698,17 @@ void QuestMemberLayer::startAfterChecks() {
     if (voice.voiceId > 0 && !voice.voiceFileId.empty())
         PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     disableControll();
-    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
-        // Finishing the section tutorial first waits for ConfigSectionTutorial; the start goes on.
-        engine::log(engine::LogLevel::Warn,
-                    "QuestMemberLayer: section tutorial 33 unfinished; starting anyway");
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (ConfigQuest::getInstance()->isPuzzleMission) {
+        // The puzzle mission's tutorial overlay stands in the way of this start; nothing is sent.
+        if (!state->isSectionTutorialFinished(SCENE_PUZZLE_MISSION_MEMBER, 0)) {
+            enableControll();
+            return;
+        }
+    } else if (!state->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
+        // The first start finishes the section tutorial; its reply starts the quest.
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kSectionTutorialScene, this, 0);
+        return;
     }
     sendApiPlayStart();
 }
@@ -776,8 +800,19 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         // ConfigMypage's prince list.
         if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1)
             AccountLogic::updateLeaderCardInfo();
+    } else if (apiPath == "tutorial/exec/start") {
+        if (quest->isPuzzleMission)
+            scheduleOnce([this](float dt) { setPuzzleMissionSectionTutorialParts(dt); }, kBattleStartDelay,
+                         kPuzzleTutorialKey);
+        else
+            setSectionTutorialParts();
     } else if (apiPath == "tutorial/exec/finish") {
-        scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+        if (quest->isPuzzleMission) {
+            if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kPuzzleMissionTutorialTag)))
+                parts->removeFromParent();
+        } else {
+            scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+        }
     } else if (apiPath == "quest/play/start") {
         const MQuest& played = MQuestDao::selectById(quest->questId);
         if (quest->isPlayBeforeScenario(played)) {
@@ -833,7 +868,12 @@ int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t 
 }
 
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish") return;
+    if (apiPath == "tutorial/exec/start") return;
+    if (apiPath == "tutorial/exec/finish") {
+        // The start waited for this finish: without it the player must be able to press again.
+        if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
+        return;
+    }
     if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
@@ -920,7 +960,7 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
 void QuestMemberLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    // The beginner lesson and the section tutorial parts wait for their request objects.
+    startGuides();
 }
 
 void QuestMemberLayer::onExit() {
