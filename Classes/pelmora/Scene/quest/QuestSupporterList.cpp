@@ -6,7 +6,10 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -41,6 +45,12 @@
 namespace {
 
 constexpr const char* kReceiveKey = "QuestSupporterList.receiveSupportList";
+
+int currentSceneType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager && manager->getCurrentPelmoraSceneType() != 0 ? manager->getCurrentPelmoraSceneType()
+                                                                 : SCENE_SELECT_SUPPORTER;
+}
 const char* const kAttrButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",
                                     "_gentleBtn", "_cuteBtn",    "_sexyBtn"};
 
@@ -96,6 +106,7 @@ QuestSupporterList::~QuestSupporterList() {
             _configOthersAttributeSupport->setDelegate(nullptr);
         _configOthersAttributeSupport->release();
     }
+    ConfigSectionTutorial::clearDelegate(this);
 }
 
 void QuestSupporterList::setSceneParameter(QuestSupporterListParameter* parameter) {
@@ -357,7 +368,16 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
     }
     if (apiPath == "account/attribute-support/others") showSupporterInfoPopup();
-    // The section tutorial's replies wait for ConfigSectionTutorial.
+    if (apiPath == "tutorial/exec/start") setSectionTutorialParts();
+    if (apiPath == "tutorial/exec/finish") {
+        ConfigTutorialState* state = ConfigTutorialState::getInstance();
+        const int scene = currentSceneType();
+        if (state->isSectionTutorialFinished(scene, 0)) return;
+        if (state->notStartedSectionTutorial(scene, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
+        else
+            setSectionTutorialParts();
+    }
 }
 
 void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& supporter) {
@@ -392,6 +412,11 @@ void QuestSupporterList::showSupporterInfoPopup() {
 }
 
 void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/finish") {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            parts->removeFromParent();
+        return;
+    }
     hideLoadingLayer(0, 0);
     // A failed look at another player's supporters must not leave the buttons locked.
     if (apiPath == "account/attribute-support/others") _isButtonEnable = true;
@@ -406,8 +431,59 @@ void QuestSupporterList::receiveSupportList(float) {
 }
 
 void QuestSupporterList::showSectionTutorialParts() {
-    // waits for ConfigSectionTutorial: the start of this screen's section tutorial and the
-    // finish of the quest list's one.
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    const int scene = currentSceneType();
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    if (state->isSectionTutorialFinished(SCENE_QUEST_LIST, 1)) {
+        if (!state->isSectionTutorialFinished(scene, 0) && state->notStartedSectionTutorial(scene, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
+    } else if (quest->areaGroupId == 1 && quest->selectAreaId == 3) {
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_QUEST_LIST, this, 1);
+    }
+}
+
+void QuestSupporterList::setSectionTutorialParts() {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    // A tutorial that cannot start must not leave the list covered.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        if (!_listView || !_listView->getParent()) return;
+        const engine::Vec2 origin = _listView->getParent()->convertToWorldSpace(_listView->getPosition());
+        const engine::Size view = _listView->getViewSize();
+        shown->setTouchEnableArea(engine::Rect(origin.x, origin.y, view.width, view.height), false);
+        QuestSupporterListCell* cell = firstShownCell();
+        if (!cell) return;
+        cell->setInfoButtonEnable(false);
+        const engine::Vec2 at =
+            cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition()) : cell->getPosition();
+        shown->initializeArrowMode();
+        shown->createGuideArrow();
+        shown->setArrowAdjustPosition(engine::Rect(at.x, origin.y + view.height, 0, 0), 180, 0);
+    });
+    parts->initializeSectionParts(this, currentSceneType(), 0, 0);
+}
+
+QuestSupporterListCell* QuestSupporterList::firstShownCell() const {
+    if (!_listView) return nullptr;
+    QuestSupporterListCell* first = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (first) return;
+            if (auto* cell = dynamic_cast<QuestSupporterListCell*>(child)) {
+                if (cell->isVisible()) first = cell;
+                continue;
+            }
+            walk(child);
+        }
+    };
+    walk(_listView);
+    return first;
 }
 
 void QuestSupporterList::showList() {
