@@ -34,6 +34,9 @@ public:
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kOptionPopupTag = 10001;
     static constexpr int kTutorialTag = 100;
+    static constexpr int kTutorialZOrder = 2147483647;
+    static constexpr int kSectionTutorialZOrder = 2147483643;
+    static constexpr float kTutorialRequestDelay = 0.1f;
     static constexpr float kTouchAreaAbove = 180.0f;
     static constexpr float kTouchAreaBelow = 50.0f;
     static constexpr float kSpriteScale = 1.2f;
@@ -132,6 +135,10 @@ public:
 
 private:
     void leaveWith(std::function<void()> change);
+    // Step 18's deck: the tutorial's three princes and the player's first deck.
+    void showTutorialDeck();
+    // A checkpoint request ended: the section overlay goes, the first-run one takes taps again.
+    void tutorialRequestEnded();
     void toDeckSelectAtOnce(int deckNo, int slotNo, bool tabPreset, bool princeTab);
     void sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::function<void()> onSuccess);
     void restoreAfterFailedSave();
