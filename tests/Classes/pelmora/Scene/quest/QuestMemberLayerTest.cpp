@@ -5,6 +5,7 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +13,8 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
@@ -21,6 +24,8 @@
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -33,6 +38,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -90,6 +96,10 @@ protected:
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
         ConfigSupporterList::destroyInstance();
@@ -150,6 +160,10 @@ protected:
         deck.deckCardList.push_back(slot);
         TUserDeckDao::updateEntity(deck);
     }
+    // The party screen's section tutorial is over unless a test wants it.
+    static void finishPartyTutorial() {
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
+    }
     // Home, then the quest chosen on the quest list: quest 1001 of group 101, area 1 of world 1.
     void reachSupporterChoice() {
         openTitle();
@@ -158,6 +172,8 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
         serveQuestReplies();
         fillQuestTables();
+        if (partyTutorialDone) finishPartyTutorial();
+        if (beforeSupporterChoice) beforeSupporterChoice();
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
@@ -168,7 +184,120 @@ protected:
         app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         ASSERT_TRUE(reach(SCENE_SELECT_SUPPORTER));
     }
+    QuestMemberLayer* openParty() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+        QuestMemberLayer* party = nullptr;
+        pumpUntil(
+            [&] {
+                party = findOfType<QuestMemberLayer>(scene());
+                return currentType() == SCENE_QUEST_MEMBER && party && idle();
+            },
+            10s);
+        return party;
+    }
+    static std::size_t sent(const fixture::FixtureServer& server, const std::string& path) {
+        const std::vector<std::string> paths = server.apiPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+
+    bool partyTutorialDone = true;
+    std::function<void()> beforeSupporterChoice;
 };
+
+// The supporter choice's own section tutorial, once the quest list's is over: its lines play,
+// then an arrow points at the first supporter and only the list takes touches.
+TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
+    startServer("startup");
+    beforeSupporterChoice = [&] {
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_LIST, 1, true);
+        MTutorial row;
+        row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_SELECT_SUPPORTER, 0);
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
+        server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+        server->setReply("load/data/storyText",
+                         R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"pick"}]}})");
+    };
+    reachSupporterChoice();
+    QuestSupporterList* list = nullptr;
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = findOfType<QuestSupporterList>(scene());
+            parts = list ? dynamic_cast<TutorialMessageParts*>(list->getChildByTag(QuestSupporterList::kTutorialTag))
+                         : nullptr;
+            return parts && parts->isWindowVisible();
+        },
+        10s));
+    EXPECT_EQ(parts->getLocalZOrder(), QuestSupporterList::kTutorialZOrder);
+    EXPECT_GE(sent(*server, "tutorial/exec/start"), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return findOfType<QuestSupporterListCell>(list) != nullptr; }, 5s));
+    for (int i = 0; i < 4 && !parts->getGuideArrow(0); ++i)
+        parts->advanceMessage();
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_FALSE(parts->isWindowVisible());
+    ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
+    QuestSupporterListCell* cell = findOfType<QuestSupporterListCell>(list);
+    EXPECT_FALSE(cell->getBtnEnable("btn_info"));
+
+    // The list still takes the tap: the supporter goes on to the party.
+    frames(30);
+    ASSERT_TRUE(tapAt(cell));
+    ASSERT_TRUE(reach(SCENE_QUEST_MEMBER));
+}
+
+// The section tutorial of the party: its start on entry puts an arrow at the start button,
+// the first start finishes it and the play start follows the finish.
+TEST_F(PartyRoadTest, TheSectionTutorialEndsWithTheFirstStart) {
+    partyTutorialDone = false;
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->clearRequests();
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    TutorialMessageParts* arrow = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (arrow = findOfType<TutorialMessageParts>(party)) != nullptr; }, 10s));
+    EXPECT_EQ(arrow->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
+    EXPECT_FALSE(arrow->isWindowVisible());
+    EXPECT_NE(arrow->getGuideArrow(0), nullptr);
+    ASSERT_EQ(arrow->getTouchEnableAreas().size(), 1u) << "the start button takes the tap";
+    EXPECT_EQ(sent(*server, "tutorial/exec/start"), 1u);
+
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
+    const std::vector<std::string> paths = server->apiPaths();
+    auto at = [&](const char* p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
+    ASSERT_EQ(sent(*server, "tutorial/exec/finish"), 1u);
+    EXPECT_LT(at("tutorial/exec/finish"), at("quest/play/start"));
+    EXPECT_LT(at("quest/play/start"), at("quest/battle/start"));
+}
+
+// Without the tutorial's server side the party stays usable: no overlay, and a start whose
+// tutorial finish fails gives the controls back.
+TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
+    partyTutorialDone = false;
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    frames(30);
+    EXPECT_EQ(findOfType<TutorialMessageParts>(party), nullptr);
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(pumpUntil([&] { return sent(*server, "tutorial/exec/finish") >= 1 && party->isControlsEnabled(); },
+                          10s));
+    frames(20);
+    EXPECT_EQ(sent(*server, "quest/play/start"), 0u);
+    EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
+}
 
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     startServer("startup");
