@@ -36,6 +36,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -588,7 +589,8 @@ bool QuestSupporterList::listContains(const engine::Vec2& point) const {
 }
 
 bool QuestSupporterList::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    // The coin particle of every touch waits for the screen's particle helper.
+    static const std::string kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
+    if (engine::FileUtils::getInstance()->isFileExist(kParticle)) showParticle(kParticle, touch->getLocation(), this);
     _touchStartPos = touch->getLocation();
     _isTouchInList = listContains(_touchStartPos);
     return true;
