@@ -79,7 +79,8 @@ void changeTo(int type, SceneParameter* parameter = nullptr) {
 
 int currentSceneType(int fallback) {
     auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager && manager->getCurrentPelmoraSceneType() != 0 ? manager->getCurrentPelmoraSceneType() : fallback;
+    return manager && manager->getCurrentPelmoraSceneType() != 0 ? manager->getCurrentPelmoraSceneType()
+                                                                 : fallback;
 }
 
 bool tutorialFinished() {
@@ -661,7 +662,8 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
     nameBeforeEdit = current->deckName;
     const int mainNo = sceneParameter->deckIndex + 1;
     mainFlagsBeforeSave.clear();
-    for (const TUserDeck& deck : userDecks) mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
+    for (const TUserDeck& deck : userDecks)
+        mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
     applyMainDeck(mainNo);
     sendDeckSave(*current, 0, nullptr);
     requestedMainDeckNo = mainNo;
@@ -865,7 +867,8 @@ void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
         return;
     }
     if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, kTutorialRequestDelay, kTutorialFinishKey);
+        scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, kTutorialRequestDelay,
+                     kTutorialFinishKey);
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         tutorialRequestEnded();
     }
@@ -1024,7 +1027,8 @@ void DeckTopLayer::startTutorial(int step) {
     case 14:
         parts->setWindowVisible(true);
         parts->setCallbackEnable(false);
-        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay, kTutorialStartKey);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay,
+                     kTutorialStartKey);
         break;
     case 15: {
         auto* button = dynamic_cast<engine::ControlButton*>(getObject("autoEditBtn"));
@@ -1061,7 +1065,8 @@ void DeckTopLayer::startTutorial(int step) {
         parts->setWindowVisible(true);
         parts->setCallbackEnable(false);
         hideLoadingLayer(0.2f, 0.2f);
-        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay, kTutorialStartKey);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay,
+                     kTutorialStartKey);
         break;
     case 19: {
         showGlobalMainMenu(true, 0, 0, [this](PelmoraSceneType) {
@@ -1088,7 +1093,8 @@ void DeckTopLayer::showTutorialDeck() {
     for (long id : {1L, 2L, 3L})
         members[TUserCardDao::selectById(id).userCardId] = 0;
     const DeckTotalStatus status = DeckStatusLogic::calcTotalStatus(members);
-    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode")) totals->showTotalStatus(status, status);
+    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode"))
+        totals->showTotalStatus(status, status);
     if (!pagingDisplay) return;
     if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(0))) {
         page->releaseTexture(false);

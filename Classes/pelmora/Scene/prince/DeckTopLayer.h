@@ -155,7 +155,7 @@ private:
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
     std::vector<std::pair<int, int>> mainFlagsBeforeSave; // deckNo, mainDeckFlg before a main-deck save
-    int requestedMainDeckNo = 0; // the main deck the held request asks for; 0 none
+    int requestedMainDeckNo = 0;                          // the main deck the held request asks for; 0 none
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;

@@ -233,8 +233,8 @@ void QuestMemberLayer::onEnter() {
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
     showBackground();
     if (_dreamExplainLabel)
-        _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(),
-                                                            GatheringDreamQuestBattleWork::getDreamCountMax()));
+        _dreamExplainLabel->setString(PelmoraFormat::format(
+            _dreamExplainLabel->getString(), GatheringDreamQuestBattleWork::getDreamCountMax()));
     if (GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle())
         if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
             manager->runAnimationsForSequenceNamed("GatheringDreamMode");

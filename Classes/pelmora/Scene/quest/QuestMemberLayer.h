@@ -239,9 +239,9 @@ private:
     std::function<void()> _friendSkillAction;
     int _ticketUseCount = 0, _recoveryItemCount = 0, _recoveryCoinCount = 0;
     float _memberCellOffset = 0;
-    engine::Label* _dreamExplainLabel = nullptr; // retained
-    std::vector<QuestMemberTableCell*> _cells;   // children of the pages, in page order
-    std::set<int> builtCellKeys;                 // deck index x 1000 + slot of the built member cells
+    engine::Label* _dreamExplainLabel = nullptr;     // retained
+    std::vector<QuestMemberTableCell*> _cells;       // children of the pages, in page order
+    std::set<int> builtCellKeys;                     // deck index x 1000 + slot of the built member cells
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show

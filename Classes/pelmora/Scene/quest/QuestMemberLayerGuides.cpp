@@ -107,8 +107,8 @@ void QuestMemberLayer::reportGuideStep() {
         _beginnerLesson->retain();
         _beginnerLesson->setDelegate(this);
     }
-    _beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()), lessons->getGuidedSeq(),
-                                       false);
+    _beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()),
+                                       lessons->getGuidedSeq(), false);
 }
 
 bool QuestMemberLayer::setupBeginnerLesson() {

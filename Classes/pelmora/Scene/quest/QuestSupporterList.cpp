@@ -245,7 +245,7 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
     const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
-    const float share = full                                                     ? 0.71f
+    const float share = full                                                      ? 0.71f
                         : QuestSupporterLogic::isRestrictionMessageQuest(questId) ? 0.66f
                                                                                   : 0.69f;
     const engine::Size viewSize(win.width, win.height * share);
@@ -461,8 +461,9 @@ void QuestSupporterList::setSectionTutorialParts() {
         QuestSupporterListCell* cell = firstShownCell();
         if (!cell) return;
         cell->setInfoButtonEnable(false);
-        const engine::Vec2 at =
-            cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition()) : cell->getPosition();
+        const engine::Vec2 at = cell->getParent()
+                                    ? cell->getParent()->convertToWorldSpace(cell->getPosition())
+                                    : cell->getPosition();
         shown->initializeArrowMode();
         shown->createGuideArrow();
         shown->setArrowAdjustPosition(engine::Rect(at.x, origin.y + view.height, 0, 0), 180, 0);
@@ -590,7 +591,8 @@ bool QuestSupporterList::listContains(const engine::Vec2& point) const {
 
 bool QuestSupporterList::onTouchBegan(engine::Touch* touch, engine::Event*) {
     static const std::string kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
-    if (engine::FileUtils::getInstance()->isFileExist(kParticle)) showParticle(kParticle, touch->getLocation(), this);
+    if (engine::FileUtils::getInstance()->isFileExist(kParticle))
+        showParticle(kParticle, touch->getLocation(), this);
     _touchStartPos = touch->getLocation();
     _isTouchInList = listContains(_touchStartPos);
     return true;

@@ -18,8 +18,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -445,8 +445,9 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
     row.tutorialId = id;
     row.storyUnitId = 9002;
     MTutorialDao::updateEntity(row);
-    server->setReply("load/data/storyText",
-                     R"({"status":0,"result":{"storyTextList":[{"unitId":9002,"seqNo":1,"textString":"decks"}]}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9002,"seqNo":1,"textString":"decks"}]}})");
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{"tTutorialDto":{"tutorialId":)" +
                                                  std::to_string(id) + R"(,"tutorialStatus":1}}})");
     ASSERT_NE(open(1), nullptr);

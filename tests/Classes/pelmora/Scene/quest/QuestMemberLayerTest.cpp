@@ -13,9 +13,9 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
@@ -25,8 +25,8 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -216,8 +216,9 @@ TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
         MTutorialDao::updateEntity(row);
         ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
         server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
-        server->setReply("load/data/storyText",
-                         R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"pick"}]}})");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"pick"}]}})");
     };
     reachSupporterChoice();
     QuestSupporterList* list = nullptr;
@@ -225,7 +226,8 @@ TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             list = findOfType<QuestSupporterList>(scene());
-            parts = list ? dynamic_cast<TutorialMessageParts*>(list->getChildByTag(QuestSupporterList::kTutorialTag))
+            parts = list ? dynamic_cast<TutorialMessageParts*>(
+                               list->getChildByTag(QuestSupporterList::kTutorialTag))
                          : nullptr;
             return parts && parts->isWindowVisible();
         },
@@ -292,8 +294,8 @@ TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
     EXPECT_EQ(findOfType<TutorialMessageParts>(party), nullptr);
     server->clearRequests();
     party->pressedStartButton();
-    ASSERT_TRUE(pumpUntil([&] { return sent(*server, "tutorial/exec/finish") >= 1 && party->isControlsEnabled(); },
-                          10s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return sent(*server, "tutorial/exec/finish") >= 1 && party->isControlsEnabled(); }, 10s));
     frames(20);
     EXPECT_EQ(sent(*server, "quest/play/start"), 0u);
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
@@ -539,8 +541,8 @@ TEST_F(PartyRoadTest, ABeforeStoryLeavesForTheStoryScreenWithoutABattleStart) {
     ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
     frames(40);
     // Group 101: quest 1000 opens with story 70, quest 1001 (the one played) has story 71.
-    for (const auto& [id, seq, story] : std::vector<std::tuple<std::int64_t, int, std::int64_t>>{
-             {1000, 1, 70}, {1001, 2, 71}}) {
+    for (const auto& [id, seq, story] :
+         std::vector<std::tuple<std::int64_t, int, std::int64_t>>{{1000, 1, 70}, {1001, 2, 71}}) {
         MQuest quest = MQuestDao::selectById(id);
         quest.questId = id;
         quest.questGroupId = 101;
@@ -583,8 +585,8 @@ TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
     const TUserDeck before = party->getDeckList().front();
     server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
     server->clearRequests();
-    party->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory, ConfigSortPrince::AutoEditType(1),
-                                CardAttr(0));
+    party->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType(1), CardAttr(0));
     ASSERT_TRUE(pumpUntil([&] { return party->getCurrentPopup() != nullptr; }, 10s));
     frames(30);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"card/deck/exec"});

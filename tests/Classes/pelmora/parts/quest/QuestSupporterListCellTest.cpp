@@ -31,7 +31,8 @@ protected:
         CustomClassPartsFixture::TearDown();
     }
     QuestSupporterListCell* load() {
-        auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(QuestSupporterListCell::kLayout));
+        auto* cell =
+            dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(QuestSupporterListCell::kLayout));
         if (cell) scene->addChild(cell);
         return cell;
     }
