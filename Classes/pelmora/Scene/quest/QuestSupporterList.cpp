@@ -473,11 +473,14 @@ void QuestSupporterList::setSectionTutorialParts() {
 
 QuestSupporterListCell* QuestSupporterList::firstShownCell() const {
     if (!_listView) return nullptr;
+    // The first cell shown, else the first one built (the list may still be sliding in).
     QuestSupporterListCell* first = nullptr;
+    QuestSupporterListCell* built = nullptr;
     std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
         for (engine::Node* child : node->getChildren()) {
             if (first) return;
             if (auto* cell = dynamic_cast<QuestSupporterListCell*>(child)) {
+                if (!built) built = cell;
                 if (cell->isVisible()) first = cell;
                 continue;
             }
@@ -485,7 +488,7 @@ QuestSupporterListCell* QuestSupporterList::firstShownCell() const {
         }
     };
     walk(_listView);
-    return first;
+    return first ? first : built;
 }
 
 void QuestSupporterList::showList() {

@@ -294,9 +294,11 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.back(), "10076");
     server->setReply("card/deck/exec", kSaved);
+    server->clearRequests();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     popup->pressButton(labels.size() - 1);
+    ASSERT_TRUE(pumpUntil([&] { return stored(3).mainDeckFlg == 1; }, 5s));
     waitIdle();
-    frames(2);
     EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
     EXPECT_EQ(stored(3).mainDeckFlg, 1);
     EXPECT_EQ(stored(1).mainDeckFlg, 0);
@@ -461,8 +463,10 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
         5s));
     EXPECT_EQ(parts->getLocalZOrder(), DeckTopLayer::kSectionTutorialZOrder);
     engine::RefPtr<TutorialMessageParts> held(parts);
-    for (int i = 0; i < 4 && parts->getParent() && parts->isWindowVisible(); ++i)
+    for (int i = 0; i < 10 && parts->getParent() && parts->isWindowVisible(); ++i) {
         parts->advanceMessage();
+        frames(5);
+    }
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(DeckTopLayer::kTutorialTag) == nullptr; }, 5s));
     EXPECT_EQ(lastApiPath(), "tutorial/exec/finish");
     EXPECT_TRUE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(id));

@@ -235,8 +235,10 @@ TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
     EXPECT_EQ(parts->getLocalZOrder(), QuestSupporterList::kTutorialZOrder);
     EXPECT_GE(sent(*server, "tutorial/exec/start"), 1u);
     ASSERT_TRUE(pumpUntil([&] { return findOfType<QuestSupporterListCell>(list) != nullptr; }, 5s));
-    for (int i = 0; i < 4 && !parts->getGuideArrow(0); ++i)
+    for (int i = 0; i < 10 && !parts->getGuideArrow(0); ++i) {
         parts->advanceMessage();
+        frames(5);
+    }
     ASSERT_NE(parts->getGuideArrow(0), nullptr);
     EXPECT_FALSE(parts->isWindowVisible());
     ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
