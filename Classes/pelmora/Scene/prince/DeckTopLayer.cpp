@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -41,6 +44,8 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -54,6 +59,8 @@
 namespace {
 
 constexpr const char* kVoiceKey = "DeckTopLayer.playDownloadedVoice";
+constexpr const char* kTutorialStartKey = "DeckTopLayer.requestTutorialStart";
+constexpr const char* kTutorialFinishKey = "DeckTopLayer.requestTutorialFinish";
 constexpr const char* kDotOn = "images/ui/ico_00087.png";
 constexpr const char* kDotOff = "images/ui/ico_00088.png";
 const engine::Color4B kSerifColour(64, 38, 0, 255);
@@ -68,6 +75,12 @@ std::string lang(const char* id) {
 
 void changeTo(int type, SceneParameter* parameter = nullptr) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+int currentSceneType(int fallback) {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager && manager->getCurrentPelmoraSceneType() != 0 ? manager->getCurrentPelmoraSceneType()
+                                                                 : fallback;
 }
 
 bool tutorialFinished() {
@@ -106,7 +119,7 @@ DeckTopLayer::~DeckTopLayer() {
     }
     if (pagingDisplay) pagingDisplay->release();
     if (pageDelegate) pageDelegate->release();
-    // Clearing the section tutorial's delegate waits for ConfigSectionTutorial.
+    ConfigSectionTutorial::clearDelegate(this);
 }
 
 void DeckTopLayer::setSceneParameter(DeckTopLayerParameter* parameter) {
@@ -631,6 +644,7 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
     }
+    requestedMainDeckNo = 0;
     deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
     deckUpdate->retain();
     deckUpdate->setDelegate(this);
@@ -647,6 +661,17 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
     playSe("11001");
     nameBeforeEdit = current->deckName;
     const int mainNo = sceneParameter->deckIndex + 1;
+    mainFlagsBeforeSave.clear();
+    for (const TUserDeck& deck : userDecks)
+        mainFlagsBeforeSave.emplace_back(deck.deckNo, deck.mainDeckFlg);
+    applyMainDeck(mainNo);
+    sendDeckSave(*current, 0, nullptr);
+    requestedMainDeckNo = mainNo;
+    mainDeckSavePending = true;
+    refreshLeaderAfterSave = true;
+}
+
+void DeckTopLayer::applyMainDeck(int mainNo) {
     for (TUserDeck& deck : userDecks) {
         if (deck.deckNo == mainNo) {
             deck.mainDeckFlg = 1;
@@ -656,9 +681,6 @@ void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
             TUserDeckDao::updateEntity(deck);
         }
     }
-    sendDeckSave(*current, 0, nullptr);
-    mainDeckSavePending = true;
-    refreshLeaderAfterSave = true;
 }
 
 void DeckTopLayer::onClickedDeckNameEditButton(engine::Ref*, unsigned int) {
@@ -728,9 +750,9 @@ void DeckTopLayer::onClickedAutoEditButton(engine::Ref* sender, unsigned int) {
     }
     addChild(popup, kPopupZOrder);
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
-    // Advancing the first-run tutorial to its next step waits for
-    // ConfigTutorialInfo::setNextTutorialSceneData.
-    startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+    ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+    tutorial->setNextTutorialSceneData();
+    startTutorial(tutorial->getTutorialIndex() - 1);
 }
 
 void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
@@ -738,8 +760,10 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
     if (target == ConfigSortPrince::EditTarget::None) return;
     showLoadingConnectLayerWithBand(engine::Color4B(0, 0, 0, 0), 0, 0);
     if (!tutorialFinished()) {
-        // The tutorial step shows its own deck; advancing the step waits for ConfigTutorialInfo.
-        startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+        // The tutorial step shows its own deck and takes the cover down.
+        ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+        tutorial->setNextTutorialSceneData();
+        startTutorial(tutorial->getTutorialIndex() - 1);
         return;
     }
     const int d = sceneParameter->deckIndex;
@@ -793,6 +817,17 @@ void DeckTopLayer::restoreAfterFailedSave() {
             setText("_deckNameLabel", *nameBeforeEdit);
         }
     }
+    // The server kept the old main deck: put the flags changed before sending back.
+    if (mainDeckSavePending) {
+        for (const auto& [deckNo, flag] : mainFlagsBeforeSave)
+            for (TUserDeck& deck : userDecks)
+                if (deck.deckNo == deckNo && deck.mainDeckFlg != flag) {
+                    deck.mainDeckFlg = flag;
+                    TUserDeckDao::updateEntity(deck);
+                }
+        if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
+    }
+    mainFlagsBeforeSave.clear();
     refreshLeaderAfterSave = false;
     mainDeckSavePending = false;
 }
@@ -810,6 +845,15 @@ void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
             AccountLogic::updateLeaderCardInfo();
             refreshLeaderAfterSave = false;
         }
+        if (requestedMainDeckNo != 0) {
+            // A retried main-deck save after a failure put the old flags back: set them again.
+            if (!mainDeckSavePending) {
+                applyMainDeck(requestedMainDeckNo);
+                AccountLogic::updateLeaderCardInfo();
+            }
+            requestedMainDeckNo = 0;
+            mainDeckSavePending = true;
+        }
         if (mainDeckSavePending) {
             if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
             mainDeckSavePending = false;
@@ -822,11 +866,19 @@ void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
             schedule([this](float dt) { playDownloadedVoice(dt); }, 0.1f, kVoiceKey);
         return;
     }
-    // The tutorial checkpoint replies wait for ConfigSectionTutorial.
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, kTutorialRequestDelay,
+                     kTutorialFinishKey);
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        tutorialRequestEnded();
+    }
 }
 
 void DeckTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish") return;
+    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
+        tutorialRequestEnded();
+        return;
+    }
     if (apiPath == "card/deck/exec") {
         hideLoadingLayer(0, 0);
         restoreAfterFailedSave();
@@ -910,25 +962,174 @@ void DeckTopLayer::onClickedSkillOpenButton(engine::Ref*, unsigned int) {
 void DeckTopLayer::setTutorialParts() {
     setGlobalMenuGrayOut(true, false, true, true, true);
     setBtnEnable("_deckNameEditButton", false);
-    // waits for TutorialMessageParts: the first-run overlay and its message callbacks.
-    startTutorial(ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1);
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    if (info->isResumedFromCheckPoint()) {
+        info->setTutorialLastScene();
+        parts->initializeParts(0);
+        parts->setCallbackEnable(false);
+        parts->setSkipButtonVisible(false);
+    } else {
+        parts->initializeParts(0);
+        parts->setCallbackEnable(false);
+    }
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->resetMessageWindow();
+        shown->setWindowVisible(false);
+        shown->setArrowVisible(false, 0);
+        ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+        tutorial->setNextTutorialSceneData();
+        startTutorial(tutorial->getTutorialIndex() - 1);
+    });
+    parts->setCallbackClickedSkipBtn([](TutorialMessageParts* shown) {
+        ConfigTutorialInfo::getInstance()->setTutorialLastScene();
+        shown->initializeParts(0);
+        shown->setSkipButtonVisible(false);
+    });
+    startTutorial(info->getTutorialIndex() - 1);
 }
 
 void DeckTopLayer::setSectionTutorialParts() {
-    // waits for TutorialMessageParts and ConfigSectionTutorial: the section overlay and its finish request.
+    const int scene = currentSceneType(SCENE_DECK_TOP);
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kSectionTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, scene](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(scene, this, 0);
+    });
+    parts->initializeSectionParts(this, scene, 0, 0);
 }
+
+namespace {
+// A button's rectangle in world space: its centre less half its size, and its size.
+engine::Rect worldRect(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre =
+        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+}
+} // namespace
 
 void DeckTopLayer::startTutorial(int step) {
     // Every step works on the overlay; without it there is nothing to show.
-    if (!getChildByTag(kTutorialTag)) return;
-    (void)step;
-    // waits for TutorialMessageParts: steps 14 to 19 of the first-run tutorial.
+    auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag));
+    if (!parts) return;
+    switch (step) {
+    case 14:
+        parts->setWindowVisible(true);
+        parts->setCallbackEnable(false);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay,
+                     kTutorialStartKey);
+        break;
+    case 15: {
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject("autoEditBtn"));
+        if (!button) break;
+        parts->createGuideArrow();
+        parts->setWindowVisible(false);
+        const engine::Rect area = worldRect(button);
+        parts->setTouchEnableArea(area, false);
+        parts->setArrowPosition(engine::Vec2(area.getMidX(), area.getMidY() + 30), 0);
+        break;
+    }
+    case 16:
+        parts->resetMessageWindow();
+        parts->setArrowVisible(false, 0);
+        parts->setWindowVisible(true);
+        break;
+    case 17: {
+        auto* popup = dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag));
+        engine::ControlButton* ok = popup ? popup->getOkBtn() : nullptr;
+        if (!ok) break;
+        const engine::Rect area = worldRect(ok);
+        parts->clearTouchEnableArea();
+        parts->setTouchEnableArea(area, false);
+        parts->createGuideArrow();
+        parts->setArrowPosition(engine::Vec2(area.getMidX(), area.getMidY() + 30), 0);
+        parts->setWindowVisible(false);
+        break;
+    }
+    case 18:
+        showTutorialDeck();
+        parts->clearTouchEnableArea();
+        parts->resetMessageWindow();
+        parts->setArrowVisible(false, 0);
+        parts->setWindowVisible(true);
+        parts->setCallbackEnable(false);
+        hideLoadingLayer(0.2f, 0.2f);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, kTutorialRequestDelay,
+                     kTutorialStartKey);
+        break;
+    case 19: {
+        showGlobalMainMenu(true, 0, 0, [this](PelmoraSceneType) {
+            leaveWith([] { changeTo(SCENE_TUTORIAL_BASE); });
+            return true;
+        });
+        setGlobalMenuEnable("btn_prince", true, false);
+        const engine::Rect area = getMenuRect("btn_prince");
+        parts->clearTouchEnableArea();
+        parts->setTouchEnableArea(area, false);
+        parts->createGuideArrow();
+        parts->setWindowVisible(false);
+        parts->setArrowAdjustPosition(area, 0, 0);
+        parts->setCallbackMessageFinish(nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DeckTopLayer::showTutorialDeck() {
+    std::map<std::int64_t, std::int64_t> members;
+    for (long id : {1L, 2L, 3L})
+        members[TUserCardDao::selectById(id).userCardId] = 0;
+    const DeckTotalStatus status = DeckStatusLogic::calcTotalStatus(members);
+    if (auto* totals = getObjectAs<DeckTotalStatusNode>("_deckTotalStatusNode"))
+        totals->showTotalStatus(status, status);
+    if (!pagingDisplay) return;
+    if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(0))) {
+        page->releaseTexture(false);
+        page->setUserDeck(TUserDeckDao::selectById(PlatformUtils::getAccountId<std::int64_t>(), 1), nullptr);
+        page->setSpriteScale(kSpriteScale);
+        page->reloadTexture();
+    }
 }
 
 void DeckTopLayer::requestTutorialStart(float) {
-    // waits for ConfigTutorialInfo::getTutorialNowCheckPointId and ConfigSectionTutorial.
+    const int checkPoint = ConfigTutorialInfo::getInstance()->getTutorialNowCheckPointId();
+    if (checkPoint < 1) return;
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    section->setDelegate(this);
+    section->setTutorialId(checkPoint);
+    section->sendTo(ConfigSectionTutorial::kStartPath);
 }
 
 void DeckTopLayer::requestTutorialFinish(float) {
-    // waits for ConfigSectionTutorial: the finish request of the checkpoint.
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    const int id = section->getTutorialId();
+    if (id < 2) return;
+    section->setTutorialId(id - 1);
+    section->setDelegate(this);
+    section->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
+void DeckTopLayer::tutorialRequestEnded() {
+    auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag));
+    if (!parts) return;
+    // A section overlay whose finish failed would only keep covering the screen.
+    if (sectionTutorialActive) {
+        parts->removeFromParent();
+        return;
+    }
+    parts->setWaitManager(this);
+    parts->setCallbackEnable(true);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
@@ -33,6 +34,9 @@ public:
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kOptionPopupTag = 10001;
     static constexpr int kTutorialTag = 100;
+    static constexpr int kTutorialZOrder = 2147483647;
+    static constexpr int kSectionTutorialZOrder = 2147483643;
+    static constexpr float kTutorialRequestDelay = 0.1f;
     static constexpr float kTouchAreaAbove = 180.0f;
     static constexpr float kTouchAreaBelow = 50.0f;
     static constexpr float kSpriteScale = 1.2f;
@@ -73,6 +77,8 @@ public:
 
     // --- buttons ---
     void onClickedAssignMainButton(engine::Ref* sender, unsigned int event);
+    // Deck mainNo becomes the only main deck, in the page list and the table.
+    void applyMainDeck(int mainNo);
     void onClickedDeckNameEditButton(engine::Ref* sender, unsigned int event);
     void onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int event);
     void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
@@ -129,6 +135,10 @@ public:
 
 private:
     void leaveWith(std::function<void()> change);
+    // Step 18's deck: the tutorial's three princes and the player's first deck.
+    void showTutorialDeck();
+    // A checkpoint request ended: the section overlay goes, the first-run one takes taps again.
+    void tutorialRequestEnded();
     void toDeckSelectAtOnce(int deckNo, int slotNo, bool tabPreset, bool princeTab);
     void sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::function<void()> onSuccess);
     void restoreAfterFailedSave();
@@ -144,6 +154,8 @@ private:
     ConfigDeckUpdate* deckUpdate = nullptr; // retained
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
+    std::vector<std::pair<int, int>> mainFlagsBeforeSave; // deckNo, mainDeckFlg before a main-deck save
+    int requestedMainDeckNo = 0;                          // the main deck the held request asks for; 0 none
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -26,8 +31,10 @@
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
@@ -43,12 +50,14 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -60,6 +69,7 @@ namespace {
 
 constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
 constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";
+constexpr const char* kPuzzleTutorialKey = "QuestMemberLayer.puzzleMissionTutorial";
 constexpr int kSectionTutorialScene = SCENE_SELECT_SUPPORTER;
 constexpr long kStartVoiceId = 6653; // said when the start goes ahead
 const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
@@ -89,9 +99,21 @@ QuestMemberLayer* QuestMemberLayer::create() {
     return engine::createAutoreleased<QuestMemberLayer>();
 }
 
-QuestMemberLayer::QuestMemberLayer() = default;
+QuestMemberLayer::QuestMemberLayer() {
+    _beginnerLesson = ConfigBeginnerLesson::create();
+    if (_beginnerLesson) {
+        _beginnerLesson->retain();
+        _beginnerLesson->setDelegate(this);
+    }
+}
 
 QuestMemberLayer::~QuestMemberLayer() {
+    if (_beginnerLesson) {
+        if (_beginnerLesson->getDelegate() == this) _beginnerLesson->setDelegate(nullptr);
+        _beginnerLesson->release();
+    }
+    if (_storyTextLoader) _storyTextLoader->release();
+    ConfigSectionTutorial::clearDelegate(this);
     if (_dreamExplainLabel) _dreamExplainLabel->release();
     if (_deckUpdate) {
         if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
@@ -168,6 +190,7 @@ void QuestMemberLayer::onEnter() {
     }
     setupFriendSkill();
     setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
+    // waits for MissionEventCell: the puzzle mission's panel in "ccb_mission" and its hint popup.
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
@@ -189,7 +212,8 @@ void QuestMemberLayer::onEnter() {
         setNodeVisible("ccb_attr", false);
     }
     buildRestrictionPlate();
-    setNodeVisible("node_unquitable", !quest->isGatheringDreamBattle && group.unquitableFlg == 1);
+    setNodeVisible("node_unquitable",
+                   !GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() && group.unquitableFlg == 1);
     setViewRepetitionTicketMode();
 
     _deckList.clear();
@@ -209,7 +233,11 @@ void QuestMemberLayer::onEnter() {
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
     showBackground();
     if (_dreamExplainLabel)
-        _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(), 0));
+        _dreamExplainLabel->setString(PelmoraFormat::format(
+            _dreamExplainLabel->getString(), GatheringDreamQuestBattleWork::getDreamCountMax()));
+    if (GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle())
+        if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
+            manager->runAnimationsForSequenceNamed("GatheringDreamMode");
 }
 
 void QuestMemberLayer::showBackground() {
@@ -670,10 +698,17 @@ void QuestMemberLayer::startAfterChecks() {
     if (voice.voiceId > 0 && !voice.voiceFileId.empty())
         PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     disableControll();
-    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
-        // Finishing the section tutorial first waits for ConfigSectionTutorial; the start goes on.
-        engine::log(engine::LogLevel::Warn,
-                    "QuestMemberLayer: section tutorial 33 unfinished; starting anyway");
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (ConfigQuest::getInstance()->isPuzzleMission) {
+        // The puzzle mission's tutorial overlay stands in the way of this start; nothing is sent.
+        if (!state->isSectionTutorialFinished(SCENE_PUZZLE_MISSION_MEMBER, 0)) {
+            enableControll();
+            return;
+        }
+    } else if (!state->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
+        // The first start finishes the section tutorial; its reply starts the quest.
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kSectionTutorialScene, this, 0);
+        return;
     }
     sendApiPlayStart();
 }
@@ -754,11 +789,36 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
             return;
         }
+        // A refused automatic building keeps the old deck; the cover must not stay up.
+        if (apiPath == "card/deck/exec") {
+            eventConnectionError(apiPath, request);
+            return;
+        }
     }
-    if (apiPath == "tutorial/exec/finish") {
-        scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+    if (apiPath == "card/deck/exec") {
+        // Emptying the home screen's cached prince list without favourites waits for
+        // ConfigMypage's prince list.
+        if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1)
+            AccountLogic::updateLeaderCardInfo();
+    } else if (apiPath == "tutorial/exec/start") {
+        if (quest->isPuzzleMission)
+            scheduleOnce([this](float dt) { setPuzzleMissionSectionTutorialParts(dt); }, kBattleStartDelay,
+                         kPuzzleTutorialKey);
+        else
+            setSectionTutorialParts();
+    } else if (apiPath == "tutorial/exec/finish") {
+        if (quest->isPuzzleMission) {
+            if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kPuzzleMissionTutorialTag)))
+                parts->removeFromParent();
+        } else {
+            scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+        }
     } else if (apiPath == "quest/play/start") {
-        // A story before the battle waits for the story screens; the battle starts at once.
+        const MQuest& played = MQuestDao::selectById(quest->questId);
+        if (quest->isPlayBeforeScenario(played)) {
+            leaveForStoryBeforeBattle(played);
+            return;
+        }
         scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
     } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
                apiPath == "puzzlemission/play/start") {
@@ -769,8 +829,51 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     }
 }
 
+void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::int64_t storyId = played.questBeforeStoryId;
+    const std::int64_t userCardId = quest->getUserCardId();
+    const int scene = storyBeforeBattleScene(played, userCardId);
+    setIsMovePage(true);
+    quest->setDelegate(nullptr);
+    auto* manager = ApplicationManager::getInstance();
+    if (scene == SCENE_SCENARIO_PLAY_TOP) {
+        manager->changeScene(SCENE_SCENARIO_PLAY_TOP,
+                             ScenarioLayerParameter(userCardId, SCENE_QUEST_BATTLE, storyId, played.questId));
+    } else if (scene == SCENE_SCENARIO) {
+        ScenarioTopLayerParameter parameter;
+        parameter.questId = played.questId;
+        parameter.storyId = storyId;
+        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        manager->changeScene(SCENE_SCENARIO, parameter);
+    } else {
+        ScenarioSecondLayerParameter parameter;
+        parameter.storyId = storyId;
+        parameter.questId = played.questId;
+        parameter.userCardId = userCardId;
+        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        manager->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    }
+}
+
+int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId) {
+    if (userCardId != 0) return SCENE_SCENARIO_SECOND_TOP;
+    if (!isFirstStoryInQuestGroup(played.questGroupId, played.questBeforeStoryId))
+        return SCENE_SCENARIO_PLAY_TOP;
+    const MQuestGroup& group = MQuestGroupDao::selectById(played.questGroupId);
+    if ((group.questGroupType == 0 || group.questGroupType == 17) && group.directionExcludeType != 1 &&
+        group.directionExcludeType != 3)
+        return SCENE_SCENARIO;
+    return SCENE_SCENARIO_SECOND_TOP;
+}
+
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish") return;
+    if (apiPath == "tutorial/exec/start") return;
+    if (apiPath == "tutorial/exec/finish") {
+        // The start waited for this finish: without it the player must be able to press again.
+        if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
+        return;
+    }
     if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
@@ -857,7 +960,7 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
 void QuestMemberLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    // The beginner lesson and the section tutorial parts wait for their request objects.
+    startGuides();
 }
 
 void QuestMemberLayer::onExit() {

@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/quest/MQuestRestriction.h"
@@ -19,13 +20,17 @@
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
+class ConfigBeginnerLesson;
 class ConfigDeckUpdate;
 class ConfigSupporter;
 class MArea;
+class MQuest;
 class LoopPageView;
 class MBonusEffect;
+class MStoryTextLoader;
 class QuestMemberTableCell;
 class QuestMemberTableCellCN;
+class TutorialMessageParts;
 
 class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -114,6 +119,21 @@ public:
     void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
+    // The story screen a quest's before-story opens on: 22 for a prince's own quest, 21 unless it
+    // is the group's first story, 20 for the main story groups that show their opening, else 22.
+    static int storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId);
+
+    // --- guides: section tutorials and the beginner lesson ---
+    static constexpr int kGuideZOrder = 2147483643;
+    static constexpr int kBeginnerLessonTag = 101;
+    static constexpr int kPuzzleMissionTutorialTag = 102;
+    // After the entry transition: the beginner lesson here, else the section tutorial.
+    void startGuides();
+    bool isBeginnerLessonHere() const;
+    void setSectionTutorialParts();
+    void setPuzzleMissionSectionTutorialParts(float);
+    // The current guide of the lesson on this screen; false when none was shown.
+    bool setupBeginnerLesson();
 
     // --- dressing after the quest ---
     void playSceneBgm();
@@ -196,6 +216,10 @@ private:
     void buildRestrictionPlate();
     void showRestrictionPopup();
     void leaveThroughCaption(std::function<void()> change);
+    void leaveForStoryBeforeBattle(const MQuest& played);
+    void pointArrowAtStartButton(TutorialMessageParts* parts);
+    void reportGuideStep();
+    void beginnerLessonLinesLoaded(const std::vector<MStoryText>& lines);
     const TUserDeck* shownDeck() const;
 
     std::vector<TUserDeck> _deckList;
@@ -215,7 +239,10 @@ private:
     std::function<void()> _friendSkillAction;
     int _ticketUseCount = 0, _recoveryItemCount = 0, _recoveryCoinCount = 0;
     float _memberCellOffset = 0;
-    engine::Label* _dreamExplainLabel = nullptr; // retained
-    std::vector<QuestMemberTableCell*> _cells;   // children of the pages, in page order
-    std::set<int> builtCellKeys;                 // deck index x 1000 + slot of the built member cells
+    engine::Label* _dreamExplainLabel = nullptr;     // retained
+    std::vector<QuestMemberTableCell*> _cells;       // children of the pages, in page order
+    std::set<int> builtCellKeys;                     // deck index x 1000 + slot of the built member cells
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
+    MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
+    std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
 };

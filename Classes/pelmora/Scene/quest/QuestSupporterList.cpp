@@ -6,7 +6,10 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -32,6 +36,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -41,6 +46,12 @@
 namespace {
 
 constexpr const char* kReceiveKey = "QuestSupporterList.receiveSupportList";
+
+int currentSceneType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager && manager->getCurrentPelmoraSceneType() != 0 ? manager->getCurrentPelmoraSceneType()
+                                                                 : SCENE_SELECT_SUPPORTER;
+}
 const char* const kAttrButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",
                                     "_gentleBtn", "_cuteBtn",    "_sexyBtn"};
 
@@ -96,6 +107,7 @@ QuestSupporterList::~QuestSupporterList() {
             _configOthersAttributeSupport->setDelegate(nullptr);
         _configOthersAttributeSupport->release();
     }
+    ConfigSectionTutorial::clearDelegate(this);
 }
 
 void QuestSupporterList::setSceneParameter(QuestSupporterListParameter* parameter) {
@@ -232,7 +244,12 @@ std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
 void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
-    const engine::Size viewSize(win.width, win.height * (full ? 0.71f : 0.69f));
+    const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
+    const float share = full                                                      ? 0.71f
+                        : QuestSupporterLogic::isRestrictionMessageQuest(questId) ? 0.66f
+                                                                                  : 0.69f;
+    const engine::Size viewSize(win.width, win.height * share);
+    const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
     _shown = supporters;
     _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
     _listView = AbstractListboxView::create(viewSize);
@@ -261,8 +278,9 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
     _listView->_setCallbackOnCellTouched([this](long long index) {
         if (index >= 0 && index < static_cast<long long>(_shown.size())) selectSupporter(_shown[index]);
     });
-    _listView->setCallbackCompletedShowList([this] {
-        setNodeVisible("node_tabs", true);
+    _listView->setCallbackCompletedShowList([this, npcs] {
+        setNodeVisible("node_tabs", !npcs);
+        if (npcs) return;
         setNodeVisible("node_no_support_message", !_hasSupporter);
         if (!_hasSupporter && !_isNpcOnly && _updateFramePart && !_isUpdateFrameShown) {
             _isUpdateFrameShown = true;
@@ -292,6 +310,21 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     ConfigSupporterList* list = _configSupporterList;
     // Set up in onEnter; a screen torn down before it ran has no list to refresh.
     if (!list) return;
+    const long questId = static_cast<long>(quest->questId);
+    if (QuestNpcSupportLogic::isNpcSupporterExist(questId)) {
+        // NPC supporters alone need no request: the list built on entry is the whole list.
+        const ConfigSupporterList::List npcs = list->getNpcSupporterList();
+        bool othersAllowed = false;
+        for (const ConfigSupporter* npc : npcs)
+            if (npc && npc->isOtherFriendList) othersAllowed = true;
+        if ((!npcs.empty() && !othersAllowed) || (npcs.empty() && QuestNpcSupportLogic::isNpcOnly(questId))) {
+            list->_intervalApplies = true;
+            if (_listView) _listView->showList();
+            showSectionTutorialParts();
+            return;
+        }
+        showSectionTutorialParts();
+    }
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
     double fetched = list->_commonListTime;
     if (group.joinConditionType == 1) {
@@ -306,6 +339,7 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     if (!ask) {
         setNodeVisible("node_no_support_message", false);
         if (_listView) _listView->showList();
+        showSectionTutorialParts();
         list->_intervalApplies = true;
         return;
     }
@@ -335,7 +369,16 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
     }
     if (apiPath == "account/attribute-support/others") showSupporterInfoPopup();
-    // The section tutorial's replies wait for ConfigSectionTutorial.
+    if (apiPath == "tutorial/exec/start") setSectionTutorialParts();
+    if (apiPath == "tutorial/exec/finish") {
+        ConfigTutorialState* state = ConfigTutorialState::getInstance();
+        const int scene = currentSceneType();
+        if (state->isSectionTutorialFinished(scene, 0)) return;
+        if (state->notStartedSectionTutorial(scene, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
+        else
+            setSectionTutorialParts();
+    }
 }
 
 void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& supporter) {
@@ -370,6 +413,11 @@ void QuestSupporterList::showSupporterInfoPopup() {
 }
 
 void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/finish") {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            parts->removeFromParent();
+        return;
+    }
     hideLoadingLayer(0, 0);
     // A failed look at another player's supporters must not leave the buttons locked.
     if (apiPath == "account/attribute-support/others") _isButtonEnable = true;
@@ -380,6 +428,67 @@ void QuestSupporterList::receiveSupportList(float) {
     unschedule(kReceiveKey);
     hideLoadingLayer(0, 0);
     showList();
+    showSectionTutorialParts();
+}
+
+void QuestSupporterList::showSectionTutorialParts() {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    const int scene = currentSceneType();
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    if (state->isSectionTutorialFinished(SCENE_QUEST_LIST, 1)) {
+        if (!state->isSectionTutorialFinished(scene, 0) && state->notStartedSectionTutorial(scene, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
+    } else if (quest->areaGroupId == 1 && quest->selectAreaId == 3) {
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_QUEST_LIST, this, 1);
+    }
+}
+
+void QuestSupporterList::setSectionTutorialParts() {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    // A tutorial that cannot start must not leave the list covered.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        if (!_listView || !_listView->getParent()) return;
+        const engine::Vec2 origin = _listView->getParent()->convertToWorldSpace(_listView->getPosition());
+        const engine::Size view = _listView->getViewSize();
+        shown->setTouchEnableArea(engine::Rect(origin.x, origin.y, view.width, view.height), false);
+        QuestSupporterListCell* cell = firstShownCell();
+        if (!cell) return;
+        cell->setInfoButtonEnable(false);
+        const engine::Vec2 at = cell->getParent()
+                                    ? cell->getParent()->convertToWorldSpace(cell->getPosition())
+                                    : cell->getPosition();
+        shown->initializeArrowMode();
+        shown->createGuideArrow();
+        shown->setArrowAdjustPosition(engine::Rect(at.x, origin.y + view.height, 0, 0), 180, 0);
+    });
+    parts->initializeSectionParts(this, currentSceneType(), 0, 0);
+}
+
+QuestSupporterListCell* QuestSupporterList::firstShownCell() const {
+    if (!_listView) return nullptr;
+    // The first cell shown, else the first one built (the list may still be sliding in).
+    QuestSupporterListCell* first = nullptr;
+    QuestSupporterListCell* built = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (first) return;
+            if (auto* cell = dynamic_cast<QuestSupporterListCell*>(child)) {
+                if (!built) built = cell;
+                if (cell->isVisible()) first = cell;
+                continue;
+            }
+            walk(child);
+        }
+    };
+    walk(_listView);
+    return first ? first : built;
 }
 
 void QuestSupporterList::showList() {
@@ -484,7 +593,9 @@ bool QuestSupporterList::listContains(const engine::Vec2& point) const {
 }
 
 bool QuestSupporterList::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    // The coin particle of every touch waits for the screen's particle helper.
+    static const std::string kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
+    if (engine::FileUtils::getInstance()->isFileExist(kParticle))
+        showParticle(kParticle, touch->getLocation(), this);
     _touchStartPos = touch->getLocation();
     _isTouchInList = listContains(_touchStartPos);
     return true;

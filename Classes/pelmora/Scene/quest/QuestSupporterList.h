@@ -16,6 +16,7 @@ class ConfigOthersAttributeSupport;
 class ConfigSupporter;
 class ConfigSupporterList;
 class PartsBase;
+class QuestSupporterListCell;
 
 class QuestSupporterListParameter : public SceneParameter {
 public:
@@ -68,6 +69,12 @@ public:
     void createTableView(const std::vector<ConfigSupporter*>& supporters);
     void showList();
     void receiveSupportList(float);
+    // Starts this screen's section tutorial, or finishes the quest list's, when due.
+    void showSectionTutorialParts();
+    // The overlay of this screen's section tutorial; its end points an arrow at the first cell.
+    void setSectionTutorialParts();
+    static constexpr int kTutorialTag = 101;
+    static constexpr int kTutorialZOrder = 2147483643;
     void setupTab();
     void tabClickedAction(int tabIndex);
     void resetOffset(int tabIndex);
@@ -103,6 +110,7 @@ private:
     // Runs the change once the caption has hidden; at once when the screen has no caption.
     void leaveThroughCaption(std::function<void()> change);
     bool listContains(const engine::Vec2& point) const;
+    QuestSupporterListCell* firstShownCell() const;
     std::vector<ConfigSupporter*> questSupporters() const;
 
     AbstractListboxView* _listView = nullptr;               // child of _nodeList

@@ -19,10 +19,13 @@ std::vector<std::string> sortedUnique(std::vector<std::string> paths) {
 
 void QuestIconLoader::loadTargets(const std::vector<std::string>& paths, const Callback& callback) {
     std::list<TargetInfo> targets;
-    const std::string server = getServerUrl();
-    const std::string cache = getCachePath();
-    for (const std::string& path : paths)
-        if (!path.empty()) targets.emplace_back(server + path, cache + path, 0, 0);
+    for (const std::string& path : paths) {
+        // A bare folder (an empty image id) names no file: nothing to fetch.
+        if (path.empty() || path.back() == '/') continue;
+        // Image ids come from the master data: each must stay a plain name under the cache.
+        TargetInfo target;
+        if (makeVolatileTarget(path, target)) targets.push_back(target);
+    }
     downloadFiles(targets, callback);
 }
 

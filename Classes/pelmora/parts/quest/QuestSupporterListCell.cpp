@@ -107,8 +107,8 @@ void QuestSupporterListCell::setDispData(ConfigSupporter* const& supporter) {
 
     const MCard& master = MCardDao::selectById(card.cardId);
     const bool found = master.cardId != 0;
-    // The quest list's attribute filter marks no entry yet, so every entry is selectable.
-    const bool selectable = true;
+    // An entry of the quest list's attribute tab may lend a card this client has no row of.
+    const bool selectable = found || !s.useAttrIcon;
     for (const char* n : {"img_chara", "img_rabel_lv", "txt_friendcoin_title", "txt_friendcoin"})
         setNodeVisible(n, true);
     const std::string picture = PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(card), 1);
@@ -130,7 +130,10 @@ void QuestSupporterListCell::setDispData(ConfigSupporter* const& supporter) {
     if (getObject("img_mask") && getObject("img_chara")) convertMaskNode("img_mask", "img_chara", 0.01f);
     setNodeVisible("img_style", card.princeStyleId != 0);
 
-    if (found) {
+    if (s.useAttrIcon) {
+        setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(s.iconAttr, 1));
+        setNodeVisible("img_attr", true);
+    } else if (found) {
         setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(master.attr, 1));
         setNodeVisible("img_attr", true);
     } else {
@@ -156,8 +159,8 @@ void QuestSupporterListCell::setDispData(ConfigSupporter* const& supporter) {
         setNodeVisible("img_friend", false);
         setNodeVisible("btn_info", false);
     }
-    // Only lent princes carry event bonuses; an NPC's come with the quest.
-    if (!s.isNpc) setSpecialUpEffectDisp(_specialUpEffectTargetId);
+    // Lent princes always show their event bonuses; an NPC only when its row says so.
+    if (s.isSpecialUpEffectTarget) setSpecialUpEffectDisp(_specialUpEffectTargetId);
 
     const std::vector<TUserCardSkill> specific = CardSkillLogic::findSpecificSkill(card);
     setImg("img_lvBackground", lvBackground(specific.empty() ? 0 : specific.front().skillLevel));

@@ -4,17 +4,22 @@
 // and rows, the totals node and the automatic selection popup on their own.
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -34,6 +39,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -70,6 +76,8 @@ protected:
             prince(5000000000LL + i, 10001 + (i - 1) % 3);
         for (int no = 1; no <= 4; ++no)
             deck(no, "Deck " + std::to_string(no), {5000000001LL, 5000000002LL}, no == 1);
+        // The screen's section tutorial is over unless a test wants it.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, true);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -77,6 +85,10 @@ protected:
         clearTables();
         ScreenRequestTest::TearDown();
         ConfigTutorialState::destroyInstance();
+        ConfigTutorialInfo::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
     }
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
@@ -261,14 +273,37 @@ TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
 }
 
-TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheNameAndTheChangedFlags) {
+TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds) {
     ASSERT_NE(open(2), nullptr);
-    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    server->setReply("card/deck/exec",
+                     R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                     R"("closeAble":true,"loginAble":false}})");
     layer->onClickedAssignMainButton(nullptr, 32);
     waitIdle();
+    // The server kept deck 1 as the main deck; the table and the button say so again.
     EXPECT_EQ(stored(3).deckName, "Deck 3");
+    EXPECT_EQ(stored(3).mainDeckFlg, 0);
+    EXPECT_EQ(stored(1).mainDeckFlg, 1);
+    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 0);
+    EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
+
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "10076");
+    server->setReply("card/deck/exec", kSaved);
+    server->clearRequests();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    popup->pressButton(labels.size() - 1);
+    ASSERT_TRUE(pumpUntil([&] { return stored(3).mainDeckFlg == 1; }, 5s));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
     EXPECT_EQ(stored(3).mainDeckFlg, 1);
     EXPECT_EQ(stored(1).mainDeckFlg, 0);
+    EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
+    EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
 }
 
 TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
@@ -401,6 +436,84 @@ TEST_F(DeckTopTest, BackKeyClosesTheAutoSelectPopupBeforeLeaving) {
     EXPECT_TRUE(manager->types.empty());
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(layer->getIsMovePage()) << "now the key leaves the screen";
+}
+
+// The section tutorial of the screen: its lines play on the overlay, the last one sends the
+// finish, and the finish reply takes the overlay away.
+TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
+    const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_DECK_TOP, 0);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    MTutorial row;
+    row.tutorialId = id;
+    row.storyUnitId = 9002;
+    MTutorialDao::updateEntity(row);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9002,"seqNo":1,"textString":"decks"}]}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{"tTutorialDto":{"tutorialId":)" +
+                                                 std::to_string(id) + R"(,"tutorialStatus":1}}})");
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_TRUE(layer->isSectionTutorialActive());
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+            return parts && parts->isWindowVisible();
+        },
+        5s));
+    EXPECT_EQ(parts->getLocalZOrder(), DeckTopLayer::kSectionTutorialZOrder);
+    engine::RefPtr<TutorialMessageParts> held(parts);
+    for (int i = 0; i < 10 && parts->getParent() && parts->isWindowVisible(); ++i) {
+        parts->advanceMessage();
+        frames(5);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(DeckTopLayer::kTutorialTag) == nullptr; }, 5s));
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/finish");
+    EXPECT_TRUE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(id));
+
+    // The screen works again: a main-deck save goes out.
+    server->setReply("card/deck/exec", kSaved);
+    layer->onClickedAssignMainButton(nullptr, 32);
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
+}
+
+TEST_F(DeckTopTest, ASectionTutorialWithoutLinesLeavesTheScreenUsable) {
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(DeckTopLayer::kTutorialTag) == nullptr; }, 5s));
+    frames(10);
+    EXPECT_TRUE(server->apiPaths().empty());
+}
+
+// The first-run step 14: the message shows with its callbacks off until the checkpoint's
+// start and finish have been answered.
+TEST_F(DeckTopTest, FirstRunCheckpointRequestsHoldTheMessageUntilAnswered) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setNextTutorialIndex(15);
+    const int checkPoint = info->getTutorialNowCheckPointId();
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(0), nullptr);
+    auto* parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(DeckTopLayer::kTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->getLocalZOrder(), DeckTopLayer::kTutorialZOrder);
+    EXPECT_FALSE(parts->getCallbackEnable());
+    frames(30);
+    waitIdle();
+    frames(30);
+    waitIdle();
+    const std::vector<std::string> paths = server->apiPaths();
+    auto count = [&](const char* p) { return std::count(paths.begin(), paths.end(), p); };
+    EXPECT_EQ(count("tutorial/exec/start"), checkPoint >= 1 ? 1 : 0);
+    EXPECT_EQ(count("tutorial/exec/finish"), checkPoint >= 2 ? 1 : 0);
+    if (checkPoint >= 2) {
+        EXPECT_TRUE(parts->getCallbackEnable()) << "the finish reply gives the overlay its taps back";
+        EXPECT_EQ(ConfigSectionTutorial::getInstance()->getTutorialId(), checkPoint - 1);
+    }
 }
 
 TEST_F(DeckTopTest, DuringTheFirstRunTutorialTheBackKeyIsIgnored) {

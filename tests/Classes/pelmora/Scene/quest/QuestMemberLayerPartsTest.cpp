@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
@@ -17,6 +19,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -76,6 +79,8 @@ protected:
         ConfigQuest::destroyInstance();
         ConfigQuest::getInstance()->questId = 1001;
         ConfigQuest::getInstance()->questGroupId = kGroup;
+        // The party's section tutorial is over: a start goes straight to the play start.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -84,6 +89,9 @@ protected:
         clearTables();
         ScreenRequestTest::TearDown();
         ConfigQuest::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        TTutorialDao::destroyInstance();
     }
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);

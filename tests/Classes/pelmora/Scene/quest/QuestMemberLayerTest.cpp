@@ -5,21 +5,28 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -31,6 +38,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -88,6 +96,10 @@ protected:
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
         ConfigSupporterList::destroyInstance();
@@ -148,6 +160,10 @@ protected:
         deck.deckCardList.push_back(slot);
         TUserDeckDao::updateEntity(deck);
     }
+    // The party screen's section tutorial is over unless a test wants it.
+    static void finishPartyTutorial() {
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
+    }
     // Home, then the quest chosen on the quest list: quest 1001 of group 101, area 1 of world 1.
     void reachSupporterChoice() {
         openTitle();
@@ -156,6 +172,8 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
         serveQuestReplies();
         fillQuestTables();
+        if (partyTutorialDone) finishPartyTutorial();
+        if (beforeSupporterChoice) beforeSupporterChoice();
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
@@ -166,7 +184,124 @@ protected:
         app->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         ASSERT_TRUE(reach(SCENE_SELECT_SUPPORTER));
     }
+    QuestMemberLayer* openParty() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+        QuestMemberLayer* party = nullptr;
+        pumpUntil(
+            [&] {
+                party = findOfType<QuestMemberLayer>(scene());
+                return currentType() == SCENE_QUEST_MEMBER && party && idle();
+            },
+            10s);
+        return party;
+    }
+    static std::size_t sent(const fixture::FixtureServer& server, const std::string& path) {
+        const std::vector<std::string> paths = server.apiPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+
+    bool partyTutorialDone = true;
+    std::function<void()> beforeSupporterChoice;
 };
+
+// The supporter choice's own section tutorial, once the quest list's is over: its lines play,
+// then an arrow points at the first supporter and only the list takes touches.
+TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
+    startServer("startup");
+    beforeSupporterChoice = [&] {
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_LIST, 1, true);
+        MTutorial row;
+        row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_SELECT_SUPPORTER, 0);
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
+        server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"pick"}]}})");
+    };
+    reachSupporterChoice();
+    QuestSupporterList* list = nullptr;
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = findOfType<QuestSupporterList>(scene());
+            parts = list ? dynamic_cast<TutorialMessageParts*>(
+                               list->getChildByTag(QuestSupporterList::kTutorialTag))
+                         : nullptr;
+            return parts && parts->isWindowVisible();
+        },
+        10s));
+    EXPECT_EQ(parts->getLocalZOrder(), QuestSupporterList::kTutorialZOrder);
+    EXPECT_GE(sent(*server, "tutorial/exec/start"), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return findOfType<QuestSupporterListCell>(list) != nullptr; }, 5s));
+    for (int i = 0; i < 10 && !parts->getGuideArrow(0); ++i) {
+        parts->advanceMessage();
+        frames(5);
+    }
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_FALSE(parts->isWindowVisible());
+    ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
+    QuestSupporterListCell* cell = findOfType<QuestSupporterListCell>(list);
+    EXPECT_FALSE(cell->getBtnEnable("btn_info"));
+
+    // The list still takes the tap: the supporter goes on to the party.
+    frames(30);
+    ASSERT_TRUE(tapAt(cell));
+    ASSERT_TRUE(reach(SCENE_QUEST_MEMBER));
+}
+
+// The section tutorial of the party: its start on entry puts an arrow at the start button,
+// the first start finishes it and the play start follows the finish.
+TEST_F(PartyRoadTest, TheSectionTutorialEndsWithTheFirstStart) {
+    partyTutorialDone = false;
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->clearRequests();
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    TutorialMessageParts* arrow = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (arrow = findOfType<TutorialMessageParts>(party)) != nullptr; }, 10s));
+    EXPECT_EQ(arrow->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
+    EXPECT_FALSE(arrow->isWindowVisible());
+    EXPECT_NE(arrow->getGuideArrow(0), nullptr);
+    ASSERT_EQ(arrow->getTouchEnableAreas().size(), 1u) << "the start button takes the tap";
+    EXPECT_EQ(sent(*server, "tutorial/exec/start"), 1u);
+
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
+    const std::vector<std::string> paths = server->apiPaths();
+    auto at = [&](const char* p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
+    ASSERT_EQ(sent(*server, "tutorial/exec/finish"), 1u);
+    EXPECT_LT(at("tutorial/exec/finish"), at("quest/play/start"));
+    EXPECT_LT(at("quest/play/start"), at("quest/battle/start"));
+}
+
+// Without the tutorial's server side the party stays usable: no overlay, and a start whose
+// tutorial finish fails gives the controls back.
+TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
+    partyTutorialDone = false;
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    frames(30);
+    EXPECT_EQ(findOfType<TutorialMessageParts>(party), nullptr);
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return sent(*server, "tutorial/exec/finish") >= 1 && party->isControlsEnabled(); }, 10s));
+    frames(20);
+    EXPECT_EQ(sent(*server, "quest/play/start"), 0u);
+    EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
+}
 
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     startServer("startup");
@@ -390,6 +525,126 @@ TEST_F(PartyRoadTest, AKeyQuestPastItsTimeIsRefusedBeforeTheStartIsSent) {
     frames(20);
     EXPECT_TRUE(server->apiPaths().empty());
     MKeyquestOpenGroupDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A quest whose story comes before its battle leaves for the story screen after the play
+// start; no battle start is sent from the party screen.
+TEST_F(PartyRoadTest, ABeforeStoryLeavesForTheStoryScreenWithoutABattleStart) {
+    startServer("startup");
+    int returnScene = 0;
+    std::int64_t storyId = 0;
+    recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* parameter) {
+        if (auto* p = dynamic_cast<ScenarioLayerParameter*>(parameter)) {
+            returnScene = p->returnSceneType;
+            storyId = p->storyId;
+        }
+    });
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    // Group 101: quest 1000 opens with story 70, quest 1001 (the one played) has story 71.
+    for (const auto& [id, seq, story] :
+         std::vector<std::tuple<std::int64_t, int, std::int64_t>>{{1000, 1, 70}, {1001, 2, 71}}) {
+        MQuest quest = MQuestDao::selectById(id);
+        quest.questId = id;
+        quest.questGroupId = 101;
+        quest.questSeqNo = seq;
+        quest.questBeforeStoryId = story;
+        MQuestDao::updateEntity(quest);
+    }
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            party = findOfType<QuestMemberLayer>(scene());
+            return currentType() == SCENE_QUEST_MEMBER && party && idle();
+        },
+        10s));
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP));
+    frames(20);
+    EXPECT_EQ(storyId, 71);
+    EXPECT_EQ(returnScene, SCENE_QUEST_BATTLE);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/start"});
+}
+
+// A refused automatic building keeps the old deck, takes the cover down and leaves one
+// error popup with the controls on.
+TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            party = findOfType<QuestMemberLayer>(scene());
+            return currentType() == SCENE_QUEST_MEMBER && party && idle();
+        },
+        10s));
+    const TUserDeck before = party->getDeckList().front();
+    server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
+    server->clearRequests();
+    party->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType(1), CardAttr(0));
+    ASSERT_TRUE(pumpUntil([&] { return party->getCurrentPopup() != nullptr; }, 10s));
+    frames(30);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"card/deck/exec"});
+    EXPECT_TRUE(party->isControlsEnabled());
+    EXPECT_EQ(party->getDeckList().front().deckCardList.size(), before.deckCardList.size());
+    EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.front().userCardId,
+              before.deckCardList.front().userCardId);
+    std::size_t popups = 0;
+    for (engine::Node* child : party->getChildren())
+        if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
+    EXPECT_LE(popups, 1u);
+}
+
+TEST(QuestMemberLayerStart, StoryScreenOfABeforeStory) {
+    struct Guard {
+        ~Guard() {
+            MQuestDao::destroyInstance();
+            MQuestGroupDao::destroyInstance();
+        }
+    } guard;
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t storyId;
+        int groupType;
+        int excludeType;
+        int scene;
+    };
+    const Case cases[] = {
+        {"a prince's own quest", 9, 70, 0, 0, SCENE_SCENARIO_SECOND_TOP},
+        {"not the group's first story", 0, 71, 0, 0, SCENE_SCENARIO_PLAY_TOP},
+        {"first story of a main group", 0, 70, 0, 0, SCENE_SCENARIO},
+        {"first story of group type 17", 0, 70, 17, 2, SCENE_SCENARIO},
+        {"first story, opening left out", 0, 70, 0, 3, SCENE_SCENARIO_SECOND_TOP},
+        {"first story of another group type", 0, 70, 5, 0, SCENE_SCENARIO_SECOND_TOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        group.questGroupType = c.groupType;
+        group.directionExcludeType = c.excludeType;
+        MQuestGroupDao::updateEntity(group);
+        MQuest first;
+        first.questId = 1000;
+        first.questGroupId = 101;
+        first.questSeqNo = 1;
+        first.questBeforeStoryId = 70;
+        MQuestDao::updateEntity(first);
+        MQuest played = first;
+        played.questId = 1001;
+        played.questSeqNo = 2;
+        played.questBeforeStoryId = c.storyId;
+        if (c.storyId == 70) played = first;
+        EXPECT_EQ(QuestMemberLayer::storyBeforeBattleScene(played, c.userCardId), c.scene);
+    }
 }
 
 // The start's checks in their order: a duplicate prince before the cost, the cost before the

@@ -97,6 +97,18 @@ TEST_F(QuestIconLoaderTest, SharedImagesAreFetchedOnceAndTheCallbackRunsOnce) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(QuestIconLoaderTest, ImageIdsThatLeaveTheCacheAreRefused) {
+    serve("images/ui/ok.png");
+    int finished = 0;
+    loader->load(std::vector<std::string>{"images/ui/../../../escape.png", "/abs.png", "images\\ui\\b.png",
+                                          "images/ui/ok.png"},
+                 [&] { ++finished; });
+    EXPECT_EQ(loader->getTargetNumAll(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0; }));
+    EXPECT_TRUE(cached("images/ui/ok.png"));
+    EXPECT_FALSE(fsys::exists(QuestIconLoader::getCachePath() + "../../escape.png"));
+}
+
 TEST_F(QuestIconLoaderTest, NothingToFetchCallsBackAtOnce) {
     int finished = 0;
     loader->load(std::string(), [&] { ++finished; });
