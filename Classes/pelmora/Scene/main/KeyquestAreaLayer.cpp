@@ -50,6 +50,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
 namespace {
@@ -170,7 +171,8 @@ engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(en
                                                                               const char* name) {
     if (target == this && name && std::string(name) == "btnQstBanner:")
         return cccontrol_selector(KeyquestAreaLayer::btnQstBanner);
-    // waits for the score-challenge button: "btnScoreChallenge:".
+    if (target == this && name && std::string(name) == "btnScoreChallenge:")
+        return cccontrol_selector(KeyquestAreaLayer::btnScoreChallenge);
     return nullptr;
 }
 
@@ -248,7 +250,7 @@ void KeyquestAreaLayer::initializeOnRestrictReply() {
     setBackground();
     setCaptionName(_keyquestAreaId);
     showCaption();
-    // waits for ConfigScoreChallenge: "btnScoreChallenge:" stays as the layout has it.
+    setScoreChallenge();
     requestEnterAPI();
     runAnimationsForSequenceNamed(isTopHierarchy(s_keyquestTabType) ? "stay" : "banner_stay", 0);
     setNodeVisible("node_base", true);
@@ -429,7 +431,42 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
 void KeyquestAreaLayer::btnQstBanner(engine::Ref*, unsigned int) {
     if (checkClickNg(false) || _bannerInformationId == 0) return;
     playSE(kSeConfirm);
-    // waits for InformationPopup: shows the information of _bannerInformationId.
+    showInformation(_bannerInformationId);
+}
+
+void KeyquestAreaLayer::setScoreChallenge() {
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    const bool open = mypage->isOpenFunction(FUNCTION_TYPE_SCORE_CHALLENGE);
+    setNodeVisible("node_scoreChallenge", open);
+    setNodeVisible("node_scoreChallenge_disable", !open);
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_scoreChallenge")) button->setEnabled(open);
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_scoreChallenge_disable"))
+        button->setEnabled(!open);
+    if (!mypage->getIsScoreChallengeNewFlg()) return;
+    mypage->setIsScoreChallengeNewFlg(false);
+    mypage->setRestrictFunctionData(FUNCTION_TYPE_SCORE_CHALLENGE, false);
+    viewSingleButtonPopup("", text("02791"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE(kSeConfirm);
+                          }),
+                          "ReleasedScoreModePopup", PartsBaseObj::_color3BMain);
+}
+
+void KeyquestAreaLayer::btnScoreChallenge(engine::Ref*, unsigned int) {
+    if (checkClickNg(false)) return;
+    playSE(kSeConfirm);
+    const engine::ValueMap data =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_SCORE_CHALLENGE);
+    if (PartsBaseObj::getDataInt(data, "playStatus") != 2) {
+        // Still closed: the server's note says what opens it.
+        viewSingleButtonPopup(text("02792"), PartsBaseObj::getDataStr(data, "note"), text("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "",
+                              PartsBaseObj::_color3BMain);
+        return;
+    }
+    if (_captionEndAction) return;
+    sceneChangeHide();
+    setCaptionEndAction([] { changeScene(SCENE_SCORE_MODE_TOP); });
 }
 
 void KeyquestAreaLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
@@ -580,10 +617,10 @@ void KeyquestAreaLayer::createListbox() {
                 KeyquestCellNode::createFromFile(r[static_cast<std::size_t>(index)], isTopHierarchy(tab));
             if (!cell) return nullptr;
             cell->setArrowDrawKeyquestId(_arrowKeyquestId);
-            cell->setCallbackOnClickedInfoButton([this](const MKeyquest&) {
+            cell->setCallbackOnClickedInfoButton([this](const MKeyquest& k) {
                 if (checkClickNg(true)) return;
                 playSE(kSeConfirm);
-                // waits for InformationPopup: shows the row's informationId.
+                showInformation(k.informationId);
             });
             cell->setCallbackOnClickedTrainingReleaseButton([this](const MKeyquest& k) {
                 if (checkClickNg(true)) return;
@@ -642,6 +679,23 @@ void KeyquestAreaLayer::createListbox() {
         list->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
+    updateArrowIfExist();
+}
+
+void KeyquestAreaLayer::updateArrowIfExist() {
+    AbstractListboxView* list = currentListbox();
+    const std::vector<MKeyquest>& rows = currentRows();
+    if (!_isLessonArrowMode || !list || rows.empty()) return;
+    const std::vector<engine::Node*> cells = list->getRunningCellNodes();
+    for (const MKeyquest& row : rows)
+        for (engine::Node* node : cells) {
+            auto* cell = dynamic_cast<KeyquestCellNode*>(node);
+            if (!cell || cell->getCellKeyquestId() != row.keyquestId) continue;
+            if (cell->setupLessonArrow()) {
+                _arrowKeyquestId = row.keyquestId;
+                return;
+            }
+        }
 }
 
 QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
@@ -750,6 +804,7 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (QuestTabParts* part = tabPart(other)) part->setEnabledTabButton(other != tab);
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
+    updateArrowIfExist();
     if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
         _keyquestAreaId = area->keyquestAreaId;
         setCaptionName(_keyquestAreaId);
@@ -780,6 +835,7 @@ void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId)
         l->setScrollEnable(false);
         _keyquestAreaId = subAreaId;
         setCaptionName(subAreaId);
+        updateArrowIfExist();
         showParentBanner(parent);
         runAnimationsForSequenceNamed("banner_in", 0);
     });
@@ -815,6 +871,7 @@ void KeyquestAreaLayer::goUpHierarchy() {
         l->showList();
         l->setScrollEnable(false);
         l->setScrollBarVisible(l->isNeedScrollBar());
+        updateArrowIfExist();
         if (top) {
             if (const MKeyquestArea* area = firstAreaOfTab(tab)) _keyquestAreaId = area->keyquestAreaId;
         } else {
@@ -914,9 +971,12 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
     }
     if (MPlanEventDao::isById(group->planEventId)) {
         const MPlanEvent& event = MPlanEventDao::selectById(group->planEventId);
-        // waits for the plan event's show-end date column: the event's end closes its window.
+        // The event's screens stay open after its play period, until its show-end date; a row
+        // without one ends with the play period.
+        const std::string& showEnd =
+            event.planEventShowEndDate.empty() ? event.planEventEndDate : event.planEventShowEndDate;
         if (DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
-                                      event.planEventStartDate, event.planEventEndDate)) {
+                                      event.planEventStartDate, showEnd)) {
             ConfigEvent::getInstance()->setEventId(event.planEventId);
             if (event.planEventType == 6) {
                 setCaptionEndAction([] {
@@ -1026,6 +1086,7 @@ void KeyquestAreaLayer::refreshCurrentList() {
     }
     _arrowKeyquestId = -1;
     list->reloadData();
+    updateArrowIfExist();
 }
 
 void KeyquestAreaLayer::showKeyquestOpenPopup() {
@@ -1124,6 +1185,7 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         if (AbstractListboxView* list = currentListbox()) {
             _arrowKeyquestId = -1;
             list->reloadData();
+            updateArrowIfExist();
         }
         DateBoundaryLogic::checkChangeDate();
     });
@@ -1134,6 +1196,31 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         showNoticePopup(text("00717"), MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey);
     });
     openKeyquestPopup(popup, "pelmora-popup-KeyquestItemReceivePopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::showTutorialItemReceivePopup(const engine::ValueVector& rewards) {
+    if (rewards.empty()) return;
+    KeyquestItemReceivePopup* popup = KeyquestItemReceivePopup::createFromFile();
+    if (!popup) {
+        // Without the popup the area still has to be entered.
+        requestEnterAPI();
+        return;
+    }
+    popup->setTutorialDispData(rewards);
+    popup->setCallbackOnOk([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        requestEnterAPI();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestTutorialItemReceivePopup", kTutorialPopupZOrder);
+}
+
+void KeyquestAreaLayer::showInformation(int informationId) {
+    // waits for InformationPopup: created once as _informationPopup (this screen its delegate, named
+    // "pelmora-popup-InformationPopup", hidden rather than removed when closed, at its default z-order),
+    // then showInformationDetail(informationId, false, false, false), made visible and opened.
+    engine::log(engine::LogLevel::Info, "KeyquestAreaLayer: information %d cannot be shown yet",
+                informationId);
 }
 
 void KeyquestAreaLayer::showNoticePopup(const std::string& topText, const std::string& bottomText) {

@@ -17,6 +17,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class AbstractListboxView;
+class InformationPopup;
 class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
@@ -94,6 +95,10 @@ public:
     void sceneChangeHide();
     void setCaptionEndAction(std::function<void()> action);
     void btnQstBanner(engine::Ref* sender, unsigned int event);
+    // The score-challenge button: open or greyed by the restricted functions, with the
+    // one-time release notice.
+    void setScoreChallenge();
+    void btnScoreChallenge(engine::Ref* sender, unsigned int event);
     void setBackground();
     void runBackgroundAnimation(KeyquestTabType tab, bool open);
 
@@ -106,6 +111,9 @@ public:
     void saveKeyquestTabTime(KeyquestTabType tab);
     void hideListbox();
     void autoScrollMainStoryViewToTheBottom();
+    // In the lesson's arrow mode, the first shown cell of the current list that takes the
+    // guide arrow keeps it.
+    void updateArrowIfExist();
     void showNewWorldReleasedAnim();
     AbstractListboxView* currentListbox() const;
     const std::vector<MKeyquest>& currentRows() const;
@@ -132,6 +140,9 @@ public:
     void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
     void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
     void showItemReceivePopup();
+    // A section tutorial's rewards ({"o", "i", "c"} maps); its OK sends the enter request.
+    void showTutorialItemReceivePopup(const engine::ValueVector& rewards);
+    void showInformation(int informationId);
     void showNoticePopup(const std::string& topText, const std::string& bottomText);
     void refreshCurrentList();
 
@@ -143,6 +154,7 @@ public:
 
 private:
     static constexpr int kTopZOrder = 2147483647;
+    static constexpr int kTutorialPopupZOrder = kTopZOrder - 1;
     template <class Popup> void openKeyquestPopup(Popup* popup, const char* name, int zOrder);
     void leaveForShop(int sceneType);
     void initializeOnRestrictReply();
@@ -165,7 +177,9 @@ private:
     bool _isEntered = false;
     bool _isInitialized = false;
     int _bannerInformationId = 0;
+    InformationPopup* _informationPopup = nullptr; // not owned: a child of the screen, kept hidden
     int _arrowKeyquestId = -1;
+    bool _isLessonArrowMode = false;
     bool _isInputLocked = false;
     std::function<void()> _animCallback;
 };

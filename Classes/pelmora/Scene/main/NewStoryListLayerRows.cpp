@@ -64,6 +64,7 @@ CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCard
     row.userCardId = entry.userCardId;
     row.cardId = entry.cardId;
     row.cardStorySeqNo = cardStory.cardStorySeqNo;
+    row.cardStoryTotalSeqNo = cardStory.cardStoryTotalSeqNo;
     row.statusUpdateTime = entry.updDate;
     row.levelValue = entry.cardLevel;
     // waits for TStoryStatusDao: the read flag (play status 2).
@@ -193,7 +194,8 @@ engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForPrinceStory(engine:
                                                                          engine::TableViewCell* cell,
                                                                          ssize_t idx) {
     if (!cell) cell = engine::TableViewCell::create();
-    // waits for PrinceNewStoryListItem: the prince story item filled with the row, reused by NODE_NAME.
+    // waits for PrinceNewStoryListItem: the prince story item filled with the row (applyData, which draws
+    // its episode counter from cardStorySeqNo and cardStoryTotalSeqNo), reused by NODE_NAME.
     cell->setTag(kCellTag);
     cell->setName("story_row_" + std::to_string(idx));
     cell->setContentSize(tableCellSizeForIndex(table, idx));

@@ -38,6 +38,9 @@ public:
         _callbackOnClickedTrainingReleaseButton = std::move(f);
     }
     void setMainStory(const MKeyquest& row);
+    // The event's logo and its bonus-time marks, from the first open group of an event
+    // with an introduction picture.
+    void setEventQuest(const MKeyquest& row);
     bool setupLessonArrow();
     void removeLessonArrow();
 
@@ -61,10 +64,13 @@ public:
 
 private:
     bool containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const;
+    void convertMaskOnce(const char* maskMember, const char* contentMember);
 
     MKeyquest _keyquest;
     bool _topHierarchy = true;
     long _arrowDrawKeyquestId = -1;
+    // The masks are turned into clipping nodes once; a refill must not clip them again.
+    std::set<std::string> _convertedMasks;
     std::function<void(const MKeyquest&)> _callbackOnClickedInfoButton;
     std::function<void(const MKeyquest&)> _callbackOnClickedTrainingReleaseButton;
 };

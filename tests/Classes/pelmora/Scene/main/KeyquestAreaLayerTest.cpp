@@ -444,6 +444,55 @@ TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt)
     EXPECT_TRUE(named("node_no_quest")->isVisible()); // no event key quests
 }
 
+TEST_F(KeyquestRoadTest, TheScoreChallengeButtonFollowsItsFunctionAndAnnouncesItsReleaseOnce) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    auto scoreFunction = [&](int playStatus) {
+        engine::ValueMap entry{{"functionType", engine::Value(3)},
+                               {"playStatus", engine::Value(playStatus)},
+                               {"newFlg", engine::Value(true)},
+                               {"note", engine::Value("clear chapter 3")}};
+        mypage->getRestrictFunctionList() = engine::ValueVector{engine::Value(entry)};
+    };
+
+    // Closed: the grey button explains what opens it and stays on this screen.
+    scoreFunction(1);
+    mypage->setIsScoreChallengeNewFlg(false);
+    area->setScoreChallenge();
+    EXPECT_FALSE(named("node_scoreChallenge")->isVisible());
+    EXPECT_TRUE(named("node_scoreChallenge_disable")->isVisible());
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(area->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(area->hasCaptionEndAction());
+    area->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() == nullptr; }, 5s));
+
+    // Released: the notice shows once and the new flag is spent.
+    scoreFunction(2);
+    mypage->setIsScoreChallengeNewFlg(true);
+    area->setScoreChallenge();
+    EXPECT_TRUE(named("node_scoreChallenge")->isVisible());
+    EXPECT_FALSE(named("node_scoreChallenge_disable")->isVisible());
+    ASSERT_NE(area->getCurrentPopup(), nullptr);
+    EXPECT_EQ(area->getCurrentPopup()->getName(), "ReleasedScoreModePopup");
+    EXPECT_FALSE(mypage->getIsScoreChallengeNewFlg());
+    EXPECT_FALSE(mypage->getRestrictFunctionData(3).at("newFlg").asBool());
+    area->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() == nullptr; }, 5s));
+    area->setScoreChallenge();
+    EXPECT_EQ(area->getCurrentPopup(), nullptr) << "announced once";
+
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(area->hasCaptionEndAction());
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside); // ignored while the caption hides
+    EXPECT_EQ(area->getCurrentPopup(), nullptr);
+}
+
 TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturnsToItsArea) {
     startServer("main-road");
     skipDownload();

@@ -153,6 +153,32 @@ TEST_F(NewStoryListLayerTest, AtEqualLevelsTheSmallerUserCardHoldsTheOrdinarySto
     EXPECT_EQ(princeUserCards(), std::vector<std::int64_t>{5});
 }
 
+TEST_F(NewStoryListLayerTest, APrinceStoryRowCarriesItsEpisodeCountAndTheEntrysFlags) {
+    MCardStory s;
+    s.cardId = 10;
+    s.cardStorySeqNo = 2;
+    s.cardStoryTotalSeqNo = 5;
+    s.cardStoryType = 0;
+    s.cardStorySubType = 1;
+    s.cardStoryTypeParam = 1002;
+    MCardStoryDao::updateEntity(s);
+    TUserCardStoryStatusInfo e = entry(1, 10, 44, 2, 777);
+    e.isReadBackFlg = true;
+    e.hasAdditionalReward = true;
+    statusList({e});
+    layer->createTableViewStory(false);
+    ASSERT_EQ(layer->_princeRows.size(), 1u);
+    const CellQuestStory& row = layer->_princeRows[0];
+    EXPECT_EQ(row.dispType, CellQuestStory::DISP_CARD_STORY);
+    EXPECT_EQ(row.cardStorySeqNo, 2);
+    EXPECT_EQ(row.cardStoryTotalSeqNo, 5);
+    EXPECT_EQ(row.levelValue, 44);
+    EXPECT_EQ(row.statusUpdateTime, 777);
+    EXPECT_TRUE(row.storyFlagC) << "read-back";
+    EXPECT_TRUE(row.storyFlagD) << "additional reward";
+    EXPECT_FALSE(row.storyFlagE) << "the evolution mark is for the first episode only";
+}
+
 TEST_F(NewStoryListLayerTest, APrinceQuestStoryNeedsItsQuestGroup) {
     cardStory(10, 1, 1, 0, 501);
     cardStory(10, 2, 1, 0, 502); // no such group
