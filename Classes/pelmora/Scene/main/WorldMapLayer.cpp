@@ -584,9 +584,11 @@ void WorldMapLayer::switchToWorld(WorldId world) {
                          : world == WORLD_ID_3 ? "ccbi/parts/main/worldmap/MapTransitionBlue"
                                                : nullptr;
     const int sceneType = world == WORLD_ID_2 ? SCENE_QUEST_WORLD2MAP : SCENE_QUEST_WORLD3MAP;
-    if (!layout) return;
-    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
-    if (!transition) return;
+    auto* transition = layout ? dynamic_cast<PartsBase*>(PartsBase::loadUI(layout)) : nullptr;
+    if (!transition) {
+        cancelWorldMove(world);
+        return;
+    }
     playSE("11009");
     hideCaption();
     setNodeVisible("node_transition", true);
@@ -604,11 +606,13 @@ void WorldMapLayer::switchToWorld(WorldId world) {
 void WorldMapLayer::moveToMainStoryList(WorldId world) {
     auto* transition =
         dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransitionBlue"));
-    if (!transition) return;
     const std::int64_t groupId = QuestStatusLogic::getFirstOpenedQuestGroupId(world);
-    if (!MQuestGroupDao::isById(groupId)) return;
-    const std::int64_t areaId = MQuestGroupDao::selectById(groupId).areaId;
-    if (!MAreaDao::isById(areaId)) return;
+    const std::int64_t areaId =
+        MQuestGroupDao::isById(groupId) ? MQuestGroupDao::selectById(groupId).areaId : 0;
+    if (!transition || !MQuestGroupDao::isById(groupId) || !MAreaDao::isById(areaId)) {
+        cancelWorldMove(world);
+        return;
+    }
     playSE("11009");
     hideCaption();
     setNodeVisible("node_transition", true);
@@ -623,6 +627,17 @@ void WorldMapLayer::moveToMainStoryList(WorldId world) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kCurrentWorldKey, world);
     store->flush();
+}
+
+void WorldMapLayer::cancelWorldMove(WorldId world) {
+    engine::log(engine::LogLevel::Warn, "WorldMapLayer: nothing to open for world %d; the map stays",
+                static_cast<int>(world));
+    _isSwitchingWorld = false;
+    _isTouchEnabled = true;
+    setAllGlobalMenuEnable(true, false);
+    char name[40];
+    std::snprintf(name, sizeof name, "_switchToWorld%dButton", static_cast<int>(world));
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name))) button->setEnabled(true);
 }
 
 void WorldMapLayer::showReleaseConditionPopupQoro(WorldId world) {

@@ -93,6 +93,8 @@ public:
     bool isWorldSwitchOpen() const { return _isWorldSwitchOpen; }
     void switchToWorld(WorldId world);
     void moveToMainStoryList(WorldId world);
+    // A switch or story move that finds nothing to play gives the screen back.
+    void cancelWorldMove(WorldId world);
     void showReleaseConditionPopupQoro(WorldId world);
     void addNewWorlds();
     void releaseWorldsEffect();

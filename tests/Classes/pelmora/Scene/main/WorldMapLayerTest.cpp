@@ -265,6 +265,35 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_TRUE(fromSwitch);
 }
 
+TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true); // the condition's country is reached: switching is open
+    for (auto [name, value] : {std::pair<const char*, const char*>{"world2_release_condition", "1-1"},
+                               {"init_world3_open_quest_group", "7100"}}) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    openGroups(71, 1, 7100); // world 3 added, its opening not cleared, and its area missing
+    engine::UserDefault::getInstance()->setIntegerForKey(WorldMapLayer::kCurrentWorldKey, 1);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->isWorldSwitchOpen());
+    ASSERT_TRUE(layer->isWorldAdded(WORLD_ID_3));
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld3Button"));
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(10);
+    EXPECT_EQ(currentType(), SCENE_QUEST_WORLDMAP);
+    EXPECT_TRUE(layer->isTouchEnabled()) << "the map takes taps again";
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(layer->getObject("node_transition")->isVisible() &&
+                 layer->getObject("node_transition")->getChildrenCount() > 0);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+}
+
 TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfterTheEffect) {
     startServer("main-road");
     server->setReply("world/common/add", R"({"status":0,"result":{}})");
