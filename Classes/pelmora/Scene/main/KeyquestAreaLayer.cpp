@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
@@ -40,6 +45,8 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -147,6 +154,15 @@ KeyquestAreaLayer::~KeyquestAreaLayer() {
     }
     _enterConfig = nullptr;
     _openConfig = nullptr;
+    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    if (_lessonTextLoader) {
+        // A reply still on its way must not reach this screen.
+        _lessonTextLoader->setCallbackOnComplete(nullptr);
+        _lessonTextLoader->setCallbackOnError(nullptr);
+    }
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
 }
 
 void KeyquestAreaLayer::setSceneParameter(KeyquestAreaLayerParameter* parameter) {
@@ -242,8 +258,15 @@ void KeyquestAreaLayer::initializeOnRestrictReply() {
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHandler());
     showStatusBar(true, 0.5f, 0.2f, sceneChangeHandler(), true);
     setCaption(SCENE_KEYQUEST_AREA, true, this);
-    // waits for BeginnerLessonInfoRepository: the guide-arrow mode and the lesson tabs.
-    // waits for ConfigSectionTutorial: the area's section tutorials.
+    _isLessonArrowMode = false;
+    const bool lessonStep = isLessonArrowStep();
+    if (lessonStep) {
+        _isLessonArrowMode = true;
+        s_keyquestTabType =
+            s_lessonTabTypes.at(BeginnerLessonInfoRepository::getInstance()->getBeginnerLessonId());
+    } else {
+        setSectionTutorialInfo();
+    }
     resolveAreaAndTab();
     createListbox();
     setQuestTab();
@@ -251,7 +274,16 @@ void KeyquestAreaLayer::initializeOnRestrictReply() {
     setCaptionName(_keyquestAreaId);
     showCaption();
     setScoreChallenge();
-    requestEnterAPI();
+    if (lessonStep) {
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        if (lesson->hasAllCaseDispGuide()) lesson->setNowGuidingFlg(true);
+        setupBeginnerLesson();
+        if (_hasSectionTutorial) showSectionTutorial();
+    } else if (_hasSectionTutorial) {
+        showSectionTutorial(); // the enter request follows its end
+    } else {
+        requestEnterAPI();
+    }
     runAnimationsForSequenceNamed(isTopHierarchy(s_keyquestTabType) ? "stay" : "banner_stay", 0);
     setNodeVisible("node_base", true);
 }
@@ -324,14 +356,21 @@ void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
             showFreeTimeNowPopup();
     } else if (apiPath == "world/common/add") {
         requestEnterAPI();
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        onSectionTutorialFinished();
+    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
+        onDistributionReply();
     }
     (void)request;
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") {
-        // waits for TutorialMessageParts: the overlay under tag 101.
-        if (engine::Node* overlay = getChildByTag(101)) overlay->removeFromParent();
+    // A tutorial that cannot be started or finished must not keep the area closed.
+    if (apiPath == ConfigSectionTutorial::kFinishPath || apiPath == ConfigSectionTutorial::kStartPath) {
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
         requestEnterAPI();
         return;
     }
@@ -415,7 +454,8 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
     for (const char* name : {"pelmora-popup-UsingKeyPopup", "pelmora-popup-KeyquestItemShortagePopup",
                              "pelmora-popup-KeyquestNoticePopup", "pelmora-popup-TrainingQuestOpenPopup",
                              "pelmora-popup-TrainingKeyBuyPopup", "pelmora-popup-KeyquestItemReceivePopup",
-                             "pelmora-popup-KeyquestTutorialItemReceivePopup"}) {
+                             "pelmora-popup-KeyquestTutorialItemReceivePopup", "beginnerDistribution",
+                             "beginnerDistributionReceived"}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
         if (!popup || !popup->isOpen()) continue;
         const std::string n = name;
@@ -536,8 +576,17 @@ const std::vector<MKeyquest>& KeyquestAreaLayer::currentRows() const {
 }
 
 std::vector<MKeyquest> KeyquestAreaLayer::getMKeyquestList(KeyquestTabType tab) {
-    // waits for ConfigBeginnerLessonFixedId: lesson 9 puts its key quests first on the daily tab.
-    return KeyquestLogic::findActiveKeyquests(tab);
+    std::vector<MKeyquest> rows = KeyquestLogic::findActiveKeyquests(tab);
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (tab != KEYQUEST_TAB_DAILY || !(lesson->getNowGuidingFlg() || lesson->hasAllCaseDispGuide()) ||
+        lesson->getBeginnerLessonId() != 9)
+        return rows;
+    // Lesson 9 puts its key quests first on the daily tab.
+    const std::vector<int> lessonIds = ConfigBeginnerLessonFixedId::getInstance()->getKeyquestIds();
+    std::stable_partition(rows.begin(), rows.end(), [&](const MKeyquest& k) {
+        return std::find(lessonIds.begin(), lessonIds.end(), k.keyquestId) != lessonIds.end();
+    });
+    return rows;
 }
 
 std::vector<MKeyquest> KeyquestAreaLayer::arrangeOpenedQuestToTop(const std::vector<MKeyquest>& rows) {
@@ -730,11 +779,9 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
     part->setPosition(engine::Vec2(win.width / 2, _cellSizeCache[1].height / 2));
     part->runAnimationsForSequenceNamed("Default Timeline", 0);
     part->setAnimCallback([this, part](const char*) {
-        // waits for the main tab's section tutorial: its end clears the flag, adds the world
-        // and sends the enter request that unlocks the screen; until then the flag is
-        // cleared (the scroll plays once) and the request follows the animation at once.
-        ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(false);
-        requestEnterAPI();
+        // The tutorial's end clears the flag, adds the world and sends the enter request
+        // that unlocks the screen.
+        showMainStorytabSectionTutorial();
         // Last: removing the part destroys this callback with it.
         part->removeFromParent();
     });

@@ -4,6 +4,7 @@
 // the first "quest/keyquest/enter" reply, and every way out waits for the caption to
 // finish hiding.
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -11,16 +12,19 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class AbstractListboxView;
+class ConfigBeginnerLesson;
 class InformationPopup;
 class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
+class MStoryTextLoader;
 class QuestTabParts;
 
 class KeyquestAreaLayerParameter : public SceneParameter {
@@ -60,6 +64,10 @@ public:
     static const std::map<KeyquestTabType, std::string> s_tabButtonMemberNames;
     static const std::map<KeyquestTabType, std::string> s_tabSelectTimeKeys;
     static const std::map<WorldId, int> s_worldSceneTypes;
+    // The lessons that guide on this screen, and the tab each opens.
+    static const std::map<int, KeyquestTabType> s_lessonTabTypes;
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kBeginnerLessonTag = 201;
 
     static KeyquestAreaLayer* create();
     KeyquestAreaLayer();
@@ -146,6 +154,17 @@ public:
     void showNoticePopup(const std::string& topText, const std::string& bottomText);
     void refreshCurrentList();
 
+    // --- section tutorials and the beginner lesson ---
+    void setSectionTutorialInfo();
+    void showSectionTutorial();
+    // The tutorial of a world released just now, after its animation on the main tab.
+    void showMainStorytabSectionTutorial();
+    void setSectionTutorialParts(float dt);
+    void setupBeginnerLesson();
+    bool hasSectionTutorial() const { return _hasSectionTutorial; }
+    bool isLessonArrowMode() const { return _isLessonArrowMode; }
+    int getArrowKeyquestId() const { return _arrowKeyquestId; }
+
     bool isEntered() const { return _isEntered; }
     bool isInputLocked() const { return _isInputLocked; }
     bool hasCaptionEndAction() const { return static_cast<bool>(_captionEndAction); }
@@ -165,6 +184,14 @@ private:
     engine::Size cellSize(KeyquestTabType tab, long long index);
     int cellKind(KeyquestTabType tab, const MKeyquest& row) const;
     SceneCallback sceneChangeHandler();
+    // A lesson guides this screen now, before its arrow step, with a tab of its own.
+    static bool isLessonArrowStep();
+    ConfigBeginnerLesson* beginnerLessonConfig();
+    void sendGuideSeq();
+    void onSectionTutorialFinished();
+    void showLessonMessages(std::int64_t unitId);
+    void showDistributionPopup(bool received);
+    void onDistributionReply();
 
     std::function<void()> _captionEndAction;
     std::map<KeyquestTabType, AbstractListboxView*> _listboxes; // children of "_keyquestListArea"
@@ -174,6 +201,11 @@ private:
     ConfigKeyquestEnter* _enterConfig = nullptr; // owned
     ConfigKeyquestOpen* _openConfig = nullptr;   // owned
     int _keyquestAreaId = 1;
+    bool _hasSectionTutorial = false;
+    int _sectionTutorialId = 0;
+    std::list<MStoryText> _lessonMessages;
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // owned, made on first use
     bool _isEntered = false;
     bool _isInitialized = false;
     int _bannerInformationId = 0;

@@ -1,7 +1,9 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -21,8 +23,10 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
@@ -318,9 +322,37 @@ bool KeyquestCellNode::containsNewQuestFromQuestList(const MQuestGroup& group, l
     return false;
 }
 
-// waits for the beginner-lesson guide arrow part.
 bool KeyquestCellNode::setupLessonArrow() {
-    return false;
+    removeLessonArrow();
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (!lesson->getNowGuidingFlg() && !lesson->hasAllCaseDispGuide()) return false;
+    const int lessonId = lesson->getBeginnerLessonId();
+    if (lesson->getGuideArrowSeq(lessonId, "SCENE_KEYQUEST_AREA") < lesson->getGuidedSeq()) return false;
+    if (lessonId == 1) {
+        if (!KeyquestLogic::isMainStory(_keyquest.keyquestId) || _keyquest.worldId != 1) return false;
+    } else if (lessonId == 9) {
+        const std::vector<int> ids = ConfigBeginnerLessonFixedId::getInstance()->getKeyquestIds();
+        if (std::find(ids.begin(), ids.end(), _keyquest.keyquestId) == ids.end()) return false;
+    } else {
+        return false;
+    }
+    _arrowDrawKeyquestId = _keyquest.keyquestId;
+    engine::Node* arrow = PartsBase::loadUI(kGuideArrowLayout);
+    if (!arrow) {
+        engine::log(engine::LogLevel::Warn, "KeyquestCellNode: no guide arrow from %s", kGuideArrowLayout);
+        return false;
+    }
+    arrow->setRotation(180);
+    arrow->setPosition(engine::Vec2(getPositionX() + getContentSize().width / 2, getPositionY()));
+    arrow->setName(kGuideArrowName);
+    addChild(arrow);
+    // The list holding the cell comes up to just under the information popup (the top z-order).
+    constexpr int kInformationPopupZOrder = 2147483647;
+    if (engine::Node* parent = getParent())
+        if (engine::Node* list = parent->getParent()) list->setLocalZOrder(kInformationPopupZOrder - 1);
+    return true;
 }
 
-void KeyquestCellNode::removeLessonArrow() {}
+void KeyquestCellNode::removeLessonArrow() {
+    if (engine::Node* arrow = getChildByName(kGuideArrowName)) arrow->removeFromParent();
+}

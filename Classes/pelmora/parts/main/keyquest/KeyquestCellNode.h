@@ -16,6 +16,8 @@ public:
     static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
     static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
     static constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
+    static constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
+    static constexpr const char* kGuideArrowName = "guideArrow";
 
     static KeyquestCellNode* create();
     // Reads the layout of the row's form; null when it cannot be read or holds another
@@ -41,6 +43,7 @@ public:
     // The event's logo and its bonus-time marks, from the first open group of an event
     // with an introduction picture.
     void setEventQuest(const MKeyquest& row);
+    // The beginner lesson's arrow on this cell, when the lesson points at its key quest.
     bool setupLessonArrow();
     void removeLessonArrow();
 
