@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -306,10 +307,13 @@ void NewStoryListLayer::sortPrinceStory() {
     const int type = _searchParameter.sortType;
     if (type < 0 || type > 2) return;
     const bool ascending = _searchParameter.descendOrder == 1;
-    // waits for BeginnerLessonInfoRepository: while lesson 3 guides its first steps, the lesson's
-    // card comes first.
+    // While lesson 3 guides its first steps, the lesson's card comes first.
+    const std::int64_t lessonCard =
+        isLessonThreeGuiding(3) ? ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi : 0;
     std::stable_sort(_princeRows.begin(), _princeRows.end(),
-                     [type, ascending](const CellQuestStory& a, const CellQuestStory& b) {
+                     [type, ascending, lessonCard](const CellQuestStory& a, const CellQuestStory& b) {
+                         if (lessonCard != 0 && (a.cardId == lessonCard) != (b.cardId == lessonCard))
+                             return a.cardId == lessonCard;
                          int c = 0;
                          if (type == 0) c = compareValue(a.statusUpdateTime, b.statusUpdateTime);
                          if (type == 1) c = compareText(a.sortText, b.sortText);
