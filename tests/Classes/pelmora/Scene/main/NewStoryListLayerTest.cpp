@@ -10,11 +10,13 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -75,6 +77,8 @@ protected:
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PelmoraGameDataRegistrar::getInstance()->registAll();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        // The list's section tutorial is seen; its own tests are the road's.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
         for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
             engine::UserDefault::getInstance()->deleteValueForKey(key);
         NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
@@ -102,6 +106,8 @@ protected:
         MQuestGroupDao::destroyInstance();
         MItemDao::destroyInstance();
         TAccountDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        ConfigTutorialState::destroyInstance();
         PlatformUtils::set64AccoutId("");
         engine::shutdownEngine(); // the window set up here goes with the test
         CoreTest::TearDown();
