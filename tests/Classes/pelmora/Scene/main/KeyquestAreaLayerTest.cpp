@@ -236,6 +236,11 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
         // The home screen takes taps once its entry chain has run.
         frames(30);
+        // The area's and the map's section tutorials are seen; the tutorial tests take them back.
+        for (auto [scene, option] : {std::pair<int, int>{SCENE_KEYQUEST_AREA, 0},
+                                     {SCENE_QUEST_WORLDMAP, 0},
+                                     {SCENE_QUEST_WORLDMAP, 1}})
+            ConfigTutorialState::getInstance()->setSectionTutorialFinished(scene, option, true);
     }
     // Home's quest button, then the key-quest area settled with its list.
     KeyquestAreaLayer* openKeyquestArea() {
