@@ -9,6 +9,7 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
         column<&MPlanEvent::bonusTimeType>("bonusTimeType"),
         column<&MPlanEvent::planEventStartDate>("planEventStartDate"),
         column<&MPlanEvent::planEventEndDate>("planEventEndDate"),
+        column<&MPlanEvent::planEventShowEndDate>("planEventShowEndDate"),
         column<&MPlanEvent::backgroundImgFile>("backgroundImgFile"),
         column<&MPlanEvent::introductionFile>("introductionFile"),
         column<&MPlanEvent::playKeyquestId>("playKeyquestId"),

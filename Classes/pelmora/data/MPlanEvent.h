@@ -14,6 +14,7 @@ public:
     int bonusTimeType = 0;
     std::string planEventStartDate; // "%Y-%m-%d %H:%M:%S", local time
     std::string planEventEndDate;
+    std::string planEventShowEndDate; // until when the event's screens stay reachable
     std::string backgroundImgFile;
     std::string introductionFile;
     int playKeyquestId = 0;             // the event's key quest

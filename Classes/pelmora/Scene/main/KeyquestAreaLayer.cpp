@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
@@ -40,6 +45,8 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -50,6 +57,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
 namespace {
@@ -146,6 +154,15 @@ KeyquestAreaLayer::~KeyquestAreaLayer() {
     }
     _enterConfig = nullptr;
     _openConfig = nullptr;
+    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    if (_lessonTextLoader) {
+        // A reply still on its way must not reach this screen.
+        _lessonTextLoader->setCallbackOnComplete(nullptr);
+        _lessonTextLoader->setCallbackOnError(nullptr);
+    }
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
 }
 
 void KeyquestAreaLayer::setSceneParameter(KeyquestAreaLayerParameter* parameter) {
@@ -170,7 +187,8 @@ engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(en
                                                                               const char* name) {
     if (target == this && name && std::string(name) == "btnQstBanner:")
         return cccontrol_selector(KeyquestAreaLayer::btnQstBanner);
-    // waits for the score-challenge button: "btnScoreChallenge:".
+    if (target == this && name && std::string(name) == "btnScoreChallenge:")
+        return cccontrol_selector(KeyquestAreaLayer::btnScoreChallenge);
     return nullptr;
 }
 
@@ -240,16 +258,32 @@ void KeyquestAreaLayer::initializeOnRestrictReply() {
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHandler());
     showStatusBar(true, 0.5f, 0.2f, sceneChangeHandler(), true);
     setCaption(SCENE_KEYQUEST_AREA, true, this);
-    // waits for BeginnerLessonInfoRepository: the guide-arrow mode and the lesson tabs.
-    // waits for ConfigSectionTutorial: the area's section tutorials.
+    _isLessonArrowMode = false;
+    const bool lessonStep = isLessonArrowStep();
+    if (lessonStep) {
+        _isLessonArrowMode = true;
+        s_keyquestTabType =
+            s_lessonTabTypes.at(BeginnerLessonInfoRepository::getInstance()->getBeginnerLessonId());
+    } else {
+        setSectionTutorialInfo();
+    }
     resolveAreaAndTab();
     createListbox();
     setQuestTab();
     setBackground();
     setCaptionName(_keyquestAreaId);
     showCaption();
-    // waits for ConfigScoreChallenge: "btnScoreChallenge:" stays as the layout has it.
-    requestEnterAPI();
+    setScoreChallenge();
+    if (lessonStep) {
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        if (lesson->hasAllCaseDispGuide()) lesson->setNowGuidingFlg(true);
+        setupBeginnerLesson();
+        if (_hasSectionTutorial) showSectionTutorial();
+    } else if (_hasSectionTutorial) {
+        showSectionTutorial(); // the enter request follows its end
+    } else {
+        requestEnterAPI();
+    }
     runAnimationsForSequenceNamed(isTopHierarchy(s_keyquestTabType) ? "stay" : "banner_stay", 0);
     setNodeVisible("node_base", true);
 }
@@ -322,14 +356,21 @@ void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
             showFreeTimeNowPopup();
     } else if (apiPath == "world/common/add") {
         requestEnterAPI();
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        onSectionTutorialFinished();
+    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
+        onDistributionReply();
     }
     (void)request;
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") {
-        // waits for TutorialMessageParts: the overlay under tag 101.
-        if (engine::Node* overlay = getChildByTag(101)) overlay->removeFromParent();
+    // A tutorial that cannot be started or finished must not keep the area closed.
+    if (apiPath == ConfigSectionTutorial::kFinishPath || apiPath == ConfigSectionTutorial::kStartPath) {
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
         requestEnterAPI();
         return;
     }
@@ -413,7 +454,8 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
     for (const char* name : {"pelmora-popup-UsingKeyPopup", "pelmora-popup-KeyquestItemShortagePopup",
                              "pelmora-popup-KeyquestNoticePopup", "pelmora-popup-TrainingQuestOpenPopup",
                              "pelmora-popup-TrainingKeyBuyPopup", "pelmora-popup-KeyquestItemReceivePopup",
-                             "pelmora-popup-KeyquestTutorialItemReceivePopup"}) {
+                             "pelmora-popup-KeyquestTutorialItemReceivePopup", "beginnerDistribution",
+                             "beginnerDistributionReceived"}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
         if (!popup || !popup->isOpen()) continue;
         const std::string n = name;
@@ -429,7 +471,42 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
 void KeyquestAreaLayer::btnQstBanner(engine::Ref*, unsigned int) {
     if (checkClickNg(false) || _bannerInformationId == 0) return;
     playSE(kSeConfirm);
-    // waits for InformationPopup: shows the information of _bannerInformationId.
+    showInformation(_bannerInformationId);
+}
+
+void KeyquestAreaLayer::setScoreChallenge() {
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    const bool open = mypage->isOpenFunction(FUNCTION_TYPE_SCORE_CHALLENGE);
+    setNodeVisible("node_scoreChallenge", open);
+    setNodeVisible("node_scoreChallenge_disable", !open);
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_scoreChallenge")) button->setEnabled(open);
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_scoreChallenge_disable"))
+        button->setEnabled(!open);
+    if (!mypage->getIsScoreChallengeNewFlg()) return;
+    mypage->setIsScoreChallengeNewFlg(false);
+    mypage->setRestrictFunctionData(FUNCTION_TYPE_SCORE_CHALLENGE, false);
+    viewSingleButtonPopup("", text("02791"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE(kSeConfirm);
+                          }),
+                          "ReleasedScoreModePopup", PartsBaseObj::_color3BMain);
+}
+
+void KeyquestAreaLayer::btnScoreChallenge(engine::Ref*, unsigned int) {
+    if (checkClickNg(false)) return;
+    playSE(kSeConfirm);
+    const engine::ValueMap data =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_SCORE_CHALLENGE);
+    if (PartsBaseObj::getDataInt(data, "playStatus") != 2) {
+        // Still closed: the server's note says what opens it.
+        viewSingleButtonPopup(text("02792"), PartsBaseObj::getDataStr(data, "note"), text("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "",
+                              PartsBaseObj::_color3BMain);
+        return;
+    }
+    if (_captionEndAction) return;
+    sceneChangeHide();
+    setCaptionEndAction([] { changeScene(SCENE_SCORE_MODE_TOP); });
 }
 
 void KeyquestAreaLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
@@ -499,8 +576,17 @@ const std::vector<MKeyquest>& KeyquestAreaLayer::currentRows() const {
 }
 
 std::vector<MKeyquest> KeyquestAreaLayer::getMKeyquestList(KeyquestTabType tab) {
-    // waits for ConfigBeginnerLessonFixedId: lesson 9 puts its key quests first on the daily tab.
-    return KeyquestLogic::findActiveKeyquests(tab);
+    std::vector<MKeyquest> rows = KeyquestLogic::findActiveKeyquests(tab);
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (tab != KEYQUEST_TAB_DAILY || !(lesson->getNowGuidingFlg() || lesson->hasAllCaseDispGuide()) ||
+        lesson->getBeginnerLessonId() != 9)
+        return rows;
+    // Lesson 9 puts its key quests first on the daily tab.
+    const std::vector<int> lessonIds = ConfigBeginnerLessonFixedId::getInstance()->getKeyquestIds();
+    std::stable_partition(rows.begin(), rows.end(), [&](const MKeyquest& k) {
+        return std::find(lessonIds.begin(), lessonIds.end(), k.keyquestId) != lessonIds.end();
+    });
+    return rows;
 }
 
 std::vector<MKeyquest> KeyquestAreaLayer::arrangeOpenedQuestToTop(const std::vector<MKeyquest>& rows) {
@@ -580,10 +666,10 @@ void KeyquestAreaLayer::createListbox() {
                 KeyquestCellNode::createFromFile(r[static_cast<std::size_t>(index)], isTopHierarchy(tab));
             if (!cell) return nullptr;
             cell->setArrowDrawKeyquestId(_arrowKeyquestId);
-            cell->setCallbackOnClickedInfoButton([this](const MKeyquest&) {
+            cell->setCallbackOnClickedInfoButton([this](const MKeyquest& k) {
                 if (checkClickNg(true)) return;
                 playSE(kSeConfirm);
-                // waits for InformationPopup: shows the row's informationId.
+                showInformation(k.informationId);
             });
             cell->setCallbackOnClickedTrainingReleaseButton([this](const MKeyquest& k) {
                 if (checkClickNg(true)) return;
@@ -642,6 +728,23 @@ void KeyquestAreaLayer::createListbox() {
         list->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
+    updateArrowIfExist();
+}
+
+void KeyquestAreaLayer::updateArrowIfExist() {
+    AbstractListboxView* list = currentListbox();
+    const std::vector<MKeyquest>& rows = currentRows();
+    if (!_isLessonArrowMode || !list || rows.empty()) return;
+    const std::vector<engine::Node*> cells = list->getRunningCellNodes();
+    for (const MKeyquest& row : rows)
+        for (engine::Node* node : cells) {
+            auto* cell = dynamic_cast<KeyquestCellNode*>(node);
+            if (!cell || cell->getCellKeyquestId() != row.keyquestId) continue;
+            if (cell->setupLessonArrow()) {
+                _arrowKeyquestId = row.keyquestId;
+                return;
+            }
+        }
 }
 
 QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
@@ -676,11 +779,9 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
     part->setPosition(engine::Vec2(win.width / 2, _cellSizeCache[1].height / 2));
     part->runAnimationsForSequenceNamed("Default Timeline", 0);
     part->setAnimCallback([this, part](const char*) {
-        // waits for the main tab's section tutorial: its end clears the flag, adds the world
-        // and sends the enter request that unlocks the screen; until then the flag is
-        // cleared (the scroll plays once) and the request follows the animation at once.
-        ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(false);
-        requestEnterAPI();
+        // The tutorial's end clears the flag, adds the world and sends the enter request
+        // that unlocks the screen.
+        showMainStorytabSectionTutorial();
         // Last: removing the part destroys this callback with it.
         part->removeFromParent();
     });
@@ -750,6 +851,7 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (QuestTabParts* part = tabPart(other)) part->setEnabledTabButton(other != tab);
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
+    updateArrowIfExist();
     if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
         _keyquestAreaId = area->keyquestAreaId;
         setCaptionName(_keyquestAreaId);
@@ -780,6 +882,7 @@ void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId)
         l->setScrollEnable(false);
         _keyquestAreaId = subAreaId;
         setCaptionName(subAreaId);
+        updateArrowIfExist();
         showParentBanner(parent);
         runAnimationsForSequenceNamed("banner_in", 0);
     });
@@ -815,6 +918,7 @@ void KeyquestAreaLayer::goUpHierarchy() {
         l->showList();
         l->setScrollEnable(false);
         l->setScrollBarVisible(l->isNeedScrollBar());
+        updateArrowIfExist();
         if (top) {
             if (const MKeyquestArea* area = firstAreaOfTab(tab)) _keyquestAreaId = area->keyquestAreaId;
         } else {
@@ -914,9 +1018,12 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
     }
     if (MPlanEventDao::isById(group->planEventId)) {
         const MPlanEvent& event = MPlanEventDao::selectById(group->planEventId);
-        // waits for the plan event's show-end date column: the event's end closes its window.
+        // The event's screens stay open after its play period, until its show-end date; a row
+        // without one ends with the play period.
+        const std::string& showEnd =
+            event.planEventShowEndDate.empty() ? event.planEventEndDate : event.planEventShowEndDate;
         if (DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
-                                      event.planEventStartDate, event.planEventEndDate)) {
+                                      event.planEventStartDate, showEnd)) {
             ConfigEvent::getInstance()->setEventId(event.planEventId);
             if (event.planEventType == 6) {
                 setCaptionEndAction([] {
@@ -1026,6 +1133,7 @@ void KeyquestAreaLayer::refreshCurrentList() {
     }
     _arrowKeyquestId = -1;
     list->reloadData();
+    updateArrowIfExist();
 }
 
 void KeyquestAreaLayer::showKeyquestOpenPopup() {
@@ -1124,6 +1232,7 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         if (AbstractListboxView* list = currentListbox()) {
             _arrowKeyquestId = -1;
             list->reloadData();
+            updateArrowIfExist();
         }
         DateBoundaryLogic::checkChangeDate();
     });
@@ -1134,6 +1243,31 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         showNoticePopup(text("00717"), MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey);
     });
     openKeyquestPopup(popup, "pelmora-popup-KeyquestItemReceivePopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::showTutorialItemReceivePopup(const engine::ValueVector& rewards) {
+    if (rewards.empty()) return;
+    KeyquestItemReceivePopup* popup = KeyquestItemReceivePopup::createFromFile();
+    if (!popup) {
+        // Without the popup the area still has to be entered.
+        requestEnterAPI();
+        return;
+    }
+    popup->setTutorialDispData(rewards);
+    popup->setCallbackOnOk([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        requestEnterAPI();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestTutorialItemReceivePopup", kTutorialPopupZOrder);
+}
+
+void KeyquestAreaLayer::showInformation(int informationId) {
+    // waits for InformationPopup: created once as _informationPopup (this screen its delegate, named
+    // "pelmora-popup-InformationPopup", hidden rather than removed when closed, at its default z-order),
+    // then showInformationDetail(informationId, false, false, false), made visible and opened.
+    engine::log(engine::LogLevel::Info, "KeyquestAreaLayer: information %d cannot be shown yet",
+                informationId);
 }
 
 void KeyquestAreaLayer::showNoticePopup(const std::string& topText, const std::string& bottomText) {

@@ -4,6 +4,7 @@
 // the first "quest/keyquest/enter" reply, and every way out waits for the caption to
 // finish hiding.
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -11,15 +12,19 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class AbstractListboxView;
+class ConfigBeginnerLesson;
+class InformationPopup;
 class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
+class MStoryTextLoader;
 class QuestTabParts;
 
 class KeyquestAreaLayerParameter : public SceneParameter {
@@ -59,6 +64,10 @@ public:
     static const std::map<KeyquestTabType, std::string> s_tabButtonMemberNames;
     static const std::map<KeyquestTabType, std::string> s_tabSelectTimeKeys;
     static const std::map<WorldId, int> s_worldSceneTypes;
+    // The lessons that guide on this screen, and the tab each opens.
+    static const std::map<int, KeyquestTabType> s_lessonTabTypes;
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kBeginnerLessonTag = 201;
 
     static KeyquestAreaLayer* create();
     KeyquestAreaLayer();
@@ -94,6 +103,10 @@ public:
     void sceneChangeHide();
     void setCaptionEndAction(std::function<void()> action);
     void btnQstBanner(engine::Ref* sender, unsigned int event);
+    // The score-challenge button: open or greyed by the restricted functions, with the
+    // one-time release notice.
+    void setScoreChallenge();
+    void btnScoreChallenge(engine::Ref* sender, unsigned int event);
     void setBackground();
     void runBackgroundAnimation(KeyquestTabType tab, bool open);
 
@@ -106,6 +119,9 @@ public:
     void saveKeyquestTabTime(KeyquestTabType tab);
     void hideListbox();
     void autoScrollMainStoryViewToTheBottom();
+    // In the lesson's arrow mode, the first shown cell of the current list that takes the
+    // guide arrow keeps it.
+    void updateArrowIfExist();
     void showNewWorldReleasedAnim();
     AbstractListboxView* currentListbox() const;
     const std::vector<MKeyquest>& currentRows() const;
@@ -132,8 +148,22 @@ public:
     void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
     void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
     void showItemReceivePopup();
+    // A section tutorial's rewards ({"o", "i", "c"} maps); its OK sends the enter request.
+    void showTutorialItemReceivePopup(const engine::ValueVector& rewards);
+    void showInformation(int informationId);
     void showNoticePopup(const std::string& topText, const std::string& bottomText);
     void refreshCurrentList();
+
+    // --- section tutorials and the beginner lesson ---
+    void setSectionTutorialInfo();
+    void showSectionTutorial();
+    // The tutorial of a world released just now, after its animation on the main tab.
+    void showMainStorytabSectionTutorial();
+    void setSectionTutorialParts(float dt);
+    void setupBeginnerLesson();
+    bool hasSectionTutorial() const { return _hasSectionTutorial; }
+    bool isLessonArrowMode() const { return _isLessonArrowMode; }
+    int getArrowKeyquestId() const { return _arrowKeyquestId; }
 
     bool isEntered() const { return _isEntered; }
     bool isInputLocked() const { return _isInputLocked; }
@@ -143,6 +173,7 @@ public:
 
 private:
     static constexpr int kTopZOrder = 2147483647;
+    static constexpr int kTutorialPopupZOrder = kTopZOrder - 1;
     template <class Popup> void openKeyquestPopup(Popup* popup, const char* name, int zOrder);
     void leaveForShop(int sceneType);
     void initializeOnRestrictReply();
@@ -153,6 +184,14 @@ private:
     engine::Size cellSize(KeyquestTabType tab, long long index);
     int cellKind(KeyquestTabType tab, const MKeyquest& row) const;
     SceneCallback sceneChangeHandler();
+    // A lesson guides this screen now, before its arrow step, with a tab of its own.
+    static bool isLessonArrowStep();
+    ConfigBeginnerLesson* beginnerLessonConfig();
+    void sendGuideSeq();
+    void onSectionTutorialFinished();
+    void showLessonMessages(std::int64_t unitId);
+    void showDistributionPopup(bool received);
+    void onDistributionReply();
 
     std::function<void()> _captionEndAction;
     std::map<KeyquestTabType, AbstractListboxView*> _listboxes; // children of "_keyquestListArea"
@@ -162,10 +201,17 @@ private:
     ConfigKeyquestEnter* _enterConfig = nullptr; // owned
     ConfigKeyquestOpen* _openConfig = nullptr;   // owned
     int _keyquestAreaId = 1;
+    bool _hasSectionTutorial = false;
+    int _sectionTutorialId = 0;
+    std::list<MStoryText> _lessonMessages;
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // owned, made on first use
     bool _isEntered = false;
     bool _isInitialized = false;
     int _bannerInformationId = 0;
+    InformationPopup* _informationPopup = nullptr; // not owned: a child of the screen, kept hidden
     int _arrowKeyquestId = -1;
+    bool _isLessonArrowMode = false;
     bool _isInputLocked = false;
     std::function<void()> _animCallback;
 };

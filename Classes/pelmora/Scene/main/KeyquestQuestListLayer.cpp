@@ -29,6 +29,7 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -101,9 +102,32 @@ void KeyquestQuestListLayer::onEnter() {
             _headerBannerId = banner.bannerId;
             break;
         }
-    // waits for ConfigBeginnerLessonFixedId: lesson 9's key quests and their guide arrow.
+    // waits for QuestListLayer's beginner-lesson key-quest flag: set to whether _keyquestId is one of
+    // ConfigBeginnerLessonFixedId::getKeyquestIds(), read by checkActionAfterPopup for lesson 9, which
+    // then calls setupBeginnerLesson().
     QuestListLayer::onEnter();
     if (caption) caption->setCaptionName(MKeyquestDao::selectById(_keyquestId).keyquestName);
+}
+
+void KeyquestQuestListLayer::setupBeginnerLesson() {
+    BeginnerLessonParts* lesson = BeginnerLessonParts::create();
+    if (!lesson) return;
+    lesson->initWithScene(this, BeginnerLessonParts::BEGINNER_SCENE_KEYQUEST_QUEST_LIST,
+                          [this](const std::string& apiPath, engine::Ref* request) {
+                              PelmoraCoreLayer::eventConnectionError(apiPath, request);
+                          });
+    engine::Rect target;
+    engine::TableView* table = getQuestTable();
+    engine::Node* container = table ? table->getContainer() : nullptr;
+    engine::Node* row =
+        container && !container->getChildren().empty() ? container->getChildren().front() : nullptr;
+    if (engine::Node* cell = row ? row->getChildByTag(1001) : nullptr) {
+        const engine::Vec2 p = cell->getParent()->convertToWorldSpace(cell->getPosition());
+        const engine::Size size = cell->getContentSize();
+        target = engine::Rect(p.x - size.width * 0.5f, p.y, size.width, size.height);
+    }
+    lesson->setArrowRect(target, engine::Rect(getPosition(), getContentSize()), 0);
+    lesson->nextAction();
 }
 
 void KeyquestQuestListLayer::startPreloadResource() {

@@ -28,6 +28,8 @@ public:
     float getScaleForAttentionMessage(bool bannerShown, bool tabsShown) override;
 
     void createQuestList();
+    // The beginner lesson's arrow on the first quest row.
+    void setupBeginnerLesson();
     // The first return popup that applies; true when one was shown.
     bool showReturnPopup();
     bool showReachLimitPopup();

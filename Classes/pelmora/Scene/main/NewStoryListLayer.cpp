@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -16,6 +19,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -93,7 +97,8 @@ NewStoryListLayer::NewStoryListLayer() {
             dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
         _sceneType = manager->getCurrentPelmoraSceneType();
     if (_sceneType == 0) _sceneType = SCENE_NEW_STORY_LIST;
-    // waits for ConfigBeginnerLesson: the lesson's guided-step request, with this screen as delegate.
+    _beginnerLessonApi = ConfigBeginnerLesson::create();
+    if (_beginnerLessonApi) _beginnerLessonApi->setDelegate(this);
 }
 
 NewStoryListLayer::~NewStoryListLayer() {
@@ -103,7 +108,14 @@ NewStoryListLayer::~NewStoryListLayer() {
         ConfigPrinceStory::getInstance()->setDelegate(nullptr);
     if (ConfigPrinceStoryList::getInstance()->getDelegate() == this)
         ConfigPrinceStoryList::getInstance()->setDelegate(nullptr);
-    // waits for ConfigSectionTutorial: its delegate is cleared here too.
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (_beginnerLessonApi) _beginnerLessonApi->setDelegate(nullptr);
+    if (_lessonTextLoader) {
+        // A reply still on its way must not reach this screen.
+        _lessonTextLoader->setCallbackOnComplete(nullptr);
+        _lessonTextLoader->setCallbackOnError(nullptr);
+    }
     if (_staminaItemApi) {
         _staminaItemApi->setDelegate(nullptr);
         _staminaItemApi->release();
@@ -382,11 +394,19 @@ void NewStoryListLayer::showEmptyStoryLabel() {
 
 // ---- table
 
+bool NewStoryListLayer::isLessonThreeGuiding(int upToSeq) {
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    return lesson->getNowGuidingFlg() && lesson->getBeginnerLessonId() == 3 &&
+           lesson->getGuidedSeq() <= upToSeq;
+}
+
 void NewStoryListLayer::setupTableContents() {
     createTable();
     showList();
-    // waits for BeginnerLessonInfoRepository: lesson 3 at guided step 2 or lower runs setupBeginnerLesson().
-    setupTutorialParts(0.1f);
+    if (isLessonThreeGuiding(2))
+        setupBeginnerLesson();
+    else
+        setupTutorialParts(0.1f);
 }
 
 void NewStoryListLayer::createTable() {

@@ -3,6 +3,7 @@
 // memory-piece, correlative, side stories). Entering asks for the card-story data; the
 // prince and memory-piece tabs are built from its reply, and taps wait until then.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,14 +11,17 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListTypes.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "engine/ui/TableView.h"
 
+class ConfigBeginnerLesson;
 class ConfigPrinceStoryList;
 class ConfigStaminaItemRecovery;
 class MItem;
+class MStoryTextLoader;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
@@ -208,6 +212,9 @@ public:
     std::map<StoryMode, bool> _hasNewByMode;
     std::map<StoryMode, bool> _savedByMode;
     std::map<StoryMode, float> _scrollPositionByMode;
+    std::list<MStoryText> _lessonLines;
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;      // owned, made on first use
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonApi; // owned; this screen is its delegate
     std::vector<CellQuestStory> _princeRows;
     std::vector<CellQuestStory> _memoryRows;
     std::vector<CellQuestStory> _correlationRows;
@@ -222,5 +229,7 @@ private:
     void leaveByCaption();
     void setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew, std::size_t count);
     int findScrollTargetRow() const;
+    // Beginner lesson 3 guides its first steps on this list.
+    static bool isLessonThreeGuiding(int upToSeq);
     engine::CallFunc* closeAndContinue();
 };

@@ -2,11 +2,14 @@
 // key items, story-only quests, stamina, the popup chain, the request frame and back.
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -32,6 +35,8 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -53,6 +58,7 @@ constexpr const char* kConnectionEndKey = "story_list_connection_end";
 constexpr const char* kTutorialStartPath = "tutorial/exec/start";
 constexpr const char* kTutorialFinishPath = "tutorial/exec/finish";
 constexpr const char* kGuideSeqPath = "mission/beginner-lesson/guideSeq";
+constexpr int kOverlayZOrder = 2147483643;
 
 bool skipsPlayChecks(int dispType) {
     switch (dispType) {
@@ -376,23 +382,76 @@ void NewStoryListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
 // ---- tutorials
 
 void NewStoryListLayer::setupTutorialParts(float) {
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(_sceneType, 0)) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (state->isSectionTutorialFinished(_sceneType, 0) ||
+        ConfigTutorialState::getTutorialIdBySceneType(_sceneType, 0) == TUTORIAL_NONE) {
         dispPopup();
         return;
     }
-    // waits for ConfigSectionTutorial and TutorialMessageParts: the section tutorial runs first
-    // (start request, overlay under tag 101, finish request); until then the chain runs at once.
-    dispPopup();
+    _isReady = false;
+    if (state->notStartedSectionTutorial(_sceneType, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(_sceneType, this, 0);
+    else
+        setCardStorySectionParts();
 }
 
 void NewStoryListLayer::setCardStorySectionParts() {
-    // waits for TutorialMessageParts: the section overlay; without it the section counts as done.
-    _isReady = true;
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Warn,
+                    "NewStoryListLayer: no tutorial overlay; the list opens without it");
+        _isReady = true;
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setWaitManager(this);
+    parts->setTag(kSectionTutorialTag);
+    addChild(parts, kOverlayZOrder);
+    parts->setCallbackSectionInitialError([this](TutorialMessageParts* p) {
+        if (p) p->removeFromParent();
+        _isReady = true;
+    });
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(_sceneType, this, 0);
+        _isReady = true;
+    });
+    parts->setCallbackSetNextMessage([](TutorialMessageParts* p) { p->setNextStoryImage(); });
+    parts->initializeSectionParts(this, _sceneType, 0, 0);
 }
 
 void NewStoryListLayer::setupBeginnerLesson() {
-    // waits for BeginnerLessonInfoRepository, MStoryTextLoader and TutorialMessageParts: the lesson's
-    // guiding lines under tag 301 and the "mission/beginner-lesson/guideSeq" request.
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kBeginnerLessonTag)))
+        overlay->removeFromParent();
+    const BeginnerLessonInfoRepository::LessonGuideInformation guide =
+        BeginnerLessonInfoRepository::getInstance()->findNowTargetGuideInfo("SCENE_NEW_STORY_LIST", false);
+    if (guide.isEmpty()) return;
+    if (guide.guideType != BeginnerLessonInfoRepository::kGuideTypeText || guide.guideParam == 0) return;
+    if (!_lessonTextLoader) _lessonTextLoader = MStoryTextLoader::create();
+    if (!_lessonTextLoader) return;
+    _lessonTextLoader->setCallbackOnError(nullptr);
+    _lessonTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
+        _lessonLines.assign(lines.begin(), lines.end());
+        if (_lessonLines.empty()) return;
+        TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+        if (!parts) return;
+        parts->setupMsgPartsForBeginnerLesson(_lessonLines.front(), this, kBeginnerLessonTag);
+        _lessonLines.pop_front();
+        parts->setCallbackMessageFinish([this](TutorialMessageParts* p) {
+            if (!_lessonLines.empty()) {
+                p->setMessageWindow(_lessonLines.front());
+                _lessonLines.pop_front();
+                return;
+            }
+            BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+            if (_beginnerLessonApi)
+                _beginnerLessonApi->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(),
+                                                      false);
+            setupBeginnerLesson();
+        });
+        addChild(parts, kOverlayZOrder);
+    });
+    _lessonTextLoader->loadTextUnit(guide.guideParam);
 }
 
 // ---- requests
@@ -440,8 +499,8 @@ void NewStoryListLayer::executeEventConnectionEnd(float) {
         return;
     }
     if (path == kTutorialFinishPath) {
-        // waits for TutorialMessageParts: only that overlay is removed from tag 101.
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
         dispPopup();
         return;
     }
@@ -464,8 +523,12 @@ void NewStoryListLayer::executeEventConnectionEnd(float) {
 void NewStoryListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     _isConnecting = false;
     hideLoadingConnectLayerIfNeeded();
-    if (apiPath == kTutorialFinishPath)
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    if (apiPath == kTutorialFinishPath || apiPath == kTutorialStartPath) {
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
+        // A tutorial that cannot start must not leave the list refusing every touch.
+        _isReady = true;
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

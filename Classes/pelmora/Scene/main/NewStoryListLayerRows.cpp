@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -64,6 +65,7 @@ CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCard
     row.userCardId = entry.userCardId;
     row.cardId = entry.cardId;
     row.cardStorySeqNo = cardStory.cardStorySeqNo;
+    row.cardStoryTotalSeqNo = cardStory.cardStoryTotalSeqNo;
     row.statusUpdateTime = entry.updDate;
     row.levelValue = entry.cardLevel;
     // waits for TStoryStatusDao: the read flag (play status 2).
@@ -193,7 +195,8 @@ engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForPrinceStory(engine:
                                                                          engine::TableViewCell* cell,
                                                                          ssize_t idx) {
     if (!cell) cell = engine::TableViewCell::create();
-    // waits for PrinceNewStoryListItem: the prince story item filled with the row, reused by NODE_NAME.
+    // waits for PrinceNewStoryListItem: the prince story item filled with the row (applyData, which draws
+    // its episode counter from cardStorySeqNo and cardStoryTotalSeqNo), reused by NODE_NAME.
     cell->setTag(kCellTag);
     cell->setName("story_row_" + std::to_string(idx));
     cell->setContentSize(tableCellSizeForIndex(table, idx));
@@ -304,10 +307,13 @@ void NewStoryListLayer::sortPrinceStory() {
     const int type = _searchParameter.sortType;
     if (type < 0 || type > 2) return;
     const bool ascending = _searchParameter.descendOrder == 1;
-    // waits for BeginnerLessonInfoRepository: while lesson 3 guides its first steps, the lesson's
-    // card comes first.
+    // While lesson 3 guides its first steps, the lesson's card comes first.
+    const std::int64_t lessonCard =
+        isLessonThreeGuiding(3) ? ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi : 0;
     std::stable_sort(_princeRows.begin(), _princeRows.end(),
-                     [type, ascending](const CellQuestStory& a, const CellQuestStory& b) {
+                     [type, ascending, lessonCard](const CellQuestStory& a, const CellQuestStory& b) {
+                         if (lessonCard != 0 && (a.cardId == lessonCard) != (b.cardId == lessonCard))
+                             return a.cardId == lessonCard;
                          int c = 0;
                          if (type == 0) c = compareValue(a.statusUpdateTime, b.statusUpdateTime);
                          if (type == 1) c = compareText(a.sortText, b.sortText);

@@ -1,4 +1,8 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +104,14 @@ WorldMapLayer* WorldMapLayer::create() {
 WorldMapLayer::WorldMapLayer() = default;
 
 WorldMapLayer::~WorldMapLayer() {
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    if (_lessonTextLoader) {
+        // A reply still on its way must not reach this screen.
+        _lessonTextLoader->setCallbackOnComplete(nullptr);
+        _lessonTextLoader->setCallbackOnError(nullptr);
+    }
     _mapNodes.clear();
     if (_worldConfig) {
         _worldConfig->setDelegate(nullptr);
@@ -182,20 +194,6 @@ void WorldMapLayer::setupSwitchWorldEffect() {
         setAllGlobalMenuEnable(true, false);
         part->removeFromParent();
     });
-}
-
-void WorldMapLayer::transferFinishedRoutine() {
-    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
-    // waits for TutorialMessageParts: the first-run step that points at the first country.
-    if (!tutorial->isForceTutorialFinished()) return;
-    constexpr std::int64_t kArrivalVoice = 6652;
-    if (MVoiceDao::isById(kArrivalVoice))
-        PelmoraSoundManager::getInstance()->playVOICE(
-            MVoiceDao::selectById(kArrivalVoice).voiceFileId.c_str());
-    // waits for BeginnerLessonInfoRepository and ConfigSectionTutorial: the guided lesson
-    // and the map's section tutorials start here.
-    if (_isWorldSwitchOpen && tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1)) addNewWorlds();
-    if (tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0)) DateBoundaryLogic::checkChangeDate();
 }
 
 void WorldMapLayer::addNewWorlds() {
@@ -368,7 +366,8 @@ void WorldMapLayer::setDispData() {
     if (!_hasSecondMap) {
         if (s_currentMapNo == 1) s_currentMapNo = 0;
     } else {
-        // waits for BeginnerLessonInfoRepository: a guided lesson opens on the first page.
+        // A guided lesson opens on the first page.
+        if (s_currentMapNo > 0 && nowGuidingLesson()) s_currentMapNo = 0;
         for (const char* member : {"node_arrow_left", "node_arrow_right"}) {
             engine::Node* holder = getObject(member);
             if (!holder) continue;
@@ -584,9 +583,11 @@ void WorldMapLayer::switchToWorld(WorldId world) {
                          : world == WORLD_ID_3 ? "ccbi/parts/main/worldmap/MapTransitionBlue"
                                                : nullptr;
     const int sceneType = world == WORLD_ID_2 ? SCENE_QUEST_WORLD2MAP : SCENE_QUEST_WORLD3MAP;
-    if (!layout) return;
-    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
-    if (!transition) return;
+    auto* transition = layout ? dynamic_cast<PartsBase*>(PartsBase::loadUI(layout)) : nullptr;
+    if (!transition) {
+        cancelWorldMove(world);
+        return;
+    }
     playSE("11009");
     hideCaption();
     setNodeVisible("node_transition", true);
@@ -604,11 +605,13 @@ void WorldMapLayer::switchToWorld(WorldId world) {
 void WorldMapLayer::moveToMainStoryList(WorldId world) {
     auto* transition =
         dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransitionBlue"));
-    if (!transition) return;
     const std::int64_t groupId = QuestStatusLogic::getFirstOpenedQuestGroupId(world);
-    if (!MQuestGroupDao::isById(groupId)) return;
-    const std::int64_t areaId = MQuestGroupDao::selectById(groupId).areaId;
-    if (!MAreaDao::isById(areaId)) return;
+    const std::int64_t areaId =
+        MQuestGroupDao::isById(groupId) ? MQuestGroupDao::selectById(groupId).areaId : 0;
+    if (!transition || !MQuestGroupDao::isById(groupId) || !MAreaDao::isById(areaId)) {
+        cancelWorldMove(world);
+        return;
+    }
     playSE("11009");
     hideCaption();
     setNodeVisible("node_transition", true);
@@ -623,6 +626,17 @@ void WorldMapLayer::moveToMainStoryList(WorldId world) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kCurrentWorldKey, world);
     store->flush();
+}
+
+void WorldMapLayer::cancelWorldMove(WorldId world) {
+    engine::log(engine::LogLevel::Warn, "WorldMapLayer: nothing to open for world %d; the map stays",
+                static_cast<int>(world));
+    _isSwitchingWorld = false;
+    _isTouchEnabled = true;
+    setAllGlobalMenuEnable(true, false);
+    char name[40];
+    std::snprintf(name, sizeof name, "_switchToWorld%dButton", static_cast<int>(world));
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name))) button->setEnabled(true);
 }
 
 void WorldMapLayer::showReleaseConditionPopupQoro(WorldId world) {
@@ -780,12 +794,22 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 // ---- replies
 
 void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    // waits for the tutorials and lessons: their replies are handled here too.
-    if (apiPath == "world/common/add") releaseWorldsEffect();
+    if (apiPath == "world/common/add") {
+        releaseWorldsEffect();
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
+        if (_isWorldSwitchOpen) addNewWorlds();
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        onGuideSeqReply();
+    }
 }
 
 void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {
-    if (apiPath == "tutorial/exec/finish")
-        if (engine::Node* overlay = getChildByTag(101)) overlay->removeFromParent();
+    if (apiPath == ConfigSectionTutorial::kFinishPath)
+        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            overlay->removeFromParent();
     changeScene(SCENE_TOP_PAGE);
 }

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include <list>
+
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 
+class ConfigBeginnerLesson;
 class MArea;
+class MStoryTextLoader;
 class MQuestGroup;
 class WorldMapPagingDisplay;
 namespace engine {
@@ -38,6 +43,8 @@ public:
     static constexpr const char* kArrowLayout = "ccbi/parts/anim/common/Arrow";
     static constexpr int kCountLimit = 99;
     static constexpr int kTouchUpInside = 32;
+
+    static constexpr int kSectionTutorialTag = 101;
 
     static int s_currentMapNo;
     static const std::vector<WorldId> s_switchWorldIds;
@@ -93,12 +100,23 @@ public:
     bool isWorldSwitchOpen() const { return _isWorldSwitchOpen; }
     void switchToWorld(WorldId world);
     void moveToMainStoryList(WorldId world);
+    // A switch or story move that finds nothing to play gives the screen back.
+    void cancelWorldMove(WorldId world);
     void showReleaseConditionPopupQoro(WorldId world);
     void addNewWorlds();
     void releaseWorldsEffect();
     void releaseWorldEffect(WorldId world);
     void setupSwitchWorldEffect();
     void transferFinishedRoutine();
+
+    // --- guidance ---
+    // A beginner lesson guides now, except lesson 1 from its step 6 and lesson 2 from its step 2.
+    static bool nowGuidingLesson();
+    void setSectionTutorialParts(float dt);
+    void setWorld2OpenedTutorial();
+    void setupBeginnerLesson();
+    void setTutorialParts();
+    bool isWaitingGuideSeqReply() const { return _isWaitingGuideSeqReply; }
 
     const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
     bool hasSecondMap() const { return _hasSecondMap; }
@@ -114,6 +132,10 @@ private:
     void listenToButton(engine::ControlButton* button);
     void onPageTurned();
     SceneCallback sceneChangeHandler();
+    ConfigBeginnerLesson* beginnerLessonConfig();
+    void sendGuideSeq();
+    void showLessonMessages(std::int64_t unitId);
+    void onGuideSeqReply();
 
     std::function<void()> _captionEndAction;
     std::vector<std::int64_t> _areaGroupIds;
@@ -131,6 +153,10 @@ private:
     bool _isWorldSwitchOpen = false;
     ConfigWorld* _worldConfig = nullptr; // owned, made on first use
     std::map<WorldId, bool> _worldAdded;
+    std::list<MStoryText> _lessonMessages;
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // owned, made on first use
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
+    bool _isWaitingGuideSeqReply = false;
     std::map<int, int> _shownCounts;
 };
 

@@ -92,25 +92,34 @@ std::string AreaStoryListPopup::lastSeenKey(long areaGroupId) {
 }
 
 void AreaStoryListPopup::setDispData(long areaGroupId) {
-    _areaGroupId = areaGroupId;
-    setupPages();
+    this->areaGroupId = areaGroupId;
+    setupPageDataMapList();
     setupPopupOpenTime();
     setupPageParts();
     setupScrollUi(0);
-    if (MAreaGroupDao::isById(areaGroupId))
-        if (auto* label = dynamic_cast<engine::Label*>(getObject("country_name_txt")))
-            label->setString(MAreaGroupDao::selectById(areaGroupId).areaGroupName);
-    auto first = _pages.find(0);
-    if (first != _pages.end() && !first->second.empty() && MQuestGroupDao::isById(first->second.front()))
+    setupCountryName();
+    setupFirstPrinceInfo();
+}
+
+void AreaStoryListPopup::setupCountryName() {
+    if (!MAreaGroupDao::isById(areaGroupId)) return;
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("country_name_txt")))
+        label->setString(MAreaGroupDao::selectById(areaGroupId).areaGroupName);
+}
+
+void AreaStoryListPopup::setupFirstPrinceInfo() {
+    auto first = pageQuestGroupIds.find(0);
+    if (first != pageQuestGroupIds.end() && !first->second.empty() &&
+        MQuestGroupDao::isById(first->second.front()))
         refreshPrinceInfo(first->second.front());
 }
 
-void AreaStoryListPopup::setupPages() {
-    _pages.clear();
+void AreaStoryListPopup::setupPageDataMapList() {
+    pageQuestGroupIds.clear();
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::vector<long> kept;
     for (auto [area, areaEnd] = MAreaDao::selectAll(); area != areaEnd; ++area) {
-        if (area->second.areaGroupId != _areaGroupId) continue;
+        if (area->second.areaGroupId != areaGroupId) continue;
         for (auto [group, groupEnd] = MQuestGroupDao::selectAll(); group != groupEnd; ++group) {
             const MQuestGroup& g = group->second;
             if (g.areaId != area->second.areaId || !isListedType(g.questGroupType)) continue;
@@ -122,34 +131,42 @@ void AreaStoryListPopup::setupPages() {
         }
     }
     std::sort(kept.begin(), kept.end());
-    _pages[0];
+    pageQuestGroupIds[0];
     for (std::size_t i = 0; i < kept.size(); ++i)
-        _pages[static_cast<int>(i / kStoriesPerPage)].push_back(kept[i]);
+        pageQuestGroupIds[static_cast<int>(i / kStoriesPerPage)].push_back(kept[i]);
 }
 
 void AreaStoryListPopup::setupPopupOpenTime() {
     const std::string stored =
-        engine::UserDefault::getInstance()->getStringForKey(lastSeenKey(_areaGroupId).c_str());
-    _noSavedTime = stored.empty();
-    _lastSeenTime =
-        _noSavedTime ? getAreaStoryPlayableMinTime() : static_cast<long>(DateUtil::timeValueOf(stored));
+        engine::UserDefault::getInstance()->getStringForKey(lastSeenKey(areaGroupId).c_str());
+    isFirstOpen = stored.empty();
+    dispNewTime =
+        isFirstOpen ? getAreaStoryPlayableMinTime() : static_cast<long>(DateUtil::timeValueOf(stored));
 }
 
 bool AreaStoryListPopup::isNextAreaGroupPlayable() const {
-    if (!MAreaGroupDao::isById(_areaGroupId)) return false;
+    if (!MAreaGroupDao::isById(areaGroupId)) return false;
     const std::vector<MAreaGroup> latest =
-        MAreaGroupCustomDao::findAreaGroupListToLatestOrder(MAreaGroupDao::selectById(_areaGroupId).worldId);
+        MAreaGroupCustomDao::findAreaGroupListToLatestOrder(MAreaGroupDao::selectById(areaGroupId).worldId);
     if (latest.empty()) return false;
     const long long account = PlatformUtils::getAccountId<long long>();
     if (!TAreaGroupStatusDao::isById(account, latest.front().areaGroupId)) return false;
     const int status = TAreaGroupStatusDao::selectById(account, latest.front().areaGroupId).playStatus;
-    return status >= 0 && status <= 3;
+    switch (status) {
+    case PLAY_STATUS_NOT_PLAYED:
+    case PLAY_STATUS_PLAYING:
+    case PLAY_STATUS_CLEARED:
+    case PLAY_STATUS_COMPLETED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 long AreaStoryListPopup::getAreaStoryPlayableMinTime() const {
     if (!isNextAreaGroupPlayable()) return 0;
     long earliest = std::numeric_limits<long>::max();
-    for (const auto& [index, ids] : _pages)
+    for (const auto& [index, ids] : pageQuestGroupIds)
         for (long id : ids)
             if (MQuestGroupDao::isById(id))
                 earliest = std::min(earliest, static_cast<long>(DateUtil::timeValueOf(
@@ -170,10 +187,10 @@ void AreaStoryListPopup::setupPageParts() {
     }
     bool filled = false;
     long newest = 0;
-    for (const auto& [index, ids] : _pages) {
+    for (const auto& [index, ids] : pageQuestGroupIds) {
         AreaStoryListParts* page = AreaStoryListParts::createFromFile();
         if (!page) continue;
-        page->setDispData(_areaGroupId, ids, _lastSeenTime, [this](long id) { refreshPrinceInfo(id); });
+        page->setDispData(areaGroupId, ids, dispNewTime, [this](long id) { refreshPrinceInfo(id); });
         if (_pageView) _pageView->addPage(page);
         _pageParts.push_back(page);
         newest = filled ? std::max(newest, page->getLatestPlayableStartTime())
@@ -181,10 +198,10 @@ void AreaStoryListPopup::setupPageParts() {
         filled = true;
     }
     if (!filled) return;
-    if (_lastSeenTime < newest || _noSavedTime) {
-        _lastSeenTime = newest;
+    if (dispNewTime < newest || isFirstOpen) {
+        dispNewTime = newest;
         engine::UserDefault* settings = engine::UserDefault::getInstance();
-        settings->setStringForKey(lastSeenKey(_areaGroupId).c_str(), DateUtil::format(kDateFormat, newest));
+        settings->setStringForKey(lastSeenKey(areaGroupId).c_str(), DateUtil::format(kDateFormat, newest));
         settings->flush();
     }
 }
@@ -197,7 +214,7 @@ void AreaStoryListPopup::pageChanged(int page) {
 }
 
 void AreaStoryListPopup::setupScrollUi(int page) {
-    const int count = static_cast<int>(_pages.size());
+    const int count = static_cast<int>(pageQuestGroupIds.size());
     setNodeVisible("left_button", page > 0);
     setNodeVisible("right_button", page < count - 1);
     if (_pageController || count <= 1) {
@@ -336,5 +353,5 @@ void AreaStoryListPopup::onClickedRightButton(engine::Ref*, unsigned int event) 
     if (event != PartsBase::kTouchUpInside || !_pageView) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     const ssize_t page = _pageView->getCurPageIndex();
-    if (page + 1 < static_cast<ssize_t>(_pages.size())) _pageView->scrollToPage(page + 1);
+    if (page + 1 < static_cast<ssize_t>(pageQuestGroupIds.size())) _pageView->scrollToPage(page + 1);
 }

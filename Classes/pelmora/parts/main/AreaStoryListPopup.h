@@ -20,6 +20,13 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
     static constexpr std::size_t kStoriesPerPage = 10;
     static constexpr std::size_t kAppearanceSlots = 7;
+    // The area group play statuses that count as open; their meaning is the server's.
+    enum PlayStatus : int {
+        PLAY_STATUS_NOT_PLAYED = 0,
+        PLAY_STATUS_PLAYING = 1,
+        PLAY_STATUS_CLEARED = 2,
+        PLAY_STATUS_COMPLETED = 3,
+    };
     using Callback = std::function<void(AreaStoryListPopup*)>;
     using IntoQuestCallback = std::function<void(AreaStoryListPopup*, long)>;
 
@@ -49,6 +56,9 @@ public:
     // The earliest playable start of the listed stories; 0 while the next country is closed.
     long getAreaStoryPlayableMinTime() const;
     void setupPopupOpenTime();
+    void setupCountryName();
+    // Shows the first story of the first page in the header.
+    void setupFirstPrinceInfo();
 
     void onClickedReadStoryButton(engine::Ref* sender, unsigned int event);
     void onClickedIntoQuestButton(engine::Ref* sender, unsigned int event);
@@ -56,26 +66,26 @@ public:
     void onClickedLeftButton(engine::Ref* sender, unsigned int event);
     void onClickedRightButton(engine::Ref* sender, unsigned int event);
 
-    const std::map<int, std::vector<long>>& getPages() const { return _pages; }
-    long getLastSeenTime() const { return _lastSeenTime; }
+    const std::map<int, std::vector<long>>& getPages() const { return pageQuestGroupIds; }
+    long getLastSeenTime() const { return dispNewTime; }
     // The settings key of an area group's last seen time.
     static std::string lastSeenKey(long areaGroupId);
 
 private:
-    void setupPages();
+    void setupPageDataMapList();
     void setupPageParts();
 
     // The layout's members are kept in the name map (retained there).
     bool _clicked = false;
     long _areaId = 0;
     long _currentQuestGroupId = 0;
-    std::map<int, std::vector<long>> _pages;
-    long _areaGroupId = 0;
-    long _lastSeenTime = 0;
+    std::map<int, std::vector<long>> pageQuestGroupIds;
+    long areaGroupId = 0;
+    long dispNewTime = 0;
     ImprovedPageView* _pageView = nullptr;       // not owned: a child of "scrollArea"
     std::vector<AreaStoryListParts*> _pageParts; // not owned: pages of _pageView
     PageController* _pageController = nullptr;   // not owned: a child of "_deckGuideRoot"
-    bool _noSavedTime = false;
+    bool isFirstOpen = false;
     Callback _onReadStory;
     Callback _onCancel;
     IntoQuestCallback _onIntoQuest;

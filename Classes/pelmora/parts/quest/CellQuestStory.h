@@ -81,6 +81,8 @@ public:
     bool hasBalance = false;
     bool isSubQuest = false;
     int cardStorySeqNo = 0;
+    // The number of episodes of the card's story, for the "n of total" counter of a prince row.
+    int cardStoryTotalSeqNo = 0;
     int compType = 0;
     bool thumbnailLit = false;
     int storyValue = 0;

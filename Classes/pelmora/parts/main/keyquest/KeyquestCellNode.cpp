@@ -1,5 +1,9 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -19,8 +23,10 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
@@ -79,9 +85,10 @@ void KeyquestCellNode::setDispData(const MKeyquest& row) {
             balloon->setText("txt_effect", notice);
     if (KeyquestLogic::isMainStory(row.keyquestId))
         setMainStory(row);
-    else if (!KeyquestLogic::isEventQuest(row.keyquestId) && !_topHierarchy)
+    else if (KeyquestLogic::isEventQuest(row.keyquestId))
+        setEventQuest(row);
+    else if (!_topHierarchy)
         timeline = "hierarchy";
-    // waits for the event form: logo and bonus-time marks.
     setNodeVisible("_infoButton", row.informationId > 0);
     if (isScheduled("updateBannerImage")) unschedule("updateBannerImage");
     if (!refreshBannerImage())
@@ -93,6 +100,14 @@ void KeyquestCellNode::setDispData(const MKeyquest& row) {
     if (isScheduled("updateDisplay")) unschedule("updateDisplay");
     schedule([this](float dt) { updateDisplay(dt); }, 1.0f, "updateDisplay");
     runAnimationsForSequenceNamed(timeline, 0);
+    for (auto [part, sequence] : {std::pair<const char*, const char*>{"_playableNoticeIcon", "idle"},
+                                  {"_trainingTimeIcon", "idle"},
+                                  {"notice_balloon", "Default Timeline"},
+                                  {"ccb_point", "Default Timeline"},
+                                  {"ccb_coin", "Default Timeline"},
+                                  {"ccb_new", "idle"},
+                                  {"_itemIcon", "idle"}})
+        partsRunAnimationsForSequenceNamed(part, sequence, 0);
     if (_arrowDrawKeyquestId == row.keyquestId)
         setupLessonArrow();
     else
@@ -117,9 +132,15 @@ void KeyquestCellNode::updateBannerImage(float) {
     if (refreshBannerImage()) unschedule("updateBannerImage");
 }
 
+void KeyquestCellNode::convertMaskOnce(const char* maskMember, const char* contentMember) {
+    if (!_convertedMasks.insert(maskMember).second) return;
+    convertMaskNode(maskMember, contentMember, 0.01f);
+}
+
 void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     if (!row.bannerImage.empty())
         setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    convertMaskOnce("mask_area", "mask_node");
     setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
     // A world released just now shows open until its release tutorial is done.
     const WorldId world = static_cast<WorldId>(row.worldId);
@@ -140,6 +161,27 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     setNodeVisible("txt_nowScene", false);
     setNodeVisible("label_nowScene", false);
     if (notOpen) setNodeVisible("notice_balloon", false);
+}
+
+void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
+    if (!row.bannerImage.empty())
+        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.keyquestId != row.keyquestId || !MPlanEventDao::isById(it->second.planEventId))
+            continue;
+        const MPlanEvent& event = MPlanEventDao::selectById(it->second.planEventId);
+        if (event.introductionFile.empty()) continue;
+        setImg("img_logo", PelmoraResourceUtil::getCheckImagePath("images/ui/", event.introductionFile));
+        // waits for PlanEventLogic::isBonusTimeNow: "ccb_point" (point event, type 3) and "ccb_coin"
+        // (gacha coin event, type 4) show while the player's bonus time runs; until then neither shows.
+        setNodeVisible("ccb_point", false);
+        setNodeVisible("ccb_coin", false);
+        break;
+    }
+    convertMaskOnce("mask_area_keyVisual", "mask_node_keyVisual");
+    convertMaskOnce("mask_area_logo", "mask_node_logo");
+    setNodeVisible("ccb_new", isDispNewIcon(row.keyquestId));
 }
 
 void KeyquestCellNode::updateDisplay(float) {
@@ -280,9 +322,37 @@ bool KeyquestCellNode::containsNewQuestFromQuestList(const MQuestGroup& group, l
     return false;
 }
 
-// waits for the beginner-lesson guide arrow part.
 bool KeyquestCellNode::setupLessonArrow() {
-    return false;
+    removeLessonArrow();
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (!lesson->getNowGuidingFlg() && !lesson->hasAllCaseDispGuide()) return false;
+    const int lessonId = lesson->getBeginnerLessonId();
+    if (lesson->getGuideArrowSeq(lessonId, "SCENE_KEYQUEST_AREA") < lesson->getGuidedSeq()) return false;
+    if (lessonId == 1) {
+        if (!KeyquestLogic::isMainStory(_keyquest.keyquestId) || _keyquest.worldId != 1) return false;
+    } else if (lessonId == 9) {
+        const std::vector<int> ids = ConfigBeginnerLessonFixedId::getInstance()->getKeyquestIds();
+        if (std::find(ids.begin(), ids.end(), _keyquest.keyquestId) == ids.end()) return false;
+    } else {
+        return false;
+    }
+    _arrowDrawKeyquestId = _keyquest.keyquestId;
+    engine::Node* arrow = PartsBase::loadUI(kGuideArrowLayout);
+    if (!arrow) {
+        engine::log(engine::LogLevel::Warn, "KeyquestCellNode: no guide arrow from %s", kGuideArrowLayout);
+        return false;
+    }
+    arrow->setRotation(180);
+    arrow->setPosition(engine::Vec2(getPositionX() + getContentSize().width / 2, getPositionY()));
+    arrow->setName(kGuideArrowName);
+    addChild(arrow);
+    // The list holding the cell comes up to just under the information popup (the top z-order).
+    constexpr int kInformationPopupZOrder = 2147483647;
+    if (engine::Node* parent = getParent())
+        if (engine::Node* list = parent->getParent()) list->setLocalZOrder(kInformationPopupZOrder - 1);
+    return true;
 }
 
-void KeyquestCellNode::removeLessonArrow() {}
+void KeyquestCellNode::removeLessonArrow() {
+    if (engine::Node* arrow = getChildByName(kGuideArrowName)) arrow->removeFromParent();
+}

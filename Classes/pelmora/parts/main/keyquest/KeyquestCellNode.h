@@ -16,6 +16,8 @@ public:
     static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
     static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
     static constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
+    static constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
+    static constexpr const char* kGuideArrowName = "guideArrow";
 
     static KeyquestCellNode* create();
     // Reads the layout of the row's form; null when it cannot be read or holds another
@@ -38,6 +40,10 @@ public:
         _callbackOnClickedTrainingReleaseButton = std::move(f);
     }
     void setMainStory(const MKeyquest& row);
+    // The event's logo and its bonus-time marks, from the first open group of an event
+    // with an introduction picture.
+    void setEventQuest(const MKeyquest& row);
+    // The beginner lesson's arrow on this cell, when the lesson points at its key quest.
     bool setupLessonArrow();
     void removeLessonArrow();
 
@@ -61,10 +67,13 @@ public:
 
 private:
     bool containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const;
+    void convertMaskOnce(const char* maskMember, const char* contentMember);
 
     MKeyquest _keyquest;
     bool _topHierarchy = true;
     long _arrowDrawKeyquestId = -1;
+    // The masks are turned into clipping nodes once; a refill must not clip them again.
+    std::set<std::string> _convertedMasks;
     std::function<void(const MKeyquest&)> _callbackOnClickedInfoButton;
     std::function<void(const MKeyquest&)> _callbackOnClickedTrainingReleaseButton;
 };

@@ -102,3 +102,40 @@ void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
     }
     _members.setText("_receivedItemLabel", none + part + full);
 }
+
+void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& rewards) {
+    constexpr int kItem = 2;
+    std::map<std::int64_t, int> sums;
+    for (const engine::Value& v : rewards) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& m = v.asValueMap();
+        if (PartsBaseObj::getDataInt(m, "o") != kItem) continue;
+        sums[idOf(m, "i")] += PartsBaseObj::getDataInt(m, "c");
+    }
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    for (const auto& [itemId, sum] : sums) {
+        TUserItem row = TUserItemDao::selectById(account, itemId);
+        if (row.accountId == 0) {
+            row = TUserItem();
+            row.accountId = account;
+            row.itemId = itemId;
+            row.num = sum;
+        } else {
+            row.num += sum;
+        }
+        TUserItemDao::updateEntity(row);
+    }
+    if (!sums.empty()) {
+        const auto& [itemId, sum] = *sums.begin();
+        const MItem& item = keyquestpopup::shownItem(itemId);
+        if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
+            if (engine::Texture2D* texture =
+                    engine::TextureCache::getInstance()->addImage("images/ui/" + item.itemImageId))
+                sprite->setTexture(texture);
+            sprite->setVisible(true);
+        }
+        _members.setText("_receivedItemLabel", PelmoraFormat::format(text("02160"), item.itemName, sum));
+        if (engine::Node* label = _members.node("_receivedItemLabel")) label->setPositionY(-30);
+    }
+    if (engine::Node* info = _members.node("_infoButton")) info->setScale(0);
+}

@@ -19,6 +19,9 @@ public:
 
     // Elements of itemList: {"o", "i", "c"}; of reservedList: {"itemId", "amount"}.
     void setDispData(const engine::ValueVector& itemList, const engine::ValueVector& reservedList);
+    // The tutorial form: the section tutorial's item rewards are added to the player's items,
+    // the lowest item id is pictured and named, and there is no info button.
+    void setTutorialDispData(const engine::ValueVector& rewards);
     void setInfoButtonVisible(bool visible) { _members.setVisible("_infoButton", visible); }
     void setCallbackOnOk(std::function<void()> f) { _onOk = std::move(f); }
     void setCallbackOnInfo(std::function<void()> f) { _onInfo = std::move(f); }

@@ -128,15 +128,15 @@ bool BadgeGetRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
                                                     engine::Node* node) {
     if (target != this || !name) return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     const std::string n = name;
-    if (n == "country_name_left_ico") return bindAs(_countryNameLeftIcon, node);
-    if (n == "country_name_right_ico") return bindAs(_countryNameRightIcon, node);
-    if (n == "country_name_txt") return bindAs(_countryNameText, node);
-    if (n == "img_bar_gage") return bindAs(_gaugeBar, node);
-    if (n == "txt_gage") return bindAs(_gaugeText, node);
-    if (n == "node_complete") return bindAs(_completeNode, node);
+    if (n == "country_name_left_ico") return bindAs(countryNameLeftIcon, node);
+    if (n == "country_name_right_ico") return bindAs(countryNameRightIcon, node);
+    if (n == "country_name_txt") return bindAs(countryNameText, node);
+    if (n == "img_bar_gage") return bindAs(gaugeBar, node);
+    if (n == "txt_gage") return bindAs(gaugeText, node);
+    if (n == "node_complete") return bindAs(completeNode, node);
     for (int i = 0; i < 3; ++i)
         if (n == "node_reward" + std::to_string(i + 1)) {
-            _rewardNodes[static_cast<std::size_t>(i)] = node;
+            rewardNodes[static_cast<std::size_t>(i)] = node;
             return node != nullptr;
         }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
@@ -152,35 +152,35 @@ engine::SEL_CCControlHandler BadgeGetRewardPopup::onResolveCCBCCControlSelector(
 void BadgeGetRewardPopup::setDispData(const AreaGroupStatusData& status,
                                       const std::vector<ConfigWorld::BadgeRewardInfo>& rewards) {
     float w = 0;
-    if (_countryNameText) {
-        _countryNameText->setString(MAreaGroupDao::selectById(status.areaGroupId).areaGroupName);
-        w = _countryNameText->getContentSize().width;
+    if (countryNameText) {
+        countryNameText->setString(MAreaGroupDao::selectById(status.areaGroupId).areaGroupName);
+        w = countryNameText->getContentSize().width;
     }
-    if (_countryNameLeftIcon) _countryNameLeftIcon->setPosition(engine::Vec2(-20 - w / 2, 0));
-    if (_countryNameRightIcon) _countryNameRightIcon->setPosition(engine::Vec2(w / 2 + 20, 0));
+    if (countryNameLeftIcon) countryNameLeftIcon->setPosition(engine::Vec2(-20 - w / 2, 0));
+    if (countryNameRightIcon) countryNameRightIcon->setPosition(engine::Vec2(w / 2 + 20, 0));
     const bool complete = status.ownBadgeCount == status.totalBadgeCount;
-    if (_gaugeText) {
+    if (gaugeText) {
         char text[32];
         std::snprintf(text, sizeof(text), "%d/%d", status.ownBadgeCount, status.totalBadgeCount);
-        _gaugeText->setString(text);
-        _gaugeText->setVisible(!complete);
+        gaugeText->setString(text);
+        gaugeText->setVisible(!complete);
     }
-    if (_completeNode) _completeNode->setVisible(complete);
+    if (completeNode) completeNode->setVisible(complete);
     // A country without badges draws an empty gauge.
     const float ratio = status.totalBadgeCount > 0 ? static_cast<float>(status.ownBadgeCount) /
                                                          static_cast<float>(status.totalBadgeCount)
                                                    : 0.0f;
-    if (_gaugeBar) {
-        _gaugeBar->setScaleX(std::min(ratio, 1.0f));
-        _gaugeBar->setScaleY(1.0f);
+    if (gaugeBar) {
+        gaugeBar->setScaleX(std::min(ratio, 1.0f));
+        gaugeBar->setScaleY(1.0f);
     }
     std::size_t place = 0;
     for (const ConfigWorld::BadgeRewardInfo& info : rewards) {
-        if (place >= _rewardNodes.size()) break;
+        if (place >= rewardNodes.size()) break;
         if (!MAreaGroupBadgeDao::isById(info.badgeId) ||
             MAreaGroupBadgeDao::selectById(info.badgeId).areaGroupId != status.areaGroupId)
             continue;
-        engine::Node* holder = _rewardNodes[place++].get();
+        engine::Node* holder = rewardNodes[place++].get();
         if (!holder) continue;
         auto* cell = dynamic_cast<BadgeGetRewardCell*>(PartsBase::loadUI(BadgeGetRewardCell::kLayout));
         if (!cell) continue;
@@ -192,7 +192,7 @@ void BadgeGetRewardPopup::setDispData(const AreaGroupStatusData& status,
 
 void BadgeGetRewardPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
     PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
-    if (_isCancelled) return;
-    _isCancelled = true;
-    if (_onCancel) _onCancel(this);
+    if (isCancelled) return;
+    isCancelled = true;
+    if (onCancel) onCancel(this);
 }

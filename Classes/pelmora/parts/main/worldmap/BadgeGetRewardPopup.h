@@ -37,26 +37,26 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    virtual CancelCallback getCallbackOnCancel() const { return _onCancel; }
-    virtual void setCallbackOnCancel(CancelCallback callback) { _onCancel = std::move(callback); }
+    virtual CancelCallback getCallbackOnCancel() const { return onCancel; }
+    virtual void setCallbackOnCancel(CancelCallback callback) { onCancel = std::move(callback); }
 
     void setDispData(const AreaGroupStatusData& status,
                      const std::vector<ConfigWorld::BadgeRewardInfo>& rewards);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::Label* getGaugeText() const { return _gaugeText.get(); }
-    engine::Node* getCompleteNode() const { return _completeNode.get(); }
-    engine::Node* getGaugeBar() const { return _gaugeBar.get(); }
-    engine::Node* getRewardNode(int i) const { return _rewardNodes[static_cast<std::size_t>(i)].get(); }
+    engine::Label* getGaugeText() const { return gaugeText.get(); }
+    engine::Node* getCompleteNode() const { return completeNode.get(); }
+    engine::Node* getGaugeBar() const { return gaugeBar.get(); }
+    engine::Node* getRewardNode(int i) const { return rewardNodes[static_cast<std::size_t>(i)].get(); }
 
 private:
-    engine::RefPtr<engine::Sprite> _countryNameLeftIcon;
-    engine::RefPtr<engine::Sprite> _countryNameRightIcon;
-    engine::RefPtr<engine::Label> _countryNameText;
-    engine::RefPtr<engine::Node> _gaugeBar;
-    engine::RefPtr<engine::Label> _gaugeText;
-    std::vector<engine::RefPtr<engine::Node>> _rewardNodes = std::vector<engine::RefPtr<engine::Node>>(3);
-    engine::RefPtr<engine::Node> _completeNode;
-    bool _isCancelled = false;
-    CancelCallback _onCancel;
+    engine::RefPtr<engine::Sprite> countryNameLeftIcon;
+    engine::RefPtr<engine::Sprite> countryNameRightIcon;
+    engine::RefPtr<engine::Label> countryNameText;
+    engine::RefPtr<engine::Node> gaugeBar;
+    engine::RefPtr<engine::Label> gaugeText;
+    std::vector<engine::RefPtr<engine::Node>> rewardNodes = std::vector<engine::RefPtr<engine::Node>>(3);
+    engine::RefPtr<engine::Node> completeNode;
+    bool isCancelled = false;
+    CancelCallback onCancel;
 };

@@ -7,6 +7,8 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -16,6 +18,8 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
@@ -27,6 +31,7 @@
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -231,6 +236,11 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
         // The home screen takes taps once its entry chain has run.
         frames(30);
+        // The area's and the map's section tutorials are seen; the tutorial tests take them back.
+        for (auto [scene, option] : {std::pair<int, int>{SCENE_KEYQUEST_AREA, 0},
+                                     {SCENE_QUEST_WORLDMAP, 0},
+                                     {SCENE_QUEST_WORLDMAP, 1}})
+            ConfigTutorialState::getInstance()->setSectionTutorialFinished(scene, option, true);
     }
     // Home's quest button, then the key-quest area settled with its list.
     KeyquestAreaLayer* openKeyquestArea() {
@@ -444,6 +454,55 @@ TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt)
     EXPECT_TRUE(named("node_no_quest")->isVisible()); // no event key quests
 }
 
+TEST_F(KeyquestRoadTest, TheScoreChallengeButtonFollowsItsFunctionAndAnnouncesItsReleaseOnce) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    auto scoreFunction = [&](int playStatus) {
+        engine::ValueMap entry{{"functionType", engine::Value(3)},
+                               {"playStatus", engine::Value(playStatus)},
+                               {"newFlg", engine::Value(true)},
+                               {"note", engine::Value("clear chapter 3")}};
+        mypage->getRestrictFunctionList() = engine::ValueVector{engine::Value(entry)};
+    };
+
+    // Closed: the grey button explains what opens it and stays on this screen.
+    scoreFunction(1);
+    mypage->setIsScoreChallengeNewFlg(false);
+    area->setScoreChallenge();
+    EXPECT_FALSE(named("node_scoreChallenge")->isVisible());
+    EXPECT_TRUE(named("node_scoreChallenge_disable")->isVisible());
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(area->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(area->hasCaptionEndAction());
+    area->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() == nullptr; }, 5s));
+
+    // Released: the notice shows once and the new flag is spent.
+    scoreFunction(2);
+    mypage->setIsScoreChallengeNewFlg(true);
+    area->setScoreChallenge();
+    EXPECT_TRUE(named("node_scoreChallenge")->isVisible());
+    EXPECT_FALSE(named("node_scoreChallenge_disable")->isVisible());
+    ASSERT_NE(area->getCurrentPopup(), nullptr);
+    EXPECT_EQ(area->getCurrentPopup()->getName(), "ReleasedScoreModePopup");
+    EXPECT_FALSE(mypage->getIsScoreChallengeNewFlg());
+    EXPECT_FALSE(mypage->getRestrictFunctionData(3).at("newFlg").asBool());
+    area->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() == nullptr; }, 5s));
+    area->setScoreChallenge();
+    EXPECT_EQ(area->getCurrentPopup(), nullptr) << "announced once";
+
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(area->hasCaptionEndAction());
+    area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside); // ignored while the caption hides
+    EXPECT_EQ(area->getCurrentPopup(), nullptr);
+}
+
 TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturnsToItsArea) {
     startServer("main-road");
     skipDownload();
@@ -584,6 +643,103 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
     EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 6);
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 1);
+}
+
+// ---- the area's section tutorial
+
+class KeyquestTutorialTest : public KeyquestRoadTest {
+protected:
+    void TearDown() override {
+        KeyquestRoadTest::TearDown();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        MTutorialDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+    }
+    // Home reached with the area's section tutorial still to come, its story one line.
+    void reachHomeWithTheTutorialDue(bool withStory) {
+        startServer("main-road");
+        skipDownload();
+        if (withStory)
+            server->setReply(
+                "load/data/storyText",
+                R"({"status":0,"result":{"storyTextList":[{"textString":"Keys open quests."}]}})");
+        reachHome();
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_KEYQUEST_AREA, 0, false);
+        if (withStory) {
+            MTutorial row;
+            row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_KEYQUEST_AREA, 0);
+            row.storyUnitId = 9001;
+            MTutorialDao::updateEntity(row);
+        }
+    }
+    KeyquestAreaLayer* enterArea() {
+        if (!pumpUntil(
+                [&] {
+                    tapNode("btn_quest");
+                    return currentType() == SCENE_KEYQUEST_AREA;
+                },
+                10s))
+            return nullptr;
+        if (!pumpUntil([&] { return screen<KeyquestAreaLayer>() != nullptr; }, 10s)) return nullptr;
+        return screen<KeyquestAreaLayer>();
+    }
+    static TutorialMessageParts* overlay(KeyquestAreaLayer* area) {
+        return dynamic_cast<TutorialMessageParts*>(
+            area->getChildByTag(KeyquestAreaLayer::kSectionTutorialTag));
+    }
+    std::size_t count(const std::string& path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+};
+
+TEST_F(KeyquestTutorialTest, ADueTutorialOpensTheDailyTabAndTheAreaOpensWhenItsMessagesEnd) {
+    reachHomeWithTheTutorialDue(true);
+    KeyquestAreaLayer* area = enterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay(area) && overlay(area)->isWindowVisible(); }, 10s));
+    EXPECT_TRUE(area->hasSectionTutorial());
+    EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_DAILY);
+    EXPECT_EQ(count("tutorial/exec/start"), 1u);
+    EXPECT_EQ(count("quest/keyquest/enter"), 0u) << "the area is entered after the tutorial";
+    EXPECT_FALSE(area->isEntered());
+    EXPECT_EQ(overlay(area)->getMessageList().size(), 1u);
+
+    // Taps on the overlay type the line out, then end it.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (TutorialMessageParts* parts = overlay(area)) parts->advanceMessage();
+            return count("tutorial/exec/finish") == 1;
+        },
+        10s));
+    ASSERT_TRUE(settled(area));
+    EXPECT_EQ(overlay(area), nullptr);
+    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+    EXPECT_EQ(count("tutorial/exec/finish"), 1u);
+    EXPECT_FALSE(area->checkClickNg(false)) << "the area takes taps";
+}
+
+TEST_F(KeyquestTutorialTest, ATutorialWithoutItsStoryStillLetsTheAreaOpen) {
+    reachHomeWithTheTutorialDue(false);
+    KeyquestAreaLayer* area = enterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    EXPECT_EQ(overlay(area), nullptr);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0u);
+    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+}
+
+TEST_F(KeyquestTutorialTest, AStartRequestThatFailsStillLetsTheAreaOpen) {
+    reachHomeWithTheTutorialDue(true);
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    server->setFault("tutorial/exec/start", refused);
+    KeyquestAreaLayer* area = enterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s));
+    EXPECT_EQ(overlay(area), nullptr);
+    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
 }
 
 } // namespace

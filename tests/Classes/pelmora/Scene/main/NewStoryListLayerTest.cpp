@@ -10,11 +10,13 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -75,6 +77,8 @@ protected:
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PelmoraGameDataRegistrar::getInstance()->registAll();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        // The list's section tutorial is seen; its own tests are the road's.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
         for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
             engine::UserDefault::getInstance()->deleteValueForKey(key);
         NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
@@ -102,6 +106,8 @@ protected:
         MQuestGroupDao::destroyInstance();
         MItemDao::destroyInstance();
         TAccountDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        ConfigTutorialState::destroyInstance();
         PlatformUtils::set64AccoutId("");
         engine::shutdownEngine(); // the window set up here goes with the test
         CoreTest::TearDown();
@@ -151,6 +157,32 @@ TEST_F(NewStoryListLayerTest, AtEqualLevelsTheSmallerUserCardHoldsTheOrdinarySto
     statusList({entry(8, 10, 40, 1), entry(5, 10, 40, 1)});
     layer->createTableViewStory(false);
     EXPECT_EQ(princeUserCards(), std::vector<std::int64_t>{5});
+}
+
+TEST_F(NewStoryListLayerTest, APrinceStoryRowCarriesItsEpisodeCountAndTheEntrysFlags) {
+    MCardStory s;
+    s.cardId = 10;
+    s.cardStorySeqNo = 2;
+    s.cardStoryTotalSeqNo = 5;
+    s.cardStoryType = 0;
+    s.cardStorySubType = 1;
+    s.cardStoryTypeParam = 1002;
+    MCardStoryDao::updateEntity(s);
+    TUserCardStoryStatusInfo e = entry(1, 10, 44, 2, 777);
+    e.isReadBackFlg = true;
+    e.hasAdditionalReward = true;
+    statusList({e});
+    layer->createTableViewStory(false);
+    ASSERT_EQ(layer->_princeRows.size(), 1u);
+    const CellQuestStory& row = layer->_princeRows[0];
+    EXPECT_EQ(row.dispType, CellQuestStory::DISP_CARD_STORY);
+    EXPECT_EQ(row.cardStorySeqNo, 2);
+    EXPECT_EQ(row.cardStoryTotalSeqNo, 5);
+    EXPECT_EQ(row.levelValue, 44);
+    EXPECT_EQ(row.statusUpdateTime, 777);
+    EXPECT_TRUE(row.storyFlagC) << "read-back";
+    EXPECT_TRUE(row.storyFlagD) << "additional reward";
+    EXPECT_FALSE(row.storyFlagE) << "the evolution mark is for the first episode only";
 }
 
 TEST_F(NewStoryListLayerTest, APrinceQuestStoryNeedsItsQuestGroup) {

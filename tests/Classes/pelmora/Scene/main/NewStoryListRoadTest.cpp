@@ -8,11 +8,14 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
@@ -20,6 +23,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
@@ -45,8 +49,11 @@ protected:
         ConfigPrinceStoryList::destroyInstance();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        MTutorialDao::destroyInstance();
     }
-    void start(const std::string& cardStoryReply) {
+    void start(const std::string& cardStoryReply, bool tutorialSeen = true) {
         startServer("main-road");
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         server->setReply("load/data/cardStory", cardStoryReply);
@@ -55,6 +62,8 @@ protected:
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
         frames(30);
+        if (tutorialSeen)
+            ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
         for (int seq : {1, 2}) {
             MCardStory story;
             story.cardId = 10;
@@ -181,6 +190,60 @@ TEST_F(StoryListRoadTest, APendingStoryOnlyPlayIsFinishedAndTheListOpensAgain) {
     ASSERT_TRUE(
         pumpUntil([&] { return count("load/data/cardStory") == 2 && screen() && screen() != list; }, 10s))
         << "the list opens again with fresh data";
+}
+
+// ---- the list's section tutorial
+
+TEST_F(StoryListRoadTest, TheSectionTutorialRunsOverTheListWhichTakesTapsWhenItEnds) {
+    start(kTwoStories, false);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"textString":"Unread stories wait here."}]}})");
+    MTutorial row;
+    row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0);
+    row.storyUnitId = 9003;
+    MTutorialDao::updateEntity(row);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    auto overlay = [&]() -> TutorialMessageParts* {
+        NewStoryListLayer* l = screen();
+        return l ? dynamic_cast<TutorialMessageParts*>(
+                       l->getChildByTag(NewStoryListLayer::kSectionTutorialTag))
+                 : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return overlay() && overlay()->isWindowVisible(); }, 10s));
+    list = screen();
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+    EXPECT_FALSE(list->isReady()) << "tabs wait for the tutorial";
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_PRINCE);
+
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (TutorialMessageParts* parts = overlay()) parts->advanceMessage();
+            return count("tutorial/exec/finish") == 1;
+        },
+        10s));
+    ASSERT_TRUE(pumpUntil([&] { return overlay() == nullptr && list->isReady() && idle(); }, 10s));
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_SIDE);
+}
+
+TEST_F(StoryListRoadTest, ASectionTutorialThatCannotStartLeavesTheListUsable) {
+    start(kTwoStories, false);
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    server->setFault("tutorial/exec/start", refused);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && !screen()->isConnecting(); }, 10s));
+    list = screen();
+    EXPECT_EQ(list->getChildByTag(NewStoryListLayer::kSectionTutorialTag), nullptr);
+    if (PelmoraPopupBase* popup = list->getCurrentPopup()) popup->close(); // the error notice
+    frames(20);
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_SIDE);
 }
 
 } // namespace

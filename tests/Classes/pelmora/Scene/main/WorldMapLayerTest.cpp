@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
@@ -22,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -54,6 +58,8 @@ protected:
         registerKeyquestScreens();
         registered.insert(registered.end(), {SCENE_KEYQUEST_AREA, SCENE_QUEST_WORLDMAP});
         WorldMapLayer::s_currentMapNo = -1;
+        // The map's own section tutorial is seen; the tutorial tests take it back.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, true);
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -64,6 +70,10 @@ protected:
         TQuestGroupStatusDao::destroyInstance();
         TAccountDao::destroyInstance();
         MAppConfigDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
     }
     static void country(std::int64_t id, int seqNo, int worldId, int areaVisible, bool owned) {
         MAreaGroup g;
@@ -265,6 +275,35 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_TRUE(fromSwitch);
 }
 
+TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true); // the condition's country is reached: switching is open
+    for (auto [name, value] : {std::pair<const char*, const char*>{"world2_release_condition", "1-1"},
+                               {"init_world3_open_quest_group", "7100"}}) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    openGroups(71, 1, 7100); // world 3 added, its opening not cleared, and its area missing
+    engine::UserDefault::getInstance()->setIntegerForKey(WorldMapLayer::kCurrentWorldKey, 1);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->isWorldSwitchOpen());
+    ASSERT_TRUE(layer->isWorldAdded(WORLD_ID_3));
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld3Button"));
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(10);
+    EXPECT_EQ(currentType(), SCENE_QUEST_WORLDMAP);
+    EXPECT_TRUE(layer->isTouchEnabled()) << "the map takes taps again";
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(layer->getObject("node_transition")->isVisible() &&
+                 layer->getObject("node_transition")->getChildrenCount() > 0);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+}
+
 TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfterTheEffect) {
     startServer("main-road");
     server->setReply("world/common/add", R"({"status":0,"result":{}})");
@@ -293,6 +332,64 @@ TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfte
     EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
     EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
     ConfigTutorialState::destroyInstance();
+}
+
+// ---- the map's section tutorial
+
+class WorldMapTutorialTest : public WorldMapLayerTest {
+protected:
+    void SetUp() override {
+        WorldMapLayerTest::SetUp();
+        TAccount account; // past the first-run tutorial
+        account.accountId = kAccount;
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, false);
+        country(1, 1, 1, 1, true);
+    }
+    static TutorialMessageParts* overlay(WorldMapLayer* layer) {
+        return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(WorldMapLayer::kSectionTutorialTag));
+    }
+    std::size_t count(const std::string& path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+};
+
+TEST_F(WorldMapTutorialTest, TheMapExplainsItselfOnceAndIsUsableAfterwards) {
+    startServer("main-road");
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"textString":"Pick a country."}]}})");
+    MTutorial row;
+    row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_QUEST_WORLDMAP, 0);
+    row.storyUnitId = 9002;
+    MTutorialDao::updateEntity(row);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay(layer) && overlay(layer)->isWindowVisible(); }, 10s));
+    EXPECT_EQ(count("tutorial/exec/start"), 1u);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (TutorialMessageParts* parts = overlay(layer)) parts->advanceMessage();
+            return count("tutorial/exec/finish") == 1;
+        },
+        10s));
+    ASSERT_TRUE(pumpUntil([&] { return overlay(layer) == nullptr; }, 10s)) << "the finish reply takes it off";
+    EXPECT_EQ(currentType(), SCENE_QUEST_WORLDMAP);
+    EXPECT_TRUE(layer->isTouchEnabled());
+}
+
+TEST_F(WorldMapTutorialTest, ATutorialWithoutItsStoryLeavesTheMapUsable) {
+    startServer("main-road");
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 10s));
+    frames(30); // the overlay comes and finds no story
+    EXPECT_EQ(overlay(layer), nullptr);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0u);
+    EXPECT_EQ(currentType(), SCENE_QUEST_WORLDMAP);
+    EXPECT_TRUE(layer->isTouchEnabled());
 }
 
 } // namespace

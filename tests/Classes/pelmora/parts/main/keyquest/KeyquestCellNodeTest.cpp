@@ -9,15 +9,19 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -130,6 +134,67 @@ TEST_F(KeyquestCellNodeTest, TheMarkIsFoundThroughASubAreaAndARingOfSubAreasEnds
     link(4, 0, 30, true);
     EXPECT_FALSE(cell->containsNewQuestByKeyquest(3));
     EXPECT_FALSE(cell->isDispNewIcon(4));
+}
+
+// ---- the event form, from its layout
+
+class KeyquestCellNodeEventTest : public KeyquestCellNodeTest {
+protected:
+    void SetUp() override {
+        KeyquestCellNodeTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    void TearDown() override {
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        MPlanEventDao::destroyInstance();
+        KeyquestCellNodeTest::TearDown();
+    }
+    static void event(std::int64_t id, int type, const char* introduction) {
+        MPlanEvent e;
+        e.planEventId = id;
+        e.planEventType = type;
+        e.introductionFile = introduction;
+        MPlanEventDao::updateEntity(e);
+    }
+    static void eventLink(int keyquestId, std::int64_t questGroupId, std::int64_t planEventId) {
+        MKeyquestOpenGroup g;
+        g.keyquestId = keyquestId;
+        g.questGroupId = questGroupId;
+        g.planEventId = planEventId;
+        g.newFlg = true;
+        MKeyquestOpenGroupDao::updateEntity(g);
+    }
+    static bool shown(KeyquestCellNode* c, const char* name) {
+        engine::Node* n = c->getObject(name);
+        return n && n->isVisible();
+    }
+};
+
+TEST_F(KeyquestCellNodeEventTest, AnEventCellShowsItsNewMarkAndNoBonusMarkWithoutABonusRule) {
+    keyquest(5, 10);
+    event(77, 3, "");                  // no introduction picture: not the logo's event
+    event(78, 3, "logo_point_ev.png"); // a point event
+    eventLink(5, 501, 77);
+    eventLink(5, 502, 78);
+    group(501, 5001);
+    group(502, 5002);
+    const MKeyquest row = MKeyquestDao::selectById(5);
+    engine::RefPtr<KeyquestCellNode> eventCell(KeyquestCellNode::createFromFile(row, true));
+    ASSERT_NE(eventCell.get(), nullptr);
+    ASSERT_NE(eventCell->getObject("ccb_point"), nullptr);
+    eventCell->getObject("ccb_point")->setVisible(true);
+    eventCell->setDispData(row);
+    EXPECT_TRUE(shown(eventCell.get(), "ccb_new")) << "a new-flagged group with an unplayed quest";
+    EXPECT_FALSE(shown(eventCell.get(), "ccb_point"));
+    EXPECT_FALSE(shown(eventCell.get(), "ccb_coin"));
+
+    played(5001, 1);
+    played(5002, 1);
+    eventCell->setDispData(row); // a refill of the same cell
+    EXPECT_FALSE(shown(eventCell.get(), "ccb_new"));
 }
 
 } // namespace

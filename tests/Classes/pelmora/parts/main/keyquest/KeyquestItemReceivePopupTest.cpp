@@ -1,0 +1,111 @@
+// The item-receive popup from the app's layout: the enter reply's items grouped by how
+// much of each came, and the tutorial form that hands a section tutorial's rewards to the
+// player's items.
+#include <string>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+engine::Value received(int objectType, const char* id, int count) {
+    return engine::Value(engine::ValueMap{
+        {"o", engine::Value(objectType)}, {"i", engine::Value(id)}, {"c", engine::Value(count)}});
+}
+
+class KeyquestItemReceivePopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        for (auto [id, name] : {std::pair<std::int64_t, const char*>{701, "Red key"}, {702, "Blue key"}}) {
+            MItem item;
+            item.itemId = id;
+            item.itemName = name;
+            item.itemImageId = "ite_key.png";
+            MItemDao::updateEntity(item);
+        }
+    }
+    void TearDown() override {
+        CustomClassPartsFixture::TearDown();
+        MItemDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+        PlatformUtils::set64AccoutId("");
+    }
+    KeyquestItemReceivePopup* open() {
+        KeyquestItemReceivePopup* popup = KeyquestItemReceivePopup::createFromFile();
+        EXPECT_NE(popup, nullptr);
+        if (popup) scene->addChild(popup);
+        return popup;
+    }
+    static int held(std::int64_t itemId) { return TUserItemDao::selectById(kAccount, itemId).num; }
+};
+
+TEST_F(KeyquestItemReceivePopupTest, TheTutorialFormAddsEveryRewardButNamesTheLowestItemOnly) {
+    TUserItem owned;
+    owned.accountId = kAccount;
+    owned.itemId = 702;
+    owned.num = 4;
+    TUserItemDao::updateEntity(owned);
+    KeyquestItemReceivePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::Node* info = popup->members().node("_infoButton");
+    ASSERT_NE(info, nullptr);
+
+    popup->setTutorialDispData({received(2, "702", 2), received(2, "701", 1), received(2, "701", 2),
+                                received(1, "10", 1) /* a card: not an item */, engine::Value("junk")});
+    EXPECT_EQ(held(701), 3) << "a new row for an item the player did not hold";
+    EXPECT_EQ(held(702), 6) << "added to the held count";
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, 10).accountId, 0);
+    engine::Label* label = popup->members().label("_receivedItemLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), PelmoraFormat::format(text("02160"), std::string("Red key"), 3));
+    EXPECT_FLOAT_EQ(label->getPositionY(), -30.f);
+    EXPECT_TRUE(popup->members().node("_itemImageSprite")->isVisible());
+    EXPECT_FLOAT_EQ(info->getScaleX(), 0.f) << "no info button in the tutorial form";
+    EXPECT_FLOAT_EQ(info->getScaleY(), 0.f);
+}
+
+TEST_F(KeyquestItemReceivePopupTest, ATutorialWithoutItemRewardsChangesNoItemAndNoText) {
+    KeyquestItemReceivePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::Label* label = popup->members().label("_receivedItemLabel");
+    ASSERT_NE(label, nullptr);
+    const float y = label->getPositionY();
+    popup->setTutorialDispData({received(1, "10", 1)});
+    EXPECT_EQ(label->getString(), "");
+    EXPECT_FLOAT_EQ(label->getPositionY(), y);
+    EXPECT_FALSE(popup->members().node("_itemImageSprite")->isVisible());
+    EXPECT_FLOAT_EQ(popup->members().node("_infoButton")->getScaleX(), 0.f);
+}
+
+TEST_F(KeyquestItemReceivePopupTest, EnterItemsListNothingReceivedFirstThenPartlyThenInFull) {
+    KeyquestItemReceivePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const engine::ValueVector reserved{
+        engine::Value(engine::ValueMap{{"itemId", engine::Value("702")}, {"amount", engine::Value(2)}})};
+    popup->setDispData({received(2, "701", 1), received(2, "701", 2)}, reserved);
+    const std::string heldLine = PelmoraFormat::format(text("02154"), 0);
+    const std::string expected =
+        PelmoraFormat::format(text("02158"), std::string("Blue key")) + text("02159") + heldLine + "\n" +
+        PelmoraFormat::format(text("02155"), std::string("Red key"), 3) + heldLine + "\n";
+    EXPECT_EQ(popup->members().label("_receivedItemLabel")->getString(), expected);
+}
+
+} // namespace
