@@ -1376,8 +1376,6 @@ public:
     void dealRingDamage();
     // The first three enemies walk in from the left to their places.
     void entryMonster(float duration);
-    // The last stage of a score battle: the enemies come in while the score report still shows.
-    void setNextStagePuzzleModeWithoutReady();
     // After the stage-clear cut-in: the stage step or score report, then the next stage.
     void showNextStage();
     void runNextStageStep(bool withoutReady);

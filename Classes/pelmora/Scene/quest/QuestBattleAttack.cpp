@@ -898,42 +898,6 @@ void QuestBattle::setNextStagePuzzleMode() {
     });
 }
 
-void QuestBattle::setNextStagePuzzleModeWithoutReady() {
-    for (QuestPlayer* player : getPlayerList())
-        if (player) player->doWaitMotion(true);
-    stopBackgroundAnimation();
-    setupMonsterView(_stageCounter);
-    entryMonster(1.0f);
-    auto ready = [this] {
-        scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
-    };
-    auto afterFigures = [this, ready] {
-        if (!_scoreReport) {
-            ready();
-            return;
-        }
-        // The report's own completion runs first, then the boss cut-in.
-        auto previous = _scoreReport->getCompleteCallback();
-        _scoreReport->setCompleteCallback([this, previous, ready](int result) {
-            if (previous) previous(result);
-            _scoreReport = nullptr;
-            showCutIn(
-                CUTIN_BOSS_BATTLE,
-                [this, ready](int) {
-                    setAlertMode(false);
-                    ready();
-                },
-                0);
-        });
-    };
-    if (getSDCharaMonsterCount() == 0) {
-        afterFigures();
-        return;
-    }
-    setSDCharaMonsterVisible(false);
-    execDelay(1.0f, [this, afterFigures] { appearSDCharaMonster(afterFigures); });
-}
-
 void QuestBattle::readyFromNextStage() {
     clearQueue();
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
