@@ -62,7 +62,7 @@ TEST_F(ConfigTutorialInfoTest, CheckPointsAndSkipFollowTheStepOnScreen) {
     const Case cases[] = {
         {0, 0, false, SCENE_SCENARIO_PLAY_TOP},
         {1, 0, true, SCENE_TUTORIAL_QUEST_BATTLE},
-        {3, 1, true, SCENE_SCENARIO_PLAY_TOP},
+        {3, 1, true, SCENE_TUTORIAL_REGIST_NAME},
         {4, 0, false, SCENE_SCENARIO_PLAY_TOP}, // name entry is on screen
         {9, 4, true, SCENE_SCENARIO_PLAY_TOP},
         {25, 10, false, SCENE_TOP_PAGE},
