@@ -9,7 +9,9 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -30,8 +32,11 @@ protected:
         ConfigTutorialInfo::destroyInstance();
         clear();
         PlatformUtils::resetForTests();
+        // No frame runs here to drain what the language file reader autoreleased.
+        engine::AutoreleasePool::getInstance()->clear();
     }
     static void clear() {
+        CCINIParserManager::destroyInstance(); // read for the tutorial deck's name
         MCardDao::destroyInstance();
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
