@@ -1,4 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
@@ -141,6 +144,10 @@ QuestListLayer::~QuestListLayer() {
     if (_bonusTimeApi) {
         _bonusTimeApi->setDelegate(nullptr);
         _bonusTimeApi->release();
+    }
+    if (_badgeRankingInfo) {
+        _badgeRankingInfo->setDelegate(nullptr);
+        _badgeRankingInfo->release();
     }
     if (_attributeSupportApi) {
         _attributeSupportApi->setDelegate(nullptr);
@@ -414,6 +421,23 @@ void QuestListLayer::createTable() {
     page->addChild(_questTable);
     _pageView->addPage(page);
     _questTable->reloadData();
+    // Rows taller than the view get a scroll bar inside the table's right edge.
+    if (_questTable->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            page->addChild(_scrollBar);
+            _scrollBar->init(_questTable, 0);
+            const engine::Vec2 at = _questTable->getPosition();
+            _scrollBar->setPosition(engine::Vec2(at.x + size.width - 5, at.y + 5));
+        } else {
+            engine::log(engine::LogLevel::Error, "QuestListLayer: %s did not load",
+                        SpriteBuilderScrollBar::kLayout);
+        }
+    }
+}
+
+void QuestListLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void QuestListLayer::showList() {
@@ -463,6 +487,7 @@ engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
         item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
         item->setArrowDrawQuestId(_arrowQuestId);
+        item->setCallbackOnBadgeDetail([this](QuestListItem* tapped) { onBadgeDetailTapped(tapped); });
         item->onQuestInfoLoaded(table);
     }
     return cell;
@@ -785,7 +810,40 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (_isPopupQueueDone) pressedBack(nullptr);
 }
 
+void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {
+    if (_pageState != 0 || !item) return;
+    playSE("11001");
+    _badgeQuestGroupId = item->record.questGroupId;
+    if (_badgeRankingInfo) {
+        showScoreAttackBadgeDetail();
+        return;
+    }
+    showLoadingConnect();
+    _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
+    _badgeRankingInfo->setDelegate(this);
+    _badgeRankingInfo->sendApi(_areaId);
+}
+
+void QuestListLayer::showScoreAttackBadgeDetail() {
+    if (!_badgeRankingInfo) return;
+    auto* popup = dynamic_cast<ScoreAttackDetailPopup*>(PartsBase::loadUI(ScoreAttackDetailPopup::kLayout));
+    if (!popup) return;
+    popup->setName(ScoreAttackDetailPopup::kPopupName);
+    const QuestGroupDetailDto& detail = _badgeRankingInfo->getQuestGroupDetailDto(_badgeQuestGroupId);
+    if (detail.questGroupId == 0) return; // the reply has no detail of that group
+    popup->closeCallback = [](ScoreAttackDetailPopup* shown) { shown->removeFromParent(); };
+    popup->setDispData(detail, _badgeRankingInfo->rankingAccountList);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    addChild(popup, ScoreAttackDetailPopup::kZOrder);
+}
+
 void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (ConfigAreaBadgeRankingInfo::isSameUrl(apiPath)) {
+        hideLoadingLayer(0, 0);
+        showScoreAttackBadgeDetail();
+        return;
+    }
     if (apiPath == kApiLimitStatus) {
         if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
         return;

@@ -33,6 +33,9 @@ class ConfigEventBonusTime;
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
 class MPlanEvent;
+class SpriteBuilderScrollBar;
+class ConfigAreaBadgeRankingInfo;
+class QuestListItem;
 
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
@@ -79,6 +82,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
     virtual void playQuestBgm();
     virtual void dispAdditionalPopup() {}
     virtual void changeSceneToStoryList();
@@ -112,6 +116,9 @@ public:
     bool gotoRankingRewardAnim();
     void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
     void showReachLimitPopup(const MQuestGroup& group);
+    // A row's score-attack badge: the area's badge rankings, asked once per screen.
+    void onBadgeDetailTapped(QuestListItem* item);
+    void showScoreAttackBadgeDetail();
 
     // The area's look and sound, and the sudden-quest announcement.
     static constexpr const char* kSuddenCutinLayout = "ccbi/parts/anim/quest/SuddenQuestCutIn";
@@ -217,7 +224,8 @@ public:
     bool _isEnterFinished = false;
     bool _isLeaving = false;
     bool _isPopupQueueDone = false;
-    engine::TableView* _questTable = nullptr; // child of "node_scroll"
+    engine::TableView* _questTable = nullptr;     // child of "node_scroll"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;
     QuestIconLoader* _iconLoader = nullptr; // owned; fetches the rows' images
@@ -231,10 +239,12 @@ public:
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
-    ImprovedPageView* _pageView = nullptr;            // child of "node_scroll"
-    std::int64_t _arrowQuestId = -1;                  // the quest a guide arrow points at; -1 none
-    MBanner _banner;                                  // bannerId 0: none
-    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
+    ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
+    std::int64_t _arrowQuestId = -1;       // the quest a guide arrow points at; -1 none
+    MBanner _banner;                       // bannerId 0: none
+    std::int64_t _badgeQuestGroupId = 0;
+    ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
+    std::unique_ptr<EventBannerLoader> _bannerLoader;        // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <list>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -13,31 +15,52 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
 
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
@@ -52,6 +75,38 @@ void playSE(const char* cue) {
 float heightOf(engine::Node* node) {
     return node ? node->getContentSize().height : 0.0f;
 }
+
+// Tweens a scroll view's zoom from where it stands to a scale.
+class ZoomTo : public engine::ActionInterval {
+public:
+    static ZoomTo* create(engine::ScrollView* view, float duration, float scale) {
+        auto* action = new ZoomTo();
+        action->_view = view;
+        action->_end = scale;
+        action->initWithDuration(duration);
+        action->autorelease();
+        return action;
+    }
+    ZoomTo* clone() const override { return create(_view, _duration, _end); }
+    ZoomTo* reverse() const override { return nullptr; }
+    void startWithTarget(engine::Node* target) override {
+        engine::ActionInterval::startWithTarget(target);
+        _start = _view ? _view->getZoomScale() : _end;
+    }
+    void update(float t) override {
+        if (_view) _view->setZoomScale(_start + (_end - _start) * t);
+    }
+
+private:
+    engine::ScrollView* _view = nullptr; // the action's target; kept alive by it
+    float _start = 1.0f;
+    float _end = 1.0f;
+};
+
+bool hasSequence(PartsBase* part, const char* name) {
+    engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
+    return manager && manager->hasSequenceNamed(name);
+}
 } // namespace
 
 QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
@@ -64,7 +119,8 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return layer;
 }
 
-QuestMapLayer::QuestMapLayer() {
+QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {
+    // waits for ExpandCardLimit and MissionClearNotification: their modules beside the warehouse.
     PrinceWarehouseModule::installOn(this);
 }
 
@@ -95,14 +151,49 @@ void QuestMapLayer::buildViews() {
     const MAreaGroup& group = MAreaGroupDao::selectById(ConfigQuest::getInstance()->areaGroupId);
     if (!isWorld2TypeBasedWorld(group.worldId)) return;
     setAllGlobalMenuEnable(false, false);
-    // The white cover of world 2/3 maps; the prince preload it waits for is not in yet,
-    // so it opens at once.
+    // The white cover hides the map until the princes of its stories are in.
     _whiteCover = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255));
     if (_whiteCover) {
         _whiteCover->setTag(static_cast<int>(kWhiteCoverTag));
         addChild(_whiteCover, 2147483647);
-        _whiteCover->setOpacity(0);
     }
+    startPreloadResource();
+    schedule([this](float dt) { checkFinishPrepareResource(dt); }, 0.0f, "checkFinishPrepareResource");
+}
+
+void QuestMapLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader || !preloader->isFinished()) return;
+    const std::int64_t favourite = FavoritePrinceLogic::getDispUserCardId(
+        TAccountDao::selectById(PlatformUtils::getAccountId<long long>()));
+    if (favourite > 0)
+        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(favourite)), 1, false);
+    for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(ConfigQuest::getInstance()->areaGroupId)) {
+        for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+            const int type = group.questGroupType;
+            if (type != 12 && type != 14 && type != 20 && type != 21) continue;
+            if (!MQuestGroupAreaStoryAppearanceDao::isById(group.questGroupId)) continue;
+            const std::int64_t card =
+                MQuestGroupAreaStoryAppearanceDao::selectById(group.questGroupId).mainCardId;
+            if (card > 0) preloader->registerCard(static_cast<long>(card), 1, false);
+        }
+    }
+    preloader->download(nullptr, false, true);
+}
+
+bool QuestMapLayer::isFinishedPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return !preloader || preloader->isFinished();
+}
+
+void QuestMapLayer::checkFinishPrepareResource(float) {
+    if (!isFinishedPreloadResource()) return;
+    unschedule("checkFinishPrepareResource");
+    if (!_whiteCover) return;
+    _whiteCover->setOpacity(0);
+    _whiteCover->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0, 0),
+        engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.8f, 12)), nullptr));
 }
 
 void QuestMapLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -114,6 +205,7 @@ void QuestMapLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     setNodeVisible("node_event_point", false);
     setNodeVisible("ccb_event_menu", false);
     setNodeVisible("_eventMenuNode", false);
+    if (_eventMapState == 1) setEventMapBanner();
 }
 
 PinchScrollView* QuestMapLayer::getScrollView() const {
@@ -146,16 +238,47 @@ void QuestMapLayer::onEnter() {
         _isWorld2TypeMap = 1;
         multiTouchAllowed = true;
     }
-    // waits for ConfigEventMap: the running event, the event panel and its request; the map
-    // is still marked as an event map.
+    // The running event that carries the map's base event gives the event its id.
     if (row.planEventId >= 1) {
         _planEventId = row.planEventId;
-        _eventMapState = 1;
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        auto [it, end] = MPlanEventDao::selectAll();
+        for (; it != end; ++it) {
+            const MPlanEvent& event = it->second;
+            const int type = event.planEventType;
+            if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
+            if (now < DateUtil::timeValueOf(event.planEventStartDate) ||
+                now > DateUtil::timeValueOf(event.planEventEndDate))
+                continue;
+            if (event.basePlanEventId == row.planEventId) {
+                _planEventId = event.planEventId;
+                break;
+            }
+        }
     }
-    // waits for TStoryStatus and ConfigSectionTutorial: the unread area story first, and the
-    // section tutorial that leads on to the quest list.
+    if (row.planEventId >= 1 || _planEventId >= 1) _eventMapState = 1;
+
+    // waits for ConfigSectionTutorial: the section tutorial that leads on to the quest list.
+    if (row.playStoryId >= 1 && _sectionTutorialId == -1 &&
+        DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), row.storyStartDate,
+                                  row.storyEndDate)) {
+        if (readNewStory(row.playStoryId)) {
+            _isAreaStoryRedirectPending = true;
+            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+            return;
+        }
+        // waits for InformationPopup: the country's information after its story.
+        _isAreaStoryRedirectPending = false;
+    }
     if (caption) caption->setCaptionName(row.areaGroupName);
     setupMapDetail(prefix, id);
+    if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        if (_eventMapState == 0) setBanner();
+        // waits for BeginnerLessonInfoRepository: the beginner lesson guide of the map.
+    } else {
+        setNodeVisible("_bannerNode", false);
+        // waits for TutorialMessageParts: the first-run tutorial's parts on the map.
+    }
 
     setNodeVisible("node_story", false);
     setBtnEnable("btn_story", false);
@@ -182,6 +305,10 @@ void QuestMapLayer::onEnter() {
     } else {
         setNodeVisible("_naviCommentNode", false);
         setNodeVisible("_naviSprite", false);
+        setEventMapBanner();
+        // waits for ConfigEventMap: "rankingevent/disp/event" under the cover, whose reply
+        // fills the event panel (displayEventInfo).
+        ConfigEvent::getInstance()->setEventId(_planEventId);
     }
     showGageInfo();
 }
@@ -221,6 +348,7 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
     });
     _mapDetail->setCallbackFinishedEnteringAnim([this](bool again) { onEnteringAnimFinished(again); });
+    // waits for CharaDetailMotion: an outdoor prince figure's tap (setDispDataForOutdoor).
     if (_isWorld2TypeMap) _mapDetail->mapScale = 1.22f;
 
     engine::Node* area = getObject("_scrollArea");
@@ -245,26 +373,284 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     }
     scroll->setContainer(_mapDetail);
     scroll->setTag(kScrollViewTag);
+    scroll->setOverEdgeDragFactor(0.01f);
     area->addChild(scroll);
 }
 
 void QuestMapLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     if (_isAreaStoryRedirectPending) return;
+    if (_eventMapState == 1 && _eventMenuBanner.bannerId > 0) {
+        setNodeVisible("_eventMenuNode", true);
+        setNodeVisible("ccb_event_menu", true);
+    }
     if (!_isWorld2TypeMap) {
         showCaption();
         dispPopup();
         return;
     }
-    // World 2/3 maps: the focus animations wait for the map scrolling; the map part
-    // reports the end of its entering at once.
-    if (PinchScrollView* scroll = getScrollView()) scroll->setZoomScale(1.22f);
+    PinchScrollView* scroll = getScrollView();
+    if (_sceneParameter && _sceneParameter->_enterWithFocusInAndOut) {
+        if (scroll) {
+            scroll->minScale(1.0f);
+            scroll->setZoomScale(1.2f);
+        }
+        enterWithFocusInAndOut();
+        return;
+    }
+    if (scroll) scroll->runAction(zoomTo(kWorld2Zoom, 0.5f, 0));
+    if (_mapDetail) _mapDetail->showAreaFocusInWithQuestClearEffect(false, false);
+}
+
+engine::FiniteTimeAction* QuestMapLayer::zoomTo(float scale, float duration, float rate) {
+    PinchScrollView* scroll = getScrollView();
+    if (!scroll || scroll->getZoomScale() == scale) return engine::DelayTime::create(0);
+    if (duration <= 0) return engine::CallFunc::create([scroll, scale] { scroll->setZoomScale(scale); });
+    engine::ActionInterval* zoom = ZoomTo::create(scroll, duration, scale);
+    if (rate > 0) return engine::EaseOut::create(zoom, rate);
+    return zoom;
+}
+
+void QuestMapLayer::enterWithFocusInAndOut() {
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kWhiteInLayout));
+    if (!part) {
+        // Without the white-in the focus follows at once.
+        showEnteringFocus();
+        return;
+    }
+    part->runAnimationsForSequenceNamed("AutoMoveNextTimeline", 0);
+    part->setVisible(_eventMapState == 0);
+    engine::Node* top = getParent() ? getParent() : this;
+    top->addChild(part);
+    if (!hasSequence(part, "AutoMoveNextTimeline")) {
+        part->removeFromParent();
+        showEnteringFocus();
+        return;
+    }
+    part->setAnimCallback([this, part](const char*) {
+        part->setAnimCallback(nullptr);
+        part->removeFromParent();
+        showEnteringFocus();
+    });
+}
+
+void QuestMapLayer::showEnteringFocus() {
+    if (_mapDetail) _mapDetail->showDetailMapEffectOnEnter();
+    PinchScrollView* scroll = getScrollView();
+    if (!scroll) {
+        if (_mapDetail) _mapDetail->showAreaFocusIn(true, false);
+        return;
+    }
+    scroll->runAction(engine::Sequence::create(
+        zoomTo(1.0f, 0.35f, 0), engine::DelayTime::create(0.35f), zoomTo(kWorld2Zoom, 0.45f, 1.5f),
+        engine::DelayTime::create(0.45f), engine::CallFunc::create([this] {
+            if (_mapDetail) _mapDetail->showAreaFocusIn(true, false);
+        }),
+        nullptr));
 }
 
 void QuestMapLayer::onEnteringAnimFinished(bool again) {
-    if (!again && _isWorld2TypeMap) showCaption();
+    if (!again && _isWorld2TypeMap) {
+        if (PinchScrollView* scroll = getScrollView(); scroll && _mapDetail) {
+            const engine::Size map = _mapDetail->getContentSize();
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            float minimum = 1.0f;
+            if (map.width >= map.height)
+                minimum = map.height > 0 ? win.height / map.height : 1.0f;
+            else
+                minimum = map.width > 0 ? win.width / map.width : 1.0f;
+            scroll->minScale(minimum);
+            scroll->setOverscrollMargin(25);
+        }
+        showCaption();
+    }
     setAllGlobalMenuEnable(!_isOpenAreaEffectRunning, _isOpenAreaEffectRunning);
     dispPopup();
+}
+
+bool QuestMapLayer::readNewStory(std::int64_t) {
+    // waits for TStoryStatusDao: whether the area story has been read; until the story
+    // tables are in, no story is taken for unread and the map shows at once.
+    return false;
+}
+
+void QuestMapLayer::loadBannerInto(const char* slot, MBanner* banner,
+                                   std::function<void(engine::Node*)> dress) {
+    const std::string name = slot;
+    _bannerLoader->load(*banner, [this, name, banner, dress] {
+        auto* node = dynamic_cast<WorldMapBannerNode*>(getObject(name));
+        if (!node) return;
+        node->setVisible(true);
+        node->setBannerImage(banner->imageId);
+        node->setCallbackOnBannerTap([this, banner] {
+            playSE("11001");
+            BannerLogic::getBannerAction(*banner, 0).execute(this);
+        });
+        if (dress) dress(node);
+    });
+}
+
+void QuestMapLayer::setBanner() {
+    setNodeVisible("bottom_ccb_banner", false);
+    const std::list<MBanner> list = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP);
+    if (list.empty()) {
+        setNodeVisible("ccb_banner", false);
+        return;
+    }
+    _mapBanner = list.front();
+    loadBannerInto("ccb_banner", &_mapBanner, nullptr);
+    setNodeVisible("ccb_banner", true);
+}
+
+void QuestMapLayer::setEventMapBanner() {
+    setNodeVisible("ccb_banner", false);
+    setNodeVisible("bottom_ccb_banner", false);
+
+    std::list<MBanner> eventBanners = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_EVENT_MAP);
+    std::list<MBanner> ofEvent;
+    for (const MBanner& b : eventBanners)
+        if (b.planEventId == _planEventId) ofEvent.push_back(b);
+    if (!ofEvent.empty()) eventBanners = ofEvent;
+    if (!eventBanners.empty()) {
+        _mapBanner = eventBanners.front();
+        loadBannerInto(_isWorld2TypeMap == 1 ? "bottom_ccb_banner" : "ccb_banner", &_mapBanner, nullptr);
+        if (_isWorld2TypeMap == 1) {
+            setNodeVisible("_bottomBannerNode", true);
+            setNodeVisible("bottom_ccb_banner", true);
+        } else {
+            setNodeVisible("_bannerNode", true);
+            setNodeVisible("ccb_banner", true);
+        }
+    }
+
+    const std::list<MBanner> menu = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_EVENT_MENU);
+    if (menu.empty()) {
+        setNodeVisible("ccb_event_menu", false);
+    } else {
+        _eventMenuBanner = menu.front();
+        loadBannerInto("ccb_event_menu", &_eventMenuBanner, [this](engine::Node* slot) {
+            engine::Node* first = slot->getChildren().empty() ? nullptr : slot->getChildren().front();
+            if (!first) return;
+            const std::string image = _eventMenuBanner.imageId;
+            engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+            for (engine::Node* child : first->getChildren()) {
+                auto* button = dynamic_cast<engine::ControlButton*>(child);
+                if (!button) continue;
+                for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                                   engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+                    button->setBackgroundSpriteForState(engine::Scale9Sprite::create(image), state);
+                if (texture) {
+                    button->setContentSize(texture->getContentSize());
+                    button->setPreferredSize(texture->getContentSize());
+                }
+            }
+        });
+    }
+
+    const std::list<MBanner> special = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_SPECIAL);
+    if (special.empty()) return;
+    _mapBanner = special.front();
+    if (_mapBanner.actionUrl != "SCENE_QUEST_LIST") return;
+    _specialQuestBanner = dynamic_cast<PartsBase*>(getObject("ccb_special_quest_banner"));
+    if (!_specialQuestBanner) return;
+    setNodeVisible("node_special_quest_base", true);
+    if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(_specialQuestBanner->getObject("quest_badge"))) {
+        const int count = countSpecialQuestGroups();
+        badge->setVisible(count > 0);
+        if (count > 0) badge->setLabelText(PelmoraFormat::format("%d", count));
+    }
+    _specialQuestBanner->setCallbackOnClickBtn(
+        [this](PartsBase*, engine::Ref*, unsigned int) { onSpecialQuestTapped(); });
+}
+
+int QuestMapLayer::countSpecialQuestGroups() const {
+    const std::int64_t areaId = std::strtoll(_mapBanner.actionParam.c_str(), nullptr, 10);
+    const int shift = QuestStatusLogic::getShiftGroupSeq();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    int count = 0;
+    auto [it, end] = TQuestGroupStatusDao::selectAll();
+    for (; it != end; ++it) {
+        const TQuestGroupStatus& status = it->second;
+        if (status.playStatus >= 2) continue;
+        const MQuestGroup& group = MQuestGroupDao::selectById(status.questGroupId);
+        if (group.areaId != areaId) continue;
+        if (now < DateUtil::timeValueOf(group.playableStartDate) ||
+            now > DateUtil::timeValueOf(group.playableEndDate))
+            continue;
+        if (group.joinConditionType == 2 &&
+            !QuestOpenConditionCheckLogic::validTimeCondition(shift, status.questGroupId))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+void QuestMapLayer::onSpecialQuestTapped() {
+    if (!_isTouchReady || !_specialQuestBanner) return;
+    playSE("11001");
+    if (engine::Node* badge = _specialQuestBanner->getObject("quest_badge")) badge->setVisible(false);
+    _isTouchReady = false;
+    auto arrive = [this] {
+        _specialQuestBanner->setVisible(false);
+        const std::int64_t areaId = std::strtoll(_mapBanner.actionParam.c_str(), nullptr, 10);
+        const MArea& area = MAreaDao::selectById(areaId);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->areaGroupId = area.areaGroupId;
+        quest->selectAreaId = areaId;
+        BannerLogic::getBannerAction(_mapBanner, 0).execute(this);
+        _isTouchReady = true;
+    };
+    if (!hasSequence(_specialQuestBanner, "ship_moves")) {
+        arrive(); // a part without the ship sails at once
+        return;
+    }
+    _specialQuestBanner->setAnimCallback([this, arrive](const char*) {
+        _specialQuestBanner->setAnimCallback(nullptr);
+        arrive();
+    });
+    _specialQuestBanner->runAnimationsForSequenceNamed("ship_moves", 0);
+}
+
+void QuestMapLayer::displayEventInfo(const engine::ValueMap& info) {
+    auto intOf = [&info](const char* key) {
+        auto it = info.find(key);
+        return it == info.end() ? 0 : it->second.asInt();
+    };
+    auto pointOf = [&info](const char* key) -> long {
+        auto it = info.find(key);
+        if (it == info.end() || it->second.getType() != engine::Value::Type::MAP) return 0;
+        const engine::ValueMap& dto = it->second.asValueMap();
+        auto p = dto.find("currentPoint");
+        return p == dto.end() ? 0 : static_cast<long>(p->second.asInt64());
+    };
+    const int status = intOf("eventStatus");
+    if (status != 0) {
+        setNodeVisible("node_param_point", false);
+        setNodeVisible("event_point_back", true);
+        return;
+    }
+    setNodeVisible("node_param_point", true);
+    setNodeVisible("event_point_back", true);
+    setText("txt_point", longToStringWithComma(pointOf("nextPointRewardDto"), false));
+    std::string effect;
+    if (auto it = info.find("bonusEffect"); it != info.end()) effect = it->second.asString();
+    if (effect.empty()) {
+        setNodeVisible("node_effect", false);
+    } else {
+        for (std::string::size_type at = effect.find("\\n"); at != std::string::npos;
+             at = effect.find("\\n", at + 1))
+            effect.replace(at, 2, "\n");
+        setText("txt_effect", effect);
+        setNodeVisible("node_effect", true);
+    }
+    if (intOf("guildEventStatus") != 0) {
+        if (engine::Node* point = getObject("node_param_point"))
+            point->setPositionY(point->getPositionY() - 10);
+        setNodeVisible("node_param_guild_point", false);
+    } else {
+        setNodeVisible("node_param_guild_point", true);
+        setText("guild_txt_point", longToStringWithComma(pointOf("nextGuildPointRewardDto"), false));
+    }
 }
 
 void QuestMapLayer::dispPopup() {
@@ -481,26 +867,39 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         hidePopup(false);
         return;
     }
-    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
+    // waits for InformationPopup: an open information closes first.
+    // waits for ExpandCardLimit and MissionClearNotification: asked before and after the warehouse.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    if (auto* badges = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName))) {
-        playSE("11002");
-        badges->close();
-        return;
-    }
     engine::Node* top = getParent() ? getParent() : this;
-    if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
-        if (auto click = road->getCallbackOnClickBtn()) click(road, nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* shown =
+        dynamic_cast<PelmoraPopupBase*>(getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    if (!shown)
+        shown = dynamic_cast<PelmoraPopupBase*>(top->getChildByName("pelmora-popup-CommonRemindPopup"));
+    if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName));
+    if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kAreaStoryPopupName));
+    if (shown) {
+        playSE("11002");
+        shown->close();
         return;
     }
-    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"))) {
+    if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
+        if (auto click = road->getCallbackOnClickBtn())
+            click(road, road->getObject("btn_roadopen"), PartsBase::kTouchUpInside);
+        return;
+    }
+    if (engine::Node* parent = getParent(); parent && parent->getChildByName("TresureGetLayer")) {
+        parent->getChildByName("TresureGetLayer")->removeFromParent();
+        dispPopup();
+        return;
+    }
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"));
+        bonus && bonus->getObject("btn_bonus")) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }
     if (popup && popup->getName() == "popup_event_end") {
-        hidePopup(false);
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        popup->execSingleButtonPressed();
         return;
     }
     if (_isTouchReady) pressedBack(caption);
