@@ -8,6 +8,8 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
@@ -289,6 +291,39 @@ TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
     EXPECT_EQ(table->getContentOffset(), scrolled);
     layer->reload(true);
     EXPECT_NE(table->getContentOffset(), scrolled);
+}
+
+// Rows taller than the table get a scroll bar inside its right edge that follows the
+// scrolling; rows that fit get none.
+TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
+    for (const std::size_t rowCount : {std::size_t{12}, std::size_t{1}}) {
+        SCOPED_TRACE(rowCount);
+        QuestListLayer* list = new QuestListLayer();
+        list->_areaId = kArea;
+        std::vector<CellQuestStory> rows(rowCount);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
+        list->setCellQuestStoryList(rows);
+        list->createTable();
+        engine::TableView* table = list->getQuestTable();
+        ASSERT_NE(table, nullptr);
+        SpriteBuilderScrollBar* bar = list->_scrollBar;
+        if (rowCount == 1) {
+            EXPECT_EQ(bar, nullptr);
+            list->scrollViewDidScroll(table); // nothing to follow
+            list->release();
+            continue;
+        }
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getParent(), table->getParent());
+        EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getViewSize().width - 5);
+        EXPECT_FLOAT_EQ(bar->getPositionY(), table->getPositionY() + 5);
+        const float top = bar->getKnob()->getPositionY();
+        table->setContentOffset(engine::Vec2(0, 0), false); // the bottom row in view
+        list->scrollViewDidScroll(table);
+        EXPECT_LT(bar->getKnob()->getPositionY(), top);
+        list->release();
+    }
 }
 
 } // namespace

@@ -15,7 +15,13 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -687,4 +693,205 @@ TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList)
     rename->removeFromParent();
     list->keyBackClicked(nullptr);
     EXPECT_NE(list->_nextSceneType, listNext);
+}
+
+// Banners of the quest maps, one group each so that every banner shows.
+void addBanner(int id, int place, std::int64_t planEventId, const std::string& url, const std::string& param) {
+    MDateActivationCondition open;
+    open.dateActivationId = 1;
+    open.startDate = 0;
+    open.endDate = 4102444800; // 2100
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MBannerGroup group;
+    group.bannerGroupId = id;
+    group.bannerPlace = place;
+    group.sortOrder = id;
+    MBannerGroupDao::updateEntity(group);
+    MBanner banner;
+    banner.bannerId = id;
+    banner.bannerGroupId = id;
+    banner.dateActivationId = 1;
+    banner.imageId = "images/banner/b" + std::to_string(id) + ".png";
+    banner.planEventId = planEventId;
+    banner.actionUrl = url;
+    banner.actionParam = param;
+    MBannerDao::updateEntity(banner);
+}
+
+// A normal map shows its place-8 banner, whose tap runs the banner's action; an event map
+// takes the place-9 banner of its own event and the special quest banner of place 18.
+TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction) {
+    reachAreaMap();
+    recordScreen(SCENE_QUEST_LIST);
+    addBanner(801, BANNER_PLACE_QUEST_MAP, 0, "SCENE_QUEST_LIST", "1");
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    QuestMapLayer* map = nullptr;
+    auto banner = [&](const char* slot) { return dynamic_cast<WorldMapBannerNode*>(map->getObject(slot)); };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->isTouchReady() && map->_mapBanner.bannerId == 801 &&
+                   banner("ccb_banner") && banner("ccb_banner")->isVisible();
+        },
+        10s));
+    EXPECT_FALSE(map->getObject("bottom_ccb_banner")->isVisible());
+    opened.clear();
+    banner("ccb_banner")->onClickedBannerButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
+
+    // The same country as an event map of event 7: the place-9 banner of event 7, though
+    // event 6's comes first.
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.planEventId = 7;
+    country.eventAreaStartDate = "2000-01-01 00:00:00";
+    country.eventAreaEndDate = "2099-12-31 23:59:59";
+    MAreaGroupDao::updateEntity(country);
+    addBanner(901, BANNER_PLACE_QUEST_MAP_EVENT_MAP, 6, "", "");
+    addBanner(902, BANNER_PLACE_QUEST_MAP_EVENT_MAP, 7, "", "");
+    addBanner(1001, BANNER_PLACE_QUEST_MAP_EVENT_MENU, 7, "", "");
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    ConfigQuest::getInstance()->areaGroupId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->isTouchReady();
+        },
+        10s));
+    EXPECT_EQ(map->_eventMapState, 1);
+    EXPECT_EQ(map->_planEventId, 7);
+    EXPECT_EQ(map->_mapBanner.bannerId, 902);
+    EXPECT_EQ(map->_eventMenuBanner.bannerId, 1001);
+    EXPECT_TRUE(map->getObject("_eventMenuNode")->isVisible());
+    EXPECT_TRUE(map->getObject("ccb_banner")->isVisible());
+    EXPECT_EQ(map->_specialQuestBanner, nullptr);
+}
+
+// The special quest banner counts the playable groups of its area and, once the map takes
+// taps, leads to that area's quest list.
+TEST_F(QuestMapLayerTest, TheSpecialQuestBannerCountsItsAreaAndLeadsToItsList) {
+    reachAreaMap();
+    recordScreen(SCENE_QUEST_LIST);
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.planEventId = 7;
+    country.eventAreaStartDate = "2000-01-01 00:00:00";
+    country.eventAreaEndDate = "2099-12-31 23:59:59";
+    MAreaGroupDao::updateEntity(country);
+    addBanner(1801, BANNER_PLACE_QUEST_MAP_SPECIAL, 7, "SCENE_QUEST_LIST", "1");
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playableStartDate = "2000-01-01 00:00:00";
+    group.playableEndDate = "2099-12-31 23:59:59";
+    group.joinConditionType = 0;
+    MQuestGroupDao::updateEntity(group);
+    TQuestGroupStatus status;
+    status.accountId = kAccount;
+    status.questGroupId = 101;
+    status.playStatus = 1;
+    TQuestGroupStatusDao::updateEntity(status);
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    QuestMapLayer* map = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->_specialQuestBanner;
+        },
+        10s));
+    EXPECT_TRUE(map->getObject("node_special_quest_base")->isVisible());
+    EXPECT_EQ(map->countSpecialQuestGroups(), 1);
+    status.playStatus = 2; // cleared groups do not count
+    TQuestGroupStatusDao::updateEntity(status);
+    EXPECT_EQ(map->countSpecialQuestGroups(), 0);
+
+    opened.clear();
+    if (!map->isTouchReady()) {
+        map->onSpecialQuestTapped(); // before the entry queue has ended: nothing
+        frames(3);
+        EXPECT_TRUE(opened.empty());
+    }
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ConfigQuest::getInstance()->selectAreaId = 0;
+    map->onSpecialQuestTapped();
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, MAreaDao::selectById(1).areaGroupId);
+}
+
+TEST_F(QuestMapLayerTest, TheEventPanelShowsPointsEffectAndGuildPoints) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    auto dto = [](long long points) { return engine::Value(engine::ValueMap{{"currentPoint", engine::Value(points)}}); };
+    struct Case {
+        const char* what;
+        int status;
+        int guildStatus;
+        const char* effect;
+        bool panel;
+        const char* points;
+        bool effectShown;
+        const char* effectText;
+        bool guildShown;
+        float drop;
+    } cases[] = {
+        {"running, guild running", 0, 0, "", true, "1,234,567", false, "", true, 0},
+        {"effect on two lines", 0, 1, "Double\\npoints", true, "1,234,567", true, "Double\npoints", false, 10},
+        {"ended", 1, 0, "x", false, nullptr, false, nullptr, false, 0},
+        {"status out of range", 3, 0, "x", false, nullptr, false, nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* panel = map->getObject("node_param_point");
+        const float y = panel->getPositionY();
+        map->setNodeVisible("node_effect", false);
+        map->setNodeVisible("node_param_guild_point", false);
+        map->setText("txt_point", "");
+        map->displayEventInfo(engine::ValueMap{{"eventStatus", engine::Value(c.status)},
+                                               {"guildEventStatus", engine::Value(c.guildStatus)},
+                                               {"bonusEffect", engine::Value(std::string(c.effect))},
+                                               {"nextPointRewardDto", dto(1234567)},
+                                               {"nextGuildPointRewardDto", dto(89000)}});
+        EXPECT_EQ(panel->isVisible(), c.panel);
+        EXPECT_TRUE(map->getObject("event_point_back")->isVisible());
+        if (!c.panel) {
+            EXPECT_EQ(map->getText("txt_point"), "");
+            continue;
+        }
+        EXPECT_EQ(map->getText("txt_point"), c.points);
+        EXPECT_EQ(map->getObject("node_effect")->isVisible(), c.effectShown);
+        if (c.effectShown) {
+            EXPECT_EQ(map->getText("txt_effect"), c.effectText);
+        }
+        EXPECT_EQ(map->getObject("node_param_guild_point")->isVisible(), c.guildShown);
+        if (c.guildShown) {
+            EXPECT_EQ(map->getText("guild_txt_point"), "89,000");
+        }
+        EXPECT_FLOAT_EQ(panel->getPositionY(), y - c.drop);
+    }
+}
+
+// A world 2 map opened with the focus flag enters zoomed to 1.2, runs the focus and ends
+// at the map zoom, taking taps afterwards.
+TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
+    reachAreaMap();
+    openedWorld2Country();
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    auto* parameter = new QuestMapLayerParameter();
+    parameter->_enterWithFocusInAndOut = true;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, parameter));
+    QuestMapLayer* map = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && map->_isWorld2TypeMap && map->getScrollView();
+        },
+        10s));
+    engine::Node* cover = map->getChildByTag(static_cast<int>(QuestMapLayer::kWhiteCoverTag));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 10s));
+    EXPECT_EQ(cover->getOpacity(), 0);
+    EXPECT_NEAR(map->getScrollView()->getZoomScale(), QuestMapLayer::kWorld2Zoom, 0.01f);
+    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
 }
