@@ -8,14 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <list>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -126,6 +131,7 @@ QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoade
 
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
         _staminaItemRecovery->release();
@@ -258,7 +264,7 @@ void QuestMapLayer::onEnter() {
     }
     if (row.planEventId >= 1 || _planEventId >= 1) _eventMapState = 1;
 
-    // waits for ConfigSectionTutorial: the section tutorial that leads on to the quest list.
+    _sectionTutorialId = getEnableFromMapToQuestListSectionTutorialId();
     if (row.playStoryId >= 1 && _sectionTutorialId == -1 &&
         DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), row.storyStartDate,
                                   row.storyEndDate)) {
@@ -311,6 +317,17 @@ void QuestMapLayer::onEnter() {
         ConfigEvent::getInstance()->setEventId(_planEventId);
     }
     showGageInfo();
+    if (_isWorld2TypeMap) {
+        ConfigWorld* world = ConfigWorld::getInstance();
+        const int held = world->getWorldId();
+        if ((held == 2 || held == 3) && !world->getBadgeRewardList().empty()) {
+            _hasBadgeReward = true;
+        } else {
+            world->setDelegate(this);
+            world->setWorldId(row.worldId);
+            world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
+        }
+    }
 }
 
 void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
@@ -466,6 +483,27 @@ void QuestMapLayer::onEnteringAnimFinished(bool again) {
     }
     setAllGlobalMenuEnable(!_isOpenAreaEffectRunning, _isOpenAreaEffectRunning);
     dispPopup();
+}
+
+int QuestMapLayer::getEnableFromMapToQuestListSectionTutorialId() const {
+    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    std::vector<const MTutorial*> rows;
+    auto [it, end] = MTutorialDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.tutorialType == 3) rows.push_back(&it->second);
+    std::sort(rows.begin(), rows.end(),
+              [](const MTutorial* a, const MTutorial* b) { return a->tutorialId < b->tutorialId; });
+    for (const MTutorial* row : rows) {
+        const MTutorial& next = MTutorialDao::selectById(static_cast<int>(row->conditionParam));
+        if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(next.tutorialId)) continue;
+        const std::int64_t questId = next.conditionParam;
+        if (!QuestStatusLogic::isPlayableByQuestId(questId)) continue;
+        const std::int64_t areaId =
+            MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).areaId;
+        if (MAreaDao::isById(areaId) && MAreaDao::selectById(areaId).areaGroupId == areaGroupId)
+            return row->tutorialId;
+    }
+    return -1;
 }
 
 bool QuestMapLayer::readNewStory(std::int64_t) {
@@ -917,7 +955,7 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == "world/common/badgeRewardInWorld") _hasBadgeReward = true;
+    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) _hasBadgeReward = true;
 }
 
 void QuestMapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

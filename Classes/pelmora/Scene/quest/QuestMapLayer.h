@@ -67,6 +67,8 @@ public:
     void showEnteringFocus();
     // Sends the player to an unread area story; false when it has been read.
     bool readNewStory(std::int64_t storyId);
+    // The pending section tutorial that points at an area of this country; -1 when none.
+    int getEnableFromMapToQuestListSectionTutorialId() const;
     static constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
     static constexpr float kWorld2Zoom = 1.22f;
 

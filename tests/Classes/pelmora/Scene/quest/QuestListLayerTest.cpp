@@ -8,8 +8,6 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
-#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/2d/Scale9Sprite.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
@@ -23,6 +21,8 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {

@@ -19,9 +19,6 @@
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
-#include "Classes/pelmora/logic/BannerLogic.h"
-#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -33,12 +30,15 @@
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -90,7 +90,8 @@ protected:
         return m && m->getFadeLayer() != nullptr;
     }
     // Country 21 of world 2, a copy of country 1, opened for the player.
-    static void openedWorld2Country() {
+    void openedWorld2Country() {
+        server->setReply("world/common/badgeRewardInWorld", R"({"status":0,"result":{}})");
         MAreaGroup country = MAreaGroupDao::selectById(1);
         country.areaGroupId = 21;
         country.worldId = 2;
@@ -696,7 +697,8 @@ TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList)
 }
 
 // Banners of the quest maps, one group each so that every banner shows.
-void addBanner(int id, int place, std::int64_t planEventId, const std::string& url, const std::string& param) {
+void addBanner(int id, int place, std::int64_t planEventId, const std::string& url,
+               const std::string& param) {
     MDateActivationCondition open;
     open.dateActivationId = 1;
     open.startDate = 0;
@@ -823,7 +825,9 @@ TEST_F(QuestMapLayerTest, TheSpecialQuestBannerCountsItsAreaAndLeadsToItsList) {
 TEST_F(QuestMapLayerTest, TheEventPanelShowsPointsEffectAndGuildPoints) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    auto dto = [](long long points) { return engine::Value(engine::ValueMap{{"currentPoint", engine::Value(points)}}); };
+    auto dto = [](long long points) {
+        return engine::Value(engine::ValueMap{{"currentPoint", engine::Value(points)}});
+    };
     struct Case {
         const char* what;
         int status;
@@ -837,7 +841,8 @@ TEST_F(QuestMapLayerTest, TheEventPanelShowsPointsEffectAndGuildPoints) {
         float drop;
     } cases[] = {
         {"running, guild running", 0, 0, "", true, "1,234,567", false, "", true, 0},
-        {"effect on two lines", 0, 1, "Double\\npoints", true, "1,234,567", true, "Double\npoints", false, 10},
+        {"effect on two lines", 0, 1, "Double\\npoints", true, "1,234,567", true, "Double\npoints", false,
+         10},
         {"ended", 1, 0, "x", false, nullptr, false, nullptr, false, 0},
         {"status out of range", 3, 0, "x", false, nullptr, false, nullptr, false, 0},
     };
@@ -894,4 +899,7 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
     EXPECT_EQ(cover->getOpacity(), 0);
     EXPECT_NEAR(map->getScrollView()->getZoomScale(), QuestMapLayer::kWorld2Zoom, 0.01f);
     EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    // The world's badge rewards are asked for once; their reply enables the reward button.
+    EXPECT_TRUE(pumpUntil([&] { return map->_hasBadgeReward; }, 5s));
+    EXPECT_EQ(count("world/common/badgeRewardInWorld"), 1);
 }
