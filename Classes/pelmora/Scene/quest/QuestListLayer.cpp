@@ -1,5 +1,9 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -356,7 +360,35 @@ void QuestListLayer::createTableViewQuest() {
     }
     setCellQuestStoryList(std::move(rows));
     setSortTypeQuest();
-    _scoreAttackTutorialIndex = -1; // waits for ConfigSectionTutorial: the score-attack tutorial
+    _scoreAttackTutorialIndex = -1;
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(_sceneType, 2)) {
+        for (std::size_t i = 0; i < _cellList.size(); ++i) {
+            const CellQuestStory& row = _cellList[i];
+            if (!row.isDisabled && ScoreAttackLogic::isScoreAttackMode(row.questGroupId)) {
+                _scoreAttackTutorialIndex = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+}
+
+int QuestListLayer::getEnableFromMapSectionTutorialId() const {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    auto [it, end] = MTutorialDao::selectAll();
+    for (; it != end; ++it) {
+        const MTutorial& tutorial = it->second;
+        if (tutorial.tutorialType != 4 || state->isSectionTutorialFinished(tutorial.tutorialId)) continue;
+        if (!QuestStatusLogic::isPlayableByQuestId(tutorial.conditionParam)) continue;
+        if (findRowOfQuest(tutorial.conditionParam) >= 0) return tutorial.tutorialId;
+    }
+    return 0;
+}
+
+int QuestListLayer::findRowOfQuest(std::int64_t questId) const {
+    for (std::size_t i = 0; i < _cellList.size(); ++i)
+        for (const MQuest& quest : MQuestCustomDao::selectByGroupId(_cellList[i].questGroupId))
+            if (quest.questId == questId) return static_cast<int>(i);
+    return -1;
 }
 
 void QuestListLayer::sortQuest() {

@@ -115,6 +115,11 @@ public:
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
     void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
+    // The first unfinished tutorial handed over from the map whose quest is playable in one
+    // of these rows; 0 when none.
+    int getEnableFromMapSectionTutorialId() const;
+    // The row whose quest group holds the quest; -1 when none.
+    int findRowOfQuest(std::int64_t questId) const;
     void showReachLimitPopup(const MQuestGroup& group);
     // A row's score-attack badge: the area's badge rankings, asked once per screen.
     void onBadgeDetailTapped(QuestListItem* item);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -324,6 +326,35 @@ TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
         EXPECT_LT(bar->getKnob()->getPositionY(), top);
         list->release();
     }
+}
+
+// A tutorial handed over from the map points at the first row holding its playable quest;
+// the first such tutorial in table order wins, finished or unplayable ones are passed over.
+TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableListedQuest) {
+    rows();
+    auto tutorial = [](int id, int type, std::int64_t questId) {
+        MTutorial t;
+        t.tutorialId = id;
+        t.tutorialType = type;
+        t.conditionParam = questId;
+        MTutorialDao::updateEntity(t);
+    };
+    tutorial(698, 3, 2020); // a map tutorial: not this list's
+    tutorial(699, 4, 2040); // its group is outside its window
+    tutorial(700, 4, 2020);
+    tutorial(701, 4, 2010);
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    for (int id : {698, 699, 700, 701})
+        state->setSectionTutorialFinished(id, false);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 700);
+    EXPECT_GE(layer->findRowOfQuest(2020), 0);
+    state->setSectionTutorialFinished(700, true);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 701);
+    state->setSectionTutorialFinished(701, true);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 0);
+    EXPECT_EQ(layer->findRowOfQuest(2040), -1);
+    MTutorialDao::destroyInstance();
+    ConfigTutorialState::destroyInstance();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -902,4 +904,32 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
     // The world's badge rewards are asked for once; their reply enables the reward button.
     EXPECT_TRUE(pumpUntil([&] { return map->_hasBadgeReward; }, 5s));
     EXPECT_EQ(count("world/common/badgeRewardInWorld"), 1);
+}
+
+// A map-to-list tutorial is pending while the list tutorial it leads to is unfinished and
+// its quest is playable in this country.
+TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    MTutorial toList;
+    toList.tutorialId = 500;
+    toList.tutorialType = 3;
+    toList.conditionParam = 501;
+    MTutorialDao::updateEntity(toList);
+    MTutorial inList;
+    inList.tutorialId = 501;
+    inList.tutorialType = 4;
+    inList.conditionParam = 1001; // quest 1001 of group 101, area 1, country 1
+    MTutorialDao::updateEntity(inList);
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    state->setSectionTutorialFinished(501, false);
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), 500);
+    ConfigQuest::getInstance()->areaGroupId = 2;
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    ConfigQuest::getInstance()->areaGroupId = 1;
+    state->setSectionTutorialFinished(501, true);
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    MTutorialDao::deleteEntity(toList);
+    MTutorialDao::deleteEntity(inList);
 }
