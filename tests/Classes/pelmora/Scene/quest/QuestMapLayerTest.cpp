@@ -44,6 +44,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -932,4 +933,31 @@ TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) 
     EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
     MTutorialDao::deleteEntity(toList);
     MTutorialDao::deleteEntity(inList);
+}
+
+// A row's score-attack badge asks for the area's badge rankings once; a second tap shows
+// the detail from the kept reply, and a group without a detail opens nothing.
+TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
+    reachAreaMap();
+    server->setReply("quest/play/areaBadgeRankingInfo",
+                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
+                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    engine::Node* row = findNamed(list, "quest_row_0");
+    ASSERT_NE(row, nullptr);
+    auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
+    ASSERT_NE(item, nullptr);
+    auto popup = [&] { return list->getChildByName(ScoreAttackDetailPopup::kPopupName); };
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        list->onBadgeDetailTapped(item);
+        ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 5s));
+        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 1);
+        popup()->removeFromParent();
+    }
+    item->record.questGroupId = 999; // no detail in the reply
+    list->onBadgeDetailTapped(item);
+    frames(3);
+    EXPECT_EQ(popup(), nullptr);
 }
