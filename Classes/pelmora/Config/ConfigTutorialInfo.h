@@ -1,23 +1,76 @@
 #pragma once
-// The first-run tutorial's state: which step is on screen and where skipping leads.
+// The first-run tutorial's state: which step is on screen, its message units and where
+// skipping and resuming lead. The step table is fixed: 26 steps, indexed 0 to 25.
+#include <vector>
+
+#include "Classes/pelmora/data/MStoryText.h"
 
 class ConfigTutorialInfo {
 public:
+    static constexpr int kStepCount = 26;
+    // One unit: the story lines shown together.
+    using MessageUnit = std::vector<MStoryText>;
+
     static ConfigTutorialInfo* getInstance();
     // Drops the instance (tests, teardown); the next getInstance starts clean.
     static void destroyInstance();
 
+    // The row of the step table entered next; while step k is on screen it is k + 1.
+    int getTutorialIndex() const { return m_tutorialIndex; }
+    void setNextTutorialIndex(int index) { m_tutorialIndex = index; }
+    void incrementTutorialIndex() { ++m_tutorialIndex; }
+
+    // Scene type of the step entered next (row tutorialIndex); 0 outside the table.
+    int getNextTutorialSceneType() const;
     // Whether the step on screen may be skipped; never before the first step.
     bool isNowSceneSkipEnable();
+    bool isMessageExistScene(int row) const;
+    // Check point of the step entered next, and of the step on screen (0 above 26).
+    int getTutorialCheckPointId() const;
+    int getTutorialNowCheckPointId() const;
+
     // Moves the current step past the steps that skipping passes over.
     void skipTutorialIndex();
     // Resumes at the step of a reached check point (the account's "tutorial" state);
     // an unknown check point starts from the first step.
     bool setNextTutorialIndexByState(int checkPoint);
-    int getTutorialIndex() const { return m_tutorialIndex; }
     bool isResumedFromCheckPoint() const { return m_resumedFromCheckPoint; }
+    // Prepares the step at tutorialIndex (its message units) and advances to the next.
+    void setNextTutorialSceneData();
+
+    // --- message units of the step being entered ---
+    // The unit at the counter, advancing it; empty past the end. Clears the resumed flag.
+    MessageUnit getNextMStoryTextList();
+    void setNextSceneMessageList(const std::vector<MessageUnit>& list) { m_nextSceneMessageList = list; }
+    const std::vector<MessageUnit>& getNextSceneMessageList() const { return m_nextSceneMessageList; }
+    int getUnitCounter() const { return m_unitCounter; }
+    void setUnitCounter(int counter) { m_unitCounter = counter; }
+    void incrementUnitCounter() { ++m_unitCounter; }
+    // Jumps to the last unit, so a resumed step shows only its last message.
+    void setTutorialLastScene();
+    // The message units of every step (from the app's tutorial story file); index-aligned
+    // with the step table.
+    void setStepMessageUnits(int step, const std::vector<MessageUnit>& units);
+
+    // The skip flag: set when the player skipped the step's messages.
+    bool isSkipped() const { return m_skipped; }
+    void setSkipped(bool skipped) { m_skipped = skipped; }
+
+    bool isAlreadyRegist() const { return m_alreadyRegist; }
+    void setAlreadyRegist(bool regist) { m_alreadyRegist = regist; }
+    long long getSelectPrinceCardId() const { return m_selectPrinceCardId; }
+    void setSelectPrinceCardId(long long cardId) { m_selectPrinceCardId = cardId; }
 
 private:
+    ConfigTutorialInfo();
+    void loadTutorialStoryText();
+
     int m_tutorialIndex = 0;
+    std::vector<MessageUnit> m_nextSceneMessageList;
+    int m_unitCounter = 0;
+    bool m_skipped = false;
+    bool m_alreadyRegist = false;
+    long long m_selectPrinceCardId = 0;
     bool m_resumedFromCheckPoint = false;
+    std::vector<std::vector<MessageUnit>> m_stepUnits; // one entry per step
 };

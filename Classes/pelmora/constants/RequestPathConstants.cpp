@@ -90,6 +90,15 @@ REQPATH(ConfigWorld, add, "world/common/add")
 REQPATH(ConfigPrinceStoryList, cardStory, "load/data/cardStory")
 REQPATH(ConfigPrinceStory, usekeyitem, "story/item/usekeyitem")
 
+REQPATH(ConfigSectionTutorial, start, "tutorial/exec/start")
+REQPATH(ConfigSectionTutorial, finish, "tutorial/exec/finish")
+REQPATH(ConfigSectionTutorial, skipAll, "sandbox/debug-tool/skipTutorialAll")
+REQPATH(MStoryTextLoader, storyText, "load/data/storyText")
+REQPATH(ConfigBeginnerLesson, API_LESSON_TOP, "mission/beginner-lesson/top")
+REQPATH(ConfigBeginnerLesson, API_SELECT_REWARD, "mission/beginner-lesson/selectReward")
+REQPATH(ConfigBeginnerLesson, API_UPDATE_GUIDE_SEQ, "mission/beginner-lesson/guideSeq")
+REQPATH(ConfigBeginnerLesson, API_GET_DISTRIBUTION, "mission/beginner-lesson/getDistributeItem")
+
 #undef REQPATH
 
 } // namespace reqpath

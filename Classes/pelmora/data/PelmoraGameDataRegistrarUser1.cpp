@@ -3,9 +3,12 @@
 
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TBeginnerLessonDao.h"
+#include "Classes/pelmora/data/TBeginnerLessonStatusDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -37,6 +40,9 @@ void appendUserTables1(Entries& out) {
         {"TSaleBuyCount", TSaleBuyCountDao::getInstance()},
         {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
+        {"TTutorial", TTutorialDao::getInstance()},
+        {"TBeginnerLesson", TBeginnerLessonDao::getInstance()},
+        {"TBeginnerLessonStatus", TBeginnerLessonStatusDao::getInstance()},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 
+#include <initializer_list>
+
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 
 int HideoutTutorialWork::getTutorialIdAtFirstTransition() {

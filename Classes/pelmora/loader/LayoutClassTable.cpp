@@ -217,6 +217,8 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 namespace {
@@ -768,7 +770,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     PENDING("TutorialMessageWnd"),
-    PENDING("TutorialMessageParts"),
+    ROW(BaseNode, "TutorialMessageParts", TutorialMessageParts),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
     ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
@@ -1025,8 +1027,8 @@ const LayoutClassRow kRows[] = {
     PENDING("SelectRewardLayer"),
     PENDING("BeginnerLessonAllClearPopup"),
     PENDING("ProfilePopup"),
-    PENDING("DistributionPopup"),
-    PENDING("DistributionReceivedPopup"),
+    ROW(BaseNode, "DistributionPopup", DistributionPopup),
+    ROW(BaseNode, "DistributionReceivedPopup", DistributionReceivedPopup),
     PENDING("PrinceLockPopup"),
     PENDING("BeginnerLessonSelectPrincePopup"),
     ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),

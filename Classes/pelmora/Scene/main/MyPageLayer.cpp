@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
@@ -11,8 +12,10 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -37,6 +40,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
@@ -124,7 +128,11 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
 
 MyPageLayer::MyPageLayer() {
     engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
-    // waits for ConfigBeginnerLesson: the layer is its delegate too.
+    beginnerLessonRequest = ConfigBeginnerLesson::create();
+    if (beginnerLessonRequest) {
+        beginnerLessonRequest->retain();
+        beginnerLessonRequest->setDelegate(this);
+    }
     simpleApiRequest = new ConfigCommonSimpleApi();
     simpleApiRequest->init();
     simpleApiRequest->setDelegate(this);
@@ -156,6 +164,17 @@ MyPageLayer::~MyPageLayer() {
         simpleApiRequest->release();
         simpleApiRequest = nullptr;
     }
+    if (beginnerLessonRequest) {
+        beginnerLessonRequest->setDelegate(nullptr);
+        beginnerLessonRequest->release();
+        beginnerLessonRequest = nullptr;
+    }
+    if (storyTextLoader) {
+        storyTextLoader->setCallbackOnComplete(nullptr);
+        storyTextLoader->release();
+        storyTextLoader = nullptr;
+    }
+    ConfigSectionTutorial::clearDelegate(this);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     ConfigPlayMovieGet::destroyInstance();
     dropRequest(m_salesShopRequest);
@@ -244,7 +263,8 @@ void MyPageLayer::destroyUnusedInstance() {
     // Nothing of the evolution screen is kept past the visit.
     ConfigPrinceEvolution::destroyInstance();
     ConfigTutorialInfo::destroyInstance();
-    // waits for ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
+    ConfigSectionTutorial::destroyInstance();
+    // waits for ConfigTicketExchange: dropped here too.
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();
@@ -417,9 +437,12 @@ void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     } else if (apiPath == kApiSalesShopList || apiPath == "event/play-movie/get" ||
                apiPath == "event/mypage-interupt/get") {
         executeNextAsyncFunction();
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        setupSectionTutorialParts();
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        onSectionTutorialFinished();
     }
-    // waits for ConfigSectionTutorial and ConfigCampaign: the tutorial start and finish and
-    // the campaign link replies are routed here once they can be sent.
+    // waits for ConfigCampaign: the campaign link reply is routed here once it can be sent.
 }
 
 void MyPageLayer::eventConnectionEndTop() {
@@ -458,7 +481,11 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
 
 void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     uiLocked = false;
-    if (apiPath == "tutorial/exec/finish") return; // waits for TutorialMessageParts (tag 101)
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        // The overlay goes, so the screen is not held behind a tutorial that cannot end.
+        removeChildByTag(TutorialMessageParts::kSectionTutorialTag, true);
+        return;
+    }
     if (apiPath == "event/play-movie/get") {
         executeNextAsyncFunction();
         return;
@@ -675,9 +702,14 @@ void MyPageLayer::setupSubButtonCallbacks() {
         uiLocked = true;
         auto action = [this] {
             memoryModeButtonArmed = false;
-            // waits for ConfigSectionTutorial: with the guide shown (memopiModePending) the
-            // tutorial's finish is reported first and its reply switches.
-            moveToMemopiMode();
+            if (!memopiModePending) {
+                moveToMemopiMode();
+                return;
+            }
+            // The memory-mode guide was shown: its finish is reported first, and the
+            // reply switches to the memory-piece mode.
+            uiLocked = true;
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_TOP_PAGE, this, 2);
         };
         if (uiManager->checkOpenedTab()) {
             uiManager->setAnimCallbackLeftTab([action](const char*) { action(); });

@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MTopBackground.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
+
+class BeginnerLessonInfoRepository;
+class ConfigBeginnerLesson;
+class MStoryTextLoader;
+class TutorialMessageParts;
 
 class ConfigBase;
 class ConfigCommonSimpleApi;
@@ -87,14 +93,24 @@ public:
     bool checkLessonStatus();
     // Lessons 1, 3, 4, 5, 7 and 9 have a guide on the home screen.
     static bool checkNeedStoryOrArrowByTutorialId(int lessonId);
+    // The lesson's next guide step on the home screen: a story or an arrow.
+    bool showBeginnerLessonGuide();
+    void guideFunctionStory(std::int64_t storyUnitId, int lessonId);
+    bool guideFunctionArrow(std::int64_t value, int lessonId, BeginnerLessonInfoRepository* repository);
     // Steps whose screens are not in yet let the chain go on at once.
-    // waits for BeginnerLessonInfoRepository and TutorialMessageParts: the lesson guides.
-    bool showBeginnerLessonGuide() { return false; }
     bool openAttentionInformationPopup(bool) { return false; }
     bool openInformationPopup() { return false; }
     bool showCollaborationRewardPopup();
-    // waits for ConfigSectionTutorial and TutorialMessageParts: the home section tutorials.
-    bool checkSectionTutorial() { return false; }
+    // The home section tutorials: the lesson introduction, the party and memory-mode
+    // guides and the mission pass, each on an overlay tagged 101.
+    bool checkSectionTutorial();
+    void setupSectionTutorialParts();
+    void setupSectionTutorialGoToParty();
+    bool setupSectionTutorialMemopiMode();
+    void setupSectionTutorialMissionPass();
+    void setupSectionTutorialDoubleArrow();
+    void setupLessonSectionTutorialDoubleArrow();
+    void onSectionTutorialFinished();
     bool openReleasedCommunityPopup();
     bool openReleasedHideoutPopup();
     bool checkDateChanged();
@@ -176,6 +192,10 @@ public:
     bool allPrinceMode = false;
     bool memopiModePending = false;
     bool memoryModeButtonArmed = false;
+    bool sectionTutorialMessageShowing = false;
+    ConfigBeginnerLesson* beginnerLessonRequest = nullptr; // retained, the layer its delegate
+    MStoryTextLoader* storyTextLoader = nullptr;           // retained, created on first use
+    std::deque<MStoryText> guideStoryTexts;                // lesson story lines still to show
 
     // --- princes: the shown list, touches, voices and the cut-in ---
     enum VoiceType { kVoiceTimeSlot = 0, kVoiceHome = 1 };

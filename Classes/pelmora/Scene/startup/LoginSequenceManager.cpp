@@ -17,6 +17,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -223,7 +224,7 @@ void LoginSequenceManager::setUserInfoTagToGrowthBeat() {
 }
 
 void LoginSequenceManager::setupLessonInfo() {
-    // waits for BeginnerLessonInfoRepository::resetGuideDataByDb (tutorial and lessons)
+    BeginnerLessonInfoRepository::getInstance()->resetGuideDataByDb();
     nextSequence(0.f);
 }
 

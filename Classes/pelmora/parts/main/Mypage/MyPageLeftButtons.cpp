@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Selectors.h"
 #include "engine/platform/UserDefault.h"
 
@@ -224,6 +225,12 @@ void MyPageLeftButtons::pressedParty(engine::Ref*, unsigned int event) {
 
 void MyPageLeftButtons::pressedFriend(engine::Ref*, unsigned int event) {
     press(event, kFriendDateKey, m_friend);
+}
+
+void MyPageLeftButtons::setTutorialArrowPartyButton(TutorialMessageParts* overlay) {
+    if (!overlay) return;
+    overlay->setTouchEnableArea(getPartyRect(), true);
+    overlay->createGuideArrow();
 }
 
 engine::Rect MyPageLeftButtons::getPartyRect() const {

@@ -8,7 +8,8 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"
 
-// waits for TutorialMessageParts: the guide arrow at the party button (setTutorialArrowPartyButton).
+class TutorialMessageParts;
+
 class MyPageLeftButtons : public PartsBase {
 public:
     enum TabState : int { None = 0, Opened = 1, Closed = 2, Opening = 3, Closing = 4, Locked = 5 };
@@ -51,6 +52,8 @@ public:
     void unlockAnimation() { m_tabState = Closed; }
     TabState getTabState() const { return m_tabState; }
     engine::Rect getPartyRect() const;
+    // Lets the overlay's touches through at the party button and gives it its guide arrow.
+    void setTutorialArrowPartyButton(TutorialMessageParts* overlay);
 
     void setAllNoticeInvisible();
     void setNoticeCommunity();

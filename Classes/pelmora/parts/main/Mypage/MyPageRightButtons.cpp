@@ -7,6 +7,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 
@@ -219,6 +220,17 @@ void MyPageRightButtons::setTutorialArrowMissionButton() {
     arrow->setRotation(180.0f);
     arrow->setPositionY(-0.5f * missions->getContentSize().height);
     missions->addChild(arrow);
+}
+
+void MyPageRightButtons::setTutorialArrowMemoryModeButton(TutorialMessageParts* overlay) {
+    if (!overlay) return;
+    const engine::Rect button = getMemoryModeButtonRect();
+    overlay->setTouchEnableArea(button, true);
+    overlay->createGuideArrow();
+    // The arrow sits a little above the button's middle, pointing at its left edge.
+    engine::Rect raised = button;
+    raised.origin.y += 8;
+    overlay->setArrowAdjustPosition(raised, 270, 0);
 }
 
 engine::Rect MyPageRightButtons::getMemoryModeButtonRect() const {

@@ -6,8 +6,8 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
-// waits for TutorialMessageParts: the guide arrow at the memory-mode button on a tutorial
-// overlay (setTutorialArrowMemoryModeButton).
+class TutorialMessageParts;
+
 class MyPageRightButtons : public PartsBase {
 public:
     using ButtonCallback = std::function<void(MyPageRightButtons*)>;
@@ -48,6 +48,8 @@ public:
     void deleteTutorialArrowPresentButton();
     void setTutorialArrowMissionButton();
     engine::Rect getMemoryModeButtonRect() const;
+    // The overlay's touch area and arrow at the memory-mode button.
+    void setTutorialArrowMemoryModeButton(TutorialMessageParts* overlay);
 
     void pressedMissionBtn(engine::Ref* sender, unsigned int event);
     void pressedPresent(engine::Ref* sender, unsigned int event);

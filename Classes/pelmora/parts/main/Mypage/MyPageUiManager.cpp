@@ -84,6 +84,21 @@ MyPageRightButtons* MyPageUiManager::rightButtons() const {
 MyPageHideoutAndStoryButton* MyPageUiManager::hideoutAndStoryButton() const {
     return dynamic_cast<MyPageHideoutAndStoryButton*>(getObject(kHideoutAndStory));
 }
+void MyPageUiManager::setTutorialArrowPartyButton(TutorialMessageParts* overlay) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setTutorialArrowPartyButton(overlay);
+}
+void MyPageUiManager::setTutorialArrowMemoryModeButton(TutorialMessageParts* overlay) {
+    if (MyPageRightButtons* right = rightButtons()) right->setTutorialArrowMemoryModeButton(overlay);
+}
+void MyPageUiManager::setTutorialArrowMissionButton() {
+    if (MyPageRightButtons* right = rightButtons()) right->setTutorialArrowMissionButton();
+}
+void MyPageUiManager::createTutorialArrowPresentButton() {
+    if (MyPageRightButtons* right = rightButtons()) right->createTutorialArrowPresentButton();
+}
+void MyPageUiManager::deleteTutorialArrowPresentButton() {
+    if (MyPageRightButtons* right = rightButtons()) right->deleteTutorialArrowPresentButton();
+}
 void MyPageUiManager::setupRestricted() {
     if (MyPageLeftButtons* left = leftButtons()) left->setupRestricted();
     if (MyPageRightButtons* right = rightButtons()) right->setupRestricted();

@@ -20,6 +20,7 @@ class MyPageHideoutButton;
 class MyPageLeftButtons;
 class MyPageRightButtons;
 class MyPageUiManager;
+class TutorialMessageParts;
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
@@ -106,6 +107,12 @@ public:
     void setCallBackOnClickedStoryButton(std::function<void()> callback);
     // The prince-story button's rectangle in world space.
     engine::Rect getButtonRectPrinceStoryButton();
+    // The columns' tutorial arrows.
+    void setTutorialArrowPartyButton(TutorialMessageParts* overlay);
+    void setTutorialArrowMemoryModeButton(TutorialMessageParts* overlay);
+    void setTutorialArrowMissionButton();
+    void createTutorialArrowPresentButton();
+    void deleteTutorialArrowPresentButton();
     void setCallbackOnBannerTouch(BannerCallback callback);
     void setCallbackOnBannerOnBannerTouch(BannerCallback callback);
 

@@ -1,0 +1,62 @@
+#pragma once
+// "tutorial/exec/start" and "tutorial/exec/finish": tells the game server that a section
+// tutorial (or a check point of the first-run tutorial) has started or finished; the
+// replies update the player's progress rows and the account's tutorial column.
+// Screens send through the shared instance; the request goes 0.1 s after the call,
+// scheduled on the screen, and its reply reaches the screen's eventConnectionEnd.
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class PelmoraCoreLayer;
+
+class ConfigSectionTutorial : public ConfigBase {
+public:
+    static constexpr const char* kStartPath = "tutorial/exec/start";
+    static constexpr const char* kFinishPath = "tutorial/exec/finish";
+    static constexpr const char* kSkipAllPath = "sandbox/debug-tool/skipTutorialAll";
+    static constexpr float kSendDelay = 0.1f;
+
+    static ConfigSectionTutorial* getInstance();
+    static void destroyInstance();
+    // Screens going away: drops the shared instance's delegate when it is that screen.
+    static void clearDelegate(INetworkManager* delegate);
+
+    void setup(const engine::ValueMap& reply) override;
+    engine::ValueMap putBack() override;
+    virtual bool sendTo(const char* path);
+
+    void setTutorialId(int id) { tutorialId = id; }
+    int getTutorialId() const { return tutorialId; }
+    void setSelectPrinceCardId(long long cardId) { selectPrinceCardId = cardId; }
+
+    // False (and nothing else) for TUTORIAL_NONE; otherwise takes the id and the listener.
+    bool sendSectionTutorialReady(TutorialId id, INetworkManager* listener);
+    // Schedule the request once, 0.1 s later, on the layer. The int form sends nothing
+    // without a tutorial table row; the scene form maps the screen to its tutorial.
+    void sendStartSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
+    void sendStartSectionTutorial(int id, PelmoraCoreLayer* layer);
+    void sendStartSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
+    void sendFinishSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
+    void sendFinishSectionTutorial(int id, PelmoraCoreLayer* layer);
+    void sendFinishSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
+
+    // The story unit that the section's overlay plays: from the tutorial table by id, or
+    // from the app's story-unit file by screen. 0 means none.
+    void setStoryUnitIdByTutorialId(int id);
+    void setStoryUnitId(TutorialId id) { setStoryUnitIdByTutorialId(id); }
+    void setStoryUnitId(int sceneType, int option);
+    static std::string getSceneTypeString(int sceneType, int option);
+
+    int tutorialId = 0;
+    long long selectPrinceCardId = 0;
+    bool isFinishRequest = false;
+    bool isSkipAllRequest = false;
+    std::int64_t storyUnitId = 0;
+    engine::ValueVector tutorialRewardList; // of the last finish reply that carried one
+
+private:
+    void schedule(PelmoraCoreLayer* layer, bool finish);
+};

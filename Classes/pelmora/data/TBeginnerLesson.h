@@ -1,0 +1,14 @@
+#pragma once
+// The player's beginner-lesson course row: the status of the whole course.
+#include <cstdint>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class TBeginnerLesson {
+public:
+    std::int64_t accountId = 0;
+    int lessonStatus = 0;
+
+    PELMORA_GAME_RECORD(TBeginnerLesson)
+    bool operator==(const TBeginnerLesson&) const = default;
+};

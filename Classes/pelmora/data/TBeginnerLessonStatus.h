@@ -1,0 +1,17 @@
+#pragma once
+// The player's row of one beginner lesson: its status, item grant and guided step.
+#include <cstdint>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class TBeginnerLessonStatus {
+public:
+    std::int64_t accountId = 0;
+    int lessonId = 0;
+    int lessonStatus = 0;
+    int itemGrantStatus = 0;
+    int guideSeq = 0;
+
+    PELMORA_GAME_RECORD(TBeginnerLessonStatus)
+    bool operator==(const TBeginnerLessonStatus&) const = default;
+};

@@ -1,0 +1,399 @@
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+
+#include <string_view>
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr const char* kLayout = "ccbi/parts/tutorial/TutorialMessageParts";
+constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
+constexpr const char* kStoryRequestKey = "TutorialMessageParts::requestStoryText";
+
+engine::Size winSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+
+engine::Node* readLayout(const char* path) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(path);
+    reader->release();
+    if (!root) engine::log(engine::LogLevel::Error, "TutorialMessageParts: %s cannot be read", path);
+    return root;
+}
+} // namespace
+
+TutorialMessageParts* TutorialMessageParts::create() {
+    return engine::createAutoreleased<TutorialMessageParts>();
+}
+
+TutorialMessageParts* TutorialMessageParts::createMsgParts() {
+    auto* parts = dynamic_cast<TutorialMessageParts*>(readLayout(kLayout));
+    // The overlay plays no timelines of its file.
+    if (parts) parts->setUserObject(nullptr);
+    return parts;
+}
+
+TutorialMessageParts::~TutorialMessageParts() {
+    if (_touchListener) {
+        getEventDispatcher()->removeEventListener(_touchListener);
+        _touchListener->release();
+    }
+    if (_storyTextLoader) {
+        _storyTextLoader->setCallbackOnComplete(nullptr);
+        _storyTextLoader->setCallbackOnError(nullptr);
+        _storyTextLoader->release();
+    }
+    memberbinding::release(_ccbTutorialMsgWnd);
+    memberbinding::release(_partsSkipButton);
+    memberbinding::release(_drawnodeAddNode);
+    memberbinding::release(_messageNode);
+    memberbinding::release(_backLayer);
+    memberbinding::release(_imageAddNode);
+    memberbinding::release(_spotlightAddNode);
+    memberbinding::release(_skipButtonCaptionLabel);
+}
+
+// --- the layout ---
+
+bool TutorialMessageParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    if (!name) return false;
+    PELMORA_BIND_MEMBER("_ccbTutorialMsgWnd", _ccbTutorialMsgWnd)
+    PELMORA_BIND_MEMBER("_partsSkipButton", _partsSkipButton)
+    PELMORA_BIND_MEMBER("_drawnodeAddNode", _drawnodeAddNode)
+    PELMORA_BIND_MEMBER("_messageNode", _messageNode)
+    PELMORA_BIND_MEMBER("_backLayer", _backLayer)
+    PELMORA_BIND_MEMBER("_imageAddNode", _imageAddNode)
+    PELMORA_BIND_MEMBER("_spotlightAddNode", _spotlightAddNode)
+    PELMORA_BIND_MEMBER("_skipButtonCaptionLabel", _skipButtonCaptionLabel)
+    // The window written inline hands its own members to the document root.
+    if (_ccbTutorialMsgWnd) return _ccbTutorialMsgWnd->onAssignCCBMemberVariable(target, name, node);
+    return false;
+}
+
+engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                 const char* name) {
+    if (name && std::string_view(name) == "onClickedSkipButton")
+        return cccontrol_selector(TutorialMessageParts::onClickedSkipButton);
+    return nullptr;
+}
+
+void TutorialMessageParts::onEnter() {
+    CoreCCBNode::onEnter();
+    if (!_touchListener) {
+        _touchListener = engine::EventListenerTouchOneByOne::create();
+        _touchListener->retain();
+        _touchListener->setSwallowTouches(true);
+        _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBegan(t, e);
+        };
+        _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    }
+}
+
+void TutorialMessageParts::onExit() {
+    unschedule(kStoryRequestKey);
+    CoreCCBNode::onExit();
+}
+
+// --- wait manager ---
+
+void TutorialMessageParts::waitrunWithScene(const SceneBuildInfo& info) {
+    if (_waitManager) _waitManager->waitrunWithScene(info);
+}
+void TutorialMessageParts::waitchangeScene(const SceneBuildInfo& info) {
+    if (_waitManager) _waitManager->waitchangeScene(info);
+}
+void TutorialMessageParts::waitPushScene(const SceneBuildInfo& info) {
+    if (_waitManager) _waitManager->waitPushScene(info);
+}
+void TutorialMessageParts::waitPopScene() {
+    if (_waitManager) _waitManager->waitPopScene();
+}
+void TutorialMessageParts::waitChangePreviousScene() {
+    if (_waitManager) _waitManager->waitChangePreviousScene();
+}
+
+// --- set-up ---
+
+void TutorialMessageParts::initializeParts(int positionType) {
+    _callbackEnable = true;
+    if (_ccbTutorialMsgWnd) _ccbTutorialMsgWnd->setCallbackMessageFinish([](MessageWnd*) {});
+    const engine::Size win = winSize();
+    setPosition(engine::Vec2(win.width / 2, 0));
+    if (_messageNode) _messageNode->setPosition(engine::Vec2(0, positionType == 0 ? 0 : win.height / 3));
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    setMessageList(info->getNextMStoryTextList());
+    if (_messageList.empty())
+        setWindowVisible(false);
+    else
+        showLine(_messageList.front());
+    setSkipButtonVisible(info->isNowSceneSkipEnable());
+}
+
+void TutorialMessageParts::initializeSectionParts(PelmoraCoreLayer* layer, int tutorialId) {
+    _tutorialId = tutorialId;
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    section->setStoryUnitIdByTutorialId(tutorialId);
+    initializeSectionParts(layer, section->storyUnitId, 0, 0, 0);
+}
+
+void TutorialMessageParts::initializeSectionParts(PelmoraCoreLayer* layer, int sceneType, int option,
+                                                  int windowPosition) {
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    section->setStoryUnitId(sceneType, option);
+    const TutorialId id = ConfigTutorialState::getTutorialIdBySceneType(sceneType, option);
+    // Screens without an entry in the app's story-unit file play their tutorial's own unit.
+    if (section->storyUnitId < 1) section->setStoryUnitIdByTutorialId(id);
+    _tutorialId = id;
+    initializeSectionParts(layer, section->storyUnitId, sceneType, option, windowPosition);
+}
+
+void TutorialMessageParts::initializeSectionParts(PelmoraCoreLayer*, std::int64_t unitId, int sceneType,
+                                                  int option, int windowPosition) {
+    _sceneType = sceneType;
+    _option = option;
+    _storyUnitId = unitId;
+    _callbackEnable = true;
+    _messageList.clear();
+    _messageIndex = 0;
+    const engine::Size win = winSize();
+    setPosition(engine::Vec2(win.width / 2, 0));
+    if (_messageNode) _messageNode->setPosition(engine::Vec2(0, windowPosition == 0 ? 0 : win.height / 3));
+    setSkipButtonVisible(false);
+    setWindowVisible(false);
+    // The request goes from the overlay's own scheduler, so it dies with the overlay.
+    ScheduleUtil::scheduleOne(this, kStoryRequestDelay, kStoryRequestKey,
+                              [this](float elapsed) { requestStoryText(elapsed); });
+}
+
+void TutorialMessageParts::requestStoryText(float) {
+    if (_storyUnitId < 1) {
+        reportInitialError();
+        return;
+    }
+    if (!_storyTextLoader) {
+        _storyTextLoader = MStoryTextLoader::create();
+        if (!_storyTextLoader) {
+            reportInitialError();
+            return;
+        }
+        _storyTextLoader->retain();
+    }
+    _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
+        if (lines.empty()) {
+            engine::log(engine::LogLevel::Warn, "TutorialMessageParts: story unit %lld has no lines",
+                        static_cast<long long>(_storyUnitId));
+            if (_onSectionNoTextError)
+                _onSectionNoTextError(this);
+            else
+                reportInitialError();
+            return;
+        }
+        setMessageList(lines);
+        showLine(_messageList.front());
+    });
+    _storyTextLoader->setCallbackOnError([this] { reportInitialError(); });
+    if (!_storyTextLoader->loadTextUnit(_storyUnitId)) reportInitialError();
+}
+
+void TutorialMessageParts::reportInitialError() {
+    // Screens remove the overlay here, so they never stay locked behind it.
+    setWindowVisible(false);
+    engine::RefPtr<TutorialMessageParts> keep(this);
+    if (_onSectionInitialError) _onSectionInitialError(this);
+}
+
+void TutorialMessageParts::setupMsgPartsForBeginnerLesson(const MStoryText& line, IWaitManager* wait,
+                                                          int tag) {
+    setTag(tag);
+    setSkipButtonVisible(false);
+    setWaitManager(wait);
+    _callbackEnable = true;
+    setPosition(engine::Vec2(winSize().width / 2, 0));
+    setMessageList({line});
+    showLine(line);
+}
+
+// --- window and messages ---
+
+void TutorialMessageParts::showLine(const MStoryText& line) {
+    _messageIndex = 0;
+    for (std::size_t i = 0; i < _messageList.size(); ++i)
+        if (&_messageList[i] == &line) _messageIndex = static_cast<int>(i);
+    setMessageWindow(line);
+    setWindowVisible(true);
+}
+
+void TutorialMessageParts::setMessageWindow(const MStoryText& line) {
+    if (_ccbTutorialMsgWnd)
+        _ccbTutorialMsgWnd->initializeParts(line.textString, 0, MessageWnd::MSG_WND_POS_LOW);
+}
+
+void TutorialMessageParts::setMessageList(const std::vector<MStoryText>& lines) {
+    _messageList = lines;
+    _messageIndex = 0;
+}
+
+void TutorialMessageParts::setWindowVisible(bool visible) {
+    _windowShown = visible;
+    if (_messageNode) _messageNode->setVisible(visible);
+}
+
+bool TutorialMessageParts::isWindowVisible() const {
+    return _windowShown;
+}
+
+void TutorialMessageParts::resetMessageWindow() {
+    _messageIndex = 0;
+    _messageList.clear();
+    clearTouchEnableArea();
+    for (int i = 0; getGuideArrow(i); ++i)
+        setArrowVisible(false, i);
+    setWindowVisible(false);
+}
+
+void TutorialMessageParts::setNextStoryImage() {
+    if (!_imageAddNode) return;
+    _imageAddNode->removeAllChildren();
+    if (_messageIndex < 0 || _messageIndex >= static_cast<int>(_messageList.size())) return;
+    const std::string& id = _messageList[static_cast<std::size_t>(_messageIndex)].backgroundImageId;
+    if (id.empty()) return;
+    engine::Texture2D* texture = ImageManager::addTextureToCache(id + ".png");
+    if (!texture) return;
+    if (engine::Sprite* sprite = ImageManager::createSpriteWithTexture(texture))
+        _imageAddNode->addChild(sprite);
+}
+
+void TutorialMessageParts::setSkipButtonVisible(bool visible) {
+    if (_partsSkipButton) {
+        _partsSkipButton->setEnabled(visible);
+        _partsSkipButton->setVisible(visible);
+    }
+    if (_skipButtonCaptionLabel) _skipButtonCaptionLabel->setVisible(visible);
+}
+
+void TutorialMessageParts::onClickedSkipButton(engine::Ref*, unsigned int) {
+    engine::RefPtr<TutorialMessageParts> keep(this);
+    if (_onClickedSkip && _callbackEnable) _onClickedSkip(this);
+}
+
+void TutorialMessageParts::advanceMessage() {
+    if (!_windowShown) return;
+    // A callback may take the overlay away.
+    engine::RefPtr<TutorialMessageParts> keep(this);
+    if (_ccbTutorialMsgWnd && !_ccbTutorialMsgWnd->isDisplayedAll()) {
+        _ccbTutorialMsgWnd->displayAll();
+        return;
+    }
+    if (_messageIndex + 1 < static_cast<int>(_messageList.size())) {
+        ++_messageIndex;
+        setMessageWindow(_messageList[static_cast<std::size_t>(_messageIndex)]);
+        if (_onSetNextMessage && _callbackEnable) _onSetNextMessage(this);
+        return;
+    }
+    if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
+}
+
+// --- touch gating ---
+
+void TutorialMessageParts::setTouchEnableArea(const engine::Rect& rect, bool shrink) {
+    if (!shrink) {
+        _touchEnableAreas.push_back(rect);
+        return;
+    }
+    _touchEnableAreas.emplace_back(rect.origin.x + kAreaInset, rect.origin.y + kAreaInset,
+                                   rect.size.width - 2 * kAreaInset, rect.size.height - 2 * kAreaInset);
+}
+
+bool TutorialMessageParts::isTouchEnableArea(const engine::Vec2& point) const {
+    for (const engine::Rect& area : _touchEnableAreas)
+        if (area.containsPoint(point)) return true;
+    return false;
+}
+
+bool TutorialMessageParts::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!isVisible()) return false;
+    // Inside an area the touch goes on to the screen below, unless the owner claims it.
+    if (isTouchEnableArea(touch->getLocation())) return _onTouchBegan ? _onTouchBegan(touch, event) : false;
+    return true;
+}
+
+void TutorialMessageParts::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (isTouchEnableArea(touch->getLocation())) return;
+    advanceMessage();
+}
+
+// --- guide arrow ---
+
+engine::Vec2 TutorialMessageParts::shifted(const engine::Vec2& p) const {
+    return engine::Vec2(p.x - getPositionX(), p.y - getPositionY());
+}
+
+void TutorialMessageParts::initializeArrowMode() {
+    setPosition(engine::Vec2(winSize().width / 2, 0));
+    setWindowVisible(false);
+    setSkipButtonVisible(false);
+}
+
+void TutorialMessageParts::createGuideArrow() {
+    if (getChildByTag(kArrowTag)) return;
+    engine::Node* arrow = readLayout(kArrowLayout);
+    if (!arrow) return;
+    arrow->setTag(kArrowTag);
+    arrow->setVisible(false);
+    addChild(arrow);
+}
+
+void TutorialMessageParts::setArrowVisible(bool visible, int index) {
+    if (engine::Node* arrow = getGuideArrow(index)) arrow->setVisible(visible);
+}
+
+void TutorialMessageParts::setArrowPosition(const engine::Vec2& point, int index) {
+    engine::Node* arrow = getGuideArrow(index);
+    if (!arrow) return;
+    arrow->setPosition(shifted(point));
+    arrow->setVisible(true);
+}
+
+void TutorialMessageParts::setArrowAdjustPosition(const engine::Rect& rect, int angle, int index) {
+    if (engine::Node* arrow = getGuideArrow(index)) arrow->setRotation(static_cast<float>(angle));
+    const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
+    engine::Vec2 anchor(x + w / 2, y + h); // the middle of the top edge
+    if (angle == 90)
+        anchor = engine::Vec2(x + w, y + h / 2);
+    else if (angle == 180)
+        anchor = engine::Vec2(x + w / 2, y);
+    else if (angle == 270)
+        anchor = engine::Vec2(x, y + h / 2);
+    setArrowPosition(anchor, index);
+}
+
+// --- replies ---
+
+void TutorialMessageParts::eventConnectionEnd(std::string, engine::Ref*) {}
+
+void TutorialMessageParts::eventConnectionError(std::string, engine::Ref*) {
+    reportInitialError();
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The guiding overlay of the section tutorials and beginner lessons: a message window
+// that plays a story unit one tap at a time, a skip button, a guide arrow and the areas
+// in which touches go through to the screen below. Every other touch is the overlay's.
+// Screens add it as a child (tag 101 for section tutorials) and remove it in their
+// finish or error callbacks.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class ControlButton;
+class EventListenerTouchOneByOne;
+class Label;
+class LayerColor;
+class Touch;
+class Event;
+} // namespace engine
+class MessageWnd;
+class MStoryTextLoader;
+class PelmoraCoreLayer;
+
+class TutorialMessageParts : public CoreCCBNode, public INetworkManager, public IWaitManager {
+public:
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kArrowTag = 100;
+    static constexpr float kAreaInset = 10;
+    static constexpr float kStoryRequestDelay = 0.1f;
+
+    using PartsCallback = std::function<void(TutorialMessageParts*)>;
+    using TouchBeganCallback = std::function<bool(engine::Touch*, engine::Event*)>;
+
+    static TutorialMessageParts* create();
+    // Reads the overlay from "ccbi/parts/tutorial/TutorialMessageParts"; null when unreadable.
+    static TutorialMessageParts* createMsgParts();
+    ~TutorialMessageParts() override;
+    const char* getTypeName() const override { return "TutorialMessageParts"; }
+
+    // INetworkManager: replies of the story request; the overlay sends nothing else.
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionStart(std::string apiPath) override {}
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateApplication() override {}
+    void eventConnectionUpdateResource() override {}
+    void eventConnectionUpdateMaster(bool) override {}
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+    // IWaitManager: handed on to the screen's wait manager, when one is set.
+    void waitrunWithScene(const SceneBuildInfo& info) override;
+    void waitchangeScene(const SceneBuildInfo& info) override;
+    void waitPushScene(const SceneBuildInfo& info) override;
+    void waitPopScene() override;
+    void waitChangePreviousScene() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onEnterTransitionDidFinish() override {}
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    // --- set-up ---
+    void setWaitManager(IWaitManager* manager) { _waitManager = manager; }
+    // First-run tutorial: lays the window out (0 bottom) and shows the next message unit
+    // of the tutorial state, hiding the window when there is none.
+    void initializeParts(int positionType);
+    // Section tutorials: the story unit of the tutorial (or of the screen and option) is
+    // fetched 0.1 s later. A section without a story unit, or whose lines do not arrive,
+    // reports the initial error instead.
+    void initializeSectionParts(PelmoraCoreLayer* layer, int tutorialId);
+    void initializeSectionParts(PelmoraCoreLayer* layer, int sceneType, int option, int windowPosition);
+    void initializeSectionParts(PelmoraCoreLayer* layer, std::int64_t unitId, int sceneType, int option,
+                                int windowPosition);
+    // One beginner-lesson message: sets the tag, hides the skip button and shows the line.
+    void setupMsgPartsForBeginnerLesson(const MStoryText& line, IWaitManager* wait, int tag);
+
+    // --- window and messages ---
+    void setMessageWindow(const MStoryText& line);
+    void setMessageList(const std::vector<MStoryText>& lines);
+    void setWindowVisible(bool visible);
+    void resetMessageWindow();
+    void setNextStoryImage();
+    void setSkipButtonVisible(bool visible);
+    void onClickedSkipButton(engine::Ref* sender, unsigned int event);
+
+    // --- callbacks (each receives the overlay) ---
+    void setCallbackEnable(bool enable) { _callbackEnable = enable; }
+    void setCallbackMessageFinish(PartsCallback cb) { _onMessageFinish = std::move(cb); }
+    void setCallbackClickedSkipBtn(PartsCallback cb) { _onClickedSkip = std::move(cb); }
+    void setCallbackSectionInitialError(PartsCallback cb) { _onSectionInitialError = std::move(cb); }
+    void setCallbackSectionNoTextError(PartsCallback cb) { _onSectionNoTextError = std::move(cb); }
+    void setCallbackSetNextMessage(PartsCallback cb) { _onSetNextMessage = std::move(cb); }
+    void setCallbackTouchBegan(TouchBeganCallback cb) { _onTouchBegan = std::move(cb); }
+
+    // --- touch gating: touches go through only inside these rectangles ---
+    void setTouchEnableArea(const engine::Rect& rect, bool shrink);
+    void clearTouchEnableArea() { _touchEnableAreas.clear(); }
+    bool isTouchEnableArea(const engine::Vec2& point) const;
+
+    // --- guide arrow ---
+    void initializeArrowMode();
+    void createGuideArrow();
+    void setArrowVisible(bool visible, int index);
+    void setArrowPosition(const engine::Vec2& point, int index);
+    void setArrowAdjustPosition(const engine::Rect& target, int angle, int index);
+
+    // State that screens and tests read.
+    MessageWnd* getMessageWnd() const { return _ccbTutorialMsgWnd; }
+    bool isWindowVisible() const;
+    bool getCallbackEnable() const { return _callbackEnable; }
+    int getMessageIndex() const { return _messageIndex; }
+    const std::vector<MStoryText>& getMessageList() const { return _messageList; }
+    int getSectionTutorialId() const { return _tutorialId; }
+    std::int64_t getStoryUnitId() const { return _storyUnitId; }
+    const std::vector<engine::Rect>& getTouchEnableAreas() const { return _touchEnableAreas; }
+    engine::Node* getGuideArrow(int index) const { return getChildByTag(kArrowTag + index); }
+    // Advances as a tap on the overlay does: shows the whole line, then the next one,
+    // then runs the message-finish callback.
+    void advanceMessage();
+
+private:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void requestStoryText(float elapsed);
+    void reportInitialError();
+    void showLine(const MStoryText& line);
+    engine::Vec2 shifted(const engine::Vec2& screenPoint) const;
+
+    MessageWnd* _ccbTutorialMsgWnd = nullptr;
+    engine::ControlButton* _partsSkipButton = nullptr;
+    engine::Node* _drawnodeAddNode = nullptr;
+    engine::Node* _messageNode = nullptr;
+    engine::LayerColor* _backLayer = nullptr;
+    engine::Node* _imageAddNode = nullptr;
+    engine::Node* _spotlightAddNode = nullptr;
+    engine::Label* _skipButtonCaptionLabel = nullptr;
+
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr; // retained
+    IWaitManager* _waitManager = nullptr;                         // not owned
+    MStoryTextLoader* _storyTextLoader = nullptr;                 // retained, created on first use
+
+    bool _callbackEnable = false;
+    bool _windowShown = false;
+    int _tutorialId = 0;
+    int _sceneType = 0;
+    int _option = 0;
+    std::int64_t _storyUnitId = 0;
+    std::vector<MStoryText> _messageList;
+    int _messageIndex = 0; // the line on screen
+    std::vector<engine::Rect> _touchEnableAreas;
+
+    PartsCallback _onMessageFinish;
+    PartsCallback _onClickedSkip;
+    PartsCallback _onSectionInitialError;
+    PartsCallback _onSectionNoTextError;
+    PartsCallback _onSetNextMessage;
+    TouchBeganCallback _onTouchBegan;
+};

@@ -1,0 +1,117 @@
+// The beginner-lesson requests end to end: their bodies and what the distribution and
+// guide replies store.
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+
+namespace {
+
+using homefixture::Listener;
+
+class ConfigBeginnerLessonTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        clear();
+        request = ConfigBeginnerLesson::create();
+        request->setDelegate(&listener);
+    }
+    void TearDown() override {
+        request->setDelegate(nullptr);
+        request = nullptr;
+        clear();
+        HomeRequestTest::TearDown();
+    }
+    static void clear() {
+        BeginnerLessonInfoRepository::destroyInstance();
+        TTutorialDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+    }
+    Listener listener;
+    engine::RefPtr<ConfigBeginnerLesson> request;
+};
+
+TEST_F(ConfigBeginnerLessonTest, BodiesCarryTheirFieldsAsText) {
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    server->setReply("mission/beginner-lesson/selectReward", R"({"status":0,"result":{}})");
+    server->setReply("mission/beginner-lesson/getDistributeItem", R"({"status":0,"result":{}})");
+    ASSERT_TRUE(request->sendToGuideSeqApi(3, 12, false));
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ);
+    EXPECT_EQ(lastBody(), R"({"lessonId":"3","seq":"12"})");
+    ASSERT_TRUE(request->sendTo(ConfigBeginnerLesson::API_SELECT_REWARD.c_str(), 2, false));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"lessonCardType":"2"})");
+    ASSERT_TRUE(request->sendToDistributionApi(4, 5, false));
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), ConfigBeginnerLesson::API_GET_DISTRIBUTION);
+    EXPECT_EQ(lastBody(), R"({"lessonId":"4","seq":"5"})");
+    EXPECT_EQ(listener.events.back(), "end mission/beginner-lesson/getDistributeItem");
+}
+
+TEST_F(ConfigBeginnerLessonTest, DistributionAddsItemsAndTellsTheGrant) {
+    TUserItem owned;
+    owned.accountId = 100001;
+    owned.itemId = 55;
+    owned.num = 5;
+    TUserItemDao::updateEntity(owned);
+    server->setReply("mission/beginner-lesson/getDistributeItem",
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":123,"tutorialStatus":1},)"
+                     R"("itemDtoList":[{"objectType":2,"count":3,"mItem":{"itemId":55}},)"
+                     R"({"objectType":2,"count":3,"mItem":{"itemId":56}}]}})");
+    BeginnerLessonInfoRepository::getInstance()->setItemGrantStatus(1);
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 8);
+    EXPECT_EQ(TUserItemDao::selectById(100001, 56).num, 3);
+    EXPECT_EQ(TTutorialDao::selectById(100001, 123).tutorialStatus, 1);
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 0);
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getDistributionInfoList().size(), 2u);
+
+    // Received before: the list empties and the grant says so, whatever the body holds.
+    server->setReply(
+        "mission/beginner-lesson/getDistributeItem",
+        R"({"status":78,"result":{"itemDtoList":[{"objectType":2,"count":3,"mItem":{"itemId":55}}]}})");
+    ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+    waitIdle();
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getItemGrantStatus(), 1);
+    EXPECT_FALSE(BeginnerLessonInfoRepository::getInstance()->hasDistributionInfoList());
+    EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 8);
+}
+
+TEST_F(ConfigBeginnerLessonTest, GuideSeqReplyNeedsBothTutorialKeys) {
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{"tutorialId":130}})");
+    ASSERT_TRUE(request->sendToGuideSeqApi(1, 1, false));
+    waitIdle();
+    EXPECT_FALSE(TTutorialDao::isById(100001, 130));
+    server->setReply("mission/beginner-lesson/guideSeq",
+                     R"({"status":0,"result":{"tutorialId":130,"tutorialStatus":0}})");
+    ASSERT_TRUE(request->sendToGuideSeqApi(1, 1, false));
+    waitIdle();
+    ASSERT_TRUE(TTutorialDao::isById(100001, 130));
+    EXPECT_EQ(TTutorialDao::selectById(100001, 130).tutorialStatus, 0);
+}
+
+TEST(ConfigBeginnerLessonFixedIdTest, ReadsIdsAsNumbersOrTexts) {
+    ConfigBeginnerLessonFixedId::destroyInstance();
+    ConfigBeginnerLessonFixedId* ids = ConfigBeginnerLessonFixedId::getInstance();
+    ids->fromJSON(std::string(R"({"cardId":{"avi":"71","exTrainer":72},"questGroupId":{"lessonQuest":9001},)"
+                              R"("keyQuestId":{"trainingKeyquestIdList":[5,6]},"areaId":{"road4":"40x"}})"));
+    EXPECT_EQ(ids->getCardIds().avi, 71);
+    EXPECT_EQ(ids->getCardIds().exTrainer, 72);
+    EXPECT_EQ(ids->getCardIds().gold, 0);
+    EXPECT_EQ(ids->getQuestGroupIds().lessonQuest, 9001);
+    EXPECT_EQ(ids->getKeyquestIds(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(ids->getAreaIds().road4, 40);
+    EXPECT_EQ(ids->getAreaGroupIds().arusutoria, 0);
+    EXPECT_EQ(ConfigBeginnerLessonFixedId::getInstance(), ids);
+    ConfigBeginnerLessonFixedId::destroyInstance();
+}
+
+} // namespace

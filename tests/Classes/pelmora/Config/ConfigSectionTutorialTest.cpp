@@ -1,0 +1,166 @@
+// The section tutorial requests end to end against the fixture server: the delay on
+// the screen, the bodies, which sends go out at all, and what the replies store.
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A screen that records the replies it is told of.
+struct RecordingLayer : PelmoraCoreLayer {
+    std::vector<std::string> events;
+    static RecordingLayer* create() { return engine::createAutoreleased<RecordingLayer>(); }
+    void eventConnectionEnd(std::string p, engine::Ref*) override { events.push_back("end " + p); }
+    void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
+};
+
+class ConfigSectionTutorialTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        TAccountDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
+        TAccount me;
+        me.accountId = 100001;
+        me.registerStatus = 1;
+        TAccountDao::updateEntity(me);
+        engine::Scene* scene = startTestScene();
+        layer = RecordingLayer::create();
+        scene->addChild(layer);
+        engine::Director::getInstance()->mainLoop();
+    }
+    void TearDown() override {
+        ConfigSectionTutorial::destroyInstance();
+        TAccountDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        MTutorialDao::destroyInstance();
+        HomeRequestTest::TearDown();
+    }
+    std::size_t sent() const { return server->requests().size(); }
+    // Runs frames for about the given time, without waiting on the transport.
+    void runFor(std::chrono::milliseconds d) {
+        auto end = std::chrono::steady_clock::now() + d;
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::getInstance()->mainLoop();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    bool replied(const std::string& event) {
+        return pumpUntil(
+            [&] {
+                for (const std::string& e : layer->events)
+                    if (e == event) return true;
+                return false;
+            },
+            5s);
+    }
+
+    RecordingLayer* layer = nullptr;
+};
+
+TEST_F(ConfigSectionTutorialTest, StartGoesLaterFromTheScreenAndStoresTheProgressRow) {
+    server->setReply("tutorial/exec/start",
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"101","tutorialStatus":"0"}}})");
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    const std::size_t before = sent();
+    section->sendStartSectionTutorial(SCENE_TOP_PAGE, layer, 0);
+    EXPECT_EQ(section->getTutorialId(), 101);
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(sent(), before) << "sent at once, not 0.1 s later";
+
+    ASSERT_TRUE(replied("end tutorial/exec/start"));
+    EXPECT_EQ(lastApiPath(), "tutorial/exec/start");
+    EXPECT_EQ(lastBody(), R"({"tutorialId":101})");
+    EXPECT_EQ(sent(), before + 1);
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_TOP_PAGE, 0));
+    EXPECT_TRUE(ConfigTutorialState::getInstance()->checkShowSectionTutorial(SCENE_TOP_PAGE, 0));
+}
+
+TEST_F(ConfigSectionTutorialTest, FinishCarriesThePrinceAndStoresAccountAndRewards) {
+    server->setReply(
+        "tutorial/exec/finish",
+        R"({"status":0,"result":{"tTutorialDto":{"tutorialId":156,"tutorialStatus":1},)"
+        R"("tutorialAccountStatusDto":{"tutorial":"7"},"tutorialRewardList":[{"i":1},{"i":2}]}})");
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    section->setSelectPrinceCardId(46);
+    section->sendFinishSectionTutorial(static_cast<TutorialId>(156), layer);
+    ASSERT_TRUE(replied("end tutorial/exec/finish"));
+    EXPECT_EQ(lastBody(), R"({"cardId":46,"tutorialId":156})");
+    EXPECT_TRUE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_DECK_TOP, 0));
+    EXPECT_EQ(TAccountDao::selectById(100001).tutorial, 7);
+    EXPECT_EQ(section->tutorialRewardList.size(), 2u);
+    EXPECT_FALSE(section->isFinishRequest);
+
+    // A finish reply without a body marks an existing started row finished locally.
+    server->setReply("tutorial/exec/finish", R"({"status":0})");
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(116, 0);
+    section->sendFinishSectionTutorial(SCENE_FRIEND, layer, 3);
+    layer->events.clear();
+    ASSERT_TRUE(replied("end tutorial/exec/finish"));
+    EXPECT_TRUE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(116));
+    EXPECT_EQ(section->tutorialRewardList.size(), 2u) << "a reply without rewards keeps the last list";
+}
+
+TEST_F(ConfigSectionTutorialTest, SendsNothingWithoutATutorial) {
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    const std::size_t before = sent();
+    section->sendStartSectionTutorial(SCENE_QUEST_LIST, layer, 0); // no tutorial on that pair
+    section->sendStartSectionTutorial(static_cast<TutorialId>(0), layer);
+    section->sendStartSectionTutorial(144, layer); // no tutorial table row
+    section->sendFinishSectionTutorial(144, layer);
+    runFor(300ms);
+    EXPECT_EQ(sent(), before);
+
+    MTutorial row;
+    row.tutorialId = 144;
+    MTutorialDao::updateEntity(row);
+    section->sendStartSectionTutorial(144, layer);
+    ASSERT_TRUE(replied("end tutorial/exec/start"));
+    EXPECT_EQ(lastBody(), R"({"tutorialId":144})");
+}
+
+TEST_F(ConfigSectionTutorialTest, AFailedReplyStoresNothing) {
+    server->setReply("tutorial/exec/finish",
+                     R"({"status":2,"result":{"tTutorialDto":{"tutorialId":101,"tutorialStatus":1}}})");
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_TOP_PAGE, layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->events.empty(); }, 5s));
+    waitIdle();
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(101));
+}
+
+TEST(ConfigSectionTutorialKeys, ScreensHaveTheirStoryUnitKeys) {
+    struct Case {
+        int scene, option;
+        const char* key;
+    };
+    const Case cases[] = {
+        {SCENE_TOP_PAGE, 2, "SCENE_TOP_PAGE_MEMOPI"},
+        {SCENE_NEW_STORY_LIST, 0, "SCENE_QUEST_LIST"},
+        {SCENE_GACHA_TOP, 3, "SCENE_MEMORY_GACHA"},
+        {SCENE_GACHA_TOP, 7, "SCENE_MEMORY_GACHA"},
+        {SCENE_PRINCE_TOP, 1, ""},
+        {SCENE_PARTY_TOP, 2, "SCENE_PARTY_TOP"},
+        {SCENE_QUEST_LIST, 0, ""},
+        {SCENE_LOGIN_BONUS, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConfigSectionTutorial::getSceneTypeString(c.scene, c.option), c.key)
+            << c.scene << "/" << c.option;
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The guiding overlay headless: which touches reach the screen below, how taps move the
+// messages on, the callbacks, and the section start that cannot find its story.
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
+#include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+MStoryText lineOf(const std::string& text) {
+    MStoryText t;
+    t.textString = text;
+    return t;
+}
+
+class TutorialMessagePartsTest : public GuideFixture {
+protected:
+    void SetUp() override {
+        GuideFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
+        MTutorialDao::destroyInstance();
+        // The screen below the overlay takes every touch that reaches it.
+        below = engine::Node::create();
+        scene->addChild(below);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++reachedBelow;
+            return true;
+        };
+        below->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+    }
+    void TearDown() override {
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialInfo::destroyInstance();
+        MTutorialDao::destroyInstance();
+        GuideFixture::TearDown();
+    }
+    TutorialMessageParts* overlay() {
+        TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+        if (parts) scene->addChild(parts, 10);
+        return parts;
+    }
+    static std::string windowText(TutorialMessageParts* parts) {
+        return parts->getMessageWnd()->getMessageLabel()->getString();
+    }
+    // Types the line out so the next tap moves on.
+    void typeOut() {
+        for (int i = 0; i < 20; ++i)
+            typeFor(1.0);
+    }
+
+    engine::Node* below = nullptr;
+    int reachedBelow = 0;
+};
+
+TEST_F(TutorialMessagePartsTest, LayoutBindsTheWindowAndTheSkipButton) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(parts->getMessageWnd(), nullptr);
+    parts->setSkipButtonVisible(true);
+    auto* skip = dynamic_cast<engine::ControlButton*>(find(parts, "skip"));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->isVisible());
+    parts->setSkipButtonVisible(false);
+    EXPECT_FALSE(skip->isVisible());
+    EXPECT_NE(find(parts, "spotlights"), nullptr);
+}
+
+TEST_F(TutorialMessagePartsTest, TouchesPassOnlyInsideTheAreas) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    frames(1);
+    engine::input::tap(50, 50);
+    EXPECT_EQ(reachedBelow, 0) << "no area yet: the overlay takes every touch";
+
+    parts->setTouchEnableArea(engine::Rect(0, 0, 100, 100), false);
+    parts->setTouchEnableArea(engine::Rect(200, 300, 100, 100), true); // shrunk to 210..290, 310..390
+    struct Case {
+        float x, y;
+        bool passes;
+    };
+    const Case cases[] = {
+        {50, 50, true},    {100, 100, true},  {101, 50, false},  {250, 350, true},
+        {205, 350, false}, {295, 350, false}, {250, 395, false}, {210, 310, true},
+    };
+    for (const Case& c : cases) {
+        const int before = reachedBelow;
+        engine::input::tap(c.x, c.y);
+        EXPECT_EQ(reachedBelow - before, c.passes ? 1 : 0) << c.x << "," << c.y;
+    }
+    parts->clearTouchEnableArea();
+    const int before = reachedBelow;
+    engine::input::tap(50, 50);
+    EXPECT_EQ(reachedBelow, before);
+    // A hidden overlay lets everything through.
+    parts->setVisible(false);
+    engine::input::tap(50, 50);
+    EXPECT_EQ(reachedBelow, before + 1);
+}
+
+TEST_F(TutorialMessagePartsTest, TapsShowTheLinesThenFinish) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    std::vector<std::string> calls;
+    parts->setCallbackSetNextMessage([&](TutorialMessageParts*) { calls.push_back("next"); });
+    parts->setCallbackMessageFinish([&](TutorialMessageParts* p) {
+        calls.push_back("finish");
+        EXPECT_EQ(p, parts);
+    });
+    parts->setupMsgPartsForBeginnerLesson(lineOf("one"), nullptr, 200);
+    parts->setMessageList({lineOf("one"), lineOf("two")});
+    parts->setMessageWindow(lineOf("one"));
+    EXPECT_EQ(parts->getTag(), 200);
+    EXPECT_TRUE(parts->isWindowVisible());
+    frames(1);
+
+    engine::input::tap(160, 300); // mid-typing: the whole line shows
+    EXPECT_TRUE(calls.empty());
+    typeOut();
+    engine::input::tap(160, 300);
+    EXPECT_EQ(calls, std::vector<std::string>{"next"});
+    EXPECT_EQ(windowText(parts), "two");
+    typeOut();
+    engine::input::tap(160, 300);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next", "finish"}));
+
+    // With the callbacks off, taps still move the text but report nothing.
+    parts->setCallbackEnable(false);
+    typeOut();
+    engine::input::tap(160, 300);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(TutorialMessagePartsTest, FirstRunPartsShowTheNextUnitOfTheStep) {
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setStepMessageUnits(0, {{lineOf("hello"), lineOf("there")}});
+    info->setNextTutorialSceneData(); // step 0 on screen: skipping allowed
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    parts->initializeParts(0);
+    EXPECT_TRUE(parts->isWindowVisible());
+    EXPECT_EQ(parts->getMessageList().size(), 2u);
+    EXPECT_TRUE(find(parts, "skip")->isVisible());
+    int skipped = 0;
+    parts->setCallbackClickedSkipBtn([&](TutorialMessageParts*) { ++skipped; });
+    parts->onClickedSkipButton(nullptr, 0);
+    EXPECT_EQ(skipped, 1);
+
+    // No unit left: the window is hidden.
+    parts->initializeParts(0);
+    EXPECT_FALSE(parts->isWindowVisible());
+}
+
+TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
+    struct Case {
+        const char* name;
+        std::function<void(TutorialMessageParts*)> start;
+    };
+    const Case cases[] = {
+        {"screen without a tutorial",
+         [](TutorialMessageParts* p) { p->initializeSectionParts(nullptr, SCENE_QUEST_LIST, 0, 0); }},
+        {"tutorial without a table row",
+         [](TutorialMessageParts* p) { p->initializeSectionParts(nullptr, 101); }},
+        {"unit id 0",
+         [](TutorialMessageParts* p) { p->initializeSectionParts(nullptr, 0LL, SCENE_TOP_PAGE, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        TutorialMessageParts* parts = overlay();
+        ASSERT_NE(parts, nullptr);
+        int errors = 0;
+        parts->setCallbackSectionInitialError([&](TutorialMessageParts* p) {
+            ++errors;
+            p->removeFromParent();
+        });
+        c.start(parts);
+        EXPECT_EQ(errors, 0) << c.name << ": reported at once, not 0.1 s later";
+        seconds(0.2f);
+        EXPECT_EQ(errors, 1) << c.name;
+    }
+}
+
+TEST_F(TutorialMessagePartsTest, GuideArrowPointsAtTheTarget) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    parts->initializeArrowMode();
+    EXPECT_FALSE(parts->isWindowVisible());
+    parts->createGuideArrow();
+    parts->createGuideArrow(); // one arrow only
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_EQ(parts->getGuideArrow(1), nullptr);
+    parts->setArrowAdjustPosition(engine::Rect(100, 200, 40, 20), 180, 0);
+    engine::Node* arrow = parts->getGuideArrow(0);
+    EXPECT_TRUE(arrow->isVisible());
+    // The overlay sits at the middle of the screen; the arrow at the bottom edge's middle.
+    EXPECT_FLOAT_EQ(arrow->getPositionX() + parts->getPositionX(), 120);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), 200);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 180);
+    parts->setArrowVisible(false, 0);
+    EXPECT_FALSE(arrow->isVisible());
+}
+
+} // namespace
+
+// The section start end to end: the story unit's lines come from the fixture server.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TutorialMessagePartsSectionTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("MessageWnd", BaseNodeLoader<MessageWnd>::loader());
+        library->registerNodeLoader("TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
+        MTutorialDao::destroyInstance();
+        MTutorial row;
+        row.tutorialId = 101;
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+        scene = startTestScene();
+    }
+    void TearDown() override {
+        ConfigSectionTutorial::destroyInstance();
+        MTutorialDao::destroyInstance();
+        engine::NodeLoaderLibrary::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        HomeRequestTest::TearDown();
+    }
+    std::vector<std::string> oldPaths;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(TutorialMessagePartsSectionTest, TheStoryUnitsLinesArriveAndPlay) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"welcome"},)"
+        R"({"unitId":9001,"seqNo":2,"textString":"look here"}]}})");
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    ASSERT_NE(parts, nullptr);
+    scene->addChild(parts);
+    int errors = 0;
+    parts->setCallbackSectionInitialError([&](TutorialMessageParts*) { ++errors; });
+    // The home screen's default section tutorial; it has no entry in the story-unit file,
+    // so the tutorial table's unit plays.
+    parts->initializeSectionParts(nullptr, SCENE_TOP_PAGE, 0, 0);
+    EXPECT_EQ(parts->getSectionTutorialId(), 101);
+    ASSERT_TRUE(pumpUntil([&] { return parts->getMessageList().size() == 2 || errors; }, 5s));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(lastApiPath(), "load/data/storyText");
+    EXPECT_EQ(lastBody(), R"({"unitId":"9001"})");
+    EXPECT_TRUE(parts->isWindowVisible());
+    EXPECT_EQ(parts->getMessageList()[0].textString, "welcome");
+}
+
+TEST_F(TutorialMessagePartsSectionTest, AFailedStoryRequestReportsTheInitialError) {
+    server->setReply("load/data/storyText", R"({"status":2,"result":{}})");
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    ASSERT_NE(parts, nullptr);
+    scene->addChild(parts);
+    int errors = 0;
+    parts->setCallbackSectionInitialError([&](TutorialMessageParts* p) {
+        ++errors;
+        p->removeFromParent();
+    });
+    parts->initializeSectionParts(nullptr, 101);
+    ASSERT_TRUE(pumpUntil([&] { return errors > 0; }, 5s));
+    waitIdle();
+    EXPECT_EQ(errors, 1);
+}
+
+} // namespace
