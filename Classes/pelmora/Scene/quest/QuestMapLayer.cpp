@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -132,6 +135,7 @@ QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoade
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
         _staminaItemRecovery->release();
@@ -283,7 +287,7 @@ void QuestMapLayer::onEnter() {
         // waits for BeginnerLessonInfoRepository: the beginner lesson guide of the map.
     } else {
         setNodeVisible("_bannerNode", false);
-        // waits for TutorialMessageParts: the first-run tutorial's parts on the map.
+        setTutorialParts();
     }
 
     setNodeVisible("node_story", false);
@@ -704,7 +708,8 @@ void QuestMapLayer::dispPopup() {
     _isTouchReady = true;
     if (_mapDetail) _mapDetail->isTouchLocked = false;
     if (PinchScrollView* scroll = getScrollView()) scroll->setTouchEnabled(true);
-    // waits for ConfigSectionTutorial: the pending section tutorial starts here.
+    if (_sectionTutorialId != -1)
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(_sectionTutorialId, this);
 }
 
 bool QuestMapLayer::showRoadOpenAnime() {
@@ -899,8 +904,20 @@ void QuestMapLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestMapLayer::keyBackClicked(engine::Event* event) {
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     PelmoraPopupBase* popup = getCurrentPopup();
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        // Only the tutorial's own popup answers the key: it leads on like its button, silently.
+        if (popup && popup->isOpen() && popup->getName() == kTutorialMapPopupName) {
+            hidePopup(true);
+            createMsgParts(12);
+            showGlobalMainMenu(true, 0, 0, [this](PelmoraSceneType) {
+                _nextSceneType = 135;
+                leaveByCaption();
+                return true;
+            });
+        }
+        return;
+    }
     if (popup && popup->getName() != "popup_event_end" && popup->getName() != "popup_move_title") {
         hidePopup(false);
         return;
@@ -955,9 +972,185 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) _hasBadgeReward = true;
+    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
+        _hasBadgeReward = true;
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        if (_sectionTutorialId == -1)
+            scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, 0.1f, "requestTutorialFinish");
+        else
+            setupSectionTutorialGoToQuestList(_sectionTutorialId);
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (_sectionTutorialId != -1)
+            _sectionTutorialId = -1;
+        else
+            enableTutorialMessage();
+    }
 }
 
 void QuestMapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
+        // The player goes on with the messages; the step is recorded on a later try.
+        enableTutorialMessage();
+        return;
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestMapLayer::enableTutorialMessage() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialMessageTag))) {
+        parts->setWaitManager(this);
+        parts->setCallbackEnable(true);
+    }
+}
+
+void QuestMapLayer::setTutorialParts() {
+    setNodeVisible("_naviCommentNode", false);
+    setNodeVisible("_naviSprite", false);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    const int step = info->getTutorialIndex();
+    setGlobalMenuGrayOut(true, true, false, true, true);
+    if (step == 6) {
+        if (_mapDetail) {
+            _mapDetail->setImageTargetArea(2, "images/ui/ico_00022.png");
+            _mapDetail->setImageTargetIcon(2);
+            _mapDetail->setAreaVisible(2, true);
+            _mapDetail->setImageTargetArea(1, "images/ui/btn_country_00011.png");
+            _mapDetail->setTutorailMapPosition();
+        }
+        createMsgParts(5);
+    } else if (step == 13) {
+        if (_mapDetail) {
+            _mapDetail->setImageTargetArea(1, "images/ui/btn_country_00011.png");
+            _mapDetail->setImageTargetArea(3, "images/ui/btn_country_00001.png");
+            _mapDetail->setTutorailMapPosition();
+        }
+        auto toTutorialBase = [this](PelmoraSceneType) {
+            _nextSceneType = 135;
+            leaveByCaption();
+            return true;
+        };
+        if (info->isSkipped()) {
+            createMsgParts(12);
+            showGlobalMainMenu(true, 0, 0, toTutorialBase);
+            return;
+        }
+        const ConfigTutorialInfo::MessageUnit unit = info->getNextMStoryTextList();
+        // An empty unit leaves the popup without words; its button still leads on.
+        const std::string text = unit.empty() ? std::string() : unit.front().textString;
+        viewSingleButtonPopup(text, lang("10001"), engine::CallFunc::create([this, toTutorialBase] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  createMsgParts(12);
+                                  showGlobalMainMenu(true, 0, 0, toTutorialBase);
+                              }),
+                              kTutorialMapPopupName);
+    }
+}
+
+void QuestMapLayer::createMsgParts(int c) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setTag(kTutorialMessageTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    auto units = [info] { return static_cast<int>(info->getNextSceneMessageList().size()); };
+    auto recordStep = [this](TutorialMessageParts* p) {
+        p->setSkipButtonVisible(false);
+        p->setCallbackEnable(false);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, 0.1f, "requestTutorialStart");
+    };
+    parts->setCallbackClickedSkipBtn([info, units, recordStep](TutorialMessageParts* p) {
+        info->setUnitCounter(units() - 1);
+        p->initializeParts(0);
+        recordStep(p);
+    });
+    if (info->isSkipped()) {
+        info->setUnitCounter(units() - 1);
+        parts->initializeParts(0);
+        parts->setSkipButtonVisible(false);
+    } else {
+        parts->initializeParts(0);
+    }
+    parts->setCallbackMessageFinish([this, c, info, units, recordStep](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        if (c == 12 && info->getUnitCounter() < units() - 1) {
+            p->initializeParts(0);
+            p->setWindowVisible(true);
+            return;
+        }
+        if (info->getUnitCounter() >= units()) {
+            setTutorialLastScene(c, p);
+            return;
+        }
+        p->initializeParts(0);
+        p->setWindowVisible(true);
+        recordStep(p);
+    });
+}
+
+engine::Rect QuestMapLayer::getTutorialTouchRect() {
+    if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6 && _mapDetail) {
+        engine::Rect rect = _mapDetail->getAreaRect(2);
+        rect.origin.y += rect.size.height / 2;
+        return rect;
+    }
+    return getMenuRect("btn_prince");
+}
+
+void QuestMapLayer::setTutorialLastScene(int c, TutorialMessageParts* parts) {
+    if (!parts) return;
+    const engine::Rect rect = getTutorialTouchRect();
+    parts->setTouchEnableArea(rect, true);
+    parts->createGuideArrow();
+    parts->setArrowAdjustPosition(rect, 0, 0);
+    if (c == 12) setGlobalMenuGrayOut(true, false, true, true, true);
+}
+
+void QuestMapLayer::requestTutorialStart(float) {
+    const int id = ConfigTutorialInfo::getInstance()->getTutorialNowCheckPointId();
+    if (id < 1) return;
+    ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
+    tutorial->setDelegate(this);
+    tutorial->setTutorialId(id);
+    tutorial->sendTo(ConfigSectionTutorial::kStartPath);
+}
+
+void QuestMapLayer::requestTutorialFinish(float) {
+    ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
+    const int id = tutorial->getTutorialId();
+    if (id < 2) return;
+    tutorial->setTutorialId(id - 1);
+    tutorial->setDelegate(this);
+    tutorial->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
+void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
+    const MTutorial& toList = MTutorialDao::selectById(tutorialId);
+    const std::int64_t questId =
+        MTutorialDao::selectById(static_cast<int>(toList.conditionParam)).conditionParam;
+    const std::int64_t areaId =
+        MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).areaId;
+    const MArea& area = MAreaDao::selectById(areaId);
+    // waits for NewStoryLogic::hasUnreadAreaStory: an unread story of the country sends the
+    // player to the title first ("02826", "popup_move_title").
+    if (_mapDetail)
+        _mapDetail->changeMapPositionByMArea(ConfigQuest::getInstance()->areaGroupId, area, false, true);
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialMessageTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, areaId, tutorialId](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        const engine::Rect rect = _mapDetail ? _mapDetail->getAreaRectByAreaId(areaId) : engine::Rect();
+        p->setTouchEnableArea(rect, false);
+        p->createGuideArrow();
+        p->setArrowAdjustPosition(rect, 0, 0);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialId, this);
+        p->setCallbackMessageFinish(nullptr);
+    });
+    parts->initializeSectionParts(this, tutorialId);
 }

@@ -17,6 +17,7 @@
 
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
+class TutorialMessageParts;
 namespace engine {
 class FiniteTimeAction;
 }
@@ -69,6 +70,16 @@ public:
     bool readNewStory(std::int64_t storyId);
     // The pending section tutorial that points at an area of this country; -1 when none.
     int getEnableFromMapToQuestListSectionTutorialId() const;
+    // The section tutorial that points at the area of its quest.
+    void setupSectionTutorialGoToQuestList(int tutorialId);
+    // First-run tutorial steps 6 and 13 on the map.
+    static constexpr const char* kTutorialMapPopupName = "tutorial-scene-map-02";
+    void setTutorialParts();
+    void createMsgParts(int c);
+    engine::Rect getTutorialTouchRect();
+    void setTutorialLastScene(int c, TutorialMessageParts* parts);
+    void requestTutorialStart(float dt);
+    void requestTutorialFinish(float dt);
     static constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
     static constexpr float kWorld2Zoom = 1.22f;
 
@@ -132,6 +143,8 @@ private:
     // Hides the caption; without one the change happens at once.
     void leaveByCaption();
     void setupMapDetail(int prefix, std::int64_t areaGroupId);
+    // The message part takes taps again once a checkpoint request has ended.
+    void enableTutorialMessage();
     // Shows one banner in the named slot once its picture is in; a tap runs the banner
     // field's action as it stands then.
     void loadBannerInto(const char* slot, MBanner* banner, std::function<void(engine::Node*)> dress);
