@@ -22,6 +22,8 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -45,6 +47,7 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -67,6 +70,8 @@ protected:
     void TearDown() override {
         QuestScreenFixture::TearDown();
         ConfigQuestRoadBonus::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        TTutorialDao::destroyInstance();
         QuestMapDetail::areaIdList.clear();
     }
 
@@ -960,4 +965,74 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     list->onBadgeDetailTapped(item);
     frames(3);
     EXPECT_EQ(popup(), nullptr);
+}
+
+// The section tutorial towards the quest list: it starts once the entry queue has ended,
+// its message leads to an arrow on the area, the finish is recorded and the map stays
+// usable; a tutorial without messages only drops its overlay.
+TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
+    reachAreaMap();
+    server->setReply("load/data/storyText", R"({"status":0,"result":{"storyTextList":[{"textString":"Go"}]}})");
+    for (const bool withMessage : {true, false}) {
+        SCOPED_TRACE(withMessage);
+        MTutorial toList;
+        toList.tutorialId = withMessage ? 500 : 510;
+        toList.tutorialType = 3;
+        toList.conditionParam = toList.tutorialId + 1;
+        toList.storyUnitId = withMessage ? 77 : 0;
+        MTutorialDao::updateEntity(toList);
+        MTutorial inList;
+        inList.tutorialId = toList.tutorialId + 1;
+        inList.tutorialType = 4;
+        inList.conditionParam = 1001;
+        MTutorialDao::updateEntity(inList);
+        const int starts = count("tutorial/exec/start");
+        const int finishes = count("tutorial/exec/finish");
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        QuestMapLayer* map = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                map = topLayer<QuestMapLayer>();
+                return map && idle() && map->isTouchReady();
+            },
+            10s));
+        EXPECT_EQ(map->_sectionTutorialId, toList.tutorialId);
+        ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == starts + 1; }, 5s));
+        if (!withMessage) {
+            // The overlay reports that it has nothing to say and goes.
+            ASSERT_TRUE(pumpUntil([&] { return !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
+                                               count("tutorial/exec/start") == starts + 1; },
+                                  5s));
+            frames(10);
+            EXPECT_EQ(map->getChildByTag(QuestMapLayer::kTutorialMessageTag), nullptr);
+            EXPECT_TRUE(map->isTouchReady());
+            EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+            MTutorialDao::deleteEntity(toList);
+            MTutorialDao::deleteEntity(inList);
+            continue;
+        }
+        TutorialMessageParts* parts = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+                return parts && parts->isWindowVisible();
+            },
+            5s));
+        EXPECT_EQ(parts->getLocalZOrder(), 2147483643);
+        for (int i = 0; i < 5 && count("tutorial/exec/finish") == finishes; ++i) {
+            parts->advanceMessage();
+            frames(10);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == finishes + 1; }, 5s));
+        EXPECT_FALSE(parts->isWindowVisible());
+        const engine::Rect area = map->getMapDetail()->getAreaRectByAreaId(1);
+        EXPECT_TRUE(parts->isTouchEnableArea(engine::Vec2(area.getMidX(), area.getMidY())));
+        EXPECT_FALSE(parts->isTouchEnableArea(engine::Vec2(area.getMaxX() + 40, area.getMaxY() + 40)));
+        ASSERT_TRUE(pumpUntil([&] { return map->_sectionTutorialId == -1; }, 5s));
+        EXPECT_TRUE(map->isTouchReady());
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(inList.tutorialId, true);
+        MTutorialDao::deleteEntity(toList);
+        MTutorialDao::deleteEntity(inList);
+    }
 }
