@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -153,6 +154,7 @@ QuestListLayer::~QuestListLayer() {
         _badgeRankingInfo->setDelegate(nullptr);
         _badgeRankingInfo->release();
     }
+    ConfigSectionTutorial::clearDelegate(this);
     if (_attributeSupportApi) {
         _attributeSupportApi->setDelegate(nullptr);
         _attributeSupportApi->release();
@@ -899,10 +901,13 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     }
     const bool staminaShop =
         apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
+    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
+        onSectionTutorialReply(apiPath);
+        return;
+    }
     if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
-        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq" ||
-        apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish")
-        return; // the section tutorials and lessons wait for ConfigSectionTutorial
+        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq")
+        return;
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
         const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
         viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),

@@ -36,6 +36,8 @@ class MPlanEvent;
 class SpriteBuilderScrollBar;
 class ConfigAreaBadgeRankingInfo;
 class QuestListItem;
+class TutorialMessageParts;
+class BeginnerLessonParts;
 
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
@@ -114,7 +116,20 @@ public:
     bool showAreaStoryOpenListPopup();
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
-    void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
+    // After the popups: the beginner lesson when it is due here, else a section tutorial.
+    void checkActionAfterPopup();
+    static constexpr int kTakeWalkTutorialId = 147;
+    void setupBeginnerLesson();
+    void setupTutorialParts(float dt);
+    bool tryTakeWalkTutorial();
+    void setTakeWalkSectionParts();
+    void setFirstQuestSectionParts();
+    void setScoreAttackSectionParts();
+    void setupSectionTutorialFromMap(int tutorialId);
+    void setupArrowSectionTutorialFromMap(int tutorialId, TutorialMessageParts* parts);
+    // The replies of "tutorial/exec/start" and "tutorial/exec/finish".
+    void onSectionTutorialReply(const std::string& apiPath);
+    TutorialMessageParts* addSectionParts(bool windowHidden);
     // The first unfinished tutorial handed over from the map whose quest is playable in one
     // of these rows; 0 when none.
     int getEnableFromMapSectionTutorialId() const;
@@ -237,6 +252,10 @@ public:
     bool _isTableReady = false;
     bool _isEmptyPopupEnabled = true;
     int _scoreAttackTutorialIndex = -1;
+    int _mapSectionTutorialId = -1;              // the map's tutorial started here; -1 none
+    bool _takeWalkTutorial = false;              // the take-a-walk tutorial is due on this screen
+    bool _isLessonKeyquest = false;              // set by the key-quest list for the lesson's key quests
+    BeginnerLessonParts* _lessonParts = nullptr; // child of the screen once made
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
     CharByCharLabel* _talkLabel = nullptr; // child of "node_talk"
