@@ -3,7 +3,8 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 
 bool TakeWalkQuestWork::isTakeWalkQuest(int keyquestId) {
-    return keyquestId == getTakeWalkKeyquestId();
+    // An unconfigured walk (id 0) matches no key quest.
+    return keyquestId != 0 && keyquestId == getTakeWalkKeyquestId();
 }
 
 bool TakeWalkQuestWork::isActiveTakeWalkQuest() {

@@ -145,7 +145,8 @@ void QuestListLayer::setupTutorialParts(float) {
 
 bool QuestListLayer::tryTakeWalkTutorial() {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    if (ConfigQuest::getInstance()->keyquestId != TakeWalkQuestWork::getTakeWalkKeyquestId() ||
+    // Lists outside a key quest (key quest 0) are never the walk, whatever is configured.
+    if (!TakeWalkQuestWork::isTakeWalkQuest(ConfigQuest::getInstance()->keyquestId) ||
         state->isSectionTutorialFinished(kTakeWalkTutorialId))
         return false;
     _takeWalkTutorial = true;

@@ -10,6 +10,8 @@
 #include <list>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
@@ -17,11 +19,14 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -136,6 +141,14 @@ QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
     ConfigSectionTutorial::clearDelegate(this);
+    if (_beginnerLesson) {
+        _beginnerLesson->setDelegate(nullptr);
+        _beginnerLesson->release();
+    }
+    if (_storyTextLoader) {
+        _storyTextLoader->setCallbackOnComplete(nullptr);
+        _storyTextLoader->release();
+    }
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
         _staminaItemRecovery->release();
@@ -284,7 +297,7 @@ void QuestMapLayer::onEnter() {
     setupMapDetail(prefix, id);
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         if (_eventMapState == 0) setBanner();
-        // waits for BeginnerLessonInfoRepository: the beginner lesson guide of the map.
+        if (BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) setupBeginnerLesson();
     } else {
         setNodeVisible("_bannerNode", false);
         setTutorialParts();
@@ -1123,6 +1136,89 @@ void QuestMapLayer::requestTutorialFinish(float) {
     tutorial->setTutorialId(id - 1);
     tutorial->setDelegate(this);
     tutorial->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
+void QuestMapLayer::setupBeginnerLesson() {
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    const ConfigBeginnerLessonFixedId* fixed = ConfigBeginnerLessonFixedId::getInstance();
+    if (fixed->getAreaGroupIds().arusutoria != ConfigQuest::getInstance()->areaGroupId) return;
+    if (engine::Node* shown = getChildByTag(kTutorialMessageTag)) shown->removeFromParent();
+    const int seq = lessons->getGuidedSeq();
+    BeginnerLessonInfoRepository::LessonGuideInformation entry;
+    for (const auto& guide : lessons->getLessonGuideInfoList()) {
+        if (guide.sceneId == "SCENE_QUEST_MAP_DETAIL" && guide.seq > seq) {
+            entry = guide;
+            break;
+        }
+    }
+    if (entry.isEmpty()) return;
+    const int lesson = static_cast<int>(lessons->getBeginnerLessonId());
+    if (lesson == 2) {
+        // The second lesson waits for its two quests.
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        const int first = TQuestStatusDao::selectById(account, fixed->getQuestIds().distantMemory).playStatus;
+        const int second = TQuestStatusDao::selectById(account, fixed->getQuestIds().road4).playStatus;
+        if (first == 2 ? (second != 2 && entry.seq > 8) : entry.seq > 5) return;
+    }
+    lessons->setGuidedSeq(entry.seq);
+    auto reportStep = [this, lesson, lessons] {
+        if (!_beginnerLesson) {
+            _beginnerLesson = ConfigBeginnerLesson::create();
+            _beginnerLesson->retain();
+            _beginnerLesson->setDelegate(this);
+        }
+        _beginnerLesson->sendToGuideSeqApi(lesson, lessons->getGuidedSeq(), false);
+    };
+    if (entry.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
+        if (entry.guideParam == 0) return;
+        if (!_storyTextLoader) {
+            _storyTextLoader = MStoryTextLoader::create();
+            _storyTextLoader->retain();
+        }
+        _storyTextLoader->setCallbackOnComplete([this, reportStep](const std::vector<MStoryText>& texts) {
+            _lessonTexts.assign(texts.begin(), texts.end());
+            if (_lessonTexts.empty()) return;
+            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+            if (!parts) return;
+            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kTutorialMessageTag);
+            addChild(parts, 2147483643);
+            _lessonTexts.pop_front();
+            parts->setCallbackMessageFinish([this, reportStep](TutorialMessageParts* p) {
+                if (!_lessonTexts.empty()) {
+                    p->setMessageWindow(_lessonTexts.front());
+                    _lessonTexts.pop_front();
+                    return;
+                }
+                reportStep();
+                setupBeginnerLesson();
+            });
+        });
+        _storyTextLoader->loadTextUnit(entry.guideParam);
+        return;
+    }
+    if (entry.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow || !_mapDetail) return;
+    const ConfigBeginnerLessonFixedId::AreaIds areas = fixed->getAreaIds();
+    auto button = [this](const char* name) { return _mapDetail->getObject(name); };
+    bool again = false;
+    if (lesson == 1) {
+        _mapDetail->showArrow(button("btn_area_1"), 90);
+        _mapDetail->setBeginnerLessonMapPosition(areas.startingForest);
+    } else if (lesson == 2 && entry.seq == 3) {
+        _mapDetail->showArrow(button("btn_area_6"), 270);
+        _mapDetail->setBeginnerLessonMapPosition(areas.arusutoriaDowntown);
+        again = true;
+    } else if (lesson == 2 && entry.seq == 5) {
+        _mapDetail->removeArrow(button("btn_area_6"));
+        _mapDetail->showArrow(button("btn_area_3"), 90);
+        _mapDetail->setBeginnerLessonMapPosition(areas.arusutoriaCastle);
+    } else if (lesson == 2 && (entry.seq == 6 || entry.seq == 8)) {
+        if (entry.seq == 8) _mapDetail->removeArrow(button("btn_area_4"));
+        _mapDetail->showArrow(button("btn_area_4"), 0);
+        _mapDetail->setBeginnerLessonMapPosition(areas.road4);
+        again = entry.seq == 6;
+    }
+    reportStep();
+    if (again) setupBeginnerLesson();
 }
 
 void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {

@@ -4,11 +4,13 @@
 // Area taps open only once that queue has nothing more to show.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
@@ -18,6 +20,8 @@
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
 class TutorialMessageParts;
+class ConfigBeginnerLesson;
+class MStoryTextLoader;
 namespace engine {
 class FiniteTimeAction;
 }
@@ -75,6 +79,8 @@ public:
     // First-run tutorial steps 6 and 13 on the map.
     static constexpr const char* kTutorialMapPopupName = "tutorial-scene-map-02";
     void setTutorialParts();
+    // The next beginner-lesson step of this map: messages or arrows on area buttons.
+    void setupBeginnerLesson();
     void createMsgParts(int c);
     engine::Rect getTutorialTouchRect();
     void setTutorialLastScene(int c, TutorialMessageParts* parts);
@@ -134,9 +140,12 @@ public:
     bool _isOpenAreaEffectRunning = false;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
     std::unique_ptr<EventBannerLoader> _bannerLoader;
-    MBanner _mapBanner;                       // bannerId 0: none
-    MBanner _eventMenuBanner;                 // bannerId 0: none
-    PartsBase* _specialQuestBanner = nullptr; // a member of the layout, not owned
+    MBanner _mapBanner;                              // bannerId 0: none
+    MBanner _eventMenuBanner;                        // bannerId 0: none
+    PartsBase* _specialQuestBanner = nullptr;        // a member of the layout, not owned
+    std::list<MStoryText> _lessonTexts;              // lesson messages still to show
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made on first report
+    MStoryTextLoader* _storyTextLoader = nullptr;    // owned (retained), made on first use
     static bool _isAreaStoryRedirectPending;
 
 private:

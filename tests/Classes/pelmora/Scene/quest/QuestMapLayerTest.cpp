@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
@@ -22,10 +23,9 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/TTutorialDao.h"
-#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -47,8 +47,8 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
-#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
@@ -972,7 +972,8 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
 // usable; a tutorial without messages only drops its overlay.
 TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
     reachAreaMap();
-    server->setReply("load/data/storyText", R"({"status":0,"result":{"storyTextList":[{"textString":"Go"}]}})");
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"textString":"Go"}]}})");
     for (const bool withMessage : {true, false}) {
         SCOPED_TRACE(withMessage);
         MTutorial toList;
@@ -1001,9 +1002,12 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == starts + 1; }, 5s));
         if (!withMessage) {
             // The overlay reports that it has nothing to say and goes.
-            ASSERT_TRUE(pumpUntil([&] { return !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
-                                               count("tutorial/exec/start") == starts + 1; },
-                                  5s));
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
+                           count("tutorial/exec/start") == starts + 1;
+                },
+                5s));
             frames(10);
             EXPECT_EQ(map->getChildByTag(QuestMapLayer::kTutorialMessageTag), nullptr);
             EXPECT_TRUE(map->isTouchReady());
@@ -1015,7 +1019,8 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         TutorialMessageParts* parts = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+                parts = dynamic_cast<TutorialMessageParts*>(
+                    map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
                 return parts && parts->isWindowVisible();
             },
             5s));
@@ -1035,4 +1040,29 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         MTutorialDao::deleteEntity(toList);
         MTutorialDao::deleteEntity(inList);
     }
+}
+
+// The tutorial handed over from the map: after the list's popups it is started, its reply
+// points the arrow at the quest's row and records the finish; the rows still take taps.
+TEST_F(QuestMapLayerTest, TheListPointsTheMapTutorialsArrowAtItsQuestRow) {
+    reachAreaMap();
+    MTutorial inList;
+    inList.tutorialId = 601;
+    inList.tutorialType = 4;
+    inList.conditionParam = 1001;
+    MTutorialDao::updateEntity(inList);
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, 5s));
+    EXPECT_EQ(list->_arrowQuestId, 1001);
+    auto* parts =
+        dynamic_cast<TutorialMessageParts*>(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_FALSE(parts->isWindowVisible());
+    ASSERT_TRUE(pumpUntil([&] { return list->_mapSectionTutorialId == -1; }, 5s));
+    EXPECT_TRUE(tapNode("quest_row_0"));
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
+    MTutorialDao::deleteEntity(inList);
 }
