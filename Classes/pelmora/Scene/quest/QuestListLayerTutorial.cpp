@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
@@ -179,7 +180,20 @@ void QuestListLayer::setFirstQuestSectionParts() {
     parts->setCallbackMessageFinish([this, supporters](TutorialMessageParts* p) {
         p->setWindowVisible(false);
         if (supporters) {
-            // The supporter page's own arrow waits for its list; the player picks freely.
+            // Only the list takes touches; the arrow points down at its first row.
+            if (_supporterListView) {
+                const engine::Vec2 at = _supporterListView->getPosition();
+                const engine::Size view = _supporterListView->getViewSize();
+                p->setTouchEnableArea(engine::Rect(at.x + 50, at.y + 50, view.width, view.height), false);
+                p->initializeArrowMode();
+                p->createGuideArrow();
+                const engine::Vec2 top = _supporterListView->getParent()
+                                             ? _supporterListView->getParent()->convertToWorldSpace(at)
+                                             : at;
+                // The list view does not hand out its cells, so the arrow stands at the
+                // list's left edge and the first cell keeps its info button.
+                p->setArrowAdjustPosition(engine::Rect(top.x, top.y + view.height, 0, 0), 180, 0);
+            }
             _isBackKeyEnabled = false;
             return;
         }
