@@ -956,14 +956,16 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
             click(road, road->getObject("btn_roadopen"), PartsBase::kTouchUpInside);
         return;
     }
-    if (engine::Node* parent = getParent(); parent && parent->getChildByName("TresureGetLayer")) {
-        parent->getChildByName("TresureGetLayer")->removeFromParent();
-        dispPopup();
-        return;
-    }
+    // A treasure with its button is taken as a tap takes it (a road bonus reopens the map
+    // that way); one without is only put away.
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"));
         bonus && bonus->getObject("btn_bonus")) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    if (engine::Node* parent = getParent(); parent && parent->getChildByName("TresureGetLayer")) {
+        parent->getChildByName("TresureGetLayer")->removeFromParent();
+        dispPopup();
         return;
     }
     if (popup && popup->getName() == "popup_event_end") {

@@ -2,6 +2,8 @@
 // as locked previews, and in what order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -298,6 +301,8 @@ TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
 // Rows taller than the table get a scroll bar inside its right edge that follows the
 // scrolling; rows that fit get none.
 TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
     for (const std::size_t rowCount : {std::size_t{12}, std::size_t{1}}) {
         SCOPED_TRACE(rowCount);
         QuestListLayer* list = new QuestListLayer();

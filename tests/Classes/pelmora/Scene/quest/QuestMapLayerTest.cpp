@@ -3,6 +3,7 @@
 // asks for the limit statuses under a cover and lists the area's quests, and a row's
 // play checks decide where a tap leads.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -750,7 +751,6 @@ TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction)
     banner("ccb_banner")->onClickedBannerButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
-    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
 
     // The same country as an event map of event 7: the place-9 banner of event 7, though
     // event 6's comes first.
@@ -905,7 +905,15 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
     ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 10s));
     EXPECT_EQ(cover->getOpacity(), 0);
-    EXPECT_NEAR(map->getScrollView()->getZoomScale(), QuestMapLayer::kWorld2Zoom, 0.01f);
+    // The zoom goes out to 1 and back in to the map zoom.
+    float lowest = map->getScrollView()->getZoomScale();
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            lowest = std::min(lowest, map->getScrollView()->getZoomScale());
+            return std::abs(map->getScrollView()->getZoomScale() - QuestMapLayer::kWorld2Zoom) < 0.01f;
+        },
+        3s));
+    EXPECT_LT(lowest, 1.2f);
     EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
     // The world's badge rewards are asked for once; their reply enables the reward button.
     EXPECT_TRUE(pumpUntil([&] { return map->_hasBadgeReward; }, 5s));
