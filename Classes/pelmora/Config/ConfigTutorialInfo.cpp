@@ -2,7 +2,14 @@
 
 #include <cjson/cJSON.h>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -45,6 +52,36 @@ constexpr TutorialStepInfo kSteps[ConfigTutorialInfo::kStepCount] = {
     {SCENE_TUTORIAL_PRINCE_SELECT, false, 10, false},
     {SCENE_TOP_PAGE, false, 0, false},
 };
+
+// The princes of the scripted gacha, and the training material of step 21.
+constexpr long long kStarterCardId = 46;
+constexpr long long kGachaCardIds[] = {86, 84};
+constexpr long long kTrainingMaterialCardId = 71005;
+constexpr int kTutorialQuestId = 111;
+
+std::int64_t me() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+void setTutorialQuest(std::int64_t areaGroupId, std::int64_t selectAreaId, bool battle) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (battle) {
+        quest->questId = kTutorialQuestId;
+        quest->questGroupId = 0;
+        quest->deckNo = 1;
+        return;
+    }
+    quest->areaGroupId = areaGroupId;
+    quest->selectAreaId = selectAreaId;
+}
+
+TUserDeckCard slot(int n, long long userCardId, bool leader) {
+    TUserDeckCard s;
+    s.slotNo = n;
+    s.userCardId = userCardId;
+    s.leaderFlg = leader ? 1 : 0;
+    return s;
+}
 
 const TutorialStepInfo* step(int row) {
     if (row < 0 || row >= ConfigTutorialInfo::kStepCount) return nullptr;
@@ -146,17 +183,81 @@ bool ConfigTutorialInfo::setNextTutorialIndexByState(int checkPoint) {
     static constexpr int kResumeIndex[] = {2, 4, 5, 9, 12, 14, 18, 21, 22, 24};
     const bool known = checkPoint >= 1 && checkPoint <= 10;
     m_tutorialIndex = known ? kResumeIndex[checkPoint - 1] : 0;
-    // waits for ConfigTutorialInfo::setTutorialDeck (tutorial and lessons): the tutorial
-    // princes and deck of the resumed step.
+    setTutorialDeck();
     m_resumedFromCheckPoint = true;
     return true;
 }
 
 void ConfigTutorialInfo::setNextTutorialSceneData() {
     const int k = m_tutorialIndex;
-    // waits for ConfigTutorialInfo::setTutorialDeck (tutorial and lessons): the local
-    // princes, deck, quest and scripted gacha of step k.
     m_nextSceneMessageList.clear();
+    switch (k) {
+    case 1:
+        // waits for TutorialQuestBattle: its loader takes the "QuestBattle" layout class here.
+        setTutorialQuest(0, 0, true);
+        break;
+    case 5:
+        setTutorialQuest(1, 2, false);
+        break;
+    case 7:
+        // waits for TutorialSecondQuestBattle: its loader takes the "QuestBattle" layout class here.
+        setTutorialDeck();
+        setTutorialQuest(0, 0, true);
+        break;
+    case 8:
+        ConfigQuest::getInstance()->setupTutorialBattleResultData();
+        break;
+    case 9:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 22:
+    case 25:
+        setTutorialDeck();
+        break;
+    case 10: {
+        // The scripted gacha hands out its two princes.
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(6));
+        engine::ValueVector cards;
+        for (int i = 0; i < 2; ++i)
+            cards.push_back(engine::Value(engine::ValueMap{
+                {"cardId", engine::Value(std::to_string(kGachaCardIds[i]))},
+                {"userCardId", engine::Value(i + 2)},
+                {"newFlg", engine::Value(true)},
+                {"sendPresentBoxFlg", engine::Value(false)},
+            }));
+        gacha->setGachaAnimData(cards);
+        addTutorialPrinceData(2, kGachaCardIds[0], 1, 0);
+        addTutorialPrinceData(3, kGachaCardIds[1], 1, 0);
+        break;
+    }
+    case 12:
+        setTutorialQuest(1, 3, false);
+        setTutorialDeck();
+        break;
+    case 21: {
+        const MCard& master = MCardDao::selectById(kTrainingMaterialCardId);
+        TUserCard material;
+        material.userCardId = 4;
+        material.cardId = master.cardId;
+        material.maxCardLevel = master.maxCardLevel;
+        material.attackPoint = master.baseAttackPoint;
+        material.hp = master.baseHp;
+        material.recoveryPoint = master.baseRecoveryPoint;
+        material.saleGold = master.baseSaleGold;
+        material.cardLevel = 1;
+        material.cardCount = 1;
+        material.accountId = me();
+        TUserCardDao::updateEntity(material);
+        break;
+    }
+    default:
+        break;
+    }
     if (k >= 0 && k < kStepCount) m_nextSceneMessageList = m_stepUnits[static_cast<std::size_t>(k)];
     m_tutorialIndex = k + 1;
     m_unitCounter = 0;
@@ -175,4 +276,108 @@ void ConfigTutorialInfo::setTutorialLastScene() {
 
 void ConfigTutorialInfo::setStepMessageUnits(int row, const std::vector<MessageUnit>& units) {
     if (row >= 0 && row < kStepCount) m_stepUnits[static_cast<std::size_t>(row)] = units;
+}
+
+void ConfigTutorialInfo::setTutorialDeck() {
+    const int k = m_tutorialIndex;
+    const std::int64_t accountId = me();
+    TUserDeck old;
+    old.accountId = accountId;
+    old.deckNo = 1;
+    if (TUserDeckDao::isById(accountId, 1)) TUserDeckDao::deleteEntity(old);
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+
+    TUserDeck deck;
+    deck.accountId = accountId;
+    deck.deckNo = 1;
+    deck.deckName = CCINIParserManager::getInstance()->getCNLang("00240");
+    deck.mainDeckFlg = 1;
+    auto prince = [this](long long userCardId, long long cardId, int level, int exp) {
+        if (!TUserCardDao::isById(userCardId)) addTutorialPrinceData(userCardId, cardId, level, exp);
+    };
+    if (k >= 1 && k <= 7) {
+        prince(1, kStarterCardId, 1, 0);
+        deck.deckCardList = {slot(1, 1, true)};
+    } else if (k >= 8 && k <= 10) {
+        prince(1, kStarterCardId, 2, 10);
+        deck.deckCardList = {slot(1, 1, true)};
+    } else if (k >= 11 && k <= 16) {
+        prince(1, kStarterCardId, 2, 10);
+        deck.deckCardList = {slot(1, 1, true)};
+        // The deck is stored with its one slot before the gacha princes come.
+        TUserDeckDao::updateEntity(deck);
+        prince(2, kGachaCardIds[0], 1, 0);
+        prince(3, kGachaCardIds[1], 1, 0);
+        return;
+    } else if (k == 17 || k == 18 || k == 20 || k == 21) {
+        prince(1, kStarterCardId, 2, 10);
+        prince(2, kGachaCardIds[0], 1, 0);
+        prince(3, kGachaCardIds[1], 1, 0);
+        if (k == 17) {
+            deck.deckCardList = {slot(1, 1, true), slot(2, 2, false)};
+        } else {
+            // The leader has learnt its one new skill by now.
+            TUserCard leader = TUserCardDao::selectById(1);
+            TUserCardSkill skill;
+            skill.skillId = 200046;
+            skill.skillLevel = 1;
+            skill.skillDivision = 1;
+            leader.skillJson = {skill};
+            TUserCardDao::updateEntity(leader);
+            deck.deckCardList = {slot(1, 1, true), slot(2, 2, false), slot(3, 3, false)};
+        }
+    } else if (k == 25) {
+        prince(1, kStarterCardId, 4, 310);
+        prince(2, kGachaCardIds[0], 2, 0);
+        prince(3, kGachaCardIds[1], 2, 0);
+        // The chosen prince, at its base stats.
+        const MCard& master = MCardDao::selectById(m_selectPrinceCardId);
+        TUserCard chosen;
+        chosen.userCardId = 4;
+        chosen.cardId = m_selectPrinceCardId;
+        chosen.cardLevel = 1;
+        chosen.maxCardLevel = master.maxCardLevel;
+        chosen.attackPoint = master.baseAttackPoint;
+        chosen.hp = master.baseHp;
+        chosen.recoveryPoint = master.baseRecoveryPoint;
+        chosen.saleGold = master.baseSaleGold;
+        chosen.accountId = accountId;
+        TUserCardDao::updateEntity(chosen);
+        deck.deckCardList = {slot(1, 1, true), slot(2, 2, false), slot(3, 3, false), slot(4, 4, false)};
+    } else {
+        return; // steps without a deck of their own
+    }
+    TUserDeckDao::updateEntity(deck);
+}
+
+void ConfigTutorialInfo::addTutorialPrinceData(long long userCardId, long long cardId, int level,
+                                               int totalExp) {
+    const MCard& master = MCardDao::selectById(cardId);
+    int attack = 1, hp = 1, recovery = 1;
+    if (master.cardId > 0) {
+        auto at = [&](int base, int max) {
+            const int step = master.maxCardLevel > 1 ? (max - base) / (master.maxCardLevel - 1) : 0;
+            return base + (level - 1) * step;
+        };
+        attack = at(master.baseAttackPoint, master.maxAttackPoint);
+        hp = at(master.baseHp, master.maxHp);
+        recovery = at(master.baseRecoveryPoint, master.maxRecoveryPoint);
+    }
+    TUserCard row;
+    row.userCardId = userCardId;
+    row.cardId = cardId;
+    row.cardLevel = level;
+    row.maxCardLevel = master.maxCardLevel;
+    row.accountId = me();
+    row.attackPoint = attack;
+    row.hp = hp;
+    row.recoveryPoint = recovery;
+    row.totalExp = totalExp;
+    row.saleGold = master.baseSaleGold;
+    TUserCardSkill skill;
+    skill.skillId = 100046;
+    skill.skillLevel = 1;
+    skill.skillDivision = 2;
+    row.skillJson = {skill};
+    TUserCardDao::updateEntity(row);
 }

@@ -35,8 +35,13 @@ public:
     // an unknown check point starts from the first step.
     bool setNextTutorialIndexByState(int checkPoint);
     bool isResumedFromCheckPoint() const { return m_resumedFromCheckPoint; }
-    // Prepares the step at tutorialIndex (its message units) and advances to the next.
+    // Prepares the step at tutorialIndex (its local princes, deck, quest and gacha, and
+    // its message units) and advances to the next.
     void setNextTutorialSceneData();
+    // Rebuilds the tutorial princes and deck 1 for tutorialIndex (local tables only).
+    void setTutorialDeck();
+    // Stores one tutorial prince at the level's share between base and maximum stats.
+    void addTutorialPrinceData(long long userCardId, long long cardId, int level, int totalExp);
 
     // --- message units of the step being entered ---
     // The unit at the counter, advancing it; empty past the end. Clears the resumed flag.

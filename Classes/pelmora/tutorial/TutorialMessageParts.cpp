@@ -352,7 +352,10 @@ engine::Vec2 TutorialMessageParts::shifted(const engine::Vec2& p) const {
 }
 
 void TutorialMessageParts::initializeArrowMode() {
-    setPosition(engine::Vec2(winSize().width / 2, 0));
+    const engine::Size win = winSize();
+    setPosition(engine::Vec2(win.width / 2, 0));
+    // An arrow only points: the screen below takes its touches (all but a thin border).
+    setTouchEnableArea(engine::Rect(0, 0, win.width, win.height), true);
     setWindowVisible(false);
     setSkipButtonVisible(false);
 }

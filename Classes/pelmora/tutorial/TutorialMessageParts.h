@@ -105,6 +105,7 @@ public:
     bool isTouchEnableArea(const engine::Vec2& point) const;
 
     // --- guide arrow ---
+    // Hides the window and lets the screen take its touches; the arrow only points.
     void initializeArrowMode();
     void createGuideArrow();
     void setArrowVisible(bool visible, int index);

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
@@ -55,6 +56,7 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 }
 
 QuestBattle::~QuestBattle() {
+    ConfigSectionTutorial::clearDelegate(this);
     clearQueue();
     delete _autoBattleController;
     _autoBattleController = nullptr;

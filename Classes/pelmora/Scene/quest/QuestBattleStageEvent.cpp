@@ -2,7 +2,9 @@
 // fires in a stage, one after another, before the step that asked for them goes on.
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
 
@@ -13,6 +15,8 @@ constexpr QuestEventTriggerType kTriggerBeforeStageStart = 6;
 constexpr QuestEventTriggerType kTriggerBeforeTransformStart = 7;
 // The pause between two events of one trigger, and after the last.
 constexpr float kStageEventInterval = 0.1f;
+constexpr int kOverlayTag = 20;
+constexpr int kOverlayZOrder = 35;
 } // namespace
 
 void QuestBattle::checkStageEvent(QuestEventTriggerType trigger, Done continuation) {
@@ -35,19 +39,30 @@ void QuestBattle::startStageEvent(QuestEventTriggerType trigger, std::int64_t un
                                   bool savedLock, int savedFormat) {
     // Every way the story overlay ends (finished, no section, no text) ends the event alike,
     // so a broken story unit never holds the battle.
-    auto end = [this, trigger, unitId, continuation, savedLock, savedFormat] {
+    auto end = [this, trigger, unitId, continuation, savedLock, savedFormat](TutorialMessageParts* parts) {
         _timeScaleFixed = savedLock;
         engine::Texture2D::setDefaultAlphaPixelFormat(
             static_cast<engine::Texture2D::PixelFormat>(savedFormat));
         ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(unitId);
         execDelay(kStageEventInterval,
                   [this, trigger, continuation] { checkStageEvent(trigger, continuation); });
+        if (parts) parts->removeFromParentAndCleanup(true);
     };
-    // The story overlay waits for TutorialMessageParts (the story unit's section); until
-    // then the event ends as one whose section cannot start.
-    engine::log(engine::LogLevel::Info, "QuestBattle: stage event %lld has no story overlay",
-                static_cast<long long>(unitId));
-    end();
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "QuestBattle: stage event %lld has no story overlay",
+                    static_cast<long long>(unitId));
+        end(nullptr);
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kOverlayTag);
+    parts->setWaitManager(this);
+    addChild(parts, kOverlayZOrder);
+    parts->setCallbackSectionInitialError(end);
+    parts->setCallbackMessageFinish(end);
+    parts->setCallbackSectionNoTextError(end);
+    parts->initializeSectionParts(this, unitId, SCENE_TOP_PAGE, 0, 0);
 }
 
 void QuestBattle::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr int kAutoPlayTutorial = 163;
 constexpr int kRainbowLineTutorial = 131;
 constexpr int kSkillType14Tutorial = 141;
 constexpr int kHideoutTutorial = 148;
+constexpr int kOverlayTag = 20;
+constexpr int kOverlayZOrder = 35;
 
 bool contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -46,28 +50,55 @@ bool partyOwnSkillHas(const std::vector<QuestPlayer*>& party,
 } // namespace
 
 bool QuestBattle::showSectionTutorial(int tutorialId) {
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(tutorialId)) return false;
-    // Starting a tutorial on the server ("tutorial/exec/start") and the progress rows that
-    // tell a started one wait for ConfigSectionTutorial (tutorial lessons); until then no
-    // tutorial shows, so no step waits for a reply that cannot come.
-    return false;
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (state->isSectionTutorialFinished(tutorialId)) return false;
+    _sectionTutorialId = tutorialId;
+    if (state->notStartedSectionTutorial(static_cast<TutorialId>(tutorialId))) {
+        // The start reply schedules the overlay (eventConnectionEnd).
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(static_cast<TutorialId>(tutorialId),
+                                                                       this);
+        return true;
+    }
+    execDelay(0.1f, [this] { setSectionTutorialParts(0); });
+    return true;
 }
 
 void QuestBattle::setSectionTutorialParts(float) {
-    // The message overlay waits for TutorialMessageParts (tutorial lessons): the tutorial
-    // counts as skipped, and the step that waited for it goes on.
-    _skippedSectionTutorialIdList.push_back(_sectionTutorialId);
-    if (_afterSectionTutorialCallback) {
-        const std::function<void()> next = _afterSectionTutorialCallback;
-        next();
+    const bool savedLock = _timeScaleFixed;
+    // Each end: the lock back, the step that waited goes on, the overlay goes.
+    auto done = [this, savedLock](TutorialMessageParts* parts, bool played) {
+        (played ? _sectionTutorialIdList : _skippedSectionTutorialIdList).push_back(_sectionTutorialId);
+        _timeScaleFixed = savedLock;
+        engine::RefPtr<TutorialMessageParts> keep(parts);
+        if (parts) parts->removeFromParentAndCleanup(true);
+        if (_afterSectionTutorialCallback) {
+            const std::function<void()> next = _afterSectionTutorialCallback;
+            next();
+        }
+    };
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        done(nullptr, false);
+        return;
     }
+    parts->setWindowVisible(false);
+    parts->setTag(kOverlayTag);
+    parts->setWaitManager(this);
+    addChild(parts, kOverlayZOrder);
+    _timeScaleFixed = true;
+    parts->setCallbackSectionInitialError([done](TutorialMessageParts* p) { done(p, false); });
+    parts->setCallbackSectionNoTextError([done](TutorialMessageParts* p) { done(p, false); });
+    parts->setCallbackMessageFinish([done](TutorialMessageParts* p) { done(p, true); });
+    parts->setCallbackSetNextMessage([](TutorialMessageParts* p) { p->setNextStoryImage(); });
+    parts->initializeSectionParts(this, _sectionTutorialId);
 }
 
 bool QuestBattle::finishedSectionTutorial() {
     if (_sectionTutorialIdList.empty()) return false;
-    // Reporting it ("tutorial/exec/finish") waits for ConfigSectionTutorial (tutorial
-    // lessons); the ids stay in the resume data to be reported later.
-    return false;
+    const int id = _sectionTutorialIdList.front();
+    _sectionTutorialIdList.erase(_sectionTutorialIdList.begin());
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<TutorialId>(id), this);
+    return true;
 }
 
 bool QuestBattle::isSectionTutorialCandidate(int tutorialId) const {

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 
@@ -17,7 +21,35 @@ MStoryText lineOf(const std::string& text) {
 
 class ConfigTutorialInfoTest : public ::testing::Test {
 protected:
-    void TearDown() override { ConfigTutorialInfo::destroyInstance(); }
+    void SetUp() override {
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        clear();
+    }
+    void TearDown() override {
+        ConfigTutorialInfo::destroyInstance();
+        clear();
+        PlatformUtils::resetForTests();
+    }
+    static void clear() {
+        MCardDao::destroyInstance();
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void masterCard(long long cardId, int base, int max, int maxLevel) {
+        MCard card;
+        card.cardId = cardId;
+        card.baseAttackPoint = card.baseHp = card.baseRecoveryPoint = base;
+        card.maxAttackPoint = card.maxHp = card.maxRecoveryPoint = max;
+        card.maxCardLevel = maxLevel;
+        MCardDao::updateEntity(card);
+    }
+    static std::vector<std::pair<long long, int>> slots() {
+        std::vector<std::pair<long long, int>> out;
+        for (const TUserDeckCard& c : TUserDeckDao::selectById(100001, 1).deckCardList)
+            out.push_back({c.userCardId, c.leaderFlg});
+        return out;
+    }
 };
 
 TEST_F(ConfigTutorialInfoTest, CheckPointsAndSkipFollowTheStepOnScreen) {
@@ -84,6 +116,45 @@ TEST_F(ConfigTutorialInfoTest, MessageUnitsAreHandedOutOnceEach) {
     info->setNextTutorialIndex(30);
     info->setNextTutorialSceneData();
     EXPECT_TRUE(info->getNextSceneMessageList().empty());
+}
+
+TEST_F(ConfigTutorialInfoTest, TutorialPrincesTakeTheLevelsShareOfTheirStats) {
+    masterCard(900, 100, 1000, 10);
+    masterCard(901, 100, 1000, 1);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->addTutorialPrinceData(7, 900, 2, 5);
+    EXPECT_EQ(TUserCardDao::selectById(7).attackPoint, 200);
+    EXPECT_EQ(TUserCardDao::selectById(7).totalExp, 5);
+    info->addTutorialPrinceData(8, 901, 5, 0);
+    EXPECT_EQ(TUserCardDao::selectById(8).hp, 100);
+    info->addTutorialPrinceData(9, 999, 3, 0); // no master card
+    EXPECT_EQ(TUserCardDao::selectById(9).recoveryPoint, 1);
+    ASSERT_EQ(TUserCardDao::selectById(9).skillJson.size(), 1u);
+    EXPECT_EQ(TUserCardDao::selectById(9).skillJson[0].skillId, 100046);
+}
+
+TEST_F(ConfigTutorialInfoTest, ResumingBuildsTheDeckOfTheStep) {
+    masterCard(46, 100, 1000, 10);
+    TUserCard stray;
+    stray.userCardId = 55;
+    TUserCardDao::updateEntity(stray);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setNextTutorialIndexByState(4); // index 9
+    EXPECT_FALSE(TUserCardDao::isById(55)) << "the tutorial's cards replace the table";
+    EXPECT_EQ(TUserCardDao::selectById(1).cardLevel, 2);
+    EXPECT_EQ(TUserCardDao::selectById(1).totalExp, 10);
+    EXPECT_EQ(slots(), (std::vector<std::pair<long long, int>>{{1, 1}}));
+
+    info->setNextTutorialIndex(18);
+    info->setTutorialDeck();
+    EXPECT_EQ(slots(), (std::vector<std::pair<long long, int>>{{1, 1}, {2, 0}, {3, 0}}));
+    ASSERT_EQ(TUserCardDao::selectById(1).skillJson.size(), 1u);
+    EXPECT_EQ(TUserCardDao::selectById(1).skillJson[0].skillId, 200046);
+    EXPECT_EQ(TUserCardDao::selectById(2).cardId, 86);
+
+    info->setNextTutorialIndexByState(9); // index 22: nothing of the tutorial's deck stays
+    EXPECT_FALSE(TUserDeckDao::isById(100001, 1));
+    EXPECT_EQ(TUserCardDao::countAll(), 0u);
 }
 
 } // namespace

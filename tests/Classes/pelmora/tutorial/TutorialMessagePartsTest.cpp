@@ -206,6 +206,11 @@ TEST_F(TutorialMessagePartsTest, GuideArrowPointsAtTheTarget) {
     ASSERT_NE(parts, nullptr);
     parts->initializeArrowMode();
     EXPECT_FALSE(parts->isWindowVisible());
+    frames(1);
+    engine::input::tap(160, 300);
+    EXPECT_EQ(reachedBelow, 1) << "an arrow only points";
+    engine::input::tap(5, 300);
+    EXPECT_EQ(reachedBelow, 1) << "the border stays the overlay's";
     parts->createGuideArrow();
     parts->createGuideArrow(); // one arrow only
     ASSERT_NE(parts->getGuideArrow(0), nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -138,6 +139,25 @@ TEST_F(MyPageLayerTest, WithTheShopSaleSwitchOnBothHomeRepliesComeBeforeTheSaleL
     ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
     EXPECT_EQ(homeCalls(*server),
               (std::vector<std::string>{"top", "mypage/top/shopgiftpack", "sales/shop/list"}));
+}
+
+TEST_F(MyPageLayerTest, ANewPlayersLessonIntroductionStartsAndOneWithoutAStoryLetsTheHomeGoOn) {
+    startServer("startup");
+    // Only the home screen's own tutorial is finished: the lesson introduction is due.
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\",)"
+        R"(\"cardLimit\",\"nickname\"],\"records\":[[\"100001\",\"1\",26,100,\"fx\"]]},\"TTutorial\":{\"meta\":)"
+        R"([\"accountId\",\"tutorialId\",\"tutorialStatus\"],\"records\":[[\"100001\",101,\"1\"]]}}}"})");
+    server->setReply("tutorial/exec/start",
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"123","tutorialStatus":"0"}}})");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty() && !home()->uiLocked; }, 10s));
+    const std::vector<std::string> calls = homeCalls(*server);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tutorial/exec/start"), 1);
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_BEGINNER_LESSON_TOP, 0));
+    // The introduction has no story here: its overlay went and the home screen is free.
+    EXPECT_EQ(home()->getChildByTag(101), nullptr);
 }
 
 TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn) {
