@@ -16,6 +16,7 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
         column<&MPlanEvent::planEventShowStartDate>("planEventShowStartDate"),
         column<&MPlanEvent::escortFlg>("escortFlg"),
         column<&MPlanEvent::escortCompAreaId>("escortCompAreaId"),
+        column<&MPlanEvent::basePlanEventId>("basePlanEventId"),
     };
     return s;
 }

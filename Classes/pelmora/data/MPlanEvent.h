@@ -21,6 +21,7 @@ public:
     std::string planEventShowStartDate; // when the event is announced
     int escortFlg = 0;                  // 1: an escort event
     int escortCompAreaId = 0;           // the key quest the escort completes
+    std::int64_t basePlanEventId = 0;   // the event a rerun stands for (its maps keep that id)
 
     PELMORA_GAME_RECORD(MPlanEvent)
 };

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraTimeUtils.h"
@@ -28,8 +29,6 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-
-// waits for TakeWalkQuestWork: the hideout's take-walk key quest is not told apart yet.
 
 namespace {
 
@@ -146,26 +145,38 @@ bool KeyquestLogic::isEventMapReleation(const MKeyquest& keyquest) {
     return false;
 }
 
-std::vector<MQuestGroup> KeyquestLogic::findActiveQuests(int keyquestId) {
+namespace {
+// The playable quest groups of a key quest in open-group order; the take-a-walk quest
+// offers only the walk of the prince now in the hideout, once the hideout is open.
+std::vector<MQuestGroup> activeQuestsOf(int keyquestId, bool firstOnly) {
     std::vector<MQuestGroup> out;
+    const bool takeWalk = TakeWalkQuestWork::isTakeWalkQuest(keyquestId);
+    if (takeWalk && !TakeWalkQuestWork::isActiveTakeWalkQuest()) return out;
     for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId)) {
         if (!MQuestGroupDao::isById(g->questGroupId)) continue;
+        if (takeWalk && !TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(g->questGroupId)) continue;
         const MQuestGroup& group = MQuestGroupDao::selectById(g->questGroupId);
-        if (QuestStatusLogic::isPlayable(group)) out.push_back(group);
+        if (!QuestStatusLogic::isPlayable(group)) continue;
+        out.push_back(group);
+        if (firstOnly) break;
     }
     return out;
 }
+} // namespace
+
+std::vector<MQuestGroup> KeyquestLogic::findActiveQuests(int keyquestId) {
+    return activeQuestsOf(keyquestId, false);
+}
 
 bool KeyquestLogic::hasActiveQuest(int keyquestId) {
-    for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId))
-        if (MQuestGroupDao::isById(g->questGroupId) &&
-            QuestStatusLogic::isPlayable(MQuestGroupDao::selectById(g->questGroupId)))
-            return true;
-    return false;
+    return !activeQuestsOf(keyquestId, true).empty();
 }
 
 bool KeyquestLogic::isPlayable(const MKeyquest& keyquest) {
     if (!activeWindow(keyquest.dateActivationId)) return false;
+    if (TakeWalkQuestWork::isTakeWalkQuest(keyquest.keyquestId) &&
+        !TakeWalkQuestWork::isActiveTakeWalkQuest())
+        return false;
     auto [it, end] = MKeyquestFreeTimeDao::selectAll();
     for (; it != end; ++it)
         if (it->second.keyquestId == keyquest.keyquestId && activeWindow(it->second.dateActivationId))

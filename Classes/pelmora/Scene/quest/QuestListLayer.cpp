@@ -1,4 +1,12 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
@@ -142,6 +150,11 @@ QuestListLayer::~QuestListLayer() {
         _bonusTimeApi->setDelegate(nullptr);
         _bonusTimeApi->release();
     }
+    if (_badgeRankingInfo) {
+        _badgeRankingInfo->setDelegate(nullptr);
+        _badgeRankingInfo->release();
+    }
+    ConfigSectionTutorial::clearDelegate(this);
     if (_attributeSupportApi) {
         _attributeSupportApi->setDelegate(nullptr);
         _attributeSupportApi->release();
@@ -349,7 +362,35 @@ void QuestListLayer::createTableViewQuest() {
     }
     setCellQuestStoryList(std::move(rows));
     setSortTypeQuest();
-    _scoreAttackTutorialIndex = -1; // waits for ConfigSectionTutorial: the score-attack tutorial
+    _scoreAttackTutorialIndex = -1;
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(_sceneType, 2)) {
+        for (std::size_t i = 0; i < _cellList.size(); ++i) {
+            const CellQuestStory& row = _cellList[i];
+            if (!row.isDisabled && ScoreAttackLogic::isScoreAttackMode(row.questGroupId)) {
+                _scoreAttackTutorialIndex = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+}
+
+int QuestListLayer::getEnableFromMapSectionTutorialId() const {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    auto [it, end] = MTutorialDao::selectAll();
+    for (; it != end; ++it) {
+        const MTutorial& tutorial = it->second;
+        if (tutorial.tutorialType != 4 || state->isSectionTutorialFinished(tutorial.tutorialId)) continue;
+        if (!QuestStatusLogic::isPlayableByQuestId(tutorial.conditionParam)) continue;
+        if (findRowOfQuest(tutorial.conditionParam) >= 0) return tutorial.tutorialId;
+    }
+    return 0;
+}
+
+int QuestListLayer::findRowOfQuest(std::int64_t questId) const {
+    for (std::size_t i = 0; i < _cellList.size(); ++i)
+        for (const MQuest& quest : MQuestCustomDao::selectByGroupId(_cellList[i].questGroupId))
+            if (quest.questId == questId) return static_cast<int>(i);
+    return -1;
 }
 
 void QuestListLayer::sortQuest() {
@@ -414,6 +455,23 @@ void QuestListLayer::createTable() {
     page->addChild(_questTable);
     _pageView->addPage(page);
     _questTable->reloadData();
+    // Rows taller than the view get a scroll bar inside the table's right edge.
+    if (_questTable->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            page->addChild(_scrollBar);
+            _scrollBar->init(_questTable, 0);
+            const engine::Vec2 at = _questTable->getPosition();
+            _scrollBar->setPosition(engine::Vec2(at.x + size.width - 5, at.y + 5));
+        } else {
+            engine::log(engine::LogLevel::Error, "QuestListLayer: %s did not load",
+                        SpriteBuilderScrollBar::kLayout);
+        }
+    }
+}
+
+void QuestListLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void QuestListLayer::showList() {
@@ -463,6 +521,7 @@ engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
         item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
         item->setArrowDrawQuestId(_arrowQuestId);
+        item->setCallbackOnBadgeDetail([this](QuestListItem* tapped) { onBadgeDetailTapped(tapped); });
         item->onQuestInfoLoaded(table);
     }
     return cell;
@@ -785,7 +844,40 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (_isPopupQueueDone) pressedBack(nullptr);
 }
 
+void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {
+    if (_pageState != 0 || !item) return;
+    playSE("11001");
+    _badgeQuestGroupId = item->record.questGroupId;
+    if (_badgeRankingInfo) {
+        showScoreAttackBadgeDetail();
+        return;
+    }
+    showLoadingConnect();
+    _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
+    _badgeRankingInfo->setDelegate(this);
+    _badgeRankingInfo->sendApi(_areaId);
+}
+
+void QuestListLayer::showScoreAttackBadgeDetail() {
+    if (!_badgeRankingInfo) return;
+    auto* popup = dynamic_cast<ScoreAttackDetailPopup*>(PartsBase::loadUI(ScoreAttackDetailPopup::kLayout));
+    if (!popup) return;
+    popup->setName(ScoreAttackDetailPopup::kPopupName);
+    const QuestGroupDetailDto& detail = _badgeRankingInfo->getQuestGroupDetailDto(_badgeQuestGroupId);
+    if (detail.questGroupId == 0) return; // the reply has no detail of that group
+    popup->closeCallback = [](ScoreAttackDetailPopup* shown) { shown->removeFromParent(); };
+    popup->setDispData(detail, _badgeRankingInfo->rankingAccountList);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    addChild(popup, ScoreAttackDetailPopup::kZOrder);
+}
+
 void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (ConfigAreaBadgeRankingInfo::isSameUrl(apiPath)) {
+        hideLoadingLayer(0, 0);
+        showScoreAttackBadgeDetail();
+        return;
+    }
     if (apiPath == kApiLimitStatus) {
         if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
         return;
@@ -809,10 +901,13 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     }
     const bool staminaShop =
         apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
+    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
+        onSectionTutorialReply(apiPath);
+        return;
+    }
     if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
-        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq" ||
-        apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish")
-        return; // the section tutorials and lessons wait for ConfigSectionTutorial
+        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq")
+        return;
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
         const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
         viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),

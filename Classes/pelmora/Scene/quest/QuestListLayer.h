@@ -33,6 +33,11 @@ class ConfigEventBonusTime;
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
 class MPlanEvent;
+class SpriteBuilderScrollBar;
+class ConfigAreaBadgeRankingInfo;
+class QuestListItem;
+class TutorialMessageParts;
+class BeginnerLessonParts;
 
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
@@ -79,6 +84,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
     virtual void playQuestBgm();
     virtual void dispAdditionalPopup() {}
     virtual void changeSceneToStoryList();
@@ -110,8 +116,29 @@ public:
     bool showAreaStoryOpenListPopup();
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
-    void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
+    // After the popups: the beginner lesson when it is due here, else a section tutorial.
+    void checkActionAfterPopup();
+    static constexpr int kTakeWalkTutorialId = 147;
+    void setupBeginnerLesson();
+    void setupTutorialParts(float dt);
+    bool tryTakeWalkTutorial();
+    void setTakeWalkSectionParts();
+    void setFirstQuestSectionParts();
+    void setScoreAttackSectionParts();
+    void setupSectionTutorialFromMap(int tutorialId);
+    void setupArrowSectionTutorialFromMap(int tutorialId, TutorialMessageParts* parts);
+    // The replies of "tutorial/exec/start" and "tutorial/exec/finish".
+    void onSectionTutorialReply(const std::string& apiPath);
+    TutorialMessageParts* addSectionParts(bool windowHidden);
+    // The first unfinished tutorial handed over from the map whose quest is playable in one
+    // of these rows; 0 when none.
+    int getEnableFromMapSectionTutorialId() const;
+    // The row whose quest group holds the quest; -1 when none.
+    int findRowOfQuest(std::int64_t questId) const;
     void showReachLimitPopup(const MQuestGroup& group);
+    // A row's score-attack badge: the area's badge rankings, asked once per screen.
+    void onBadgeDetailTapped(QuestListItem* item);
+    void showScoreAttackBadgeDetail();
 
     // The area's look and sound, and the sudden-quest announcement.
     static constexpr const char* kSuddenCutinLayout = "ccbi/parts/anim/quest/SuddenQuestCutIn";
@@ -217,13 +244,18 @@ public:
     bool _isEnterFinished = false;
     bool _isLeaving = false;
     bool _isPopupQueueDone = false;
-    engine::TableView* _questTable = nullptr; // child of "node_scroll"
+    engine::TableView* _questTable = nullptr;     // child of "node_scroll"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;
     QuestIconLoader* _iconLoader = nullptr; // owned; fetches the rows' images
     bool _isTableReady = false;
     bool _isEmptyPopupEnabled = true;
     int _scoreAttackTutorialIndex = -1;
+    int _mapSectionTutorialId = -1;              // the map's tutorial started here; -1 none
+    bool _takeWalkTutorial = false;              // the take-a-walk tutorial is due on this screen
+    bool _isLessonKeyquest = false;              // set by the key-quest list for the lesson's key quests
+    BeginnerLessonParts* _lessonParts = nullptr; // child of the screen once made
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
     CharByCharLabel* _talkLabel = nullptr; // child of "node_talk"
@@ -231,10 +263,12 @@ public:
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
-    ImprovedPageView* _pageView = nullptr;            // child of "node_scroll"
-    std::int64_t _arrowQuestId = -1;                  // the quest a guide arrow points at; -1 none
-    MBanner _banner;                                  // bannerId 0: none
-    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
+    ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
+    std::int64_t _arrowQuestId = -1;       // the quest a guide arrow points at; -1 none
+    MBanner _banner;                       // bannerId 0: none
+    std::int64_t _badgeQuestGroupId = 0;
+    ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
+    std::unique_ptr<EventBannerLoader> _bannerLoader;        // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -25,6 +28,8 @@
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -600,7 +605,28 @@ void QuestListLayer::resetOffset(int tab) {
 }
 
 void QuestListLayer::checkSupportTutorial() {
-    // waits for ConfigSectionTutorial and BeginnerLessonInfoRepository: the first quest's lesson steps.
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    const ConfigBeginnerLessonFixedId* fixed = ConfigBeginnerLessonFixedId::getInstance();
+    if (lessons->getNowGuidingFlg() && static_cast<int>(lessons->getBeginnerLessonId()) == 1 &&
+        quest->areaGroupId == fixed->getAreaGroupIds().arusutoria &&
+        quest->selectAreaId == fixed->getAreaIds().startingForest &&
+        quest->questGroupId == fixed->getQuestGroupIds().lessonQuest) {
+        setupBeginnerLesson();
+        return;
+    }
+    if (quest->areaGroupId != 1 || quest->selectAreaId != 3) return;
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    if (!state->isSectionTutorialFinished(SCENE_QUEST_LIST, 1)) {
+        if (auto* parts =
+                dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag)))
+            parts->removeFromParent();
+        section->sendFinishSectionTutorial(SCENE_QUEST_LIST, this, 1);
+    } else if (!state->isSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0) &&
+               state->notStartedSectionTutorial(SCENE_SELECT_SUPPORTER, 0)) {
+        section->sendStartSectionTutorial(SCENE_SELECT_SUPPORTER, this, 0);
+    }
 }
 
 void QuestListLayer::onClickedStory(engine::Ref*, unsigned int) {

@@ -6,38 +6,74 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <list>
+#include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
 
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
@@ -52,6 +88,38 @@ void playSE(const char* cue) {
 float heightOf(engine::Node* node) {
     return node ? node->getContentSize().height : 0.0f;
 }
+
+// Tweens a scroll view's zoom from where it stands to a scale.
+class ZoomTo : public engine::ActionInterval {
+public:
+    static ZoomTo* create(engine::ScrollView* view, float duration, float scale) {
+        auto* action = new ZoomTo();
+        action->_view = view;
+        action->_end = scale;
+        action->initWithDuration(duration);
+        action->autorelease();
+        return action;
+    }
+    ZoomTo* clone() const override { return create(_view, _duration, _end); }
+    ZoomTo* reverse() const override { return nullptr; }
+    void startWithTarget(engine::Node* target) override {
+        engine::ActionInterval::startWithTarget(target);
+        _start = _view ? _view->getZoomScale() : _end;
+    }
+    void update(float t) override {
+        if (_view) _view->setZoomScale(_start + (_end - _start) * t);
+    }
+
+private:
+    engine::ScrollView* _view = nullptr; // the action's target; kept alive by it
+    float _start = 1.0f;
+    float _end = 1.0f;
+};
+
+bool hasSequence(PartsBase* part, const char* name) {
+    engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
+    return manager && manager->hasSequenceNamed(name);
+}
 } // namespace
 
 QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
@@ -64,12 +132,23 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return layer;
 }
 
-QuestMapLayer::QuestMapLayer() {
+QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {
+    // waits for ExpandCardLimit and MissionClearNotification: their modules beside the warehouse.
     PrinceWarehouseModule::installOn(this);
 }
 
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
+    if (_beginnerLesson) {
+        _beginnerLesson->setDelegate(nullptr);
+        _beginnerLesson->release();
+    }
+    if (_storyTextLoader) {
+        _storyTextLoader->setCallbackOnComplete(nullptr);
+        _storyTextLoader->release();
+    }
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
         _staminaItemRecovery->release();
@@ -95,14 +174,49 @@ void QuestMapLayer::buildViews() {
     const MAreaGroup& group = MAreaGroupDao::selectById(ConfigQuest::getInstance()->areaGroupId);
     if (!isWorld2TypeBasedWorld(group.worldId)) return;
     setAllGlobalMenuEnable(false, false);
-    // The white cover of world 2/3 maps; the prince preload it waits for is not in yet,
-    // so it opens at once.
+    // The white cover hides the map until the princes of its stories are in.
     _whiteCover = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255));
     if (_whiteCover) {
         _whiteCover->setTag(static_cast<int>(kWhiteCoverTag));
         addChild(_whiteCover, 2147483647);
-        _whiteCover->setOpacity(0);
     }
+    startPreloadResource();
+    schedule([this](float dt) { checkFinishPrepareResource(dt); }, 0.0f, "checkFinishPrepareResource");
+}
+
+void QuestMapLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader || !preloader->isFinished()) return;
+    const std::int64_t favourite = FavoritePrinceLogic::getDispUserCardId(
+        TAccountDao::selectById(PlatformUtils::getAccountId<long long>()));
+    if (favourite > 0)
+        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(favourite)), 1, false);
+    for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(ConfigQuest::getInstance()->areaGroupId)) {
+        for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+            const int type = group.questGroupType;
+            if (type != 12 && type != 14 && type != 20 && type != 21) continue;
+            if (!MQuestGroupAreaStoryAppearanceDao::isById(group.questGroupId)) continue;
+            const std::int64_t card =
+                MQuestGroupAreaStoryAppearanceDao::selectById(group.questGroupId).mainCardId;
+            if (card > 0) preloader->registerCard(static_cast<long>(card), 1, false);
+        }
+    }
+    preloader->download(nullptr, false, true);
+}
+
+bool QuestMapLayer::isFinishedPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return !preloader || preloader->isFinished();
+}
+
+void QuestMapLayer::checkFinishPrepareResource(float) {
+    if (!isFinishedPreloadResource()) return;
+    unschedule("checkFinishPrepareResource");
+    if (!_whiteCover) return;
+    _whiteCover->setOpacity(0);
+    _whiteCover->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0, 0),
+        engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.8f, 12)), nullptr));
 }
 
 void QuestMapLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -114,6 +228,7 @@ void QuestMapLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     setNodeVisible("node_event_point", false);
     setNodeVisible("ccb_event_menu", false);
     setNodeVisible("_eventMenuNode", false);
+    if (_eventMapState == 1) setEventMapBanner();
 }
 
 PinchScrollView* QuestMapLayer::getScrollView() const {
@@ -146,16 +261,47 @@ void QuestMapLayer::onEnter() {
         _isWorld2TypeMap = 1;
         multiTouchAllowed = true;
     }
-    // waits for ConfigEventMap: the running event, the event panel and its request; the map
-    // is still marked as an event map.
+    // The running event that carries the map's base event gives the event its id.
     if (row.planEventId >= 1) {
         _planEventId = row.planEventId;
-        _eventMapState = 1;
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        auto [it, end] = MPlanEventDao::selectAll();
+        for (; it != end; ++it) {
+            const MPlanEvent& event = it->second;
+            const int type = event.planEventType;
+            if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
+            if (now < DateUtil::timeValueOf(event.planEventStartDate) ||
+                now > DateUtil::timeValueOf(event.planEventEndDate))
+                continue;
+            if (event.basePlanEventId == row.planEventId) {
+                _planEventId = event.planEventId;
+                break;
+            }
+        }
     }
-    // waits for TStoryStatus and ConfigSectionTutorial: the unread area story first, and the
-    // section tutorial that leads on to the quest list.
+    if (row.planEventId >= 1 || _planEventId >= 1) _eventMapState = 1;
+
+    _sectionTutorialId = getEnableFromMapToQuestListSectionTutorialId();
+    if (row.playStoryId >= 1 && _sectionTutorialId == -1 &&
+        DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), row.storyStartDate,
+                                  row.storyEndDate)) {
+        if (readNewStory(row.playStoryId)) {
+            _isAreaStoryRedirectPending = true;
+            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+            return;
+        }
+        // waits for InformationPopup: the country's information after its story.
+        _isAreaStoryRedirectPending = false;
+    }
     if (caption) caption->setCaptionName(row.areaGroupName);
     setupMapDetail(prefix, id);
+    if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        if (_eventMapState == 0) setBanner();
+        if (BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) setupBeginnerLesson();
+    } else {
+        setNodeVisible("_bannerNode", false);
+        setTutorialParts();
+    }
 
     setNodeVisible("node_story", false);
     setBtnEnable("btn_story", false);
@@ -182,8 +328,23 @@ void QuestMapLayer::onEnter() {
     } else {
         setNodeVisible("_naviCommentNode", false);
         setNodeVisible("_naviSprite", false);
+        setEventMapBanner();
+        // waits for ConfigEventMap: "rankingevent/disp/event" under the cover, whose reply
+        // fills the event panel (displayEventInfo).
+        ConfigEvent::getInstance()->setEventId(_planEventId);
     }
     showGageInfo();
+    if (_isWorld2TypeMap) {
+        ConfigWorld* world = ConfigWorld::getInstance();
+        const int held = world->getWorldId();
+        if ((held == 2 || held == 3) && !world->getBadgeRewardList().empty()) {
+            _hasBadgeReward = true;
+        } else {
+            world->setDelegate(this);
+            world->setWorldId(row.worldId);
+            world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
+        }
+    }
 }
 
 void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
@@ -221,6 +382,7 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
     });
     _mapDetail->setCallbackFinishedEnteringAnim([this](bool again) { onEnteringAnimFinished(again); });
+    // waits for CharaDetailMotion: an outdoor prince figure's tap (setDispDataForOutdoor).
     if (_isWorld2TypeMap) _mapDetail->mapScale = 1.22f;
 
     engine::Node* area = getObject("_scrollArea");
@@ -245,26 +407,305 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     }
     scroll->setContainer(_mapDetail);
     scroll->setTag(kScrollViewTag);
+    scroll->setOverEdgeDragFactor(0.01f);
     area->addChild(scroll);
 }
 
 void QuestMapLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     if (_isAreaStoryRedirectPending) return;
+    if (_eventMapState == 1 && _eventMenuBanner.bannerId > 0) {
+        setNodeVisible("_eventMenuNode", true);
+        setNodeVisible("ccb_event_menu", true);
+    }
     if (!_isWorld2TypeMap) {
         showCaption();
         dispPopup();
         return;
     }
-    // World 2/3 maps: the focus animations wait for the map scrolling; the map part
-    // reports the end of its entering at once.
-    if (PinchScrollView* scroll = getScrollView()) scroll->setZoomScale(1.22f);
+    PinchScrollView* scroll = getScrollView();
+    if (_sceneParameter && _sceneParameter->_enterWithFocusInAndOut) {
+        if (scroll) {
+            scroll->minScale(1.0f);
+            scroll->setZoomScale(1.2f);
+        }
+        enterWithFocusInAndOut();
+        return;
+    }
+    if (scroll) scroll->runAction(zoomTo(kWorld2Zoom, 0.5f, 0));
+    if (_mapDetail) _mapDetail->showAreaFocusInWithQuestClearEffect(false, false);
+}
+
+engine::FiniteTimeAction* QuestMapLayer::zoomTo(float scale, float duration, float rate) {
+    PinchScrollView* scroll = getScrollView();
+    if (!scroll || scroll->getZoomScale() == scale) return engine::DelayTime::create(0);
+    if (duration <= 0) return engine::CallFunc::create([scroll, scale] { scroll->setZoomScale(scale); });
+    engine::ActionInterval* zoom = ZoomTo::create(scroll, duration, scale);
+    if (rate > 0) return engine::EaseOut::create(zoom, rate);
+    return zoom;
+}
+
+void QuestMapLayer::enterWithFocusInAndOut() {
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kWhiteInLayout));
+    if (!part) {
+        // Without the white-in the focus follows at once.
+        showEnteringFocus();
+        return;
+    }
+    part->runAnimationsForSequenceNamed("AutoMoveNextTimeline", 0);
+    part->setVisible(_eventMapState == 0);
+    engine::Node* top = getParent() ? getParent() : this;
+    top->addChild(part);
+    if (!hasSequence(part, "AutoMoveNextTimeline")) {
+        part->removeFromParent();
+        showEnteringFocus();
+        return;
+    }
+    part->setAnimCallback([this, part](const char*) {
+        part->setAnimCallback(nullptr);
+        part->removeFromParent();
+        showEnteringFocus();
+    });
+}
+
+void QuestMapLayer::showEnteringFocus() {
+    if (_mapDetail) _mapDetail->showDetailMapEffectOnEnter();
+    PinchScrollView* scroll = getScrollView();
+    if (!scroll) {
+        if (_mapDetail) _mapDetail->showAreaFocusIn(true, false);
+        return;
+    }
+    scroll->runAction(engine::Sequence::create(
+        zoomTo(1.0f, 0.35f, 0), engine::DelayTime::create(0.35f), zoomTo(kWorld2Zoom, 0.45f, 1.5f),
+        engine::DelayTime::create(0.45f), engine::CallFunc::create([this] {
+            if (_mapDetail) _mapDetail->showAreaFocusIn(true, false);
+        }),
+        nullptr));
 }
 
 void QuestMapLayer::onEnteringAnimFinished(bool again) {
-    if (!again && _isWorld2TypeMap) showCaption();
+    if (!again && _isWorld2TypeMap) {
+        if (PinchScrollView* scroll = getScrollView(); scroll && _mapDetail) {
+            const engine::Size map = _mapDetail->getContentSize();
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            float minimum = 1.0f;
+            if (map.width >= map.height)
+                minimum = map.height > 0 ? win.height / map.height : 1.0f;
+            else
+                minimum = map.width > 0 ? win.width / map.width : 1.0f;
+            scroll->minScale(minimum);
+            scroll->setOverscrollMargin(25);
+        }
+        showCaption();
+    }
     setAllGlobalMenuEnable(!_isOpenAreaEffectRunning, _isOpenAreaEffectRunning);
     dispPopup();
+}
+
+int QuestMapLayer::getEnableFromMapToQuestListSectionTutorialId() const {
+    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    std::vector<const MTutorial*> rows;
+    auto [it, end] = MTutorialDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.tutorialType == 3) rows.push_back(&it->second);
+    std::sort(rows.begin(), rows.end(),
+              [](const MTutorial* a, const MTutorial* b) { return a->tutorialId < b->tutorialId; });
+    for (const MTutorial* row : rows) {
+        const MTutorial& next = MTutorialDao::selectById(static_cast<int>(row->conditionParam));
+        if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(next.tutorialId)) continue;
+        const std::int64_t questId = next.conditionParam;
+        if (!QuestStatusLogic::isPlayableByQuestId(questId)) continue;
+        const std::int64_t areaId =
+            MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).areaId;
+        if (MAreaDao::isById(areaId) && MAreaDao::selectById(areaId).areaGroupId == areaGroupId)
+            return row->tutorialId;
+    }
+    return -1;
+}
+
+bool QuestMapLayer::readNewStory(std::int64_t) {
+    // waits for TStoryStatusDao: whether the area story has been read; until the story
+    // tables are in, no story is taken for unread and the map shows at once.
+    return false;
+}
+
+void QuestMapLayer::loadBannerInto(const char* slot, MBanner* banner,
+                                   std::function<void(engine::Node*)> dress) {
+    const std::string name = slot;
+    _bannerLoader->load(*banner, [this, name, banner, dress] {
+        auto* node = dynamic_cast<WorldMapBannerNode*>(getObject(name));
+        if (!node) return;
+        node->setVisible(true);
+        node->setBannerImage(banner->imageId);
+        node->setCallbackOnBannerTap([this, banner] {
+            playSE("11001");
+            BannerLogic::getBannerAction(*banner, 0).execute(this);
+        });
+        if (dress) dress(node);
+    });
+}
+
+void QuestMapLayer::setBanner() {
+    setNodeVisible("bottom_ccb_banner", false);
+    const std::list<MBanner> list = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP);
+    if (list.empty()) {
+        setNodeVisible("ccb_banner", false);
+        return;
+    }
+    _mapBanner = list.front();
+    loadBannerInto("ccb_banner", &_mapBanner, nullptr);
+    setNodeVisible("ccb_banner", true);
+}
+
+void QuestMapLayer::setEventMapBanner() {
+    setNodeVisible("ccb_banner", false);
+    setNodeVisible("bottom_ccb_banner", false);
+
+    std::list<MBanner> eventBanners = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_EVENT_MAP);
+    std::list<MBanner> ofEvent;
+    for (const MBanner& b : eventBanners)
+        if (b.planEventId == _planEventId) ofEvent.push_back(b);
+    if (!ofEvent.empty()) eventBanners = ofEvent;
+    if (!eventBanners.empty()) {
+        _mapBanner = eventBanners.front();
+        loadBannerInto(_isWorld2TypeMap == 1 ? "bottom_ccb_banner" : "ccb_banner", &_mapBanner, nullptr);
+        if (_isWorld2TypeMap == 1) {
+            setNodeVisible("_bottomBannerNode", true);
+            setNodeVisible("bottom_ccb_banner", true);
+        } else {
+            setNodeVisible("_bannerNode", true);
+            setNodeVisible("ccb_banner", true);
+        }
+    }
+
+    const std::list<MBanner> menu = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_EVENT_MENU);
+    if (menu.empty()) {
+        setNodeVisible("ccb_event_menu", false);
+    } else {
+        _eventMenuBanner = menu.front();
+        loadBannerInto("ccb_event_menu", &_eventMenuBanner, [this](engine::Node* slot) {
+            engine::Node* first = slot->getChildren().empty() ? nullptr : slot->getChildren().front();
+            if (!first) return;
+            const std::string image = _eventMenuBanner.imageId;
+            engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+            for (engine::Node* child : first->getChildren()) {
+                auto* button = dynamic_cast<engine::ControlButton*>(child);
+                if (!button) continue;
+                for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                                   engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+                    button->setBackgroundSpriteForState(engine::Scale9Sprite::create(image), state);
+                if (texture) {
+                    button->setContentSize(texture->getContentSize());
+                    button->setPreferredSize(texture->getContentSize());
+                }
+            }
+        });
+    }
+
+    const std::list<MBanner> special = BannerLogic::findBannerList(BANNER_PLACE_QUEST_MAP_SPECIAL);
+    if (special.empty()) return;
+    _mapBanner = special.front();
+    if (_mapBanner.actionUrl != "SCENE_QUEST_LIST") return;
+    _specialQuestBanner = dynamic_cast<PartsBase*>(getObject("ccb_special_quest_banner"));
+    if (!_specialQuestBanner) return;
+    setNodeVisible("node_special_quest_base", true);
+    if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(_specialQuestBanner->getObject("quest_badge"))) {
+        const int count = countSpecialQuestGroups();
+        badge->setVisible(count > 0);
+        if (count > 0) badge->setLabelText(PelmoraFormat::format("%d", count));
+    }
+    _specialQuestBanner->setCallbackOnClickBtn(
+        [this](PartsBase*, engine::Ref*, unsigned int) { onSpecialQuestTapped(); });
+}
+
+int QuestMapLayer::countSpecialQuestGroups() const {
+    const std::int64_t areaId = std::strtoll(_mapBanner.actionParam.c_str(), nullptr, 10);
+    const int shift = QuestStatusLogic::getShiftGroupSeq();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    int count = 0;
+    auto [it, end] = TQuestGroupStatusDao::selectAll();
+    for (; it != end; ++it) {
+        const TQuestGroupStatus& status = it->second;
+        if (status.playStatus >= 2) continue;
+        const MQuestGroup& group = MQuestGroupDao::selectById(status.questGroupId);
+        if (group.areaId != areaId) continue;
+        if (now < DateUtil::timeValueOf(group.playableStartDate) ||
+            now > DateUtil::timeValueOf(group.playableEndDate))
+            continue;
+        if (group.joinConditionType == 2 &&
+            !QuestOpenConditionCheckLogic::validTimeCondition(shift, status.questGroupId))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+void QuestMapLayer::onSpecialQuestTapped() {
+    if (!_isTouchReady || !_specialQuestBanner) return;
+    playSE("11001");
+    if (engine::Node* badge = _specialQuestBanner->getObject("quest_badge")) badge->setVisible(false);
+    _isTouchReady = false;
+    auto arrive = [this] {
+        _specialQuestBanner->setVisible(false);
+        const std::int64_t areaId = std::strtoll(_mapBanner.actionParam.c_str(), nullptr, 10);
+        const MArea& area = MAreaDao::selectById(areaId);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->areaGroupId = area.areaGroupId;
+        quest->selectAreaId = areaId;
+        BannerLogic::getBannerAction(_mapBanner, 0).execute(this);
+        _isTouchReady = true;
+    };
+    if (!hasSequence(_specialQuestBanner, "ship_moves")) {
+        arrive(); // a part without the ship sails at once
+        return;
+    }
+    _specialQuestBanner->setAnimCallback([this, arrive](const char*) {
+        _specialQuestBanner->setAnimCallback(nullptr);
+        arrive();
+    });
+    _specialQuestBanner->runAnimationsForSequenceNamed("ship_moves", 0);
+}
+
+void QuestMapLayer::displayEventInfo(const engine::ValueMap& info) {
+    auto intOf = [&info](const char* key) {
+        auto it = info.find(key);
+        return it == info.end() ? 0 : it->second.asInt();
+    };
+    auto pointOf = [&info](const char* key) -> long {
+        auto it = info.find(key);
+        if (it == info.end() || it->second.getType() != engine::Value::Type::MAP) return 0;
+        const engine::ValueMap& dto = it->second.asValueMap();
+        auto p = dto.find("currentPoint");
+        return p == dto.end() ? 0 : static_cast<long>(p->second.asInt64());
+    };
+    const int status = intOf("eventStatus");
+    if (status != 0) {
+        setNodeVisible("node_param_point", false);
+        setNodeVisible("event_point_back", true);
+        return;
+    }
+    setNodeVisible("node_param_point", true);
+    setNodeVisible("event_point_back", true);
+    setText("txt_point", longToStringWithComma(pointOf("nextPointRewardDto"), false));
+    std::string effect;
+    if (auto it = info.find("bonusEffect"); it != info.end()) effect = it->second.asString();
+    if (effect.empty()) {
+        setNodeVisible("node_effect", false);
+    } else {
+        for (std::string::size_type at = effect.find("\\n"); at != std::string::npos;
+             at = effect.find("\\n", at + 1))
+            effect.replace(at, 2, "\n");
+        setText("txt_effect", effect);
+        setNodeVisible("node_effect", true);
+    }
+    if (intOf("guildEventStatus") != 0) {
+        if (engine::Node* point = getObject("node_param_point"))
+            point->setPositionY(point->getPositionY() - 10);
+        setNodeVisible("node_param_guild_point", false);
+    } else {
+        setNodeVisible("node_param_guild_point", true);
+        setText("guild_txt_point", longToStringWithComma(pointOf("nextGuildPointRewardDto"), false));
+    }
 }
 
 void QuestMapLayer::dispPopup() {
@@ -280,7 +721,8 @@ void QuestMapLayer::dispPopup() {
     _isTouchReady = true;
     if (_mapDetail) _mapDetail->isTouchLocked = false;
     if (PinchScrollView* scroll = getScrollView()) scroll->setTouchEnabled(true);
-    // waits for ConfigSectionTutorial: the pending section tutorial starts here.
+    if (_sectionTutorialId != -1)
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(_sectionTutorialId, this);
 }
 
 bool QuestMapLayer::showRoadOpenAnime() {
@@ -475,32 +917,59 @@ void QuestMapLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestMapLayer::keyBackClicked(engine::Event* event) {
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     PelmoraPopupBase* popup = getCurrentPopup();
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        // Only the tutorial's own popup answers the key: it leads on like its button, silently.
+        if (popup && popup->isOpen() && popup->getName() == kTutorialMapPopupName) {
+            hidePopup(true);
+            createMsgParts(12);
+            showGlobalMainMenu(true, 0, 0, [this](PelmoraSceneType) {
+                _nextSceneType = 135;
+                leaveByCaption();
+                return true;
+            });
+        }
+        return;
+    }
     if (popup && popup->getName() != "popup_event_end" && popup->getName() != "popup_move_title") {
         hidePopup(false);
         return;
     }
-    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
+    // waits for InformationPopup: an open information closes first.
+    // waits for ExpandCardLimit and MissionClearNotification: asked before and after the warehouse.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    if (auto* badges = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName))) {
-        playSE("11002");
-        badges->close();
-        return;
-    }
     engine::Node* top = getParent() ? getParent() : this;
-    if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
-        if (auto click = road->getCallbackOnClickBtn()) click(road, nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* shown =
+        dynamic_cast<PelmoraPopupBase*>(getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    if (!shown)
+        shown = dynamic_cast<PelmoraPopupBase*>(top->getChildByName("pelmora-popup-CommonRemindPopup"));
+    if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName));
+    if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kAreaStoryPopupName));
+    if (shown) {
+        playSE("11002");
+        shown->close();
         return;
     }
-    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"))) {
+    if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
+        if (auto click = road->getCallbackOnClickBtn())
+            click(road, road->getObject("btn_roadopen"), PartsBase::kTouchUpInside);
+        return;
+    }
+    // A treasure with its button is taken as a tap takes it (a road bonus reopens the map
+    // that way); one without is only put away.
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"));
+        bonus && bonus->getObject("btn_bonus")) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }
+    if (engine::Node* parent = getParent(); parent && parent->getChildByName("TresureGetLayer")) {
+        parent->getChildByName("TresureGetLayer")->removeFromParent();
+        dispPopup();
+        return;
+    }
     if (popup && popup->getName() == "popup_event_end") {
-        hidePopup(false);
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        popup->execSingleButtonPressed();
         return;
     }
     if (_isTouchReady) pressedBack(caption);
@@ -518,9 +987,268 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == "world/common/badgeRewardInWorld") _hasBadgeReward = true;
+    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
+        _hasBadgeReward = true;
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        if (_sectionTutorialId == -1)
+            scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, 0.1f, "requestTutorialFinish");
+        else
+            setupSectionTutorialGoToQuestList(_sectionTutorialId);
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (_sectionTutorialId != -1)
+            _sectionTutorialId = -1;
+        else
+            enableTutorialMessage();
+    }
 }
 
 void QuestMapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
+        // The player goes on with the messages; the step is recorded on a later try.
+        enableTutorialMessage();
+        return;
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestMapLayer::enableTutorialMessage() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialMessageTag))) {
+        parts->setWaitManager(this);
+        parts->setCallbackEnable(true);
+    }
+}
+
+void QuestMapLayer::setTutorialParts() {
+    setNodeVisible("_naviCommentNode", false);
+    setNodeVisible("_naviSprite", false);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    const int step = info->getTutorialIndex();
+    setGlobalMenuGrayOut(true, true, false, true, true);
+    if (step == 6) {
+        if (_mapDetail) {
+            _mapDetail->setImageTargetArea(2, "images/ui/ico_00022.png");
+            _mapDetail->setImageTargetIcon(2);
+            _mapDetail->setAreaVisible(2, true);
+            _mapDetail->setImageTargetArea(1, "images/ui/btn_country_00011.png");
+            _mapDetail->setTutorailMapPosition();
+        }
+        createMsgParts(5);
+    } else if (step == 13) {
+        if (_mapDetail) {
+            _mapDetail->setImageTargetArea(1, "images/ui/btn_country_00011.png");
+            _mapDetail->setImageTargetArea(3, "images/ui/btn_country_00001.png");
+            _mapDetail->setTutorailMapPosition();
+        }
+        auto toTutorialBase = [this](PelmoraSceneType) {
+            _nextSceneType = 135;
+            leaveByCaption();
+            return true;
+        };
+        if (info->isSkipped()) {
+            createMsgParts(12);
+            showGlobalMainMenu(true, 0, 0, toTutorialBase);
+            return;
+        }
+        const ConfigTutorialInfo::MessageUnit unit = info->getNextMStoryTextList();
+        // An empty unit leaves the popup without words; its button still leads on.
+        const std::string text = unit.empty() ? std::string() : unit.front().textString;
+        viewSingleButtonPopup(text, lang("10001"), engine::CallFunc::create([this, toTutorialBase] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  createMsgParts(12);
+                                  showGlobalMainMenu(true, 0, 0, toTutorialBase);
+                              }),
+                              kTutorialMapPopupName);
+    }
+}
+
+void QuestMapLayer::createMsgParts(int c) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setTag(kTutorialMessageTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    auto units = [info] { return static_cast<int>(info->getNextSceneMessageList().size()); };
+    auto recordStep = [this](TutorialMessageParts* p) {
+        p->setSkipButtonVisible(false);
+        p->setCallbackEnable(false);
+        scheduleOnce([this](float dt) { requestTutorialStart(dt); }, 0.1f, "requestTutorialStart");
+    };
+    parts->setCallbackClickedSkipBtn([info, units, recordStep](TutorialMessageParts* p) {
+        info->setUnitCounter(units() - 1);
+        p->initializeParts(0);
+        recordStep(p);
+    });
+    if (info->isSkipped()) {
+        info->setUnitCounter(units() - 1);
+        parts->initializeParts(0);
+        parts->setSkipButtonVisible(false);
+    } else {
+        parts->initializeParts(0);
+    }
+    parts->setCallbackMessageFinish([this, c, info, units, recordStep](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        if (c == 12 && info->getUnitCounter() < units() - 1) {
+            p->initializeParts(0);
+            p->setWindowVisible(true);
+            return;
+        }
+        if (info->getUnitCounter() >= units()) {
+            setTutorialLastScene(c, p);
+            return;
+        }
+        p->initializeParts(0);
+        p->setWindowVisible(true);
+        recordStep(p);
+    });
+}
+
+engine::Rect QuestMapLayer::getTutorialTouchRect() {
+    if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6 && _mapDetail) {
+        engine::Rect rect = _mapDetail->getAreaRect(2);
+        rect.origin.y += rect.size.height / 2;
+        return rect;
+    }
+    return getMenuRect("btn_prince");
+}
+
+void QuestMapLayer::setTutorialLastScene(int c, TutorialMessageParts* parts) {
+    if (!parts) return;
+    const engine::Rect rect = getTutorialTouchRect();
+    parts->setTouchEnableArea(rect, true);
+    parts->createGuideArrow();
+    parts->setArrowAdjustPosition(rect, 0, 0);
+    if (c == 12) setGlobalMenuGrayOut(true, false, true, true, true);
+}
+
+void QuestMapLayer::requestTutorialStart(float) {
+    const int id = ConfigTutorialInfo::getInstance()->getTutorialNowCheckPointId();
+    if (id < 1) return;
+    ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
+    tutorial->setDelegate(this);
+    tutorial->setTutorialId(id);
+    tutorial->sendTo(ConfigSectionTutorial::kStartPath);
+}
+
+void QuestMapLayer::requestTutorialFinish(float) {
+    ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
+    const int id = tutorial->getTutorialId();
+    if (id < 2) return;
+    tutorial->setTutorialId(id - 1);
+    tutorial->setDelegate(this);
+    tutorial->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
+void QuestMapLayer::setupBeginnerLesson() {
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    const ConfigBeginnerLessonFixedId* fixed = ConfigBeginnerLessonFixedId::getInstance();
+    if (fixed->getAreaGroupIds().arusutoria != ConfigQuest::getInstance()->areaGroupId) return;
+    if (engine::Node* shown = getChildByTag(kTutorialMessageTag)) shown->removeFromParent();
+    const int seq = lessons->getGuidedSeq();
+    BeginnerLessonInfoRepository::LessonGuideInformation entry;
+    for (const auto& guide : lessons->getLessonGuideInfoList()) {
+        if (guide.sceneId == "SCENE_QUEST_MAP_DETAIL" && guide.seq > seq) {
+            entry = guide;
+            break;
+        }
+    }
+    if (entry.isEmpty()) return;
+    const int lesson = static_cast<int>(lessons->getBeginnerLessonId());
+    if (lesson == 2) {
+        // The second lesson waits for its two quests.
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        const int first = TQuestStatusDao::selectById(account, fixed->getQuestIds().distantMemory).playStatus;
+        const int second = TQuestStatusDao::selectById(account, fixed->getQuestIds().road4).playStatus;
+        if (first == 2 ? (second != 2 && entry.seq > 8) : entry.seq > 5) return;
+    }
+    lessons->setGuidedSeq(entry.seq);
+    auto reportStep = [this, lesson, lessons] {
+        if (!_beginnerLesson) {
+            _beginnerLesson = ConfigBeginnerLesson::create();
+            _beginnerLesson->retain();
+            _beginnerLesson->setDelegate(this);
+        }
+        _beginnerLesson->sendToGuideSeqApi(lesson, lessons->getGuidedSeq(), false);
+    };
+    if (entry.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
+        if (entry.guideParam == 0) return;
+        if (!_storyTextLoader) {
+            _storyTextLoader = MStoryTextLoader::create();
+            _storyTextLoader->retain();
+        }
+        _storyTextLoader->setCallbackOnComplete([this, reportStep](const std::vector<MStoryText>& texts) {
+            _lessonTexts.assign(texts.begin(), texts.end());
+            if (_lessonTexts.empty()) return;
+            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+            if (!parts) return;
+            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kTutorialMessageTag);
+            addChild(parts, 2147483643);
+            _lessonTexts.pop_front();
+            parts->setCallbackMessageFinish([this, reportStep](TutorialMessageParts* p) {
+                if (!_lessonTexts.empty()) {
+                    p->setMessageWindow(_lessonTexts.front());
+                    _lessonTexts.pop_front();
+                    return;
+                }
+                reportStep();
+                setupBeginnerLesson();
+            });
+        });
+        _storyTextLoader->loadTextUnit(entry.guideParam);
+        return;
+    }
+    if (entry.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow || !_mapDetail) return;
+    const ConfigBeginnerLessonFixedId::AreaIds areas = fixed->getAreaIds();
+    auto button = [this](const char* name) { return _mapDetail->getObject(name); };
+    bool again = false;
+    if (lesson == 1) {
+        _mapDetail->showArrow(button("btn_area_1"), 90);
+        _mapDetail->setBeginnerLessonMapPosition(areas.startingForest);
+    } else if (lesson == 2 && entry.seq == 3) {
+        _mapDetail->showArrow(button("btn_area_6"), 270);
+        _mapDetail->setBeginnerLessonMapPosition(areas.arusutoriaDowntown);
+        again = true;
+    } else if (lesson == 2 && entry.seq == 5) {
+        _mapDetail->removeArrow(button("btn_area_6"));
+        _mapDetail->showArrow(button("btn_area_3"), 90);
+        _mapDetail->setBeginnerLessonMapPosition(areas.arusutoriaCastle);
+    } else if (lesson == 2 && (entry.seq == 6 || entry.seq == 8)) {
+        if (entry.seq == 8) _mapDetail->removeArrow(button("btn_area_4"));
+        _mapDetail->showArrow(button("btn_area_4"), 0);
+        _mapDetail->setBeginnerLessonMapPosition(areas.road4);
+        again = entry.seq == 6;
+    }
+    reportStep();
+    if (again) setupBeginnerLesson();
+}
+
+void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
+    const MTutorial& toList = MTutorialDao::selectById(tutorialId);
+    const std::int64_t questId =
+        MTutorialDao::selectById(static_cast<int>(toList.conditionParam)).conditionParam;
+    const std::int64_t areaId =
+        MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).areaId;
+    const MArea& area = MAreaDao::selectById(areaId);
+    // waits for NewStoryLogic::hasUnreadAreaStory: an unread story of the country sends the
+    // player to the title first ("02826", "popup_move_title").
+    if (_mapDetail)
+        _mapDetail->changeMapPositionByMArea(ConfigQuest::getInstance()->areaGroupId, area, false, true);
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialMessageTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, areaId, tutorialId](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        const engine::Rect rect = _mapDetail ? _mapDetail->getAreaRectByAreaId(areaId) : engine::Rect();
+        p->setTouchEnableArea(rect, false);
+        p->createGuideArrow();
+        p->setArrowAdjustPosition(rect, 0, 0);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialId, this);
+        p->setCallbackMessageFinish(nullptr);
+    });
+    parts->initializeSectionParts(this, tutorialId);
 }

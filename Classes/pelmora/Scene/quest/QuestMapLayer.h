@@ -4,14 +4,27 @@
 // Area taps open only once that queue has nothing more to show.
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <memory>
+#include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
 
 class ConfigStaminaItemRecovery;
+class EventBannerLoader;
+class TutorialMessageParts;
+class ConfigBeginnerLesson;
+class MStoryTextLoader;
+namespace engine {
+class FiniteTimeAction;
+}
 class QuestMapDetail;
 class PinchScrollView;
 
@@ -37,6 +50,10 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    // Per frame until the world 2/3 pictures are in; then the white cover opens.
+    void checkFinishPrepareResource(float dt);
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -50,6 +67,36 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
 
     static bool isWorld2TypeBasedWorld(int worldId) { return worldId == 2 || worldId == 3; }
+    // World 2/3 maps opened from another screen: the white-in part, then the focus.
+    void enterWithFocusInAndOut();
+    void showEnteringFocus();
+    // Sends the player to an unread area story; false when it has been read.
+    bool readNewStory(std::int64_t storyId);
+    // The pending section tutorial that points at an area of this country; -1 when none.
+    int getEnableFromMapToQuestListSectionTutorialId() const;
+    // The section tutorial that points at the area of its quest.
+    void setupSectionTutorialGoToQuestList(int tutorialId);
+    // First-run tutorial steps 6 and 13 on the map.
+    static constexpr const char* kTutorialMapPopupName = "tutorial-scene-map-02";
+    void setTutorialParts();
+    // The next beginner-lesson step of this map: messages or arrows on area buttons.
+    void setupBeginnerLesson();
+    void createMsgParts(int c);
+    engine::Rect getTutorialTouchRect();
+    void setTutorialLastScene(int c, TutorialMessageParts* parts);
+    void requestTutorialStart(float dt);
+    void requestTutorialFinish(float dt);
+    static constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
+    static constexpr float kWorld2Zoom = 1.22f;
+
+    // Banners: place 8 on normal maps; 9, 10 and 18 on event maps.
+    void setBanner();
+    void setEventMapBanner();
+    // The event panel from the "rankingevent/disp/event" reply.
+    void displayEventInfo(const engine::ValueMap& eventInfo);
+    // Playable quest groups of the special quest banner's area.
+    int countSpecialQuestGroups() const;
+    void onSpecialQuestTapped();
     // The entry popup queue: each step that shows something runs the queue again when it
     // is dismissed; with nothing left the map takes taps.
     void dispPopup();
@@ -92,12 +139,26 @@ public:
     int _sectionTutorialId = -1;
     bool _isOpenAreaEffectRunning = false;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
+    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    MBanner _mapBanner;                              // bannerId 0: none
+    MBanner _eventMenuBanner;                        // bannerId 0: none
+    PartsBase* _specialQuestBanner = nullptr;        // a member of the layout, not owned
+    std::list<MStoryText> _lessonTexts;              // lesson messages still to show
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made on first report
+    MStoryTextLoader* _storyTextLoader = nullptr;    // owned (retained), made on first use
     static bool _isAreaStoryRedirectPending;
 
 private:
     // Hides the caption; without one the change happens at once.
     void leaveByCaption();
     void setupMapDetail(int prefix, std::int64_t areaGroupId);
+    // The message part takes taps again once a checkpoint request has ended.
+    void enableTutorialMessage();
+    // Shows one banner in the named slot once its picture is in; a tap runs the banner
+    // field's action as it stands then.
+    void loadBannerInto(const char* slot, MBanner* banner, std::function<void(engine::Node*)> dress);
+    // Zooms the map to a scale over a time, eased out by a rate above 0.
+    engine::FiniteTimeAction* zoomTo(float scale, float duration, float rate);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestMapLayerLoader, QuestMapLayer, engine::LayerLoader);

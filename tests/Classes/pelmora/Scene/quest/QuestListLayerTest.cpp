@@ -2,14 +2,18 @@
 // as locked previews, and in what order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -21,6 +25,9 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -289,6 +296,70 @@ TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
     EXPECT_EQ(table->getContentOffset(), scrolled);
     layer->reload(true);
     EXPECT_NE(table->getContentOffset(), scrolled);
+}
+
+// Rows taller than the table get a scroll bar inside its right edge that follows the
+// scrolling; rows that fit get none.
+TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    for (const std::size_t rowCount : {std::size_t{12}, std::size_t{1}}) {
+        SCOPED_TRACE(rowCount);
+        QuestListLayer* list = new QuestListLayer();
+        list->_areaId = kArea;
+        std::vector<CellQuestStory> rows(rowCount);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
+        list->setCellQuestStoryList(rows);
+        list->createTable();
+        engine::TableView* table = list->getQuestTable();
+        ASSERT_NE(table, nullptr);
+        SpriteBuilderScrollBar* bar = list->_scrollBar;
+        if (rowCount == 1) {
+            EXPECT_EQ(bar, nullptr);
+            list->scrollViewDidScroll(table); // nothing to follow
+            list->release();
+            continue;
+        }
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getParent(), table->getParent());
+        EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getViewSize().width - 5);
+        EXPECT_FLOAT_EQ(bar->getPositionY(), table->getPositionY() + 5);
+        const float top = bar->getKnob()->getPositionY();
+        table->setContentOffset(engine::Vec2(0, 0), false); // the bottom row in view
+        list->scrollViewDidScroll(table);
+        EXPECT_LT(bar->getKnob()->getPositionY(), top);
+        list->release();
+    }
+}
+
+// A tutorial handed over from the map points at the first row holding its playable quest;
+// the first such tutorial in table order wins, finished or unplayable ones are passed over.
+TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableListedQuest) {
+    rows();
+    auto tutorial = [](int id, int type, std::int64_t questId) {
+        MTutorial t;
+        t.tutorialId = id;
+        t.tutorialType = type;
+        t.conditionParam = questId;
+        MTutorialDao::updateEntity(t);
+    };
+    tutorial(698, 3, 2020); // a map tutorial: not this list's
+    tutorial(699, 4, 2040); // its group is outside its window
+    tutorial(700, 4, 2020);
+    tutorial(701, 4, 2010);
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    for (int id : {698, 699, 700, 701})
+        state->setSectionTutorialFinished(id, false);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 700);
+    EXPECT_GE(layer->findRowOfQuest(2020), 0);
+    state->setSectionTutorialFinished(700, true);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 701);
+    state->setSectionTutorialFinished(701, true);
+    EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 0);
+    EXPECT_EQ(layer->findRowOfQuest(2040), -1);
+    MTutorialDao::destroyInstance();
+    ConfigTutorialState::destroyInstance();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // asks for the limit statuses under a cover and lists the area's quests, and a row's
 // play checks decide where a tap leads.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,15 +11,22 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -27,16 +35,21 @@
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
@@ -58,6 +71,8 @@ protected:
     void TearDown() override {
         QuestScreenFixture::TearDown();
         ConfigQuestRoadBonus::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        TTutorialDao::destroyInstance();
         QuestMapDetail::areaIdList.clear();
     }
 
@@ -84,7 +99,8 @@ protected:
         return m && m->getFadeLayer() != nullptr;
     }
     // Country 21 of world 2, a copy of country 1, opened for the player.
-    static void openedWorld2Country() {
+    void openedWorld2Country() {
+        server->setReply("world/common/badgeRewardInWorld", R"({"status":0,"result":{}})");
         MAreaGroup country = MAreaGroupDao::selectById(1);
         country.areaGroupId = 21;
         country.worldId = 2;
@@ -687,4 +703,374 @@ TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList)
     rename->removeFromParent();
     list->keyBackClicked(nullptr);
     EXPECT_NE(list->_nextSceneType, listNext);
+}
+
+// Banners of the quest maps, one group each so that every banner shows.
+void addBanner(int id, int place, std::int64_t planEventId, const std::string& url,
+               const std::string& param) {
+    MDateActivationCondition open;
+    open.dateActivationId = 1;
+    open.startDate = 0;
+    open.endDate = 4102444800; // 2100
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MBannerGroup group;
+    group.bannerGroupId = id;
+    group.bannerPlace = place;
+    group.sortOrder = id;
+    MBannerGroupDao::updateEntity(group);
+    MBanner banner;
+    banner.bannerId = id;
+    banner.bannerGroupId = id;
+    banner.dateActivationId = 1;
+    banner.imageId = "images/banner/b" + std::to_string(id) + ".png";
+    banner.planEventId = planEventId;
+    banner.actionUrl = url;
+    banner.actionParam = param;
+    MBannerDao::updateEntity(banner);
+}
+
+// A normal map shows its place-8 banner, whose tap runs the banner's action; an event map
+// takes the place-9 banner of its own event and the special quest banner of place 18.
+TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction) {
+    reachAreaMap();
+    recordScreen(SCENE_QUEST_LIST);
+    addBanner(801, BANNER_PLACE_QUEST_MAP, 0, "SCENE_QUEST_LIST", "1");
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    QuestMapLayer* map = nullptr;
+    auto banner = [&](const char* slot) { return dynamic_cast<WorldMapBannerNode*>(map->getObject(slot)); };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->isTouchReady() && map->_mapBanner.bannerId == 801 &&
+                   banner("ccb_banner") && banner("ccb_banner")->isVisible();
+        },
+        10s));
+    EXPECT_FALSE(map->getObject("bottom_ccb_banner")->isVisible());
+    opened.clear();
+    banner("ccb_banner")->onClickedBannerButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+
+    // The same country as an event map of event 7: the place-9 banner of event 7, though
+    // event 6's comes first.
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.planEventId = 7;
+    country.eventAreaStartDate = "2000-01-01 00:00:00";
+    country.eventAreaEndDate = "2099-12-31 23:59:59";
+    MAreaGroupDao::updateEntity(country);
+    addBanner(901, BANNER_PLACE_QUEST_MAP_EVENT_MAP, 6, "", "");
+    addBanner(902, BANNER_PLACE_QUEST_MAP_EVENT_MAP, 7, "", "");
+    addBanner(1001, BANNER_PLACE_QUEST_MAP_EVENT_MENU, 7, "", "");
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    ConfigQuest::getInstance()->areaGroupId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->isTouchReady();
+        },
+        10s));
+    EXPECT_EQ(map->_eventMapState, 1);
+    EXPECT_EQ(map->_planEventId, 7);
+    EXPECT_EQ(map->_mapBanner.bannerId, 902);
+    EXPECT_EQ(map->_eventMenuBanner.bannerId, 1001);
+    EXPECT_TRUE(map->getObject("_eventMenuNode")->isVisible());
+    EXPECT_TRUE(map->getObject("ccb_banner")->isVisible());
+    EXPECT_EQ(map->_specialQuestBanner, nullptr);
+}
+
+// The special quest banner counts the playable groups of its area and, once the map takes
+// taps, leads to that area's quest list.
+TEST_F(QuestMapLayerTest, TheSpecialQuestBannerCountsItsAreaAndLeadsToItsList) {
+    reachAreaMap();
+    recordScreen(SCENE_QUEST_LIST);
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.planEventId = 7;
+    country.eventAreaStartDate = "2000-01-01 00:00:00";
+    country.eventAreaEndDate = "2099-12-31 23:59:59";
+    MAreaGroupDao::updateEntity(country);
+    addBanner(1801, BANNER_PLACE_QUEST_MAP_SPECIAL, 7, "SCENE_QUEST_LIST", "1");
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playableStartDate = "2000-01-01 00:00:00";
+    group.playableEndDate = "2099-12-31 23:59:59";
+    group.joinConditionType = 0;
+    MQuestGroupDao::updateEntity(group);
+    TQuestGroupStatus status;
+    status.accountId = kAccount;
+    status.questGroupId = 101;
+    status.playStatus = 1;
+    TQuestGroupStatusDao::updateEntity(status);
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    QuestMapLayer* map = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && idle() && map->_specialQuestBanner;
+        },
+        10s));
+    EXPECT_TRUE(map->getObject("node_special_quest_base")->isVisible());
+    EXPECT_EQ(map->countSpecialQuestGroups(), 1);
+    status.playStatus = 2; // cleared groups do not count
+    TQuestGroupStatusDao::updateEntity(status);
+    EXPECT_EQ(map->countSpecialQuestGroups(), 0);
+
+    opened.clear();
+    if (!map->isTouchReady()) {
+        map->onSpecialQuestTapped(); // before the entry queue has ended: nothing
+        frames(3);
+        EXPECT_TRUE(opened.empty());
+    }
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ConfigQuest::getInstance()->selectAreaId = 0;
+    map->onSpecialQuestTapped();
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, MAreaDao::selectById(1).areaGroupId);
+}
+
+TEST_F(QuestMapLayerTest, TheEventPanelShowsPointsEffectAndGuildPoints) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    auto dto = [](long long points) {
+        return engine::Value(engine::ValueMap{{"currentPoint", engine::Value(points)}});
+    };
+    struct Case {
+        const char* what;
+        int status;
+        int guildStatus;
+        const char* effect;
+        bool panel;
+        const char* points;
+        bool effectShown;
+        const char* effectText;
+        bool guildShown;
+        float drop;
+    } cases[] = {
+        {"running, guild running", 0, 0, "", true, "1,234,567", false, "", true, 0},
+        {"effect on two lines", 0, 1, "Double\\npoints", true, "1,234,567", true, "Double\npoints", false,
+         10},
+        {"ended", 1, 0, "x", false, nullptr, false, nullptr, false, 0},
+        {"status out of range", 3, 0, "x", false, nullptr, false, nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* panel = map->getObject("node_param_point");
+        const float y = panel->getPositionY();
+        map->setNodeVisible("node_effect", false);
+        map->setNodeVisible("node_param_guild_point", false);
+        map->setText("txt_point", "");
+        map->displayEventInfo(engine::ValueMap{{"eventStatus", engine::Value(c.status)},
+                                               {"guildEventStatus", engine::Value(c.guildStatus)},
+                                               {"bonusEffect", engine::Value(std::string(c.effect))},
+                                               {"nextPointRewardDto", dto(1234567)},
+                                               {"nextGuildPointRewardDto", dto(89000)}});
+        EXPECT_EQ(panel->isVisible(), c.panel);
+        EXPECT_TRUE(map->getObject("event_point_back")->isVisible());
+        if (!c.panel) {
+            EXPECT_EQ(map->getText("txt_point"), "");
+            continue;
+        }
+        EXPECT_EQ(map->getText("txt_point"), c.points);
+        EXPECT_EQ(map->getObject("node_effect")->isVisible(), c.effectShown);
+        if (c.effectShown) {
+            EXPECT_EQ(map->getText("txt_effect"), c.effectText);
+        }
+        EXPECT_EQ(map->getObject("node_param_guild_point")->isVisible(), c.guildShown);
+        if (c.guildShown) {
+            EXPECT_EQ(map->getText("guild_txt_point"), "89,000");
+        }
+        EXPECT_FLOAT_EQ(panel->getPositionY(), y - c.drop);
+    }
+}
+
+// A world 2 map opened with the focus flag enters zoomed to 1.2, runs the focus and ends
+// at the map zoom, taking taps afterwards.
+TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
+    reachAreaMap();
+    openedWorld2Country();
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    auto* parameter = new QuestMapLayerParameter();
+    parameter->_enterWithFocusInAndOut = true;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, parameter));
+    QuestMapLayer* map = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            map = topLayer<QuestMapLayer>();
+            return map && map->_isWorld2TypeMap && map->getScrollView();
+        },
+        10s));
+    engine::Node* cover = map->getChildByTag(static_cast<int>(QuestMapLayer::kWhiteCoverTag));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 10s));
+    EXPECT_EQ(cover->getOpacity(), 0);
+    // The zoom goes out to 1 and back in to the map zoom.
+    float lowest = map->getScrollView()->getZoomScale();
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            lowest = std::min(lowest, map->getScrollView()->getZoomScale());
+            return std::abs(map->getScrollView()->getZoomScale() - QuestMapLayer::kWorld2Zoom) < 0.01f;
+        },
+        3s));
+    EXPECT_LT(lowest, 1.2f);
+    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    // The world's badge rewards are asked for once; their reply enables the reward button.
+    EXPECT_TRUE(pumpUntil([&] { return map->_hasBadgeReward; }, 5s));
+    EXPECT_EQ(count("world/common/badgeRewardInWorld"), 1);
+}
+
+// A map-to-list tutorial is pending while the list tutorial it leads to is unfinished and
+// its quest is playable in this country.
+TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    MTutorial toList;
+    toList.tutorialId = 500;
+    toList.tutorialType = 3;
+    toList.conditionParam = 501;
+    MTutorialDao::updateEntity(toList);
+    MTutorial inList;
+    inList.tutorialId = 501;
+    inList.tutorialType = 4;
+    inList.conditionParam = 1001; // quest 1001 of group 101, area 1, country 1
+    MTutorialDao::updateEntity(inList);
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    state->setSectionTutorialFinished(501, false);
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), 500);
+    ConfigQuest::getInstance()->areaGroupId = 2;
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    ConfigQuest::getInstance()->areaGroupId = 1;
+    state->setSectionTutorialFinished(501, true);
+    EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
+    MTutorialDao::deleteEntity(toList);
+    MTutorialDao::deleteEntity(inList);
+}
+
+// A row's score-attack badge asks for the area's badge rankings once; a second tap shows
+// the detail from the kept reply, and a group without a detail opens nothing.
+TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
+    reachAreaMap();
+    server->setReply("quest/play/areaBadgeRankingInfo",
+                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
+                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    engine::Node* row = findNamed(list, "quest_row_0");
+    ASSERT_NE(row, nullptr);
+    auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
+    ASSERT_NE(item, nullptr);
+    auto popup = [&] { return list->getChildByName(ScoreAttackDetailPopup::kPopupName); };
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        list->onBadgeDetailTapped(item);
+        ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 5s));
+        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 1);
+        popup()->removeFromParent();
+    }
+    item->record.questGroupId = 999; // no detail in the reply
+    list->onBadgeDetailTapped(item);
+    frames(3);
+    EXPECT_EQ(popup(), nullptr);
+}
+
+// The section tutorial towards the quest list: it starts once the entry queue has ended,
+// its message leads to an arrow on the area, the finish is recorded and the map stays
+// usable; a tutorial without messages only drops its overlay.
+TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
+    reachAreaMap();
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"textString":"Go"}]}})");
+    for (const bool withMessage : {true, false}) {
+        SCOPED_TRACE(withMessage);
+        MTutorial toList;
+        toList.tutorialId = withMessage ? 500 : 510;
+        toList.tutorialType = 3;
+        toList.conditionParam = toList.tutorialId + 1;
+        toList.storyUnitId = withMessage ? 77 : 0;
+        MTutorialDao::updateEntity(toList);
+        MTutorial inList;
+        inList.tutorialId = toList.tutorialId + 1;
+        inList.tutorialType = 4;
+        inList.conditionParam = 1001;
+        MTutorialDao::updateEntity(inList);
+        const int starts = count("tutorial/exec/start");
+        const int finishes = count("tutorial/exec/finish");
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        QuestMapLayer* map = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                map = topLayer<QuestMapLayer>();
+                return map && idle() && map->isTouchReady();
+            },
+            10s));
+        EXPECT_EQ(map->_sectionTutorialId, toList.tutorialId);
+        ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == starts + 1; }, 5s));
+        if (!withMessage) {
+            // The overlay reports that it has nothing to say and goes.
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
+                           count("tutorial/exec/start") == starts + 1;
+                },
+                5s));
+            frames(10);
+            EXPECT_EQ(map->getChildByTag(QuestMapLayer::kTutorialMessageTag), nullptr);
+            EXPECT_TRUE(map->isTouchReady());
+            EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+            MTutorialDao::deleteEntity(toList);
+            MTutorialDao::deleteEntity(inList);
+            continue;
+        }
+        TutorialMessageParts* parts = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                parts = dynamic_cast<TutorialMessageParts*>(
+                    map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+                return parts && parts->isWindowVisible();
+            },
+            5s));
+        EXPECT_EQ(parts->getLocalZOrder(), 2147483643);
+        for (int i = 0; i < 5 && count("tutorial/exec/finish") == finishes; ++i) {
+            parts->advanceMessage();
+            frames(10);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == finishes + 1; }, 5s));
+        EXPECT_FALSE(parts->isWindowVisible());
+        const engine::Rect area = map->getMapDetail()->getAreaRectByAreaId(1);
+        EXPECT_TRUE(parts->isTouchEnableArea(engine::Vec2(area.getMidX(), area.getMidY())));
+        EXPECT_FALSE(parts->isTouchEnableArea(engine::Vec2(area.getMaxX() + 40, area.getMaxY() + 40)));
+        ASSERT_TRUE(pumpUntil([&] { return map->_sectionTutorialId == -1; }, 5s));
+        EXPECT_TRUE(map->isTouchReady());
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(inList.tutorialId, true);
+        MTutorialDao::deleteEntity(toList);
+        MTutorialDao::deleteEntity(inList);
+    }
+}
+
+// The tutorial handed over from the map: after the list's popups it is started, its reply
+// points the arrow at the quest's row and records the finish; the rows still take taps.
+TEST_F(QuestMapLayerTest, TheListPointsTheMapTutorialsArrowAtItsQuestRow) {
+    reachAreaMap();
+    MTutorial inList;
+    inList.tutorialId = 601;
+    inList.tutorialType = 4;
+    inList.conditionParam = 1001;
+    MTutorialDao::updateEntity(inList);
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, 5s));
+    EXPECT_EQ(list->_arrowQuestId, 1001);
+    auto* parts =
+        dynamic_cast<TutorialMessageParts*>(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_FALSE(parts->isWindowVisible());
+    ASSERT_TRUE(pumpUntil([&] { return list->_mapSectionTutorialId == -1; }, 5s));
+    EXPECT_TRUE(tapNode("quest_row_0"));
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
+    MTutorialDao::deleteEntity(inList);
 }

@@ -194,8 +194,8 @@ TEST_F(StartupMenuPopupsTest, DeleteAccountConfirmationOffersOkOnlyWhileAgreed) 
         EXPECT_EQ(tick->isVisible(), states[i].agreed);
         EXPECT_EQ(greyed->isVisible(), !states[i].agreed);
     }
-    // Scrolling works without a scroll bar.
-    EXPECT_EQ(popup->getScrollBar(), nullptr);
+    // The long text scrolls with its scroll bar beside it.
+    EXPECT_NE(popup->getScrollBar(), nullptr);
     view->setContentOffset(engine::Vec2(0, view->maxContainerOffset().y));
     EXPECT_FLOAT_EQ(view->getContentOffset().y, view->maxContainerOffset().y);
 }
