@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -220,6 +221,10 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
     world.tableRows = [](const std::string& table, auto& rows) {
         if (table == "TQuestStatus") {
             rowsOf<TQuestStatusDao>(rows);
+            return true;
+        }
+        if (table == "TTutorial") {
+            rowsOf<TTutorialDao>(rows);
             return true;
         }
         return false;

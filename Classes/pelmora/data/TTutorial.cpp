@@ -3,8 +3,8 @@
 const RecordSchema<TTutorial>& TTutorial::schema() {
     static const RecordSchema<TTutorial> s{
         column<&TTutorial::accountId>("accountId"),
-        column<&TTutorial::tutorialId>("tutorialId"),
-        column<&TTutorial::tutorialStatus>("tutorialStatus"),
+        textColumn<&TTutorial::tutorialId>("tutorialId"),
+        textColumn<&TTutorial::tutorialStatus>("tutorialStatus"),
     };
     return s;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
@@ -102,9 +103,10 @@ void KeyquestQuestListLayer::onEnter() {
             _headerBannerId = banner.bannerId;
             break;
         }
-    // waits for QuestListLayer's beginner-lesson key-quest flag: set to whether _keyquestId is one of
-    // ConfigBeginnerLessonFixedId::getKeyquestIds(), read by checkActionAfterPopup for lesson 9, which
-    // then calls setupBeginnerLesson().
+    // Lesson 9 guides through its own key quests: the base's popup chain reads this flag.
+    const std::vector<int> lessonKeyquests = ConfigBeginnerLessonFixedId::getInstance()->getKeyquestIds();
+    _isLessonKeyquest =
+        std::find(lessonKeyquests.begin(), lessonKeyquests.end(), _keyquestId) != lessonKeyquests.end();
     QuestListLayer::onEnter();
     if (caption) caption->setCaptionName(MKeyquestDao::selectById(_keyquestId).keyquestName);
 }

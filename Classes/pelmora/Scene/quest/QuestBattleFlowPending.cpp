@@ -71,7 +71,10 @@ QuestPlayer* QuestBattle::getPlayerRandom() {
 }
 
 int QuestBattle::calcRingAttackDamage() {
-    return 0;
+    int alive = 0;
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getHPValue() > 0) ++alive;
+    return _config ? _config->calcRingAttackPoint(alive) : 0;
 }
 
 void QuestBattle::resumeQuestBattleReady() {

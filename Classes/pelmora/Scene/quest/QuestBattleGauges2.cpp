@@ -56,7 +56,11 @@ void QuestBattle::releaseSoul(engine::Node* node) {
 
 void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
     engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
-    if (!burst) return;
+    if (!burst) {
+        // Without the burst's art its soul goes at once: the erase waits for every soul.
+        if (_soulCount > 0 && _soulCount-- == 1 && !_leavingScene) moveSoul(position);
+        return;
+    }
     burst->setPosition(position);
     burst->setScale(2.0f);
     addChild(burst, kEffectZOrder, kBurstTag);
