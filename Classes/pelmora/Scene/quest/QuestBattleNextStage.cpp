@@ -12,9 +12,8 @@ void QuestBattle::setNextStagePuzzleModeWithoutReady() {
     for (QuestPlayer* player : getPlayerList())
         if (player) player->doWaitMotion(true);
     stopBackgroundAnimation();
-    // Item drops stay on the field here.
+    // Item drops stay on the field here; the enemies' walk-in waits for entryMonster.
     setupMonsterView(_stageCounter);
-    entryMonster(1.0f);
     auto readyAfterReport = [this] {
         auto scheduleReady = [this] {
             if (!isScheduled(kReadyKey)) scheduleOnce([this](float) { readyFromNextStage(); }, 0, kReadyKey);

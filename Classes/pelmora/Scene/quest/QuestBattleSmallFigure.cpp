@@ -235,6 +235,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
             _monsterList.push_back(monster);
         }
         _targetMonsterList = _monsterList;
-        entryMonster(1.0f);
+        for (QuestMonster* monster : _monsterList)
+            questparty::walkInMonster(monster, 1.0f);
     }
 }

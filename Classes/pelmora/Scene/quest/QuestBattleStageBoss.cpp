@@ -276,7 +276,8 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
         PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
                                                             [this](PartsBase*) {
                                                                 setupMonsterView(_stageCounter);
-                                                                entryMonster(0);
+                                                                // The entry of the new stage's units waits
+                                                                // for entryMonster.
                                                             },
                                                             [this, next](PartsBase* p) {
                                                                 resetForLastBossNextStage();
@@ -406,7 +407,7 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this, transform](Done next) {
         setupMonsterView(_stageCounter);
-        entryMonster(0);
+        // The entry of the new stage's units waits for entryMonster.
         if (_monsterList.empty()) {
             // No unit would ever reach its continuing point.
             resetForLastBossNextStage();
