@@ -2,6 +2,8 @@
 // the units, the battle configuration, and automatic play. Each
 // gives the answer of an empty board and a party without units, so the flow can run;
 // each goes when its class lands.
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -71,9 +73,8 @@ QuestPlayer* QuestBattle::getPlayerRandom() {
 }
 
 int QuestBattle::calcRingAttackDamage() {
-    int alive = 0;
-    for (QuestMonster* monster : _monsterList)
-        if (monster && monster->getHPValue() > 0) ++alive;
+    const int alive =
+        static_cast<int>(std::count_if(_monsterList.begin(), _monsterList.end(), questparty::isAlive));
     return _config ? _config->calcRingAttackPoint(alive) : 0;
 }
 
