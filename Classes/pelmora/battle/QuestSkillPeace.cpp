@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -18,6 +19,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -26,6 +28,7 @@ constexpr const char* kTapAvailable = "ccbi/parts/quest/skilActivation/TapAvaila
 constexpr const char* kSealLayout = "ccbi/parts/quest/skilActivation/skillSeal";
 constexpr const char* kParalysisLayout = "ccbi/parts/quest/skilActivation/skillParalysis";
 constexpr const char* kAttackNumber = "ccbi/parts/quest/attackNumberEffect/AttackNumber";
+constexpr const char* kAttackPointPerFrameKey = "QuestSkillPeace::popAttackPointValuePerFrame";
 
 const char* framePicture(int attr) {
     switch (attr) {
@@ -352,7 +355,43 @@ PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
 }
 
 void QuestSkillPeace::popAttackPointEnd() {
+    unschedule(kAttackPointPerFrameKey);
     if (_attackPointParts) _attackPointParts->setVisible(false);
+}
+
+void QuestSkillPeace::popAttackPointToFade(int chainCount, int value) {
+    if (!_effect) return;
+    if (_attackPointParts) {
+        for (const char* name : {"_txtNumber1", "_txtNumber2"})
+            if (engine::Node* label = _attackPointParts->getObject(name)) label->stopAllActions();
+        popAttackPointValue(value);
+        _attackPointValue = value;
+        engine::LayoutAnimationManager* timeline = _attackPointParts->getAnimationManager();
+        if (!timeline || !timeline->hasSequenceNamed("Default Timeline")) {
+            popAttackPointEnd(); // nothing would ever end it
+        } else {
+            _attackPointParts->setAnimCallback([this](const char*) { popAttackPointEnd(); });
+            DispUtils::PartsRunSequenceNamed(_attackPointParts, "");
+            // The timeline may reset the labels: the value is shown again each frame while it runs.
+            unschedule(kAttackPointPerFrameKey);
+            schedule([this](float) { popAttackPointValue(_attackPointValue); }, kAttackPointPerFrameKey);
+        }
+    }
+    const ConfigGameState* state = ConfigGameState::getInstance();
+    const char* rating = nullptr;
+    if (chainCount >= state->excellentChainCount)
+        rating = "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectExcellent";
+    else if (chainCount >= state->greatChainCount)
+        rating = "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectGreat";
+    else if (chainCount >= state->niceChainCount)
+        rating = "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectNice";
+    if (!rating || !_effect->getParent()) return;
+    PartsBase* part = DispUtils::PartsCreate(rating);
+    if (!part) return;
+    part->setAnimCallback([part](const char*) { DispUtils::PartsRemove(part); });
+    part->setPosition(_effect->getPosition());
+    _effect->getParent()->addChild(part, 804);
+    DispUtils::PartsRunSequenceNamed(part, "");
 }
 
 void QuestSkillPeace::onEnter() {

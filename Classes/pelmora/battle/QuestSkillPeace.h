@@ -58,6 +58,8 @@ public:
     void popAttackPointValue(int value);
     void popAttackPointEffect(int value);
     void popAttackPointEnd();
+    // The confirmed attack: the number's timeline plays out and hides it; long chains get a rating.
+    void popAttackPointToFade(int chainCount, int value);
     // A fresh copy of the attack-point part with its number, placed where the shown one
     // stands and added beside it; null when there is none to copy.
     PartsBase* clonePartsAttackPoint();

@@ -1030,7 +1030,7 @@ protected:
     void execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                               Done onComplete);
     void updatePlayerHPMaxForSkill();
-    void recoverPlayerHPForSkill(int amount);
+    void recoverPlayerHPForSkill(int amount, Done done);
     void startFeverBySkill();
 
     // board and gauge views
@@ -1351,6 +1351,48 @@ protected:
     float _princeBonus = 0;
     void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
+
+    // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
+public:
+    // One enemy hit or rush (hitCount > 1); an attacker of none hits after delay on its own.
+    void execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage, int effectKind,
+                               bool partyWide, int hitCount, std::function<bool()> done, Done partyDefeated);
+    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
+                                    int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
+                                    bool voiceOnce);
+    // done runs when the knock-back (or the death animation of a defeated enemy) has ended.
+    void doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect, int ignoreDefenceEffect,
+                                        int cutEffect, int attribute, const engine::Vec2& offset, int damage,
+                                        bool critical, bool showNumber, Done done, bool voiceOnce);
+    void showCriticalMark(const engine::Vec2& position);
+    bool isHpHoldActive() const { return _hpHoldActive; }
+    // The turn's recovery: the pieces' figure plus the party's recovery by turn; negative hurts.
+    int getTurnRecoveryTotal();
+    // The attack point the turn result shows for the prince and adds to the turn's total.
+    int getTurnAttackPointValue(QuestPlayer* prince);
+    bool hasPartySkillEffect(int skillType) const;
+    // The ring piece that reached the bottom row hits every enemy, with its cut-in when shown.
+    void attackRingAction(Done done);
+    void dealRingDamage();
+    // The first three enemies walk in from the left to their places.
+    void entryMonster(float duration);
+    // After the stage-clear cut-in: the stage step or score report, then the next stage.
+    void showNextStage();
+    void runNextStageStep(bool withoutReady);
+
+protected:
+    void showMonsterHitEffects(int attribute, int effectKind, bool partyWide);
+    // Sets the HP hold when the hit would be fatal and the rule applies; true when the party survives it.
+    bool checkHpHold(float damage);
+    void applyMonsterHitDamage(int damage, const engine::Vec2& numberAt);
+    void runMonsterRush(int attribute, int damage, int effectKind, int hitCount, Done completion);
+    int partyGuardEffectId(int attribute) const;
+    // Additional damage and damage by turn on the enemies; done when their knock-backs end
+    // (on a barrier stage 0.6 s later without waiting).
+    void hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, int damage, int effect,
+                           const engine::Vec2& offset, bool barrierStage, Done done);
+    // Score and mission battles: the enemies that have just acted leave the field.
+    void doKnockBackMonsterByTurnEnd(Done done);
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

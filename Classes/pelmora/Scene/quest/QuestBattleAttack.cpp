@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
@@ -14,25 +15,33 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace {
-// The tuning default of "SkillAddRate" (gauge points per erased piece).
+// The default of the tuning value "SkillAddRate" (gauge points per erased piece).
 constexpr float kSkillAddRate = 1.0f;
 constexpr int kVoicePreparedAttack = 9;
 } // namespace
@@ -48,7 +57,11 @@ void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTyp
 
 void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                                 bool recordForMission) {
-    questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, kSkillAddRate, false);
+    const DebugParam* tuning = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float rate =
+        tuning && tuning->has("SkillAddRate") ? tuning->getAsFloat("SkillAddRate") : kSkillAddRate;
+    questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, rate,
+                                 _config && _config->isScoreMode());
     if (recordForMission) addPanelEraseRecord(counts);
 }
 
@@ -125,9 +138,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr float kUnitActionTimeout = 3.0f;
 // Princes with this skill target kind may pass the enemy's defence (value in hundredths of a percent).
 constexpr SkillTargetKind kIgnoreDefence = 24;
-// The HP-hold rule: its effect, and the rate that turns it off for the rest of the battle.
-constexpr int kHpHoldEffect = 42;
-constexpr int kHpHoldOff = 999;
+// Shown instead of the enemy's own damage-cut effect when its damage limit caps a hit.
+constexpr int kDamageLimitEffect = 614;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
@@ -197,7 +209,11 @@ void QuestBattle::resetPartsZOrder() {
 void QuestBattle::setupMonsterView(int stage) {
     destroyMonsterView();
     engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
-    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
+    // Enemies transform only as the first stage's, or the barrier last battle's, come in.
+    const bool transform =
+        _stageCounter == 0 || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
+    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
     setupDefeatSDCharaMonsterBattle();
@@ -226,32 +242,192 @@ QuestMonster* QuestBattle::getTargetMonster() const {
 }
 
 void QuestBattle::resetTargetMonsterList() {
-    std::vector<QuestMonster*> alive;
-    for (QuestMonster* monster : _monsterList) {
-        if (questparty::isAlive(monster)) alive.push_back(monster);
-    }
-    _targetMonsterList = alive;
+    // Marked enemies first, each group in list order.
+    std::vector<QuestMonster*> targets;
+    for (bool marked : {true, false})
+        for (QuestMonster* monster : _monsterList)
+            if (questparty::isAlive(monster) && monster->isDispTargetMark() == marked)
+                targets.push_back(monster);
+    _targetMonsterList = targets;
     updateTargetMonsterEnabled();
 }
 
 // ---- turn result and the party's attack ----
 
+namespace {
+// The prince's chain effect of the turn result by attribute (1 red, 2 blue, 3 green, 4
+// yellow, 5 purple).
+const char* chainEffectOf(int attribute) {
+    switch (attribute) {
+    case 1:
+        return "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_01";
+    case 2:
+        return "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_02";
+    case 3:
+        return "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_04";
+    case 4:
+        return "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_03";
+    case 5:
+        return "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_05";
+    default:
+        return nullptr;
+    }
+}
+constexpr int kBarrierBreakEffect = 611;
+constexpr int kNegativeRecoveryEffect = 34;
+constexpr SkillType kRecoveryByTurnType = 18;
+constexpr SkillType kDamageByTurnType = 32;
+// The turn-result cut-in finishes on its own; a cut-in that never does must not hold the turn.
+constexpr float kTurnResultCutInLimit = 8.0f;
+} // namespace
+
+bool QuestBattle::hasPartySkillEffect(int skillType) const {
+    return _battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager() &&
+           _battleMemberLogicManager->getSkillEffectLogicManager()->has(skillType);
+}
+
+int QuestBattle::getTurnRecoveryTotal() {
+    bool shown = false;
+    int total = getPopRecoveryPointValue(_chainCounter, &shown);
+    if (hasPartySkillEffect(kRecoveryByTurnType))
+        total += QuestBattleCalculator::Recovery::calcPartyRecoveryByTurn(
+            _battleMemberLogicManager, static_cast<int>(getPlayerHpRate() * 100));
+    return total;
+}
+
+int QuestBattle::getTurnAttackPointValue(QuestPlayer* prince) {
+    if (!prince || !_config) return 0;
+    const int rate = static_cast<int>(getPlayerHpRate() * 100);
+    const float p = _config->calcTurnAttackPoint(prince->getAttackPoint(_chainCounter, rate),
+                                                 prince->getPeacesList(), _chainCounter);
+    const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+    int value = static_cast<int>(p);
+    if (colour >= 0 && colour < 6)
+        value += static_cast<int>(_config->configPeaceSkillStatus.calcValue(
+            static_cast<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
+    return value;
+}
+
 void QuestBattle::doTurnResultEffect() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
-    // The turn is spent: every enemy is a turn closer to acting.
-    for (QuestMonster* monster : _monsterList) {
-        if (questparty::isAlive(monster)) questparty::decrementTurnCount(monster);
+    showPuzzleBoardDim(true, 0.15f);
+    setTapEnableSkillPeace(false);
+    std::int64_t speakerCard = 0;
+    if (QuestPlayer* speaker = getPlayerRandom()) {
+        const ConfigPlayer* config = speaker->getConfig();
+        speakerCard = config && config->isTwinkleAvatar ? speaker->getCardId() : speaker->getDispCardId();
     }
     clearQueue();
-    // Barrier breaks, the turn-result cut-in, attack-point and recovery figures and chain
-    // skills wait for their effects; the ring attack waits for attackRingAction, which is to
-    // use and clear the ring's reached flag; until then the turn only clears it.
-    _ringReachedBottom = false;
     pushQueue([this](Done next) {
-        for (QuestPlayer* player : getPlayerList()) {
-            if (questparty::isPrepared(player)) _turnAttackPlayerList.push_back(player);
-        }
+        for (QuestMonster* monster : _monsterList)
+            if (questparty::isAlive(monster) &&
+                monster->execRemoveDamageCutUnderChainByTurnResult(_chainCounter))
+                playQuestEffect(this, kBarrierBreakEffect, monster->getMonsterPos(), nullptr);
         next();
+        return true;
+    });
+    pushQueue([this, speakerCard](Done next) {
+        auto once = std::make_shared<Done>(next);
+        auto finish = [once] {
+            if (!*once) return;
+            Done call = std::move(*once);
+            *once = nullptr;
+            call();
+        };
+        QuestTurnResultCutIn* cutIn = QuestTurnResultCutIn::create(
+            _chainCounter, speakerCard, getPlayerList(), [finish](int) { finish(); });
+        if (!cutIn) {
+            finish();
+            return true;
+        }
+        addChild(cutIn, kCutInZOrder);
+        cutIn->setVisible(true);
+        cutIn->start();
+        execDelay(kTurnResultCutInLimit, finish);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        bool shown = false;
+        for (QuestPlayer* prince : getPlayerList()) {
+            if (!questparty::isPrepared(prince)) continue;
+            if (const char* file = chainEffectOf(prince->getPlayerAttr()))
+                if (PartsBase* effect = DispUtils::PartsLoadUI(prince, file, nullptr))
+                    prince->adjustEffectParts(effect);
+            if (QuestSkillPeace* meter = prince->getSkillMeterNode()) {
+                const int value = getTurnAttackPointValue(prince);
+                meter->popAttackPointToFade(_chainCounter, value);
+                _turnAttackPointTotal += value;
+                _turnAttackPlayerList.push_back(prince);
+                shown = true;
+            }
+        }
+        bool recoveryShown = false;
+        const int recovery = getPopRecoveryPointValue(_chainCounter, &recoveryShown);
+        if (hasPartySkillEffect(kRecoveryByTurnType)) {
+            const int byTurn = QuestBattleCalculator::Recovery::calcPartyRecoveryByTurn(
+                _battleMemberLogicManager, static_cast<int>(getPlayerHpRate() * 100));
+            popRecoveryPointByTurnEffect(byTurn);
+            popRecoveryPointByTurnToFade(byTurn);
+            shown = true;
+        }
+        if (recoveryShown) {
+            popRecoveryPointToFade(recovery);
+            shown = true;
+        }
+        if (shown)
+            execDelay(1.0f, next);
+        else
+            next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        std::set<int> effects;
+        for (QuestPlayer* prince : getPlayerList()) {
+            if (!questparty::isPrepared(prince)) continue;
+            const int id = prince->showSkillActiveByChain(_chainCounter);
+            if (id > 0) effects.insert(id);
+        }
+        for (int id : effects)
+            playSeWithEffectId(id);
+        if (effects.empty())
+            next();
+        else
+            execDelay(1.0f, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        const int total = getTurnRecoveryTotal();
+        if (total >= 0) {
+            next();
+            return true;
+        }
+        execMonsterAttackAttr(
+            nullptr, 0, 0.2f, -total, kNegativeRecoveryEffect, false, 1,
+            [this, next] {
+                execDelay(1.0f, next);
+                return true;
+            },
+            [this] {
+                clearQueue();
+                onHPLevelZero();
+            });
+        return true;
+    });
+    pushQueue([this](Done next) {
+        if (!_ringReachedBottom) {
+            next();
+            return true;
+        }
+        _ringReachedBottom = false;
+        attackRingAction(next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        const int total = getTurnRecoveryTotal();
+        if (total > 0)
+            execRecoveryToPlayerHP(static_cast<float>(total), next);
+        else
+            next();
         return true;
     });
     pushQueue([this](Done next) {
@@ -279,20 +455,28 @@ void QuestBattle::attackToEnemy(float delay) {
         if (!target) target = previous;
         if (!target) continue;
         if (target != previous) stagger = 0;
-        engine::Vec2 aim = questparty::attackFrontPos(target);
-        aim.x += static_cast<float>(std::rand() % 40 - 20);
+        // The number lands where the prince aims, stepped up so one wave's numbers do not cover each other.
+        const float spread = static_cast<float>(std::rand() % 40 - 20);
+        const engine::Vec2 aim = questparty::attackFrontPos(target) + engine::Vec2(spread, 0);
+        const engine::Vec2 numberOffset(spread, static_cast<float>(stagger));
         const bool critical = std::rand() % 100 <= 10;
         const bool ignoreDefence =
             std::rand() % 100 <= player->getSkillValueByTargetKind(kIgnoreDefence) / 100;
+        const int ignoreDefenceEffect = ignoreDefence ? player->getSkillAttackIgnoreDefenseEffectId() : 0;
         int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
                                                   critical, ignoreDefence, erased);
-        damage = std::min(damage, target->calcDamageCutToParam(damage, player->getPlayerAttr()));
-        const int index = stagger;
+        const int cut = target->calcDamageCutToParam(damage, player->getPlayerAttr());
+        int cutEffect = target->getSkillDamageCutEffectId(player->getPlayerAttr());
+        if (cut < damage) {
+            damage = cut;
+            cutEffect = kDamageLimitEffect;
+        }
         ++_pendingAttackCount;
         questparty::memberAttack(
             this, player, delay, aim,
-            [this, target, player, damage, critical, index] {
-                doKnockBackMonster(target, player, engine::Vec2::ZERO, damage, critical, index, 0);
+            [this, target, player, damage, critical, numberOffset, ignoreDefenceEffect, cutEffect] {
+                doKnockBackMonster(target, player, numberOffset, damage, critical, ignoreDefenceEffect,
+                                   cutEffect, true);
             },
             [this] {
                 if (_pendingAttackCount > 0) --_pendingAttackCount;
@@ -317,7 +501,57 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
     if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
     unschedule(kDamageCheckKey);
     changeAnimationInterval(kNormalInterval);
-    // Additional damage and the party's damage by turn wait for their skill effects.
+    std::set<int> attrs;
+    for (QuestPlayer* prince : _turnAttackPlayerList)
+        if (prince) attrs.insert(prince->getPlayerAttr());
+    const int attrCount = static_cast<int>(attrs.size());
+    const bool barrierStage =
+        isPartTwoLastBossLastForm() || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
+    if (_config && _config->isAdditionalDamage(attrCount)) {
+        const int damage = static_cast<int>(
+            _config->chainCoefficient(_chainCounter) *
+            static_cast<float>(_config->getAdditionalDamageValue(_turnAttackPointTotal, attrCount)));
+        const int effect = _config->getAdditionalDamageEffectId();
+        pushQueue([this, damage, effect, barrierStage](Done next) {
+            if (isDefeatAll()) {
+                next();
+                return true;
+            }
+            resetTargetMonsterList();
+            QuestMonster* target = getTargetMonster();
+            std::vector<QuestMonster*> hit;
+            if (questparty::isAlive(target)) hit.push_back(target);
+            hitMonstersByTurn(hit, damage, effect, engine::Vec2(0, 35), barrierStage, next);
+            return true;
+        });
+    }
+    if (hasPartySkillEffect(kDamageByTurnType)) {
+        const int damage = QuestBattleCalculator::Attack::calcPartyDamageMonsterByTurn(
+            _battleMemberLogicManager, _chainCounter, static_cast<int>(getPlayerHpRate() * 100));
+        const int effect =
+            _battleMemberLogicManager->getSkillEffectLogicManager()->getEffectId(kDamageByTurnType, nullptr);
+        pushQueue([this, damage, effect, barrierStage](Done next) {
+            if (isDefeatAll()) {
+                next();
+                return true;
+            }
+            std::vector<QuestMonster*> hit;
+            QuestMonster* target = getTargetMonster();
+            for (QuestMonster* monster : _monsterList) {
+                if (!questparty::isAlive(monster)) continue;
+                const bool all = (_config && _config->isTargetMarkEnabled(_stageCounter)) || !target;
+                if (all || monster == target) hit.push_back(monster);
+            }
+            hitMonstersByTurn(hit, damage, effect, engine::Vec2::ZERO, barrierStage, next);
+            return true;
+        });
+    }
+    if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        pushQueue([this](Done next) {
+            execDelay(1.0f, [this, next] { playStageEventMonsterLowerHp(next); });
+            return true;
+        });
+    }
     pushQueue([this](Done next) {
         unschedule(kMonsterAttackKey);
         schedule([this](float dt) { updateForCheckToMonsterAttack(dt); }, kFrame, kMonsterAttackKey);
@@ -327,23 +561,59 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
     executeQueue();
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
-                                     int damage, bool, int attackIndex, int) {
-    if (!questparty::isAlive(monster)) return;
-    // Numbers of one wave step upwards so they do not cover each other.
-    showHitNumber(monster, attacker ? attacker->getPlayerAttr() : 0, damage,
-                  point + engine::Vec2(0, static_cast<float>(attackIndex)));
-    _monsterDamageSum += damage;
-    const bool defeated = questparty::damageMonster(monster, damage);
-    // Drops count and the targets move on when the hit lands, not when the animation ends.
-    if (defeated) onDefeatMonster(monster);
-    questparty::monsterKnockBack(
-        this, monster,
-        [this, monster, defeated] {
-            if (!defeated) return;
-            questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
-        },
-        kUnitActionTimeout);
+void QuestBattle::hitMonstersByTurn(const std::vector<QuestMonster*>& monsters, int damage, int effect,
+                                    const engine::Vec2& offset, bool barrierStage, Done done) {
+    // Every hit is counted before any starts, so one that ends at once cannot end the join early.
+    auto pending = std::make_shared<int>(barrierStage ? 0 : static_cast<int>(monsters.size()));
+    auto joined = std::make_shared<Done>(barrierStage ? Done() : done);
+    auto end = [pending, joined] {
+        if (--*pending > 0 || !*joined) return;
+        Done call = std::move(*joined);
+        *joined = nullptr;
+        call();
+    };
+    for (QuestMonster* monster : monsters) {
+        float raw = static_cast<float>(damage) - monster->getDefense();
+        if (raw < 1) raw = 1;
+        int value = std::max(1, monster->calcDamageFromPlayerWithValue(raw, 0));
+        const int cut = monster->calcDamageCutToParam(value, 0);
+        int cutEffect = monster->getSkillDamageCutEffectId(0);
+        if (value > cut) {
+            value = cut;
+            cutEffect = kDamageLimitEffect;
+        }
+        doKnockBackMonsterWithCallback(monster, effect, 0, cutEffect, 0, offset, value, false, true,
+                                       barrierStage ? Done() : Done(end), false);
+    }
+    if (barrierStage) {
+        execDelay(0.6f, done);
+        return;
+    }
+    if (monsters.empty()) done();
+}
+
+void QuestBattle::doKnockBackMonsterByTurnEnd(Done done) {
+    std::vector<QuestMonster*> acted;
+    for (QuestMonster* monster : _monsterList)
+        if (questparty::isAlive(monster) && monster->getRemainTurnCount() == monster->getDefaultTurnCount())
+            acted.push_back(monster);
+    if (acted.empty()) {
+        done();
+        return;
+    }
+    auto pending = std::make_shared<int>(static_cast<int>(acted.size()));
+    auto joined = std::make_shared<Done>(std::move(done));
+    for (QuestMonster* monster : acted) {
+        doKnockBackMonsterWithCallback(
+            monster, 0, 0, 0, 0, engine::Vec2::ZERO, 999999, false, false,
+            [pending, joined] {
+                if (--*pending > 0 || !*joined) return;
+                Done call = std::move(*joined);
+                *joined = nullptr;
+                call();
+            },
+            false);
+    }
 }
 
 void QuestBattle::showHitNumber(QuestMonster* monster, int attribute, int damage,
@@ -396,34 +666,28 @@ PartsBase* QuestBattle::showDamageNumText(int damage, const engine::Vec2& positi
     return part;
 }
 
-void QuestBattle::onDefeatMonster(QuestMonster* monster) {
-    if (!monster) return;
-    const int items = questparty::itemsOf(monster);
-    if (items > 0) {
-        const ConfigMonster* config = monster->getConfig();
-        PartsBase* box = nullptr;
-        if (config)
-            box = createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20), items,
-                                 config->_dropObjType, config->_dropObjId,
-                                 static_cast<int>(config->_dropObjCount));
-        // Without a box to fly in, the items still count.
-        if (!box) {
-            _itemCount += items;
-            setNumItemBox(_itemCount);
-        }
-    }
-    const int gold = questparty::goldOf(monster);
-    _goldCounter += gold;
-    if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
-    resetTargetMonsterList();
-}
-
 // ---- the enemies' turn ----
 
 void QuestBattle::updateForCheckToMonsterAttack(float) {
     if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
     unschedule(kMonsterAttackKey);
+    auto partyDefeated = [this] {
+        clearQueue();
+        onHPLevelZero();
+    };
+    auto recoveryByTurn = [this] {
+        if (!isRecoveryByTurn()) return;
+        pushQueue([this](Done next) {
+            execDelay(0.5f, next);
+            return true;
+        });
+        pushQueue([this](Done next) {
+            execRecoveryByTurn(next);
+            return true;
+        });
+    };
     if (isDefeatAll()) {
+        recoveryByTurn();
         pushQueue([this](Done next) {
             onDefeatAll(1.25f);
             next();
@@ -444,7 +708,7 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
         checkStageEvent(2, next);
         return true;
     });
-    // The party's recovery by turn waits for its table.
+    recoveryByTurn();
     pushQueue([this, acting](Done next) {
         onEndPlayerPhase(acting);
         next();
@@ -459,6 +723,7 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
         if (!questparty::isAlive(monster) || questparty::remainTurnCount(monster) >= 1) continue;
         pushQueue([monster](Done next) {
             questparty::showMonsterControls(monster, false);
+            monster->onAttackedWithCondition();
             next();
             return true;
         });
@@ -478,20 +743,61 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
                 });
                 continue;
             }
-            pushQueue([this, monster](Done next) {
+            pushQueue([this, monster, partyDefeated](Done next) {
                 attackToCharacterExec(
-                    monster, 0.5f, [next] { return next(), true; },
-                    [this] {
-                        clearQueue();
-                        onHPLevelZero();
-                    });
+                    monster, 0.5f, [next] { return next(), true; }, partyDefeated);
                 return true;
             });
         }
     }
+    pushQueue([this, acting, partyDefeated](Done next) {
+        if (!_config || !_config->isDamagePlayerByTurn()) {
+            next();
+            return true;
+        }
+        const int attr = _config->getDamagePlayerByTurnAttr();
+        const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
+            _battleMemberLogicManager, static_cast<float>(_config->getDamagePlayerByTurn()), attr);
+        execMonsterAttackAttr(
+            nullptr, attr, acting ? 1.2f : 0.2f, damage, _config->getDamagePlayerByTurnEffectId(), true, 1,
+            [next] { return next(), true; }, partyDefeated);
+        return true;
+    });
     pushQueue([this](Done next) {
         if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
         next();
+        return true;
+    });
+    if (acting && (isScoreModeBattle() || isPuzzleMissionBattle())) {
+        pushQueue([this](Done next) {
+            doKnockBackMonsterByTurnEnd([this, next] {
+                if (!isDefeatAll()) {
+                    next();
+                    return;
+                }
+                onDefeatAll(1.25f);
+                clearQueue();
+            });
+            return true;
+        });
+    }
+    pushQueue([this](Done next) {
+        std::vector<QuestMonster*> healing;
+        for (QuestMonster* monster : _monsterList)
+            if (questparty::isAlive(monster) && monster->getRecoveryPointByTurn() > 0)
+                healing.push_back(monster);
+        if (healing.empty()) {
+            next();
+            return true;
+        }
+        execDelay(1.0f, [this, healing, next] {
+            for (QuestMonster* monster : healing) {
+                monster->setRecovery(monster->getRecoveryPointByTurn());
+                playQuestEffect(this, 2, monster->getMonsterPos(), nullptr);
+            }
+            playSeWithEffectId(2);
+            next();
+        });
         return true;
     });
     pushQueue([this, acting](Done next) {
@@ -502,123 +808,94 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
     executeQueue();
 }
 
-void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
-                                    Done partyDefeated) {
-    questparty::showMonsterControls(monster, false);
-    std::vector<MonsterSkillEffect> fired;
-    const MonsterSkill skill =
-        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
-    for (const MonsterSkillEffect& effect : skill._skillEffectList)
-        if (static_cast<double>(std::rand()) / 2147483648.0 <= effect._activeProbability / 10000.0)
-            fired.push_back(effect);
-    if (fired.empty()) {
-        attackToCharacterExec(monster, delay, std::move(done), std::move(partyDefeated));
-        return;
-    }
-    _monsterSkillName = skill._skillName;
-    _monsterSkillTutorialTypes.clear();
-    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
-        questparty::resetTurnCount(monster);
-        questparty::showMonsterControls(monster, true);
-        if (!_monsterSkillTutorialTypes.empty() &&
-            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
-            _monsterSkillTutorialNext = [done] {
-                if (done) done();
-            };
-            return;
-        }
-        if (done) done();
-    });
-}
-
-void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
-                                        Done partyDefeated) {
-    execMonsterAttack(monster, delay, questparty::monsterAttackDamage(monster), 5, false, std::move(done),
-                      std::move(partyDefeated));
-}
-
-void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int, bool,
-                                    std::function<bool()> done, Done partyDefeated) {
-    auto finish = [this, attacker, done, partyDefeated] {
-        if (attacker) {
-            questparty::resetTurnCount(attacker);
-            questparty::showMonsterControls(attacker, true);
-        }
-        if (_playerHP <= 0) {
-            if (partyDefeated) partyDefeated();
-        } else if (done) {
-            done();
-        }
-    };
-    auto hit = [this, damage] {
-        const bool fatal = _playerHP - static_cast<float>(damage) <= 0;
-        // A full enough party survives one fatal hit once per battle.
-        const float rate = _playerHPMax > 0 ? _playerHP / _playerHPMax : 0;
-        if (fatal && _config && rate * 100 >= static_cast<float>(_config->getHPHoldRate()))
-            _hpHoldActive = true;
-        const bool survives = _hpHoldActive || ConfigQuest::getInstance()->isNoDamage || !fatal;
-        doDamageShakeActionPlayerAll(0.1f, survives, 0.4f, 0);
-        PelmoraSoundManager::getInstance()->playSE("12010", false, 0);
-    };
-    auto end = [this, damage, finish] {
-        if (_hpHoldActive) {
-            playQuestEffect(_playerHPBarBody.get(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
-            setPlayerHPLevel(1);
-            _hpHoldActive = false;
-            if (_config) _config->setHPHoldRate(kHpHoldOff);
-            PelmoraSoundManager::getInstance()->playSE("12027", false, 0);
-        } else {
-            applyDamageToPlayerHP(damage);
-        }
-        finish();
-    };
-    if (!attacker) {
-        execDelay(delay, [this, hit, end] {
-            hit();
-            execDelay(0.2f, end);
-        });
-        return;
-    }
-    questparty::monsterAttack(this, attacker, delay, questparty::partyMiddle(getPlayerList()), hit, end,
-                              delay + kUnitActionTimeout);
-}
-
-void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId) {
-    for (QuestPlayer* player : getPlayerList()) {
-        if (!player) continue;
-        player->doDamageShakeAction(delay, survives, duration);
-        if (effectId > 0) playQuestEffect(this, effectId, player->getBodyPosition(), nullptr);
-    }
-    if (effectId > 0) playSeWithEffectId(effectId);
-}
-
-void QuestBattle::applyDamageToPlayerHP(int damage) {
-    if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
-    setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
-}
-
 // ---- stages ----
 
 void QuestBattle::setStageIndex(int clearedStages) {
     _stageCounter = clearedStages;
     const int stages = getStageNum();
     const int current = std::min(clearedStages + 1, stages);
-    // The configuration's current stage index waits for its setter.
-    if (_stageStatus) _stageStatus->setString(std::to_string(current) + "/" + std::to_string(stages));
+    if (_config) _config->setCurrentStageIndex(current);
+    const bool lastBoss = _config && _config->isTwelfthLastBossBattle(false);
+    const std::string text = lastBoss ? "1/1" : std::to_string(current) + "/" + std::to_string(stages);
+    if (_stageStatus) _stageStatus->setString(text);
+}
+
+namespace {
+constexpr const char* kNextStageKey = "QuestBattle::setNextStagePuzzleMode";
+} // namespace
+
+void QuestBattle::runNextStageStep(bool withoutReady) {
+    // Whichever comes first, the cut-in's end or the 2.0 s step, starts the stage; once.
+    if (!isScheduled(kNextStageKey)) return;
+    unschedule(kNextStageKey);
+    if (withoutReady)
+        setNextStagePuzzleModeWithoutReady();
+    else
+        setNextStagePuzzleMode();
+}
+
+void QuestBattle::showNextStage() {
+    setStageIndex(_stageCounter);
+    PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    startBackgroundAnimation();
+    for (QuestPlayer* player : getPlayerList())
+        if (player) player->doRunMotion();
+    const bool scoreBattle = _config && (_config->isScoreMode() || _config->isScoreAttack);
+    const bool lastStage = _stageCounter > 0 && currentStageIndex() == getStageNum();
+    const bool withoutReady = lastStage && scoreBattle;
+    // Scheduled first, so a completion that comes at once starts the stage at once.
+    scheduleOnce([this, withoutReady](float) { runNextStageStep(withoutReady); }, 2.0f, kNextStageKey);
+    if (lastStage) {
+        auto bossCutIn = [this, withoutReady] {
+            _scoreReport = nullptr;
+            showCutIn(
+                CUTIN_BOSS_BATTLE,
+                [this, withoutReady](int) {
+                    setAlertMode(false);
+                    runNextStageStep(withoutReady);
+                },
+                0);
+        };
+        if (_config && (_config->isScoreMode() || _config->isScoreAttack))
+            _scoreReport = createScoreReport(_stageCounter, [bossCutIn](int) { bossCutIn(); });
+        else
+            bossCutIn();
+    } else if (scoreBattle) {
+        _scoreReport = createScoreReport(_stageCounter, [this](int) { runNextStageStep(false); });
+    } else {
+        showCutIn(
+            CUTIN_STAGE_STEP, [this](int) { runNextStageStep(false); }, 0.5f);
+    }
+    _stageTurnCount = 0;
+    if (_config) {
+        _config->resetStageScore();
+        _config->execByStage();
+    }
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByStage();
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    // The change guards of these types count stages (guard kind 3).
+    decChangeGuardCount(82, 3, 1);
+    decChangeGuardCount(83, 3, 1);
 }
 
 void QuestBattle::setNextStagePuzzleMode() {
-    setStageIndex(_stageCounter);
     for (QuestPlayer* player : getPlayerList())
-        questparty::waitMembersOfAttr({player}, questparty::memberAttr(player));
+        if (player) player->doWaitMotion(true);
+    stopBackgroundAnimation();
     // Item drops still on the field are settled at once.
-    for (const ItemDrop& drop : _itemDropList)
-        _itemCount += drop.count;
-    _itemDropList.clear();
+    absrbItemDropsDel();
     setupMonsterView(_stageCounter);
-    _stageTurnCount = 0;
-    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
-    execDelay(0, [this] { readyFromNextStage(); });
+    entryMonster(1.0f);
+    if (getSDCharaMonsterCount() == 0) {
+        scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+        return;
+    }
+    setSDCharaMonsterVisible(false);
+    execDelay(1.0f, [this] {
+        appearSDCharaMonster([this] {
+            scheduleOnce([this](float) { readyFromNextStage(); }, 0, "QuestBattle::readyFromNextStage");
+        });
+    });
 }
 
 void QuestBattle::readyFromNextStage() {
@@ -676,6 +953,7 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     setupMonsterView(_stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();
+    entryMonster(0.01f);
     auto text = map.find("peaceViewList");
     if (text != map.end() && text->second.getType() == engine::Value::Type::STRING) {
         loadPuzzlePeaceFromData(text->second.asString(), intList(map, "peaceIdList"),
@@ -761,12 +1039,71 @@ void QuestBattle::entryEnemyBeforeQuestStartPhase() {
         appearLastBoss([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
         return;
     }
-    for (QuestMonster* monster : _monsterList)
-        questparty::walkInMonster(monster, 1.0f);
-    execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+    if (getSDCharaMonsterCount() == 0) {
+        postViewEvent("EntryEnemyBeforeQuestStartPhase");
+        return;
+    }
+    appearSDCharaMonster([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
 }
 
 void QuestBattle::transformEnemyBeforeQuestStartPhase() {
-    // Transformed small-character monsters wait for the small-figure enemy battles.
-    postViewEvent("TransformEnemyBeforeQuestStartPhase");
+    std::vector<QuestMonster*> transforming;
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getConfig() && !monster->getConfig()->_transformationEffectFile.empty())
+            transforming.push_back(monster);
+    if (getSDCharaTransformedMonsterCount() < 1 || transforming.empty()) {
+        postViewEvent("TransformEnemyBeforeQuestStartPhase");
+        return;
+    }
+    auto remaining = std::make_shared<int>(static_cast<int>(transforming.size()));
+    for (QuestMonster* monster : transforming) {
+        monster->setCallbackOnFinishMonsterTransformAnim([this, remaining] {
+            if (--*remaining <= 0) postViewEvent("TransformEnemyBeforeQuestStartPhase");
+        });
+        monster->runMonsterTransformAnim();
+    }
+}
+
+namespace {
+// The enemies' three places in design points: short screens, screens with a navigation
+// bar, and (from the tuning table) every other screen.
+constexpr float kMonsterPlacesShort[3][2] = {{195, 910}, {80, 865}, {230, 825}};
+constexpr float kMonsterPlacesWithNavigationBar[3][2] = {{185, 960}, {80, 895}, {220, 835}};
+} // namespace
+
+void QuestBattle::entryMonster(float duration) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size design =
+        view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
+    const bool shortScreen = design.height == 480;
+    engine::Vec2 places[3];
+    if (shortScreen || isExistNavigationBar()) {
+        const auto& table = shortScreen ? kMonsterPlacesShort : kMonsterPlacesWithNavigationBar;
+        for (int i = 0; i < 3; ++i)
+            places[i] = engine::Vec2(table[i][0], table[i][1]);
+    } else {
+        const DebugParam* tuning = _debugParam ? _debugParam : DebugParam::getInstance();
+        const float x =
+            static_cast<float>(tuning->getUpper("MonsterBaseX.-X") - tuning->getLower("MonsterBaseX.-X"));
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Monster" + std::to_string(i + 1);
+            places[i] = engine::Vec2(x + static_cast<float>(tuning->getUpper(name)),
+                                     static_cast<float>(tuning->getLower(name)));
+        }
+    }
+    if (_monsterList.size() == 1) places[0] += engine::Vec2(-15, -5);
+    adjustBossMonsterPositionTable(shortScreen, places, 3);
+    for (size_t i = 0; i < _monsterList.size() && i < 3; ++i) {
+        QuestMonster* monster = _monsterList[i];
+        if (!monster) continue;
+        const engine::Vec2 target =
+            getGameObjectPosition(0, _boardScale * places[i].x, _boardScale * places[i].y);
+        if (questparty::isAlive(monster)) monster->setVisible(true);
+        monster->setPosition(target - engine::Vec2(200, 0));
+        engine::FiniteTimeAction* walk =
+            engine::EaseCubicActionOut::create(engine::MoveTo::create(duration, target));
+        monster->runAction(walk);
+        entryBossObject(monster, walk);
+    }
+    resetTargetMonsterList();
 }

@@ -12,6 +12,7 @@
 // After the effect manager: the member holds one.
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -40,6 +41,11 @@ std::function<void()> onceWithTimeout(engine::Node* host, float timeout, std::fu
     }
     return once;
 }
+} // namespace
+
+namespace {
+// Enemies above their item boxes and shadows (3).
+constexpr int kMonsterZOrder = 5;
 } // namespace
 
 namespace questparty {
@@ -149,7 +155,7 @@ std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::
 }
 
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
-                                               float scale) {
+                                               float scale, bool transformAllowed) {
     std::vector<QuestMonster*> monsters;
     if (!config) return monsters;
     const std::vector<ConfigMonster*> list = config->getMonsterList(stage);
@@ -157,15 +163,18 @@ std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int st
     const float step = list.empty() ? 0.f : width / static_cast<float>(list.size());
     int index = 0;
     for (ConfigMonster* data : list) {
-        QuestMonster* monster = QuestMonster::create(data);
+        QuestMonster* monster =
+            data && data->_imageCardId > 0 ? QuestSDCharaMonster::create(data) : QuestMonster::create(data);
         if (!monster) continue;
         monster->resetData(); // a new enemy enters with its full HP
         monster->setPositionIndex(index);
-        monster->setupView(scale, true, 0, "", false);
+        monster->setupView(scale, true, config->getQuestRootPartNo(),
+                           data ? data->_transformationEffectFile : "", transformAllowed);
         const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
         monster->setPosition(at);
         monster->setBasePos(at);
-        if (layer) layer->addChild(monster);
+        monster->setTag(index + 10000 * config->getCurrentStageIndex());
+        if (layer) layer->addChild(monster, kMonsterZOrder);
         monsters.push_back(monster);
         ++index;
     }
@@ -308,20 +317,23 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster) {
     return monster->getParent()->convertToWorldSpace(monster->getAttackFrontPos());
 }
 
-void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
-                   Callback hit, Callback end, float timeout) {
+void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, float delay,
+                   const engine::Vec2& target, Callback hit, Callback end, Callback animationEnd,
+                   float timeout) {
     auto hitOnce = onceWithTimeout(host, timeout, std::move(hit));
     auto endOnce = onceWithTimeout(host, timeout, [hitOnce, end = std::move(end)] {
         hitOnce();
         if (end) end();
     });
+    auto animationOnce = onceWithTimeout(host, timeout, std::move(animationEnd));
     if (!monster) {
         endOnce();
+        animationOnce();
         return;
     }
     const engine::Vec2 local =
         monster->getParent() ? monster->getParent()->convertToNodeSpace(target) : target;
-    monster->doAttackAction(5, delay, hitOnce, endOnce, nullptr, local);
+    monster->doAttackAction(effectKind, delay, hitOnce, endOnce, animationOnce, local);
 }
 
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
@@ -378,13 +390,6 @@ void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& pl
 
 void waitMember(QuestPlayer* player) {
     if (player) player->doWaitMotion(true);
-}
-
-void walkInMonster(QuestMonster* monster, float duration) {
-    if (!monster) return;
-    const engine::Vec2 place = monster->getBasePos();
-    monster->setPosition(engine::Vec2(place.x - 640.f, place.y));
-    monster->runAction(engine::MoveTo::create(duration, place));
 }
 
 } // namespace questparty

@@ -39,8 +39,10 @@ using Callback = std::function<void()>;
 // The party's units in party order, laid out on the layer; the configuration keeps the data.
 std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale);
 // The stage's enemies in fighting order, laid out side by side on the layer.
+// An enemy whose data names a prince card is a small figure. Each is tagged with its index
+// and the stage; transformAllowed lets the enemies with a transformation file set it up.
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
-                                               float scale);
+                                               float scale, bool transformAllowed = false);
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
 int hpOf(const QuestMonster* monster);
@@ -73,9 +75,11 @@ void monsterDefeated(engine::Node* host, QuestMonster* monster, Callback done, f
 // --- the enemies' attack ---
 int monsterAttackDamage(const QuestMonster* monster);
 engine::Vec2 attackFrontPos(const QuestMonster* monster);
-// The enemy's attack on the party: hit once, then end, each at most timeout seconds late.
-void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
-                   Callback hit, Callback end, float timeout);
+// The enemy's attack on the party: hit once, then end, then the animation's end, each at
+// most timeout seconds late.
+void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, float delay,
+                   const engine::Vec2& target, Callback hit, Callback end, Callback animationEnd,
+                   float timeout);
 
 // --- entry ---
 // The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s
@@ -83,8 +87,6 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const
 void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
                  Callback arrive, float timeout);
 void waitMember(QuestPlayer* player);
-// Enemies walk in from the left over the duration.
-void walkInMonster(QuestMonster* monster, float duration);
 
 // --- resume data of the units ---
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players);

@@ -231,14 +231,10 @@ bool QuestBattle::showMonsterSkillSectionTutorial(int skillType) {
 
 void QuestBattle::execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits,
                                          Done done) {
-    if (hits <= 0) {
-        if (done) done();
-        return;
-    }
-    execMonsterAttack(
-        monster, 0.1f, damage, effectId, true,
-        [this, monster, damage, effectId, hits, done] {
-            execMonsterSkillAttack(monster, damage, effectId, hits - 1, done);
+    execMonsterAttackAttr(
+        monster, monster ? monster->getAttr() : 0, 0.1f, damage, effectId, true, hits,
+        [done] {
+            if (done) done();
             return true;
         },
         [this] {
@@ -391,7 +387,16 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
             if (done) done();
             return true;
         }
-        execMonsterSkillAttack(nullptr, d, effect._skillEffectId, 1, done);
+        execMonsterAttackAttr(
+            nullptr, attr, 0, d, effect._skillEffectId, true, 1,
+            [done] {
+                if (done) done();
+                return true;
+            },
+            [this] {
+                clearQueue();
+                onHPLevelZero();
+            });
         return true;
     }
     case 39:

@@ -6,10 +6,13 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -79,6 +82,7 @@ void QuestBattle::enterBattle() {
     }
     setupPlayerView();
     setupMonsterView(0);
+    entryMonster(0.01f);
     if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
@@ -204,6 +208,7 @@ void QuestBattle::setupReadyMode() {
     setQuestMode(QUEST_MODE_READY);
     changeAnimationInterval(kNormalInterval);
     setTapEnableSkillPeace(true);
+    clearErasePeaceCountForAttack();
     _maxChain = 0;
     _chainCounter = 0;
     _recoveryPeaceCounter = 0;
@@ -220,6 +225,7 @@ void QuestBattle::setupReadyMode() {
 }
 
 void QuestBattle::countDownForTurnMode() {
+    hideReadyEffect();
     changeAnimationInterval(kPlayerTurnInterval);
     resumeInternal(0);
     hideCountdownClock();
@@ -264,7 +270,7 @@ void QuestBattle::render(float dt) {
         if (_groupSelect && _turnTimer)
             setFeverLevel(DebugParam::getInstance()->getLower("FeverUpTime.FeverMax") *
                               _turnTimer->getFeverProgressRate(),
-                          false);
+                          true);
         double remain = getRemainTurnTime();
         notify(kEventRemainTurnTime, &remain);
         if (remain <= 0) {
@@ -296,11 +302,33 @@ void QuestBattle::onTurnTimeUp() {
         doPuzzleMissionResult();
     else
         doTurnResultEffect();
+    if (_config) {
+        _config->addScoreAttackTurnCount(1);
+        if (_config->scoreModeInfo.maxChain < _maxChain) _config->scoreModeInfo.maxChain = _maxChain;
+    }
+    // The turn is spent here, not in the turn result, which a resumed battle runs again.
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getHPValue() > 0) monster->decrementTurnCount();
 }
 
 void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
+    if (_config) _config->execByTurn();
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByTurn();
+    for (QuestMonster* monster : _monsterList)
+        if (monster) monster->execByTurn();
+    // The change guards of these types count turns (guard kind 2).
+    decChangeGuardCount(82, 2, 1);
+    decChangeGuardCount(83, 2, 1);
     if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
     _chainCounter = 0;
+    _recoveryPoint = 0;
+    _recoveryPointByTurn = 0;
+    const float hpMax = static_cast<float>(getPlayerTotalHP());
+    if (hpMax > 0 && hpMax != _playerHPMax) {
+        _playerHPMax = hpMax;
+        if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
+        updatePlayerHP(0);
+    }
     if (!scheduleNext) return;
     scheduleOnce([this](float) { resetTurnMode(); }, longDelay ? 1.0f : 0.5f, kResetTurnModeKey);
 }
@@ -434,6 +462,9 @@ void QuestBattle::playQuestStartCutIn() {
 
 void QuestBattle::onDefeatAll(float delay) {
     setQuestMode(QUEST_MODE_ATTACK);
+    changeAnimationInterval(kNormalInterval);
+    // The turn's timed effects run out as at any turn's end; the next turn comes with the stage.
+    onEndTurn(false, false);
     // The clear follows 0.2 s after the last box has landed.
     absorbItemDrops(delay, [this] { execDelay(0.2f, [this] { showStageClear(); }); });
 }
@@ -441,6 +472,8 @@ void QuestBattle::onDefeatAll(float delay) {
 void QuestBattle::showStageClear() {
     if (showLastBossStageClear()) return;
     clearQueue();
+    // A resume restarts a stage end whose clear events have not played yet.
+    if (getStageEventUnitId(3) > 0) saveQuestData(RESTORE_PHASE_STAGE_END);
     pushQueue([this](Done next) {
         checkStageEvent(3, next);
         return true;
@@ -461,17 +494,21 @@ void QuestBattle::showStageClear() {
 
 void QuestBattle::showStageClearEnd() {
     if (_stageCounter >= getStageNum()) {
-        // The score report is immediate outside score modes.
         saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
-        executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        // The last stage's score report first (none outside score modes), then the finish.
+        _scoreReport = createScoreReport(_stageCounter, [this](int) {
+            _scoreReport = nullptr;
+            for (QuestPlayer* player : getPlayerList())
+                if (player) player->doVictoryMotion();
+            executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        });
         return;
     }
     showCutIn(
         CUTIN_STAGE_CLEAR,
         [this](int) {
             resumeInternal(0);
-            PelmoraSoundManager::getInstance()->playSE("13001", false);
-            setNextStagePuzzleMode();
+            showNextStage();
         },
         0);
 }
@@ -522,8 +559,10 @@ void QuestBattle::applyContinue() {
 }
 
 void QuestBattle::onEndPlayerPhase(bool) {
-    // The configuration's, the party's and the enemies' end-of-phase hooks wait for
-    // their classes.
+    if (_config) _config->execByEndPlayerPhase();
+    if (_battleMemberLogicManager) _battleMemberLogicManager->execByEndPlayerPhase();
+    for (QuestMonster* monster : _monsterList)
+        if (monster) monster->execByEndPlayerPhase();
 }
 
 void QuestBattle::onGamePause() {

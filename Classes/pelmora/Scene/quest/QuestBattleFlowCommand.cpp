@@ -93,6 +93,9 @@ int QuestBattle::executeCommand(int command, void* argument) {
     case 661: // a recovery piece at the board position handed over
         if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
         return 0;
+    case COMMAND_CRITICAL:
+        if (argument) showCriticalMark(*static_cast<engine::Vec2*>(argument));
+        return 0;
     case 669:
         if (argument) setQuestMode(*static_cast<int*>(argument));
         return 0;

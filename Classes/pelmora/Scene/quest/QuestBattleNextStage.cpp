@@ -12,8 +12,9 @@ void QuestBattle::setNextStagePuzzleModeWithoutReady() {
     for (QuestPlayer* player : getPlayerList())
         if (player) player->doWaitMotion(true);
     stopBackgroundAnimation();
-    // Item drops stay on the field here; the enemies' walk-in waits for entryMonster.
+    // Item drops stay on the field here.
     setupMonsterView(_stageCounter);
+    entryMonster(1.0f);
     auto readyAfterReport = [this] {
         auto scheduleReady = [this] {
             if (!isScheduled(kReadyKey)) scheduleOnce([this](float) { readyFromNextStage(); }, 0, kReadyKey);

@@ -533,20 +533,23 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             if (d < 1) d = 1;
             float dmg = static_cast<float>(m->calcDamageFromPlayerWithValue(d, attr));
             if (dmg < 1) dmg = 1;
+            int cutEffect = m->getSkillDamageCutEffectId(attr);
             const int limit = m->calcDamageCutToParam(static_cast<int>(dmg), attr);
             if (dmg > static_cast<float>(limit)) {
                 dmg = static_cast<float>(limit);
-                playQuestEffect(this, kDamageCutEffect, m->getMonsterPos(), nullptr);
-                playSeWithEffectId(kDamageCutEffect);
+                cutEffect = kDamageCutEffect;
             }
-            showHitNumber(m, attr, static_cast<int>(dmg), engine::Vec2::ZERO);
             // The effect ends once the last enemy's knock-back (or death) has played.
-            doKnockBackMonsterWithCallback(m, static_cast<int>(dmg), [this, done] {
-                if (--skillEffectCount > 0 || !*done) return;
-                Done call = std::move(*done);
-                *done = nullptr;
-                call();
-            });
+            doKnockBackMonsterWithCallback(
+                m, player->getAttackEffectId(), 0, cutEffect, attr, engine::Vec2::ZERO, static_cast<int>(dmg),
+                false, true,
+                [this, done] {
+                    if (--skillEffectCount > 0 || !*done) return;
+                    Done call = std::move(*done);
+                    *done = nullptr;
+                    call();
+                },
+                false);
         }
         return;
     }
@@ -576,10 +579,8 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         for (QuestPlayer* p : targets)
             plans.push_back(atBody(p));
         // The party heals once, when the last part has ended.
-        runCountedParts(this, skillEffectCount, file, plans, [this, amount, onComplete] {
-            recoverPlayerHPForSkill(amount);
-            if (onComplete) onComplete();
-        });
+        runCountedParts(this, skillEffectCount, file, plans,
+                        [this, amount, onComplete] { recoverPlayerHPForSkill(amount, onComplete); });
         playSe("12019");
         return;
     }
@@ -652,10 +653,10 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         const int v = QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
         const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
             _battleMemberLogicManager, static_cast<float>(v), 0);
-        // The hit's attribute (effect id, else 5 without attribute) waits for execMonsterAttackAttr.
+        const bool attributed = data.skillEffectId != 0;
         auto shared = std::make_shared<Done>(onComplete);
-        execMonsterAttack(
-            nullptr, 0.1f, damage, data.skillEffectId != 0 ? data.skillEffectId : 5, true,
+        execMonsterAttackAttr(
+            nullptr, 0, 0.1f, damage, attributed ? data.skillEffectId : 5, attributed, 1,
             [this, shared] {
                 execDelay(1.0f, [shared] {
                     if (*shared) (*shared)();
@@ -669,6 +670,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
                         if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->popAttackPointEnd();
                     removeRecoveryPointEffects();
                     setTapEnableSkillPeace(false);
+                    hideReadyEffect();
                     setQuestMode(QUEST_MODE_ATTACK);
                 }
             });
@@ -771,10 +773,10 @@ void QuestBattle::updatePlayerHPMaxForSkill() {
     updatePlayerHP(0);
 }
 
-void QuestBattle::recoverPlayerHPForSkill(int amount) {
-    // The animated rise waits for execRecoveryToPlayerHP (board and gauge views).
-    if (amount <= 0 || _playerHP <= 0) return;
-    _playerHP = std::min(_playerHPMax, _playerHP + static_cast<float>(amount));
+void QuestBattle::recoverPlayerHPForSkill(int amount, Done done) {
+    // The party heals once with its animation; done comes at its end.
+    execRecoveryToPlayerHP(static_cast<float>(amount), std::move(done));
+    updatePlayerHPBarMeterRecoveryPred();
 }
 
 void QuestBattle::startFeverBySkill() {
@@ -788,5 +790,6 @@ void QuestBattle::startFeverBySkill() {
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     if (table) setFeverLevel(static_cast<float>(table->getLower("FeverUpTime.FeverMax")), true);
     executeCommand(COMMAND_FEVER_START, nullptr);
+    updateFeverLevel(true);
     selectGroup();
 }

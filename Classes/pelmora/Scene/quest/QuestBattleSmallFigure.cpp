@@ -235,7 +235,6 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
             _monsterList.push_back(monster);
         }
         _targetMonsterList = _monsterList;
-        for (QuestMonster* monster : _monsterList)
-            questparty::walkInMonster(monster, 1.0f);
+        entryMonster(1.0f);
     }
 }

@@ -276,8 +276,7 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
         PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
                                                             [this](PartsBase*) {
                                                                 setupMonsterView(_stageCounter);
-                                                                // The entry of the new stage's units waits
-                                                                // for entryMonster.
+                                                                entryMonster(0);
                                                             },
                                                             [this, next](PartsBase* p) {
                                                                 resetForLastBossNextStage();
@@ -407,7 +406,7 @@ void QuestBattle::setupPartTwoLastBossNextStage() {
     });
     pushQueue([this, transform](Done next) {
         setupMonsterView(_stageCounter);
-        // The entry of the new stage's units waits for entryMonster.
+        entryMonster(0);
         if (_monsterList.empty()) {
             // No unit would ever reach its continuing point.
             resetForLastBossNextStage();

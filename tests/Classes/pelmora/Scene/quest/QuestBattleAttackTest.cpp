@@ -78,7 +78,8 @@ protected:
     }
 
     // One red prince of the given HP against one enemy; the battle entered on the scene.
-    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {}) {
+    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {},
+               int stages = 1) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -121,11 +122,13 @@ protected:
         monster.monsterStrength = monsterStrength;
         monster.monsterActionTurn = actionTurn;
         quest->monsterList = {monster};
-        quest->stageList = {Value(
-            ValueMap{{"playIndex", Value(0)},
-                     {"monsterList",
-                      Value(ValueVector{Value(ValueMap{
-                          {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}})};
+        quest->stageList.clear();
+        for (int stage = 0; stage < stages; ++stage)
+            quest->stageList.push_back(Value(ValueMap{
+                {"playIndex", Value(stage)},
+                {"monsterList",
+                 Value(ValueVector{Value(ValueMap{
+                     {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}}));
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -180,8 +183,12 @@ TEST_F(QuestBattleAttackTest, EntryBuildsPartyEnemiesAndBoard) {
 TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
     enter(500, 1, 1, 3);
     traceRedColumn();
-    battle->doTurnResultEffect();
-    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+    battle->onTurnTimeUp();
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
+    // The turn result (its cut-in and the attack points) comes first, bounded in time.
+    for (int frame = 0; battle->getQuestMode() != QUEST_MODE_ATTACK && frame < 600; ++frame)
+        frames(1);
+    ASSERT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
     // Both red members (the deck's and the friend) go in.
     EXPECT_EQ(battle->getPendingAttackCount(), static_cast<int>(battle->getPlayerList().size()));
     frames(150); // the attack, the knock-back and the defeat, each bounded in time
@@ -192,17 +199,17 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
 
 TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
     enter(500, 1000000, 120, 1);
-    battle->doTurnResultEffect(); // nobody prepared: no attack, the enemy's turn follows
-    frames(200);
+    battle->onTurnTimeUp(); // nobody prepared: no attack, the enemy's turn follows
+    frames(450);            // the turn result, then the enemy's turn
     EXPECT_FALSE(battle->isDefeatAll());
-    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 380);
+    EXPECT_NEAR(battle->getPlayerHP(), 380, 6); // the strength, give or take 5 %
     EXPECT_EQ(battle->getChainCounter(), 0);
 }
 
 TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     enter(100, 1000000, 1000, 1);
-    battle->doTurnResultEffect();
-    frames(200);
+    battle->onTurnTimeUp();
+    frames(450); // the turn result, then the enemy's turn
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
     EXPECT_EQ(battle->getQueueSize(), 0u);
 }
@@ -220,8 +227,8 @@ TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
         SCOPED_TRACE(c.what);
         enter(100, 1000000, 1000, 1);
         config->setHPHoldRate(c.holdRate);
-        battle->doTurnResultEffect();
-        frames(200);
+        battle->onTurnTimeUp();
+        frames(450); // the turn result, then the enemy's turn
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfterFirstHit);
         if (c.hpAfterFirstHit > 0) {
             EXPECT_EQ(config->getHPHoldRate(), 999); // spent: the next fatal hit is fatal
@@ -236,8 +243,8 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     enter(500, 1000000, 1, 3);
     traceRedColumn();
     frames(30); // the refill lands
-    battle->doTurnResultEffect();
-    frames(150);
+    battle->onTurnTimeUp();
+    frames(400);
     const int hp = questparty::hpOf(battle->getMonsterList()[0]);
     ASSERT_LT(hp, 1000000);
     battle->setQuestMode(QUEST_MODE_READY);
@@ -367,9 +374,9 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
     usePartsLoader();
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
     traceRedColumn();
-    battle->doTurnResultEffect();
+    battle->onTurnTimeUp();
     int frame = 0;
-    while (battle->getItemDropCount() == 0 && frame++ < 150)
+    while (battle->getItemDropCount() == 0 && frame++ < 450)
         frames(1);
     ASSERT_EQ(battle->getItemDropCount(), 1u);
     EXPECT_EQ(battle->getItemCounter(), 0); // counted when it lands
@@ -386,9 +393,9 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
 TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
     traceRedColumn();
-    battle->doTurnResultEffect();
+    battle->onTurnTimeUp();
     int frame = 0;
-    while (battle->getItemCounter() == 0 && frame++ < 150)
+    while (battle->getItemCounter() == 0 && frame++ < 450)
         frames(1);
     EXPECT_EQ(battle->getItemCounter(), 1);
     EXPECT_EQ(battle->getItemDropCount(), 0u);
@@ -445,4 +452,184 @@ TEST_F(QuestBattleAttackTest, PrincePicturesAreCutToTheirCentreInTheCache) {
     EXPECT_EQ(texture->getPixelsWide(), 368);
     EXPECT_EQ(texture->getPixelsHigh(), 256);
     engine::TextureCache::getInstance()->removeTexture(texture);
+}
+
+namespace {
+int totalDamageNumbers(engine::Node* battle) {
+    int n = 0;
+    for (engine::Node* child : battle->getChildren())
+        n += child->getTag() == 16 ? 1 : 0; // the total-damage number's tag
+    return n;
+}
+} // namespace
+
+TEST_F(QuestBattleAttackTest, AHitWithoutAttackerTakesItsDamageOnceOrHitByHitAsARush) {
+    struct Case {
+        const char* what;
+        int damage;
+        int hits;
+        float hpAfter;
+        int numbers;
+        bool defeated;
+    } cases[] = {
+        {"one hit", 120, 1, 380, 1, false},
+        {"a rush of three shows three numbers", 50, 3, 350, 3, false},
+        {"damage equal to the HP is fatal", 500, 1, 0, 1, true},
+        {"a fatal rush", 200, 3, 0, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(500, 1000000, 1, 3);
+        config->setHPHoldRate(999);
+        int done = 0, defeated = 0, numbers = 0;
+        QuestBattle* b = battle.get();
+        battle->execMonsterAttackAttr(
+            nullptr, 1, 0.1f, c.damage, 34, true, c.hits,
+            [&done, &numbers, b] {
+                ++done;
+                numbers = totalDamageNumbers(b);
+                return true;
+            },
+            [&defeated, &numbers, b] {
+                ++defeated;
+                numbers = totalDamageNumbers(b);
+            });
+        frames(150);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(done, c.defeated ? 0 : 1);
+        EXPECT_EQ(defeated, c.defeated ? 1 : 0);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+TEST_F(QuestBattleAttackTest, TheNoDamageFlagKeepsTheHpAndEveryHitSurvives) {
+    enter(100, 1000000, 1, 3);
+    ConfigQuest::getInstance()->isNoDamage = true;
+    int done = 0;
+    battle->execMonsterAttackAttr(
+        nullptr, 1, 0, 1000, 5, false, 2,
+        [&done] {
+            ++done;
+            return true;
+        },
+        nullptr);
+    frames(60);
+    ConfigQuest::getInstance()->isNoDamage = false;
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 100);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(QuestBattleAttackTest, TheAttackersTurnResetsOnlyAfterBothItsEndAndItsAnimationEnd) {
+    for (bool animationFirst : {false, true}) {
+        SCOPED_TRACE(animationFirst ? "animation end first" : "end step first");
+        enter(500, 1000000, 1, 3);
+        QuestMonster* enemy = battle->getMonsterList()[0];
+        int givenKind = 0;
+        QuestMonster::CallFunc end, animationEnd;
+        enemy->attackHook = [&](QuestMonster*, int kind, float, QuestMonster::CallFunc hit,
+                                QuestMonster::CallFunc e, QuestMonster::CallFunc a) {
+            givenKind = kind;
+            hit();
+            end = e;
+            animationEnd = a;
+        };
+        enemy->decrementTurnCount();
+        const int lowered = enemy->getRemainTurnCount();
+        ASSERT_LT(lowered, enemy->getDefaultTurnCount());
+        int done = 0;
+        battle->execMonsterAttackAttr(
+            enemy, enemy->getAttr(), 0, 10, 77, true, 1,
+            [&done] {
+                ++done;
+                return true;
+            },
+            nullptr);
+        ASSERT_TRUE(end && animationEnd);
+        EXPECT_EQ(givenKind, 77);
+        (animationFirst ? animationEnd : end)();
+        EXPECT_EQ(enemy->getRemainTurnCount(), lowered);
+        EXPECT_EQ(done, 0);
+        (animationFirst ? end : animationEnd)();
+        EXPECT_EQ(enemy->getRemainTurnCount(), enemy->getDefaultTurnCount());
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), 490);
+        frames(240); // the time-outs of the two completions come to nothing now
+        EXPECT_EQ(done, 1);
+        enemy->attackHook = nullptr;
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCountsTheDamage) {
+    enter(500, 10, 1, 3);
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    enemy->getConfig()->_point = 7;
+    const std::int64_t base = config->getRankingPointBase();
+    int done = 0;
+    battle->doKnockBackMonsterWithCallback(
+        enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, true, true, [&done] { ++done; }, true);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+    EXPECT_EQ(battle->getTargetMonster(), nullptr);
+    frames(240);
+    EXPECT_EQ(done, 1); // after the death animation, bounded in time
+    // A hit on an enemy already down only reports.
+    battle->doKnockBackMonsterWithCallback(
+        enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, [&done] { ++done; }, true);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(config->getRankingPointBase(), base + 7);
+}
+
+TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndReportsItReady) {
+    enter(500, 1, 1, 3, {}, 2);
+    int ready = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndMoveNextStage",
+                                       [&ready](engine::EventCustom*) { ++ready; });
+    QuestMonster* first = battle->getMonsterList()[0];
+    questparty::damageMonster(first, 1);
+    ASSERT_TRUE(battle->isDefeatAll());
+    battle->onDefeatAll(0);
+    // The clear, its cut-in, the stage step (at most 2.0 s) and the 1.0 s ready wait.
+    for (int frame = 0; ready == 0 && frame < 900; ++frame)
+        frames(1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_EQ(config->getCurrentStageIndex(), 2);
+    ASSERT_EQ(battle->getMonsterList().size(), 1u);
+    EXPECT_NE(battle->getMonsterList()[0], first);
+    EXPECT_FALSE(battle->isDefeatAll());
+    EXPECT_EQ(battle->getTargetMonster(), battle->getMonsterList()[0]);
+    frames(300); // neither the cut-in's end nor the 2.0 s step starts the stage twice
+    EXPECT_EQ(ready, 1);
+    dispatcher->removeCustomEventListeners("ViewEventEndMoveNextStage");
+}
+
+TEST_F(QuestBattleAttackTest, DamageByTurnHitsThePartyInTheEnemyTurnAndAFatalOneStopsTheTurn) {
+    struct Case {
+        const char* what;
+        int damage;
+        float hpAfter;
+    } cases[] = {
+        {"a hit the party survives", 50, 450},
+        {"a fatal hit", 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(500, 1000000, 1, 3); // the enemy does not act this turn
+        config->setHPHoldRate(999);
+        config->setDamagePlayerByTurn(3, 66, 0, 2, 1, c.damage);
+        ASSERT_TRUE(config->isDamagePlayerByTurn());
+        battle->onTurnTimeUp();
+        frames(450);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        EXPECT_EQ(battle->getQueueSize(), 0u);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
 }

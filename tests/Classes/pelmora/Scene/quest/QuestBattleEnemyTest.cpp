@@ -248,15 +248,16 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
          }) {
         SCOPED_TRACE(c.name);
         enter(c.defenceChance, c.attackChance);
-        battle->doTurnResultEffect(); // nobody prepared: the enemies' turn follows
-        frames(300);
-        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        battle->onTurnTimeUp(); // nobody prepared: the enemies' turn follows
+        frames(450);
+        // A normal attack varies by up to 5 % of the strength.
+        EXPECT_NEAR(battle->getPlayerHP(), c.hpAfter, 6);
         const QuestSkill::SkillCorrectInfo* info = defenceUp(caster());
         ASSERT_EQ(info != nullptr, c.defenceUp);
         if (info) {
             EXPECT_EQ(info->val, 50);
             EXPECT_EQ(info->targetKind, 1);
-            EXPECT_EQ(info->countTurn, 3); // two turns, plus the one the enemy turn ends
+            EXPECT_EQ(info->countTurn, 2); // two turns: the end of the enemy turn used the extra one
             EXPECT_EQ(battle->getMonsterSkillName(), "Iron Roar");
         }
         // The stage has its target mark off: an all-enemies effect reaches only its caster.
@@ -354,8 +355,8 @@ TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
     EXPECT_EQ(battle->isTimeScaleFixed(), lock);
 
     // The HP trigger fires at the end of the player's turn while the caster stands.
-    battle->doTurnResultEffect();
-    frames(300);
+    battle->onTurnTimeUp();
+    frames(450);
     EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803}));
 }
 

@@ -378,10 +378,12 @@ TEST_F(QuestBattleTest, ATurnByFramesSavesItsPhases) {
     frames(1);
     EXPECT_NEAR(battle->getRemainTurnTime(), before, 0.1);
 
-    // The rest of the turn runs out; half a second later the next ready state begins.
+    // The rest of the turn runs out; after the turn result (its cut-in) and half a second
+    // the next ready state begins.
     seconds(7.2f);
     EXPECT_NE(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
-    seconds(1.0f);
+    for (int step = 0; step < 50 && battle->getQuestMode() != QUEST_MODE_READY; ++step)
+        seconds(0.1f);
     EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), QuestBattle::kNormalInterval);

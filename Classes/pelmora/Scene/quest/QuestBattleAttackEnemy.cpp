@@ -1,0 +1,574 @@
+// Hits both ways: an enemy's hit or rush on the party's shared HP, and a hit on an enemy
+// with its effects, number, score and knock-back.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/battle/EffectObject.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Animate.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace {
+// The longest an enemy's animation may hold the turn before it goes on without it.
+constexpr float kUnitActionTimeout = 3.0f;
+// The HP-hold rule: its effect, and the rate that turns it off for the rest of the battle.
+constexpr int kHpHoldEffect = 42;
+constexpr int kHpHoldOff = 999;
+// The party's guard against a hit: the guard effect of this skill type, by the hit's attribute.
+constexpr int kGuardSkillType = 101;
+constexpr int kNormalAttackKind = 5;
+constexpr int kVoiceDamage = 10;
+constexpr float kNumberRise = 50.0f;
+constexpr int kSheetZOrder = 33;
+constexpr int kSheetTag = 2;
+constexpr const char* kCriticalMark = "pelmora/images/quest/q103_critical.png";
+constexpr const char* kEventPoint = "ccbi/parts/quest/animationText/QuestEventPoint";
+
+std::string plainEffect(int kind) {
+    char path[64];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", kind);
+    return path;
+}
+
+std::string attrEffect(int kind, int attribute) {
+    char path[72];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", kind, attribute);
+    return path;
+}
+
+bool exists(const std::string& layout) {
+    return engine::FileUtils::getInstance()->isFileExist(layout + ".ccbi");
+}
+
+void playCue(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+// damage × hits without overflowing the number shown.
+int totalOf(int damage, int hits) {
+    const std::int64_t total = static_cast<std::int64_t>(damage) * std::max(hits, 0);
+    return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+}
+
+// A uniform fraction in [-1, 1).
+float signedUnit() {
+    return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f) * 2.0f - 1.0f;
+}
+} // namespace
+
+// ---- an enemy's hit on the party ----
+
+void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind,
+                                    bool partyWide, std::function<bool()> done, Done partyDefeated) {
+    execMonsterAttackAttr(attacker, attacker ? attacker->getAttr() : 0, delay, damage, effectKind, partyWide,
+                          1, std::move(done), std::move(partyDefeated));
+}
+
+void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, float delay, int damage,
+                                        int effectKind, bool partyWide, int hitCount,
+                                        std::function<bool()> done, Done partyDefeated) {
+    // Runs once both the end step and the attacker's animation end have come, in either order.
+    auto remaining = std::make_shared<int>(attacker ? 2 : 1);
+    // The attacker stays alive until both of its ends have come.
+    engine::RefPtr<QuestMonster> keep(attacker);
+    Done completion = [this, keep, attacker, remaining, done, partyDefeated] {
+        if (--*remaining > 0) {
+            auto it = _monsterAttackPending.find(attacker);
+            if (it != _monsterAttackPending.end()) it->second = *remaining;
+            return;
+        }
+        if (*remaining < 0) return;
+        // An attacker no longer on the field (its views destroyed) is not touched.
+        if (attacker && _monsterAttackPending.erase(attacker) > 0) {
+            questparty::resetTurnCount(attacker);
+            questparty::showMonsterControls(attacker, true);
+        }
+        if (_playerHP <= 0) {
+            if (partyDefeated) partyDefeated();
+        } else if (done) {
+            done();
+        }
+    };
+    Done hitStep = [this, attribute, damage, effectKind, partyWide, hitCount] {
+        if (hitCount > 1) return; // a rush shows its hits one by one
+        showMonsterHitEffects(attribute, effectKind, partyWide);
+        const bool survives = checkHpHold(static_cast<float>(totalOf(damage, hitCount)));
+        doDamageShakeActionPlayerAll(0.1f, survives, 0.4f, partyGuardEffectId(attribute));
+        if (effectKind == kNormalAttackKind)
+            playCue("12010");
+        else
+            playSeWithEffectId(effectKind);
+        playRandomPlayerVoice(kVoiceDamage);
+    };
+    Done endStep = [this, attribute, damage, effectKind, hitCount, completion] {
+        if (hitCount > 1) {
+            runMonsterRush(attribute, damage, effectKind, hitCount, completion);
+            return;
+        }
+        applyMonsterHitDamage(totalOf(damage, hitCount), getPlayerMiddlePoint());
+        completion();
+    };
+    if (!attacker) {
+        execDelay(delay, [this, hitStep, endStep] {
+            hitStep();
+            execDelay(0.2f, endStep);
+        });
+        return;
+    }
+    _monsterAttackPending[attacker] = 2;
+    // A rush's end step takes its whole length before its completion comes.
+    const float rushLength = hitCount > 1 ? static_cast<float>(hitCount + 1) * 1.0f : 0.0f;
+    questparty::monsterAttack(this, attacker, effectKind, delay, questparty::partyMiddle(getPlayerList()),
+                              hitStep, endStep, completion, delay + kUnitActionTimeout + rushLength);
+}
+
+void QuestBattle::showMonsterHitEffects(int attribute, int effectKind, bool partyWide) {
+    const std::string plain = plainEffect(effectKind);
+    const bool hasPlain = exists(plain);
+    if (hasPlain && partyWide) {
+        if (PartsBase* part = DispUtils::PartsLoadUI(this, plain.c_str(), nullptr))
+            part->setPosition(getPlayerMiddlePoint());
+        return;
+    }
+    const std::string byAttr = attrEffect(effectKind, attribute);
+    const std::string file = hasPlain ? plain : (exists(byAttr) ? byAttr : std::string());
+    for (QuestPlayer* prince : getPlayerList()) {
+        if (!prince) continue;
+        if (engine::Sprite* sheet = EffectObject::getEffectSprite(effectKind, 0)) {
+            engine::Node* parent =
+                prince->getParent() ? prince->getParent() : static_cast<engine::Node*>(this);
+            sheet->setPosition(prince->getPosition() + engine::Vec2(0, 65));
+            parent->addChild(sheet, kSheetZOrder, kSheetTag);
+            std::vector<engine::FiniteTimeAction*> steps;
+            if (engine::Animate* frames = EffectObject::getSpriteSheetEffect(effectKind))
+                steps.push_back(frames);
+            steps.push_back(engine::RemoveSelf::create());
+            sheet->runAction(engine::Sequence::create(steps));
+            continue;
+        }
+        if (file.empty()) continue;
+        if (PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), nullptr))
+            part->setPosition(prince->getBodyPosition());
+    }
+}
+
+bool QuestBattle::checkHpHold(float damage) {
+    const bool fatal = _playerHP - damage <= 0;
+    // A full enough party survives one fatal hit once per battle.
+    const float rate = _playerHPMax > 0 ? _playerHP / _playerHPMax : 0;
+    if (fatal && _config && rate * 100 >= static_cast<float>(_config->getHPHoldRate())) _hpHoldActive = true;
+    return _hpHoldActive || ConfigQuest::getInstance()->isNoDamage || !fatal;
+}
+
+void QuestBattle::applyMonsterHitDamage(int damage, const engine::Vec2& numberAt) {
+    if (_hpHoldActive) {
+        playQuestEffect(_playerHPBarBody.get(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
+        setPlayerHPLevel(1);
+        _hpHoldActive = false;
+        if (_config) _config->setHPHoldRate(kHpHoldOff);
+        playCue("12027");
+    } else {
+        applyDamageToPlayerHP(damage);
+    }
+    showTotalDamageNumText(damage, numberAt + engine::Vec2(0, kNumberRise), 0);
+}
+
+void QuestBattle::runMonsterRush(int attribute, int damage, int effectKind, int hitCount, Done completion) {
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float interval = table ? std::max(0.0f, table->getAsFloat("SkillRushDiff")) : 0.1f;
+    const float range = table ? table->getAsFloat("SkillRushRange") : 0.0f;
+    const float shake = interval * (table ? table->getAsFloat("SkillRushShakeD") : 0.0f) + 0.4f;
+    for (int i = 0; i < hitCount; ++i) {
+        const engine::Vec2 offset(range * signedUnit(), range * signedUnit());
+        execDelay(static_cast<float>(i) * interval, [this, attribute, damage, effectKind, offset, shake] {
+            const bool survives = checkHpHold(static_cast<float>(damage));
+            doDamageShakeActionPlayerAll(0.1f, survives, shake, partyGuardEffectId(attribute));
+            const engine::Vec2 at = getPlayerMiddlePoint() + offset;
+            const std::string byAttr = attrEffect(effectKind, attribute);
+            const std::string plain = plainEffect(effectKind);
+            const std::string file = exists(byAttr) ? byAttr : (exists(plain) ? plain : std::string());
+            if (!file.empty())
+                if (PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), nullptr))
+                    part->setPosition(at);
+            playSeWithEffectId(effectKind);
+            applyMonsterHitDamage(damage, at);
+        });
+    }
+    execDelay(static_cast<float>(hitCount) * interval, std::move(completion));
+    playRandomPlayerVoice(kVoiceDamage);
+}
+
+int QuestBattle::partyGuardEffectId(int attribute) const {
+    if (!_battleMemberLogicManager || !_battleMemberLogicManager->getSkillEffectLogicManager()) return 0;
+    SkillEffectLogicSubKey key;
+    key.setAttribute(attribute);
+    return _battleMemberLogicManager->getSkillEffectLogicManager()->getEffectId(kGuardSkillType, &key);
+}
+
+void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
+                                    Done partyDefeated) {
+    questparty::showMonsterControls(monster, false);
+    std::vector<MonsterSkillEffect> fired;
+    const MonsterSkill skill =
+        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
+    for (const MonsterSkillEffect& effect : skill._skillEffectList)
+        if (static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
+            effect._activeProbability / 10000.0)
+            fired.push_back(effect);
+    if (fired.empty()) {
+        execMonsterAttack(
+            monster, delay,
+            QuestBattleCalculator::Damage::calcDamageFromMonster(_battleMemberLogicManager, monster),
+            kNormalAttackKind, false, std::move(done), std::move(partyDefeated));
+        return;
+    }
+    _monsterSkillName = skill._skillName;
+    _monsterSkillTutorialTypes.clear();
+    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
+        questparty::resetTurnCount(monster);
+        questparty::showMonsterControls(monster, true);
+        if (!_monsterSkillTutorialTypes.empty() &&
+            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
+            _monsterSkillTutorialNext = [done] {
+                if (done) done();
+            };
+            return;
+        }
+        if (done) done();
+    });
+}
+
+void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
+                                        Done partyDefeated) {
+    execMonsterAttack(
+        monster, delay,
+        QuestBattleCalculator::Damage::calcDamageFromMonster(_battleMemberLogicManager, monster),
+        kNormalAttackKind, false, std::move(done), std::move(partyDefeated));
+}
+
+void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId) {
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        player->doDamageShakeAction(delay, survives, duration);
+        if (effectId > 0) playQuestEffect(this, effectId, player->getBodyPosition(), nullptr);
+    }
+    if (effectId > 0) playSeWithEffectId(effectId);
+}
+
+void QuestBattle::applyDamageToPlayerHP(int damage) {
+    if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
+    setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
+}
+
+// ---- a hit on an enemy ----
+
+// The older form the mission attack uses: its index steps the number up; no extra effects.
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                                     int damage, bool critical, int attackIndex, int) {
+    doKnockBackMonster(monster, attacker, point + engine::Vec2(0, static_cast<float>(attackIndex)), damage,
+                       critical, 0, 0, true);
+}
+
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* prince, const engine::Vec2& offset,
+                                     int damage, bool critical, int ignoreDefenceEffect, int cutEffect,
+                                     bool voiceOnce) {
+    doKnockBackMonsterWithCallback(monster, prince ? prince->getAttackEffectId() : 0, ignoreDefenceEffect,
+                                   cutEffect, prince ? prince->getPlayerAttr() : 0, offset, damage, critical,
+                                   true, nullptr, voiceOnce);
+}
+
+void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int attackEffect,
+                                                 int ignoreDefenceEffect, int cutEffect, int attribute,
+                                                 const engine::Vec2& offset, int damage, bool critical,
+                                                 bool showNumber, Done done, bool voiceOnce) {
+    if (!questparty::isAlive(monster)) {
+        if (done) done();
+        return;
+    }
+    const engine::Vec2 base = monster->getMonsterPos();
+    if (attackEffect != 0) {
+        if (PartsBase* part = showPlayerAttackEffect(attackEffect, attribute)) {
+            part->setPosition(base);
+            part->setAnimCallback([part](const char*) { DispUtils::PartsRemove(part); });
+            DispUtils::PartsRunSequenceNamed(part, "");
+        }
+        playSeWithEffectId(attackEffect);
+    }
+    for (int effect : {ignoreDefenceEffect, cutEffect}) {
+        if (effect == 0) continue;
+        playQuestEffect(this, effect, base, nullptr);
+        playSeWithEffectId(effect);
+    }
+    if (monster->isFrontEffectVisible()) {
+        monster->setFrontEffectVisible(false);
+        monster->setFrontEffectVisibleDelay(true, 0.5f);
+    }
+    const engine::Vec2 numberAt = base + offset;
+    DamageDispType type = DAMAGE_DISP_NORMAL;
+    if (isAdvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_ADVANTAGE;
+        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
+    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_DISADVANTAGE;
+    }
+    if (showNumber && _config) {
+        if (_config->isScoreMode()) {
+            setNumScoreWithAnim(getScore(), _config->calcScoreByDamage(damage), 0.5f, true);
+        } else if (_config->isScoreAttack && !_config->isContinued) {
+            const int points = ScoreAttackLogic::calcScore(damage, monster->getHPValue());
+            setNumScoreWithScoreAttackAnim(getScore(), points);
+            _config->addScoreAttackDamage(damage, points);
+        }
+    }
+    if (showNumber) showDamageNumText(damage, numberAt, type, attribute);
+    if (critical) {
+        const engine::Vec2 jitter(static_cast<float>(std::rand() % 20 - 10),
+                                  static_cast<float>(std::rand() % 20 - 10));
+        engine::Vec2 at = base + jitter;
+        executeCommand(COMMAND_CRITICAL, &at);
+    }
+    _monsterDamageSum += damage;
+    const bool defeated = questparty::damageMonster(monster, damage);
+    // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
+    if (defeated) onDefeatMonster(monster);
+    questparty::monsterKnockBack(
+        this, monster,
+        [this, monster, defeated, done] {
+            if (!defeated) {
+                if (done) done();
+                return;
+            }
+            questparty::monsterDefeated(this, monster, done, kUnitActionTimeout);
+        },
+        kUnitActionTimeout);
+    if (!_damageVoicedMonsters.count(monster)) {
+        playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceDamage));
+        if (voiceOnce) _damageVoicedMonsters.insert(monster);
+    }
+}
+
+void QuestBattle::showCriticalMark(const engine::Vec2& position) {
+    engine::Sprite* first = engine::Sprite::create(kCriticalMark);
+    engine::Sprite* second = engine::Sprite::create(kCriticalMark);
+    if (!first || !second) return;
+    const float left = position.x - first->getContentSize().width / 2;
+    const engine::Vec2 at(position.x + (left < 0 ? -left : 0), position.y);
+    first->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    first->setPosition(at);
+    first->setScale(0.1f);
+    addChild(first, kSheetZOrder);
+    first->runAction(engine::Sequence::create(
+        engine::EaseElasticOut::create(engine::ScaleTo::create(0.5f, 1.0f)), engine::DelayTime::create(0.8f),
+        engine::FadeOut::create(0.1f), engine::RemoveSelf::create(), nullptr));
+    second->setPosition(at);
+    second->setVisible(false);
+    addChild(second, kSheetZOrder);
+    second->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.01f), engine::Show::create(),
+        engine::Spawn::create(engine::FadeOut::create(0.6f),
+                              engine::EaseCubicActionOut::create(engine::ScaleTo::create(0.6f, 1.2f)),
+                              nullptr),
+        engine::RemoveSelf::create(), nullptr));
+}
+
+void QuestBattle::onDefeatMonster(QuestMonster* monster) {
+    if (!monster) return;
+    const int items = questparty::itemsOf(monster);
+    if (items > 0) {
+        const ConfigMonster* config = monster->getConfig();
+        PartsBase* box = nullptr;
+        if (config)
+            box = createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20), items,
+                                 config->_dropObjType, config->_dropObjId,
+                                 static_cast<int>(config->_dropObjCount));
+        // Without a box to fly in, the items still count.
+        if (!box) {
+            _itemCount += items;
+            setNumItemBox(_itemCount);
+        }
+    }
+    const int gold = questparty::goldOf(monster);
+    _goldCounter += gold;
+    if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
+    const int points = monster->getRankingPoint();
+    if (points > 0 && _config) {
+        _config->addRankingPointBase(points);
+        setNumScoreString(_config->getRankingPointBase());
+        if (PartsBase* part = DispUtils::PartsLoadUI(this, kEventPoint, nullptr)) {
+            part->setPosition(monster->getPosition());
+            part->setText("_txtPoint", std::to_string(points));
+        }
+    }
+    resetTargetMonsterList();
+}
+
+// ---- the ring attack ----
+
+namespace {
+constexpr const char* kRingCutIn = "ccbi/parts/quest/juelEffects/BigJuel_inori";
+constexpr int kRingSlots = 6;
+constexpr int kNoAttribute = 9999;
+constexpr int kDamageLimitEffect = 614;
+constexpr int kVoiceRing = 17;
+
+std::string slotOf(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+} // namespace
+
+void QuestBattle::attackRingAction(Done done) {
+    if (!_ringPeaceNode) {
+        if (done) done();
+        return;
+    }
+    const int z = _ringPeaceNode->getLocalZOrder();
+    _ringPeaceNode->removeFromParent();
+    _ringPeaceNode = nullptr;
+    _ringSequenceRunning = true;
+    _ringDamagePending = true;
+    auto finish = [this, done] {
+        if (!_ringSequenceRunning) return;
+        _ringSequenceRunning = false;
+        if (done) done();
+    };
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    PartsBase* part = nullptr;
+    if (_showSkillCutIn) {
+        char sequence[16];
+        std::snprintf(sequence, sizeof sequence, "start%lu", static_cast<unsigned long>(party.size()));
+        part = DispUtils::PartsLoadUI(this, kRingCutIn, sequence, [finish](PartsBase*) { finish(); });
+    }
+    if (!part) {
+        // Without the cut-in (or its layout) the damage comes at once.
+        dealRingDamage();
+        execDelay(2.0f, finish);
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    part->setLocalZOrder(z + 1);
+    part->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    for (int n = 1; n <= kRingSlots; ++n) {
+        if (n > static_cast<int>(party.size()) || !party[n - 1]) {
+            part->setNodeVisible(slotOf("_charaSlot%d", n), false);
+            continue;
+        }
+        QuestPlayer* prince = party[n - 1];
+        const ConfigPlayer* config = prince->getConfig();
+        const std::int64_t card =
+            config && config->isTwinkleAvatar ? prince->getCardId() : prince->getDispCardId();
+        part->convertMaskNode(slotOf("_maskArea%d", n).c_str(), slotOf("_maskNode%d", n).c_str(), 0.01f);
+        part->setImg(slotOf("_charaImg%d", n), PelmoraResourceUtil::getCardImagePath(card, 0));
+    }
+    auto beat = std::make_shared<int>(0);
+    part->setCallFuncCcb([this, beat](engine::Node*, PartsBase*) {
+        switch (++*beat) {
+        case 1:
+            dealRingDamage();
+            break;
+        case 2:
+            playRandomPlayerVoice(kVoiceRing);
+            break;
+        case 3:
+            playCue("13037");
+            break;
+        default:
+            break;
+        }
+    });
+    // A tap after the first 0.7 s skips the rest of the cut-in.
+    auto tappable = std::make_shared<bool>(false);
+    part->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f),
+                                             engine::CallFunc::create([tappable] { *tappable = true; }),
+                                             nullptr));
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this, tappable, finish, part](engine::Touch*, engine::Event*) {
+        if (!*tappable) return true;
+        *tappable = false;
+        dealRingDamage();
+        const bool running = _ringSequenceRunning;
+        finish();
+        if (running) DispUtils::PartsRemove(part);
+        return true;
+    };
+    part->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, part);
+}
+
+void QuestBattle::dealRingDamage() {
+    if (!_ringDamagePending) return;
+    _ringDamagePending = false;
+    const int base = calcRingAttackDamage();
+    const bool scoreAttack = _config && _config->isScoreAttack && !_config->isContinued;
+    const bool prepared = std::any_of(getPlayerList().begin(), getPlayerList().end(),
+                                      [](const QuestPlayer* p) { return questparty::isPrepared(p); });
+    std::vector<std::pair<int, int>> booked;
+    for (QuestMonster* monster : std::vector<QuestMonster*>(_monsterList)) {
+        if (!questparty::isAlive(monster)) continue;
+        int damage = monster->calcDamageCutToParam(base, kNoAttribute);
+        int cutEffect = 0;
+        if (damage < base)
+            cutEffect = kDamageLimitEffect;
+        else
+            damage = base;
+        showTotalDamageNumText(damage, monster->getMonsterPos() + engine::Vec2(0, kNumberRise), 0);
+        if (scoreAttack)
+            booked.emplace_back(damage, ScoreAttackLogic::calcScore(damage, monster->getHPValue()));
+        _monsterDamageSum += base;
+        const bool defeated = questparty::damageMonster(monster, damage);
+        if (cutEffect != 0) {
+            monster->setFrontEffectVisible(false);
+            playQuestEffect(this, cutEffect, monster->getMonsterPos(),
+                            [monster] { monster->setFrontEffectVisible(true); });
+            playSeWithEffectId(cutEffect);
+        }
+        // In score attack the princes finish the last enemy, so its defeat waits for them.
+        if (!_ringAttackedMonster && isDefeatAll() && scoreAttack && prepared) {
+            _ringAttackedMonster = monster;
+            questparty::monsterKnockBack(this, monster, nullptr, kUnitActionTimeout);
+            continue;
+        }
+        if (defeated) onDefeatMonster(monster);
+        questparty::monsterKnockBack(
+            this, monster,
+            [this, monster, defeated] {
+                if (defeated) questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
+            },
+            kUnitActionTimeout);
+    }
+    playCue("12033");
+    for (const auto& [damage, points] : booked) {
+        setNumScoreWithScoreAttackAnim(getScore(), points);
+        _config->addScoreAttackDamage(damage, points);
+    }
+}

@@ -1,0 +1,99 @@
+// The skill button's attack number once the attack is confirmed: its timeline plays out
+// and hides it, and long chains get their rating beside the button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGameState.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/TempDir.h"
+
+class QuestSkillPeaceTest : public BattleLayoutFixture {
+protected:
+    void SetUp() override {
+        BattleLayoutFixture::SetUp();
+        // The button needs the prince's small picture; any picture will do.
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-skill-peace");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string resources = std::string(src ? src : ".") + "/resources/";
+        const std::string pictures = tmp->path() + "/res/";
+        std::filesystem::create_directories(pictures + "images/prince");
+        std::filesystem::copy_file(resources + "pelmora/images/quest/peace_0.png",
+                                   pictures + "images/prince/pri_10001_s.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::FileUtils::getInstance()->addSearchPath(pictures);
+    }
+    void TearDown() override {
+        ConfigGameState::destroyInstance();
+        BattleLayoutFixture::TearDown();
+        tmp.reset();
+    }
+    std::unique_ptr<testsupport::TempDir> tmp;
+    // The button's effect on the scene, as the battle layout gives it.
+    QuestSkillPeace* button() {
+        QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(10001, 1);
+        effect = DispUtils::PartsCreate("ccbi/parts/quest/attackNumberEffect/AttackNumber");
+        if (!piece || !effect) return nullptr;
+        scene->addChild(piece);
+        scene->addChild(effect);
+        piece->setEffect(effect);
+        return piece;
+    }
+    int ratings() const {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren()) {
+            auto* part = dynamic_cast<PartsBase*>(child);
+            n += part && part->getLocalZOrder() == 804 && part != effect ? 1 : 0;
+        }
+        return n;
+    }
+    PartsBase* effect = nullptr;
+};
+
+TEST_F(QuestSkillPeaceTest, TheConfirmedAttackShowsARatingFromTheFourthChainOn) {
+    struct Case {
+        int chain;
+        int ratings;
+    } cases[] = {{3, 0}, {4, 1}, {11, 1}, {12, 1}, {24, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chain);
+        QuestSkillPeace* piece = button();
+        ASSERT_NE(piece, nullptr);
+        piece->popAttackPointToFade(c.chain, 1234);
+        EXPECT_EQ(ratings(), c.ratings);
+        piece->removeFromParent();
+        effect->removeFromParent();
+        for (engine::Node* child :
+             std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            child->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    PartsBase* number = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getLocalZOrder() == 805) number = dynamic_cast<PartsBase*>(child);
+    ASSERT_NE(number, nullptr);
+    number->setVisible(true); // as the tracing left it
+    piece->popAttackPointToFade(1, 800);
+    EXPECT_EQ(number->getText("_txtNumber1"), "800");
+    seconds(5);
+    EXPECT_FALSE(number->isVisible());
+    // Without its effect the button shows nothing and keeps working.
+    QuestSkillPeace* bare = QuestSkillPeace::createWithCardId(10001, 1);
+    ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
+    bare->popAttackPointToFade(12, 5);
+    EXPECT_EQ(ratings(), 0);
+}
