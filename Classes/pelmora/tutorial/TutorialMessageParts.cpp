@@ -114,6 +114,12 @@ void TutorialMessageParts::onEnter() {
 
 void TutorialMessageParts::onExit() {
     unschedule(kStoryRequestKey);
+    // Off the screen the overlay takes no touches, even while something still holds it.
+    if (_touchListener) {
+        getEventDispatcher()->removeEventListener(_touchListener);
+        _touchListener->release();
+        _touchListener = nullptr;
+    }
     CoreCCBNode::onExit();
 }
 
