@@ -150,6 +150,8 @@ public:
     void unloadItems() override;
     void buildViews() override {}
     void pause() override;
+    // The mode in the scene dump lets a walk wait for the ready board.
+    void dumpProperties(engine::DumpWriter& out) const override;
     void onGamePause() override;
     void notify(int eventId, void* data) override;
     int executeCommand(int command, void* argument) override;

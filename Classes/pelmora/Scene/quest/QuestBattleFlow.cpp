@@ -13,6 +13,7 @@
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "engine/scene/SceneDump.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -87,6 +88,11 @@ void QuestBattle::enterBattle() {
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
     saveQuestData(RESTORE_PHASE_NEW);
+}
+
+void QuestBattle::dumpProperties(engine::DumpWriter& out) const {
+    PelmoraCoreLayer::dumpProperties(out);
+    out.add("questMode", _questMode);
 }
 
 void QuestBattle::onEnterTransitionDidFinish() {
