@@ -2,7 +2,8 @@
 // is opened as the scene factory opens it and plays itself (automatic play, double speed)
 // on a quest that never ends: one enemy no chain can fell, whose blows the party shrugs off.
 // Both halves step 3,000 frames in the same run; the last line is the ratio of their mean
-// frame times.
+// frame times. The battle's number sheet and break particles, which an installed game has,
+// come from the bench's own assets.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -145,7 +146,7 @@ int main() {
     director->runWithScene(scene);
     director->mainLoop();
     engine::FileUtils::getInstance()->setSearchPaths(
-        {base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
+        {base + "/resources/", base + "/tests/fixtures/Classes/pelmora/", base + "/bench/battle_frame/assets/"});
     setUpQuest();
 
     // One board and one run: the pieces and the battle's draws replay from a seed.

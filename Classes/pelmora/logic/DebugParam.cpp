@@ -38,15 +38,16 @@ float DebugParam::getAsFloat(const std::string& name) const {
     return static_cast<float>(std::atof(valueOf(name).c_str()));
 }
 
+// The battle reads these every frame: the digits stop at the first '.', so no split is needed.
 int DebugParam::getUpper(const std::string& name) const {
-    const std::vector<std::string> pieces = DebugParamUtil::split(valueOf(name), '.');
-    return pieces.empty() ? 0 : std::atoi(pieces[0].c_str());
+    return std::atoi(valueOf(name).c_str());
 }
 
 int DebugParam::getLower(const std::string& name) const {
-    const std::vector<std::string> pieces = DebugParamUtil::split(valueOf(name), '.');
+    const std::string& value = valueOf(name);
+    const std::size_t dot = value.find('.');
     // The bare-digit entries have no second piece; they read 0 here.
-    return pieces.size() < 2 ? 0 : std::atoi(pieces[1].c_str());
+    return dot == std::string::npos ? 0 : std::atoi(value.c_str() + dot + 1);
 }
 
 namespace DebugParamUtil {

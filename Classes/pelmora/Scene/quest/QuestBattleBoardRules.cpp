@@ -168,6 +168,34 @@ bool isLive(const PeaceView* piece) {
     return piece && !piece->erasing;
 }
 
+namespace {
+// The first piece of the list on each board cell, as pieceAt finds it; cells off the board
+// are searched.
+class PieceGrid {
+public:
+    PieceGrid(const PeaceBoardLayer& board, const Pieces& pieces)
+        : _pieces(pieces), _columns(std::max(board.column, 0)), _rows(std::max(board.row, 0)),
+          _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr) {
+        for (PeaceView* piece : pieces) {
+            if (!piece || !inside(piece->column, piece->row)) continue;
+            PeaceView*& slot = _cells[index(piece->column, piece->row)];
+            if (!slot) slot = piece;
+        }
+    }
+    PeaceView* at(int x, int y) const { return inside(x, y) ? _cells[index(x, y)] : pieceAt(_pieces, x, y); }
+
+private:
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < _columns && y < _rows; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(_rows) + static_cast<std::size_t>(y);
+    }
+    const Pieces& _pieces;
+    int _columns;
+    int _rows;
+    std::vector<PeaceView*> _cells;
+};
+} // namespace
+
 bool isRainbowChain(const PeaceView* candidate, int chainColorType, int chainStartKind) {
     if (!candidate) return false;
     if (chainStartKind == PIECE_KIND_RAINBOW) {
@@ -309,28 +337,39 @@ std::vector<Cell> largest(const GroupMap& groups, const Pieces& pieces, int colo
 } // namespace
 
 GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Pieces& pieces) {
+    // Runs on every refill and every automatic move: the pieces and the groups are looked up
+    // by cell rather than searched, with the same groups, ids and member order as a search.
+    const PieceGrid grid(board, pieces);
+    const int columns = std::max(board.column, 0);
+    const int rows = std::max(board.row, 0);
+    std::vector<int> owner(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    auto ownerAt = [&](int x, int y) -> int* {
+        if (x < 0 || y < 0 || x >= columns || y >= rows) return nullptr;
+        return &owner[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)];
+    };
     GroupMap groups;
     int id = 1;
     for (int x = 0; x < board.column; ++x) {
         for (int y = 0; y < board.row; ++y) {
             if (!board.isCell(x, y)) continue;
-            const PeaceView* piece = pieceAt(pieces, x, y);
+            const PeaceView* piece = grid.at(x, y);
             if (!isLive(piece) || !isGroupKind(piece->kind)) continue;
-            groups[id].push_back({x, y});
+            std::vector<Cell>& mine = groups[id];
+            mine.push_back({x, y});
+            *ownerAt(x, y) = id;
             if (piece->kind == PIECE_KIND_NORMAL) {
                 for (const auto& d : kGroupNeighbours) {
                     const Cell n{x + d[0], y + d[1]};
-                    const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                    const PeaceView* other = grid.at(n.x, n.y);
                     if (!isLive(other) || other->colorType != piece->colorType) continue;
-                    for (auto& [otherId, cells] : groups) {
-                        if (!contains(cells, n)) continue;
-                        if (otherId != id) {
-                            std::vector<Cell>& mine = groups[id];
-                            mine.insert(mine.end(), cells.begin(), cells.end());
-                            cells.clear();
-                        }
-                        break;
-                    }
+                    // Only cells already grouped have an owner; cells off the board never do.
+                    const int* otherOwner = ownerAt(n.x, n.y);
+                    if (!otherOwner || *otherOwner == 0 || *otherOwner == id) continue;
+                    std::vector<Cell>& cells = groups[*otherOwner];
+                    for (const Cell& moved : cells)
+                        *ownerAt(moved.x, moved.y) = id;
+                    mine.insert(mine.end(), cells.begin(), cells.end());
+                    cells.clear();
                 }
             }
             ++id;

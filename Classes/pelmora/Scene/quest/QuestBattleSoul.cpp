@@ -21,8 +21,6 @@
 #include "engine/actions/ActionInterval.h"
 
 namespace {
-constexpr const char* kParticleFiles[2] = {"pelmora/images/quest/particle_break.plist",
-                                           "pelmora/images/quest/particle_break2.plist"};
 constexpr const char* kRecoveryBurst = "ccbi/parts/anim/questEffect/qef_00001";
 constexpr const char* kGaugeGlow = "ccbi/parts/quest/kaihukuEffects/KaihukuGageEffects";
 constexpr const char* kRecoverySound = "12019";
@@ -41,15 +39,6 @@ int hpPercent(float rate) {
 // The chain-count step at which a score flight starts in a mission battle; 0 matches 0 only.
 bool isScoreStep(int chainCount, int step) {
     return step == 0 ? chainCount == 0 : chainCount % step == 0;
-}
-
-engine::ParticleSystem* makeBreakParticle(int kind) {
-    engine::ParticleSystem* system = engine::ParticleSystemQuad::create(kParticleFiles[kind]);
-    if (!system) return nullptr;
-    system->retain();
-    system->setAutoRemoveOnFinish(false);
-    system->stopSystem();
-    return system;
 }
 
 std::string signedValue(int value) {
@@ -160,7 +149,7 @@ engine::ParticleSystem* QuestBattle::takeParticle(int kind) {
             system->resetSystem();
             return system;
         }
-        engine::ParticleSystem* fresh = makeBreakParticle(kind);
+        engine::ParticleSystem* fresh = generateParticleAt(kind);
         if (!fresh) return nullptr;
         pool.push_back(fresh);
     }
