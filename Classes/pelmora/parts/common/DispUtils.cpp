@@ -16,6 +16,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/renderer/GLProgram.h"
@@ -115,6 +116,16 @@ PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path, const 
         PartsRemove(part);
     });
     if (parent) parent->addChild(part);
+    const std::string timeline = sequence.empty() ? "Default Timeline" : sequence;
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    if (!manager || !manager->hasSequenceNamed(timeline)) {
+        // No timeline would ever end the part: it ends on the next frame, so that whoever waits
+        // for it goes on.
+        engine::log(engine::LogLevel::Warn, "DispUtils: %s has no timeline \"%s\"", path, timeline.c_str());
+        part->scheduleOnce([part, timeline](float) { part->completedAnimationSequenceNamed(timeline.c_str()); }, 0,
+                           "DispUtils.noTimeline");
+        return part;
+    }
     PartsRunSequenceNamed(part, sequence);
     return part;
 }

@@ -74,6 +74,20 @@ TEST_F(DispUtilsPartsTest, PartsThatPlayOnceRemoveThemselves) {
     // No "Default Timeline" in this layout: nothing plays.
     DispUtils::PartsRunSequenceNamed(stays, "");
     EXPECT_EQ(stays->getAnimationManager()->getRunningSequenceName(), nullptr);
+
+    // A part without the timeline it is told to play still ends, on the next frame, so that
+    // whoever waits for it goes on.
+    calls.clear();
+    PartsBase* silent = DispUtils::PartsLoadUI(scene, "ccbi/parts/common/TestPart", [&](PartsBase* p) {
+        EXPECT_NE(p->getParent(), nullptr);
+        calls.push_back(p);
+    });
+    ASSERT_NE(silent, nullptr);
+    EXPECT_TRUE(calls.empty());
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<PartsBase*>{silent}));
+    frames(2);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(DispUtilsPartsTest, BlendAndOpacityReachTheChildrenTheyShould) {
