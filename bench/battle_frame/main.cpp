@@ -145,8 +145,9 @@ int main() {
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {base + "/resources/", base + "/tests/fixtures/Classes/pelmora/", base + "/bench/battle_frame/assets/"});
+    engine::FileUtils::getInstance()->setSearchPaths({base + "/resources/",
+                                                      base + "/tests/fixtures/Classes/pelmora/",
+                                                      base + "/bench/battle_frame/assets/"});
     setUpQuest();
 
     // One board and one run: the pieces and the battle's draws replay from a seed.

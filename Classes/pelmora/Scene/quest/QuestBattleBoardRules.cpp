@@ -345,7 +345,8 @@ GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Piece
     std::vector<int> owner(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     auto ownerAt = [&](int x, int y) -> int* {
         if (x < 0 || y < 0 || x >= columns || y >= rows) return nullptr;
-        return &owner[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)];
+        return &owner[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) +
+                      static_cast<std::size_t>(y)];
     };
     GroupMap groups;
     int id = 1;

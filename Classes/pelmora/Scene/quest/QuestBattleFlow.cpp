@@ -13,7 +13,6 @@
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
-#include "engine/scene/SceneDump.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -28,6 +27,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

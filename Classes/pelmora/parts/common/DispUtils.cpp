@@ -122,8 +122,9 @@ PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path, const 
         // No timeline would ever end the part: it ends on the next frame, so that whoever waits
         // for it goes on.
         engine::log(engine::LogLevel::Warn, "DispUtils: %s has no timeline \"%s\"", path, timeline.c_str());
-        part->scheduleOnce([part, timeline](float) { part->completedAnimationSequenceNamed(timeline.c_str()); }, 0,
-                           "DispUtils.noTimeline");
+        part->scheduleOnce(
+            [part, timeline](float) { part->completedAnimationSequenceNamed(timeline.c_str()); }, 0,
+            "DispUtils.noTimeline");
         return part;
     }
     PartsRunSequenceNamed(part, sequence);
