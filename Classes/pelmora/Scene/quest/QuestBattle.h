@@ -552,6 +552,8 @@ public:
                                  int attribute);
     // The number of a hit of that attribute on the enemy, by whether the attribute beats it.
     void showHitNumber(QuestMonster* monster, int attribute, int damage, const engine::Vec2& offset);
+    // How a hit's number shows against the enemy's attribute; an advantage counts a weak attack.
+    DamageDispType countDamageDispType(int attribute, const QuestMonster* monster);
     // Every prince shakes; with an effect id the guard effect shows at each of them.
     void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }

@@ -616,16 +616,18 @@ void QuestBattle::doKnockBackMonsterByTurnEnd(Done done) {
     }
 }
 
+QuestBattle::DamageDispType QuestBattle::countDamageDispType(int attribute, const QuestMonster* monster) {
+    if (isAdvantageAttr(attribute, monster->getAttr())) {
+        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
+        return DAMAGE_DISP_ADVANTAGE;
+    }
+    return isDisadvantageAttr(attribute, monster->getAttr()) ? DAMAGE_DISP_DISADVANTAGE : DAMAGE_DISP_NORMAL;
+}
+
 void QuestBattle::showHitNumber(QuestMonster* monster, int attribute, int damage,
                                 const engine::Vec2& offset) {
     if (!monster) return;
-    DamageDispType type = DAMAGE_DISP_NORMAL;
-    if (isAdvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_ADVANTAGE;
-        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
-    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_DISADVANTAGE;
-    }
+    const DamageDispType type = countDamageDispType(attribute, monster);
     showDamageNumText(damage, monster->getMonsterPos() + offset, type, attribute);
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -52,22 +53,6 @@ constexpr int kSheetZOrder = 33;
 constexpr int kSheetTag = 2;
 constexpr const char* kCriticalMark = "pelmora/images/quest/q103_critical.png";
 constexpr const char* kEventPoint = "ccbi/parts/quest/animationText/QuestEventPoint";
-
-std::string plainEffect(int kind) {
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", kind);
-    return path;
-}
-
-std::string attrEffect(int kind, int attribute) {
-    char path[72];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", kind, attribute);
-    return path;
-}
-
-bool exists(const std::string& layout) {
-    return engine::FileUtils::getInstance()->isFileExist(layout + ".ccbi");
-}
 
 void playCue(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
@@ -152,15 +137,15 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
 }
 
 void QuestBattle::showMonsterHitEffects(int attribute, int effectKind, bool partyWide) {
-    const std::string plain = plainEffect(effectKind);
-    const bool hasPlain = exists(plain);
+    const std::string plain = questeffect::file(effectKind);
+    const bool hasPlain = questeffect::exists(plain);
     if (hasPlain && partyWide) {
         if (PartsBase* part = DispUtils::PartsLoadUI(this, plain.c_str(), nullptr))
             part->setPosition(getPlayerMiddlePoint());
         return;
     }
-    const std::string byAttr = attrEffect(effectKind, attribute);
-    const std::string file = hasPlain ? plain : (exists(byAttr) ? byAttr : std::string());
+    const std::string byAttr = questeffect::file(effectKind, attribute);
+    const std::string file = hasPlain ? plain : (questeffect::exists(byAttr) ? byAttr : std::string());
     for (QuestPlayer* prince : getPlayerList()) {
         if (!prince) continue;
         if (engine::Sprite* sheet = EffectObject::getEffectSprite(effectKind, 0)) {
@@ -213,9 +198,10 @@ void QuestBattle::runMonsterRush(int attribute, int damage, int effectKind, int 
             const bool survives = checkHpHold(static_cast<float>(damage));
             doDamageShakeActionPlayerAll(0.1f, survives, shake, partyGuardEffectId(attribute));
             const engine::Vec2 at = getPlayerMiddlePoint() + offset;
-            const std::string byAttr = attrEffect(effectKind, attribute);
-            const std::string plain = plainEffect(effectKind);
-            const std::string file = exists(byAttr) ? byAttr : (exists(plain) ? plain : std::string());
+            const std::string byAttr = questeffect::file(effectKind, attribute);
+            const std::string plain = questeffect::file(effectKind);
+            const std::string file =
+                questeffect::exists(byAttr) ? byAttr : (questeffect::exists(plain) ? plain : std::string());
             if (!file.empty())
                 if (PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), nullptr))
                     part->setPosition(at);
@@ -333,13 +319,7 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int atta
         monster->setFrontEffectVisibleDelay(true, 0.5f);
     }
     const engine::Vec2 numberAt = base + offset;
-    DamageDispType type = DAMAGE_DISP_NORMAL;
-    if (isAdvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_ADVANTAGE;
-        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
-    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_DISADVANTAGE;
-    }
+    const DamageDispType type = countDamageDispType(attribute, monster);
     if (showNumber && _config) {
         if (_config->isScoreMode()) {
             setNumScoreWithAnim(getScore(), _config->calcScoreByDamage(damage), 0.5f, true);

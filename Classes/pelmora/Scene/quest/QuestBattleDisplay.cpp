@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -63,9 +64,6 @@ engine::Rect childrenBox(const engine::Node* node) {
     return box;
 }
 
-bool layoutExists(const std::string& path) {
-    return engine::FileUtils::getInstance()->isFileExist(path + ".ccbi");
-}
 } // namespace
 
 // --- party HP ---
@@ -274,14 +272,12 @@ void QuestBattle::showTotalDamageNumText(int value, const engine::Vec2& position
 
 PartsBase* QuestBattle::showPlayerAttackEffect(int effectId, int variant) {
     if (effectId == 0) return nullptr;
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", effectId, variant);
-    if (!layoutExists(path)) {
-        std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
-        if (!layoutExists(path))
-            std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", 9, 1);
+    std::string path = questeffect::file(effectId, variant);
+    if (!questeffect::exists(path)) {
+        path = questeffect::file(effectId);
+        if (!questeffect::exists(path)) path = questeffect::file(9, 1);
     }
-    PartsBase* part = DispUtils::PartsCreate(path);
+    PartsBase* part = DispUtils::PartsCreate(path.c_str());
     if (part) addChild(part);
     return part;
 }

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -80,8 +81,7 @@ void QuestBattle::playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Ce
 
 void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
                                      SkillSlotKind slotKind, Done onDone) {
-    char file[64];
-    std::snprintf(file, sizeof file, "ccbi/parts/anim/questEffect/qef_%05d", kPoisonEffectId);
+    const std::string file = questeffect::file(kPoisonEffectId);
     float scale = 1.0f;
     if (effect._skillEffectId == 0) {
         const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();

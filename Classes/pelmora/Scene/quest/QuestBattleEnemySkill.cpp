@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -31,12 +32,6 @@ namespace {
 // Every effect of an enemy skill is recorded under the slot of active skills.
 constexpr SkillSlotKind kEnemySlot = 3;
 constexpr int kTargetSelf = 3, kTargetEnemyAttr = 5, kTargetEnemyAll = 6;
-
-std::string effectPath(int effectId) {
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
-    return path;
-}
 
 void playEffectSe(int effectId) {
     if (effectId <= 0) return;
@@ -84,7 +79,7 @@ void QuestBattle::playQuestEffect(engine::Node* parent, int effectId, const engi
         if (done) done();
         return;
     }
-    PartsBase* part = DispUtils::PartsLoadUI(parent, effectPath(effectId).c_str(), [done](PartsBase*) {
+    PartsBase* part = DispUtils::PartsLoadUI(parent, questeffect::file(effectId).c_str(), [done](PartsBase*) {
         if (done) done();
     });
     if (part) part->setPosition(point);
@@ -287,7 +282,7 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
             }
         }
         const std::string path =
-            effect._skillEffectId > 0 ? effectPath(effect._skillEffectId) : effectPath(583);
+            effect._skillEffectId > 0 ? questeffect::file(effect._skillEffectId) : questeffect::file(583);
         PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [done](PartsBase*) {
             if (done) done();
         });

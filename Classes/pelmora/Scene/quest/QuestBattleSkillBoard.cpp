@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -50,12 +51,6 @@ constexpr std::int64_t kSpecialBombCards[] = {97, 10097, 20097};
 
 void playSe(const char* cue) {
     if (cue && *cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string effectFile(int effectId) {
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
-    return path;
 }
 
 std::int64_t first(const std::vector<std::int64_t>& list) {
@@ -126,7 +121,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
             execDelay(t, [this, cell, lib, enhanced, effectId] {
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
-                startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
                 addRenderMask(cell);
                 piece->setSelected(false);
                 changePeace(piece, lib, enhanced);
@@ -181,7 +176,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
             execDelay(t, [this, value = value, cell = cell, perPiece, effectId] {
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
-                startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
                 addRenderMask(cell);
                 perPiece(piece, value);
                 playSe("12045");
@@ -234,7 +229,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                 execDelay(t, [this, cell, colour, enhanced, effectId] {
                     PeaceView* piece = getPeaceFromMatrix(cell);
                     if (!piece) return;
-                    startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                    startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
                     addRenderMask(cell);
                     piece->setSelected(false);
                     changePeace(piece, getNormalPeaceLib(colour), enhanced);
@@ -300,7 +295,7 @@ void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int eff
                 piece->applyTouchAction();
                 piece->applySkillStatusEffect(status);
             }
-            startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+            startSkillEffectPart(this, questeffect::file(effectId), getPeacePosition(piece), nullptr);
         }
     });
     execDelay(1.5f, [this, done] {
@@ -965,7 +960,7 @@ void QuestBattle::invokeChangePanelSkill_19(const SkillCorrectInfo& info, Done o
     Cells cells = p1 == 0 ? getRandomPeaceList() : getPeaceListWithColorType(colourOfAttr(p1));
     if (p3 > 0 && p4 > 0) cells = getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
     const int e = info.skillEffectId;
-    createSkillCircleWithFile(e != 0 ? effectFile(e)
+    createSkillCircleWithFile(e != 0 ? questeffect::file(e)
                                      : std::string(byPlayer ? kDefaultCircle : kMonsterCircle),
                               skillCircleScale(e), nullptr);
     applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
@@ -1132,7 +1127,7 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
         return;
     }
     case 81:
-        createSkillCircleWithFile(effectFile(594), 1.0f, nullptr);
+        createSkillCircleWithFile(questeffect::file(594), 1.0f, nullptr);
         applySkillEraseFastPeace(0, getRandomPeaceList(value, apply), "13006", true, player, onComplete);
         return;
     case 89:

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -56,18 +57,6 @@ int firstApply(const SkillEffectData& d) {
 
 bool isEnemyTargetType(int type) {
     return type == 3 || type == 5 || type == 6;
-}
-
-std::string effectFile(int effectId) {
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
-    return path;
-}
-
-std::string effectFileWithAttr(int effectId, int attr) {
-    char path[72];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", effectId, attr);
-    return path;
 }
 
 void playSe(const char* cue) {
@@ -214,7 +203,8 @@ static void runCountedParts(QuestBattle* battle, int& pending, const std::string
 }
 
 std::string QuestBattle::skillCircleFile(int effectId) const {
-    return effectId != 0 ? effectFile(effectId) : std::string("ccbi/parts/quest/bombEffects/bombEffectsTap");
+    return effectId != 0 ? questeffect::file(effectId)
+                         : std::string("ccbi/parts/quest/bombEffects/bombEffectsTap");
 }
 
 float QuestBattle::skillCircleScale(int effectId) const {
@@ -227,7 +217,7 @@ float QuestBattle::skillCircleScale(int effectId) const {
 
 void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                                   bool skipEffect, const Done& onComplete) {
-    const std::string file = effectFile(data.skillEffectId);
+    const std::string file = questeffect::file(data.skillEffectId);
     const int type = data.skillType;
     auto idle = [this, onComplete] { execDelay(0.5f, onComplete); };
     auto complete = [onComplete] {
@@ -526,7 +516,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
         skillEffectCount = static_cast<int>(targets.size());
         auto done = std::make_shared<Done>(onComplete);
-        const std::string attrFile = effectFileWithAttr(data.skillEffectId, attr);
+        const std::string attrFile = questeffect::file(data.skillEffectId, attr);
         for (QuestMonster* m : targets) {
             startSkillEffectPart(this, attrFile, m->getMonsterPos(), nullptr);
             float d = static_cast<float>(base) - m->getDefense();
@@ -602,7 +592,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         std::vector<PartPlan> plans;
         for (QuestPlayer* p : getPlayerList())
             if (p) plans.push_back(atBody(p));
-        runCountedParts(this, skillEffectCount, effectFile(fileId), plans, onComplete);
+        runCountedParts(this, skillEffectCount, questeffect::file(fileId), plans, onComplete);
         playSeWithEffectId(fileId);
         return;
     }
@@ -622,7 +612,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
                                                  data.skillEffectParam);
             if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
         }
-        const std::string part = data.skillEffectId != 0 ? file : effectFile(538);
+        const std::string part = data.skillEffectId != 0 ? file : questeffect::file(538);
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         startSkillEffectPart(this, part, engine::Vec2(visible.width / 2, 270), [onComplete](PartsBase*) {
             if (onComplete) onComplete();

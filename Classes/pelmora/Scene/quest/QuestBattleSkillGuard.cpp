@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -35,12 +36,6 @@ constexpr int kTargetKindGuardReduce82 = 40;
 constexpr int kAnyAttr = 9999;
 constexpr int kGuardEffectOnRow = 618;
 constexpr const char* kAbilityCircle = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
-
-std::string effectFile(int effectId) {
-    char path[64];
-    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
-    return path;
-}
 
 std::int64_t first(const std::vector<std::int64_t>& list) {
     return list.empty() ? 0 : list.front();
@@ -93,7 +88,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, co
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(this, skillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
@@ -117,7 +112,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(this, skillEffectCount, effectFile(effect._skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
 }
 
 // ---- seal and paralysis guards ----
@@ -156,7 +151,7 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         if (onComplete) onComplete();
         return;
     }
-    joinParts(this, skillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
@@ -244,7 +239,7 @@ void QuestBattle::playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& 
     for (const QuestPlayer* p : all)
         at.push_back(skillPieceWorld(p));
     playSeWithEffectId(effect._skillEffectId);
-    joinParts(this, _pendingActionCount, effectFile(effect._skillEffectId), at,
+    joinParts(this, _pendingActionCount, questeffect::file(effect._skillEffectId), at,
               [this, guarded, hit, effect, slot, done, isStartSkill] {
                   playGuardEffectOnPlayerPeace(guarded, hit, effect, slot, done, isStartSkill);
               });
@@ -261,7 +256,7 @@ void QuestBattle::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& 
     std::vector<engine::Vec2> at;
     for (const QuestPlayer* p : guarded)
         at.push_back(skillPieceWorld(p));
-    joinParts(this, _pendingActionCount, effectFile(kGuardEffectOnRow), at,
+    joinParts(this, _pendingActionCount, questeffect::file(kGuardEffectOnRow), at,
               [this, hit, effect, slot, done, isStartSkill] {
                   playSkillSuccessEffectOnPlayerPeace(hit, effect, slot, done, isStartSkill);
               });
@@ -292,7 +287,7 @@ void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPla
 }
 
 void QuestBattle::showQuestPlayerSkillEffect(int effectId) {
-    const std::string file = effectFile(effectId);
+    const std::string file = questeffect::file(effectId);
     for (QuestPlayer* p : getPlayerList()) {
         if (!p) continue;
         if (PartsBase* part = DispUtils::PartsLoadUI(p, file.c_str(), nullptr)) p->adjustEffectParts(part);
@@ -306,7 +301,7 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
     const int count = _config ? _config->getChangeGuardCount(guardType) : 0;
     const int effectId = _config ? _config->getChangeGuardEffectId(guardType) : 0;
     const int type = _config ? _config->getChangeGuardType(guardType) : 0;
-    const std::string file = effectId != 0 ? effectFile(effectId) : std::string(kAbilityCircle);
+    const std::string file = effectId != 0 ? questeffect::file(effectId) : std::string(kAbilityCircle);
     PartsBase* circle =
         createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
             if (count == 0) applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
@@ -339,7 +334,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
     const int count = static_cast<int>(first(effect._effectApplyParamList)) + extra;
     const int stored = _config ? _config->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
     const int e = effect._skillEffectId;
-    const std::string file = e != 0 ? effectFile(e) : std::string(kAbilityCircle);
+    const std::string file = e != 0 ? questeffect::file(e) : std::string(kAbilityCircle);
     const float scale = skillCircleScale(e);
     PartsBase* circle = createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
@@ -469,7 +464,7 @@ void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete)
             });
         }
     };
-    joinParts(this, _pendingActionCount, effectFile(data.skillEffectId), at, addTurns);
+    joinParts(this, _pendingActionCount, questeffect::file(data.skillEffectId), at, addTurns);
 }
 
 // ---- piece statuses ----

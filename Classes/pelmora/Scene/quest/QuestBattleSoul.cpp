@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -337,10 +338,8 @@ void QuestBattle::execRecoveryByTurn(Done done) {
         p->applyDispSkillRatio(false);
         QuestSkillPeace* meter = p->getSkillMeterNode();
         if (!meter || !meter->getParent()) continue;
-        char path[64];
-        std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d",
-                      p->getSkillGageByTurnEffectId());
-        if (PartsBase* effect = DispUtils::PartsLoadUI(this, path, nullptr)) {
+        const std::string path = questeffect::file(p->getSkillGageByTurnEffectId());
+        if (PartsBase* effect = DispUtils::PartsLoadUI(this, path.c_str(), nullptr)) {
             effect->setPosition(meter->getParent()->convertToWorldSpace(meter->getPosition()));
             last = effect;
         }
