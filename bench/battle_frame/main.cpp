@@ -3,10 +3,13 @@
 // on a quest that never ends: one enemy no chain can fell, whose blows the party shrugs off.
 // Both halves step 3,000 frames in the same run; the last line is the ratio of their mean
 // frame times. The battle's number sheet and break particles, which an installed game has,
-// come from the bench's own assets.
+// come from the bench's own assets. The data folder, where the resume file is written twice
+// a turn, is in memory when the machine has /dev/shm (and TMPDIR is not set), so that the
+// figure is the battle's work rather than the disk's latency, which varies from run to run.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -135,6 +138,9 @@ int main() {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     const std::string base = src ? src : ".";
     engine::clock::useSteppedTime(1000000);
+    std::error_code error;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", error))
+        setenv("TMPDIR", "/dev/shm", 1);
     testsupport::TempFileRoot root("bench_battle_frame");
 
     engine::Director* director = engine::Director::getInstance();
