@@ -16,11 +16,11 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
-        it = _targets.emplace(target, Entry{}).first;
+    auto [it, added] = _targets.try_emplace(target);
+    if (added) {
+        it->second.target = target;
         it->second.paused = paused;
-        _order.push_back(target);
+        _order.push_back(&it->second);
     }
     Entry& e = it->second;
     if (!e.retainedTarget) {
@@ -37,7 +37,10 @@ void ActionManager::removeSlot(Entry& e, std::size_t index) {
     Action* a = e.actions[index];
     if (!a) return;
     e.actions[index] = nullptr;
-    _dirty = true;
+    if (!e.hasHoles) {
+        e.hasHoles = true;
+        _holed.push_back(&e);
+    }
     a->release();
 }
 
@@ -130,11 +133,10 @@ bool ActionManager::isTargetPaused(Node* target) const {
 
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
-    for (Node* target : _order) {
-        auto it = _targets.find(target);
-        if (it == _targets.end() || it->second.paused) continue;
-        it->second.paused = true;
-        paused.push_back(target);
+    for (Entry* e : _order) {
+        if (e->paused) continue;
+        e->paused = true;
+        paused.push_back(e->target);
     }
     return paused;
 }
@@ -145,49 +147,52 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 }
 
 void ActionManager::update(float dt) {
-    _updating = true;
-    // Targets and actions added during this pass start stepping next frame.
-    std::vector<Node*> order = _order;
-    for (Node* target : order) {
-        auto it = _targets.find(target);
-        if (it == _targets.end() || it->second.paused) continue;
-        std::size_t count = it->second.actions.size();
+    ++_updating;
+    // Targets and actions added during this pass start stepping next frame. Nothing
+    // is erased before compact(), so the entries and their slots stay put meanwhile
+    // (an action list may grow and move, hence the index).
+    const std::size_t targets = _order.size();
+    for (std::size_t t = 0; t < targets; ++t) {
+        Entry& e = *_order[t];
+        if (e.paused) continue;
+        const std::size_t count = e.actions.size();
         for (std::size_t i = 0; i < count; ++i) {
-            it = _targets.find(target);
-            if (it == _targets.end()) break;
-            Action* a = it->second.actions[i];
+            Action* a = e.actions[i];
             if (!a) continue;
             a->retain(); // a step may remove the action, or the node's last reference
             a->step(dt);
-            it = _targets.find(target);
-            if (it != _targets.end() && i < it->second.actions.size() && it->second.actions[i] == a &&
-                a->isDone()) {
+            if (e.actions[i] == a && a->isDone()) {
                 a->stop();
-                removeSlot(it->second, i);
+                removeSlot(e, i);
             }
             a->release();
         }
     }
-    _updating = false;
-    compact();
+    --_updating;
+    if (!_updating) compact();
 }
 
 void ActionManager::compact() {
-    if (!_dirty) return;
-    _dirty = false;
-    std::vector<Node*> released;
-    for (auto it = _targets.begin(); it != _targets.end();) {
-        auto& v = it->second.actions;
+    if (_holed.empty()) return;
+    bool emptied = false;
+    for (Entry* e : _holed) {
+        e->hasHoles = false;
+        auto& v = e->actions;
         v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
-        if (v.empty()) {
-            if (it->second.retainedTarget) released.push_back(it->first);
-            it = _targets.erase(it);
-        } else {
-            ++it;
-        }
+        if (v.empty()) emptied = true;
     }
+    _holed.clear();
+    if (!emptied) return;
+    // Targets are released last, once the lists are whole again: a release may run
+    // a destructor that comes back here.
+    std::vector<Node*> released;
     _order.erase(std::remove_if(_order.begin(), _order.end(),
-                                [this](Node* n) { return _targets.find(n) == _targets.end(); }),
+                                [&](Entry* e) {
+                                    if (!e->actions.empty()) return false;
+                                    if (e->retainedTarget) released.push_back(e->target);
+                                    _targets.erase(e->target);
+                                    return true;
+                                }),
                  _order.end());
     for (Node* n : released)
         n->release();

@@ -39,18 +39,21 @@ public:
 
 private:
     struct Entry {
+        Node* target = nullptr;
         std::vector<Action*> actions; // null slots are removed after the current step
         bool paused = false;
         bool retainedTarget = false;
+        bool hasHoles = false; // listed in _holed
     };
     void removeSlot(Entry& e, std::size_t index);
     void compact();
 
+    // Entries stay where they are until compact(), which never runs during a step, so
+    // the order list and a step can hold them by address.
     std::unordered_map<Node*, Entry> _targets;
-    std::vector<Node*> _order; // targets in order of their first action
-    Node* _currentTarget = nullptr;
-    bool _updating = false;
-    bool _dirty = false;
+    std::vector<Entry*> _order; // targets in order of their first action
+    std::vector<Entry*> _holed; // entries with null slots, in order of the first removal
+    int _updating = 0;          // depth of update() calls
 };
 
 } // namespace engine
