@@ -1,7 +1,6 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine {
 
@@ -18,10 +17,12 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::TargetEntry& Scheduler::entryFor(void* target, bool paused) {
-    auto it = _targets.find(target);
-    if (it != _targets.end()) return it->second;
-    TargetEntry& e = _targets[target];
-    e.paused = paused;
+    auto [it, added] = _targets.try_emplace(target);
+    TargetEntry& e = it->second;
+    if (added) {
+        e.target = target;
+        e.paused = paused;
+    }
     return e;
 }
 
@@ -54,6 +55,7 @@ void Scheduler::addTimer(std::unique_ptr<Timer> t, bool paused, double interval,
     t->useDelay = delay > 0;
     t->forever = repeat == kRepeatForever;
     TargetEntry& e = entryFor(t->target, paused);
+    t->entry = &e;
     e.timers.push_back(t.get());
     _timers.push_back(std::move(t));
 }
@@ -122,16 +124,17 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const cc
     TargetEntry& e = entryFor(target, paused);
     if (e.hasUpdate) {
         if (e.priority == priority) {
-            e.updateCallback = callback;
+            setUpdateCallback(e, callback);
             return;
         }
-    } else {
-        _updateTargets.push_back(target);
+    } else if (std::find(_updateTargets.begin(), _updateTargets.end(), &e) == _updateTargets.end()) {
+        // Dropped earlier in this frame, the entry may still be listed: once is enough.
+        _updateTargets.push_back(&e);
     }
     e.hasUpdate = true;
     e.priority = priority;
     e.updateOrder = _nextOrder++;
-    e.updateCallback = callback;
+    setUpdateCallback(e, callback);
     _updateOrderDirty = true;
 }
 
@@ -139,9 +142,19 @@ void Scheduler::unscheduleUpdate(void* target) {
     auto it = _targets.find(target);
     if (it == _targets.end() || !it->second.hasUpdate) return;
     it->second.hasUpdate = false;
-    it->second.updateCallback = nullptr;
+    setUpdateCallback(it->second, nullptr);
     _garbage = true;
     if (!_updating) collectGarbage();
+}
+
+void Scheduler::setUpdateCallback(TargetEntry& e, const ccSchedulerFunc& callback) {
+    // The running callback is not destroyed under its own feet; it is swapped when it returns.
+    if (e.callingUpdate > 0) {
+        e.pendingCallback = callback;
+        e.hasPendingCallback = true;
+        return;
+    }
+    e.updateCallback = callback;
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
@@ -160,7 +173,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     }
     if (it->second.hasUpdate) {
         it->second.hasUpdate = false;
-        it->second.updateCallback = nullptr;
+        setUpdateCallback(it->second, nullptr);
         _garbage = true;
     }
     if (!_updating) collectGarbage();
@@ -190,9 +203,10 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::trigger(Timer* t, float dt) {
+    // Timers are freed only when garbage is collected, which waits for the end of the
+    // frame, so the callback may cancel its own timer.
     if (t->callback) {
-        ccSchedulerFunc cb = t->callback; // the timer may be cancelled inside
-        cb(dt);
+        t->callback(dt);
     } else {
         (static_cast<Ref*>(t->target)->*(t->selector))(dt);
     }
@@ -231,36 +245,47 @@ bool Scheduler::advanceTimer(Timer* t, double dt) {
     return false;
 }
 
+namespace {
+// Counts a callback of an entry as running, also when it unwinds.
+struct CallingUpdate {
+    explicit CallingUpdate(int& n) : n(n) { ++n; }
+    ~CallingUpdate() { --n; }
+    int& n;
+};
+} // namespace
+
 void Scheduler::update(float dt) {
-    _updating = true;
+    ++_updating;
     double step = static_cast<double>(dt) * _timeScale;
 
     if (_updateOrderDirty) {
-        std::stable_sort(_updateTargets.begin(), _updateTargets.end(), [this](void* a, void* b) {
-            const TargetEntry& ea = _targets[a];
-            const TargetEntry& eb = _targets[b];
-            if (ea.priority != eb.priority) return ea.priority < eb.priority;
-            return ea.updateOrder < eb.updateOrder;
-        });
+        std::stable_sort(_updateTargets.begin(), _updateTargets.end(),
+                         [](const TargetEntry* a, const TargetEntry* b) {
+                             if (a->priority != b->priority) return a->priority < b->priority;
+                             return a->updateOrder < b->updateOrder;
+                         });
         _updateOrderDirty = false;
     }
     // Updates added during this pass wait for the next frame.
     std::size_t updates = _updateTargets.size();
     for (std::size_t i = 0; i < updates && i < _updateTargets.size(); ++i) {
-        auto it = _targets.find(_updateTargets[i]);
-        if (it == _targets.end()) continue;
-        TargetEntry& e = it->second;
-        if (!e.hasUpdate || e.paused) continue;
-        ccSchedulerFunc cb = e.updateCallback;
-        if (cb) cb(static_cast<float>(step));
+        TargetEntry& e = *_updateTargets[i];
+        if (!e.hasUpdate || e.paused || !e.updateCallback) continue;
+        {
+            CallingUpdate calling(e.callingUpdate);
+            e.updateCallback(static_cast<float>(step));
+        }
+        if (e.callingUpdate == 0 && e.hasPendingCallback) {
+            e.hasPendingCallback = false;
+            e.updateCallback = std::move(e.pendingCallback);
+            e.pendingCallback = nullptr;
+        }
     }
 
     std::size_t timers = _timers.size();
     for (std::size_t i = 0; i < timers && i < _timers.size(); ++i) {
         Timer* t = _timers[i].get(); // stays valid when a callback schedules more
-        if (t->cancelled) continue;
-        auto it = _targets.find(t->target);
-        if (it == _targets.end() || it->second.paused) continue;
+        if (t->cancelled || t->entry->paused) continue;
         if (advanceTimer(t, step) && !t->cancelled) {
             t->cancelled = true;
             _garbage = true;
@@ -268,35 +293,37 @@ void Scheduler::update(float dt) {
         if (t->cancelled) _garbage = true;
     }
 
-    _updating = false;
-    if (_garbage) collectGarbage();
+    --_updating;
+    if (_garbage && !_updating) collectGarbage();
 }
 
 void Scheduler::collectGarbage() {
     _garbage = false;
+    // Cancelled timers leave the list in place, the others keep their order.
     std::vector<std::unique_ptr<Timer>> dead;
-    auto live = std::stable_partition(_timers.begin(), _timers.end(),
-                                      [](const std::unique_ptr<Timer>& t) { return !t->cancelled; });
-    std::move(live, _timers.end(), std::back_inserter(dead));
-    _timers.erase(live, _timers.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _timers.size(); ++i) {
+        if (_timers[i]->cancelled) {
+            dead.push_back(std::move(_timers[i]));
+        } else {
+            if (kept != i) _timers[kept] = std::move(_timers[i]);
+            ++kept;
+        }
+    }
+    _timers.resize(kept);
     std::vector<void*> touched;
     for (const auto& owned : dead) {
         Timer* t = owned.get();
-        auto it = _targets.find(t->target);
-        if (it != _targets.end()) {
-            auto& v = it->second.timers;
-            v.erase(std::remove(v.begin(), v.end(), t), v.end());
-            touched.push_back(t->target);
-        }
+        // A cancelled timer is still on its entry's list, so the entry is there.
+        auto& v = t->entry->timers;
+        v.erase(std::remove(v.begin(), v.end(), t), v.end());
+        touched.push_back(t->target);
     }
     _updateTargets.erase(std::remove_if(_updateTargets.begin(), _updateTargets.end(),
-                                        [&](void* target) {
-                                            auto it = _targets.find(target);
-                                            if (it == _targets.end() || !it->second.hasUpdate) {
-                                                touched.push_back(target);
-                                                return true;
-                                            }
-                                            return false;
+                                        [&](TargetEntry* e) {
+                                            if (e->hasUpdate) return false;
+                                            touched.push_back(e->target);
+                                            return true;
                                         }),
                          _updateTargets.end());
     dead.clear();

@@ -78,8 +78,10 @@ public:
     std::size_t timerCount() const;
 
 private:
+    struct TargetEntry;
     struct Timer {
         void* target = nullptr;
+        TargetEntry* entry = nullptr; // the target's entry, there while the timer lives
         SEL_SCHEDULE selector = nullptr;
         ccSchedulerFunc callback;
         std::string key;
@@ -93,12 +95,17 @@ private:
         bool cancelled = false;
     };
     struct TargetEntry {
+        void* target = nullptr;
         bool paused = false;
         std::vector<Timer*> timers;
         bool hasUpdate = false;
         int priority = 0;
         std::uint64_t updateOrder = 0;
         ccSchedulerFunc updateCallback;
+        // While the update callback runs it is not replaced: a change waits here.
+        int callingUpdate = 0;
+        bool hasPendingCallback = false;
+        ccSchedulerFunc pendingCallback;
     };
 
     TargetEntry& entryFor(void* target, bool paused);
@@ -110,17 +117,20 @@ private:
     // Returns true when the timer has run its course.
     bool advanceTimer(Timer* t, double dt);
     void trigger(Timer* t, float dt);
+    void setUpdateCallback(TargetEntry& e, const ccSchedulerFunc& callback);
     void collectGarbage();
     void dropEntryIfEmpty(void* target);
 
+    // Entries are erased only when garbage is collected, never during a frame, so
+    // timers and the update list hold them by address.
     std::unordered_map<void*, TargetEntry> _targets;
     // The scheduler owns its timers; the per-target lists point into this one.
     std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
-    std::vector<void*> _updateTargets;           // sorted by (priority, order) when not dirty
+    std::vector<TargetEntry*> _updateTargets;    // sorted by (priority, order) when not dirty
     std::vector<void*> _forgotten;
     bool _updateOrderDirty = false;
     float _timeScale = 1.f;
-    bool _updating = false;
+    int _updating = 0; // depth of update() calls
     bool _garbage = false;
     std::uint64_t _nextOrder = 1;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -163,4 +164,37 @@ TEST_F(SchedulerTest, FunctionQueuedDuringDrainWaitsForNextFrame) {
     EXPECT_EQ(stage, 1);
     frames(1);
     EXPECT_EQ(stage, 2);
+}
+
+// An update callback that drops or replaces itself keeps its captures until it
+// returns; a replacement runs from the next frame on.
+TEST_F(SchedulerTest, UpdateCallbackReplacingOrDroppingItselfWhileRunning) {
+    Scheduler* s = Director::getInstance()->getScheduler();
+    int target = 0;
+    const std::string tag(64, 'x'); // on the heap inside the closure
+    std::vector<std::string> seen;
+    s->scheduleUpdate(&target, 0, false, [&, tag](float) {
+        s->scheduleUpdate(&target, 0, false, [&](float) {
+            seen.push_back("second");
+            s->unscheduleUpdate(&target);
+            seen.push_back("second still here");
+        });
+        seen.push_back(tag.substr(0, 3));
+    });
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"xxx"}));
+    frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"xxx", "second", "second still here"}));
+    EXPECT_FALSE(s->isUpdateScheduled(&target));
+    // Dropped and scheduled again within its own call: the new one wins, and runs
+    // once a frame.
+    s->scheduleUpdate(&target, 0, false, [&, tag](float) {
+        s->unscheduleAllForTarget(&target);
+        s->scheduleUpdate(&target, 0, false, [&](float) { seen.push_back("third"); });
+        seen.push_back(tag.substr(0, 1));
+    });
+    seen.clear();
+    frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"x", "third"}));
+    s->removeTarget(&target);
 }
