@@ -50,6 +50,7 @@ void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeA
     for (FiniteTimeAction* a : out)
         a->release();
     out.clear();
+    out.reserve(in.size());
     for (FiniteTimeAction* a : in) {
         if (!a) {
             log(LogLevel::Error, "%s: null action in the list, skipped", who);
@@ -112,6 +113,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     retainAll(actions, _actions, "Sequence");
     _starts.clear();
+    _starts.reserve(_actions.size());
     double total = 0.0;
     for (FiniteTimeAction* a : _actions) {
         _starts.push_back(total);

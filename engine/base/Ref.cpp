@@ -42,6 +42,9 @@ void AutoreleasePool::clear() {
     drained.swap(_objects);
     for (Ref* obj : drained)
         obj->release();
+    // Keep the buffer for the next frame unless the drain autoreleased into a new one.
+    drained.clear();
+    if (_objects.empty()) _objects.swap(drained);
     _clearing = false;
 }
 
