@@ -198,3 +198,39 @@ TEST_F(SchedulerTest, UpdateCallbackReplacingOrDroppingItselfWhileRunning) {
     EXPECT_EQ(seen, (std::vector<std::string>{"x", "third"}));
     s->removeTarget(&target);
 }
+
+// A node taken off the stage and put back inside a frame's callback drops its
+// update and schedules it again: it still updates once a frame.
+TEST_F(SchedulerTest, NodeLeavingAndReenteringInACallbackUpdatesOncePerFrame) {
+    struct Counting : Node {
+        int updates = 0;
+        void onEnter() override {
+            Node::onEnter();
+            scheduleUpdate();
+        }
+        void onExit() override {
+            unscheduleUpdate();
+            Node::onExit();
+        }
+        void update(float) override { ++updates; }
+    };
+    auto* c = new Counting();
+    c->init();
+    c->autorelease();
+    scene->addChild(c);
+    Node* other = Node::create();
+    scene->addChild(other);
+    frames(1);
+    other->scheduleOnce(
+        [&](float) {
+            c->retain();
+            c->removeFromParent();
+            other->addChild(c);
+            c->release();
+        },
+        0.f, "move");
+    frames(1);
+    const int before = c->updates;
+    frames(3);
+    EXPECT_EQ(c->updates - before, 3);
+}
