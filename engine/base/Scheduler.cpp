@@ -176,7 +176,8 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         setUpdateCallback(it->second, nullptr);
         _garbage = true;
     }
-    if (!_updating) collectGarbage();
+    // A target with nothing scheduled (one only paused) leaves nothing to collect.
+    if (_garbage && !_updating) collectGarbage();
 }
 
 void Scheduler::unscheduleAll() {
