@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -169,13 +170,44 @@ bool isLive(const PeaceView* piece) {
 }
 
 namespace {
+// A table of one entry per board cell, on the stack for boards up to kLocalCells cells (the
+// standard board has 77) and on the heap beyond: the analysis runs on every refill and
+// every automatic move.
+constexpr std::size_t kLocalCells = 128;
+template <class T> class CellTable {
+public:
+    CellTable(std::size_t size, const T& fill) {
+        if (size > kLocalCells) {
+            _heap.assign(size, fill);
+            _data = _heap.data();
+        } else {
+            _data = _local.data();
+            std::fill_n(_data, size, fill);
+        }
+    }
+    CellTable(const CellTable&) = delete;
+    CellTable& operator=(const CellTable&) = delete;
+    T& operator[](std::size_t i) { return _data[i]; }
+    const T& operator[](std::size_t i) const { return _data[i]; }
+
+private:
+    std::array<T, kLocalCells> _local;
+    std::vector<T> _heap;
+    T* _data = nullptr;
+};
+
+std::size_t cellCount(const PeaceBoardLayer& board) {
+    return static_cast<std::size_t>(std::max(board.column, 0)) *
+           static_cast<std::size_t>(std::max(board.row, 0));
+}
+
 // The first piece of the list on each board cell, as pieceAt finds it; cells off the board
 // are searched.
 class PieceGrid {
 public:
     PieceGrid(const PeaceBoardLayer& board, const Pieces& pieces)
         : _pieces(pieces), _columns(std::max(board.column, 0)), _rows(std::max(board.row, 0)),
-          _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr) {
+          _cells(cellCount(board), nullptr) {
         for (PeaceView* piece : pieces) {
             if (!piece || !inside(piece->column, piece->row)) continue;
             PeaceView*& slot = _cells[index(piece->column, piece->row)];
@@ -192,7 +224,7 @@ private:
     const Pieces& _pieces;
     int _columns;
     int _rows;
-    std::vector<PeaceView*> _cells;
+    CellTable<PeaceView*> _cells;
 };
 } // namespace
 
@@ -330,22 +362,18 @@ bool isGroupKind(int kind) {
 class GroupScan {
 public:
     GroupScan(const PeaceBoardLayer& board, const Pieces& pieces)
-        : grid(board, pieces), _rows(std::max(board.row, 0)) {
+        : grid(board, pieces), _rows(std::max(board.row, 0)), _owner(cellCount(board), 0),
+          _next(cellCount(board), -1), _groups(cellCount(board) + 1, Group{}) {
         const int columns = std::max(board.column, 0);
-        const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(_rows);
-        _owner.assign(cells, 0);
-        _next.assign(cells, -1);
-        // Index 0 is unused so that a group's id is its index.
-        _groups.reserve(cells + 1);
-        _groups.push_back({});
         for (int x = 0; x < board.column; ++x) {
             for (int y = 0; y < board.row; ++y) {
                 if (!board.isCell(x, y)) continue;
                 const PeaceView* piece = grid.at(x, y);
                 if (!isLive(piece) || !isGroupKind(piece->kind)) continue;
-                const int id = static_cast<int>(_groups.size());
+                // Ids from 1, so that a group's id is its index.
+                const int id = ++_count;
                 const int cell = index(x, y);
-                _groups.push_back({cell, cell, 1});
+                _groups[static_cast<std::size_t>(id)] = {cell, cell, 1};
                 _owner[static_cast<std::size_t>(cell)] = id;
                 if (piece->kind != PIECE_KIND_NORMAL) continue;
                 for (const auto& d : kGroupNeighbours) {
@@ -365,7 +393,7 @@ public:
     }
 
     // Ids run from 1 to count().
-    int count() const { return static_cast<int>(_groups.size()) - 1; }
+    int count() const { return _count; }
     std::size_t size(int id) const { return _groups[static_cast<std::size_t>(id)].size; }
     Cell first(int id) const { return cellOf(_groups[static_cast<std::size_t>(id)].head); }
     std::vector<Cell> cells(int id) const {
@@ -428,9 +456,10 @@ private:
     }
 
     int _rows;
-    std::vector<int> _owner;
-    std::vector<int> _next;
-    std::vector<Group> _groups;
+    int _count = 0;
+    CellTable<int> _owner;
+    CellTable<int> _next;
+    CellTable<Group> _groups;
 };
 } // namespace
 
@@ -649,8 +678,7 @@ FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
     // The first live piece of the list on each cell; a live piece counts before an erasing
     // one standing there too. Only board cells are asked for.
     const int rows = std::max(board.row, 0);
-    std::vector<PeaceView*> live(
-        static_cast<std::size_t>(std::max(board.column, 0)) * static_cast<std::size_t>(rows), nullptr);
+    CellTable<PeaceView*> live(cellCount(board), nullptr);
     for (PeaceView* p : pieces) {
         if (!p || p->erasing || p->column < 0 || p->row < 0 || p->column >= board.column || p->row >= rows)
             continue;
