@@ -583,8 +583,11 @@ AutoBattleController::createNeighborIndexMap(const std::vector<int>& members) co
     std::map<int, std::vector<int>> map;
     for (int m : members) {
         std::vector<int>& list = map[m];
-        for (int n : getNeighborIndexList(m))
-            if (contains(members, n)) list.push_back(n);
+        std::array<int, 6> around{};
+        const int count = neighbours(m, around);
+        for (int i = 0; i < count; ++i)
+            if (contains(members, around[static_cast<std::size_t>(i)]))
+                list.push_back(around[static_cast<std::size_t>(i)]);
     }
     return map;
 }
