@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -361,15 +363,23 @@ int AutoBattleController::shiftIndex(int index, int direction) const {
     return ny + nx * _rows;
 }
 
-std::vector<int> AutoBattleController::getNeighborIndexList(int index) const {
-    std::vector<int> out;
+int AutoBattleController::neighbours(int index, std::array<int, 6>& out) const {
+    int count = 0;
     for (int d = DIRECTION_UP; d <= DIRECTION_UP_LEFT; ++d)
-        if (const int n = shiftIndex(index, d); n >= 0) out.push_back(n);
-    return out;
+        if (const int n = shiftIndex(index, d); n >= 0) out[static_cast<std::size_t>(count++)] = n;
+    return count;
+}
+
+std::vector<int> AutoBattleController::getNeighborIndexList(int index) const {
+    std::array<int, 6> list{};
+    const int count = neighbours(index, list);
+    return std::vector<int>(list.begin(), list.begin() + count);
 }
 
 bool AutoBattleController::isNeighbor(int a, int b) const {
-    return contains(getNeighborIndexList(a), b);
+    std::array<int, 6> list{};
+    const int count = neighbours(a, list);
+    return std::find(list.begin(), list.begin() + count, b) != list.begin() + count;
 }
 
 float AutoBattleController::getPieceDistance(int a, int b) const {
@@ -434,15 +444,78 @@ int AutoBattleController::calculateSortScore(int colorType, int count) {
 }
 
 std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGroup() const {
+    if (!_battle) return {};
+    const std::vector<PeaceView*> pieces = _battle->getPeaceViewList();
+    // Runs on every automatic move: the cells go straight into a board-sized table, the
+    // last piece on a cell winning as in the map; a piece off the table takes the map.
+    const std::size_t size = tableSize();
+    std::vector<int> colours(size, kNoCell);
+    bool fits = size > 0;
+    for (const PeaceView* p : pieces) {
+        if (!fits) break;
+        if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
+        const int index = getPieceIndex(p);
+        if (index < 0 || static_cast<std::size_t>(index) >= size || p->colorType == kNoCell) {
+            fits = false;
+            break;
+        }
+        colours[static_cast<std::size_t>(index)] = p->colorType;
+    }
+    if (fits) return groupsOfTable(colours);
     std::map<int, int> cells;
-    if (_battle)
-        for (PeaceView* p : _battle->getPeaceViewList())
-            if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
+    for (const PeaceView* p : pieces)
+        if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
     return getPieceGroup(cells);
+}
+
+std::size_t AutoBattleController::tableSize() const {
+    if (_columns <= 0 || _rows <= 0) return 0;
+    return static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+}
+
+std::vector<AutoBattleController::PieceGroup>
+AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
+    // Groups in the order of their lowest cell, members ascending: what the search below
+    // answers, by a flood over the table.
+    std::vector<PieceGroup> groups;
+    std::vector<char> grouped(colours.size(), 0);
+    std::vector<int> stack;
+    for (std::size_t start = 0; start < colours.size(); ++start) {
+        if (colours[start] == kNoCell || grouped[start]) continue;
+        const int color = colours[start];
+        PieceGroup group{color, {}};
+        grouped[start] = 1;
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            group.members.push_back(cell);
+            std::array<int, 6> list{};
+            const int count = neighbours(cell, list);
+            for (int i = 0; i < count; ++i) {
+                const std::size_t n = static_cast<std::size_t>(list[static_cast<std::size_t>(i)]);
+                if (n >= colours.size() || grouped[n] || colours[n] != color) continue;
+                grouped[n] = 1;
+                stack.push_back(static_cast<int>(n));
+            }
+        }
+        std::sort(group.members.begin(), group.members.end());
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }
 
 std::vector<AutoBattleController::PieceGroup>
 AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
+    const std::size_t size = tableSize();
+    if (size > 0 && !cells.empty() && cells.begin()->first >= 0 &&
+        static_cast<std::size_t>(cells.rbegin()->first) < size &&
+        std::none_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == kNoCell; })) {
+        std::vector<int> colours(size, kNoCell);
+        for (const auto& [cell, color] : cells)
+            colours[static_cast<std::size_t>(cell)] = color;
+        return groupsOfTable(colours);
+    }
     std::vector<PieceGroup> groups;
     std::set<int> grouped;
     for (const auto& [cell, color] : cells) {
@@ -459,7 +532,10 @@ std::vector<int> AutoBattleController::findPieceGroup(const std::map<int, int>& 
                                                       std::vector<int> group) const {
     group.push_back(start);
     const int color = cells.at(start);
-    for (int n : getNeighborIndexList(start)) {
+    std::array<int, 6> list{};
+    const int count = neighbours(start, list);
+    for (int i = 0; i < count; ++i) {
+        const int n = list[static_cast<std::size_t>(i)];
         auto it = cells.find(n);
         if (it == cells.end() || it->second != color || contains(group, n)) continue;
         group = findPieceGroup(cells, n, std::move(group));
@@ -507,8 +583,11 @@ AutoBattleController::createNeighborIndexMap(const std::vector<int>& members) co
     std::map<int, std::vector<int>> map;
     for (int m : members) {
         std::vector<int>& list = map[m];
-        for (int n : getNeighborIndexList(m))
-            if (contains(members, n)) list.push_back(n);
+        std::array<int, 6> around{};
+        const int count = neighbours(m, around);
+        for (int i = 0; i < count; ++i)
+            if (contains(members, around[static_cast<std::size_t>(i)]))
+                list.push_back(around[static_cast<std::size_t>(i)]);
     }
     return map;
 }

@@ -3,6 +3,9 @@
 // starts the turn, fires a skill or uses a recovery, hideout or bomb piece when due, else
 // traces the best chain one piece per frame and judges it like a lifted finger. The
 // board analysis works on cell indices (index = row + column × rows).
+#include <array>
+#include <climits>
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -120,6 +123,13 @@ public:
     const std::map<int, int>& getPartyAttackTable() const { return _partyAttack; }
 
 private:
+    // A table cell without a piece.
+    static constexpr int kNoCell = INT_MIN;
+    // The neighbours of a cell in direction order, as getNeighborIndexList lists them.
+    int neighbours(int index, std::array<int, 6>& out) const;
+    std::size_t tableSize() const;
+    // Groups of a board-sized table of colours (kNoCell: no piece).
+    std::vector<PieceGroup> groupsOfTable(const std::vector<int>& colours) const;
     std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;
     std::vector<int> indicesOf(const std::vector<PeaceView*>& pieces) const;
     int partyAttackOf(int colorType);

@@ -510,7 +510,9 @@ std::map<int, std::vector<engine::Vec2>> QuestBattle::getEnableToClearPeaceGroup
     std::map<int, std::vector<engine::Vec2>> groups;
     if (!_pieceBoard) return groups;
     for (const auto& [id, cells] : questboard::getEnableToClearPeaceGroupMap(*_pieceBoard, _peaceViewList)) {
-        std::vector<engine::Vec2>& out = groups[id];
+        std::vector<engine::Vec2>& out =
+            groups.emplace_hint(groups.end(), id, std::vector<engine::Vec2>())->second;
+        out.reserve(cells.size());
         for (const questboard::Cell& cell : cells)
             out.push_back(toVec(cell));
     }

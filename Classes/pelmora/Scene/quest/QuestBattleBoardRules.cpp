@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -169,13 +170,44 @@ bool isLive(const PeaceView* piece) {
 }
 
 namespace {
+// A table of one entry per board cell, on the stack for boards up to kLocalCells cells (the
+// standard board has 77) and on the heap beyond: the analysis runs on every refill and
+// every automatic move.
+constexpr std::size_t kLocalCells = 128;
+template <class T> class CellTable {
+public:
+    CellTable(std::size_t size, const T& fill) {
+        if (size > kLocalCells) {
+            _heap.assign(size, fill);
+            _data = _heap.data();
+        } else {
+            _data = _local.data();
+            std::fill_n(_data, size, fill);
+        }
+    }
+    CellTable(const CellTable&) = delete;
+    CellTable& operator=(const CellTable&) = delete;
+    T& operator[](std::size_t i) { return _data[i]; }
+    const T& operator[](std::size_t i) const { return _data[i]; }
+
+private:
+    std::array<T, kLocalCells> _local;
+    std::vector<T> _heap;
+    T* _data = nullptr;
+};
+
+std::size_t cellCount(const PeaceBoardLayer& board) {
+    return static_cast<std::size_t>(std::max(board.column, 0)) *
+           static_cast<std::size_t>(std::max(board.row, 0));
+}
+
 // The first piece of the list on each board cell, as pieceAt finds it; cells off the board
 // are searched.
 class PieceGrid {
 public:
     PieceGrid(const PeaceBoardLayer& board, const Pieces& pieces)
         : _pieces(pieces), _columns(std::max(board.column, 0)), _rows(std::max(board.row, 0)),
-          _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr) {
+          _cells(cellCount(board), nullptr) {
         for (PeaceView* piece : pieces) {
             if (!piece || !inside(piece->column, piece->row)) continue;
             PeaceView*& slot = _cells[index(piece->column, piece->row)];
@@ -192,7 +224,7 @@ private:
     const Pieces& _pieces;
     int _columns;
     int _rows;
-    std::vector<PeaceView*> _cells;
+    CellTable<PeaceView*> _cells;
 };
 } // namespace
 
@@ -324,81 +356,131 @@ bool isGroupKind(int kind) {
     return kind == PIECE_KIND_NORMAL || kind == PIECE_KIND_BOMB || kind == PIECE_KIND_HIDEOUT;
 }
 
-std::vector<Cell> largest(const GroupMap& groups, const Pieces& pieces, int colour) {
-    const std::vector<Cell>* best = nullptr;
-    for (const auto& [id, cells] : groups) {
-        if (cells.size() < 3) continue;
-        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
-        if (!first || (colour != 6 && first->colorType != colour)) continue;
-        if (!best || cells.size() > best->size()) best = &cells;
+// The clearable groups as linked cell lists, ids from 1 in scan order: a group that is merged
+// into a later one stays as an empty id, as in the map. Runs on every refill and every
+// automatic move, so nothing is allocated per cell or per group.
+class GroupScan {
+public:
+    GroupScan(const PeaceBoardLayer& board, const Pieces& pieces)
+        : grid(board, pieces), _rows(std::max(board.row, 0)), _owner(cellCount(board), 0),
+          _next(cellCount(board), -1), _groups(cellCount(board) + 1, Group{}) {
+        const int columns = std::max(board.column, 0);
+        for (int x = 0; x < board.column; ++x) {
+            for (int y = 0; y < board.row; ++y) {
+                if (!board.isCell(x, y)) continue;
+                const PeaceView* piece = grid.at(x, y);
+                if (!isLive(piece) || !isGroupKind(piece->kind)) continue;
+                // Ids from 1, so that a group's id is its index.
+                const int id = ++_count;
+                const int cell = index(x, y);
+                _groups[static_cast<std::size_t>(id)] = {cell, cell, 1};
+                _owner[static_cast<std::size_t>(cell)] = id;
+                if (piece->kind != PIECE_KIND_NORMAL) continue;
+                for (const auto& d : kGroupNeighbours) {
+                    const int nx = x + d[0];
+                    const int ny = y + d[1];
+                    // Cells off the board are never grouped.
+                    if (nx < 0 || ny < 0 || nx >= columns || ny >= _rows) continue;
+                    // Only cells already grouped have an owner.
+                    const int other = _owner[static_cast<std::size_t>(index(nx, ny))];
+                    if (other == 0 || other == id) continue;
+                    const PeaceView* neighbour = grid.at(nx, ny);
+                    if (!isLive(neighbour) || neighbour->colorType != piece->colorType) continue;
+                    merge(id, other);
+                }
+            }
+        }
     }
-    return best ? *best : std::vector<Cell>();
-}
+
+    // Ids run from 1 to count().
+    int count() const { return _count; }
+    std::size_t size(int id) const { return _groups[static_cast<std::size_t>(id)].size; }
+    Cell first(int id) const { return cellOf(_groups[static_cast<std::size_t>(id)].head); }
+    std::vector<Cell> cells(int id) const {
+        std::vector<Cell> out;
+        out.reserve(size(id));
+        for (int c = _groups[static_cast<std::size_t>(id)].head; c >= 0;
+             c = _next[static_cast<std::size_t>(c)])
+            out.push_back(cellOf(c));
+        return out;
+    }
+    // The largest group of three or more whose first piece has the colour (6: any), the
+    // earliest id among equals; 0 when there is none.
+    int largest(int colour) const {
+        int best = 0;
+        for (int id = 1; id <= count(); ++id) {
+            if (size(id) < 3) continue;
+            const Cell c = first(id);
+            const PeaceView* head = grid.at(c.x, c.y);
+            if (!head || (colour != 6 && head->colorType != colour)) continue;
+            if (best == 0 || size(id) > size(best)) best = id;
+        }
+        return best;
+    }
+    // The group getEnableToClearPeaceList offers; 0 for none.
+    int offered(const std::vector<int>& partyAttrs) const {
+        for (int id = 1; id <= count(); ++id) {
+            if (size(id) == 0) continue;
+            const Cell c = first(id);
+            const PeaceView* head = grid.at(c.x, c.y);
+            if (head && (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_HIDEOUT)) return 0;
+        }
+        for (int attr : partyAttrs) {
+            const int colour = questAttrToPeaceColorType(attr);
+            if (colour == 6) continue;
+            if (const int best = largest(colour)) return best;
+        }
+        return largest(6);
+    }
+
+    const PieceGrid grid;
+
+private:
+    struct Group {
+        int head = -1;
+        int tail = -1;
+        std::size_t size = 0;
+    };
+    int index(int x, int y) const { return x * _rows + y; }
+    Cell cellOf(int cell) const { return {cell / _rows, cell % _rows}; }
+    // The other group's cells follow this group's, in their order; the other is left empty.
+    void merge(int id, int other) {
+        Group& mine = _groups[static_cast<std::size_t>(id)];
+        Group& theirs = _groups[static_cast<std::size_t>(other)];
+        for (int c = theirs.head; c >= 0; c = _next[static_cast<std::size_t>(c)])
+            _owner[static_cast<std::size_t>(c)] = id;
+        _next[static_cast<std::size_t>(mine.tail)] = theirs.head;
+        mine.tail = theirs.tail;
+        mine.size += theirs.size;
+        theirs = Group{};
+    }
+
+    int _rows;
+    int _count = 0;
+    CellTable<int> _owner;
+    CellTable<int> _next;
+    CellTable<Group> _groups;
+};
 } // namespace
 
 GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Pieces& pieces) {
-    // Runs on every refill and every automatic move: the pieces and the groups are looked up
-    // by cell rather than searched, with the same groups, ids and member order as a search.
-    const PieceGrid grid(board, pieces);
-    const int columns = std::max(board.column, 0);
-    const int rows = std::max(board.row, 0);
-    std::vector<int> owner(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
-    auto ownerAt = [&](int x, int y) -> int* {
-        if (x < 0 || y < 0 || x >= columns || y >= rows) return nullptr;
-        return &owner[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) +
-                      static_cast<std::size_t>(y)];
-    };
+    const GroupScan scan(board, pieces);
     GroupMap groups;
-    int id = 1;
-    for (int x = 0; x < board.column; ++x) {
-        for (int y = 0; y < board.row; ++y) {
-            if (!board.isCell(x, y)) continue;
-            const PeaceView* piece = grid.at(x, y);
-            if (!isLive(piece) || !isGroupKind(piece->kind)) continue;
-            std::vector<Cell>& mine = groups[id];
-            mine.push_back({x, y});
-            *ownerAt(x, y) = id;
-            if (piece->kind == PIECE_KIND_NORMAL) {
-                for (const auto& d : kGroupNeighbours) {
-                    const Cell n{x + d[0], y + d[1]};
-                    const PeaceView* other = grid.at(n.x, n.y);
-                    if (!isLive(other) || other->colorType != piece->colorType) continue;
-                    // Only cells already grouped have an owner; cells off the board never do.
-                    const int* otherOwner = ownerAt(n.x, n.y);
-                    if (!otherOwner || *otherOwner == 0 || *otherOwner == id) continue;
-                    std::vector<Cell>& cells = groups[*otherOwner];
-                    for (const Cell& moved : cells)
-                        *ownerAt(moved.x, moved.y) = id;
-                    mine.insert(mine.end(), cells.begin(), cells.end());
-                    cells.clear();
-                }
-            }
-            ++id;
-        }
-    }
+    for (int id = 1; id <= scan.count(); ++id)
+        groups.emplace_hint(groups.end(), id, scan.cells(id));
     return groups;
 }
 
 std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,
                                             const std::vector<int>& partyAttrs) {
-    const GroupMap groups = getEnableToClearPeaceGroupMap(board, pieces);
-    for (const auto& [id, cells] : groups) {
-        if (cells.empty()) continue;
-        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
-        if (first && (first->kind == PIECE_KIND_BOMB || first->kind == PIECE_KIND_HIDEOUT)) return {};
-    }
-    for (int attr : partyAttrs) {
-        const int colour = questAttrToPeaceColorType(attr);
-        if (colour == 6) continue;
-        std::vector<Cell> best = largest(groups, pieces, colour);
-        if (!best.empty()) return best;
-    }
-    return largest(groups, pieces, 6);
+    const GroupScan scan(board, pieces);
+    const int id = scan.offered(partyAttrs);
+    return id == 0 ? std::vector<Cell>() : scan.cells(id);
 }
 
 std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer& board,
                                                           const Pieces& pieces) {
-    (void)board;
+    const PieceGrid grid(board, pieces);
     std::vector<Pieces> result;
     for (int k = 0; k <= 4; ++k) {
         std::vector<std::pair<int, Pieces>> groups; // ids ascending
@@ -416,7 +498,7 @@ std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer&
             groups.push_back({id, {piece}});
             const size_t mine = groups.size() - 1;
             for (const auto& d : kGroupNeighbours) {
-                PeaceView* other = pieceAt(pieces, piece->column + d[0], piece->row + d[1]);
+                PeaceView* other = grid.at(piece->column + d[0], piece->row + d[1]);
                 if (!isLive(other)) continue;
                 const bool otherRainbow = other->kind == PIECE_KIND_RAINBOW;
                 if (!rainbow && !otherRainbow && other->colorType != piece->colorType) continue;
@@ -444,9 +526,15 @@ std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer&
 
 bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
                          const std::vector<int>& partyAttrs, bool groupSelect) {
-    if (getEnableToClearPeaceList(board, pieces, partyAttrs).size() >= 3) return true;
+    // The cheap look for a hideout or bomb piece first: each answer alone makes the board
+    // playable and neither draws or changes anything.
     for (const PeaceView* piece : pieces) {
         if (piece && (piece->kind == PIECE_KIND_HIDEOUT || piece->kind == PIECE_KIND_BOMB)) return true;
+    }
+    {
+        const GroupScan scan(board, pieces);
+        const int offered = scan.offered(partyAttrs);
+        if (offered != 0 && scan.size(offered) >= 3) return true;
     }
     if (groupSelect) return false;
     return !getEnableToClearRainbowPeaceGroupList(board, pieces).empty();
@@ -455,16 +543,18 @@ bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
 std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board,
                                                              const Pieces& pieces, Random& random) {
     std::vector<std::pair<Cell, int>> chosen;
-    const GroupMap groups = getEnableToClearPeaceGroupMap(board, pieces);
-    for (const auto& [id, cells] : groups) {
-        if (cells.size() < 2) continue;
-        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+    const GroupScan scan(board, pieces);
+    const PieceGrid& grid = scan.grid;
+    for (int id = 1; id <= scan.count(); ++id) {
+        if (scan.size(id) < 2) continue;
+        const std::vector<Cell> cells = scan.cells(id);
+        const PeaceView* first = grid.at(cells[0].x, cells[0].y);
         if (!first) continue;
         std::vector<Cell> candidates;
         for (const Cell& cell : cells) {
             for (const auto& d : kGroupNeighbours) {
                 const Cell n{cell.x + d[0], cell.y + d[1]};
-                const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                const PeaceView* other = grid.at(n.x, n.y);
                 if (!isLive(other) || other->kind != PIECE_KIND_NORMAL) continue;
                 if (contains(cells, n) || contains(candidates, n)) continue;
                 candidates.push_back(n);
@@ -482,7 +572,7 @@ std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLay
     std::vector<std::pair<Cell, int>> firstTwo;
     for (const auto& entry : chosen) {
         if (firstTwo.size() == 2) break;
-        if (pieceAt(pieces, entry.first.x, entry.first.y)) firstTwo.push_back(entry);
+        if (grid.at(entry.first.x, entry.first.y)) firstTwo.push_back(entry);
     }
     return firstTwo;
 }
@@ -492,10 +582,11 @@ std::vector<std::pair<int, Cell>> getRainbowPeaceList(const PeaceBoardLayer& boa
     std::vector<std::pair<int, Cell>> result;
     std::vector<int> displaced;
     const std::vector<Cell> cells = board.columnWalk();
+    const PieceGrid grid(board, pieces);
     for (size_t i = 0; i < cells.size() && i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c < '1' || c > '3') continue;
-        const PeaceView* piece = pieceAt(pieces, cells[i].x, cells[i].y);
+        const PeaceView* piece = grid.at(cells[i].x, cells[i].y);
         if (piece && piece->kind == PIECE_KIND_NORMAL) {
             result.push_back({c - '0', cells[i]});
         } else {
@@ -584,18 +675,23 @@ ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
 
 FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
     FallPlan plan;
+    // The first live piece of the list on each cell; a live piece counts before an erasing
+    // one standing there too. Only board cells are asked for.
+    const int rows = std::max(board.row, 0);
+    CellTable<PeaceView*> live(cellCount(board), nullptr);
+    for (PeaceView* p : pieces) {
+        if (!p || p->erasing || p->column < 0 || p->row < 0 || p->column >= board.column || p->row >= rows)
+            continue;
+        PeaceView*& slot = live[static_cast<std::size_t>(p->column) * static_cast<std::size_t>(rows) +
+                                static_cast<std::size_t>(p->row)];
+        if (!slot) slot = p;
+    }
     for (int x = board.column - 1; x >= 0; --x) {
         int gaps = 0;
         for (int y = board.row - 1; y >= 0; --y) {
             if (!board.isCell(x, y)) continue;
-            PeaceView* piece = nullptr;
-            // A live piece on the cell counts before an erasing one standing there too.
-            for (PeaceView* p : pieces) {
-                if (p && p->column == x && p->row == y && !p->erasing) {
-                    piece = p;
-                    break;
-                }
-            }
+            PeaceView* piece = live[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) +
+                                    static_cast<std::size_t>(y)];
             if (!piece) {
                 ++gaps;
                 continue;

@@ -1,5 +1,6 @@
 // Tracing a chain on the board and judging it when the finger lifts.
 #include <algorithm>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -341,11 +342,26 @@ void QuestBattle::resetHintMode() {
 }
 
 void QuestBattle::selectGroup() {
-    if (!_groupSelect) return;
-    for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {
+    if (!_groupSelect || !_pieceBoard) return;
+    const PeaceBoardLayer& board = *_pieceBoard;
+    // Runs after every chain of a group-select turn: the piece getPeaceFromCell finds on each
+    // board cell (the first live one, else the first) is looked up once, not searched per cell.
+    const int columns = std::max(board.column, 0);
+    const int rows = std::max(board.row, 0);
+    std::vector<PeaceView*> standing(static_cast<size_t>(columns) * static_cast<size_t>(rows), nullptr);
+    for (PeaceView* piece : _peaceViewList) {
+        if (!piece || piece->column < 0 || piece->row < 0 || piece->column >= columns || piece->row >= rows)
+            continue;
+        PeaceView*& slot = standing[static_cast<size_t>(piece->column) * static_cast<size_t>(rows) +
+                                    static_cast<size_t>(piece->row)];
+        if (!slot || (slot->erasing && !piece->erasing)) slot = piece;
+    }
+    for (const auto& [id, cells] : questboard::getEnableToClearPeaceGroupMap(board, _peaceViewList)) {
         if (cells.size() < 3) continue;
-        for (const engine::Vec2& cell : cells) {
-            if (PeaceView* piece = getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y))) {
+        // Group cells are board cells.
+        for (const questboard::Cell& cell : cells) {
+            if (PeaceView* piece = standing[static_cast<size_t>(cell.x) * static_cast<size_t>(rows) +
+                                            static_cast<size_t>(cell.y)]) {
                 piece->setSelected(true);
                 piece->setSubSelected(true);
             }

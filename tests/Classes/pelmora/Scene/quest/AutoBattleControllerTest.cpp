@@ -2,6 +2,9 @@
 // groups, the target group and its path, rainbow chains and the flick line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <stdexcept>
 
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
@@ -128,6 +131,51 @@ TEST_F(AutoBattleAnalysisTest, FlickLine) {
         EXPECT_EQ(line, (std::vector<int>{at(2, 0), at(2, 2), at(2, 4), at(2, 6)}));
     else
         EXPECT_EQ(state, 5);
+}
+
+TEST_F(AutoBattleAnalysisTest, GroupsMatchAPlainSearchOnRandomBoards) {
+    // The groups as a search finds them: from the lowest cell not yet grouped, every
+    // same-coloured cell reachable by neighbour steps, members ascending. Off the board's
+    // table the steps are one-way, so a later group may take cells of an earlier one.
+    auto search = [&](const std::map<int, int>& cells) {
+        std::vector<AutoBattleController::PieceGroup> groups;
+        std::set<int> grouped;
+        for (const auto& [cell, color] : cells) {
+            if (grouped.count(cell)) continue;
+            std::set<int> members = {cell};
+            std::vector<int> open = {cell};
+            while (!open.empty()) {
+                const int c = open.back();
+                open.pop_back();
+                for (int n : ai.getNeighborIndexList(c)) {
+                    auto it = cells.find(n);
+                    if (it == cells.end() || it->second != color || !members.insert(n).second) continue;
+                    open.push_back(n);
+                }
+            }
+            grouped.insert(members.begin(), members.end());
+            groups.push_back({color, std::vector<int>(members.begin(), members.end())});
+        }
+        return groups;
+    };
+    std::mt19937 rng(1228u);
+    for (int round = 0; round < 300; ++round) {
+        std::map<int, int> cells;
+        const int colours = 2 + round % 4;
+        for (int x = 0; x < 7; ++x)
+            for (int y = x % 2; y < kRows; y += 2)
+                if (rng() % 8 != 0) cells[at(x, y)] = static_cast<int>(rng() % colours);
+        // A cell beyond the board's table.
+        if (round % 10 == 0) cells[at(7, 1)] = 0;
+        SCOPED_TRACE(round);
+        const auto groups = ai.getPieceGroup(cells);
+        const auto expected = search(cells);
+        ASSERT_EQ(groups.size(), expected.size());
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].colorType, expected[i].colorType);
+            EXPECT_EQ(groups[i].members, expected[i].members);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -401,4 +403,240 @@ TEST(RandomTest, MatchesTheStandardTwisterAndDrawsInRange) {
     EXPECT_EQ(a.draw(5, 2), 5);
     // The full range draws without overflow.
     a.draw(0, 2147483647);
+}
+
+namespace {
+// The board analysis as a plain search over the piece list, the answers the cell tables
+// must keep: the same groups, ids, member order and draws.
+namespace search {
+constexpr int kSteps[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
+bool has(const std::vector<Cell>& cells, const Cell& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+GroupMap groupMap(const PeaceBoardLayer& board, const Pieces& pieces) {
+    GroupMap groups;
+    int id = 1;
+    for (int x = 0; x < board.column; ++x) {
+        for (int y = 0; y < board.row; ++y) {
+            if (!board.isCell(x, y)) continue;
+            const PeaceView* piece = pieceAt(pieces, x, y);
+            if (!isLive(piece) || (piece->kind != PIECE_KIND_NORMAL && piece->kind != PIECE_KIND_BOMB &&
+                                   piece->kind != PIECE_KIND_HIDEOUT))
+                continue;
+            groups[id].push_back({x, y});
+            if (piece->kind == PIECE_KIND_NORMAL) {
+                for (const auto& d : kSteps) {
+                    const Cell n{x + d[0], y + d[1]};
+                    const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                    if (!isLive(other) || other->colorType != piece->colorType) continue;
+                    for (auto& [otherId, cells] : groups) {
+                        if (!has(cells, n)) continue;
+                        if (otherId != id) {
+                            std::vector<Cell>& mine = groups[id];
+                            mine.insert(mine.end(), cells.begin(), cells.end());
+                            cells.clear();
+                        }
+                        break;
+                    }
+                }
+            }
+            ++id;
+        }
+    }
+    return groups;
+}
+
+std::vector<Cell> largest(const GroupMap& groups, const Pieces& pieces, int colour) {
+    const std::vector<Cell>* best = nullptr;
+    for (const auto& [id, cells] : groups) {
+        if (cells.size() < 3) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (!first || (colour != 6 && first->colorType != colour)) continue;
+        if (!best || cells.size() > best->size()) best = &cells;
+    }
+    return best ? *best : std::vector<Cell>();
+}
+
+std::vector<Cell> offered(const PeaceBoardLayer& board, const Pieces& pieces, const std::vector<int>& party) {
+    const GroupMap groups = groupMap(board, pieces);
+    for (const auto& [id, cells] : groups) {
+        if (cells.empty()) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (first && (first->kind == PIECE_KIND_BOMB || first->kind == PIECE_KIND_HIDEOUT)) return {};
+    }
+    for (int attr : party) {
+        const int colour = questAttrToPeaceColorType(attr);
+        if (colour == 6) continue;
+        std::vector<Cell> best = largest(groups, pieces, colour);
+        if (!best.empty()) return best;
+    }
+    return largest(groups, pieces, 6);
+}
+
+bool available(const PeaceBoardLayer& board, const Pieces& pieces, const std::vector<int>& party,
+               bool groupSelect, const std::vector<Pieces>& rainbowGroups) {
+    if (offered(board, pieces, party).size() >= 3) return true;
+    for (const PeaceView* piece : pieces) {
+        if (piece && (piece->kind == PIECE_KIND_HIDEOUT || piece->kind == PIECE_KIND_BOMB)) return true;
+    }
+    return !groupSelect && !rainbowGroups.empty();
+}
+
+std::vector<std::pair<Cell, int>> avoidShuffle(const PeaceBoardLayer& board, const Pieces& pieces,
+                                               Random& random) {
+    std::vector<std::pair<Cell, int>> chosen;
+    for (const auto& [id, cells] : groupMap(board, pieces)) {
+        if (cells.size() < 2) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (!first) continue;
+        std::vector<Cell> candidates;
+        for (const Cell& cell : cells) {
+            for (const auto& d : kSteps) {
+                const Cell n{cell.x + d[0], cell.y + d[1]};
+                const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                if (!isLive(other) || other->kind != PIECE_KIND_NORMAL) continue;
+                if (has(cells, n) || has(candidates, n)) continue;
+                candidates.push_back(n);
+            }
+        }
+        if (candidates.empty()) continue;
+        random.draw(1, 1);
+        random.shuffle(candidates);
+        const Cell pick = candidates.front();
+        if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == pick; }))
+            chosen.push_back({pick, first->colorType});
+    }
+    std::vector<std::pair<Cell, int>> firstTwo;
+    for (const auto& entry : chosen) {
+        if (firstTwo.size() == 2) break;
+        if (pieceAt(pieces, entry.first.x, entry.first.y)) firstTwo.push_back(entry);
+    }
+    return firstTwo;
+}
+
+std::vector<Pieces> rainbowGroups(const Pieces& pieces) {
+    std::vector<Pieces> result;
+    for (int k = 0; k <= 4; ++k) {
+        std::vector<std::pair<int, Pieces>> groups;
+        auto groupOf = [&](const PeaceView* piece) -> Pieces* {
+            for (auto& [id, members] : groups) {
+                if (std::find(members.begin(), members.end(), piece) != members.end()) return &members;
+            }
+            return nullptr;
+        };
+        int id = 1;
+        for (PeaceView* piece : pieces) {
+            if (!isLive(piece)) continue;
+            const bool rainbow = piece->kind == PIECE_KIND_RAINBOW;
+            if (!rainbow && !(piece->kind == PIECE_KIND_NORMAL && piece->colorType == k)) continue;
+            groups.push_back({id, {piece}});
+            const size_t mine = groups.size() - 1;
+            for (const auto& d : kSteps) {
+                PeaceView* other = pieceAt(pieces, piece->column + d[0], piece->row + d[1]);
+                if (!isLive(other)) continue;
+                const bool otherRainbow = other->kind == PIECE_KIND_RAINBOW;
+                if (!rainbow && !otherRainbow && other->colorType != piece->colorType) continue;
+                Pieces* found = groupOf(other);
+                if (!found || found == &groups[mine].second) continue;
+                Pieces moved = std::move(*found);
+                found->clear();
+                groups[mine].second.insert(groups[mine].second.end(), moved.begin(), moved.end());
+            }
+            ++id;
+        }
+        for (const auto& [gid, members] : groups) {
+            if (members.size() < 2) continue;
+            bool hasRainbow = false;
+            bool hasNormal = false;
+            for (const PeaceView* p : members) {
+                hasRainbow |= p->kind == PIECE_KIND_RAINBOW;
+                hasNormal |= p->kind == PIECE_KIND_NORMAL;
+            }
+            if (hasRainbow && (k == 0 || hasNormal)) result.push_back(members);
+        }
+    }
+    return result;
+}
+
+FallPlan fall(const PeaceBoardLayer& board, const Pieces& pieces) {
+    FallPlan plan;
+    for (int x = board.column - 1; x >= 0; --x) {
+        int gaps = 0;
+        for (int y = board.row - 1; y >= 0; --y) {
+            if (!board.isCell(x, y)) continue;
+            PeaceView* piece = nullptr;
+            for (PeaceView* p : pieces) {
+                if (p && p->column == x && p->row == y && !p->erasing) {
+                    piece = p;
+                    break;
+                }
+            }
+            if (!piece) {
+                ++gaps;
+                continue;
+            }
+            if (gaps > 0) plan.moves.push_back({piece, y + 2 * gaps});
+        }
+        plan.gaps[x] = gaps;
+    }
+    return plan;
+}
+} // namespace search
+} // namespace
+
+TEST_F(QuestBattleBoardRulesTest, CellTablesAnswerAsAPlainSearchOnRandomBoards) {
+    // Mixed kinds, erasing pieces, two pieces on one cell (either order), pieces off the
+    // board and empty slots: every answer and every draw matches the search.
+    const int kinds[] = {PIECE_KIND_NORMAL, PIECE_KIND_NORMAL,  PIECE_KIND_NORMAL,  PIECE_KIND_NORMAL,
+                         PIECE_KIND_BOMB,   PIECE_KIND_HIDEOUT, PIECE_KIND_RAINBOW, PIECE_KIND_RECOVERY};
+    const std::vector<Cell> walk = board->columnWalk();
+    std::mt19937 rng(20261228u);
+    for (int round = 0; round < 400; ++round) {
+        pieces.clear();
+        const bool plain = round % 4 == 0; // normal pieces only, as most boards are
+        const int colours = 3 + round % 3;
+        for (const Cell& c : walk) {
+            if (rng() % 10 == 0) continue;
+            PeaceView* p = put(c.x, c.y, static_cast<int>(rng() % colours),
+                               plain ? PIECE_KIND_NORMAL : kinds[rng() % std::size(kinds)]);
+            p->erasing = rng() % 12 == 0;
+        }
+        for (int extra = static_cast<int>(rng() % 4); extra > 0; --extra) {
+            const Cell c = walk[rng() % walk.size()];
+            PeaceView* p = put(c.x, c.y, static_cast<int>(rng() % colours));
+            p->erasing = rng() % 2 == 0;
+            if (rng() % 2 == 0) std::swap(pieces.back(), pieces[rng() % pieces.size()]);
+        }
+        if (rng() % 3 == 0) put(static_cast<int>(rng() % 9) - 1, 11 + static_cast<int>(rng() % 3), 0);
+        if (rng() % 5 == 0) pieces.insert(pieces.begin() + static_cast<long>(rng() % pieces.size()), nullptr);
+        std::shuffle(pieces.begin(), pieces.end(), rng);
+        SCOPED_TRACE(round);
+
+        ASSERT_EQ(getEnableToClearPeaceGroupMap(*board, pieces), search::groupMap(*board, pieces));
+        EXPECT_EQ(getEnableToClearRainbowPeaceGroupList(*board, pieces), search::rainbowGroups(pieces));
+        for (const std::vector<int>& party : {std::vector<int>{}, {2, 1}, {5, 7, 3}}) {
+            EXPECT_EQ(getEnableToClearPeaceList(*board, pieces, party),
+                      search::offered(*board, pieces, party));
+            const std::vector<Pieces> rainbow = search::rainbowGroups(pieces);
+            for (bool groupSelect : {false, true})
+                EXPECT_EQ(checkAvailablePeace(*board, pieces, party, groupSelect),
+                          search::available(*board, pieces, party, groupSelect, rainbow));
+        }
+        Random mine(round);
+        Random theirs(round);
+        EXPECT_EQ(choosePeaceForAvoidShuffle(*board, pieces, mine),
+                  search::avoidShuffle(*board, pieces, theirs));
+        EXPECT_EQ(mine.next(), theirs.next());
+
+        const FallPlan plan = planFall(*board, pieces);
+        const FallPlan expected = search::fall(*board, pieces);
+        EXPECT_EQ(plan.gaps, expected.gaps);
+        ASSERT_EQ(plan.moves.size(), expected.moves.size());
+        for (size_t i = 0; i < plan.moves.size(); ++i) {
+            EXPECT_EQ(plan.moves[i].piece, expected.moves[i].piece);
+            EXPECT_EQ(plan.moves[i].toY, expected.moves[i].toY);
+        }
+    }
 }
