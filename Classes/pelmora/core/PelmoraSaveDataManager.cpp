@@ -33,13 +33,22 @@ std::uint32_t getBE(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
-// The map as JSON text; empty when conversion fails.
-bool jsonOf(const engine::ValueMap& map, std::string& out) {
-    char* text = CCJSONConverter::getInstance()->strFrom(map);
-    if (!text) return false;
-    out.assign(text);
-    std::free(text);
-    return true;
+// The file image: the header, then the map's JSON text masked by mask. The text is
+// written in place after room for the header's size and check words, which are filled
+// in once the masked body is known.
+template <class Mask> std::string imageOf(const std::string& head, const engine::ValueMap& map, Mask mask) {
+    std::string image = head;
+    image.append(8, '\0');
+    const std::size_t start = image.size();
+    CCJSONConverter::getInstance()->appendText(map, image);
+    auto* body = reinterpret_cast<unsigned char*>(image.data()) + start;
+    const std::size_t n = image.size() - start;
+    mask(body, n);
+    std::string words;
+    putBE(words, static_cast<std::uint32_t>(n));
+    putBE(words, PelmoraSaveDataManager::crc32(body, n));
+    image.replace(head.size(), 8, words);
+    return image;
 }
 
 bool writeImage(const std::string& path, const std::string& image) {
@@ -140,16 +149,12 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 }
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
-    std::string path = getQuestDataFile();
-    std::string body;
-    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
-    for (char& c : body)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
-    std::string image(kMagic, kMagicLength);
-    putBE(image, static_cast<std::uint32_t>(body.size()));
-    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
-    image += body;
-    return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
+    const std::string image =
+        imageOf(std::string(kMagic, kMagicLength), map, [](unsigned char* body, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                body[i] ^= static_cast<unsigned char>(kQuestFileMask);
+        });
+    return writeImage(getQuestDataFile(), image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
 int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
@@ -174,13 +179,8 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
 
 int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
                                      const engine::ValueMap& map) {
-    std::string body;
-    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
-    applyKeystream(key, reinterpret_cast<unsigned char*>(body.data()), body.size());
-    std::string image = key;
-    putBE(image, static_cast<std::uint32_t>(body.size()));
-    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
-    image += body;
+    const std::string image =
+        imageOf(key, map, [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
     return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
