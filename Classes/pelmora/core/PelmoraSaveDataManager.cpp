@@ -109,19 +109,33 @@ bool PelmoraSaveDataManager::removeSaveData(const std::string& path) {
 }
 
 std::uint32_t PelmoraSaveDataManager::crc32(const unsigned char* bytes, std::size_t length) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    // Eight bytes a step (the usual sliced tables): the same sums as one byte a step,
+    // several times faster on the resume file, which is summed twice a turn.
+    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+    static const Tables tables = [] {
+        Tables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t s = 1; s < 8; ++s)
+            for (std::uint32_t i = 0; i < 256; ++i)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
         return t;
     }();
     std::uint32_t r = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i)
-        r = table[(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const unsigned char* p = bytes + i;
+        const std::uint32_t lo = r ^ (std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
+                                      (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24));
+        r = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
+            tables[4][lo >> 24] ^ tables[3][p[4]] ^ tables[2][p[5]] ^ tables[1][p[6]] ^ tables[0][p[7]];
+    }
+    for (; i < length; ++i)
+        r = tables[0][(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
     return r ^ 0xFFFFFFFFu;
 }
 
