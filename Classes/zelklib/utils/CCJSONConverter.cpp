@@ -81,9 +81,17 @@ namespace {
 // cJSON keeps texts as C strings: a text stops at its first NUL.
 void appendString(std::string& out, const char* s) {
     out += '"';
-    for (const char* p = s; *p; ++p) {
+    const char* run = s;
+    for (const char* p = s;; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 32 && c != '"' && c != '\\') continue;
+        // Stretches that need no escape go over whole.
+        out.append(run, p);
+        run = p + 1;
         switch (c) {
+        case 0:
+            out += '"';
+            return;
         case '"':
             out += "\\\"";
             break;
@@ -105,17 +113,13 @@ void appendString(std::string& out, const char* s) {
         case '\t':
             out += "\\t";
             break;
-        default:
-            if (c < 32) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                out += esc;
-            } else {
-                out += static_cast<char>(c);
-            }
+        default: {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
+        }
         }
     }
-    out += '"';
 }
 
 void appendNumber(std::string& out, const Value& value) {

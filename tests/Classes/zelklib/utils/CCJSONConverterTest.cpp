@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -177,6 +178,54 @@ TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
         std::string appended = "head";
         CCJSONConverter::getInstance()->appendText(c.map, appended);
         EXPECT_EQ("head" + std::string(text), appended) << c.name;
+        std::free(text);
+    }
+}
+
+// Seeded random maps: nested lists and maps of every kind, with texts that need escapes.
+Value randomValue(std::mt19937& rng, int depth) {
+    static const char* const kTexts[] = {"", "a", "q\"\\", "\t\n\x02", "h\xc3\xa9", "long text with spaces"};
+    switch (rng() % (depth > 2 ? 8 : 10)) {
+    case 0:
+        return Value();
+    case 1:
+        return Value(rng() % 2 == 0);
+    case 2:
+        return Value(static_cast<int>(rng()));
+    case 3:
+        return Value(static_cast<long long>((std::uint64_t(rng()) << 32) | rng()));
+    case 4:
+        return Value(static_cast<float>(rng()) / 7.0f);
+    case 5:
+        return Value(static_cast<double>(static_cast<int>(rng())) / 1024.0);
+    case 6:
+        return Value(kTexts[rng() % 6]);
+    case 7:
+        return Value(static_cast<unsigned char>(rng()));
+    case 8: {
+        ValueVector v;
+        for (unsigned n = rng() % 5; n > 0; --n)
+            v.push_back(randomValue(rng, depth + 1));
+        return Value(std::move(v));
+    }
+    default: {
+        ValueMap m;
+        for (unsigned n = rng() % 6; n > 0; --n)
+            m[std::string(kTexts[rng() % 6]) + std::to_string(n)] = randomValue(rng, depth + 1);
+        return Value(std::move(m));
+    }
+    }
+}
+
+TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTreeForRandomMaps) {
+    std::mt19937 rng(20261228);
+    for (int round = 0; round < 300; ++round) {
+        ValueMap m;
+        for (unsigned n = rng() % 8; n > 0; --n)
+            m["k" + std::to_string(n)] = randomValue(rng, 0);
+        char* text = CCJSONConverter::getInstance()->strFrom(m);
+        ASSERT_NE(nullptr, text);
+        ASSERT_EQ(treePrint(m), text) << "round " << round;
         std::free(text);
     }
 }
