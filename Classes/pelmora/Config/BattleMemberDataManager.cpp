@@ -102,7 +102,10 @@ ValueMap BattleMemberDataManager::serialize() const {
     ValueVector list;
     for (ConfigPlayer* p : _memberList)
         list.emplace_back(p->putBack());
-    return {{"_memberList", Value(std::move(list))}};
+    // The list moves in after the map is made: a braced list would copy it whole.
+    ValueMap out{{"_memberList", Value()}};
+    out.begin()->second = Value(std::move(list));
+    return out;
 }
 
 bool BattleMemberDataManager::deserialize(const ValueMap& map) {

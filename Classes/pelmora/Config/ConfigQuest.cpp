@@ -674,7 +674,9 @@ ValueMap ConfigQuest::putBackAll() const {
     for (int v : hideoutPieceProbList)
         probs.emplace_back(v);
     ConfigSupporter supporter(configSupporter);
-    return {
+    // The lists and maps move in after the map is made: a braced list would copy each
+    // of them whole. The keys go in as before, so the map keeps its order.
+    ValueMap out{
         {"areaGroupId", text64(areaGroupId)},
         {"areaType", Value(areaType)},
         {"areaId", text64(areaId)},
@@ -693,16 +695,15 @@ ValueMap ConfigQuest::putBackAll() const {
         {"isPuzzleMission", Value(isPuzzleMission ? 1 : 0)},
         {"cardExp", Value(cardExp)},
         {"exp", Value(exp)},
-        {"stageList", Value(stageList)},
+        {"stageList", Value()},
         {"eventPointTotal", text64(pointTotalFromServer)},
         {"eventCoinTotal", Value(eventCoinTotal)},
-        {"monsterList", Value(std::move(monsters))},
-        {"monsterSkillList", Value(std::move(skills))},
-        {"supportUserCard", Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{})},
-        {"supportUserMemoryPiece",
-         Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{})},
+        {"monsterList", Value()},
+        {"monsterSkillList", Value()},
+        {"supportUserCard", Value()},
+        {"supportUserMemoryPiece", Value()},
         {"deckNo", Value(deckNo)},
-        {"configSupporter", Value(supporter.putBack())},
+        {"configSupporter", Value()},
         {"configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0)},
         {"configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0)},
         {"npcSupporterId", text64(configSupporter.npcId)},
@@ -711,17 +712,32 @@ ValueMap ConfigQuest::putBackAll() const {
         {"scoremodeId", Value(scoremodeId)},
         {"_puzzleMissionId", Value(puzzleMissionId)},
         {"_progress", text64(progress)},
-        {"_bonusEffectIds", Value(std::move(bonus))},
+        {"_bonusEffectIds", Value()},
         {"returnSceneId", Value(returnSceneId)},
         {"beforeSceneId", Value(beforeSceneId)},
-        {"monsterActionList", monsterSpecialAction.putBackMonsterActionList()},
-        {"monsterActionPatternProbList", monsterSpecialAction.putBackMonsterActionPatternProbList()},
-        {"monsterActionPriorityList", monsterSpecialAction.putBackMonsterActionPriorityList()},
-        {"stageEventList", questStageEvent.putBack()},
+        {"monsterActionList", Value()},
+        {"monsterActionPatternProbList", Value()},
+        {"monsterActionPriorityList", Value()},
+        {"stageEventList", Value()},
         {"repetitionTicketUseCount", Value(repetitionTicketUseCount)},
         {"_hideoutPieceMax", Value(hideoutPieceMax)},
-        {"_hideoutPieceProbList", Value(std::move(probs))},
+        {"_hideoutPieceProbList", Value()},
     };
+    out.find("stageList")->second = Value(stageList);
+    out.find("monsterList")->second = Value(std::move(monsters));
+    out.find("monsterSkillList")->second = Value(std::move(skills));
+    out.find("configSupporter")->second = Value(supporter.putBack());
+    out.find("_bonusEffectIds")->second = Value(std::move(bonus));
+    out.find("monsterActionList")->second = monsterSpecialAction.putBackMonsterActionList();
+    out.find("monsterActionPatternProbList")->second =
+        monsterSpecialAction.putBackMonsterActionPatternProbList();
+    out.find("monsterActionPriorityList")->second = monsterSpecialAction.putBackMonsterActionPriorityList();
+    out.find("stageEventList")->second = questStageEvent.putBack();
+    out.find("_hideoutPieceProbList")->second = Value(std::move(probs));
+    out.find("supportUserCard")->second = Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{});
+    out.find("supportUserMemoryPiece")->second =
+        Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{});
+    return out;
 }
 
 void ConfigQuest::setupAll(const ValueMap& map) {

@@ -240,19 +240,31 @@ void ConfigScoreMode::update_Friends_Guild(const ValueMap& reply) {
 }
 
 ValueMap ConfigScoreMode::putBackAll() const {
-    ValueMap result{{"user", Value(user)},
+    // The lists and maps go in after the maps are made: a braced list would copy each
+    // of them once more. The keys go in as before, so the maps keep their order.
+    ValueMap result{{"user", Value()},
                     {"progressAmount", text64(progressAmount)},
                     {"presentedOrb", Value(presentedOrb)},
-                    {"presentBox", Value(presentBox)},
-                    {"friendRankingList", Value(friendRankingList)},
-                    {"guildRankingList", Value(guildRankingList)},
+                    {"presentBox", Value()},
+                    {"friendRankingList", Value()},
+                    {"guildRankingList", Value()},
                     {"missionId", Value(ConfigQuest::getInstance()->getMissionId())},
-                    {"weeklyRewardList", Value(weeklyRewardList)},
-                    {"missionRewardList", Value(missionRewardList)},
-                    {"missionClearRewardList", Value(missionClearRewardList)},
+                    {"weeklyRewardList", Value()},
+                    {"missionRewardList", Value()},
+                    {"missionClearRewardList", Value()},
                     {"scoreModeType", Value(static_cast<int>(scoreModeType))},
-                    {"scoremodeIdList", Value(scoremodeIdList)}};
-    return ValueMap{{"status", Value("1")}, {"result", Value(std::move(result))}};
+                    {"scoremodeIdList", Value()}};
+    result.find("user")->second = Value(user);
+    result.find("presentBox")->second = Value(presentBox);
+    result.find("friendRankingList")->second = Value(friendRankingList);
+    result.find("guildRankingList")->second = Value(guildRankingList);
+    result.find("weeklyRewardList")->second = Value(weeklyRewardList);
+    result.find("missionRewardList")->second = Value(missionRewardList);
+    result.find("missionClearRewardList")->second = Value(missionClearRewardList);
+    result.find("scoremodeIdList")->second = Value(scoremodeIdList);
+    ValueMap out{{"status", Value("1")}, {"result", Value()}};
+    out.find("result")->second = Value(std::move(result));
+    return out;
 }
 
 std::int64_t ConfigScoreMode::getWeekHighScore() {

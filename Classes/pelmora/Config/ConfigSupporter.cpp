@@ -79,10 +79,14 @@ engine::ValueMap ConfigSupporter::putBack() {
         {"lastPlayTime", engine::Value(lastPlayTime)},
         {"rank", engine::Value(rank)},
     };
-    return {
-        {"supportUserDto", engine::Value(std::move(user))},
-        {"supportCardDto", engine::Value(supportCardDto.toValueMap())},
+    // The maps move in after the map is made: a braced list would copy them whole.
+    engine::ValueMap out{
+        {"supportUserDto", engine::Value()},
+        {"supportCardDto", engine::Value()},
     };
+    out.find("supportUserDto")->second = engine::Value(std::move(user));
+    out.find("supportCardDto")->second = engine::Value(supportCardDto.toValueMap());
+    return out;
 }
 
 void ConfigSupporter::setup(const cJSON* object) {

@@ -33,13 +33,22 @@ std::uint32_t getBE(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
-// The map as JSON text; empty when conversion fails.
-bool jsonOf(const engine::ValueMap& map, std::string& out) {
-    char* text = CCJSONConverter::getInstance()->strFrom(map);
-    if (!text) return false;
-    out.assign(text);
-    std::free(text);
-    return true;
+// The file image: the header, then the map's JSON text masked by mask. The text is
+// written in place after room for the header's size and check words, which are filled
+// in once the masked body is known.
+template <class Mask> std::string imageOf(const std::string& head, const engine::ValueMap& map, Mask mask) {
+    std::string image = head;
+    image.append(8, '\0');
+    const std::size_t start = image.size();
+    CCJSONConverter::getInstance()->appendText(map, image);
+    auto* body = reinterpret_cast<unsigned char*>(image.data()) + start;
+    const std::size_t n = image.size() - start;
+    mask(body, n);
+    std::string words;
+    putBE(words, static_cast<std::uint32_t>(n));
+    putBE(words, PelmoraSaveDataManager::crc32(body, n));
+    image.replace(head.size(), 8, words);
+    return image;
 }
 
 bool writeImage(const std::string& path, const std::string& image) {
@@ -100,19 +109,33 @@ bool PelmoraSaveDataManager::removeSaveData(const std::string& path) {
 }
 
 std::uint32_t PelmoraSaveDataManager::crc32(const unsigned char* bytes, std::size_t length) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    // Eight bytes a step (the usual sliced tables): the same sums as one byte a step,
+    // several times faster on the resume file, which is summed twice a turn.
+    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+    static const Tables tables = [] {
+        Tables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t s = 1; s < 8; ++s)
+            for (std::uint32_t i = 0; i < 256; ++i)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
         return t;
     }();
     std::uint32_t r = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i)
-        r = table[(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const unsigned char* p = bytes + i;
+        const std::uint32_t lo = r ^ (std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
+                                      (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24));
+        r = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
+            tables[4][lo >> 24] ^ tables[3][p[4]] ^ tables[2][p[5]] ^ tables[1][p[6]] ^ tables[0][p[7]];
+    }
+    for (; i < length; ++i)
+        r = tables[0][(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
     return r ^ 0xFFFFFFFFu;
 }
 
@@ -140,16 +163,12 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 }
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
-    std::string path = getQuestDataFile();
-    std::string body;
-    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
-    for (char& c : body)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
-    std::string image(kMagic, kMagicLength);
-    putBE(image, static_cast<std::uint32_t>(body.size()));
-    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
-    image += body;
-    return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
+    const std::string image =
+        imageOf(std::string(kMagic, kMagicLength), map, [](unsigned char* body, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                body[i] ^= static_cast<unsigned char>(kQuestFileMask);
+        });
+    return writeImage(getQuestDataFile(), image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
 int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
@@ -174,13 +193,8 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
 
 int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
                                      const engine::ValueMap& map) {
-    std::string body;
-    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
-    applyKeystream(key, reinterpret_cast<unsigned char*>(body.data()), body.size());
-    std::string image = key;
-    putBE(image, static_cast<std::uint32_t>(body.size()));
-    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
-    image += body;
+    const std::string image =
+        imageOf(key, map, [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
     return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 

@@ -2,7 +2,12 @@
 
 #include <cjson/cJSON.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 using engine::Value;
 using engine::ValueMap;
@@ -66,37 +71,151 @@ Value CCJSONConverter::getJsonObj(cJSON* json) {
 
 namespace {
 
+// The text is written straight from the map, byte for byte what cJSON's formatted print
+// gives for the tree convertDictionaryToJson builds (tabs, "key":\tvalue, ", " between
+// list items), without building that tree only to print it. One change from cJSON:
 // cJSON prints numbers with 15 significant digits, which silently changes ids and
-// counters of 16 or more digits. Before printing, numbers are swapped for their exact
-// text: whole numbers as plain digits, others with the digits that read back the same.
-void exactNumbers(cJSON* node) {
-    for (cJSON* child = node->child; child;) {
-        cJSON* next = child->next;
-        if (cJSON_IsNumber(child) && std::isfinite(child->valuedouble)) {
-            std::string text = Value(child->valuedouble).asString();
-            if (cJSON* raw = cJSON_CreateRaw(text.c_str())) {
-                // The member's name moves over with it (the replacement keeps none).
-                raw->string = child->string;
-                raw->type |= child->type & cJSON_StringIsConst;
-                child->string = nullptr;
-                cJSON_ReplaceItemViaPointer(node, child, raw);
-            }
-        } else if (cJSON_IsArray(child) || cJSON_IsObject(child)) {
-            exactNumbers(child);
+// counters of 16 or more digits, so numbers print as their exact text: whole numbers as
+// plain digits, others with the digits that read back the same.
+
+// cJSON keeps texts as C strings: a text stops at its first NUL.
+void appendString(std::string& out, const char* s) {
+    out += '"';
+    const char* run = s;
+    for (const char* p = s;; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 32 && c != '"' && c != '\\') continue;
+        // Stretches that need no escape go over whole.
+        out.append(run, p);
+        run = p + 1;
+        switch (c) {
+        case 0:
+            out += '"';
+            return;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default: {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
         }
-        child = next;
+        }
+    }
+}
+
+void appendNumber(std::string& out, const Value& value) {
+    // An int's double is whole and exact: its digits are the int's own.
+    if (value.getType() == Value::Type::INTEGER) {
+        char buf[16];
+        auto res = std::to_chars(buf, buf + sizeof buf, value.asInt());
+        out.append(buf, res.ptr);
+        return;
+    }
+    const double d = value.asDouble();
+    // Not finite: cJSON's own print, which has no number for it.
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    out += Value(d).asString();
+}
+
+bool printable(const Value& value) {
+    return value.getType() != Value::Type::BYTE && value.getType() != Value::Type::INT_KEY_MAP;
+}
+
+void appendValue(std::string& out, const Value& value, std::size_t depth);
+
+void appendObject(std::string& out, const ValueMap& map, std::size_t depth) {
+    out += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!printable(value)) continue;
+        if (!first) out += ",\n";
+        first = false;
+        out.append(depth + 1, '\t');
+        appendString(out, key.c_str());
+        out += ":\t";
+        appendValue(out, value, depth + 1);
+    }
+    if (!first) out += '\n';
+    out.append(depth, '\t');
+    out += '}';
+}
+
+void appendArray(std::string& out, const ValueVector& array, std::size_t depth) {
+    out += '[';
+    bool first = true;
+    for (const Value& value : array) {
+        if (!printable(value)) continue;
+        if (!first) out += ", ";
+        first = false;
+        appendValue(out, value, depth + 1);
+    }
+    out += ']';
+}
+
+void appendValue(std::string& out, const Value& value, std::size_t depth) {
+    switch (value.getType()) {
+    case Value::Type::MAP:
+        appendObject(out, value.asValueMap(), depth);
+        break;
+    case Value::Type::VECTOR:
+        appendArray(out, value.asValueVector(), depth);
+        break;
+    case Value::Type::STRING:
+        appendString(out, value.asString().c_str());
+        break;
+    case Value::Type::INTEGER:
+    case Value::Type::INT64:
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE:
+        appendNumber(out, value);
+        break;
+    case Value::Type::BOOLEAN:
+        out += value.asBool() ? "true" : "false";
+        break;
+    case Value::Type::NONE:
+        out += "null";
+        break;
+    case Value::Type::BYTE:
+    case Value::Type::INT_KEY_MAP:
+        break;
     }
 }
 
 } // namespace
 
+void CCJSONConverter::appendText(const ValueMap& dictionary, std::string& out) {
+    appendObject(out, dictionary, 0);
+}
+
 char* CCJSONConverter::strFrom(const ValueMap& dictionary) {
-    cJSON* json = convertDictionaryToJson(dictionary);
-    if (!json) return nullptr;
-    exactNumbers(json);
-    char* text = cJSON_Print(json);
-    cJSON_Delete(json);
-    return text;
+    std::string text;
+    appendText(dictionary, text);
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (!copy) return nullptr;
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
 cJSON* CCJSONConverter::convertDictionaryToJson(const ValueMap& dictionary) {

@@ -924,8 +924,8 @@ void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
         if (piece->kind == PIECE_KIND_BOMB && piece->isEnhancedBomb())
             enhanced.push_back(engine::Value(piece->getID()));
     }
-    map["peaceIdList"] = engine::Value(ids);
-    map["enhancedBombList"] = engine::Value(enhanced);
+    map["peaceIdList"] = engine::Value(std::move(ids));
+    map["enhancedBombList"] = engine::Value(std::move(enhanced));
     map["questPlayers"] = engine::Value(questparty::putBackMembers(getPlayerList()));
     map["questMonsters"] = engine::Value(questparty::putBackMonsters(_monsterList));
 }

@@ -46,13 +46,13 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
     engine::ValueVector tutorials;
     for (int id : _sectionTutorialIdList)
         tutorials.push_back(engine::Value(id));
-    map["sectionTutorialIdList"] = engine::Value(tutorials);
+    map["sectionTutorialIdList"] = engine::Value(std::move(tutorials));
     map["eventId"] = engine::Value(std::to_string(ConfigEvent::getInstance()->getEventId()));
     if (_isScoremodeUltimate) {
         engine::ValueVector counts;
         for (const auto& [index, count] : _cardSkillCountMap)
             counts.push_back(engine::Value(count));
-        map["CardSkillCount"] = engine::Value(counts);
+        map["CardSkillCount"] = engine::Value(std::move(counts));
     }
     map["cn_ai"] = engine::Value(static_cast<long long>(ConfigQuest::getInstance()->getAutoplayCount()));
     return map;

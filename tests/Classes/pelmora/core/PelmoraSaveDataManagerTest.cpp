@@ -170,6 +170,23 @@ TEST(SaveDataFormat, CrcAndHashVectors) {
     EXPECT_EQ(Manager::crc32(nullptr, 0), 0u);
     const char* check = "123456789";
     EXPECT_EQ(Manager::crc32(reinterpret_cast<const unsigned char*>(check), 9), 0xCBF43926u);
+    const char* fox = "The quick brown fox jumps over the lazy dog";
+    EXPECT_EQ(Manager::crc32(reinterpret_cast<const unsigned char*>(fox), 43), 0x414FA339u);
+    // Every length and start against the one-bit-at-a-time sum: the eight-byte steps and
+    // the tail must join up wherever a body starts and ends.
+    unsigned char bytes[80];
+    for (std::size_t i = 0; i < sizeof bytes; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (std::size_t start = 0; start < 8; ++start)
+        for (std::size_t n = 0; start + n <= sizeof bytes; ++n) {
+            std::uint32_t r = 0xFFFFFFFFu;
+            for (std::size_t i = 0; i < n; ++i) {
+                r ^= bytes[start + i];
+                for (int k = 0; k < 8; ++k)
+                    r = (r & 1) ? 0xEDB88320u ^ (r >> 1) : r >> 1;
+            }
+            ASSERT_EQ(Manager::crc32(bytes + start, n), r ^ 0xFFFFFFFFu) << start << "+" << n;
+        }
     // FNV-1a 64 reference values: the keystream (and so every stored log) depends on them.
     EXPECT_EQ(Manager::keyHash(""), 0xcbf29ce484222325ull);
     EXPECT_EQ(Manager::keyHash("a"), 0xaf63dc4c8601ec8cull);

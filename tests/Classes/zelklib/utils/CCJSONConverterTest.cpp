@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -89,6 +91,143 @@ TEST(CCJSONConverter, IntegersBeyond2To53AreNotExact) {
     EXPECT_EQ(9007199254740992LL, back["v"].asInt64());
     EXPECT_EQ(1234567890123456LL, back["id"].asInt64());
     EXPECT_EQ(Value(0.1), back["x"]);
+}
+
+} // namespace
+
+namespace {
+
+// What the text was before the converter printed maps itself: cJSON's formatted print of
+// the converted tree, with every finite number swapped for its exact text. Stored resume
+// files and requests were written this way, so the two must agree byte for byte.
+void rawNumbers(cJSON* node) {
+    for (cJSON* child = node->child; child;) {
+        cJSON* next = child->next;
+        if (cJSON_IsNumber(child) && std::isfinite(child->valuedouble)) {
+            cJSON* raw = cJSON_CreateRaw(Value(child->valuedouble).asString().c_str());
+            raw->string = child->string;
+            child->string = nullptr;
+            cJSON_ReplaceItemViaPointer(node, child, raw);
+        } else if (cJSON_IsArray(child) || cJSON_IsObject(child)) {
+            rawNumbers(child);
+        }
+        child = next;
+    }
+}
+
+std::string treePrint(const ValueMap& m) {
+    cJSON* tree = CCJSONConverter::getInstance()->convertDictionaryToJson(m);
+    rawNumbers(tree);
+    char* text = cJSON_Print(tree);
+    cJSON_Delete(tree);
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
+    const engine::ValueMapIntKey intKeys{{1, Value(1)}};
+    const ValueMap inner{{"a", Value(1)}, {"b", Value(ValueVector{})}, {"c", Value(ValueMap{})}};
+    const std::string withNul("be\0fore", 7);
+    const struct {
+        const char* name;
+        ValueMap map;
+    } cases[] = {
+        {"empty", {}},
+        {"empty containers", {{"m", Value(ValueMap{})}, {"v", Value(ValueVector{})}}},
+        {"nesting",
+         {{"m", Value(ValueMap{{"deep", Value(inner)}})},
+          {"v",
+           Value(ValueVector{Value(inner), Value(ValueVector{Value(inner), Value(1)}), Value(ValueMap{})})}}},
+        {"kinds",
+         {{"n", Value()}, {"t", Value(true)}, {"f", Value(false)}, {"s", Value("")}, {"i", Value(-7)}}},
+        {"numbers",
+         {{"imin", Value(std::numeric_limits<int>::min())},
+          {"imax", Value(std::numeric_limits<int>::max())},
+          {"l53", Value(static_cast<long long>(9007199254740993LL))},
+          {"lmax", Value(std::numeric_limits<long long>::max())},
+          {"lmin", Value(std::numeric_limits<long long>::min())},
+          {"l16", Value(static_cast<long long>(-1234567890123456LL))},
+          {"f", Value(0.1f)},
+          {"fw", Value(3.0f)},
+          {"d", Value(0.1)},
+          {"dneg0", Value(-0.0)},
+          {"dbig", Value(1e300)},
+          {"dsmall", Value(-2.5e-300)},
+          {"nan", Value(std::nan(""))},
+          {"inf", Value(std::numeric_limits<double>::infinity())},
+          {"list", Value(ValueVector{Value(1.25f), Value(std::nan("")), Value(-1e19)})}}},
+        {"texts",
+         {{"esc", Value("q\" b\\ \b\f\n\r\t / \x01\x1f\x7f")},
+          {"utf8", Value("h\xc3\xa9 \xe6\x97\xa5")},
+          {"nul", Value(withNul)},
+          {"k\"e\ty", Value(1)}}},
+        {"left out",
+         {{"byte", Value(static_cast<unsigned char>(7))},
+          {"ikm", Value(intKeys)},
+          {"x", Value(1)},
+          {"v", Value(ValueVector{Value(static_cast<unsigned char>(1)), Value(1), Value(intKeys)})},
+          {"vb", Value(ValueVector{Value(static_cast<unsigned char>(1))})},
+          {"mb", Value(ValueMap{{"b", Value(static_cast<unsigned char>(1))}})}}},
+        {"only left out", {{"byte", Value(static_cast<unsigned char>(7))}}},
+    };
+    for (const auto& c : cases) {
+        char* text = CCJSONConverter::getInstance()->strFrom(c.map);
+        ASSERT_NE(nullptr, text) << c.name;
+        EXPECT_EQ(treePrint(c.map), text) << c.name;
+        std::string appended = "head";
+        CCJSONConverter::getInstance()->appendText(c.map, appended);
+        EXPECT_EQ("head" + std::string(text), appended) << c.name;
+        std::free(text);
+    }
+}
+
+// Seeded random maps: nested lists and maps of every kind, with texts that need escapes.
+Value randomValue(std::mt19937& rng, int depth) {
+    static const char* const kTexts[] = {"", "a", "q\"\\", "\t\n\x02", "h\xc3\xa9", "long text with spaces"};
+    switch (rng() % (depth > 2 ? 8 : 10)) {
+    case 0:
+        return Value();
+    case 1:
+        return Value(rng() % 2 == 0);
+    case 2:
+        return Value(static_cast<int>(rng()));
+    case 3:
+        return Value(static_cast<long long>((std::uint64_t(rng()) << 32) | rng()));
+    case 4:
+        return Value(static_cast<float>(rng()) / 7.0f);
+    case 5:
+        return Value(static_cast<double>(static_cast<int>(rng())) / 1024.0);
+    case 6:
+        return Value(kTexts[rng() % 6]);
+    case 7:
+        return Value(static_cast<unsigned char>(rng()));
+    case 8: {
+        ValueVector v;
+        for (unsigned n = rng() % 5; n > 0; --n)
+            v.push_back(randomValue(rng, depth + 1));
+        return Value(std::move(v));
+    }
+    default: {
+        ValueMap m;
+        for (unsigned n = rng() % 6; n > 0; --n)
+            m[std::string(kTexts[rng() % 6]) + std::to_string(n)] = randomValue(rng, depth + 1);
+        return Value(std::move(m));
+    }
+    }
+}
+
+TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTreeForRandomMaps) {
+    std::mt19937 rng(20261228);
+    for (int round = 0; round < 300; ++round) {
+        ValueMap m;
+        for (unsigned n = rng() % 8; n > 0; --n)
+            m["k" + std::to_string(n)] = randomValue(rng, 0);
+        char* text = CCJSONConverter::getInstance()->strFrom(m);
+        ASSERT_NE(nullptr, text);
+        ASSERT_EQ(treePrint(m), text) << "round " << round;
+        std::free(text);
+    }
 }
 
 } // namespace
