@@ -2,8 +2,14 @@
 
 #include <cjson/cJSON.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -36,6 +42,134 @@ LayoutReader::TextureLookup& textureLookup() {
 
 constexpr int kFormatVersion = 1;
 constexpr std::size_t kMaxNesting = 16;
+
+struct JsonDelete {
+    void operator()(const cJSON* json) const { cJSON_Delete(const_cast<cJSON*>(json)); }
+};
+using SharedDocument = std::shared_ptr<const cJSON>;
+
+SharedDocument parseDocument(const char* bytes, std::size_t size) {
+    cJSON* doc = cJSON_ParseWithLength(bytes, size);
+    if (!doc || !cJSON_IsObject(doc)) {
+        cJSON_Delete(doc);
+        return nullptr;
+    }
+    return SharedDocument(doc, JsonDelete());
+}
+
+// Parsed layout files by full path. Effects read the same few files every turn; an
+// entry serves only while the file has the same identity, size and modification time,
+// and all go when the file utilities forget their resolved paths.
+class DocumentCache {
+public:
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t mtimeSec = 0;
+        long mtimeNsec = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    // The file's stamp; false when it is not a regular file here.
+    static bool stampOf(const std::string& fullPath, Stamp& stamp) {
+        struct stat st {};
+        if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        stamp = {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                 st.st_mtim.tv_nsec};
+        return true;
+    }
+
+    SharedDocument find(const std::string& fullPath, const Stamp& stamp) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        dropIfStaleLocked();
+        auto it = _entries.find(fullPath);
+        if (it == _entries.end()) return nullptr;
+        if (!(it->second.stamp == stamp)) {
+            _entries.erase(it);
+            return nullptr;
+        }
+        it->second.lastUse = ++_useClock;
+        return it->second.doc;
+    }
+
+    void store(const std::string& fullPath, const Stamp& stamp, SharedDocument doc) {
+        // A file changed within the last moments may change again inside the same
+        // timestamp tick, unseen by the stamp: it is read again until it settles.
+        if (stamp.mtimeSec + kSettleSeconds >= static_cast<std::int64_t>(std::time(nullptr))) return;
+        std::lock_guard<std::mutex> lock(_mutex);
+        dropIfStaleLocked();
+        if (_entries.size() >= kMaxEntries && !_entries.count(fullPath)) {
+            auto oldest =
+                std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
+                    return a.second.lastUse < b.second.lastUse;
+                });
+            _entries.erase(oldest);
+        }
+        _entries[fullPath] = Entry{stamp, std::move(doc), ++_useClock};
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 256;
+    static constexpr std::int64_t kSettleSeconds = 2;
+
+    struct Entry {
+        Stamp stamp;
+        SharedDocument doc;
+        std::uint64_t lastUse = 0;
+    };
+
+    void dropIfStaleLocked() {
+        const std::uint64_t generation = FileUtils::cacheGeneration();
+        if (generation == _generation) return;
+        _entries.clear();
+        _generation = generation;
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Entry> _entries;
+    std::uint64_t _generation = FileUtils::cacheGeneration();
+    std::uint64_t _useClock = 0;
+};
+
+DocumentCache& documentCache() {
+    static DocumentCache cache;
+    return cache;
+}
+
+enum class Load { Ok, Unreadable, BadJson };
+
+// The parsed file: through the reader hook when one is set (never cached: the hook
+// decides what the bytes are), otherwise from the cache or the engine's file utilities.
+Load loadDocument(const std::string& name, SharedDocument& doc) {
+    std::string bytes;
+    if (fileReaderHook()) {
+        if (!fileReaderHook()(name, bytes)) return Load::Unreadable;
+        doc = parseDocument(bytes.data(), bytes.size());
+        return doc ? Load::Ok : Load::BadJson;
+    }
+    FileUtils* fu = FileUtils::getInstance();
+    std::string full = fu->fullPathForFilename(name);
+    if (full.empty()) return Load::Unreadable;
+    // A replacement file utility may serve bytes that are not the file's own.
+    DocumentCache::Stamp stamp;
+    const bool cacheable = typeid(*fu) == typeid(FileUtils) && DocumentCache::stampOf(full, stamp);
+    if (cacheable) {
+        doc = documentCache().find(full, stamp);
+        if (doc) return Load::Ok;
+    }
+    Data data = fu->getDataFromFile(full);
+    if (data.isNull()) return Load::Unreadable;
+    doc = parseDocument(reinterpret_cast<const char*>(data.getBytes()),
+                        static_cast<std::size_t>(data.getSize()));
+    if (!doc) return Load::BadJson;
+    if (cacheable) documentCache().store(full, stamp, doc);
+    return Load::Ok;
+}
+
+void logBadJson(const std::string& fileName) {
+    log(LogLevel::Error, "layout: %s is not a layout file (bad JSON)", fileName.c_str());
+}
 
 std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
     const cJSON* item = cJSON_GetObjectItemCaseSensitive(json, key);
@@ -121,33 +255,42 @@ Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, cons
         return nullptr;
     }
     std::string name = withExtension(fileName);
-    std::string bytes;
-    if (!readFileBytes(name, bytes)) {
+    SharedDocument doc;
+    switch (loadDocument(name, doc)) {
+    case Load::Unreadable:
         log(LogLevel::Error, "layout: cannot read %s", name.c_str());
         return nullptr;
+    case Load::BadJson:
+        logBadJson(name);
+        return nullptr;
+    case Load::Ok:
+        break;
     }
-    return readNodeGraphFromData(bytes, owner, parentSize, name);
+    return readParsedDocument(doc.get(), owner, parentSize, name);
 }
 
 Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, const Size& parentSize,
                                           const std::string& fileNameForLog) {
-    cJSON* doc = cJSON_ParseWithLength(bytes.data(), bytes.size());
-    if (!doc || !cJSON_IsObject(doc)) {
-        log(LogLevel::Error, "layout: %s is not a layout file (bad JSON)", fileNameForLog.c_str());
-        cJSON_Delete(doc);
+    SharedDocument doc = parseDocument(bytes.data(), bytes.size());
+    if (!doc) {
+        logBadJson(fileNameForLog);
         return nullptr;
     }
+    return readParsedDocument(doc.get(), owner, parentSize, fileNameForLog);
+}
+
+Node* LayoutReader::readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
+                                       const std::string& fileNameForLog) {
     std::string previousFile = _currentFile;
     _currentFile = fileNameForLog;
     _fileStack.push_back(fileNameForLog);
     Node* root = readDocument(doc, owner, parentSize);
     _fileStack.pop_back();
     _currentFile = previousFile;
-    cJSON_Delete(doc);
     return root;
 }
 
-Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize) {
+Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& parentSize) {
     const cJSON* version = cJSON_GetObjectItemCaseSensitive(doc, "pelmoraLayout");
     if (!cJSON_IsNumber(version) || version->valueint != kFormatVersion) {
         log(LogLevel::Error, "layout: %s: not a layout file of version %d", _currentFile.c_str(),
@@ -340,12 +483,19 @@ Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& s
             log(LogLevel::Error, "layout: %s nests %s within itself; not read", state.file.c_str(),
                 name.c_str());
         } else {
-            std::string bytes;
-            if (!readFileBytes(name, bytes)) {
+            SharedDocument doc;
+            switch (loadDocument(name, doc)) {
+            case Load::Unreadable:
                 log(LogLevel::Error, "layout: %s: cannot read nested %s", state.file.c_str(), name.c_str());
-            } else {
+                break;
+            case Load::BadJson:
+                logBadJson(name);
+                break;
+            case Load::Ok: {
                 Size parentSize = parent ? parent->getContentSize() : state.parentSize;
-                root = readNodeGraphFromData(bytes, _owner, parentSize, name);
+                root = readParsedDocument(doc.get(), _owner, parentSize, name);
+                break;
+            }
             }
         }
     }

@@ -68,7 +68,9 @@ public:
 
 private:
     struct FileState;
-    Node* readDocument(cJSON* doc, Ref* owner, const Size& parentSize);
+    Node* readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
+                             const std::string& fileNameForLog);
+    Node* readDocument(const cJSON* doc, Ref* owner, const Size& parentSize);
     Node* readNode(const cJSON* json, Node* parent, FileState& state);
     Node* readNestedFile(const cJSON* json, Node* parent, FileState& state);
     void applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader, FileState& state);

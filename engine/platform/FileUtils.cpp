@@ -27,26 +27,19 @@ namespace {
 
 std::mutex g_instanceMutex;
 std::atomic<FileUtils*> g_instance{nullptr};
+std::atomic<std::uint64_t> g_cacheGeneration{0};
+
+void nextCacheGeneration() {
+    g_cacheGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
 }
 
-bool readFd(int fd, std::string& out) {
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        out.append(buf, static_cast<size_t>(n));
-    }
-}
-
 // Whole file into a malloc'd buffer; false when it is missing, a folder or unreadable.
+// The buffer is sized from fstat and grown should the file be longer than it said.
 bool readFileBytes(const std::string& path, unsigned char** outBytes, size_t* outSize) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -55,20 +48,39 @@ bool readFileBytes(const std::string& path, unsigned char** outBytes, size_t* ou
         ::close(fd);
         return false;
     }
-    std::string content;
-    content.reserve(static_cast<size_t>(st.st_size));
-    const bool ok = readFd(fd, content);
-    const int err = errno;
-    ::close(fd);
-    if (!ok) {
-        log(LogLevel::Error, "FileUtils: cannot read %s: %s", path.c_str(), std::strerror(err));
+    size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
+    auto* bytes = static_cast<unsigned char*>(std::malloc(capacity));
+    if (bytes == nullptr) {
+        ::close(fd);
         return false;
     }
-    auto* bytes = static_cast<unsigned char*>(std::malloc(content.empty() ? 1 : content.size()));
-    if (bytes == nullptr) return false;
-    std::memcpy(bytes, content.data(), content.size());
+    size_t size = 0;
+    for (;;) {
+        if (size == capacity) {
+            auto* grown = static_cast<unsigned char*>(std::realloc(bytes, capacity * 2));
+            if (grown == nullptr) {
+                std::free(bytes);
+                ::close(fd);
+                return false;
+            }
+            bytes = grown;
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, bytes + size, capacity - size);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            std::free(bytes);
+            log(LogLevel::Error, "FileUtils: cannot read %s: %s", path.c_str(), std::strerror(err));
+            return false;
+        }
+        size += static_cast<size_t>(n);
+    }
+    ::close(fd);
     *outBytes = bytes;
-    *outSize = content.size();
+    *outSize = size;
     return true;
 }
 
@@ -486,11 +498,13 @@ void FileUtils::destroyInstance() {
         std::lock_guard<std::mutex> lock(g_instanceMutex);
         instance = g_instance.exchange(nullptr);
     }
+    nextCacheGeneration();
     delete instance;
 }
 
 FileUtils* FileUtils::setDelegate(FileUtils* delegate) {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
+    nextCacheGeneration();
     return g_instance.exchange(delegate);
 }
 
@@ -531,6 +545,7 @@ void FileUtils::rebuildSearchPathsLocked() {
     // The root stays the last folder searched.
     if (!hasRoot) _searchPathArray.push_back(_defaultResRootPath);
     _fullPathCache.clear();
+    nextCacheGeneration();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
@@ -583,6 +598,7 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& search
     }
     if (!hasEmpty) _searchResolutionsOrderArray.push_back("");
     _fullPathCache.clear();
+    nextCacheGeneration();
 }
 
 void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
@@ -598,6 +614,7 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
         arr.push_back(entry);
     }
     _fullPathCache.clear();
+    nextCacheGeneration();
 }
 
 std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
@@ -609,6 +626,7 @@ void FileUtils::setFilenameLookupDictionary(const ValueMap& filenameLookupDict) 
     std::lock_guard<std::mutex> lock(_mutex);
     _filenameLookupDict = filenameLookupDict;
     _fullPathCache.clear();
+    nextCacheGeneration();
 }
 
 std::string FileUtils::getNewFilename(const std::string& filename) const {
@@ -724,6 +742,11 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_mutex);
     _fullPathCache.clear();
+    nextCacheGeneration();
+}
+
+std::uint64_t FileUtils::cacheGeneration() {
+    return g_cacheGeneration.load(std::memory_order_relaxed);
 }
 
 std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,

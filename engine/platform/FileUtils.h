@@ -6,6 +6,7 @@
 // object and forwards to it; every operation such a subclass may change is virtual.
 // All operations may be called from any thread: the search state and the full-path
 // cache are guarded by one mutex, which is never held while a virtual runs.
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,10 @@ public:
 
     // Forgets every resolved full path (files may have appeared or gone).
     virtual void purgeCachedEntries();
+    // Moves on whenever any instance forgets its resolved paths (a purge, a change of
+    // search paths, resolutions or name lookups, a new instance): caches of what files
+    // hold drop their entries when it has moved.
+    static std::uint64_t cacheGeneration();
 
     // The file's bytes as text; "" when it is not found.
     virtual std::string getStringFromFile(const std::string& filename) const;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -310,4 +317,111 @@ TEST_F(LayoutReaderTest, ANestedFileBindsRootMembersToItsOwnRoot) {
     EXPECT_NE(part->members["m_inner"], nullptr);
     EXPECT_EQ(root->members.count("m_inner"), 0u);
     EXPECT_NE(root->members["m_outer"], nullptr) << "the outer root again once the nested file is read";
+}
+
+namespace {
+
+// A one-node layout whose root carries tag; every tag of two digits gives a file of the same size.
+std::string taggedLayout(int tag) {
+    return "{\"pelmoraLayout\": 1, \"root\": {\"class\": \"Node\", \"properties\": {\"tag\": " +
+           std::to_string(tag) + "}}}";
+}
+
+// Puts the file's modification time back to a fixed moment well in the past, so that a
+// file rewritten in place looks unchanged to anything that goes by size and time.
+void setOldTime(const std::string& path) {
+    timespec times[2] = {{1600000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+// A layout read again is the file as it is now: a replaced file, a purge and a change of
+// search paths are seen; a reader hook is asked every time.
+TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
+    testsupport::TempDir dir("layout-reread");
+    const std::string file = dir.file("ccbi/Tagged.ccbi");
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setSearchPaths({dir.path()});
+    auto tagOf = [&] {
+        auto* reader = new LayoutReader(library);
+        Node* n = reader->readNodeGraphFromFile("ccbi/Tagged", nullptr);
+        reader->release();
+        return n ? n->getTag() : -1;
+    };
+
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(10));
+    setOldTime(file);
+    EXPECT_EQ(tagOf(), 10);
+
+    // Rewritten in place with the same size and time: a purge or a new search makes it seen.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int tag;
+    };
+    const std::vector<Step> steps = {
+        {"purge", [&] { fu->purgeCachedEntries(); }, 11},
+        {"search paths set again", [&] { fu->setSearchPaths({dir.path()}); }, 12},
+        {"resolutions set", [&] { fu->setSearchResolutionsOrder({""}); }, 13},
+    };
+    for (const Step& step : steps) {
+        dir.write("ccbi/Tagged.ccbi", taggedLayout(step.tag));
+        setOldTime(file);
+        step.change();
+        EXPECT_EQ(tagOf(), step.tag) << step.what;
+    }
+
+    // Replaced by another file (as a download does), of the same size and time.
+    dir.write("ccbi/Tagged.new", taggedLayout(20));
+    setOldTime(dir.file("ccbi/Tagged.new"));
+    ASSERT_EQ(std::rename(dir.file("ccbi/Tagged.new").c_str(), file.c_str()), 0);
+    EXPECT_EQ(tagOf(), 20);
+
+    // A new size, or a new time, are seen without any purge.
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(300));
+    setOldTime(file);
+    EXPECT_EQ(tagOf(), 300);
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(30));
+    timespec later[2] = {{1600000100, 0}, {1600000100, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    EXPECT_EQ(tagOf(), 30);
+
+    // A file changed just now may change again within the same tick of its clock.
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(40));
+    EXPECT_EQ(tagOf(), 40);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(41));
+    timespec same[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), same, 0), 0);
+    EXPECT_EQ(tagOf(), 41);
+
+    // Gone: not read, and a bad file is refused each time it is asked for.
+    setOldTime(file);
+    EXPECT_EQ(tagOf(), 41);
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    EXPECT_EQ(tagOf(), -1);
+    for (int i = 0; i < 2; ++i) {
+        dir.write("ccbi/Tagged.ccbi", "{\"pelmoraLayout\": 1, \"root\": ");
+        setOldTime(file);
+        EXPECT_EQ(tagOf(), -1);
+        EXPECT_TRUE(logged("bad JSON"));
+        warnings.clear();
+    }
+
+    // A reader hook decides the bytes every time, whatever was read before.
+    dir.write("ccbi/Tagged.ccbi", taggedLayout(50));
+    setOldTime(file);
+    EXPECT_EQ(tagOf(), 50);
+    int hookTag = 60;
+    LayoutReader::setFileReader([&](const std::string&, std::string& bytes) {
+        bytes = taggedLayout(hookTag);
+        return true;
+    });
+    EXPECT_EQ(tagOf(), 60);
+    hookTag = 61;
+    EXPECT_EQ(tagOf(), 61);
+    LayoutReader::setFileReader(nullptr);
+    EXPECT_EQ(tagOf(), 50);
 }
