@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"
@@ -58,21 +59,9 @@ bool PelmoraSaveMasterAllDataManager::removeMasterAllSaveData() const {
 }
 
 std::uint32_t PelmoraSaveMasterAllDataManager::crc32(const char* data, int length) {
-    static std::uint32_t table[256];
-    static bool ready = false;
-    if (!ready) {
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        ready = true;
-    }
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (int i = 0; i < length; ++i)
-        crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
-    return length > 0 ? crc ^ 0xFFFFFFFFu : 0;
+    if (length <= 0) return 0;
+    return PelmoraSaveDataManager::crc32(reinterpret_cast<const unsigned char*>(data),
+                                         static_cast<std::size_t>(length));
 }
 
 int PelmoraSaveMasterAllDataManager::saveMasterAllData(engine::ValueMap& reply) {

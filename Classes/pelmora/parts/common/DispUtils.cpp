@@ -89,12 +89,13 @@ void DispUtils::PartsRemove(PartsBase* part) {
     part->removeFromParent();
 }
 
-void DispUtils::PartsRunSequenceNamed(PartsBase* part, const std::string& name) {
-    if (!part) return;
+bool DispUtils::PartsRunSequenceNamed(PartsBase* part, const std::string& name) {
+    if (!part) return false;
     engine::LayoutAnimationManager* manager = part->getAnimationManager();
     const std::string sequence = name.empty() ? "Default Timeline" : name;
-    if (!manager || !manager->hasSequenceNamed(sequence)) return;
+    if (!manager || !manager->hasSequenceNamed(sequence)) return false;
     manager->runAnimationsForSequenceNamedTweenDuration(sequence.c_str(), 0);
+    return true;
 }
 
 engine::Node* DispUtils::PartsGetRootNode(PartsBase* part) {
@@ -116,18 +117,15 @@ PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path, const 
         PartsRemove(part);
     });
     if (parent) parent->addChild(part);
-    const std::string timeline = sequence.empty() ? "Default Timeline" : sequence;
-    engine::LayoutAnimationManager* manager = part->getAnimationManager();
-    if (!manager || !manager->hasSequenceNamed(timeline)) {
+    if (!PartsRunSequenceNamed(part, sequence)) {
         // No timeline would ever end the part: it ends on the next frame, so that whoever waits
         // for it goes on.
+        const std::string timeline = sequence.empty() ? "Default Timeline" : sequence;
         engine::log(engine::LogLevel::Warn, "DispUtils: %s has no timeline \"%s\"", path, timeline.c_str());
         part->scheduleOnce(
             [part, timeline](float) { part->completedAnimationSequenceNamed(timeline.c_str()); }, 0,
             "DispUtils.noTimeline");
-        return part;
     }
-    PartsRunSequenceNamed(part, sequence);
     return part;
 }
 

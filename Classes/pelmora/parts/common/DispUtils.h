@@ -37,7 +37,8 @@ public:
 
     static PartsBase* PartsCreate(const char* path);
     static void PartsRemove(PartsBase* part);
-    static void PartsRunSequenceNamed(PartsBase* part, const std::string& name);
+    // Whether the part had the timeline and it now runs.
+    static bool PartsRunSequenceNamed(PartsBase* part, const std::string& name);
     static engine::Node* PartsGetRootNode(PartsBase* part);
     static PartsBase* PartsLoadUI(engine::Node* parent, const char* path, const std::string& sequence,
                                   const std::function<void(PartsBase*)>& callback);
