@@ -16,7 +16,6 @@ public:
     static void destroyInstance();
 
     using AppSoundManager::playBGM;
-    using AppSoundManager::playSE;
 
     void playBGM(const char* cue, bool loop) override;
     void stopBGM() override;
@@ -28,7 +27,8 @@ public:
     virtual void setBGMVolume(float volume);
     virtual float getBGMVolume();
     virtual void stopBGMNoWait(bool withRelease);
-    virtual void playSE(const char* cue, bool loop, float pitch);
+    // Hides the base's file-name forms: every effect is a cue of the middleware.
+    virtual void playSE(const char* cue, bool loop, float pitch = 0.0f);
     virtual void playLimitedSE(const char* cue, bool loop, float pitch);
     virtual void setSEVolume(float volume);
     virtual float getSEVolume();

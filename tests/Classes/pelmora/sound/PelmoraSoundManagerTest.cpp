@@ -89,6 +89,13 @@ TEST_F(SoundManagerTest, CueLifecycle) {
     EXPECT_EQ("00001", s->getCurrentBgmCueName());
 }
 
+// The two-argument call that most screens make must reach the cue, not a file of that name.
+TEST_F(SoundManagerTest, AnEffectWithoutPitchIsACue) {
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    EXPECT_EQ((Strings{"11001"}), started());
+    EXPECT_EQ("11001", PelmoraSoundManager::getInstance()->getCurrentSeCueName());
+}
+
 TEST_F(SoundManagerTest, LimitedEffectsStopAsAGroup) {
     auto* s = PelmoraSoundManager::getInstance();
     s->stopLimitedSENoWait(true); // nothing remembered
