@@ -1,7 +1,7 @@
 #include "Classes/pelmora/battle/HitImageNumber.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -9,10 +9,16 @@
 #include "engine/actions/ActionInterval.h"
 
 namespace {
-std::string frameName(const char* format, const std::string& prefix, int n) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, prefix.c_str(), n);
-    return buf;
+// "<prefix>_NN.png": digit pictures are numbered 01 to 10.
+std::string digitFrameName(const std::string& prefix, int n) {
+    std::string name;
+    name.reserve(prefix.size() + 8);
+    name += prefix;
+    name += '_';
+    name += static_cast<char>('0' + n / 10);
+    name += static_cast<char>('0' + n % 10);
+    name += ".png";
+    return name;
 }
 std::string frameName(const std::string& prefix, const char* word) {
     return prefix + "_" + word + ".png";
@@ -43,8 +49,9 @@ bool HitImageNumber::init(const char* prefix) {
 
 engine::Sprite* HitImageNumber::addSprite(const std::string& name) {
     // A picture missing from the sheet is left out rather than drawn as nothing.
-    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) return nullptr;
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
     if (!sprite) return nullptr;
     addChild(sprite);
     _sprites.push_back(sprite);
@@ -58,7 +65,8 @@ void HitImageNumber::setNumber(int n) {
 
 void HitImageNumber::setupSprites() {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", _number);
+    const auto written = std::to_chars(text, text + sizeof text - 1, _number);
+    *written.ptr = '\0';
     _sprites.clear();
     removeAllChildren();
     _turnIcon = nullptr;
@@ -70,7 +78,7 @@ void HitImageNumber::setupSprites() {
         const int digit = *c - '0';
         if (_signedMark && first && digit != 0) addSprite(frameName(_prefix, _number < 0 ? "minus" : "plus"));
         first = false;
-        if (engine::Sprite* s = addSprite(frameName("%s_%02d.png", _prefix, digit == 0 ? 10 : digit)))
+        if (engine::Sprite* s = addSprite(digitFrameName(_prefix, digit == 0 ? 10 : digit)))
             s->setName(kDigitName);
     }
     if (_chainMode)

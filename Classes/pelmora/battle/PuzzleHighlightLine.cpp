@@ -12,6 +12,8 @@ constexpr float kDotSpacing = 0.125f; // of the dot image's size
 constexpr float kDotScale = 0.5f;
 constexpr unsigned char kDotOpacity = 225;
 constexpr float kBallScale = 1.25f;
+constexpr int kDotZOrder = 0;
+constexpr int kBallZOrder = 2;
 } // namespace
 
 PuzzleHighlightLine* PuzzleHighlightLine::createWithPos(const std::string& image,
@@ -41,7 +43,38 @@ bool PuzzleHighlightLine::initWithPos(const std::string& image, const engine::Ve
     return true;
 }
 
-void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos) {
+namespace {
+// A pooled dot of the same picture that is on no other node, else a new one. A picture
+// loaded again is another texture, so a dot of the old one is let go.
+engine::Sprite* takeDot(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* texture) {
+    while (pool && !pool->empty()) {
+        engine::RefPtr<engine::Sprite> dot = std::move(pool->back());
+        pool->pop_back();
+        if (dot && dot->getTexture() == texture && !dot->getParent()) {
+            // Kept alive by the pool's reference until the line holds it.
+            dot->retain();
+            dot->autorelease();
+            return dot.get();
+        }
+    }
+    return engine::Sprite::createWithTexture(texture);
+}
+} // namespace
+
+void PuzzleHighlightLine::recycleDots(DotPool& pool) {
+    // The dots are the children below the end balls. Last first: each one is then at the end
+    // of the children.
+    const std::vector<engine::Node*> children = getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((*it)->getLocalZOrder() != kDotZOrder) continue;
+        auto* dot = dynamic_cast<engine::Sprite*>(*it);
+        if (!dot) continue;
+        if (pool.size() < kDotPoolLimit) pool.emplace_back(dot);
+        removeChild(dot, true);
+    }
+}
+
+void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool) {
     m_startPos = startPos;
     m_endPos = endPos;
     if (!m_texture) return;
@@ -59,12 +92,12 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         if (n > 0) m_step = engine::Vec2(dx / static_cast<float>(n), dy / static_cast<float>(n));
     }
     for (int i = 0; i < n; ++i) {
-        engine::Sprite* dot = engine::Sprite::createWithTexture(m_texture);
+        engine::Sprite* dot = takeDot(pool, m_texture);
         if (!dot) break;
         dot->setPosition(startPos + m_step * static_cast<float>(i));
         dot->setScale(kDotScale);
         dot->setOpacity(kDotOpacity);
-        addChild(dot, 0);
+        addChild(dot, kDotZOrder);
     }
     for (const engine::Vec2& end : {startPos, endPos}) {
         engine::Sprite* ball = engine::Sprite::create(kEndBall);
@@ -72,6 +105,6 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         ball->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         ball->setScale(kBallScale);
         ball->setPosition(end);
-        addChild(ball, 2);
+        addChild(ball, kBallZOrder);
     }
 }

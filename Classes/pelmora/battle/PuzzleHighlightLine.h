@@ -2,12 +2,15 @@
 // A dotted line between two points with a ball at each end: the link between two
 // traced pieces of a chain, and the guide overlay's traced path.
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/node/GameObject.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
+class Sprite;
 class Texture2D;
-}
+} // namespace engine
 
 class PuzzleHighlightLine : public GameObject {
 public:
@@ -18,7 +21,15 @@ public:
 
     bool initWithPos(const std::string& image, const engine::Vec2& startMatrix,
                      const engine::Vec2& endMatrix);
-    void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos);
+    // Dots of lines taken down, for the lines set up after them: a chain builds and tears
+    // down a line on every step.
+    using DotPool = std::vector<engine::RefPtr<engine::Sprite>>;
+    static constexpr std::size_t kDotPoolLimit = 512;
+
+    // Takes dots from pool when it has ones of this line's picture.
+    void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool = nullptr);
+    // Takes the dots off the line into pool.
+    void recycleDots(DotPool& pool);
 
     const engine::Vec2& getStartMatrix() const { return m_startMatrix; }
     const engine::Vec2& getEndMatrix() const { return m_endMatrix; }

@@ -511,6 +511,8 @@ public:
     void doSelHighlightEffect(PeaceView* piece);
     void addHighlightLineEffect(PeaceView* from, PeaceView* to);
     void removeHilightLineFrom(const engine::Vec2& cell);
+    // Takes down the traced chain's balls and lines, keeping the lines' dots for the next chain.
+    void clearSelHighlightEffects();
     int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
     const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
     bool isGroupSelect() const { return _groupSelect; }
@@ -657,6 +659,10 @@ protected:
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
     std::vector<PuzzleHighlightLine*> _highlightLineList;
+    // The landing jump of the pieces of one refill, read from the tuning table once for all of them.
+    bool _refillJumpRead = false;
+    float _refillJumpDuration = 0, _refillJumpHeight = 0;
+    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool; // PuzzleHighlightLine::DotPool
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;

@@ -250,7 +250,7 @@ void QuestBattle::forgetBoardPieces() {
     clearSelectedPieces();
     _lastTouchPeace = nullptr;
     _touchBeganPeace = nullptr;
-    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+    clearSelHighlightEffects();
 }
 
 void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
@@ -304,6 +304,15 @@ void QuestBattle::fillTheGap(float delay) {
     auto landed = [this] {
         if (--_movingPeaceCount == 0) onEndFillTheGap();
     };
+
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    _refillJumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
+    _refillJumpHeight = table->getAsFloat("PeaceMoveJumpH");
+    _refillJumpRead = true;
+    struct JumpReadEnd {
+        bool& read;
+        ~JumpReadEnd() { read = false; }
+    } jumpReadEnd{_refillJumpRead};
 
     const questboard::FallPlan plan = questboard::planFall(board, _peaceViewList);
     for (const questboard::FallMove& move : plan.moves) {
@@ -399,7 +408,12 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         if (done) execDelay(0, done);
         return;
     }
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    float jumpDuration = _refillJumpDuration, jumpHeight = _refillJumpHeight;
+    if (!_refillJumpRead) {
+        const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+        jumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
+        jumpHeight = table->getAsFloat("PeaceMoveJumpH");
+    }
     piece->clearTouchAction();
     piece->stopAllActions();
     piece->setPosition(from);
@@ -412,15 +426,13 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         piece->setTag(0);
     };
     piece->setOnExitCallback(settle);
-    piece->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-                                 engine::CallFunc::create([piece, done] {
-                                     piece->setOpacity(255);
-                                     if (done) done();
-                                 }),
-                                 engine::JumpTo::create(table->getAsFloat("PeaceMoveJumpDuration"), to,
-                                                        table->getAsFloat("PeaceMoveJumpH"), 1),
-                                 engine::CallFunc::create(settle)));
+    piece->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
+        engine::CallFunc::create([piece, done] {
+            piece->setOpacity(255);
+            if (done) done();
+        }),
+        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settle)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,

@@ -399,10 +399,13 @@ public:
     std::vector<Cell> cells(int id) const {
         std::vector<Cell> out;
         out.reserve(size(id));
+        appendCells(id, out);
+        return out;
+    }
+    void appendCells(int id, std::vector<Cell>& out) const {
         for (int c = _groups[static_cast<std::size_t>(id)].head; c >= 0;
              c = _next[static_cast<std::size_t>(c)])
             out.push_back(cellOf(c));
-        return out;
     }
     // The largest group of three or more whose first piece has the colour (6: any), the
     // earliest id among equals; 0 when there is none.
@@ -469,6 +472,16 @@ GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Piece
     for (int id = 1; id <= scan.count(); ++id)
         groups.emplace_hint(groups.end(), id, scan.cells(id));
     return groups;
+}
+
+std::vector<Cell> getEnableToClearPeaceGroupCells(const PeaceBoardLayer& board, const Pieces& pieces,
+                                                  std::size_t minSize) {
+    // Runs after every chain of a group-select turn: one list, no map of lists.
+    const GroupScan scan(board, pieces);
+    std::vector<Cell> out;
+    for (int id = 1; id <= scan.count(); ++id)
+        if (scan.size(id) >= minSize) scan.appendCells(id, out);
+    return out;
 }
 
 std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,

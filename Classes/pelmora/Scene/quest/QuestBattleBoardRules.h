@@ -92,6 +92,9 @@ std::vector<SavedPeace> parsePuzzlePeace(const PeaceBoardLayer& board, const std
 
 // Same-coloured connected groups of normal, bomb and hideout pieces.
 GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Pieces& pieces);
+// The cells of those groups with at least minSize cells, one group after another in the map's order.
+std::vector<Cell> getEnableToClearPeaceGroupCells(const PeaceBoardLayer& board, const Pieces& pieces,
+                                                  std::size_t minSize);
 // The group offered to the player: the largest of three or more in a party member's colour
 // (party order), else the largest of any colour; empty when a bomb or hideout piece heads a group.
 std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,

@@ -96,8 +96,7 @@ bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
     if (_questMode != QUEST_MODE_PLAYER_TURN) return false;
     _selectedPeaceList.clear();
     _subSelectedPeaceList.clear();
-    _highlightLineList.clear();
-    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+    clearSelHighlightEffects();
     if (!checkAvailablePeace()) {
         executeCommand(COMMAND_NO_MOVE, nullptr);
         return false;
@@ -298,10 +297,17 @@ void QuestBattle::deselectPeace(PeaceView* removed, PeaceView* newHead) {
     }
 }
 
+void QuestBattle::clearSelHighlightEffects() {
+    _highlightLineList.clear();
+    if (!_selHighlightEffectNode) return;
+    for (engine::Node* child : _selHighlightEffectNode->getChildren())
+        if (auto* line = dynamic_cast<PuzzleHighlightLine*>(child)) line->recycleDots(_highlightDotPool);
+    _selHighlightEffectNode->removeAllChildren();
+}
+
 void QuestBattle::resetSelectPeaceState() {
     _selectedPeaceList.clear();
-    _highlightLineList.clear();
-    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+    clearSelHighlightEffects();
     peaceInfoClear();
     if (_lastSelectedPeace) _lastSelectedPeace->setOpacity(255);
     _lastSelectedPeace = nullptr;
@@ -356,15 +362,13 @@ void QuestBattle::selectGroup() {
                                     static_cast<size_t>(piece->row)];
         if (!slot || (slot->erasing && !piece->erasing)) slot = piece;
     }
-    for (const auto& [id, cells] : questboard::getEnableToClearPeaceGroupMap(board, _peaceViewList)) {
-        if (cells.size() < 3) continue;
-        // Group cells are board cells.
-        for (const questboard::Cell& cell : cells) {
-            if (PeaceView* piece = standing[static_cast<size_t>(cell.x) * static_cast<size_t>(rows) +
-                                            static_cast<size_t>(cell.y)]) {
-                piece->setSelected(true);
-                piece->setSubSelected(true);
-            }
+    // Group cells are board cells.
+    for (const questboard::Cell& cell :
+         questboard::getEnableToClearPeaceGroupCells(board, _peaceViewList, 3)) {
+        if (PeaceView* piece = standing[static_cast<size_t>(cell.x) * static_cast<size_t>(rows) +
+                                        static_cast<size_t>(cell.y)]) {
+            piece->setSelected(true);
+            piece->setSubSelected(true);
         }
     }
 }
@@ -395,7 +399,7 @@ void QuestBattle::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
     if (!from || !to) return;
     PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kLineDot, cellOf(from), cellOf(to));
     if (!line) return;
-    line->setupView(getPeacePosition(from), getPeacePosition(to));
+    line->setupView(getPeacePosition(from), getPeacePosition(to), &_highlightDotPool);
     if (!_selHighlightEffectNode) {
         _selHighlightEffectNode = engine::Node::create();
         addChild(_selHighlightEffectNode.get(), kHighlightZOrder);

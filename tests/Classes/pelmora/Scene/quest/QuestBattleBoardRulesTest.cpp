@@ -614,7 +614,14 @@ TEST_F(QuestBattleBoardRulesTest, CellTablesAnswerAsAPlainSearchOnRandomBoards) 
         std::shuffle(pieces.begin(), pieces.end(), rng);
         SCOPED_TRACE(round);
 
-        ASSERT_EQ(getEnableToClearPeaceGroupMap(*board, pieces), search::groupMap(*board, pieces));
+        const GroupMap groups = search::groupMap(*board, pieces);
+        ASSERT_EQ(getEnableToClearPeaceGroupMap(*board, pieces), groups);
+        for (std::size_t minSize : {std::size_t{1}, std::size_t{3}}) {
+            std::vector<Cell> flat;
+            for (const auto& [id, cells] : groups)
+                if (cells.size() >= minSize) flat.insert(flat.end(), cells.begin(), cells.end());
+            EXPECT_EQ(getEnableToClearPeaceGroupCells(*board, pieces, minSize), flat) << minSize;
+        }
         EXPECT_EQ(getEnableToClearRainbowPeaceGroupList(*board, pieces), search::rainbowGroups(pieces));
         for (const std::vector<int>& party : {std::vector<int>{}, {2, 1}, {5, 7, 3}}) {
             EXPECT_EQ(getEnableToClearPeaceList(*board, pieces, party),
