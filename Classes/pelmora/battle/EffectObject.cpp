@@ -1,6 +1,8 @@
 #include "Classes/pelmora/battle/EffectObject.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/2d/Animate.h"
@@ -11,17 +13,17 @@
 namespace {
 struct Kind {
     const char* sheet;
-    const char* frameFormat;
+    const char* framePrefix; // frames are "<prefix>NN.png", the number at least two digits
     int frames;
 };
 const Kind* kindOf(int kind) {
     static const Kind kinds[] = {
-        {"questclear_effect_01", "questclear_effect_01_%02d.png", 30},
-        {"questclear_effect_02", "questclear_effect_02_%02d.png", 51},
-        {"q008_puzzle", "q008_puzzle_%02d.png", 20},
-        {"50_aef_zangeki_L", "aef_zangeki_L_%02d.png", 12},
-        {"55_aef_dageki_L", "aef_dageki_L_%02d.png", 11},
-        {"hiteffect", "hiteffect_%02d.png", 10},
+        {"questclear_effect_01", "questclear_effect_01_", 30},
+        {"questclear_effect_02", "questclear_effect_02_", 51},
+        {"q008_puzzle", "q008_puzzle_", 20},
+        {"50_aef_zangeki_L", "aef_zangeki_L_", 12},
+        {"55_aef_dageki_L", "aef_dageki_L_", 11},
+        {"hiteffect", "hiteffect_", 10},
     };
     return (kind >= 1 && kind <= 6) ? &kinds[kind - 1] : nullptr;
 }
@@ -30,8 +32,13 @@ const Kind* kindOf(int kind) {
 std::string EffectObject::getEffectName(int kind, int number) {
     const Kind* k = kindOf(kind);
     if (!k) return "";
-    char name[64];
-    std::snprintf(name, sizeof name, k->frameFormat, number);
+    // Built by hand: every hit effect asks for its frames by name.
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    std::string name = k->framePrefix;
+    if (number >= 0 && number < 10) name += '0';
+    name.append(digits, written.ptr);
+    name += ".png";
     return name;
 }
 
@@ -45,8 +52,9 @@ std::string EffectObject::getEffectPlistName(int kind) {
 
 engine::Sprite* EffectObject::getEffectSprite(int kind, int frameIndex) {
     const std::string name = getEffectName(kind, frameIndex + 1);
-    if (name.empty() || !engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
-    return engine::Sprite::createWithSpriteFrameName(name);
+    if (name.empty()) return nullptr;
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 
 void EffectObject::preloadSpriteSheet(int kind) {

@@ -473,6 +473,16 @@ std::size_t AutoBattleController::tableSize() const {
     return static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
 }
 
+const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::neighbourTable() const {
+    const std::size_t size = tableSize();
+    if (_neighbourTable.size() != size) {
+        _neighbourTable.assign(size, CellNeighbours{});
+        for (std::size_t cell = 0; cell < size; ++cell)
+            _neighbourTable[cell].count = neighbours(static_cast<int>(cell), _neighbourTable[cell].cells);
+    }
+    return _neighbourTable;
+}
+
 std::vector<AutoBattleController::PieceGroup>
 AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
@@ -480,6 +490,8 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     std::vector<PieceGroup> groups;
     std::vector<char> grouped(colours.size(), 0);
     std::vector<int> stack;
+    const std::vector<CellNeighbours>& around = neighbourTable();
+    const bool tabled = around.size() == colours.size();
     for (std::size_t start = 0; start < colours.size(); ++start) {
         if (colours[start] == kNoCell || grouped[start]) continue;
         const int color = colours[start];
@@ -490,10 +502,11 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
             const int cell = stack.back();
             stack.pop_back();
             group.members.push_back(cell);
-            std::array<int, 6> list{};
-            const int count = neighbours(cell, list);
-            for (int i = 0; i < count; ++i) {
-                const std::size_t n = static_cast<std::size_t>(list[static_cast<std::size_t>(i)]);
+            CellNeighbours computed;
+            if (!tabled) computed.count = neighbours(cell, computed.cells);
+            const CellNeighbours& next = tabled ? around[static_cast<std::size_t>(cell)] : computed;
+            for (int i = 0; i < next.count; ++i) {
+                const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
                 if (n >= colours.size() || grouped[n] || colours[n] != color) continue;
                 grouped[n] = 1;
                 stack.push_back(static_cast<int>(n));

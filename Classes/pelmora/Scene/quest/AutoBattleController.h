@@ -128,6 +128,12 @@ private:
     // The neighbours of a cell in direction order, as getNeighborIndexList lists them.
     int neighbours(int index, std::array<int, 6>& out) const;
     std::size_t tableSize() const;
+    struct CellNeighbours {
+        std::array<int, 6> cells{};
+        int count = 0;
+    };
+    // neighbours() of every table cell, made on first use: the board's size never changes.
+    const std::vector<CellNeighbours>& neighbourTable() const;
     // Groups of a board-sized table of colours (kNoCell: no piece).
     std::vector<PieceGroup> groupsOfTable(const std::vector<int>& colours) const;
     std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;
@@ -150,4 +156,5 @@ private:
     bool _lastGroupSelect = false;
     // The chain being traced; held, since the board may drop a piece before its turn comes.
     std::vector<engine::RefPtr<PeaceView>> _pendingPieces;
+    mutable std::vector<CellNeighbours> _neighbourTable;
 };

@@ -74,8 +74,6 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
     for (QuestPlayer* p : getPlayerList())
         if (p && p->getPlayerAttr() == attr) princes.push_back(p);
     int remaining = mission ? static_cast<int>(princes.size()) : 0;
-    const int step =
-        (_debugParam ? _debugParam : DebugParam::getInstance())->getUpper("MissionSoreMoveToChain");
     for (QuestPlayer* prince : princes) {
         --remaining;
         engine::Vec2 target = engine::Vec2::ZERO;
@@ -99,6 +97,9 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
             };
             std::function<void()> step2 = arrive;
             if (remaining < 1 && triggered && !*triggered && mission) {
+                // Only a mission battle's last soul reads the step.
+                const int step = (_debugParam ? _debugParam : DebugParam::getInstance())
+                                     ->getUpper("MissionSoreMoveToChain");
                 for (const QuestPanelEraseData& record : _panelEraseDataList) {
                     if (!isScoreStep(record.chainCount, step)) continue;
                     const int turn = record.eraseTurn;

@@ -16,6 +16,10 @@ class EffectObjectTest : public EngineFixture {};
 TEST_F(EffectObjectTest, NamesSheetsAndAnimationsByKind) {
     EXPECT_EQ(EffectObject::getEffectName(1, 7), "questclear_effect_01_07.png");
     EXPECT_EQ(EffectObject::getEffectName(4, 12), "aef_zangeki_L_12.png");
+    // Numbers take at least two digits, as the sheets name them.
+    EXPECT_EQ(EffectObject::getEffectName(3, 0), "q008_puzzle_00.png");
+    EXPECT_EQ(EffectObject::getEffectName(6, 100), "hiteffect_100.png");
+    EXPECT_EQ(EffectObject::getEffectName(6, -3), "hiteffect_-3.png");
     EXPECT_EQ(EffectObject::getEffectPlistName(6), "pelmora/images/quest/hiteffect.plist");
     EXPECT_EQ(EffectObject::getEffectName(7, 1), "");
     EXPECT_EQ(EffectObject::getSpriteSheetEffect(0), nullptr);
