@@ -34,22 +34,24 @@ std::uint32_t getBE(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
-// The largest image written so far: the next one, which is nearly always about as big,
-// is built without growing its buffer step by step.
-std::size_t s_imageSizeHint = 0;
+// The size of the last image of each kind: the next one, nearly always about as big, is
+// built without growing its buffer step by step.
+std::size_t s_questImageSize = 0;
+std::size_t s_keyedImageSize = 0;
 
 // The file image: the header, then the map's JSON text masked by mask. The text is
 // written in place after room for the header's size and check words, which are filled
 // in once the masked body is known.
 template <class Mask>
-std::string imageOf(const char* head, std::size_t headSize, const engine::ValueMap& map, Mask mask) {
+std::string imageOf(const char* head, std::size_t headSize, const engine::ValueMap& map,
+                    std::size_t& sizeHint, Mask mask) {
     std::string image;
-    image.reserve(std::max(s_imageSizeHint, headSize + 8) + 256);
+    image.reserve(std::max(sizeHint, headSize + 8) + 256);
     image.append(head, headSize);
     image.append(8, '\0');
     const std::size_t start = image.size();
     CCJSONConverter::getInstance()->appendText(map, image);
-    s_imageSizeHint = std::max(s_imageSizeHint, image.size());
+    sizeHint = image.size();
     auto* bytes = reinterpret_cast<unsigned char*>(image.data());
     auto* body = bytes + start;
     const std::size_t n = image.size() - start;
@@ -171,10 +173,11 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 }
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
-    const std::string image = imageOf(kMagic, kMagicLength, map, [](unsigned char* body, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            body[i] ^= static_cast<unsigned char>(kQuestFileMask);
-    });
+    const std::string image =
+        imageOf(kMagic, kMagicLength, map, s_questImageSize, [](unsigned char* body, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i)
+                body[i] ^= static_cast<unsigned char>(kQuestFileMask);
+        });
     return writeImage(getQuestDataFile(), image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
@@ -201,7 +204,7 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
 int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
                                      const engine::ValueMap& map) {
     const std::string image =
-        imageOf(key.data(), key.size(), map,
+        imageOf(key.data(), key.size(), map, s_keyedImageSize,
                 [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
     return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
