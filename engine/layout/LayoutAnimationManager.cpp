@@ -65,6 +65,21 @@ float component(const Value& v, std::size_t i) {
     return v.asFloat();
 }
 
+// component(lerp(a, b, t), i) without building the tweened list: the same numbers, as
+// the same doubles narrowed the same way.
+float lerpComponent(const Value& a, const Value& b, float t, std::size_t i) {
+    if (isNumeric(a) && isNumeric(b))
+        return Value(a.asDouble() + (b.asDouble() - a.asDouble()) * t).asFloat();
+    if (isNumericVector(a) && isNumericVector(b) && a.asValueVector().size() == b.asValueVector().size()) {
+        const ValueVector& va = a.asValueVector();
+        const ValueVector& vb = b.asValueVector();
+        if (va.empty()) return 0.f;
+        const std::size_t j = std::min(i, va.size() - 1);
+        return Value(va[j].asDouble() + (vb[j].asDouble() - va[j].asDouble()) * t).asFloat();
+    }
+    return component(t >= 1.f ? b : a, i);
+}
+
 unsigned char byteOf(float f) {
     long r = std::lround(f);
     return static_cast<unsigned char>(r < 0 ? 0 : (r > 255 ? 255 : r));
@@ -318,7 +333,7 @@ void LayoutAnimationManager::tick(float dt) {
         for (std::size_t i = 0; i < seq.tracks.size() && i < _tweenFrom.size(); ++i) {
             const LayoutTrack& track = seq.tracks[i];
             if (track.keyframes.empty()) continue;
-            applyValue(track.node, track.property, lerp(_tweenFrom[i], track.keyframes.front().value, t));
+            applyBlend(track.node, track.property, _tweenFrom[i], track.keyframes.front().value, t);
         }
         if (_tweenElapsed + kEpsilon < _tweenDuration) return;
         applyAt(0);
@@ -379,8 +394,27 @@ void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
     float span = b.time - a.time;
     float t = span > 0.f ? static_cast<float>((time - a.time) / span) : 1.f;
     t = std::clamp(t, 0.f, 1.f);
-    applyValue(track.node, track.property,
-               lerp(a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t)));
+    applyBlend(track.node, track.property, a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t));
+}
+
+// applyValue(node, p, lerp(a, b, t)): the tween of every frame sets the node's own
+// properties straight from the two keyframes, without a tweened value in between.
+void LayoutAnimationManager::applyBlend(Node* node, const std::string& p, const Value& a, const Value& b,
+                                        float t) {
+    if (!node) return;
+    if (p == "position") {
+        node->setPosition(lerpComponent(a, b, t, 0), lerpComponent(a, b, t, 1));
+    } else if (p == "scale") {
+        node->setScale(lerpComponent(a, b, t, 0), lerpComponent(a, b, t, 1));
+    } else if (p == "skew") {
+        node->setSkewX(lerpComponent(a, b, t, 0));
+        node->setSkewY(lerpComponent(a, b, t, 1));
+    } else if (p == "color") {
+        node->setColor(Color3B(byteOf(lerpComponent(a, b, t, 0)), byteOf(lerpComponent(a, b, t, 1)),
+                               byteOf(lerpComponent(a, b, t, 2))));
+    } else {
+        applyValue(node, p, lerp(a, b, t));
+    }
 }
 
 void LayoutAnimationManager::applyValue(Node* node, const std::string& p, const Value& v) {

@@ -127,6 +127,8 @@ private:
     void applyTrack(const LayoutTrack& track, double time);
     void applyVisibleTrack(std::size_t index, double time);
     void applyValue(Node* node, const std::string& property, const Value& value);
+    // The value t of the way from a to b, as applyValue would set it.
+    void applyBlend(Node* node, const std::string& property, const Value& a, const Value& b, float t);
     void fireCallbacks(double to);
     void complete();
     void ensureScheduled();

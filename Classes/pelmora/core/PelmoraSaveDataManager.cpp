@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -22,32 +23,41 @@ constexpr std::uint64_t kStreamY = 362436069u;
 constexpr std::uint64_t kStreamZ = 521288629u;
 constexpr std::uint64_t kStreamW = 88675123u;
 
-void putBE(std::string& out, std::uint32_t v) {
-    out += static_cast<char>(v >> 24);
-    out += static_cast<char>(v >> 16);
-    out += static_cast<char>(v >> 8);
-    out += static_cast<char>(v);
+void putBE(unsigned char* out, std::uint32_t v) {
+    out[0] = static_cast<unsigned char>(v >> 24);
+    out[1] = static_cast<unsigned char>(v >> 16);
+    out[2] = static_cast<unsigned char>(v >> 8);
+    out[3] = static_cast<unsigned char>(v);
 }
 std::uint32_t getBE(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
            std::uint32_t(p[3]);
 }
 
+// The size of the last image of each kind: the next one, nearly always about as big, is
+// built without growing its buffer step by step.
+std::size_t s_questImageSize = 0;
+std::size_t s_keyedImageSize = 0;
+
 // The file image: the header, then the map's JSON text masked by mask. The text is
 // written in place after room for the header's size and check words, which are filled
 // in once the masked body is known.
-template <class Mask> std::string imageOf(const std::string& head, const engine::ValueMap& map, Mask mask) {
-    std::string image = head;
+template <class Mask>
+std::string imageOf(const char* head, std::size_t headSize, const engine::ValueMap& map,
+                    std::size_t& sizeHint, Mask mask) {
+    std::string image;
+    image.reserve(std::max(sizeHint, headSize + 8) + 256);
+    image.append(head, headSize);
     image.append(8, '\0');
     const std::size_t start = image.size();
     CCJSONConverter::getInstance()->appendText(map, image);
-    auto* body = reinterpret_cast<unsigned char*>(image.data()) + start;
+    sizeHint = image.size();
+    auto* bytes = reinterpret_cast<unsigned char*>(image.data());
+    auto* body = bytes + start;
     const std::size_t n = image.size() - start;
     mask(body, n);
-    std::string words;
-    putBE(words, static_cast<std::uint32_t>(n));
-    putBE(words, PelmoraSaveDataManager::crc32(body, n));
-    image.replace(head.size(), 8, words);
+    putBE(bytes + headSize, static_cast<std::uint32_t>(n));
+    putBE(bytes + headSize + 4, PelmoraSaveDataManager::crc32(body, n));
     return image;
 }
 
@@ -164,7 +174,7 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
     const std::string image =
-        imageOf(std::string(kMagic, kMagicLength), map, [](unsigned char* body, std::size_t n) {
+        imageOf(kMagic, kMagicLength, map, s_questImageSize, [](unsigned char* body, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i)
                 body[i] ^= static_cast<unsigned char>(kQuestFileMask);
         });
@@ -194,7 +204,8 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
 int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
                                      const engine::ValueMap& map) {
     const std::string image =
-        imageOf(key, map, [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
+        imageOf(key.data(), key.size(), map, s_keyedImageSize,
+                [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
     return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 

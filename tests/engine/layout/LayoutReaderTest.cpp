@@ -243,6 +243,56 @@ TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {
     EXPECT_NEAR(panel->getRotation(), 360.f / 60.f, 1e-3);
 }
 
+// Between keyframes a node's listed properties take the numbers of the way there; lists
+// of unlike length change in a step, and a short list lends its last number.
+TEST_F(LayoutReaderTest, TimelineTweensListsScalarsAndUnlikeShapes) {
+    const std::string doc = R"({"pelmoraLayout": 1, "autoPlay": "go",
+      "root": {"class": "Node", "id": 1, "children": [
+        {"class": "Node", "id": 2}, {"class": "Node", "id": 3},
+        {"class": "Node", "id": 4}, {"class": "Node", "id": 5}]},
+      "sequences": [{"name": "go", "duration": 1.0, "tracks": [
+        {"node": 2, "property": "position", "keyframes": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [300, 30]}]},
+        {"node": 2, "property": "color", "keyframes": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [255, 100, 51]}]},
+        {"node": 3, "property": "scale", "keyframes": [{"time": 0, "value": 1}, {"time": 1, "value": 3}]},
+        {"node": 3, "property": "skew", "keyframes": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [30, 60]}]},
+        {"node": 4, "property": "position", "keyframes": [{"time": 0, "value": [10]}, {"time": 1, "value": [20]}]},
+        {"node": 5, "property": "scale", "keyframes": [{"time": 0, "value": [1, 1]}, {"time": 1, "value": [2, 2, 2]}]},
+        {"node": 5, "property": "opacity", "keyframes": [{"time": 0, "value": 0}, {"time": 1, "value": 200}]}]}]})";
+    auto* reader = new LayoutReader(library);
+    Node* root = reader->readNodeGraphFromData(doc, owner, Size::ZERO, "tween");
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    auto child = [&](int i) { return root->getChildren().at(static_cast<std::size_t>(i)); };
+    for (int i = 0; i < 15; ++i)
+        frame(); // 0.5 s
+    struct Case {
+        const char* what;
+        float got, want;
+    } cases[] = {
+        {"list position x", child(0)->getPositionX(), 150.f},
+        {"list position y", child(0)->getPositionY(), 15.f},
+        {"color r", static_cast<float>(child(0)->getColor().r), 128.f},
+        {"color g", static_cast<float>(child(0)->getColor().g), 50.f},
+        {"color b", static_cast<float>(child(0)->getColor().b), 26.f},
+        {"scalar scale x", child(1)->getScaleX(), 2.f},
+        {"scalar scale y", child(1)->getScaleY(), 2.f},
+        {"skew x", child(1)->getSkewX(), 15.f},
+        {"skew y", child(1)->getSkewY(), 30.f},
+        {"short list x", child(2)->getPositionX(), 15.f},
+        {"short list y", child(2)->getPositionY(), 15.f},
+        {"unlike lists hold", child(3)->getScaleX(), 1.f},
+        {"opacity", static_cast<float>(child(3)->getOpacity()), 100.f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.got, c.want, 1e-3f) << c.what;
+    for (int i = 0; i < 16; ++i)
+        frame();
+    EXPECT_EQ(child(0)->getPosition(), Vec2(300, 30));
+    EXPECT_EQ(child(3)->getScaleX(), 2.f) << "the last keyframe's list, first number";
+    EXPECT_EQ(child(3)->getScaleY(), 2.f);
+}
+
 TEST_F(LayoutReaderTest, TweenPauseAndClearedDelegate) {
     TestPopup* root = read();
     ASSERT_NE(root, nullptr);
