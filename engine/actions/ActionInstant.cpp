@@ -1,5 +1,7 @@
 #include "engine/actions/ActionInstant.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -113,16 +115,16 @@ Place* Place::reverse() const {
 
 // --- CallFunc ---
 
-CallFunc* CallFunc::create(const std::function<void()>& func) {
-    return detail::makeAction<CallFunc>([&](CallFunc* c) { return c->initWithFunction(func); });
+CallFunc* CallFunc::create(std::function<void()> func) {
+    return detail::makeAction<CallFunc>([&](CallFunc* c) { return c->initWithFunction(std::move(func)); });
 }
 
 CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
     return detail::makeAction<CallFunc>([&](CallFunc* c) { return c->initWithTarget(target, selector); });
 }
 
-bool CallFunc::initWithFunction(const std::function<void()>& func) {
-    _function = func;
+bool CallFunc::initWithFunction(std::function<void()> func) {
+    _function = std::move(func);
     return true;
 }
 
@@ -172,16 +174,16 @@ CallFunc* CallFunc::reverse() const {
 
 // --- CallFuncN ---
 
-CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
-    return detail::makeAction<CallFuncN>([&](CallFuncN* c) { return c->initWithFunction(func); });
+CallFuncN* CallFuncN::create(std::function<void(Node*)> func) {
+    return detail::makeAction<CallFuncN>([&](CallFuncN* c) { return c->initWithFunction(std::move(func)); });
 }
 
 CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
     return detail::makeAction<CallFuncN>([&](CallFuncN* c) { return c->initWithTarget(target, selector); });
 }
 
-bool CallFuncN::initWithFunction(const std::function<void(Node*)>& func) {
-    _functionN = func;
+bool CallFuncN::initWithFunction(std::function<void(Node*)> func) {
+    _functionN = std::move(func);
     return true;
 }
 

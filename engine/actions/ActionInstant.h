@@ -74,9 +74,9 @@ private:
 // may also be run directly, with no node, through execute().
 class CallFunc : public ActionInstant {
 public:
-    static CallFunc* create(const std::function<void()>& func);
+    static CallFunc* create(std::function<void()> func);
     static CallFunc* create(Ref* target, SEL_CallFunc selector); // retains target while it lives
-    bool initWithFunction(const std::function<void()>& func);
+    bool initWithFunction(std::function<void()> func);
     bool initWithTarget(Ref* target, SEL_CallFunc selector);
     ~CallFunc() override;
 
@@ -99,9 +99,9 @@ protected:
 // Calls a function with the node the action runs on (null when run directly).
 class CallFuncN : public CallFunc {
 public:
-    static CallFuncN* create(const std::function<void(Node*)>& func);
+    static CallFuncN* create(std::function<void(Node*)> func);
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector); // retains target while it lives
-    bool initWithFunction(const std::function<void(Node*)>& func);
+    bool initWithFunction(std::function<void(Node*)> func);
     bool initWithTarget(Ref* target, SEL_CallFuncN selector);
 
     void execute() override;

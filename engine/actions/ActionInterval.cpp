@@ -45,13 +45,14 @@ template <class T> T* noReverse(const char* name) {
     return nullptr;
 }
 
-void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out,
+void retainAll(FiniteTimeAction* const* in, std::size_t count, std::vector<FiniteTimeAction*>& out,
                const char* who) {
     for (FiniteTimeAction* a : out)
         a->release();
     out.clear();
-    out.reserve(in.size());
-    for (FiniteTimeAction* a : in) {
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* a = in[i];
         if (!a) {
             log(LogLevel::Error, "%s: null action in the list, skipped", who);
             continue;
@@ -103,25 +104,32 @@ void ActionInterval::startWithTarget(Node* target) {
 // --- Sequence ---
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return detail::makeAction<Sequence>([&](Sequence* s) { return s->initWithActions(actions); });
+    return create(actions.data(), actions.size());
+}
+
+Sequence* Sequence::create(FiniteTimeAction* const* actions, std::size_t count) {
+    return detail::makeAction<Sequence>([&](Sequence* s) { return s->initWithActions(actions, count); });
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    return create(std::vector<FiniteTimeAction*>{one, two});
+    FiniteTimeAction* list[] = {one, two};
+    return create(list, 2);
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    retainAll(actions, _actions, "Sequence");
-    _starts.clear();
-    _starts.reserve(_actions.size());
+    return initWithActions(actions.data(), actions.size());
+}
+
+bool Sequence::initWithActions(FiniteTimeAction* const* actions, std::size_t count) {
+    retainAll(actions, count, _actions, "Sequence");
+    _slots.assign(_actions.size(), Slot{});
     double total = 0.0;
-    for (FiniteTimeAction* a : _actions) {
-        _starts.push_back(total);
-        total += a->getDuration();
+    for (std::size_t i = 0; i < _actions.size(); ++i) {
+        _slots[i].start = total;
+        total += _actions[i]->getDuration();
     }
     _current = 0;
     _currentStarted = false;
-    _fired.assign(_actions.size(), false);
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -148,7 +156,8 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
-    _fired.assign(_actions.size(), false);
+    for (Slot& slot : _slots)
+        slot.fired = false;
 }
 
 void Sequence::stop() {
@@ -162,7 +171,7 @@ void Sequence::update(float t) {
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
     const std::size_t n = _actions.size();
-    auto endOf = [&](std::size_t i) { return _starts[i] + _actions[i]->getDuration(); };
+    auto endOf = [&](std::size_t i) { return _slots[i].start + _actions[i]->getDuration(); };
 
     // Time ran back into an action already finished (an ease that overshoots):
     // take it up again where it ended, undoing the one that had started.
@@ -185,7 +194,7 @@ void Sequence::update(float t) {
         // instead of finishing; it finishes when t comes to 1.
         const bool overshoot = _current + 1 == n && t > 1.f;
         const bool reached = !overshoot && now + tol >= endOf(_current);
-        if (d <= 0.0 && _fired[_current]) {
+        if (d <= 0.0 && _slots[_current].fired) {
             if (!reached) break;
             ++_current;
             continue;
@@ -197,7 +206,7 @@ void Sequence::update(float t) {
             ensureTarget(a, _target);
         }
         if (reached) {
-            if (d <= 0.0) _fired[_current] = true;
+            if (d <= 0.0) _slots[_current].fired = true;
             a->update(1.f);
             a->stop();
             ++_current;
@@ -206,7 +215,7 @@ void Sequence::update(float t) {
             continue;
         }
         if (d <= 0.0) break; // an instant whose time has not come
-        double local = (now - _starts[_current]) / d;
+        double local = (now - _slots[_current].start) / d;
         // Before the start only the first action follows the curve.
         if (!overshoot && !(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);
         a->update(static_cast<float>(local));
@@ -217,15 +226,24 @@ void Sequence::update(float t) {
 // --- Spawn ---
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return detail::makeAction<Spawn>([&](Spawn* s) { return s->initWithActions(actions); });
+    return create(actions.data(), actions.size());
+}
+
+Spawn* Spawn::create(FiniteTimeAction* const* actions, std::size_t count) {
+    return detail::makeAction<Spawn>([&](Spawn* s) { return s->initWithActions(actions, count); });
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    return create(std::vector<FiniteTimeAction*>{one, two});
+    FiniteTimeAction* list[] = {one, two};
+    return create(list, 2);
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    retainAll(actions, _actions, "Spawn");
+    return initWithActions(actions.data(), actions.size());
+}
+
+bool Spawn::initWithActions(FiniteTimeAction* const* actions, std::size_t count) {
+    retainAll(actions, count, _actions, "Spawn");
     float longest = 0.f;
     for (FiniteTimeAction* a : _actions)
         longest = std::max(longest, a->getDuration());

@@ -3,6 +3,7 @@
 // with t = elapsed / d clamped to 0..1; the first step already counts its frame's
 // time, and the step on which the elapsed time reaches d (within a microsecond, so
 // float frame times add up) applies t = 1, the final value exactly.
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -34,13 +35,12 @@ protected:
 };
 
 namespace detail {
-// The actions of a nullptr-ended argument list, up to the first null.
-inline void collectActions(std::vector<FiniteTimeAction*>&, bool&) {}
-template <class... Rest>
-void collectActions(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTimeAction* a, Rest... rest) {
-    if (!a) ended = true;
-    if (!ended) list.push_back(a);
-    collectActions(list, ended, rest...);
+// How many actions a nullptr-ended argument list holds: those before the first null.
+inline std::size_t countUntilNull(FiniteTimeAction* const* list, std::size_t size) {
+    std::size_t n = 0;
+    while (n < size && list[n])
+        ++n;
+    return n;
 }
 } // namespace detail
 
@@ -51,14 +51,14 @@ class Sequence : public ActionInterval {
 public:
     // A list ended by nullptr: Sequence::create(a, b, c, nullptr). Each action is retained.
     template <class... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
-        std::vector<FiniteTimeAction*> list;
-        bool ended = false;
-        detail::collectActions(list, ended, first, rest...);
-        return create(list);
+        FiniteTimeAction* list[] = {first, rest...};
+        return create(list, detail::countUntilNull(list, 1 + sizeof...(Rest)));
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(FiniteTimeAction* const* actions, std::size_t count);
     static Sequence* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* actions, std::size_t count);
     ~Sequence() override;
 
     const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
@@ -72,9 +72,12 @@ public:
     Sequence() = default;
 
 private:
+    struct Slot {
+        double start = 0.0; // start time of the action
+        bool fired = false; // an action of no duration has run in this run
+    };
     std::vector<FiniteTimeAction*> _actions; // retained
-    std::vector<double> _starts;             // start time of each action
-    std::vector<bool> _fired;                // actions of no duration run in this run
+    std::vector<Slot> _slots;                // one per action
     std::size_t _current = 0;                // first action not finished
     bool _currentStarted = false;
 };
@@ -83,14 +86,14 @@ private:
 class Spawn : public ActionInterval {
 public:
     template <class... Rest> static Spawn* create(FiniteTimeAction* first, Rest... rest) {
-        std::vector<FiniteTimeAction*> list;
-        bool ended = false;
-        detail::collectActions(list, ended, first, rest...);
-        return create(list);
+        FiniteTimeAction* list[] = {first, rest...};
+        return create(list, detail::countUntilNull(list, 1 + sizeof...(Rest)));
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(FiniteTimeAction* const* actions, std::size_t count);
     static Spawn* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* actions, std::size_t count);
     ~Spawn() override;
 
     const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }

@@ -20,6 +20,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (added) {
         it->second.target = target;
         it->second.paused = paused;
+        if (!_spareLists.empty()) {
+            it->second.actions.swap(_spareLists.back());
+            _spareLists.pop_back();
+        }
         _order.push_back(&it->second);
     }
     Entry& e = it->second;
@@ -185,17 +189,24 @@ void ActionManager::compact() {
     if (!emptied) return;
     // Targets are released last, once the lists are whole again: a release may run
     // a destructor that comes back here.
+    // The list borrows the storage of earlier passes; a release may run a pass of its own.
     std::vector<Node*> released;
+    released.swap(_releaseScratch);
     _order.erase(std::remove_if(_order.begin(), _order.end(),
                                 [&](Entry* e) {
                                     if (!e->actions.empty()) return false;
                                     if (e->retainedTarget) released.push_back(e->target);
+                                    // The next target to get actions takes the list's storage.
+                                    if (_spareLists.size() < kSpareLists && e->actions.capacity() > 0)
+                                        _spareLists.push_back(std::move(e->actions));
                                     _targets.erase(e->target);
                                     return true;
                                 }),
                  _order.end());
     for (Node* n : released)
         n->release();
+    released.clear();
+    if (released.capacity() > _releaseScratch.capacity()) _releaseScratch.swap(released);
 }
 
 } // namespace engine

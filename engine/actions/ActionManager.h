@@ -54,6 +54,10 @@ private:
     std::vector<Entry*> _order; // targets in order of their first action
     std::vector<Entry*> _holed; // entries with null slots, in order of the first removal
     int _updating = 0;          // depth of update() calls
+    // Emptied action lists of targets that went, kept for the next targets.
+    static constexpr std::size_t kSpareLists = 64;
+    std::vector<std::vector<Action*>> _spareLists;
+    std::vector<Node*> _releaseScratch; // empty between passes
 };
 
 } // namespace engine

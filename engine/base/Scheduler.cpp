@@ -300,8 +300,11 @@ void Scheduler::update(float dt) {
 
 void Scheduler::collectGarbage() {
     _garbage = false;
-    // Cancelled timers leave the list in place, the others keep their order.
+    // Cancelled timers leave the list in place, the others keep their order. The
+    // lists borrow the storage of earlier passes (a pass may run inside another, from
+    // a destructor that a dead timer's callback runs).
     std::vector<std::unique_ptr<Timer>> dead;
+    dead.swap(_deadScratch);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _timers.size(); ++i) {
         if (_timers[i]->cancelled) {
@@ -313,6 +316,7 @@ void Scheduler::collectGarbage() {
     }
     _timers.resize(kept);
     std::vector<void*> touched;
+    touched.swap(_touchedScratch);
     for (const auto& owned : dead) {
         Timer* t = owned.get();
         // A cancelled timer is still on its entry's list, so the entry is there.
@@ -333,6 +337,9 @@ void Scheduler::collectGarbage() {
     _forgotten.clear();
     for (void* target : touched)
         dropEntryIfEmpty(target);
+    touched.clear();
+    if (touched.capacity() > _touchedScratch.capacity()) _touchedScratch.swap(touched);
+    if (dead.capacity() > _deadScratch.capacity()) _deadScratch.swap(dead);
 }
 
 void Scheduler::dropEntryIfEmpty(void* target) {
@@ -345,6 +352,21 @@ void Scheduler::dropEntryIfEmpty(void* target) {
 }
 
 void Scheduler::removeTarget(void* target) {
+    auto found = _targets.find(target);
+    if (found == _targets.end()) return;
+    TargetEntry& entry = found->second;
+    // Most targets that go have been off the stage: only their pause is left, with
+    // nothing to cancel or collect.
+    if (entry.timers.empty() && !entry.hasUpdate && !_garbage) {
+        if (!_updating) {
+            _targets.erase(found);
+        } else {
+            entry.paused = false;
+            _garbage = true;
+            _forgotten.push_back(target);
+        }
+        return;
+    }
     unscheduleAllForTarget(target);
     auto it = _targets.find(target);
     if (it == _targets.end()) return;

@@ -128,6 +128,9 @@ private:
     std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
     std::vector<TargetEntry*> _updateTargets;    // sorted by (priority, order) when not dirty
     std::vector<void*> _forgotten;
+    // Storage kept between garbage passes, empty between them.
+    std::vector<std::unique_ptr<Timer>> _deadScratch;
+    std::vector<void*> _touchedScratch;
     bool _updateOrderDirty = false;
     float _timeScale = 1.f;
     int _updating = 0; // depth of update() calls

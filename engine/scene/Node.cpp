@@ -20,6 +20,47 @@ namespace engine {
 namespace {
 std::uint64_t g_orderOfArrival = 1;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+// Above this many children a reorder may move many of them: a merge sort then.
+constexpr std::size_t kInsertionSortLimit = 256;
+
+// The children as they were when a walk over them began: the callbacks of the walk
+// may add or remove siblings. Most nodes have a handful of children or none, and
+// the lifecycle walks run for every node that enters or leaves the stage, so small
+// lists stay off the heap.
+class ChildSnapshot {
+public:
+    ChildSnapshot(const std::vector<Node*>& children, bool retain)
+        : _size(children.size()), _retained(retain) {
+        if (_size > kInline) {
+            _heap.assign(children.begin(), children.end());
+            _data = _heap.data();
+        } else {
+            std::copy(children.begin(), children.end(), _inline);
+            _data = _inline;
+        }
+        if (_retained)
+            for (std::size_t i = 0; i < _size; ++i)
+                _data[i]->retain();
+    }
+    ~ChildSnapshot() {
+        if (_retained)
+            for (std::size_t i = 0; i < _size; ++i)
+                _data[i]->release();
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    Node* const* begin() const { return _data; }
+    Node* const* end() const { return _data + _size; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    std::size_t _size;
+    bool _retained;
+    Node** _data;
+    Node* _inline[kInline];
+    std::vector<Node*> _heap;
+};
 } // namespace
 
 Node::Node() {
@@ -186,6 +227,12 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         child->setParent(nullptr);
         child->release();
     }
+    // Hand the storage back for the children that come next, unless the callbacks
+    // already added some.
+    if (_children.empty()) {
+        children.clear();
+        _children.swap(children);
+    }
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -198,10 +245,25 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 void Node::sortAllChildren() {
     if (!_reorderChildDirty) return;
-    std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
+    auto before = [](const Node* a, const Node* b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
-    });
+    };
+    // The list is sorted but for the few children added or reordered since the last
+    // visit, which sit at the end or out of place: a stable insertion sort puts them
+    // right without the buffer a merge sort allocates.
+    const std::size_t n = _children.size();
+    if (n > kInsertionSortLimit) {
+        std::stable_sort(_children.begin(), _children.end(), before);
+    } else {
+        for (std::size_t i = 1; i < n; ++i) {
+            Node* c = _children[i];
+            std::size_t j = i;
+            for (; j > 0 && before(c, _children[j - 1]); --j)
+                _children[j] = _children[j - 1];
+            _children[j] = c;
+        }
+    }
     _reorderChildDirty = false;
 }
 
@@ -468,36 +530,30 @@ void Node::onEnter() {
     if (_onEnterCallback) _onEnterCallback();
     _running = true;
     // Children entering may add or remove siblings: walk a retained copy.
-    std::vector<Node*> children = _children;
-    for (Node* c : children)
-        c->retain();
-    for (Node* c : children) {
-        if (c->_parent == this && !c->_running) c->onEnter();
+    if (!_children.empty()) {
+        ChildSnapshot children(_children, true);
+        for (Node* c : children) {
+            if (c->_parent == this && !c->_running) c->onEnter();
+        }
     }
-    for (Node* c : children)
-        c->release();
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
     if (_onEnterTransitionDidFinishCallback) _onEnterTransitionDidFinishCallback();
-    std::vector<Node*> children = _children;
-    for (Node* c : children)
-        c->retain();
-    for (Node* c : children)
-        if (c->_parent == this) c->onEnterTransitionDidFinish();
-    for (Node* c : children)
-        c->release();
+    if (!_children.empty()) {
+        ChildSnapshot children(_children, true);
+        for (Node* c : children)
+            if (c->_parent == this) c->onEnterTransitionDidFinish();
+    }
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> children = _children;
-    for (Node* c : children)
-        c->retain();
-    for (Node* c : children)
-        if (c->_parent == this) c->onExitTransitionDidStart();
-    for (Node* c : children)
-        c->release();
+    if (!_children.empty()) {
+        ChildSnapshot children(_children, true);
+        for (Node* c : children)
+            if (c->_parent == this) c->onExitTransitionDidStart();
+    }
     if (_onExitTransitionDidStartCallback) _onExitTransitionDidStartCallback();
 }
 
@@ -505,19 +561,18 @@ void Node::onExit() {
     if (_onExitCallback) _onExitCallback();
     pause();
     _running = false;
-    std::vector<Node*> children = _children;
-    for (Node* c : children)
-        c->retain();
-    for (Node* c : children)
-        if (c->_parent == this && c->_running) c->onExit();
-    for (Node* c : children)
-        c->release();
+    if (!_children.empty()) {
+        ChildSnapshot children(_children, true);
+        for (Node* c : children)
+            if (c->_parent == this && c->_running) c->onExit();
+    }
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    std::vector<Node*> children = _children;
+    if (_children.empty()) return;
+    ChildSnapshot children(_children, false);
     for (Node* c : children)
         c->cleanup();
 }

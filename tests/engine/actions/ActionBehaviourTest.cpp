@@ -342,6 +342,28 @@ TEST_F(ActionBehaviourTest, PauseAllRunningActionsAndResumeTargets) {
     EXPECT_EQ(other->getPositionX(), 0.f);
 }
 
+// A target whose actions have all ended is forgotten; the next targets start with
+// lists of their own, whatever storage they reuse.
+TEST_F(ActionBehaviourTest, TargetsComingAfterFinishedOnesRunOnlyTheirOwnActions) {
+    node->runAction(Sequence::create(DelayTime::create(0.1f), mark("first"), nullptr));
+    node->runAction(MoveBy::create(0.1f, {30.f, 0.f}));
+    frames(5);
+    EXPECT_EQ(running(), 0u);
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Sequence::create(DelayTime::create(0.1f), mark("second"), nullptr));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(running(), 0u);
+    frames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@3", "second@8"}));
+    EXPECT_EQ(node->getPositionX(), 40.f);
+    EXPECT_EQ(other->getPositionX(), 0.f);
+    node->runAction(MoveBy::create(0.1f, {30.f, 0.f}));
+    EXPECT_EQ(running(), 1u);
+    frames(5);
+    EXPECT_EQ(node->getPositionX(), 70.f);
+}
+
 TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
     Node* other = Node::create();
     scene->addChild(other);

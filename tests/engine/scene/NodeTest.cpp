@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -227,6 +228,34 @@ TEST_F(NodeTest, ChildrenOrderByZThenArrivalAndReorderGoesLast) {
     EXPECT_EQ(order(), "bedca");
 }
 
+// Children reordered at random, in lists short and long, come out in the order of
+// a stable sort by z then arrival.
+TEST_F(NodeTest, ReorderedChildrenSortByZThenArrival) {
+    for (int count : {2, 17, 300}) {
+        Node* parent = Node::create();
+        std::vector<Node*> nodes;
+        unsigned seed = 12345u + static_cast<unsigned>(count);
+        auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (int i = 0; i < count; ++i) {
+            Node* n = Node::create();
+            parent->addChild(n, static_cast<int>(next() % 5) - 2);
+            nodes.push_back(n);
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (int k = 0; k < count / 3 + 1; ++k)
+                parent->reorderChild(nodes[next() % nodes.size()], static_cast<int>(next() % 5) - 2);
+            std::vector<Node*> want = nodes;
+            std::stable_sort(want.begin(), want.end(), [](const Node* a, const Node* b) {
+                if (a->getLocalZOrder() != b->getLocalZOrder())
+                    return a->getLocalZOrder() < b->getLocalZOrder();
+                return a->getOrderOfArrival() < b->getOrderOfArrival();
+            });
+            parent->sortAllChildren();
+            EXPECT_EQ(parent->getChildren(), want) << count << " children, round " << round;
+        }
+    }
+}
+
 TEST_F(NodeTest, LookupByTagAndNameAndRemoval) {
     Node* parent = Node::create();
     Node* a = Node::create();
@@ -292,6 +321,41 @@ TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
     parent->removeFromParentAndCleanup(true);
     EXPECT_EQ(log, (std::vector<std::string>{"p.exitStart", "c.exitStart", "p.exit", "c.exit", "p.cleanup",
                                              "c.cleanup"}));
+}
+
+// A child entering may remove its next sibling and add another, and one leaving may
+// remove a sibling: the removed one is not entered, the added one enters once, in
+// short and long lists.
+TEST_F(NodeTest, ChildrenChangingSiblingsWhileEnteringAndLeaving) {
+    for (int count : {4, 20}) {
+        log.clear();
+        Node* parent = Node::create();
+        std::vector<Recorder*> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(Recorder::create(&log, std::to_string(i)));
+            parent->addChild(kids.back());
+        }
+        kids[0]->setOnEnterCallback([&log = log, parent, victim = kids[1]] {
+            victim->removeFromParent();
+            parent->addChild(Recorder::create(&log, "new"));
+        });
+        scene->addChild(parent);
+        int entered = 0, added = 0;
+        for (const std::string& line : log) {
+            if (line == "1.enter") ADD_FAILURE() << "the removed sibling entered";
+            if (line == "new.enter") ++added;
+            if (line.size() > 6 && line.compare(line.size() - 6, 6, ".enter") == 0) ++entered;
+        }
+        EXPECT_EQ(added, 1) << count;
+        EXPECT_EQ(entered, count) << count; // count - 1 of the first ones and the new one
+        EXPECT_EQ(parent->getChildrenCount(), static_cast<std::size_t>(count));
+        kids[2]->setOnExitCallback([victim = kids[3]] { victim->removeFromParent(); });
+        log.clear();
+        parent->removeFromParent();
+        EXPECT_FALSE(parent->isRunning());
+        for (Node* c : parent->getChildren())
+            EXPECT_FALSE(c->isRunning());
+    }
 }
 
 TEST_F(NodeTest, SchedulesArePausedWhileOffStage) {
