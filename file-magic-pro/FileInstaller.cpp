@@ -230,6 +230,7 @@ bool FileInstaller::adoptHead(Request& head) {
         removeQuietly(part);
         return false;
     }
+    engine::FileUtils::noteFileChanged(head.path);
     return true;
 }
 

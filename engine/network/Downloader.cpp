@@ -1,4 +1,5 @@
 #include "engine/network/Downloader.h"
+#include "engine/platform/FileUtils.h"
 
 #include <unistd.h>
 
@@ -332,6 +333,7 @@ void Downloader::Shared::postEnd(const std::shared_ptr<TaskState>& state, bool s
             error = ErrorCode::FileIO;
             message = "cannot move the download to " + task.storagePath;
         }
+        if (succeeded) FileUtils::noteFileChanged(task.storagePath);
         state->tempPath.clear();
         if (succeeded) {
             if (owner->onFileTaskSuccess) owner->onFileTaskSuccess(task);

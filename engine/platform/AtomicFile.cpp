@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -73,6 +74,7 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
         ::unlink(temp.c_str());
         return false;
     }
+    FileUtils::noteFileChanged(path);
     if (stopAfter == AtomicWriteStop::Renamed) return false;
     const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

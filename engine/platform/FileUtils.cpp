@@ -33,6 +33,42 @@ void nextCacheGeneration() {
     g_cacheGeneration.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Every FileUtils alive, for noteFileChanged; never freed, so that an instance
+// destroyed late at exit still finds it.
+std::mutex& liveMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::vector<FileUtils*>& liveInstances() {
+    static auto* v = new std::vector<FileUtils*>;
+    return *v;
+}
+
+// Misses remembered per instance at most; past it they start again from none.
+constexpr std::size_t kMaxMisses = 4096;
+
+// The last part of a path, ASCII-lowercased: a file system that ignores case makes
+// "A.png" appear with "a.png". "" for a path that names no part ("/", "x/..").
+std::string foldedBaseName(const std::string& path) {
+    std::size_t end = path.size();
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    if (end == 0) return "";
+    const std::size_t slash = path.find_last_of('/', end - 1);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    std::string base = path.substr(begin, end - begin);
+    if (base == "." || base == "..") return "";
+    for (char& c : base)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return base;
+}
+
+void rememberMiss(std::unordered_map<std::string, std::string>& misses, const std::string& key,
+                  const std::string& probed) {
+    if (misses.size() >= kMaxMisses) misses.clear();
+    misses.emplace(key, foldedBaseName(probed));
+}
+
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
@@ -508,8 +544,16 @@ FileUtils* FileUtils::setDelegate(FileUtils* delegate) {
     return g_instance.exchange(delegate);
 }
 
-FileUtils::FileUtils() = default;
-FileUtils::~FileUtils() = default;
+FileUtils::FileUtils() {
+    std::lock_guard<std::mutex> lock(liveMutex());
+    liveInstances().push_back(this);
+}
+
+FileUtils::~FileUtils() {
+    std::lock_guard<std::mutex> lock(liveMutex());
+    auto& live = liveInstances();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 bool FileUtils::init() {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -534,6 +578,35 @@ std::string FileUtils::resolvedSearchPathLocked(const std::string& path) const {
     return withTrailingSlash(_defaultResRootPath + path);
 }
 
+void FileUtils::forgetResolvedLocked() {
+    _fullPathCache.clear();
+    forgetMissesLocked(nullptr);
+}
+
+void FileUtils::forgetMissesLocked(const std::string* foldedBase) {
+    ++_missEpoch;
+    if (foldedBase == nullptr) {
+        _missedNames.clear();
+        _missedPaths.clear();
+        return;
+    }
+    const auto named = [foldedBase](const auto& entry) { return entry.second == *foldedBase; };
+    std::erase_if(_missedNames, named);
+    std::erase_if(_missedPaths, named);
+}
+
+void FileUtils::noteFileChanged(const std::string& path) {
+    const std::string base = foldedBaseName(path);
+    // A folder (made, or moved in with what it holds) may answer any miss below it.
+    struct stat st {};
+    const bool everything = base.empty() || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    std::lock_guard<std::mutex> liveLock(liveMutex());
+    for (FileUtils* fu : liveInstances()) {
+        std::lock_guard<std::mutex> lock(fu->_mutex);
+        fu->forgetMissesLocked(everything ? nullptr : &base);
+    }
+}
+
 void FileUtils::rebuildSearchPathsLocked() {
     _searchPathArray.clear();
     bool hasRoot = false;
@@ -544,7 +617,7 @@ void FileUtils::rebuildSearchPathsLocked() {
     }
     // The root stays the last folder searched.
     if (!hasRoot) _searchPathArray.push_back(_defaultResRootPath);
-    _fullPathCache.clear();
+    forgetResolvedLocked();
     nextCacheGeneration();
 }
 
@@ -597,7 +670,7 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& search
         }
     }
     if (!hasEmpty) _searchResolutionsOrderArray.push_back("");
-    _fullPathCache.clear();
+    forgetResolvedLocked();
     nextCacheGeneration();
 }
 
@@ -613,7 +686,7 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
     } else {
         arr.push_back(entry);
     }
-    _fullPathCache.clear();
+    forgetResolvedLocked();
     nextCacheGeneration();
 }
 
@@ -625,7 +698,7 @@ std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
 void FileUtils::setFilenameLookupDictionary(const ValueMap& filenameLookupDict) {
     std::lock_guard<std::mutex> lock(_mutex);
     _filenameLookupDict = filenameLookupDict;
-    _fullPathCache.clear();
+    forgetResolvedLocked();
     nextCacheGeneration();
 }
 
@@ -711,13 +784,23 @@ std::string FileUtils::resolveFullPath(const std::string& filename, bool notify)
 
     std::vector<std::string> searchPaths;
     std::vector<std::string> resolutions;
+    std::uint64_t epoch = 0;
+    bool known = false; // a miss remembered
     {
         std::lock_guard<std::mutex> lock(_mutex);
         const auto it = _fullPathCache.find(filename);
         if (it != _fullPathCache.end()) return it->second;
-        searchPaths = _searchPathArray;
-        resolutions = _searchResolutionsOrderArray;
         notify = notify && _popupNotify;
+        known = _missedNames.count(filename) != 0;
+        if (!known) {
+            searchPaths = _searchPathArray;
+            resolutions = _searchResolutionsOrderArray;
+            epoch = _missEpoch;
+        }
+    }
+    if (known) {
+        if (notify) log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
+        return "";
     }
     // The search runs unlocked: the virtuals it calls may come back into this object.
     const std::string newName = getNewFilename(filename);
@@ -731,6 +814,11 @@ std::string FileUtils::resolveFullPath(const std::string& filename, bool notify)
             }
         }
     }
+    {
+        // Not when a file appeared or the search changed meanwhile: the miss may be stale.
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_missEpoch == epoch) rememberMiss(_missedNames, filename, newName);
+    }
     if (notify) log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
     return "";
 }
@@ -741,7 +829,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_mutex);
-    _fullPathCache.clear();
+    forgetResolvedLocked();
     nextCacheGeneration();
 }
 
@@ -758,7 +846,18 @@ std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,
 
 bool FileUtils::isFileExist(const std::string& filename) const {
     if (filename.empty()) return false;
-    if (isAbsolutePath(filename)) return isFileExistInternal(filename);
+    if (isAbsolutePath(filename)) {
+        std::uint64_t epoch = 0;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_missedPaths.count(filename) != 0) return false;
+            epoch = _missEpoch;
+        }
+        if (isFileExistInternal(filename)) return true;
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_missEpoch == epoch) rememberMiss(_missedPaths, filename, filename);
+        return false;
+    }
     return !FileUtils::resolveFullPath(filename, false).empty();
 }
 
@@ -936,6 +1035,7 @@ bool FileUtils::createDirectory(const std::string& dirPath) const {
     if (isDirectoryExistInternal(dirPath)) return true;
     std::error_code ec;
     std::filesystem::create_directories(dirPath, ec);
+    noteFileChanged(dirPath);
     if (ec && !isDirectoryExistInternal(dirPath)) {
         log(LogLevel::Error, "FileUtils: cannot create folder %s: %s", dirPath.c_str(), ec.message().c_str());
         return false;
@@ -949,6 +1049,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
     if (::lstat(dirPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     std::error_code ec;
     std::filesystem::remove_all(dirPath, ec);
+    noteFileChanged(dirPath);
     if (ec) {
         log(LogLevel::Error, "FileUtils: cannot remove folder %s: %s", dirPath.c_str(), ec.message().c_str());
         return false;
@@ -958,7 +1059,9 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
 
 bool FileUtils::removeFile(const std::string& filepath) const {
     if (filepath.empty()) return false;
-    return ::unlink(filepath.c_str()) == 0;
+    const bool removed = ::unlink(filepath.c_str()) == 0;
+    if (removed) noteFileChanged(filepath);
+    return removed;
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
@@ -968,6 +1071,8 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
             newFullPath.c_str(), std::strerror(errno));
         return false;
     }
+    noteFileChanged(oldFullPath);
+    noteFileChanged(newFullPath);
     return true;
 }
 

@@ -27,8 +27,13 @@ public:
 
     virtual ~FileUtils();
 
-    // Forgets every resolved full path (files may have appeared or gone).
+    // Forgets every resolved full path and every remembered miss (files may have
+    // appeared or gone).
     virtual void purgeCachedEntries();
+    // A file was written, moved or removed at path, or a folder made or moved there:
+    // every instance forgets the misses this may answer (a folder: all of them).
+    // Whatever puts files where the game looks for them calls it once they are in place.
+    static void noteFileChanged(const std::string& path);
     // Moves on whenever any instance forgets its resolved paths (a purge, a change of
     // search paths, resolutions or name lookups, a new instance): caches of what files
     // hold drop their entries when it has moved.
@@ -47,7 +52,7 @@ public:
 
     // The full path under which the file is found: an absolute name as it is,
     // otherwise the first existing candidate search path + directory of the name +
-    // resolution entry + file name; "" when there is none. Hits are cached.
+    // resolution entry + file name; "" when there is none. Hits and misses are cached.
     virtual std::string fullPathForFilename(const std::string& filename) const;
 
     // Names mapped to other names before they are looked up (string values).
@@ -142,11 +147,19 @@ protected:
     std::vector<std::string> _originalSearchPaths;
     std::string _defaultResRootPath;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    // Relative names that resolved to nothing and absolute paths that held no file,
+    // each with the folded base name of the file looked for; _missEpoch moves whenever
+    // misses are forgotten, so that a search that raced a change records nothing.
+    mutable std::unordered_map<std::string, std::string> _missedNames;
+    mutable std::unordered_map<std::string, std::string> _missedPaths;
+    mutable std::uint64_t _missEpoch = 0;
     std::string _writablePath;
     mutable bool _writablePathChecked = false;
     bool _popupNotify = true;
 
 private:
+    void forgetResolvedLocked();
+    void forgetMissesLocked(const std::string* foldedBase);
     void rebuildSearchPathsLocked();
     std::string resolvedSearchPathLocked(const std::string& path) const;
     std::string fullPathForDirectory(const std::string& dirPath) const;

@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
@@ -329,6 +331,7 @@ void UserDefault::load() {
             aside = stamp + "-" + std::to_string(n);
         }
         const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
+        if (moved) FileUtils::noteFileChanged(aside);
         log(LogLevel::Error, "UserDefault: settings file %s %s; %s, starting empty", _path.c_str(),
             problem.c_str(), moved ? ("moved to " + aside).c_str() : "it could not be moved aside");
         return;
@@ -343,7 +346,15 @@ bool UserDefault::save() {
     if (_crashed) return false;
 
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n";
-    for (const auto& [key, entry] : _entries) {
+    // The file lists keys in order, whatever order the table holds them in.
+    std::vector<const decltype(_entries)::value_type*> sorted;
+    sorted.reserve(_entries.size());
+    for (const auto& item : _entries)
+        sorted.push_back(&item);
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* item : sorted) {
+        const std::string& key = item->first;
+        const Entry& entry = item->second;
         std::string text = entry.value.asString();
         const bool base64 = needsBase64(key) || (!entry.isData && needsBase64(text));
         out += "  <entry key=\"";
@@ -377,7 +388,7 @@ bool UserDefault::flush() {
 
 const UserDefault::Entry* UserDefault::find(const char* key) const {
     if (key == nullptr) return nullptr;
-    const auto it = _entries.find(key);
+    const auto it = _entries.find(std::string_view(key));
     return it == _entries.end() ? nullptr : &it->second;
 }
 

@@ -266,6 +266,7 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const {
         log(LogLevel::Error, "Image::saveToFile: could not move the picture to %s", path.c_str());
         return false;
     }
+    FileUtils::noteFileChanged(path);
     return true;
 }
 

@@ -45,10 +45,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     if (Texture2D* t = getTextureForKey(path)) return t;
     std::string full = resolveResourcePath(path);
-    auto* tex = new Texture2D();
-    if (full.empty() || !tex->initWithFile(full)) {
+    Texture2D* tex = full.empty() ? nullptr : new Texture2D();
+    if (!tex || !tex->initWithFile(full)) {
         log(LogLevel::Warn, "TextureCache::addImage: cannot load %s", path.c_str());
-        tex->release();
+        if (tex) tex->release();
         return nullptr;
     }
     _textures[path] = tex;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/ByteReader.h"
+#include "engine/platform/FileUtils.h"
 
 namespace middleware::archive {
 namespace {
@@ -251,6 +252,7 @@ bool writeArchive(const std::string& outPath, const std::vector<InputFile>& file
         std::remove(tmp.c_str());
         return false;
     }
+    engine::FileUtils::noteFileChanged(outPath);
     return true;
 }
 

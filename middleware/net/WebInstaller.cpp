@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/FileUtils.h"
 #include "middleware/CriFsWebInstaller.h"
 #include "middleware/core/Report.h"
 
@@ -200,6 +201,8 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
             if (ec) {
                 err = CRIFSWEBINSTALLER_ERROR_LOCALFS;
                 why = "cannot rename " + tmp + " to " + dst;
+            } else {
+                engine::FileUtils::noteFileChanged(dst);
             }
         }
         if (err != CRIFSWEBINSTALLER_ERROR_NONE || cancelled) std::remove(tmp.c_str());

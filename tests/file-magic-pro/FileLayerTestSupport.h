@@ -32,8 +32,12 @@ namespace fsys = std::filesystem;
 inline void writeFile(const std::string& path, const std::string& bytes) {
     fsys::path p(path);
     if (p.has_parent_path()) fsys::create_directories(p.parent_path());
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    // As the app's own writers do, so that a miss remembered before is not kept.
+    engine::FileUtils::noteFileChanged(path);
 }
 
 inline std::string readFile(const std::string& path) {

@@ -32,6 +32,8 @@ void TempDir::write(const std::string& relative, const std::string& bytes) const
     const fs::path target(file(relative));
     fs::create_directories(target.parent_path());
     std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
+    // As the app's own writers do, so that a miss remembered before is not kept.
+    engine::FileUtils::noteFileChanged(target.string());
 }
 
 std::string TempDir::read(const std::string& relative) const {

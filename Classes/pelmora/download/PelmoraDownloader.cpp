@@ -393,7 +393,10 @@ bool PelmoraDownloader::decodePldl(const std::string& path) {
     }
     std::fclose(in);
     // Renaming over the download replaces it in one step.
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        engine::FileUtils::noteFileChanged(path);
+        return true;
+    }
     ::unlink(path.c_str());
     ::unlink(temp.c_str());
     engine::log(engine::LogLevel::Error, "PelmoraDownloader: %s failed its digest and was removed",

@@ -26,28 +26,37 @@ void DebugParam::destroyInstance() {
 void DebugParam::setup(void*, const std::vector<DebugParamInfo>& entries, int, int) {
     _values.clear();
     for (const DebugParamInfo& entry : entries)
-        _values[entry.name] = entry.value;
+        _values[entry.name] = parsed(entry.value);
 }
 
-const std::string& DebugParam::valueOf(const std::string& name) const {
-    auto it = _values.find(name);
-    return it == _values.end() ? kAbsent : it->second;
-}
-
-float DebugParam::getAsFloat(const std::string& name) const {
-    return static_cast<float>(std::atof(valueOf(name).c_str()));
-}
-
-// The battle reads these every frame: the digits stop at the first '.', so no split is needed.
-int DebugParam::getUpper(const std::string& name) const {
-    return std::atoi(valueOf(name).c_str());
-}
-
-int DebugParam::getLower(const std::string& name) const {
-    const std::string& value = valueOf(name);
-    const std::size_t dot = value.find('.');
+DebugParam::Entry DebugParam::parsed(const std::string& text) {
+    Entry e;
+    e.text = text;
+    e.asFloat = static_cast<float>(std::atof(text.c_str()));
+    // The digits stop at the first '.', so no split is needed.
+    e.upper = std::atoi(text.c_str());
+    const std::size_t dot = text.find('.');
     // The bare-digit entries have no second piece; they read 0 here.
-    return dot == std::string::npos ? 0 : std::atoi(value.c_str() + dot + 1);
+    e.lower = dot == std::string::npos ? 0 : std::atoi(text.c_str() + dot + 1);
+    return e;
+}
+
+const DebugParam::Entry& DebugParam::entryOf(std::string_view name) const {
+    static const Entry absent = parsed(kAbsent);
+    auto it = _values.find(name);
+    return it == _values.end() ? absent : it->second;
+}
+
+float DebugParam::getAsFloat(std::string_view name) const {
+    return entryOf(name).asFloat;
+}
+
+int DebugParam::getUpper(std::string_view name) const {
+    return entryOf(name).upper;
+}
+
+int DebugParam::getLower(std::string_view name) const {
+    return entryOf(name).lower;
 }
 
 namespace DebugParamUtil {

@@ -4,8 +4,9 @@
 // battle fills it with its built-in list when it builds its view; every reader asks
 // the one shared instance. A name that is not in the table reads "0000.0000".
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct DebugParamInfo {
@@ -23,16 +24,31 @@ public:
     // Replaces the whole table; a later entry of one name wins. The owner and the two
     // numbers are not used.
     void setup(void* owner, const std::vector<DebugParamInfo>& entries, int, int);
-    float getAsFloat(const std::string& name) const;
-    int getUpper(const std::string& name) const;
-    int getLower(const std::string& name) const;
-    bool has(const std::string& name) const { return _values.count(name) > 0; }
+    float getAsFloat(std::string_view name) const;
+    int getUpper(std::string_view name) const;
+    int getLower(std::string_view name) const;
+    bool has(std::string_view name) const { return _values.find(name) != _values.end(); }
     size_t size() const { return _values.size(); }
 
 private:
+    // The text with its three readings, taken once when the table is set up: the
+    // battle reads some entries every frame.
+    struct Entry {
+        std::string text;
+        float asFloat = 0;
+        int upper = 0;
+        int lower = 0;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
     DebugParam() = default;
-    const std::string& valueOf(const std::string& name) const;
-    std::map<std::string, std::string> _values;
+    static Entry parsed(const std::string& text);
+    const Entry& entryOf(std::string_view name) const;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> _values;
 };
 
 namespace DebugParamUtil {

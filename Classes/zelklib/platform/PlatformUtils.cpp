@@ -301,6 +301,7 @@ bool writeAtomically(const std::string& path, const void* data, size_t size) {
     ok = ::fsync(::fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (ok) engine::FileUtils::noteFileChanged(path);
     if (!ok) {
         engine::log(LogLevel::Error, "PlatformUtils: could not write %s", path.c_str());
         std::remove(tmp.c_str());

@@ -9,14 +9,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Image.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -119,8 +122,10 @@ TEST_F(FileUtilsTest, CandidatesAreTriedInOrderAndCached) {
     EXPECT_EQ("", fu->fullPathForFilename("dir/f.png"));
     EXPECT_FALSE(fu->isFileExist("dir/f.png"));
 
-    // A miss is not cached: the file is found as soon as it appears.
+    // A miss is remembered until a writer says a file of that name appeared.
     touch(b + "/dir/f.png");
+    EXPECT_EQ("", fu->fullPathForFilename("dir/f.png"));
+    FileUtils::noteFileChanged(b + "/dir/f.png");
     EXPECT_EQ(b + "/dir/f.png", fu->fullPathForFilename("dir/f.png"));
     EXPECT_TRUE(fu->isFileExist("dir/f.png"));
 
@@ -128,6 +133,178 @@ TEST_F(FileUtilsTest, CandidatesAreTriedInOrderAndCached) {
     touch(_root + "A/dir/f.png");
     fu->setSearchResolutionsOrder({"r1"});
     EXPECT_EQ(_root + "A/dir/f.png", fu->fullPathForFilename("dir/f.png"));
+}
+
+// Counts the probes of the file system, and can run a step right after one.
+class ProbeCountingFileUtils : public FileUtils {
+public:
+    ProbeCountingFileUtils() { init(); }
+    bool isFileExistInternal(const std::string& filePath) const override {
+        ++probes;
+        const bool found = FileUtils::isFileExistInternal(filePath);
+        if (duringProbe) std::exchange(duringProbe, nullptr)();
+        return found;
+    }
+    mutable int probes = 0;
+    mutable std::function<void()> duringProbe;
+};
+
+TEST_F(FileUtilsTest, MissesAreRememberedWithoutProbing) {
+    ProbeCountingFileUtils counting;
+    counting.setDefaultResourceRootPath(_root);
+    counting.setSearchPaths({"A", "B"});
+    const std::string absolute = _root + "B/abs.png";
+    EXPECT_EQ("", counting.fullPathForFilename("img/none.png"));
+    EXPECT_FALSE(counting.isFileExist(absolute));
+    const int probes = counting.probes;
+    EXPECT_EQ(4, probes); // three folders for the name, one for the absolute path
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ("", counting.fullPathForFilename("img/none.png"));
+        EXPECT_FALSE(counting.isFileExist("img/none.png"));
+        EXPECT_FALSE(counting.isFileExist(absolute));
+    }
+    EXPECT_EQ(probes, counting.probes);
+
+    // Hits of an absolute path are not remembered: the file may go.
+    touch(absolute);
+    FileUtils::noteFileChanged(absolute);
+    EXPECT_TRUE(counting.isFileExist(absolute));
+    fs::remove(absolute);
+    EXPECT_FALSE(counting.isFileExist(absolute));
+}
+
+// Every way a file can come where the game looks must end a remembered miss of it,
+// for a name found through the search paths and for an absolute path alike.
+TEST_F(FileUtilsTest, AFileThatAppearsEndsItsRememberedMiss) {
+    fu->setSearchPaths({fu->getWritablePath(), "A"});
+    const std::string writable = fu->getWritablePath();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& full)> appear;
+    };
+    const std::vector<Case> cases = {
+        {"string write", [&](const std::string& f) { ASSERT_TRUE(fu->writeStringToFile("x", f)); }},
+        {"data write",
+         [&](const std::string& f) {
+             Data d;
+             const unsigned char one[] = {1};
+             d.copy(one, 1);
+             ASSERT_TRUE(fu->writeDataToFile(d, f));
+         }},
+        {"property list write",
+         [&](const std::string& f) {
+             ASSERT_TRUE(fu->writeToFile({{"k", Value(1)}}, f));
+         }},
+        {"rename of a file",
+         [&](const std::string& f) {
+             touch(f + ".part");
+             ASSERT_TRUE(fu->renameFile(f + ".part", f));
+         }},
+        {"rename of a folder holding it",
+         [&](const std::string& f) {
+             const fs::path target(f);
+             const std::string staged = writable + "staged";
+             touch(staged + "/" + target.filename().string());
+             fs::remove_all(target.parent_path());
+             ASSERT_TRUE(fu->renameFile(staged, target.parent_path().string()));
+         }},
+        {"test folder write",
+         [&](const std::string& f) { _tmp->write(fs::relative(f, _dir).string(), "x"); }},
+        {"outside writer that says so",
+         [&](const std::string& f) {
+             touch(f);
+             FileUtils::noteFileChanged(f);
+         }},
+        {"another spelling of the path",
+         [&](const std::string& f) {
+             const fs::path p(f);
+             touch(f);
+             FileUtils::noteFileChanged(p.parent_path().string() + "/./" + p.filename().string());
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string rel = "dl" + std::to_string(n) + "/pic" + std::to_string(n) + ".png";
+        const std::string abs = writable + "abs" + std::to_string(n) + "/pic.png";
+        ++n;
+        fs::create_directories(fs::path(writable + rel).parent_path());
+        fs::create_directories(fs::path(abs).parent_path());
+        EXPECT_EQ("", fu->fullPathForFilename(rel)) << c.name;
+        EXPECT_FALSE(fu->isFileExist(abs)) << c.name;
+        c.appear(writable + rel);
+        c.appear(abs);
+        EXPECT_EQ(writable + rel, fu->fullPathForFilename(rel)) << c.name;
+        EXPECT_TRUE(fu->isFileExist(rel)) << c.name;
+        EXPECT_TRUE(fu->isFileExist(abs)) << c.name;
+    }
+
+    // The settings store and saved pictures are written where the game looks too.
+    const std::string settings = writable + "UserDefault.xml";
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setXMLFilePath("");
+    EXPECT_FALSE(fu->isFileExist(settings));
+    engine::UserDefault::getInstance()->setIntegerForKey("k", 1);
+    ASSERT_TRUE(engine::UserDefault::getInstance()->flush());
+    EXPECT_TRUE(fu->isFileExist(settings));
+    engine::UserDefault::destroyInstance();
+    EXPECT_FALSE(fu->isFileExist("shot.png"));
+    engine::Image image;
+    const unsigned char pixel[] = {1, 2, 3, 255};
+    ASSERT_TRUE(image.initWithRawData(pixel, 1, 1));
+    ASSERT_TRUE(image.saveToFile(writable + "shot.png"));
+    EXPECT_TRUE(fu->isFileExist("shot.png"));
+
+    // A file of another name leaves the miss in place.
+    EXPECT_EQ("", fu->fullPathForFilename("other/kept.png"));
+    touch(writable + "other/kept.png");
+    ASSERT_TRUE(fu->writeStringToFile("x", writable + "other/unrelated.png"));
+    EXPECT_EQ("", fu->fullPathForFilename("other/kept.png"));
+}
+
+TEST_F(FileUtilsTest, ChangesOfTheSearchForgetMisses) {
+    struct Case {
+        const char* name;
+        std::string file; // made unannounced, below the root
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"purge", "m.png", [&] { fu->purgeCachedEntries(); }},
+        {"search paths", "S/m.png", [&] { fu->setSearchPaths({"S"}); }},
+        {"added search path", "T/m.png", [&] { fu->addSearchPath("T", true); }},
+        {"resolutions", "r1/m.png", [&] { fu->setSearchResolutionsOrder({"r1"}); }},
+        {"added resolution", "r2/m.png", [&] { fu->addSearchResolutionsOrder("r2", true); }},
+        {"lookup dictionary", "mapped.png",
+         [&] {
+             fu->setFilenameLookupDictionary({{"m.png", Value("mapped.png")}});
+         }},
+    };
+    for (const auto& c : cases) {
+        FileUtils::destroyInstance();
+        fu = FileUtils::getInstance();
+        fu->setDefaultResourceRootPath(_root);
+        fs::remove_all(_root);
+        EXPECT_EQ("", fu->fullPathForFilename("m.png")) << c.name;
+        touch(_root + c.file);
+        EXPECT_EQ("", fu->fullPathForFilename("m.png")) << c.name;
+        c.change();
+        EXPECT_EQ(_root + c.file, fu->fullPathForFilename("m.png")) << c.name;
+    }
+}
+
+TEST_F(FileUtilsTest, AMissFoundWhileAFileAppearsIsNotRemembered) {
+    ProbeCountingFileUtils counting;
+    counting.setDefaultResourceRootPath(_root);
+    const std::string file = _root + "late.png";
+    // The file lands just after its folder was probed, as a download thread may do.
+    counting.duringProbe = [&] { ASSERT_TRUE(counting.writeStringToFile("x", file)); };
+    EXPECT_EQ("", counting.fullPathForFilename("late.png"));
+    EXPECT_EQ(file, counting.fullPathForFilename("late.png"));
+
+    fs::remove(file);
+    counting.purgeCachedEntries();
+    counting.duringProbe = [&] { ASSERT_TRUE(counting.writeStringToFile("x", file)); };
+    EXPECT_FALSE(counting.isFileExist(file));
+    EXPECT_TRUE(counting.isFileExist(file));
 }
 
 TEST_F(FileUtilsTest, OddNamesDoNotCrash) {

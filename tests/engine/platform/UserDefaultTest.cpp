@@ -152,6 +152,27 @@ TEST_F(UserDefaultTest, SetsAreVisibleAtOnceAndSavedOnTeardown) {
     EXPECT_EQ(1, ud->getIntegerForKey("k"));
 }
 
+TEST_F(UserDefaultTest, TheFileListsKeysInOrderWhateverTheOrderOfSets) {
+    UserDefault* ud = UserDefault::getInstance();
+    const char* keys[] = {"pelmora:se_volume", "b", "pelmora:auto",      "A",
+                          "pelmora:",          "a", "pelmora:bgm_volume"};
+    for (int i = 0; i < 7; ++i)
+        ud->setIntegerForKey(keys[i], i);
+    ASSERT_TRUE(ud->flush());
+    const std::string file = readFile();
+    std::vector<std::string> listed;
+    for (std::size_t at = file.find("key=\""); at != std::string::npos; at = file.find("key=\"", at + 1)) {
+        const std::size_t begin = at + 5;
+        listed.push_back(file.substr(begin, file.find('"', begin) - begin));
+    }
+    EXPECT_EQ((std::vector<std::string>{"A", "a", "b", "pelmora:", "pelmora:auto", "pelmora:bgm_volume",
+                                        "pelmora:se_volume"}),
+              listed);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(i, ud->getIntegerForKey(keys[i])) << keys[i];
+    EXPECT_EQ(-1, ud->getIntegerForKey("pelmora:aut", -1)); // a prefix is another key
+}
+
 TEST_F(UserDefaultTest, DeleteAndRemoveAll) {
     UserDefault* ud = UserDefault::getInstance();
     ud->setBoolForKey("a", true);

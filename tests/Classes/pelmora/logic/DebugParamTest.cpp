@@ -51,9 +51,14 @@ TEST_F(DebugParamTest, BattleDefaultsReadAsTheBattleReadsThem) {
 
 TEST_F(DebugParamTest, SetupReplacesTheTableAndTheLastOfOneNameWins) {
     table->setup(nullptr, {{"A", "0001.0000", {}}, {"B", "0003.0000", {}}}, 0, -1);
-    table->setup(nullptr, {{"A", "0001.0000", {}}, {"A", "0002.0000", {}}}, 0, -1);
+    EXPECT_FLOAT_EQ(table->getAsFloat("A"), 1.0f);
+    table->setup(nullptr, {{"A", "0001.0000", {}}, {"A", "0002.0500", {}}}, 0, -1);
+    // Every reading follows the new text.
     EXPECT_EQ(table->getUpper("A"), 2);
+    EXPECT_EQ(table->getLower("A"), 500);
+    EXPECT_FLOAT_EQ(table->getAsFloat("A"), 2.05f);
     EXPECT_FALSE(table->has("B"));
+    EXPECT_EQ(table->getUpper("B"), 0);
 }
 
 TEST(DebugParamUtilTest, SplitsAsALineReader) {

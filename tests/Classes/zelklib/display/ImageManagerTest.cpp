@@ -35,8 +35,11 @@ TEST_F(ImageManagerTest, DownloadedCopyWins) {
     ASSERT_NE(bundled, nullptr);
     EXPECT_FLOAT_EQ(bundled->getContentSize().width, 2);
 
-    std::filesystem::create_directories(root->file("images"));
-    std::filesystem::copy_file(fixtures + "downloaded_a.png", root->file("images/a.png"));
+    // The download lands through the engine's writer, which ends the remembered miss.
+    auto* fu = engine::FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(root->file("images")));
+    ASSERT_TRUE(
+        fu->writeDataToFile(fu->getDataFromFile(fixtures + "downloaded_a.png"), root->file("images/a.png")));
     engine::Sprite* downloaded = ImageManager::createSprite("images/a.png");
     ASSERT_NE(downloaded, nullptr);
     EXPECT_FLOAT_EQ(downloaded->getContentSize().width, 4);
