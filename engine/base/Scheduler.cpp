@@ -352,24 +352,15 @@ void Scheduler::dropEntryIfEmpty(void* target) {
 }
 
 void Scheduler::removeTarget(void* target) {
-    auto found = _targets.find(target);
-    if (found == _targets.end()) return;
-    TargetEntry& entry = found->second;
-    // Most targets that go have been off the stage: only their pause is left, with
-    // nothing to cancel or collect.
-    if (entry.timers.empty() && !entry.hasUpdate && !_garbage) {
-        if (!_updating) {
-            _targets.erase(found);
-        } else {
-            entry.paused = false;
-            _garbage = true;
-            _forgotten.push_back(target);
-        }
-        return;
-    }
-    unscheduleAllForTarget(target);
     auto it = _targets.find(target);
     if (it == _targets.end()) return;
+    // Most targets that go have been off the stage: only their pause is left, with
+    // nothing to cancel or collect.
+    if (!it->second.timers.empty() || it->second.hasUpdate || _garbage) {
+        unscheduleAllForTarget(target);
+        it = _targets.find(target);
+        if (it == _targets.end()) return;
+    }
     it->second.paused = false;
     if (!_updating) {
         dropEntryIfEmpty(target);

@@ -43,14 +43,22 @@ bool isNumericVector(const Value& v) {
 }
 
 // Numbers and lists of numbers tween; anything else changes in a step.
+double lerpNumber(const Value& a, const Value& b, float t) {
+    return a.asDouble() + (b.asDouble() - a.asDouble()) * t;
+}
+
+bool tweensAsList(const Value& a, const Value& b) {
+    return isNumericVector(a) && isNumericVector(b) && a.asValueVector().size() == b.asValueVector().size();
+}
+
 Value lerp(const Value& a, const Value& b, float t) {
-    if (isNumeric(a) && isNumeric(b)) return Value(a.asDouble() + (b.asDouble() - a.asDouble()) * t);
-    if (isNumericVector(a) && isNumericVector(b) && a.asValueVector().size() == b.asValueVector().size()) {
+    if (isNumeric(a) && isNumeric(b)) return Value(lerpNumber(a, b, t));
+    if (tweensAsList(a, b)) {
         ValueVector out;
         const ValueVector& va = a.asValueVector();
         const ValueVector& vb = b.asValueVector();
         for (std::size_t i = 0; i < va.size(); ++i)
-            out.emplace_back(va[i].asDouble() + (vb[i].asDouble() - va[i].asDouble()) * t);
+            out.emplace_back(lerpNumber(va[i], vb[i], t));
         return Value(std::move(out));
     }
     return t >= 1.f ? b : a;
@@ -68,14 +76,12 @@ float component(const Value& v, std::size_t i) {
 // component(lerp(a, b, t), i) without building the tweened list: the same numbers, as
 // the same doubles narrowed the same way.
 float lerpComponent(const Value& a, const Value& b, float t, std::size_t i) {
-    if (isNumeric(a) && isNumeric(b))
-        return Value(a.asDouble() + (b.asDouble() - a.asDouble()) * t).asFloat();
-    if (isNumericVector(a) && isNumericVector(b) && a.asValueVector().size() == b.asValueVector().size()) {
+    if (isNumeric(a) && isNumeric(b)) return Value(lerpNumber(a, b, t)).asFloat();
+    if (tweensAsList(a, b)) {
         const ValueVector& va = a.asValueVector();
-        const ValueVector& vb = b.asValueVector();
         if (va.empty()) return 0.f;
         const std::size_t j = std::min(i, va.size() - 1);
-        return Value(va[j].asDouble() + (vb[j].asDouble() - va[j].asDouble()) * t).asFloat();
+        return Value(lerpNumber(va[j], b.asValueVector()[j], t)).asFloat();
     }
     return component(t >= 1.f ? b : a, i);
 }
@@ -83,6 +89,24 @@ float lerpComponent(const Value& a, const Value& b, float t, std::size_t i) {
 unsigned char byteOf(float f) {
     long r = std::lround(f);
     return static_cast<unsigned char>(r < 0 ? 0 : (r > 255 ? 255 : r));
+}
+
+// Sets a property made of numbers (position, scale, skew, colour) from its i-th
+// numbers; false for any other property.
+template <class Component> bool applyComponents(Node* node, const std::string& p, Component part) {
+    if (p == "position") {
+        node->setPosition(part(0), part(1));
+    } else if (p == "scale") {
+        node->setScale(part(0), part(1));
+    } else if (p == "skew") {
+        node->setSkewX(part(0));
+        node->setSkewY(part(1));
+    } else if (p == "color") {
+        node->setColor(Color3B(byteOf(part(0)), byteOf(part(1)), byteOf(part(2))));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -402,40 +426,21 @@ void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
 void LayoutAnimationManager::applyBlend(Node* node, const std::string& p, const Value& a, const Value& b,
                                         float t) {
     if (!node) return;
-    if (p == "position") {
-        node->setPosition(lerpComponent(a, b, t, 0), lerpComponent(a, b, t, 1));
-    } else if (p == "scale") {
-        node->setScale(lerpComponent(a, b, t, 0), lerpComponent(a, b, t, 1));
-    } else if (p == "skew") {
-        node->setSkewX(lerpComponent(a, b, t, 0));
-        node->setSkewY(lerpComponent(a, b, t, 1));
-    } else if (p == "color") {
-        node->setColor(Color3B(byteOf(lerpComponent(a, b, t, 0)), byteOf(lerpComponent(a, b, t, 1)),
-                               byteOf(lerpComponent(a, b, t, 2))));
-    } else {
+    if (!applyComponents(node, p, [&](std::size_t i) { return lerpComponent(a, b, t, i); }))
         applyValue(node, p, lerp(a, b, t));
-    }
 }
 
 void LayoutAnimationManager::applyValue(Node* node, const std::string& p, const Value& v) {
     if (!node) return;
-    if (p == "position") {
-        node->setPosition(component(v, 0), component(v, 1));
-    } else if (p == "scale") {
-        node->setScale(component(v, 0), component(v, 1));
-    } else if (p == "rotation") {
+    if (applyComponents(node, p, [&](std::size_t i) { return component(v, i); })) return;
+    if (p == "rotation") {
         node->setRotation(v.asFloat());
     } else if (p == "rotationX") {
         node->setRotationSkewX(v.asFloat());
     } else if (p == "rotationY") {
         node->setRotationSkewY(v.asFloat());
-    } else if (p == "skew") {
-        node->setSkewX(component(v, 0));
-        node->setSkewY(component(v, 1));
     } else if (p == "opacity") {
         node->setOpacity(byteOf(v.asFloat()));
-    } else if (p == "color") {
-        node->setColor(Color3B(byteOf(component(v, 0)), byteOf(component(v, 1)), byteOf(component(v, 2))));
     } else if (p == "visible") {
         if (node->isVisible() != v.asBool()) node->setVisible(v.asBool());
     } else {

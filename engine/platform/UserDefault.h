@@ -11,7 +11,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/base/Data.h"
 #include "engine/base/Value.h"
@@ -83,14 +82,8 @@ private:
 
     std::mutex _mutex;
     std::string _path;
-    // Keys hash as views, so that a lookup by a C string builds no string.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> _entries;
+    // In key order, as the file lists them; a lookup by a C string builds no string.
+    std::map<std::string, Entry, std::less<>> _entries;
     bool _dirty = false;
     bool _crashed = false;
 };

@@ -4,9 +4,9 @@
 // battle fills it with its built-in list when it builds its view; every reader asks
 // the one shared instance. A name that is not in the table reads "0000.0000".
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct DebugParamInfo {
@@ -39,16 +39,10 @@ private:
         int upper = 0;
         int lower = 0;
     };
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
     DebugParam() = default;
     static Entry parsed(const std::string& text);
     const Entry& entryOf(std::string_view name) const;
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> _values;
+    std::map<std::string, Entry, std::less<>> _values;
 };
 
 namespace DebugParamUtil {

@@ -490,8 +490,8 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     std::vector<PieceGroup> groups;
     std::vector<char> grouped(colours.size(), 0);
     std::vector<int> stack;
+    // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
-    const bool tabled = around.size() == colours.size();
     for (std::size_t start = 0; start < colours.size(); ++start) {
         if (colours[start] == kNoCell || grouped[start]) continue;
         const int color = colours[start];
@@ -502,9 +502,7 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
             const int cell = stack.back();
             stack.pop_back();
             group.members.push_back(cell);
-            CellNeighbours computed;
-            if (!tabled) computed.count = neighbours(cell, computed.cells);
-            const CellNeighbours& next = tabled ? around[static_cast<std::size_t>(cell)] : computed;
+            const CellNeighbours& next = around[static_cast<std::size_t>(cell)];
             for (int i = 0; i < next.count; ++i) {
                 const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
                 if (n >= colours.size() || grouped[n] || colours[n] != color) continue;

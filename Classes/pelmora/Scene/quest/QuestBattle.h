@@ -659,9 +659,6 @@ protected:
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
     std::vector<PuzzleHighlightLine*> _highlightLineList;
-    // The landing jump of the pieces of one refill, read from the tuning table once for all of them.
-    bool _refillJumpRead = false;
-    float _refillJumpDuration = 0, _refillJumpHeight = 0;
     std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool; // PuzzleHighlightLine::DotPool
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;

@@ -305,15 +305,6 @@ void QuestBattle::fillTheGap(float delay) {
         if (--_movingPeaceCount == 0) onEndFillTheGap();
     };
 
-    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    _refillJumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
-    _refillJumpHeight = table->getAsFloat("PeaceMoveJumpH");
-    _refillJumpRead = true;
-    struct JumpReadEnd {
-        bool& read;
-        ~JumpReadEnd() { read = false; }
-    } jumpReadEnd{_refillJumpRead};
-
     const questboard::FallPlan plan = questboard::planFall(board, _peaceViewList);
     for (const questboard::FallMove& move : plan.moves) {
         PeaceView* piece = move.piece;
@@ -408,12 +399,9 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         if (done) execDelay(0, done);
         return;
     }
-    float jumpDuration = _refillJumpDuration, jumpHeight = _refillJumpHeight;
-    if (!_refillJumpRead) {
-        const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-        jumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
-        jumpHeight = table->getAsFloat("PeaceMoveJumpH");
-    }
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float jumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
+    const float jumpHeight = table->getAsFloat("PeaceMoveJumpH");
     piece->clearTouchAction();
     piece->stopAllActions();
     piece->setPosition(from);
