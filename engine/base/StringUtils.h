@@ -1,7 +1,9 @@
 #pragma once
 // Text helpers: printf-style formatting, UTF-8 / UTF-16 conversion, base64.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace StringUtils {
@@ -25,4 +27,13 @@ bool base64Decode(const std::string& text, std::string& outBytes);
 std::string escapeJson(const std::string& text);
 
 } // namespace StringUtils
+
+// Hashes string keys as views: with std::equal_to<>, a table keyed by std::string is
+// searched by a view or a C string without building a string.
+struct StringViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
 } // namespace engine

@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
@@ -344,7 +346,15 @@ bool UserDefault::save() {
     if (_crashed) return false;
 
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n";
-    for (const auto& [key, entry] : _entries) {
+    // The file lists keys in order, whatever order the table holds them in.
+    std::vector<const decltype(_entries)::value_type*> sorted;
+    sorted.reserve(_entries.size());
+    for (const auto& item : _entries)
+        sorted.push_back(&item);
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* item : sorted) {
+        const std::string& key = item->first;
+        const Entry& entry = item->second;
         std::string text = entry.value.asString();
         const bool base64 = needsBase64(key) || (!entry.isData && needsBase64(text));
         out += "  <entry key=\"";

@@ -11,8 +11,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Data.h"
+#include "engine/base/StringUtils.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -82,8 +84,8 @@ private:
 
     std::mutex _mutex;
     std::string _path;
-    // In key order, as the file lists them; a lookup by a C string builds no string.
-    std::map<std::string, Entry, std::less<>> _entries;
+    // A lookup by a C string builds no string; the file lists the keys in order.
+    std::unordered_map<std::string, Entry, StringViewHash, std::equal_to<>> _entries;
     bool _dirty = false;
     bool _crashed = false;
 };

@@ -4,10 +4,12 @@
 // battle fills it with its built-in list when it builds its view; every reader asks
 // the one shared instance. A name that is not in the table reads "0000.0000".
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/base/StringUtils.h"
 
 struct DebugParamInfo {
     std::string name;
@@ -42,7 +44,7 @@ private:
     DebugParam() = default;
     static Entry parsed(const std::string& text);
     const Entry& entryOf(std::string_view name) const;
-    std::map<std::string, Entry, std::less<>> _values;
+    std::unordered_map<std::string, Entry, engine::StringViewHash, std::equal_to<>> _values;
 };
 
 namespace DebugParamUtil {
