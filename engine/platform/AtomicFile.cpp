@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +30,23 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
+// "<path>.tmp.<process>.<count>": unique among writers of this process and others, so
+// no random name is needed; O_EXCL and O_NOFOLLOW never open what is already there, and
+// the file gets its mode when it is made.
+int createTemp(const std::string& path, std::string& temp) {
+    static std::atomic<std::uint64_t> s_count{0};
+    char suffix[48];
+    const long pid = static_cast<long>(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto n = static_cast<unsigned long long>(s_count.fetch_add(1, std::memory_order_relaxed));
+        const int len = std::snprintf(suffix, sizeof suffix, ".tmp.%ld.%llu", pid, n);
+        temp.assign(path).append(suffix, static_cast<std::size_t>(len));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -42,15 +61,13 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
         log(LogLevel::Error, "%s: cannot write to \"%s\": not a file path", who, path.c_str());
         return false;
     }
-    std::string temp = path + ".tmp.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = createTemp(path, temp);
     if (fd < 0) {
         log(LogLevel::Error, "%s: cannot create a temporary file for %s: %s", who, path.c_str(),
             std::strerror(errno));
         return false;
     }
-    // mkstemp makes the file private; written files get the usual permissions.
-    ::fchmod(fd, 0644);
     if (!writeAll(fd, static_cast<const char*>(bytes), size)) {
         log(LogLevel::Error, "%s: cannot write %s: %s", who, path.c_str(), std::strerror(errno));
         ::close(fd);

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -335,9 +336,9 @@ void ConfigQuestBattle::updateTCoin(int coin, int fCoin) {
 }
 
 Value ConfigQuestBattle::int64ToValue(std::int64_t value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    return Value(text);
+    char text[24];
+    auto res = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+    return Value(std::string(text, res.ptr));
 }
 
 std::int64_t ConfigQuestBattle::valueToInt64(const Value& value) {

@@ -39,13 +39,22 @@ std::uint32_t getBE(const unsigned char* p) {
 std::size_t s_questImageSize = 0;
 std::size_t s_keyedImageSize = 0;
 
+// Images up to this size keep their buffer for the next save of the thread; a larger
+// one gives it back, so that one big file does not hold its memory for good.
+constexpr std::size_t kKeptImageCapacity = 256 * 1024;
+
+std::string& imageBuffer() {
+    thread_local std::string buffer;
+    return buffer;
+}
+
 // The file image: the header, then the map's JSON text masked by mask. The text is
 // written in place after room for the header's size and check words, which are filled
 // in once the masked body is known.
 template <class Mask>
-std::string imageOf(const char* head, std::size_t headSize, const engine::ValueMap& map,
-                    std::size_t& sizeHint, Mask mask) {
-    std::string image;
+void buildImage(std::string& image, const char* head, std::size_t headSize, const engine::ValueMap& map,
+                std::size_t& sizeHint, Mask mask) {
+    image.clear();
     image.reserve(std::max(sizeHint, headSize + 8) + 256);
     image.append(head, headSize);
     image.append(8, '\0');
@@ -58,14 +67,33 @@ std::string imageOf(const char* head, std::size_t headSize, const engine::ValueM
     mask(body, n);
     putBE(bytes + headSize, static_cast<std::uint32_t>(n));
     putBE(bytes + headSize + 4, PelmoraSaveDataManager::crc32(body, n));
-    return image;
 }
 
-bool writeImage(const std::string& path, const std::string& image) {
-    engine::Data data;
-    data.copy(reinterpret_cast<const unsigned char*>(image.data()), static_cast<ssize_t>(image.size()));
-    // Temporary file, fsync, rename: a cut-off write leaves the previous file whole.
-    return engine::FileUtils::getInstance()->writeDataToFile(data, path);
+// The writer takes a Data; it is lent the image's own bytes for the call and hands them
+// back before it goes, so the image is not copied once more.
+class LentData {
+public:
+    explicit LentData(std::string& image) {
+        _data.fastSet(reinterpret_cast<unsigned char*>(image.data()), static_cast<ssize_t>(image.size()));
+    }
+    ~LentData() { _data.takeBuffer(); }
+    LentData(const LentData&) = delete;
+    LentData& operator=(const LentData&) = delete;
+    const engine::Data& data() const { return _data; }
+
+private:
+    engine::Data _data;
+};
+
+bool writeImage(const std::string& path, std::string& image) {
+    bool written = false;
+    {
+        LentData lent(image);
+        // Temporary file, fsync, rename: a cut-off write leaves the previous file whole.
+        written = engine::FileUtils::getInstance()->writeDataToFile(lent.data(), path);
+    }
+    if (image.capacity() > kKeptImageCapacity) std::string().swap(image);
+    return written;
 }
 
 int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
@@ -101,9 +129,11 @@ std::string PelmoraSaveDataManager::getCacheDataPath() {
 }
 
 std::string PelmoraSaveDataManager::getQuestDataFile() {
-    return PlatformUtils::getDownloadResourcePath() +
-           engine::StringUtils::format("%s_%s.bin", "savedata",
-                                       PlatformUtils::getAccountId<std::string>().c_str());
+    // The id as a C string, as it has always been named: up to a NUL it might hold.
+    const std::string id = PlatformUtils::getAccountId<std::string>();
+    std::string path = PlatformUtils::getDownloadResourcePath();
+    path.append("savedata_").append(id.c_str()).append(".bin");
+    return path;
 }
 
 bool PelmoraSaveDataManager::isExistQuestSaveData() {
@@ -173,11 +203,11 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 }
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
-    const std::string image =
-        imageOf(kMagic, kMagicLength, map, s_questImageSize, [](unsigned char* body, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i)
-                body[i] ^= static_cast<unsigned char>(kQuestFileMask);
-        });
+    std::string& image = imageBuffer();
+    buildImage(image, kMagic, kMagicLength, map, s_questImageSize, [](unsigned char* body, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            body[i] ^= static_cast<unsigned char>(kQuestFileMask);
+    });
     return writeImage(getQuestDataFile(), image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
@@ -203,9 +233,9 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
 
 int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
                                      const engine::ValueMap& map) {
-    const std::string image =
-        imageOf(key.data(), key.size(), map, s_keyedImageSize,
-                [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
+    std::string& image = imageBuffer();
+    buildImage(image, key.data(), key.size(), map, s_keyedImageSize,
+               [&key](unsigned char* body, std::size_t n) { applyKeystream(key, body, n); });
     return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 

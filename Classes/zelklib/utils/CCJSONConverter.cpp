@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -130,13 +131,24 @@ void appendNumber(std::string& out, const Value& value) {
         out.append(buf, res.ptr);
         return;
     }
+    // A 64-bit int within 2^53 turns into its double exactly, so its digits are its own.
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    if (value.getType() == Value::Type::INT64) {
+        const std::int64_t v = value.asInt64();
+        if (v >= -kExactInDouble && v <= kExactInDouble) {
+            char buf[24];
+            auto res = std::to_chars(buf, buf + sizeof buf, v);
+            out.append(buf, res.ptr);
+            return;
+        }
+    }
     const double d = value.asDouble();
     // Not finite: cJSON's own print, which has no number for it.
     if (!std::isfinite(d)) {
         out += "null";
         return;
     }
-    out += Value(d).asString();
+    out += value.getType() == Value::Type::DOUBLE ? value.asString() : Value(d).asString();
 }
 
 bool printable(const Value& value) {

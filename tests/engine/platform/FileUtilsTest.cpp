@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -587,6 +590,35 @@ TEST_F(FileUtilsTest, AtomicWritesAndFolders) {
     fs::create_directories(_root + "images/ui");
     EXPECT_TRUE(fu->isDirectoryExist("images/ui"));
     EXPECT_EQ(std::vector<std::string>{_root + "images/ui/"}, fu->listFiles("images"));
+}
+
+// Writers of one file at the same time each get their own temporary file: every write
+// succeeds, the file ends as one of them whole, and no temporary file stays behind.
+TEST_F(FileUtilsTest, ConcurrentWritesOfOneFileStayWhole) {
+    const std::string dir = fu->getWritablePath() + "race";
+    ASSERT_TRUE(fu->createDirectory(dir));
+    const std::string file = dir + "/f.bin";
+    const mode_t oldMask = ::umask(022);
+    std::vector<std::string> contents;
+    for (char c = 'a'; c < 'a' + 6; ++c)
+        contents.push_back(std::string(50000 + (c - 'a') * 999, c));
+    std::atomic<int> failed{0};
+    std::vector<std::thread> writers;
+    for (const std::string& content : contents)
+        writers.emplace_back([&, content] {
+            for (int i = 0; i < 20; ++i)
+                if (!fu->writeStringToFile(content, file)) ++failed;
+        });
+    for (auto& t : writers)
+        t.join();
+    ::umask(oldMask);
+    EXPECT_EQ(0, failed.load());
+    const std::string last = fu->getStringFromFile(file);
+    EXPECT_NE(contents.end(), std::find(contents.begin(), contents.end(), last)) << last.size();
+    EXPECT_EQ(std::vector<std::string>{"f.bin"}, namesIn(dir));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(file.c_str(), &st));
+    EXPECT_EQ(0644u, st.st_mode & 0777u);
 }
 
 TEST_F(FileUtilsTest, ConcurrentLookupsAndPurges) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -164,6 +165,44 @@ TEST_F(SaveDataTest, KeyedFileRoundTripAndKeyChecks) {
     writeFile("card-resource.log", flipped);
     EXPECT_EQ(m->loadData(path, "RESLOGS", read), 2);
     EXPECT_TRUE(m->removeSaveData(path));
+}
+
+// Saves one after another share their image buffer: a shorter image after a longer one,
+// a keyed file between quest files and an image too big to keep must each be written
+// whole, with nothing left over from the save before.
+TEST_F(SaveDataTest, SavesInARowEachWriteTheirOwnImage) {
+    auto* m = Manager::getInstance();
+    const std::string keyed = dir + "keyed.log";
+    const struct {
+        bool quest;
+        std::size_t textSize;
+    } saves[] = {{true, 2000}, {true, 10}, {false, 3000}, {true, 0}, {true, 300000}, {true, 50}, {false, 1}};
+    for (const auto& save : saves) {
+        engine::ValueMap map = sample();
+        map["name"] = engine::Value(std::string(save.textSize, 'x'));
+        std::string text;
+        CCJSONConverter::getInstance()->appendText(map, text);
+        std::string b;
+        std::size_t head = 0;
+        if (save.quest) {
+            ASSERT_EQ(m->saveQuestData(map), 0);
+            b = bytes();
+            head = 15;
+            for (std::size_t i = head; i < b.size(); ++i)
+                b[i] = char(std::uint8_t(b[i]) ^ Manager::kQuestFileMask);
+        } else {
+            ASSERT_EQ(m->saveData(keyed, "KEY", map), 0);
+            b = readFile("keyed.log");
+            head = 11;
+            Manager::applyKeystream("KEY", reinterpret_cast<unsigned char*>(b.data()) + head,
+                                    b.size() - head);
+        }
+        ASSERT_GE(b.size(), head);
+        EXPECT_EQ(b.substr(head), text) << save.textSize;
+        engine::ValueMap read;
+        ASSERT_EQ(save.quest ? m->loadQuestData(read) : m->loadData(keyed, "KEY", read), 0) << save.textSize;
+        EXPECT_EQ(read["name"].asString().size(), save.textSize);
+    }
 }
 
 TEST(SaveDataFormat, CrcAndHashVectors) {
