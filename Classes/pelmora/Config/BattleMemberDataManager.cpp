@@ -102,9 +102,8 @@ ValueMap BattleMemberDataManager::serialize() const {
     ValueVector list;
     for (ConfigPlayer* p : _memberList)
         list.emplace_back(p->putBack());
-    // The list moves in after the map is made: a braced list would copy it whole.
-    ValueMap out{{"_memberList", Value()}};
-    out.begin()->second = Value(std::move(list));
+    ValueMap out;
+    out.emplace("_memberList", Value(std::move(list)));
     return out;
 }
 

@@ -104,28 +104,30 @@ void ConfigMonster::setup(const engine::ValueMap& map) {
 
 engine::ValueMap ConfigMonster::putBack() {
     using engine::Value;
-    return {
-        {"name", Value(_name)},
-        {"monsterId", Value(text64(_monsterId))},
-        {"attr", Value(_attr)},
-        {"hp", Value(_hp)},
-        {"turnCount", Value(_turnCount)},
-        {"defense", Value(_defense)},
-        {"monsterStrength", Value(_monsterStrength)},
-        {"monsterImageId", Value(_monsterImageId)},
-        {"imageScaleType", Value(_imageScaleType)},
-        {"itemNum", Value(_itemNum)},
-        {"gold", Value(_gold)},
-        {"point", Value(_point)},
-        {"boxImgType", Value(_boxImgType)},
-        {"dropObjType", Value(_dropObjType)},
-        {"dropObjId", Value(text64(_dropObjId))},
-        {"dropObjCount", Value(text64(_dropObjCount))},
-        {"specialBackEffectFile", Value(_specialBackEffectFile)},
-        {"specialFrontEffectFile", Value(_specialFrontEffectFile)},
-        {"lowerLimitHpPercent", Value(std::to_string(_lowerLimitHpPercent))},
-        {"transformationEffectFile", Value(_transformationEffectFile)},
-    };
+    // Made key by key, in the order a braced list would insert them (so the same map),
+    // without copying each value out of the list.
+    engine::ValueMap out;
+    out.emplace("name", Value(_name));
+    out.emplace("monsterId", Value(text64(_monsterId)));
+    out.emplace("attr", Value(_attr));
+    out.emplace("hp", Value(_hp));
+    out.emplace("turnCount", Value(_turnCount));
+    out.emplace("defense", Value(_defense));
+    out.emplace("monsterStrength", Value(_monsterStrength));
+    out.emplace("monsterImageId", Value(_monsterImageId));
+    out.emplace("imageScaleType", Value(_imageScaleType));
+    out.emplace("itemNum", Value(_itemNum));
+    out.emplace("gold", Value(_gold));
+    out.emplace("point", Value(_point));
+    out.emplace("boxImgType", Value(_boxImgType));
+    out.emplace("dropObjType", Value(_dropObjType));
+    out.emplace("dropObjId", Value(text64(_dropObjId)));
+    out.emplace("dropObjCount", Value(text64(_dropObjCount)));
+    out.emplace("specialBackEffectFile", Value(_specialBackEffectFile));
+    out.emplace("specialFrontEffectFile", Value(_specialFrontEffectFile));
+    out.emplace("lowerLimitHpPercent", Value(std::to_string(_lowerLimitHpPercent)));
+    out.emplace("transformationEffectFile", Value(_transformationEffectFile));
+    return out;
 }
 
 ConfigMonster::Skill ConfigMonster::makeMonsterSkillInfo(const MCardSkill& cardSkill) {

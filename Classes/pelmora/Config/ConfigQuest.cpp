@@ -674,69 +674,55 @@ ValueMap ConfigQuest::putBackAll() const {
     for (int v : hideoutPieceProbList)
         probs.emplace_back(v);
     ConfigSupporter supporter(configSupporter);
-    // The lists and maps move in after the map is made: a braced list would copy each
-    // of them whole. The keys go in as before, so the map keeps its order.
-    ValueMap out{
-        {"areaGroupId", text64(areaGroupId)},
-        {"areaType", Value(areaType)},
-        {"areaId", text64(areaId)},
-        {"selectAreaId", text64(selectAreaId)},
-        {"questId", text64(questId)},
-        {"keyquestId", Value(keyquestId)},
-        {"playStatus", Value(playStatus)},
-        {"title", Value(title)},
-        {"detail", Value(detail)},
-        {"expireDate", Value(expireDate)},
-        {"userCardId", text64(pendingUserCardId)},
-        {"questGroupId", text64(questGroupId)},
-        {"isScoreMode", Value(isScoreMode ? 1 : 0)},
-        {"isPrinceStory", Value(isPrinceStory ? 1 : 0)},
-        {"isRankingEvent", Value(isRankingEvent ? 1 : 0)},
-        {"isPuzzleMission", Value(isPuzzleMission ? 1 : 0)},
-        {"cardExp", Value(cardExp)},
-        {"exp", Value(exp)},
-        {"stageList", Value()},
-        {"eventPointTotal", text64(pointTotalFromServer)},
-        {"eventCoinTotal", Value(eventCoinTotal)},
-        {"monsterList", Value()},
-        {"monsterSkillList", Value()},
-        {"supportUserCard", Value()},
-        {"supportUserMemoryPiece", Value()},
-        {"deckNo", Value(deckNo)},
-        {"configSupporter", Value()},
-        {"configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0)},
-        {"configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0)},
-        {"npcSupporterId", text64(configSupporter.npcId)},
-        {"_userCardId", text64(userCardId)},
-        {"missionId", Value(missionId)},
-        {"scoremodeId", Value(scoremodeId)},
-        {"_puzzleMissionId", Value(puzzleMissionId)},
-        {"_progress", text64(progress)},
-        {"_bonusEffectIds", Value()},
-        {"returnSceneId", Value(returnSceneId)},
-        {"beforeSceneId", Value(beforeSceneId)},
-        {"monsterActionList", Value()},
-        {"monsterActionPatternProbList", Value()},
-        {"monsterActionPriorityList", Value()},
-        {"stageEventList", Value()},
-        {"repetitionTicketUseCount", Value(repetitionTicketUseCount)},
-        {"_hideoutPieceMax", Value(hideoutPieceMax)},
-        {"_hideoutPieceProbList", Value()},
-    };
-    out.find("stageList")->second = Value(stageList);
-    out.find("monsterList")->second = Value(std::move(monsters));
-    out.find("monsterSkillList")->second = Value(std::move(skills));
-    out.find("configSupporter")->second = Value(supporter.putBack());
-    out.find("_bonusEffectIds")->second = Value(std::move(bonus));
-    out.find("monsterActionList")->second = monsterSpecialAction.putBackMonsterActionList();
-    out.find("monsterActionPatternProbList")->second =
-        monsterSpecialAction.putBackMonsterActionPatternProbList();
-    out.find("monsterActionPriorityList")->second = monsterSpecialAction.putBackMonsterActionPriorityList();
-    out.find("stageEventList")->second = questStageEvent.putBack();
-    out.find("_hideoutPieceProbList")->second = Value(std::move(probs));
-    out.find("supportUserCard")->second = Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{});
-    out.find("supportUserMemoryPiece")->second =
-        Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{});
+    // Made key by key, in the order a braced list would insert them (so the same map),
+    // with each list and map moved in where its key goes instead of copied.
+    ValueMap out;
+    out.emplace("areaGroupId", text64(areaGroupId));
+    out.emplace("areaType", Value(areaType));
+    out.emplace("areaId", text64(areaId));
+    out.emplace("selectAreaId", text64(selectAreaId));
+    out.emplace("questId", text64(questId));
+    out.emplace("keyquestId", Value(keyquestId));
+    out.emplace("playStatus", Value(playStatus));
+    out.emplace("title", Value(title));
+    out.emplace("detail", Value(detail));
+    out.emplace("expireDate", Value(expireDate));
+    out.emplace("userCardId", text64(pendingUserCardId));
+    out.emplace("questGroupId", text64(questGroupId));
+    out.emplace("isScoreMode", Value(isScoreMode ? 1 : 0));
+    out.emplace("isPrinceStory", Value(isPrinceStory ? 1 : 0));
+    out.emplace("isRankingEvent", Value(isRankingEvent ? 1 : 0));
+    out.emplace("isPuzzleMission", Value(isPuzzleMission ? 1 : 0));
+    out.emplace("cardExp", Value(cardExp));
+    out.emplace("exp", Value(exp));
+    out.emplace("stageList", Value(stageList));
+    out.emplace("eventPointTotal", text64(pointTotalFromServer));
+    out.emplace("eventCoinTotal", Value(eventCoinTotal));
+    out.emplace("monsterList", Value(std::move(monsters)));
+    out.emplace("monsterSkillList", Value(std::move(skills)));
+    out.emplace("supportUserCard", Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{}));
+    out.emplace("supportUserMemoryPiece",
+                Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{}));
+    out.emplace("deckNo", Value(deckNo));
+    out.emplace("configSupporter", Value(supporter.putBack()));
+    out.emplace("configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0));
+    out.emplace("configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0));
+    out.emplace("npcSupporterId", text64(configSupporter.npcId));
+    out.emplace("_userCardId", text64(userCardId));
+    out.emplace("missionId", Value(missionId));
+    out.emplace("scoremodeId", Value(scoremodeId));
+    out.emplace("_puzzleMissionId", Value(puzzleMissionId));
+    out.emplace("_progress", text64(progress));
+    out.emplace("_bonusEffectIds", Value(std::move(bonus)));
+    out.emplace("returnSceneId", Value(returnSceneId));
+    out.emplace("beforeSceneId", Value(beforeSceneId));
+    out.emplace("monsterActionList", monsterSpecialAction.putBackMonsterActionList());
+    out.emplace("monsterActionPatternProbList", monsterSpecialAction.putBackMonsterActionPatternProbList());
+    out.emplace("monsterActionPriorityList", monsterSpecialAction.putBackMonsterActionPriorityList());
+    out.emplace("stageEventList", questStageEvent.putBack());
+    out.emplace("repetitionTicketUseCount", Value(repetitionTicketUseCount));
+    out.emplace("_hideoutPieceMax", Value(hideoutPieceMax));
+    out.emplace("_hideoutPieceProbList", Value(std::move(probs)));
     return out;
 }
 

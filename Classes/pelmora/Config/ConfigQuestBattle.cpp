@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -32,6 +33,7 @@
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
+using valuemapof::mapOf;
 
 namespace {
 
@@ -351,13 +353,9 @@ std::int64_t ConfigQuestBattle::valueToInt64(const Value& value) {
 ValueMap ConfigQuestBattle::putBack() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     ValueMap map;
-    map["configSetting"] = Value(ValueMap{
-        {"questId", int64ToValue(questId)},
-        {"backgroundId", Value(backgroundId)},
-        {"questGroupId", int64ToValue(questGroupId)},
-        {"areaGroupId", int64ToValue(quest->areaGroupId)},
-        {"tCoinSum", Value(tCoinSum)},
-    });
+    map["configSetting"] = Value(mapOf("questId", int64ToValue(questId), "backgroundId", Value(backgroundId),
+                                       "questGroupId", int64ToValue(questGroupId), "areaGroupId",
+                                       int64ToValue(quest->areaGroupId), "tCoinSum", Value(tCoinSum)));
     if (_battleMemberDataManager)
         map["_battleMemberDataManager"] = Value(_battleMemberDataManager->serialize());
     if (quest->isUltimate) {
@@ -376,41 +374,26 @@ ValueMap ConfigQuestBattle::putBack() {
     map["configStage"] = Value(std::move(stages));
     ValueVector probs;
     for (const PanelProb& p : configPanelProbs)
-        probs.emplace_back(ValueMap{{"panelType", Value(p.panelType)}, {"panelProb", Value(p.panelProb)}});
+        probs.emplace_back(mapOf("panelType", Value(p.panelType), "panelProb", Value(p.panelProb)));
     map["configPanelProbs"] = Value(std::move(probs));
     map["panelProbChangeCounter"] = Value(panelProbChangeCounter);
     map["hpHoldRate"] = Value(hpHoldRate);
     map["genPeaceID"] = Value(genPeaceID);
     const ScoreModeInfo& s = scoreModeInfo;
-    map["scoreModeInfo"] = Value(ValueMap{
-        {"isScoreMode", Value(s.isScoreMode ? 1 : 0)},
-        {"weeklyHiscore", int64ToValue(s.weeklyHiscore)},
-        {"score", int64ToValue(s.score)},
-        {"erasePanelCnt", Value(s.erasePanelCnt)},
-        {"scoremodeId", Value(s.scoremodeId)},
-        {"weakAttackCnt", int64ToValue(s.weakAttackCnt)},
-        {"maxChain", int64ToValue(s.maxChain)},
-        {"useSkillCnt", int64ToValue(s.useSkillCnt)},
-        {"useSkillCntSum", int64ToValue(s.useSkillCntSum)},
-        {"recoveryPoint", int64ToValue(s.recoveryPoint)},
-        {"bombUseCnt", int64ToValue(s.bombUseCnt)},
-    });
-    map["rankingEventInfo"] = Value(ValueMap{
-        {"isRankingEvent", Value(isRankingEvent ? 1 : 0)},
-        {"point", int64ToValue(rankingPoint)},
-        {"pointBase", int64ToValue(rankingPointBase)},
-    });
-    map["puzzleMissionInfo"] = Value(ValueMap{
-        {"isPuzzleMission", Value(isPuzzleMission ? 1 : 0)},
-        {"puzzleMissionId", Value(puzzleMissionId)},
-    });
-    map["scoreAttackInfo"] = Value(ValueMap{
-        {"isScoreAttack", Value(isScoreAttack ? 1 : 0)},
-        {"isContinued", Value(isContinued ? 1 : 0)},
-        {"turnCount", Value(turnCount)},
-        {"maxDamage", Value(maxDamage)},
-        {"totalDamage", int64ToValue(totalDamage)},
-    });
+    map["scoreModeInfo"] = Value(mapOf(
+        "isScoreMode", Value(s.isScoreMode ? 1 : 0), "weeklyHiscore", int64ToValue(s.weeklyHiscore), "score",
+        int64ToValue(s.score), "erasePanelCnt", Value(s.erasePanelCnt), "scoremodeId", Value(s.scoremodeId),
+        "weakAttackCnt", int64ToValue(s.weakAttackCnt), "maxChain", int64ToValue(s.maxChain), "useSkillCnt",
+        int64ToValue(s.useSkillCnt), "useSkillCntSum", int64ToValue(s.useSkillCntSum), "recoveryPoint",
+        int64ToValue(s.recoveryPoint), "bombUseCnt", int64ToValue(s.bombUseCnt)));
+    map["rankingEventInfo"] =
+        Value(mapOf("isRankingEvent", Value(isRankingEvent ? 1 : 0), "point", int64ToValue(rankingPoint),
+                    "pointBase", int64ToValue(rankingPointBase)));
+    map["puzzleMissionInfo"] = Value(
+        mapOf("isPuzzleMission", Value(isPuzzleMission ? 1 : 0), "puzzleMissionId", Value(puzzleMissionId)));
+    map["scoreAttackInfo"] = Value(mapOf(
+        "isScoreAttack", Value(isScoreAttack ? 1 : 0), "isContinued", Value(isContinued ? 1 : 0), "turnCount",
+        Value(turnCount), "maxDamage", Value(maxDamage), "totalDamage", int64ToValue(totalDamage)));
     ValueMap hideout;
     writeIntMember("_hideoutPieceInfo._max", _hideoutPieceInfo._max, hideout);
     writeIntMember("_hideoutPieceInfo._appearCount", _hideoutPieceInfo._appearCount, hideout);

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -15,6 +16,7 @@
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
+using valuemapof::mapOf;
 using namespace questreply;
 
 namespace {
@@ -240,30 +242,16 @@ void ConfigScoreMode::update_Friends_Guild(const ValueMap& reply) {
 }
 
 ValueMap ConfigScoreMode::putBackAll() const {
-    // The lists and maps go in after the maps are made: a braced list would copy each
-    // of them once more. The keys go in as before, so the maps keep their order.
-    ValueMap result{{"user", Value()},
-                    {"progressAmount", text64(progressAmount)},
-                    {"presentedOrb", Value(presentedOrb)},
-                    {"presentBox", Value()},
-                    {"friendRankingList", Value()},
-                    {"guildRankingList", Value()},
-                    {"missionId", Value(ConfigQuest::getInstance()->getMissionId())},
-                    {"weeklyRewardList", Value()},
-                    {"missionRewardList", Value()},
-                    {"missionClearRewardList", Value()},
-                    {"scoreModeType", Value(static_cast<int>(scoreModeType))},
-                    {"scoremodeIdList", Value()}};
-    result.find("user")->second = Value(user);
-    result.find("presentBox")->second = Value(presentBox);
-    result.find("friendRankingList")->second = Value(friendRankingList);
-    result.find("guildRankingList")->second = Value(guildRankingList);
-    result.find("weeklyRewardList")->second = Value(weeklyRewardList);
-    result.find("missionRewardList")->second = Value(missionRewardList);
-    result.find("missionClearRewardList")->second = Value(missionClearRewardList);
-    result.find("scoremodeIdList")->second = Value(scoremodeIdList);
-    ValueMap out{{"status", Value("1")}, {"result", Value()}};
-    out.find("result")->second = Value(std::move(result));
+    // The lists and maps are copied in where their keys go; the keys go in as they always
+    // have, so the maps keep their order.
+    ValueMap result = mapOf(
+        "user", Value(user), "progressAmount", text64(progressAmount), "presentedOrb", Value(presentedOrb),
+        "presentBox", Value(presentBox), "friendRankingList", Value(friendRankingList), "guildRankingList",
+        Value(guildRankingList), "missionId", Value(ConfigQuest::getInstance()->getMissionId()),
+        "weeklyRewardList", Value(weeklyRewardList), "missionRewardList", Value(missionRewardList),
+        "missionClearRewardList", Value(missionClearRewardList), "scoreModeType",
+        Value(static_cast<int>(scoreModeType)), "scoremodeIdList", Value(scoremodeIdList));
+    ValueMap out = mapOf("status", Value("1"), "result", Value(std::move(result)));
     return out;
 }
 

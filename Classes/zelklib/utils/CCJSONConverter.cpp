@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -80,12 +81,24 @@ namespace {
 // plain digits, others with the digits that read back the same.
 
 // cJSON keeps texts as C strings: a text stops at its first NUL.
+// The bytes that end a stretch of text that goes over as it is: the NUL, the controls,
+// the quote and the backslash.
+constexpr std::array<bool, 256> kStretchEnds = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0; c < 32; ++c)
+        ends[static_cast<std::size_t>(c)] = true;
+    ends['"'] = true;
+    ends['\\'] = true;
+    return ends;
+}();
+
 void appendString(std::string& out, const char* s) {
     out += '"';
     const char* run = s;
     for (const char* p = s;; ++p) {
+        while (!kStretchEnds[static_cast<unsigned char>(*p)])
+            ++p;
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 32 && c != '"' && c != '\\') continue;
         // Stretches that need no escape go over whole.
         out.append(run, p);
         run = p + 1;
