@@ -338,6 +338,7 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, int effectKind, fl
 
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
     engine::ValueVector saved;
+    saved.reserve(players.size());
     for (const QuestPlayer* player : players) {
         if (player) saved.push_back(engine::Value(player->putBack()));
     }
@@ -346,6 +347,7 @@ engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
 
 engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters) {
     engine::ValueVector saved;
+    saved.reserve(monsters.size());
     for (const QuestMonster* monster : monsters) {
         if (monster) saved.push_back(engine::Value(monster->putBack()));
     }

@@ -289,16 +289,26 @@ std::vector<engine::Vec2> touchSamples(const engine::Vec2& from, const engine::V
 
 std::string serializePuzzlePeace(const Pieces& pieces) {
     Pieces sorted;
+    sorted.reserve(pieces.size());
     for (PeaceView* piece : pieces) {
         if (piece) sorted.push_back(piece);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const PeaceView* a, const PeaceView* b) {
         return a->column != b->column ? a->column < b->column : a->row < b->row;
     });
+    // Each number is 0..15: one or two digits, written without a string of its own.
+    const auto appendSmall = [](std::string& out, int v) {
+        if (v >= 10) {
+            out += '1';
+            v -= 10;
+        }
+        out += static_cast<char>('0' + v);
+    };
     std::string text;
+    text.reserve(sorted.size() * 4);
     for (const PeaceView* piece : sorted) {
-        text += std::to_string(piece->colorType & 15);
-        text += std::to_string(piece->kind & 15);
+        appendSmall(text, piece->colorType & 15);
+        appendSmall(text, piece->kind & 15);
     }
     return text;
 }

@@ -158,6 +158,24 @@ TEST_F(QuestBattleBoardRulesTest, BoardTextAndDesignationDigits) {
     put(0, 2, 2, PIECE_KIND_BOMB);
     EXPECT_EQ(serializePuzzlePeace(pieces), "2200");
     EXPECT_EQ(serializePuzzlePeace({}), "");
+    {
+        // Each number is its low four bits in decimal, one or two digits.
+        Pieces wide;
+        for (const int v : {9, 10, 15, 16, 31, -1}) {
+            PeaceView* piece = PeaceView::create();
+            piece->column = static_cast<int>(wide.size());
+            piece->colorType = v;
+            piece->kind = v + 1;
+            board->addChild(piece); // the board owns it; the case's list does not
+            wide.push_back(piece);
+        }
+        EXPECT_EQ(serializePuzzlePeace(wide), "910"
+                                              "1011"
+                                              "150"
+                                              "01"
+                                              "150"
+                                              "150");
+    }
     EXPECT_TRUE(isDoubleCheck(pieces));
     PeaceView* twin = put(1, 1, 3);
     EXPECT_FALSE(isDoubleCheck(pieces));
