@@ -129,6 +129,11 @@ TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
     const engine::ValueMapIntKey intKeys{{1, Value(1)}};
     const ValueMap inner{{"a", Value(1)}, {"b", Value(ValueVector{})}, {"c", Value(ValueMap{})}};
     const std::string withNul("be\0fore", 7);
+    // Deeper than the indents that go over in one piece, with lists on the way down.
+    Value deep(ValueMap{{"leaf", Value(1)}, {"e", Value(ValueMap{})}});
+    for (int level = 0; level < 40; ++level)
+        deep = level % 3 == 0 ? Value(ValueMap{{"m", deep}, {"n", Value(level)}})
+                              : Value(ValueVector{deep, Value(level)});
     const struct {
         const char* name;
         ValueMap map;
@@ -176,6 +181,7 @@ TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
           {"vb", Value(ValueVector{Value(static_cast<unsigned char>(1))})},
           {"mb", Value(ValueMap{{"b", Value(static_cast<unsigned char>(1))}})}}},
         {"only left out", {{"byte", Value(static_cast<unsigned char>(7))}}},
+        {"deep", {{"d", deep}}},
     };
     for (const auto& c : cases) {
         char* text = CCJSONConverter::getInstance()->strFrom(c.map);
