@@ -404,10 +404,15 @@ std::vector<PeaceView*> AutoBattleController::getAllPieceOf(int kind) const {
 }
 
 PeaceView* AutoBattleController::getBombPiece() const {
-    const std::vector<PeaceView*> bombs = getAllPieceOf(PIECE_KIND_BOMB);
-    for (PeaceView* b : bombs)
-        if (b->isEnhancedBomb()) return b;
-    return bombs.empty() ? nullptr : bombs.front();
+    // The first enhanced bomb, else the first bomb.
+    if (!_battle) return nullptr;
+    PeaceView* first = nullptr;
+    for (PeaceView* p : _battle->getPeaceViewList()) {
+        if (!live(p) || p->kind != PIECE_KIND_BOMB) continue;
+        if (p->isEnhancedBomb()) return p;
+        if (!first) first = p;
+    }
+    return first;
 }
 
 int AutoBattleController::convertPrinceAttributeToPieceColor(int attr) {
@@ -427,7 +432,7 @@ void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& att
 
 bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
     if (!_battle || !live(piece) || !piece->getParent()) return false;
-    const std::vector<PeaceView*> board = _battle->getPeaceViewList();
+    const std::vector<PeaceView*>& board = _battle->getPeaceViewList();
     return std::find(board.begin(), board.end(), piece) != board.end();
 }
 
@@ -445,11 +450,12 @@ int AutoBattleController::calculateSortScore(int colorType, int count) {
 
 std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGroup() const {
     if (!_battle) return {};
-    const std::vector<PeaceView*> pieces = _battle->getPeaceViewList();
+    const std::vector<PeaceView*>& pieces = _battle->getPeaceViewList();
     // Runs on every automatic move: the cells go straight into a board-sized table, the
     // last piece on a cell winning as in the map; a piece off the table takes the map.
     const std::size_t size = tableSize();
-    std::vector<int> colours(size, kNoCell);
+    std::vector<int>& colours = _scratchColours;
+    colours.assign(size, kNoCell);
     bool fits = size > 0;
     for (const PeaceView* p : pieces) {
         if (!fits) break;
@@ -488,8 +494,9 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
     // answers, by a flood over the table.
     std::vector<PieceGroup> groups;
-    std::vector<char> grouped(colours.size(), 0);
-    std::vector<int> stack;
+    std::vector<char>& grouped = _scratchGrouped;
+    grouped.assign(colours.size(), 0);
+    std::vector<int>& stack = _scratchStack;
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     for (std::size_t start = 0; start < colours.size(); ++start) {
