@@ -497,18 +497,22 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     std::vector<char>& grouped = _scratchGrouped;
     grouped.assign(colours.size(), 0);
     std::vector<int>& stack = _scratchStack;
+    std::vector<int>& members = _scratchMembers;
+    // Every group has a cell of its own: one allocation for the list.
+    groups.reserve(static_cast<std::size_t>(
+        std::count_if(colours.begin(), colours.end(), [](int c) { return c != kNoCell; })));
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     for (std::size_t start = 0; start < colours.size(); ++start) {
         if (colours[start] == kNoCell || grouped[start]) continue;
         const int color = colours[start];
-        PieceGroup group{color, {}};
         grouped[start] = 1;
         stack.assign(1, static_cast<int>(start));
+        members.clear();
         while (!stack.empty()) {
             const int cell = stack.back();
             stack.pop_back();
-            group.members.push_back(cell);
+            members.push_back(cell);
             const CellNeighbours& next = around[static_cast<std::size_t>(cell)];
             for (int i = 0; i < next.count; ++i) {
                 const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
@@ -517,8 +521,8 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
                 stack.push_back(static_cast<int>(n));
             }
         }
-        std::sort(group.members.begin(), group.members.end());
-        groups.push_back(std::move(group));
+        std::sort(members.begin(), members.end());
+        groups.push_back({color, std::vector<int>(members.begin(), members.end())});
     }
     return groups;
 }

@@ -161,4 +161,5 @@ private:
     mutable std::vector<int> _scratchColours;
     mutable std::vector<char> _scratchGrouped;
     mutable std::vector<int> _scratchStack;
+    mutable std::vector<int> _scratchMembers;
 };
