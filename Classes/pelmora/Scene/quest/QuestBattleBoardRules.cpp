@@ -723,17 +723,31 @@ FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
     return plan;
 }
 
+namespace {
+// The cells of column x that its gaps leave for new pieces, highest first.
+template <class Add>
+void columnNewCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps, int x, Add&& add) {
+    auto it = gaps.find(x);
+    const int count = it == gaps.end() ? 0 : it->second;
+    const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
+    for (int n = 2 * (count - 1); n >= 0; n -= 2)
+        add(Cell{x, n + p});
+}
+} // namespace
+
 std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps) {
     std::map<int, std::vector<Cell>> cells;
     for (int x = board.column - 1; x >= 0; --x) {
-        auto it = gaps.find(x);
-        const int count = it == gaps.end() ? 0 : it->second;
-        const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
         std::vector<Cell>& column = cells[x];
-        for (int n = 2 * (count - 1); n >= 0; n -= 2)
-            column.push_back({x, n + p});
+        columnNewCells(board, gaps, x, [&](const Cell& cell) { column.push_back(cell); });
     }
     return cells;
+}
+
+void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps,
+                         std::vector<Cell>& out) {
+    for (int x = 0; x < board.column; ++x)
+        columnNewCells(board, gaps, x, [&](const Cell& cell) { out.push_back(cell); });
 }
 
 } // namespace questboard
