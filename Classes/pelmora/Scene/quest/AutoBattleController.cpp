@@ -614,6 +614,79 @@ AutoBattleController::createNeighborIndexMap(const std::vector<int>& members) co
     return map;
 }
 
+namespace {
+
+// The depth-first walk of findPath on one path that grows and shrinks in place: each depth
+// keeps its two answer buffers, so a walk copies only where an answer is handed up.
+class PathWalk {
+public:
+    using NeighbourMap = std::map<int, std::vector<int>>;
+    explicit PathWalk(const NeighbourMap& neighbourMap)
+        : _map(neighbourMap), _goal(neighbourMap.size()), _levels(neighbourMap.size() + 2) {}
+
+    std::vector<int>& path() { return _path; }
+
+    // What findPath answers for path(), into out; path() is as it was afterwards.
+    void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
+        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        if (limiter.count >= kLimit || _path.empty()) {
+            out = _path;
+            return;
+        }
+        // Paths never repeat a member, so the depth stays within the levels.
+        Level& level = _levels[std::min(_path.size(), _levels.size() - 1)];
+        level.longest.clear();
+        bool remembered = false;
+        auto it = _map.find(_path.back());
+        if (it != _map.end()) {
+            for (int n : it->second) {
+                if (contains(_path, n)) continue;
+                _path.push_back(n);
+                if (_path.size() == _goal) {
+                    out = _path;
+                    _path.pop_back();
+                    return;
+                }
+                walk(limiter, level.sub);
+                _path.pop_back();
+                if (level.sub.size() == _goal) {
+                    out = level.sub;
+                    return;
+                }
+                if (level.sub.size() > level.longest.size()) {
+                    std::swap(level.longest, level.sub);
+                    remembered = true;
+                }
+                if (limiter.count >= kLimit) break;
+            }
+        }
+        if (remembered) {
+            out = level.longest;
+            return;
+        }
+        const int length = static_cast<int>(_path.size());
+        if (length > limiter.longest) {
+            limiter.longest = length;
+            limiter.count = 1;
+        } else if (length == limiter.longest) {
+            ++limiter.count;
+        }
+        out = _path;
+    }
+
+private:
+    struct Level {
+        std::vector<int> longest;
+        std::vector<int> sub;
+    };
+    const NeighbourMap& _map;
+    std::size_t _goal;
+    std::vector<Level> _levels;
+    std::vector<int> _path;
+};
+
+} // namespace
+
 std::vector<int>
 AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const {
     if (neighbourMap.empty()) return {};
@@ -624,10 +697,13 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
                      [&](int a, int b) { return neighbourMap.at(a).size() < neighbourMap.at(b).size(); });
     FindPathLimiter limiter;
     std::vector<int> best;
+    PathWalk walk(neighbourMap);
+    std::vector<int> path;
     for (int m : order) {
-        std::vector<int> path = findPath(neighbourMap, {m}, limiter);
+        walk.path().assign(1, m);
+        walk.walk(limiter, path);
         if (path.size() == neighbourMap.size()) return path;
-        if (path.size() > best.size()) best = std::move(path);
+        if (path.size() > best.size()) best = path;
         if (limiter.count >= kPathDeadEndLimit) break;
     }
     return best;
@@ -635,34 +711,11 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 std::vector<int> AutoBattleController::findPath(const std::map<int, std::vector<int>>& neighbourMap,
                                                 std::vector<int> path, FindPathLimiter& limiter) const {
-    if (limiter.count >= kPathDeadEndLimit) return path;
-    std::vector<int> longest;
-    bool remembered = false;
-    auto it = neighbourMap.find(path.back());
-    if (it != neighbourMap.end()) {
-        for (int n : it->second) {
-            if (contains(path, n)) continue;
-            std::vector<int> next = path;
-            next.push_back(n);
-            if (next.size() == neighbourMap.size()) return next;
-            std::vector<int> sub = findPath(neighbourMap, std::move(next), limiter);
-            if (sub.size() == neighbourMap.size()) return sub;
-            if (sub.size() > longest.size()) {
-                longest = std::move(sub);
-                remembered = true;
-            }
-            if (limiter.count >= kPathDeadEndLimit) break;
-        }
-    }
-    if (remembered) return longest;
-    const int length = static_cast<int>(path.size());
-    if (length > limiter.longest) {
-        limiter.longest = length;
-        limiter.count = 1;
-    } else if (length == limiter.longest) {
-        ++limiter.count;
-    }
-    return path;
+    PathWalk walk(neighbourMap);
+    walk.path() = std::move(path);
+    std::vector<int> out;
+    walk.walk(limiter, out);
+    return out;
 }
 
 std::vector<int> AutoBattleController::getAllClearPair(const std::vector<int>& rainbows,
