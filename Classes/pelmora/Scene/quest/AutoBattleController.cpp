@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -498,9 +499,6 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     grouped.assign(colours.size(), 0);
     std::vector<int>& stack = _scratchStack;
     std::vector<int>& members = _scratchMembers;
-    // Every group has a cell of its own: one allocation for the list.
-    groups.reserve(static_cast<std::size_t>(
-        std::count_if(colours.begin(), colours.end(), [](int c) { return c != kNoCell; })));
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     for (std::size_t start = 0; start < colours.size(); ++start) {
@@ -621,8 +619,7 @@ namespace {
 class PathWalk {
 public:
     using NeighbourMap = std::map<int, std::vector<int>>;
-    explicit PathWalk(const NeighbourMap& neighbourMap)
-        : _map(neighbourMap), _goal(neighbourMap.size()), _levels(neighbourMap.size() + 2) {}
+    explicit PathWalk(const NeighbourMap& neighbourMap) : _map(neighbourMap), _goal(neighbourMap.size()) {}
 
     std::vector<int>& path() { return _path; }
 
@@ -633,8 +630,11 @@ public:
             out = _path;
             return;
         }
-        // Paths never repeat a member, so the depth stays within the levels.
-        Level& level = _levels[std::min(_path.size(), _levels.size() - 1)];
+        // A level per path length, made when first reached; the deeper ones it makes later
+        // leave it where it is.
+        while (_levels.size() <= _path.size())
+            _levels.emplace_back();
+        Level& level = _levels[_path.size()];
         level.longest.clear();
         bool remembered = false;
         auto it = _map.find(_path.back());
@@ -681,7 +681,7 @@ private:
     };
     const NeighbourMap& _map;
     std::size_t _goal;
-    std::vector<Level> _levels;
+    std::deque<Level> _levels;
     std::vector<int> _path;
 };
 
