@@ -195,6 +195,10 @@ bool ParticleSystem::addParticle() {
 }
 
 void ParticleSystem::initParticle(Particle& p) {
+    initParticle(p, _positionType == PositionType::FREE ? convertToWorldSpace(Vec2::ZERO) : Vec2::ZERO);
+}
+
+void ParticleSystem::initParticle(Particle& p, const Vec2& emitterInWorld) {
     p.timeToLive = std::max(0.f, _life + _lifeVar * random11());
     p.pos.x = _sourcePosition.x + _posVar.x * random11();
     p.pos.y = _sourcePosition.y + _posVar.y * random11();
@@ -223,7 +227,7 @@ void ParticleSystem::initParticle(Particle& p) {
     p.rotation = startA;
     p.deltaRotation = (endA - startA) / ttl;
     if (_positionType == PositionType::FREE) {
-        p.startPos = convertToWorldSpace(Vec2::ZERO);
+        p.startPos = emitterInWorld;
     } else if (_positionType == PositionType::RELATIVE) {
         p.startPos = _position;
     } else {
@@ -266,19 +270,30 @@ void ParticleSystem::update(float dt) {
     if (_isActive && _emissionRate > 0) {
         float rate = 1.f / _emissionRate;
         if (_particleCount < _totalParticles) _emitCounter += dt;
-        while (_particleCount < _totalParticles && _emitCounter > rate) {
-            addParticle();
-            _emitCounter -= rate;
+        if (_particleCount < _totalParticles && _emitCounter > rate) {
+            // Nothing moves the emitter during one step: its place in the world is looked up
+            // once for all the particles the step brings.
+            const Vec2 emitterInWorld =
+                _positionType == PositionType::FREE ? convertToWorldSpace(Vec2::ZERO) : Vec2::ZERO;
+            while (_particleCount < _totalParticles && _emitCounter > rate) {
+                initParticle(_particles[static_cast<std::size_t>(_particleCount)], emitterInWorld);
+                ++_particleCount;
+                _emitCounter -= rate;
+            }
         }
         _elapsed += dt;
         if (_duration != DURATION_INFINITY && _duration < _elapsed) stopSystem();
     }
+    // Read once per step: the stores into the particles could otherwise alias them.
+    const bool gravityMode = _emitterMode == Mode::GRAVITY;
+    const Vec2 gravity = _gravity;
+    const bool yFlipped = _yCoordFlipped;
     int i = 0;
     while (i < _particleCount) {
         Particle& p = _particles[static_cast<std::size_t>(i)];
         p.timeToLive -= dt;
         if (p.timeToLive > 0) {
-            if (_emitterMode == Mode::GRAVITY) {
+            if (gravityMode) {
                 Vec2 radial;
                 if (p.pos.x != 0 || p.pos.y != 0) radial = p.pos.getNormalized();
                 Vec2 tangential = radial;
@@ -287,17 +302,17 @@ void ParticleSystem::update(float dt) {
                 tangential.x = -tangential.y;
                 tangential.y = newy;
                 tangential *= p.tangentialAccel;
-                Vec2 tmp = (radial + tangential + _gravity) * dt;
+                Vec2 tmp = (radial + tangential + gravity) * dt;
                 p.dir += tmp;
                 tmp = p.dir * dt;
-                if (!_yCoordFlipped) tmp.y = -tmp.y;
+                if (!yFlipped) tmp.y = -tmp.y;
                 p.pos += tmp;
             } else {
                 p.angle += p.degreesPerSecond * dt;
                 p.radius += p.deltaRadius * dt;
                 p.pos.x = -std::cos(p.angle) * p.radius;
                 p.pos.y = -std::sin(p.angle) * p.radius;
-                if (!_yCoordFlipped) p.pos.y = -p.pos.y;
+                if (!yFlipped) p.pos.y = -p.pos.y;
             }
             p.color.r += p.deltaColor.r * dt;
             p.color.g += p.deltaColor.g * dt;

@@ -174,6 +174,8 @@ public:
 protected:
     bool addParticle();
     void initParticle(Particle& p);
+    // emitterInWorld: the emitter's origin in the world, what a free particle starts from.
+    void initParticle(Particle& p, const Vec2& emitterInWorld);
     float random11();
     void updateBlendFunc();
 

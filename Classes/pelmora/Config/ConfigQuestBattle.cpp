@@ -576,6 +576,7 @@ std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard)
     if (recoveryPiecesOnBoard > 1) c *= 0.25f;
     if (isPuzzleMission) c = 0.0f;
     std::vector<float> weights;
+    weights.reserve(configPanelProbs.size());
     const int rest = 10000 - recovery;
     for (const PanelProb& p : configPanelProbs) {
         if (p.panelType == kRecoveryPanelType) {

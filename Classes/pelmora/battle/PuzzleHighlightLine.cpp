@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/2d/Sprite.h"
@@ -62,16 +63,16 @@ engine::Sprite* takeDot(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* t
 } // namespace
 
 void PuzzleHighlightLine::recycleDots(DotPool& pool) {
-    // The dots are the children below the end balls. Last first: each one is then at the end
-    // of the children.
-    const std::vector<engine::Node*> children = getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if ((*it)->getLocalZOrder() != kDotZOrder) continue;
-        auto* dot = dynamic_cast<engine::Sprite*>(*it);
-        if (!dot) continue;
+    // Last first, as they stand among the children: each one is then found near the end.
+    for (auto it = m_dots.rbegin(); it != m_dots.rend(); ++it) {
+        engine::Sprite* dot = it->get();
+        if (dot->getParent() != this) continue;
+        const auto at = std::find(_children.rbegin(), _children.rend(), dot);
+        if (at == _children.rend()) continue;
         if (pool.size() < kDotPoolLimit) pool.emplace_back(dot);
-        removeChild(dot, true);
+        detachChild(dot, static_cast<std::size_t>(_children.rend() - at - 1), true);
     }
+    m_dots.clear();
 }
 
 void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool) {
@@ -98,6 +99,7 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         dot->setScale(kDotScale);
         dot->setOpacity(kDotOpacity);
         addChild(dot, kDotZOrder);
+        m_dots.emplace_back(dot);
     }
     for (const engine::Vec2& end : {startPos, endPos}) {
         engine::Sprite* ball = engine::Sprite::create(kEndBall);

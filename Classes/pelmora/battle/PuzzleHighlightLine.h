@@ -43,4 +43,6 @@ private:
     engine::Vec2 m_endMatrix;
     engine::Texture2D* m_texture = nullptr; // retained
     engine::Vec2 m_step;
+    // The dots setupView put on the line, in the order it added them.
+    std::vector<engine::RefPtr<engine::Sprite>> m_dots;
 };

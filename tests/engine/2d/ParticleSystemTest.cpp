@@ -185,6 +185,38 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhoParticlesFollow) {
     }
 }
 
+TEST_F(ParticleSystemTest, FreeParticlesStartWhereTheEmitterWasInTheStepOfTheirBirth) {
+    // Several particles a step, and the emitter's parent moves between the steps.
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    ParticleSystemQuad* p = ParticleSystemQuad::create(plist);
+    p->setPositionType(ParticleSystem::PositionType::FREE);
+    p->setTotalParticles(100);
+    p->setDuration(ParticleSystem::DURATION_INFINITY);
+    p->setLife(100);
+    p->setLifeVar(0);
+    p->setEmissionRate(600);
+    parent->addChild(p);
+    std::vector<Vec2> origins;
+    std::vector<int> counts;
+    for (int step = 0; step < 3; ++step) {
+        parent->setPosition(Vec2(40.f * static_cast<float>(step), 10.f * static_cast<float>(step)));
+        origins.push_back(p->convertToWorldSpace(Vec2::ZERO));
+        frames(1);
+        counts.push_back(p->getParticleCount());
+    }
+    ASSERT_GT(counts[0], 1);
+    ASSERT_GT(counts[2], counts[1]);
+    ASSERT_GT(counts[1], counts[0]);
+    int born = 0;
+    for (int step = 0; step < 3; ++step) {
+        for (; born < counts[static_cast<std::size_t>(step)]; ++born)
+            EXPECT_TRUE(p->getParticle(born).startPos.equals(origins[static_cast<std::size_t>(step)]))
+                << "particle " << born << " of step " << step;
+    }
+    parent->removeFromParent();
+}
+
 TEST_F(ParticleSystemTest, AlphaCanFollowTheEmittersDisplayedOpacity) {
     Node* ui = Node::create();
     ui->setCascadeOpacityEnabled(true);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -404,10 +405,15 @@ std::vector<PeaceView*> AutoBattleController::getAllPieceOf(int kind) const {
 }
 
 PeaceView* AutoBattleController::getBombPiece() const {
-    const std::vector<PeaceView*> bombs = getAllPieceOf(PIECE_KIND_BOMB);
-    for (PeaceView* b : bombs)
-        if (b->isEnhancedBomb()) return b;
-    return bombs.empty() ? nullptr : bombs.front();
+    // The first enhanced bomb, else the first bomb.
+    if (!_battle) return nullptr;
+    PeaceView* first = nullptr;
+    for (PeaceView* p : _battle->getPeaceViewList()) {
+        if (!live(p) || p->kind != PIECE_KIND_BOMB) continue;
+        if (p->isEnhancedBomb()) return p;
+        if (!first) first = p;
+    }
+    return first;
 }
 
 int AutoBattleController::convertPrinceAttributeToPieceColor(int attr) {
@@ -427,7 +433,7 @@ void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& att
 
 bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
     if (!_battle || !live(piece) || !piece->getParent()) return false;
-    const std::vector<PeaceView*> board = _battle->getPeaceViewList();
+    const std::vector<PeaceView*>& board = _battle->getPeaceViewList();
     return std::find(board.begin(), board.end(), piece) != board.end();
 }
 
@@ -445,11 +451,12 @@ int AutoBattleController::calculateSortScore(int colorType, int count) {
 
 std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGroup() const {
     if (!_battle) return {};
-    const std::vector<PeaceView*> pieces = _battle->getPeaceViewList();
+    const std::vector<PeaceView*>& pieces = _battle->getPeaceViewList();
     // Runs on every automatic move: the cells go straight into a board-sized table, the
     // last piece on a cell winning as in the map; a piece off the table takes the map.
     const std::size_t size = tableSize();
-    std::vector<int> colours(size, kNoCell);
+    std::vector<int>& colours = _scratchColours;
+    colours.assign(size, kNoCell);
     bool fits = size > 0;
     for (const PeaceView* p : pieces) {
         if (!fits) break;
@@ -488,20 +495,22 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
     // answers, by a flood over the table.
     std::vector<PieceGroup> groups;
-    std::vector<char> grouped(colours.size(), 0);
-    std::vector<int> stack;
+    std::vector<char>& grouped = _scratchGrouped;
+    grouped.assign(colours.size(), 0);
+    std::vector<int>& stack = _scratchStack;
+    std::vector<int>& members = _scratchMembers;
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     for (std::size_t start = 0; start < colours.size(); ++start) {
         if (colours[start] == kNoCell || grouped[start]) continue;
         const int color = colours[start];
-        PieceGroup group{color, {}};
         grouped[start] = 1;
         stack.assign(1, static_cast<int>(start));
+        members.clear();
         while (!stack.empty()) {
             const int cell = stack.back();
             stack.pop_back();
-            group.members.push_back(cell);
+            members.push_back(cell);
             const CellNeighbours& next = around[static_cast<std::size_t>(cell)];
             for (int i = 0; i < next.count; ++i) {
                 const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
@@ -510,8 +519,8 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
                 stack.push_back(static_cast<int>(n));
             }
         }
-        std::sort(group.members.begin(), group.members.end());
-        groups.push_back(std::move(group));
+        std::sort(members.begin(), members.end());
+        groups.push_back({color, std::vector<int>(members.begin(), members.end())});
     }
     return groups;
 }
@@ -603,6 +612,81 @@ AutoBattleController::createNeighborIndexMap(const std::vector<int>& members) co
     return map;
 }
 
+namespace {
+
+// The depth-first walk of findPath on one path that grows and shrinks in place: each depth
+// keeps its two answer buffers, so a walk copies only where an answer is handed up.
+class PathWalk {
+public:
+    using NeighbourMap = std::map<int, std::vector<int>>;
+    explicit PathWalk(const NeighbourMap& neighbourMap) : _map(neighbourMap), _goal(neighbourMap.size()) {}
+
+    std::vector<int>& path() { return _path; }
+
+    // What findPath answers for path(), into out; path() is as it was afterwards.
+    void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
+        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        if (limiter.count >= kLimit || _path.empty()) {
+            out = _path;
+            return;
+        }
+        // A level per path length, made when first reached; the deeper ones it makes later
+        // leave it where it is.
+        while (_levels.size() <= _path.size())
+            _levels.emplace_back();
+        Level& level = _levels[_path.size()];
+        level.longest.clear();
+        bool remembered = false;
+        auto it = _map.find(_path.back());
+        if (it != _map.end()) {
+            for (int n : it->second) {
+                if (contains(_path, n)) continue;
+                _path.push_back(n);
+                if (_path.size() == _goal) {
+                    out = _path;
+                    _path.pop_back();
+                    return;
+                }
+                walk(limiter, level.sub);
+                _path.pop_back();
+                if (level.sub.size() == _goal) {
+                    out = level.sub;
+                    return;
+                }
+                if (level.sub.size() > level.longest.size()) {
+                    std::swap(level.longest, level.sub);
+                    remembered = true;
+                }
+                if (limiter.count >= kLimit) break;
+            }
+        }
+        if (remembered) {
+            out = level.longest;
+            return;
+        }
+        const int length = static_cast<int>(_path.size());
+        if (length > limiter.longest) {
+            limiter.longest = length;
+            limiter.count = 1;
+        } else if (length == limiter.longest) {
+            ++limiter.count;
+        }
+        out = _path;
+    }
+
+private:
+    struct Level {
+        std::vector<int> longest;
+        std::vector<int> sub;
+    };
+    const NeighbourMap& _map;
+    std::size_t _goal;
+    std::deque<Level> _levels;
+    std::vector<int> _path;
+};
+
+} // namespace
+
 std::vector<int>
 AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const {
     if (neighbourMap.empty()) return {};
@@ -613,10 +697,13 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
                      [&](int a, int b) { return neighbourMap.at(a).size() < neighbourMap.at(b).size(); });
     FindPathLimiter limiter;
     std::vector<int> best;
+    PathWalk walk(neighbourMap);
+    std::vector<int> path;
     for (int m : order) {
-        std::vector<int> path = findPath(neighbourMap, {m}, limiter);
+        walk.path().assign(1, m);
+        walk.walk(limiter, path);
         if (path.size() == neighbourMap.size()) return path;
-        if (path.size() > best.size()) best = std::move(path);
+        if (path.size() > best.size()) best = path;
         if (limiter.count >= kPathDeadEndLimit) break;
     }
     return best;
@@ -624,34 +711,11 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 std::vector<int> AutoBattleController::findPath(const std::map<int, std::vector<int>>& neighbourMap,
                                                 std::vector<int> path, FindPathLimiter& limiter) const {
-    if (limiter.count >= kPathDeadEndLimit) return path;
-    std::vector<int> longest;
-    bool remembered = false;
-    auto it = neighbourMap.find(path.back());
-    if (it != neighbourMap.end()) {
-        for (int n : it->second) {
-            if (contains(path, n)) continue;
-            std::vector<int> next = path;
-            next.push_back(n);
-            if (next.size() == neighbourMap.size()) return next;
-            std::vector<int> sub = findPath(neighbourMap, std::move(next), limiter);
-            if (sub.size() == neighbourMap.size()) return sub;
-            if (sub.size() > longest.size()) {
-                longest = std::move(sub);
-                remembered = true;
-            }
-            if (limiter.count >= kPathDeadEndLimit) break;
-        }
-    }
-    if (remembered) return longest;
-    const int length = static_cast<int>(path.size());
-    if (length > limiter.longest) {
-        limiter.longest = length;
-        limiter.count = 1;
-    } else if (length == limiter.longest) {
-        ++limiter.count;
-    }
-    return path;
+    PathWalk walk(neighbourMap);
+    walk.path() = std::move(path);
+    std::vector<int> out;
+    walk.walk(limiter, out);
+    return out;
 }
 
 std::vector<int> AutoBattleController::getAllClearPair(const std::vector<int>& rainbows,

@@ -157,4 +157,9 @@ private:
     // The chain being traced; held, since the board may drop a piece before its turn comes.
     std::vector<engine::RefPtr<PeaceView>> _pendingPieces;
     mutable std::vector<CellNeighbours> _neighbourTable;
+    // Buffers of the group search, kept between moves so that a move allocates no tables.
+    mutable std::vector<int> _scratchColours;
+    mutable std::vector<char> _scratchGrouped;
+    mutable std::vector<int> _scratchStack;
+    mutable std::vector<int> _scratchMembers;
 };

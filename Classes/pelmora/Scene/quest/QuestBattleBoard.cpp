@@ -427,15 +427,15 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
                                                                        const std::map<int, int>& gaps) {
     std::map<int, std::vector<PeaceView*>> fresh;
     if (!_pieceBoard) return fresh;
-    for (const auto& [x, cells] : questboard::newPeaceCells(*_pieceBoard, gaps)) {
-        for (const questboard::Cell& cell : cells) {
-            ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
-            if (!lib) continue;
-            PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
-            if (!piece) continue;
-            if (_config) piece->setID(_config->generatePeaceID());
-            fresh[x].push_back(piece);
-        }
+    std::vector<questboard::Cell> cells;
+    questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
+    for (const questboard::Cell& cell : cells) {
+        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
+        if (!lib) continue;
+        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
+        if (!piece) continue;
+        if (_config) piece->setID(_config->generatePeaceID());
+        fresh[cell.x].push_back(piece);
     }
     return fresh;
 }

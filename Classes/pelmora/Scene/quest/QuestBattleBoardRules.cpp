@@ -371,7 +371,9 @@ bool isGroupKind(int kind) {
 // automatic move, so nothing is allocated per cell or per group.
 class GroupScan {
 public:
-    GroupScan(const PeaceBoardLayer& board, const Pieces& pieces)
+    // stopAt > 0: the scan stops as soon as one group holds that many cells (reached() then
+    // says so); the groups are then incomplete and only good for that answer.
+    GroupScan(const PeaceBoardLayer& board, const Pieces& pieces, std::size_t stopAt = 0)
         : grid(board, pieces), _rows(std::max(board.row, 0)), _owner(cellCount(board), 0),
           _next(cellCount(board), -1), _groups(cellCount(board) + 1, Group{}) {
         const int columns = std::max(board.column, 0);
@@ -397,6 +399,10 @@ public:
                     const PeaceView* neighbour = grid.at(nx, ny);
                     if (!isLive(neighbour) || neighbour->colorType != piece->colorType) continue;
                     merge(id, other);
+                    if (stopAt > 0 && size(id) >= stopAt) {
+                        _reached = true;
+                        return;
+                    }
                 }
             }
         }
@@ -404,6 +410,7 @@ public:
 
     // Ids run from 1 to count().
     int count() const { return _count; }
+    bool reached() const { return _reached; }
     std::size_t size(int id) const { return _groups[static_cast<std::size_t>(id)].size; }
     Cell first(int id) const { return cellOf(_groups[static_cast<std::size_t>(id)].head); }
     std::vector<Cell> cells(int id) const {
@@ -470,6 +477,7 @@ private:
 
     int _rows;
     int _count = 0;
+    bool _reached = false;
     CellTable<int> _owner;
     CellTable<int> _next;
     CellTable<Group> _groups;
@@ -548,17 +556,16 @@ std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer&
 }
 
 bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
-                         const std::vector<int>& partyAttrs, bool groupSelect) {
+                         const std::vector<int>& /*partyAttrs*/, bool groupSelect) {
     // The cheap look for a hideout or bomb piece first: each answer alone makes the board
     // playable and neither draws or changes anything.
     for (const PeaceView* piece : pieces) {
         if (piece && (piece->kind == PIECE_KIND_HIDEOUT || piece->kind == PIECE_KIND_BOMB)) return true;
     }
-    {
-        const GroupScan scan(board, pieces);
-        const int offered = scan.offered(partyAttrs);
-        if (offered != 0 && scan.size(offered) >= 3) return true;
-    }
+    // With no bomb or hideout piece no group is headed by one, so the group offered to the
+    // player is one of three or more whenever any group has three: the party's colours only
+    // choose among those. The scan stops at the first such group.
+    if (GroupScan(board, pieces, 3).reached()) return true;
     if (groupSelect) return false;
     return !getEnableToClearRainbowPeaceGroupList(board, pieces).empty();
 }
@@ -726,17 +733,31 @@ FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
     return plan;
 }
 
+namespace {
+// The cells of column x that its gaps leave for new pieces, highest first.
+template <class Add>
+void columnNewCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps, int x, Add&& add) {
+    auto it = gaps.find(x);
+    const int count = it == gaps.end() ? 0 : it->second;
+    const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
+    for (int n = 2 * (count - 1); n >= 0; n -= 2)
+        add(Cell{x, n + p});
+}
+} // namespace
+
 std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps) {
     std::map<int, std::vector<Cell>> cells;
     for (int x = board.column - 1; x >= 0; --x) {
-        auto it = gaps.find(x);
-        const int count = it == gaps.end() ? 0 : it->second;
-        const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
         std::vector<Cell>& column = cells[x];
-        for (int n = 2 * (count - 1); n >= 0; n -= 2)
-            column.push_back({x, n + p});
+        columnNewCells(board, gaps, x, [&](const Cell& cell) { column.push_back(cell); });
     }
     return cells;
+}
+
+void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps,
+                         std::vector<Cell>& out) {
+    for (int x = 0; x < board.column; ++x)
+        columnNewCells(board, gaps, x, [&](const Cell& cell) { out.push_back(cell); });
 }
 
 } // namespace questboard

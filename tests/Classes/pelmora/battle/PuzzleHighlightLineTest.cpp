@@ -140,3 +140,30 @@ TEST_F(PuzzleHighlightLineTest, PooledDotsMakeTheSameLine) {
     EXPECT_TRUE(otherPool.empty()) << "a dot of another picture is let go";
     holder->removeAllChildren();
 }
+
+// Only the dots still on the line go to the pool: one taken off elsewhere stays out.
+TEST_F(PuzzleHighlightLineTest, RecyclingTakesOnlyTheDotsStillOnTheLine) {
+    PuzzleHighlightLine::DotPool pool;
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kDot, Vec2(), Vec2());
+    ASSERT_NE(line, nullptr);
+    line->setupView(Vec2(0, 0), Vec2(0, -120), &pool);
+    holder->addChild(line);
+    ASSERT_EQ(lookOf(line).dots.size(), 30u);
+    engine::RefPtr<engine::Node> moved = line->getChildren().front();
+    line->getChildren().front()->removeFromParent();
+    holder->addChild(moved.get());
+    line->getChildren()[3]->removeFromParent(); // dropped, on no node
+    line->recycleDots(pool);
+    EXPECT_EQ(pool.size(), 28u);
+    for (const auto& dot : pool) {
+        EXPECT_NE(dot.get(), moved.get());
+        EXPECT_EQ(dot->getParent(), nullptr);
+    }
+    EXPECT_EQ(moved->getParent(), holder.get());
+    EXPECT_EQ(lookOf(line).dots.size(), 0u);
+    EXPECT_EQ(lookOf(line).balls.size(), 2u);
+    line->recycleDots(pool); // nothing left to take
+    EXPECT_EQ(pool.size(), 28u);
+    holder->removeAllChildren();
+}

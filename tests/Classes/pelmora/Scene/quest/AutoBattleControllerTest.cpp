@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -93,6 +94,79 @@ TEST_F(AutoBattleAnalysisTest, PathThroughAGroup) {
     for (std::size_t i = 1; i < best.size(); ++i)
         EXPECT_TRUE(ai.isNeighbor(best[i - 1], best[i]));
     EXPECT_TRUE(ai.startFindPath({}).empty());
+}
+
+// The path search written plainly, each step on a copy of the path: the walk must answer the
+// same paths and count the same dead ends, which decide where the search gives up.
+std::vector<int> plainFindPath(const std::map<int, std::vector<int>>& map, std::vector<int> path,
+                               AutoBattleController::FindPathLimiter& limiter) {
+    constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+    if (limiter.count >= kLimit) return path;
+    std::vector<int> longest;
+    bool remembered = false;
+    for (int n : map.at(path.back())) {
+        if (std::find(path.begin(), path.end(), n) != path.end()) continue;
+        std::vector<int> next = path;
+        next.push_back(n);
+        if (next.size() == map.size()) return next;
+        std::vector<int> sub = plainFindPath(map, next, limiter);
+        if (sub.size() == map.size()) return sub;
+        if (sub.size() > longest.size()) {
+            longest = sub;
+            remembered = true;
+        }
+        if (limiter.count >= kLimit) break;
+    }
+    if (remembered) return longest;
+    const int length = static_cast<int>(path.size());
+    if (length > limiter.longest) {
+        limiter.longest = length;
+        limiter.count = 1;
+    } else if (length == limiter.longest) {
+        ++limiter.count;
+    }
+    return path;
+}
+
+TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
+    std::mt19937 rng(20261229u);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Dense blobs, thin snakes and scattered cells, as large as the groups a board has.
+        const int keep = 2 + static_cast<int>(rng() % 9);
+        std::vector<int> members;
+        for (int cell = 0; cell < 7 * kRows; ++cell)
+            if (static_cast<int>(rng() % 10) < keep) members.push_back(cell);
+        const std::size_t size = 3 + rng() % 14;
+        if (members.size() > size) {
+            const std::size_t from = rng() % (members.size() - size + 1);
+            members = std::vector<int>(members.begin() + static_cast<long>(from),
+                                       members.begin() + static_cast<long>(from + size));
+        }
+        if (members.empty()) continue;
+        const auto map = ai.createNeighborIndexMap(members);
+        AutoBattleController::FindPathLimiter mine, plain;
+        const int start = members[rng() % members.size()];
+        ASSERT_EQ(ai.findPath(map, {start}, mine), plainFindPath(map, {start}, plain));
+        EXPECT_EQ(mine.count, plain.count);
+        EXPECT_EQ(mine.longest, plain.longest);
+        // The whole search, which gives up after a number of dead ends.
+        std::vector<int> order = members;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return map.at(a).size() < map.at(b).size(); });
+        AutoBattleController::FindPathLimiter limiter;
+        std::vector<int> best;
+        for (int m : order) {
+            std::vector<int> path = plainFindPath(map, {m}, limiter);
+            if (path.size() == map.size()) {
+                best = path;
+                break;
+            }
+            if (path.size() > best.size()) best = path;
+            if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
+        }
+        EXPECT_EQ(ai.startFindPath(map), best);
+    }
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {

@@ -402,6 +402,19 @@ TEST_F(QuestBattleBoardRulesTest, FallAndNewCellsOfARefill) {
     EXPECT_TRUE(cells.at(1).empty());
     // Odd columns start on odd rows.
     EXPECT_EQ(newPeaceCells(*board, {{1, 2}}).at(1), (std::vector<Cell>{{1, 3}, {1, 1}}));
+
+    // The flat list is the map's cells in the map's order; columns off the board have none.
+    const std::map<int, int> gapSets[] = {plan.gaps, {{1, 2}}, {{0, 1}, {3, 2}, {6, 1}, {9, 4}, {-1, 2}}, {}};
+    for (const auto& gaps : gapSets) {
+        std::vector<Cell> flat;
+        for (const auto& [x, column] : newPeaceCells(*board, gaps))
+            flat.insert(flat.end(), column.begin(), column.end());
+        std::vector<Cell> listed{{5, 5}}; // appended to, not replaced
+        appendNewPeaceCells(*board, gaps, listed);
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed.front(), (Cell{5, 5}));
+        EXPECT_EQ(std::vector<Cell>(listed.begin() + 1, listed.end()), flat);
+    }
 }
 
 TEST(RandomTest, MatchesTheStandardTwisterAndDrawsInRange) {
