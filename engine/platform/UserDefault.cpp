@@ -28,6 +28,11 @@ namespace {
 const char kFileName[] = "UserDefault.xml";
 
 std::mutex g_instanceMutex;
+std::atomic<std::uint64_t> g_changes{0};
+
+void noteChange() {
+    g_changes.fetch_add(1, std::memory_order_acq_rel);
+}
 UserDefault* g_instance = nullptr;
 std::string g_pathOverride;
 std::atomic<UserDefault::SaveStep> g_crashAfter{UserDefault::SaveStep::None};
@@ -271,11 +276,17 @@ void UserDefault::setCrashAfterStepForTesting(SaveStep step) {
 
 UserDefault::UserDefault(std::string path) : _path(std::move(path)) {
     load();
+    noteChange();
 }
 
 UserDefault::~UserDefault() {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_dirty) save();
+    noteChange();
+}
+
+std::uint64_t UserDefault::changeCount() {
+    return g_changes.load(std::memory_order_acquire);
 }
 
 void UserDefault::load() {
@@ -397,6 +408,7 @@ void UserDefault::put(const char* key, Value value, bool isData) {
     std::lock_guard<std::mutex> lock(_mutex);
     _entries[key] = Entry{std::move(value), isData};
     _dirty = true;
+    noteChange();
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
@@ -474,13 +486,17 @@ void UserDefault::setDataForKey(const char* key, const Data& value) {
 void UserDefault::deleteValueForKey(const char* key) {
     if (key == nullptr) return;
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_entries.erase(key) > 0) _dirty = true;
+    if (_entries.erase(key) > 0) {
+        _dirty = true;
+        noteChange();
+    }
 }
 
 void UserDefault::removeAllEntries() {
     std::lock_guard<std::mutex> lock(_mutex);
     _entries.clear();
     _dirty = true;
+    noteChange();
     save();
 }
 

@@ -33,6 +33,10 @@ public:
     static bool isXMLFileExist();
     static void setXMLFilePath(const std::string& path);
 
+    // Moves on whenever any store's content may have changed (a set, a delete, a clear, a
+    // store made or torn down): a value read often may be kept while it stays the same.
+    static std::uint64_t changeCount();
+
     // Getters give the default when the key is absent (or null). A value stored
     // under another kind is converted as the variant converts it.
     bool getBoolForKey(const char* key, bool defaultValue = false);

@@ -281,7 +281,15 @@ long PelmoraOptionManager::getLatestAreaGroupId() {
 WRAPPER_BOOL(getBattleSpeedFlag, setBattleSpeedFlag, kBattleSpeedFlag, false)
 
 unsigned int PelmoraOptionManager::getAutoStatus() {
-    return static_cast<unsigned int>(store()->getIntegerForKey(kAuto, 0));
+    // The battle asks several times a frame: the value is kept until the settings change.
+    // The count is read first, so a change made while reading is picked up next time.
+    const std::uint64_t changes = engine::UserDefault::changeCount();
+    if (!_autoStatusKept || changes != _autoStatusChanges) {
+        _autoStatus = static_cast<unsigned int>(store()->getIntegerForKey(kAuto, 0));
+        _autoStatusChanges = changes;
+        _autoStatusKept = true;
+    }
+    return _autoStatus;
 }
 void PelmoraOptionManager::setAutoStatus(unsigned int mode, bool f) {
     store()->setIntegerForKey(kAuto, static_cast<int>(mode));

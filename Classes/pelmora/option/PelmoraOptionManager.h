@@ -3,6 +3,7 @@
 // speeds, notices, battle options, saved search choices, "new" marks. Keys marked
 // "wrapper" go through CNUserDefault (a few of those are per account), the others
 // straight to the store; every getter reads the store, nothing is cached.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +184,11 @@ public:
 
 private:
     PelmoraOptionManager() = default;
+
+    // getAutoStatus's value and the settings' change count it was read at.
+    unsigned int _autoStatus = 0;
+    std::uint64_t _autoStatusChanges = 0;
+    bool _autoStatusKept = false;
 };
 
 // The list of running events whose information popup has been shown.

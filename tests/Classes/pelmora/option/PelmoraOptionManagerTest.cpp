@@ -54,6 +54,34 @@ TEST_F(OptionTest, DefaultsOfAFreshInstallation) {
     EXPECT_TRUE(o->getAwardShowPrinceSwipeEnable());
 }
 
+// The battle reads the automatic-play mode several times a frame, so the option keeps
+// it; every way the store can change must still show at the next read.
+TEST_F(OptionTest, TheAutomaticModeFollowsEveryChangeOfTheStore) {
+    auto* o = PelmoraOptionManager::getInstance();
+    EXPECT_EQ(o->getAutoStatus(), 0u);
+    o->setAutoStatus(2, false);
+    EXPECT_EQ(o->getAutoStatus(), 2u);
+    store()->setIntegerForKey("pelmora:auto", 1);
+    EXPECT_EQ(o->getAutoStatus(), 1u);
+    store()->deleteValueForKey("pelmora:auto");
+    EXPECT_EQ(o->getAutoStatus(), 0u);
+    store()->setStringForKey("pelmora:auto", "2");
+    EXPECT_EQ(o->getAutoStatus(), 2u);
+    store()->removeAllEntries();
+    EXPECT_EQ(o->getAutoStatus(), 0u);
+
+    // A store read again from its file: the value on disk, not the one last read.
+    o->setAutoStatus(1, true);
+    EXPECT_EQ(o->getAutoStatus(), 1u);
+    const std::string path = engine::UserDefault::getXMLFilePath();
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setXMLFilePath(path + ".other");
+    EXPECT_EQ(o->getAutoStatus(), 0u);
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setXMLFilePath(path);
+    EXPECT_EQ(o->getAutoStatus(), 1u);
+}
+
 TEST_F(OptionTest, KeysAndRoutes) {
     auto* o = PelmoraOptionManager::getInstance();
     PlatformUtils::set64AccoutId("5");
