@@ -59,7 +59,9 @@ SharedDocument parseDocument(const char* bytes, std::size_t size) {
 
 // Parsed layout files by full path. Effects read the same few files every turn; an
 // entry serves only while the file has the same identity, size and modification time,
-// and all go when the file utilities forget their resolved paths.
+// and all go when the file utilities forget their resolved paths. The file is looked at
+// again only after a change was noted somewhere (the app's writers all note theirs), so
+// the many reads between two writes cost no look at the disk.
 class DocumentCache {
 public:
     struct Stamp {
@@ -71,6 +73,13 @@ public:
         bool operator==(const Stamp&) const = default;
     };
 
+    // What a lookup learnt of the file, for store.
+    struct Check {
+        std::uint64_t notices = 0; // the change notices counted before the file was looked at
+        bool regular = false;      // it was looked at and is a regular file
+        Stamp stamp;
+    };
+
     // The file's stamp; false when it is not a regular file here.
     static bool stampOf(const std::string& fullPath, Stamp& stamp) {
         struct stat st {};
@@ -80,23 +89,40 @@ public:
         return true;
     }
 
-    SharedDocument find(const std::string& fullPath, const Stamp& stamp) {
+    // The parse of the file while it is the one it was read from; null when there is
+    // none or the file changed. check.regular is set only when the file was looked at.
+    SharedDocument find(const std::string& fullPath, Check& check) {
+        // Counted first: a change noted while the file is being looked at is looked at next time.
+        check.notices = FileUtils::changeNoticeCount();
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            dropIfStaleLocked();
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.checkedAt == check.notices) {
+                it->second.lastUse = ++_useClock;
+                return it->second.doc;
+            }
+        }
+        check.regular = stampOf(fullPath, check.stamp);
         std::lock_guard<std::mutex> lock(_mutex);
         dropIfStaleLocked();
         auto it = _entries.find(fullPath);
         if (it == _entries.end()) return nullptr;
-        if (!(it->second.stamp == stamp)) {
+        if (!check.regular || !(it->second.stamp == check.stamp)) {
             _entries.erase(it);
             return nullptr;
         }
+        it->second.checkedAt = check.notices;
         it->second.lastUse = ++_useClock;
         return it->second.doc;
     }
 
-    void store(const std::string& fullPath, const Stamp& stamp, SharedDocument doc) {
+    void store(const std::string& fullPath, const Check& check, SharedDocument doc) {
         // A file changed within the last moments may change again inside the same
         // timestamp tick, unseen by the stamp: it is read again until it settles.
-        if (stamp.mtimeSec + kSettleSeconds >= static_cast<std::int64_t>(std::time(nullptr))) return;
+        if (!check.regular ||
+            check.stamp.mtimeSec + kSettleSeconds >= static_cast<std::int64_t>(std::time(nullptr)))
+            return;
         std::lock_guard<std::mutex> lock(_mutex);
         dropIfStaleLocked();
         if (_entries.size() >= kMaxEntries && !_entries.count(fullPath)) {
@@ -106,7 +132,7 @@ public:
                 });
             _entries.erase(oldest);
         }
-        _entries[fullPath] = Entry{stamp, std::move(doc), ++_useClock};
+        _entries[fullPath] = Entry{check.stamp, check.notices, std::move(doc), ++_useClock};
     }
 
 private:
@@ -115,6 +141,7 @@ private:
 
     struct Entry {
         Stamp stamp;
+        std::uint64_t checkedAt = 0; // the change notice count when the stamp was last compared
         SharedDocument doc;
         std::uint64_t lastUse = 0;
     };
@@ -152,10 +179,10 @@ Load loadDocument(const std::string& name, SharedDocument& doc) {
     std::string full = fu->fullPathForFilename(name);
     if (full.empty()) return Load::Unreadable;
     // A replacement file utility may serve bytes that are not the file's own.
-    DocumentCache::Stamp stamp;
-    const bool cacheable = typeid(*fu) == typeid(FileUtils) && DocumentCache::stampOf(full, stamp);
+    const bool cacheable = typeid(*fu) == typeid(FileUtils);
+    DocumentCache::Check check;
     if (cacheable) {
-        doc = documentCache().find(full, stamp);
+        doc = documentCache().find(full, check);
         if (doc) return Load::Ok;
     }
     Data data = fu->getDataFromFile(full);
@@ -163,7 +190,7 @@ Load loadDocument(const std::string& name, SharedDocument& doc) {
     doc = parseDocument(reinterpret_cast<const char*>(data.getBytes()),
                         static_cast<std::size_t>(data.getSize()));
     if (!doc) return Load::BadJson;
-    if (cacheable) documentCache().store(full, stamp, doc);
+    if (cacheable) documentCache().store(full, check, doc);
     return Load::Ok;
 }
 
@@ -204,7 +231,21 @@ struct LayoutReader::FileState {
     Node* root = nullptr;
     Size parentSize;
     LayoutAnimationManager* manager = nullptr;
-    std::unordered_map<int, Node*> nodesById;
+    std::vector<std::pair<int, Node*>> nodesById; // a file has few; a repeated id names the last node
+
+    void setNodeId(int id, Node* node) {
+        for (auto& entry : nodesById)
+            if (entry.first == id) {
+                entry.second = node;
+                return;
+            }
+        nodesById.emplace_back(id, node);
+    }
+    Node* nodeWithId(int id) const {
+        for (const auto& entry : nodesById)
+            if (entry.first == id) return entry.second;
+        return nullptr;
+    }
 };
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
@@ -402,7 +443,7 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
 void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
     const cJSON* id = cJSON_GetObjectItemCaseSensitive(json, "id");
-    if (cJSON_IsNumber(id)) state.nodesById[id->valueint] = node;
+    if (cJSON_IsNumber(id)) state.setNodeId(id->valueint, node);
 
     const cJSON* props = cJSON_GetObjectItemCaseSensitive(json, "properties");
     if (cJSON_IsObject(props)) {
@@ -525,14 +566,13 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
         for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
             LayoutTrack track;
             const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
-            auto found =
-                cJSON_IsNumber(nodeId) ? state.nodesById.find(nodeId->valueint) : state.nodesById.end();
-            if (found == state.nodesById.end()) {
+            Node* found = cJSON_IsNumber(nodeId) ? state.nodeWithId(nodeId->valueint) : nullptr;
+            if (!found) {
                 log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node",
                     state.file.c_str(), seq.name.c_str());
                 continue;
             }
-            track.node = found->second;
+            track.node = found;
             track.property = stringOf(t, "property");
             const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
             for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {

@@ -28,6 +28,7 @@ namespace {
 std::mutex g_instanceMutex;
 std::atomic<FileUtils*> g_instance{nullptr};
 std::atomic<std::uint64_t> g_cacheGeneration{0};
+std::atomic<std::uint64_t> g_changeNotices{0};
 
 void nextCacheGeneration() {
     g_cacheGeneration.fetch_add(1, std::memory_order_relaxed);
@@ -596,6 +597,7 @@ void FileUtils::forgetMissesLocked(const std::string* foldedBase) {
 }
 
 void FileUtils::noteFileChanged(const std::string& path) {
+    g_changeNotices.fetch_add(1, std::memory_order_acq_rel);
     const std::string base = foldedBaseName(path);
     // A folder (made, or moved in with what it holds) may answer any miss below it.
     struct stat st {};
@@ -835,6 +837,10 @@ void FileUtils::purgeCachedEntries() {
 
 std::uint64_t FileUtils::cacheGeneration() {
     return g_cacheGeneration.load(std::memory_order_relaxed);
+}
+
+std::uint64_t FileUtils::changeNoticeCount() {
+    return g_changeNotices.load(std::memory_order_acquire);
 }
 
 std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,

@@ -38,6 +38,9 @@ public:
     // search paths, resolutions or name lookups, a new instance): caches of what files
     // hold drop their entries when it has moved.
     static std::uint64_t cacheGeneration();
+    // Moves on at every noteFileChanged: a cache of what a file holds that checked the
+    // file after the count last moved may serve it without looking again.
+    static std::uint64_t changeNoticeCount();
 
     // The file's bytes as text; "" when it is not found.
     virtual std::string getStringFromFile(const std::string& filename) const;
