@@ -60,8 +60,8 @@ SharedDocument parseDocument(const char* bytes, std::size_t size) {
 // Parsed layout files by full path. Effects read the same few files every turn; an
 // entry serves only while the file has the same identity, size and modification time,
 // and all go when the file utilities forget their resolved paths. The file is looked at
-// again only after a change was noted somewhere (the app's writers all note theirs), so
-// the many reads between two writes cost no look at the disk.
+// again only after a change that may be its own was noted (the app's writers all note
+// theirs), so the many reads between two such notes cost no look at the disk.
 class DocumentCache {
 public:
     struct Stamp {
@@ -93,7 +93,7 @@ public:
     // none or the file changed. check.regular is set only when the file was looked at.
     SharedDocument find(const std::string& fullPath, Check& check) {
         // Counted first: a change noted while the file is being looked at is looked at next time.
-        check.notices = FileUtils::changeNoticeCount();
+        check.notices = FileUtils::changeNoticeCount(fullPath);
         {
             std::lock_guard<std::mutex> lock(_mutex);
             dropIfStaleLocked();

@@ -398,6 +398,11 @@ std::string taggedLayout(int tag) {
            std::to_string(tag) + "}}}";
 }
 
+// Writes the file in place without telling anyone.
+void plainWrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 // Puts the file's modification time back to a fixed moment well in the past, so that a
 // file rewritten in place looks unchanged to anything that goes by size and time.
 void setOldTime(const std::string& path) {
@@ -450,7 +455,8 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
     FileUtils::noteFileChanged(file);
     EXPECT_EQ(tagOf(), 20);
 
-    // Each of the app's writers says so when a file is in place, with nothing else done.
+    // Each of the app's writers says so when a file is in place, with nothing else done; a
+    // note of the file's name in another case, or of its folder, is heard too.
     const std::string bytes21 = taggedLayout(21);
     const std::vector<Step> writers = {
         {"atomic writer",
@@ -459,13 +465,22 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
         {"file utilities' rename",
          [&] {
              const std::string aside = dir.file("ccbi/Tagged.aside");
-             {
-                 std::ofstream out(aside, std::ios::binary);
-                 out << taggedLayout(23);
-             }
+             plainWrite(aside, taggedLayout(23));
              ASSERT_TRUE(fu->renameFile(aside, file));
          },
          23},
+        {"its name noted in another case",
+         [&] {
+             plainWrite(file, taggedLayout(24));
+             FileUtils::noteFileChanged(dir.file("ccbi/TAGGED.CCBI"));
+         },
+         24},
+        {"its folder noted",
+         [&] {
+             plainWrite(file, taggedLayout(25));
+             FileUtils::noteFileChanged(dir.file("ccbi"));
+         },
+         25},
     };
     std::time_t old = 1600000010;
     for (const Step& writer : writers) {
