@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -198,9 +200,31 @@ void logBadJson(const std::string& fileName) {
     log(LogLevel::Error, "layout: %s is not a layout file (bad JSON)", fileName.c_str());
 }
 
-std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
-    const cJSON* item = cJSON_GetObjectItemCaseSensitive(json, key);
+std::string stringValue(const cJSON* item, const std::string& fallback = "") {
     return cJSON_IsString(item) && item->valuestring ? item->valuestring : fallback;
+}
+
+std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
+    return stringValue(cJSON_GetObjectItemCaseSensitive(json, key), fallback);
+}
+
+// The first member of the object named each of keys, as a lookup of each would find it,
+// in one pass over the object.
+template <std::size_t N>
+std::array<const cJSON*, N> membersOf(const cJSON* object, const std::array<const char*, N>& keys) {
+    std::array<const cJSON*, N> found{};
+    std::size_t left = N;
+    for (const cJSON* c = object ? object->child : nullptr; c && left > 0; c = c->next) {
+        if (!c->string) continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && c->string[0] == keys[i][0] && std::strcmp(c->string, keys[i]) == 0) {
+                found[i] = c;
+                --left;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -246,6 +270,26 @@ struct LayoutReader::FileState {
             if (entry.first == id) return entry.second;
         return nullptr;
     }
+};
+
+// A node's own members, found in one pass.
+struct LayoutReader::NodeFields {
+    explicit NodeFields(const cJSON* json) {
+        static constexpr std::array<const char*, 9> kKeys = {"class",      "base",   "children", "z",   "id",
+                                                             "properties", "custom", "member",   "file"};
+        const auto m = membersOf(json, kKeys);
+        cls = m[0], base = m[1], children = m[2], z = m[3], id = m[4], properties = m[5], custom = m[6],
+        member = m[7], file = m[8];
+    }
+    const cJSON* cls;
+    const cJSON* base;
+    const cJSON* children;
+    const cJSON* z;
+    const cJSON* id;
+    const cJSON* properties;
+    const cJSON* custom;
+    const cJSON* member;
+    const cJSON* file;
 };
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
@@ -389,17 +433,19 @@ Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& paren
     return root;
 }
 
-Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) {
-    std::string className = stringOf(json, "class");
+Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state, int* z) {
+    const NodeFields fields(json);
+    if (z) *z = cJSON_IsNumber(fields.z) ? fields.z->valueint : 0;
+    std::string className = stringValue(fields.cls);
     if (className.empty()) {
         log(LogLevel::Error, "layout: %s: a node without a class; skipped", state.file.c_str());
         return nullptr;
     }
-    if (className == "LayoutFile") return readNestedFile(json, parent, state);
+    if (className == "LayoutFile") return readNestedFile(fields, parent, state);
 
     NodeLoader* loader = _library->getNodeLoader(className);
     if (!loader) {
-        std::string base = stringOf(json, "base", "Node");
+        std::string base = stringValue(fields.base, "Node");
         loader = _library->getNodeLoader(base);
         log(LogLevel::Error, "layout: %s: no loader for class \"%s\"; read as \"%s\"", state.file.c_str(),
             className.c_str(), base.c_str());
@@ -417,16 +463,16 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
     if (!state.root) state.root = node;
     if (!_documentRoot) _documentRoot = node;
 
-    applyNodeFields(json, node, parent, loader, state);
+    applyNodeFields(fields, node, parent, loader, state);
 
-    const cJSON* children = cJSON_GetObjectItemCaseSensitive(json, "children");
+    const cJSON* children = fields.children;
     if (cJSON_IsArray(children)) {
         for (const cJSON* c = children->child; c; c = c->next) {
             if (!cJSON_IsObject(c)) continue;
-            Node* child = readNode(c, node, state);
+            int childZ = 0;
+            Node* child = readNode(c, node, state, &childZ);
             if (!child) continue;
-            const cJSON* z = cJSON_GetObjectItemCaseSensitive(c, "z");
-            node->addChild(child, cJSON_IsNumber(z) ? z->valueint : 0);
+            node->addChild(child, childZ);
             child->release();
         }
     }
@@ -440,12 +486,12 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
     return node; // with one reference for the caller
 }
 
-void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader,
+void LayoutReader::applyNodeFields(const NodeFields& fields, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
-    const cJSON* id = cJSON_GetObjectItemCaseSensitive(json, "id");
+    const cJSON* id = fields.id;
     if (cJSON_IsNumber(id)) state.setNodeId(id->valueint, node);
 
-    const cJSON* props = cJSON_GetObjectItemCaseSensitive(json, "properties");
+    const cJSON* props = fields.properties;
     if (cJSON_IsObject(props)) {
         // In file order: some widgets care (text before its dimensions).
         for (const cJSON* p = props->child; p; p = p->next) {
@@ -454,7 +500,7 @@ void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, 
         }
     }
 
-    const cJSON* custom = cJSON_GetObjectItemCaseSensitive(json, "custom");
+    const cJSON* custom = fields.custom;
     if (cJSON_IsObject(custom)) {
         for (const cJSON* p = custom->child; p; p = p->next) {
             if (!p->string) continue;
@@ -488,7 +534,7 @@ void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, 
         }
     }
 
-    const cJSON* member = cJSON_GetObjectItemCaseSensitive(json, "member");
+    const cJSON* member = fields.member;
     if (cJSON_IsObject(member)) {
         std::string name = stringOf(member, "name");
         std::string target = stringOf(member, "target", "owner");
@@ -512,8 +558,8 @@ bool LayoutReader::assignMember(const std::string& target, const std::string& na
     return taken;
 }
 
-Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& state) {
-    std::string file = stringOf(json, "file");
+Node* LayoutReader::readNestedFile(const NodeFields& fields, Node* parent, FileState& state) {
+    std::string file = stringValue(fields.file);
     Node* root = nullptr;
     if (file.empty()) {
         log(LogLevel::Error, "layout: %s: a nested file without a name", state.file.c_str());
@@ -546,7 +592,7 @@ Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& s
     if (!state.root) state.root = root;
     if (!_documentRoot) _documentRoot = root;
     NodeLoader* plain = _library->getNodeLoader("Node");
-    if (plain) applyNodeFields(json, root, parent, plain, state);
+    if (plain) applyNodeFields(fields, root, parent, plain, state);
     return root; // with one reference for the caller
 }
 
@@ -577,16 +623,17 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
             const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
             for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {
                 LayoutKeyframe key;
-                const cJSON* time = cJSON_GetObjectItemCaseSensitive(k, "time");
+                static constexpr std::array<const char*, 4> kKeyframeKeys = {"time", "value", "easing",
+                                                                             "option"};
+                const auto [time, value, easingJson, opt] = membersOf(k, kKeyframeKeys);
                 key.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
-                key.value = layoutJsonToValue(cJSON_GetObjectItemCaseSensitive(k, "value"));
+                key.value = layoutJsonToValue(value);
                 bool known = true;
-                std::string easing = stringOf(k, "easing", "linear");
+                std::string easing = stringValue(easingJson, "linear");
                 key.easing = layoutEasingFromName(easing, &known);
                 if (!known)
                     log(LogLevel::Warn, "layout: %s: unknown easing \"%s\"; linear used", state.file.c_str(),
                         easing.c_str());
-                const cJSON* opt = cJSON_GetObjectItemCaseSensitive(k, "option");
                 key.easingOption = cJSON_IsNumber(opt) ? static_cast<float>(opt->valuedouble) : 0.f;
                 track.keyframes.push_back(std::move(key));
             }
