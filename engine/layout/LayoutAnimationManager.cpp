@@ -93,23 +93,39 @@ unsigned char byteOf(float f) {
 
 // Sets a property made of numbers (position, scale, skew, colour) from its i-th
 // numbers; false for any other property.
-template <class Component> bool applyComponents(Node* node, const std::string& p, Component part) {
-    if (p == "position") {
+template <class Component> bool applyComponents(Node* node, LayoutTrackProperty p, Component part) {
+    switch (p) {
+    case LayoutTrackProperty::Position:
         node->setPosition(part(0), part(1));
-    } else if (p == "scale") {
+        return true;
+    case LayoutTrackProperty::Scale:
         node->setScale(part(0), part(1));
-    } else if (p == "skew") {
+        return true;
+    case LayoutTrackProperty::Skew:
         node->setSkewX(part(0));
         node->setSkewY(part(1));
-    } else if (p == "color") {
+        return true;
+    case LayoutTrackProperty::Color:
         node->setColor(Color3B(byteOf(part(0)), byteOf(part(1)), byteOf(part(2))));
-    } else {
+        return true;
+    default:
         return false;
     }
-    return true;
 }
 
 } // namespace
+
+LayoutTrackProperty layoutTrackPropertyFromName(const std::string& name) {
+    static const std::unordered_map<std::string, LayoutTrackProperty> kNames = {
+        {"position", LayoutTrackProperty::Position},   {"scale", LayoutTrackProperty::Scale},
+        {"skew", LayoutTrackProperty::Skew},           {"color", LayoutTrackProperty::Color},
+        {"rotation", LayoutTrackProperty::Rotation},   {"rotationX", LayoutTrackProperty::RotationX},
+        {"rotationY", LayoutTrackProperty::RotationY}, {"opacity", LayoutTrackProperty::Opacity},
+        {"visible", LayoutTrackProperty::Visible},
+    };
+    auto it = kNames.find(name);
+    return it == kNames.end() ? LayoutTrackProperty::Other : it->second;
+}
 
 LayoutEasing layoutEasingFromName(const std::string& name, bool* known) {
     static const std::unordered_map<std::string, LayoutEasing> kNames = {
@@ -230,6 +246,7 @@ void LayoutAnimationManager::addSequence(LayoutSequence sequence) {
     for (LayoutTrack& t : sequence.tracks) {
         std::stable_sort(t.keyframes.begin(), t.keyframes.end(),
                          [](const LayoutKeyframe& a, const LayoutKeyframe& b) { return a.time < b.time; });
+        t.kind = layoutTrackPropertyFromName(t.property);
         t.retained = t.node && t.node != _rootNode;
         if (t.retained) t.node->retain();
     }
@@ -295,18 +312,28 @@ void LayoutAnimationManager::start(int index, float tween) {
             Node* n = t.node;
             Value now;
             if (n) {
-                if (t.property == "position")
+                switch (t.kind) {
+                case LayoutTrackProperty::Position:
                     now = ValueVector{Value(n->getPositionX()), Value(n->getPositionY())};
-                else if (t.property == "scale")
+                    break;
+                case LayoutTrackProperty::Scale:
                     now = ValueVector{Value(n->getScaleX()), Value(n->getScaleY())};
-                else if (t.property == "rotation")
+                    break;
+                case LayoutTrackProperty::Rotation:
                     now = Value(n->getRotation());
-                else if (t.property == "opacity")
+                    break;
+                case LayoutTrackProperty::Opacity:
                     now = Value(static_cast<int>(n->getOpacity()));
-                else if (t.property == "skew")
+                    break;
+                case LayoutTrackProperty::Skew:
                     now = ValueVector{Value(n->getSkewX()), Value(n->getSkewY())};
-                else if (t.property == "color")
+                    break;
+                case LayoutTrackProperty::Color:
                     now = ValueVector{Value(n->getColor().r), Value(n->getColor().g), Value(n->getColor().b)};
+                    break;
+                default:
+                    break;
+                }
             }
             _tweenFrom.push_back(now.isNull() && !t.keyframes.empty() ? t.keyframes.front().value : now);
         }
@@ -357,7 +384,7 @@ void LayoutAnimationManager::tick(float dt) {
         for (std::size_t i = 0; i < seq.tracks.size() && i < _tweenFrom.size(); ++i) {
             const LayoutTrack& track = seq.tracks[i];
             if (track.keyframes.empty()) continue;
-            applyBlend(track.node, track.property, _tweenFrom[i], track.keyframes.front().value, t);
+            applyBlend(track.node, track, _tweenFrom[i], track.keyframes.front().value, t);
         }
         if (_tweenElapsed + kEpsilon < _tweenDuration) return;
         applyAt(0);
@@ -376,7 +403,7 @@ void LayoutAnimationManager::applyAt(double time) {
     if (_running < 0) return;
     const auto& tracks = _sequences[static_cast<std::size_t>(_running)].tracks;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i].property == "visible") {
+        if (tracks[i].kind == LayoutTrackProperty::Visible) {
             applyVisibleTrack(i, time);
         } else {
             applyTrack(tracks[i], time);
@@ -410,7 +437,7 @@ void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
     while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time)
         ++i;
     if (i + 1 >= k.size()) {
-        applyValue(track.node, track.property, k.back().value);
+        applyValue(track.node, track, k.back().value);
         return;
     }
     const LayoutKeyframe& a = k[i];
@@ -418,36 +445,46 @@ void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
     float span = b.time - a.time;
     float t = span > 0.f ? static_cast<float>((time - a.time) / span) : 1.f;
     t = std::clamp(t, 0.f, 1.f);
-    applyBlend(track.node, track.property, a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t));
+    applyBlend(track.node, track, a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t));
 }
 
 // applyValue(node, p, lerp(a, b, t)): the tween of every frame sets the node's own
 // properties straight from the two keyframes, without a tweened value in between.
-void LayoutAnimationManager::applyBlend(Node* node, const std::string& p, const Value& a, const Value& b,
+void LayoutAnimationManager::applyBlend(Node* node, const LayoutTrack& track, const Value& a, const Value& b,
                                         float t) {
     if (!node) return;
-    if (!applyComponents(node, p, [&](std::size_t i) { return lerpComponent(a, b, t, i); }))
-        applyValue(node, p, lerp(a, b, t));
+    if (applyComponents(node, track.kind, [&](std::size_t i) { return lerpComponent(a, b, t, i); })) return;
+    // A value that changes in a step is set as its keyframe has it, without a copy.
+    if ((isNumeric(a) && isNumeric(b)) || tweensAsList(a, b))
+        applyValue(node, track, lerp(a, b, t));
+    else
+        applyValue(node, track, t >= 1.f ? b : a);
 }
 
-void LayoutAnimationManager::applyValue(Node* node, const std::string& p, const Value& v) {
+void LayoutAnimationManager::applyValue(Node* node, const LayoutTrack& track, const Value& v) {
     if (!node) return;
-    if (applyComponents(node, p, [&](std::size_t i) { return component(v, i); })) return;
-    if (p == "rotation") {
+    if (applyComponents(node, track.kind, [&](std::size_t i) { return component(v, i); })) return;
+    switch (track.kind) {
+    case LayoutTrackProperty::Rotation:
         node->setRotation(v.asFloat());
-    } else if (p == "rotationX") {
+        break;
+    case LayoutTrackProperty::RotationX:
         node->setRotationSkewX(v.asFloat());
-    } else if (p == "rotationY") {
+        break;
+    case LayoutTrackProperty::RotationY:
         node->setRotationSkewY(v.asFloat());
-    } else if (p == "opacity") {
+        break;
+    case LayoutTrackProperty::Opacity:
         node->setOpacity(byteOf(v.asFloat()));
-    } else if (p == "visible") {
+        break;
+    case LayoutTrackProperty::Visible:
         if (node->isVisible() != v.asBool()) node->setVisible(v.asBool());
-    } else {
-        auto it = appliers().find(p);
-        if (it != appliers().end()) {
-            it->second(node, v);
-        }
+        break;
+    default: {
+        auto it = appliers().find(track.property);
+        if (it != appliers().end()) it->second(node, v);
+        break;
+    }
     }
 }
 

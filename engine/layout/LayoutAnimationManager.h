@@ -52,11 +52,26 @@ struct LayoutKeyframe {
     float easingOption = 0.f;
 };
 
+// The node properties a timeline sets itself; anything else goes to a registered applier.
+enum class LayoutTrackProperty : unsigned char {
+    Other,
+    Position,
+    Scale,
+    Skew,
+    Color,
+    Rotation,
+    RotationX,
+    RotationY,
+    Opacity,
+    Visible,
+};
+
 struct LayoutTrack {
     Node* node = nullptr;
     bool retained = false; // every node but the root is kept by its tracks
     std::string property;
-    std::vector<LayoutKeyframe> keyframes; // sorted by time
+    LayoutTrackProperty kind = LayoutTrackProperty::Other; // of property, set when the timeline is added
+    std::vector<LayoutKeyframe> keyframes;                 // sorted by time
 };
 
 struct LayoutCallbackKeyframe {
@@ -126,9 +141,9 @@ private:
     void applyAt(double time);
     void applyTrack(const LayoutTrack& track, double time);
     void applyVisibleTrack(std::size_t index, double time);
-    void applyValue(Node* node, const std::string& property, const Value& value);
+    void applyValue(Node* node, const LayoutTrack& track, const Value& value);
     // The value t of the way from a to b, as applyValue would set it.
-    void applyBlend(Node* node, const std::string& property, const Value& a, const Value& b, float t);
+    void applyBlend(Node* node, const LayoutTrack& track, const Value& a, const Value& b, float t);
     void fireCallbacks(double to);
     void complete();
     void ensureScheduled();
@@ -151,6 +166,8 @@ private:
     std::function<void(const std::string&)> _completedCallback;
 };
 
+// "position", "visible", ... → the property (Other for one without a stock setter).
+LayoutTrackProperty layoutTrackPropertyFromName(const std::string& name);
 // "linear", "cubicOut", ... → the easing (Linear for an unknown name).
 LayoutEasing layoutEasingFromName(const std::string& name, bool* known = nullptr);
 float applyLayoutEasing(LayoutEasing easing, float option, float t);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -59,7 +61,9 @@ SharedDocument parseDocument(const char* bytes, std::size_t size) {
 
 // Parsed layout files by full path. Effects read the same few files every turn; an
 // entry serves only while the file has the same identity, size and modification time,
-// and all go when the file utilities forget their resolved paths.
+// and all go when the file utilities forget their resolved paths. The file is looked at
+// again only after a change that may be its own was noted (the app's writers all note
+// theirs), so the many reads between two such notes cost no look at the disk.
 class DocumentCache {
 public:
     struct Stamp {
@@ -71,6 +75,13 @@ public:
         bool operator==(const Stamp&) const = default;
     };
 
+    // What a lookup learnt of the file, for store.
+    struct Check {
+        std::uint64_t notices = 0; // the change notices counted before the file was looked at
+        bool regular = false;      // it was looked at and is a regular file
+        Stamp stamp;
+    };
+
     // The file's stamp; false when it is not a regular file here.
     static bool stampOf(const std::string& fullPath, Stamp& stamp) {
         struct stat st {};
@@ -80,23 +91,40 @@ public:
         return true;
     }
 
-    SharedDocument find(const std::string& fullPath, const Stamp& stamp) {
+    // The parse of the file while it is the one it was read from; null when there is
+    // none or the file changed. check.regular is set only when the file was looked at.
+    SharedDocument find(const std::string& fullPath, Check& check) {
+        // Counted first: a change noted while the file is being looked at is looked at next time.
+        check.notices = FileUtils::changeNoticeCount(fullPath);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            dropIfStaleLocked();
+            auto it = _entries.find(fullPath);
+            if (it != _entries.end() && it->second.checkedAt == check.notices) {
+                it->second.lastUse = ++_useClock;
+                return it->second.doc;
+            }
+        }
+        check.regular = stampOf(fullPath, check.stamp);
         std::lock_guard<std::mutex> lock(_mutex);
         dropIfStaleLocked();
         auto it = _entries.find(fullPath);
         if (it == _entries.end()) return nullptr;
-        if (!(it->second.stamp == stamp)) {
+        if (!check.regular || !(it->second.stamp == check.stamp)) {
             _entries.erase(it);
             return nullptr;
         }
+        it->second.checkedAt = check.notices;
         it->second.lastUse = ++_useClock;
         return it->second.doc;
     }
 
-    void store(const std::string& fullPath, const Stamp& stamp, SharedDocument doc) {
+    void store(const std::string& fullPath, const Check& check, SharedDocument doc) {
         // A file changed within the last moments may change again inside the same
         // timestamp tick, unseen by the stamp: it is read again until it settles.
-        if (stamp.mtimeSec + kSettleSeconds >= static_cast<std::int64_t>(std::time(nullptr))) return;
+        if (!check.regular ||
+            check.stamp.mtimeSec + kSettleSeconds >= static_cast<std::int64_t>(std::time(nullptr)))
+            return;
         std::lock_guard<std::mutex> lock(_mutex);
         dropIfStaleLocked();
         if (_entries.size() >= kMaxEntries && !_entries.count(fullPath)) {
@@ -106,7 +134,7 @@ public:
                 });
             _entries.erase(oldest);
         }
-        _entries[fullPath] = Entry{stamp, std::move(doc), ++_useClock};
+        _entries[fullPath] = Entry{check.stamp, check.notices, std::move(doc), ++_useClock};
     }
 
 private:
@@ -115,6 +143,7 @@ private:
 
     struct Entry {
         Stamp stamp;
+        std::uint64_t checkedAt = 0; // the change notice count when the stamp was last compared
         SharedDocument doc;
         std::uint64_t lastUse = 0;
     };
@@ -152,10 +181,10 @@ Load loadDocument(const std::string& name, SharedDocument& doc) {
     std::string full = fu->fullPathForFilename(name);
     if (full.empty()) return Load::Unreadable;
     // A replacement file utility may serve bytes that are not the file's own.
-    DocumentCache::Stamp stamp;
-    const bool cacheable = typeid(*fu) == typeid(FileUtils) && DocumentCache::stampOf(full, stamp);
+    const bool cacheable = typeid(*fu) == typeid(FileUtils);
+    DocumentCache::Check check;
     if (cacheable) {
-        doc = documentCache().find(full, stamp);
+        doc = documentCache().find(full, check);
         if (doc) return Load::Ok;
     }
     Data data = fu->getDataFromFile(full);
@@ -163,7 +192,7 @@ Load loadDocument(const std::string& name, SharedDocument& doc) {
     doc = parseDocument(reinterpret_cast<const char*>(data.getBytes()),
                         static_cast<std::size_t>(data.getSize()));
     if (!doc) return Load::BadJson;
-    if (cacheable) documentCache().store(full, stamp, doc);
+    if (cacheable) documentCache().store(full, check, doc);
     return Load::Ok;
 }
 
@@ -171,9 +200,31 @@ void logBadJson(const std::string& fileName) {
     log(LogLevel::Error, "layout: %s is not a layout file (bad JSON)", fileName.c_str());
 }
 
-std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
-    const cJSON* item = cJSON_GetObjectItemCaseSensitive(json, key);
+std::string stringValue(const cJSON* item, const std::string& fallback = "") {
     return cJSON_IsString(item) && item->valuestring ? item->valuestring : fallback;
+}
+
+std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
+    return stringValue(cJSON_GetObjectItemCaseSensitive(json, key), fallback);
+}
+
+// The first member of the object named each of keys, as a lookup of each would find it,
+// in one pass over the object.
+template <std::size_t N>
+std::array<const cJSON*, N> membersOf(const cJSON* object, const std::array<const char*, N>& keys) {
+    std::array<const cJSON*, N> found{};
+    std::size_t left = N;
+    for (const cJSON* c = object ? object->child : nullptr; c && left > 0; c = c->next) {
+        if (!c->string) continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && c->string[0] == keys[i][0] && std::strcmp(c->string, keys[i]) == 0) {
+                found[i] = c;
+                --left;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -204,7 +255,41 @@ struct LayoutReader::FileState {
     Node* root = nullptr;
     Size parentSize;
     LayoutAnimationManager* manager = nullptr;
-    std::unordered_map<int, Node*> nodesById;
+    std::vector<std::pair<int, Node*>> nodesById; // a file has few; a repeated id names the last node
+
+    void setNodeId(int id, Node* node) {
+        for (auto& entry : nodesById)
+            if (entry.first == id) {
+                entry.second = node;
+                return;
+            }
+        nodesById.emplace_back(id, node);
+    }
+    Node* nodeWithId(int id) const {
+        for (const auto& entry : nodesById)
+            if (entry.first == id) return entry.second;
+        return nullptr;
+    }
+};
+
+// A node's own members, found in one pass.
+struct LayoutReader::NodeFields {
+    explicit NodeFields(const cJSON* json) {
+        static constexpr std::array<const char*, 9> kKeys = {"class",      "base",   "children", "z",   "id",
+                                                             "properties", "custom", "member",   "file"};
+        const auto m = membersOf(json, kKeys);
+        cls = m[0], base = m[1], children = m[2], z = m[3], id = m[4], properties = m[5], custom = m[6],
+        member = m[7], file = m[8];
+    }
+    const cJSON* cls;
+    const cJSON* base;
+    const cJSON* children;
+    const cJSON* z;
+    const cJSON* id;
+    const cJSON* properties;
+    const cJSON* custom;
+    const cJSON* member;
+    const cJSON* file;
 };
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
@@ -348,17 +433,19 @@ Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& paren
     return root;
 }
 
-Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) {
-    std::string className = stringOf(json, "class");
+Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state, int* z) {
+    const NodeFields fields(json);
+    if (z) *z = cJSON_IsNumber(fields.z) ? fields.z->valueint : 0;
+    std::string className = stringValue(fields.cls);
     if (className.empty()) {
         log(LogLevel::Error, "layout: %s: a node without a class; skipped", state.file.c_str());
         return nullptr;
     }
-    if (className == "LayoutFile") return readNestedFile(json, parent, state);
+    if (className == "LayoutFile") return readNestedFile(fields, parent, state);
 
     NodeLoader* loader = _library->getNodeLoader(className);
     if (!loader) {
-        std::string base = stringOf(json, "base", "Node");
+        std::string base = stringValue(fields.base, "Node");
         loader = _library->getNodeLoader(base);
         log(LogLevel::Error, "layout: %s: no loader for class \"%s\"; read as \"%s\"", state.file.c_str(),
             className.c_str(), base.c_str());
@@ -376,16 +463,16 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
     if (!state.root) state.root = node;
     if (!_documentRoot) _documentRoot = node;
 
-    applyNodeFields(json, node, parent, loader, state);
+    applyNodeFields(fields, node, parent, loader, state);
 
-    const cJSON* children = cJSON_GetObjectItemCaseSensitive(json, "children");
+    const cJSON* children = fields.children;
     if (cJSON_IsArray(children)) {
         for (const cJSON* c = children->child; c; c = c->next) {
             if (!cJSON_IsObject(c)) continue;
-            Node* child = readNode(c, node, state);
+            int childZ = 0;
+            Node* child = readNode(c, node, state, &childZ);
             if (!child) continue;
-            const cJSON* z = cJSON_GetObjectItemCaseSensitive(c, "z");
-            node->addChild(child, cJSON_IsNumber(z) ? z->valueint : 0);
+            node->addChild(child, childZ);
             child->release();
         }
     }
@@ -399,12 +486,12 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
     return node; // with one reference for the caller
 }
 
-void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader,
+void LayoutReader::applyNodeFields(const NodeFields& fields, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
-    const cJSON* id = cJSON_GetObjectItemCaseSensitive(json, "id");
-    if (cJSON_IsNumber(id)) state.nodesById[id->valueint] = node;
+    const cJSON* id = fields.id;
+    if (cJSON_IsNumber(id)) state.setNodeId(id->valueint, node);
 
-    const cJSON* props = cJSON_GetObjectItemCaseSensitive(json, "properties");
+    const cJSON* props = fields.properties;
     if (cJSON_IsObject(props)) {
         // In file order: some widgets care (text before its dimensions).
         for (const cJSON* p = props->child; p; p = p->next) {
@@ -413,7 +500,7 @@ void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, 
         }
     }
 
-    const cJSON* custom = cJSON_GetObjectItemCaseSensitive(json, "custom");
+    const cJSON* custom = fields.custom;
     if (cJSON_IsObject(custom)) {
         for (const cJSON* p = custom->child; p; p = p->next) {
             if (!p->string) continue;
@@ -447,7 +534,7 @@ void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, 
         }
     }
 
-    const cJSON* member = cJSON_GetObjectItemCaseSensitive(json, "member");
+    const cJSON* member = fields.member;
     if (cJSON_IsObject(member)) {
         std::string name = stringOf(member, "name");
         std::string target = stringOf(member, "target", "owner");
@@ -471,8 +558,8 @@ bool LayoutReader::assignMember(const std::string& target, const std::string& na
     return taken;
 }
 
-Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& state) {
-    std::string file = stringOf(json, "file");
+Node* LayoutReader::readNestedFile(const NodeFields& fields, Node* parent, FileState& state) {
+    std::string file = stringValue(fields.file);
     Node* root = nullptr;
     if (file.empty()) {
         log(LogLevel::Error, "layout: %s: a nested file without a name", state.file.c_str());
@@ -505,7 +592,7 @@ Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& s
     if (!state.root) state.root = root;
     if (!_documentRoot) _documentRoot = root;
     NodeLoader* plain = _library->getNodeLoader("Node");
-    if (plain) applyNodeFields(json, root, parent, plain, state);
+    if (plain) applyNodeFields(fields, root, parent, plain, state);
     return root; // with one reference for the caller
 }
 
@@ -525,28 +612,28 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
         for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
             LayoutTrack track;
             const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
-            auto found =
-                cJSON_IsNumber(nodeId) ? state.nodesById.find(nodeId->valueint) : state.nodesById.end();
-            if (found == state.nodesById.end()) {
+            Node* found = cJSON_IsNumber(nodeId) ? state.nodeWithId(nodeId->valueint) : nullptr;
+            if (!found) {
                 log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node",
                     state.file.c_str(), seq.name.c_str());
                 continue;
             }
-            track.node = found->second;
+            track.node = found;
             track.property = stringOf(t, "property");
             const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
             for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {
                 LayoutKeyframe key;
-                const cJSON* time = cJSON_GetObjectItemCaseSensitive(k, "time");
+                static constexpr std::array<const char*, 4> kKeyframeKeys = {"time", "value", "easing",
+                                                                             "option"};
+                const auto [time, value, easingJson, opt] = membersOf(k, kKeyframeKeys);
                 key.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
-                key.value = layoutJsonToValue(cJSON_GetObjectItemCaseSensitive(k, "value"));
+                key.value = layoutJsonToValue(value);
                 bool known = true;
-                std::string easing = stringOf(k, "easing", "linear");
+                std::string easing = stringValue(easingJson, "linear");
                 key.easing = layoutEasingFromName(easing, &known);
                 if (!known)
                     log(LogLevel::Warn, "layout: %s: unknown easing \"%s\"; linear used", state.file.c_str(),
                         easing.c_str());
-                const cJSON* opt = cJSON_GetObjectItemCaseSensitive(k, "option");
                 key.easingOption = cJSON_IsNumber(opt) ? static_cast<float>(opt->valuedouble) : 0.f;
                 track.keyframes.push_back(std::move(key));
             }

@@ -68,12 +68,15 @@ public:
 
 private:
     struct FileState;
+    struct NodeFields;
     Node* readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
                              const std::string& fileNameForLog);
     Node* readDocument(const cJSON* doc, Ref* owner, const Size& parentSize);
-    Node* readNode(const cJSON* json, Node* parent, FileState& state);
-    Node* readNestedFile(const cJSON* json, Node* parent, FileState& state);
-    void applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader, FileState& state);
+    // z: where the node's own "z" is given back (0 when it has none).
+    Node* readNode(const cJSON* json, Node* parent, FileState& state, int* z = nullptr);
+    Node* readNestedFile(const NodeFields& fields, Node* parent, FileState& state);
+    void applyNodeFields(const NodeFields& fields, Node* node, Node* parent, NodeLoader* loader,
+                         FileState& state);
     void readSequences(const cJSON* doc, FileState& state);
     Ref* targetOf(const std::string& which) const;
     bool assignMember(const std::string& target, const std::string& name, Node* node);

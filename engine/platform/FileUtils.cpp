@@ -11,11 +11,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -28,6 +30,29 @@ namespace {
 std::mutex g_instanceMutex;
 std::atomic<FileUtils*> g_instance{nullptr};
 std::atomic<std::uint64_t> g_cacheGeneration{0};
+// Change notices, counted by the last part of the path noted (a folder counts for all).
+constexpr std::size_t kNoticeBuckets = 64;
+std::atomic<std::uint64_t> g_noticesOfAll{0};
+std::array<std::atomic<std::uint64_t>, kNoticeBuckets> g_noticesByName{};
+
+// The count that a notice of path moves: the bucket of its last part, ASCII-lowercased as
+// foldedBaseName takes it; kNoticeBuckets for a path that names no part.
+std::size_t noticeBucketOf(const std::string& path) {
+    std::size_t end = path.size();
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    if (end == 0) return kNoticeBuckets;
+    const std::size_t slash = path.find_last_of('/', end - 1);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view base(path.data() + begin, end - begin);
+    if (base == "." || base == "..") return kNoticeBuckets;
+    std::uint32_t hash = 2166136261u;
+    for (char c : base) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash % kNoticeBuckets;
+}
 
 void nextCacheGeneration() {
     g_cacheGeneration.fetch_add(1, std::memory_order_relaxed);
@@ -600,6 +625,11 @@ void FileUtils::noteFileChanged(const std::string& path) {
     // A folder (made, or moved in with what it holds) may answer any miss below it.
     struct stat st {};
     const bool everything = base.empty() || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    const std::size_t bucket = noticeBucketOf(path);
+    if (everything || bucket >= kNoticeBuckets)
+        g_noticesOfAll.fetch_add(1, std::memory_order_acq_rel);
+    else
+        g_noticesByName[bucket].fetch_add(1, std::memory_order_acq_rel);
     std::lock_guard<std::mutex> liveLock(liveMutex());
     for (FileUtils* fu : liveInstances()) {
         std::lock_guard<std::mutex> lock(fu->_mutex);
@@ -835,6 +865,13 @@ void FileUtils::purgeCachedEntries() {
 
 std::uint64_t FileUtils::cacheGeneration() {
     return g_cacheGeneration.load(std::memory_order_relaxed);
+}
+
+std::uint64_t FileUtils::changeNoticeCount(const std::string& path) {
+    // Both only grow, so their sum moves whenever either does.
+    const std::uint64_t all = g_noticesOfAll.load(std::memory_order_acquire);
+    const std::size_t bucket = noticeBucketOf(path);
+    return bucket >= kNoticeBuckets ? all : all + g_noticesByName[bucket].load(std::memory_order_acquire);
 }
 
 std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,

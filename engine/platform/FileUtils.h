@@ -38,6 +38,10 @@ public:
     // search paths, resolutions or name lookups, a new instance): caches of what files
     // hold drop their entries when it has moved.
     static std::uint64_t cacheGeneration();
+    // Moves on at every noteFileChanged that may be about path (one of its name, in any
+    // case, or of a folder): a cache of what a file holds that checked the file after
+    // the count last moved may serve it without looking again.
+    static std::uint64_t changeNoticeCount(const std::string& path);
 
     // The file's bytes as text; "" when it is not found.
     virtual std::string getStringFromFile(const std::string& filename) const;

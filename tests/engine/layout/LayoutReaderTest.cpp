@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/EngineFixture.h"
@@ -257,7 +259,18 @@ TEST_F(LayoutReaderTest, TimelineTweensListsScalarsAndUnlikeShapes) {
         {"node": 3, "property": "skew", "keyframes": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [30, 60]}]},
         {"node": 4, "property": "position", "keyframes": [{"time": 0, "value": [10]}, {"time": 1, "value": [20]}]},
         {"node": 5, "property": "scale", "keyframes": [{"time": 0, "value": [1, 1]}, {"time": 1, "value": [2, 2, 2]}]},
-        {"node": 5, "property": "opacity", "keyframes": [{"time": 0, "value": 0}, {"time": 1, "value": 200}]}]}]})";
+        {"node": 5, "property": "opacity", "keyframes": [{"time": 0, "value": 0}, {"time": 1, "value": 200}]},
+        {"node": 4, "property": "rotationX", "keyframes": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]},
+        {"node": 4, "property": "rotationY", "keyframes": [{"time": 0, "value": 10}, {"time": 1, "value": 30}]},
+        {"node": 5, "property": "testTint", "keyframes": [{"time": 0, "value": 0}, {"time": 1, "value": 10}]},
+        {"node": 5, "property": "testFace", "keyframes": [{"time": 0, "value": "calm"}, {"time": 1, "value": "glad"}]}]}]})";
+    // Properties without a stock setter go to their appliers: numbers tweened, texts in a step.
+    float tint = -1.f;
+    std::string face;
+    LayoutAnimationManager::setPropertyApplier("testTint",
+                                               [&](Node*, const Value& v) { tint = v.asFloat(); });
+    LayoutAnimationManager::setPropertyApplier("testFace",
+                                               [&](Node*, const Value& v) { face = v.asString(); });
     auto* reader = new LayoutReader(library);
     Node* root = reader->readNodeGraphFromData(doc, owner, Size::ZERO, "tween");
     reader->release();
@@ -283,11 +296,19 @@ TEST_F(LayoutReaderTest, TimelineTweensListsScalarsAndUnlikeShapes) {
         {"short list y", child(2)->getPositionY(), 15.f},
         {"unlike lists hold", child(3)->getScaleX(), 1.f},
         {"opacity", static_cast<float>(child(3)->getOpacity()), 100.f},
+        {"rotation x", child(2)->getRotationSkewX(), 45.f},
+        {"rotation y", child(2)->getRotationSkewY(), 20.f},
+        {"applier number", tint, 5.f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.got, c.want, 1e-3f) << c.what;
+    EXPECT_EQ(face, "calm");
     for (int i = 0; i < 16; ++i)
         frame();
+    EXPECT_EQ(face, "glad");
+    EXPECT_EQ(tint, 10.f);
+    for (const char* name : {"testTint", "testFace"})
+        LayoutAnimationManager::setPropertyApplier(name, [](Node*, const Value&) {});
     EXPECT_EQ(child(0)->getPosition(), Vec2(300, 30));
     EXPECT_EQ(child(3)->getScaleX(), 2.f) << "the last keyframe's list, first number";
     EXPECT_EQ(child(3)->getScaleY(), 2.f);
@@ -377,6 +398,11 @@ std::string taggedLayout(int tag) {
            std::to_string(tag) + "}}}";
 }
 
+// Writes the file in place without telling anyone.
+void plainWrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 // Puts the file's modification time back to a fixed moment well in the past, so that a
 // file rewritten in place looks unchanged to anything that goes by size and time.
 void setOldTime(const std::string& path) {
@@ -386,8 +412,8 @@ void setOldTime(const std::string& path) {
 
 } // namespace
 
-// A layout read again is the file as it is now: a replaced file, a purge and a change of
-// search paths are seen; a reader hook is asked every time.
+// A layout read again is the file as it is now: a file put in place by the app's writers,
+// a purge and a change of search paths are seen; a reader hook is asked every time.
 TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
     testsupport::TempDir dir("layout-reread");
     const std::string file = dir.file("ccbi/Tagged.ccbi");
@@ -422,11 +448,48 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
         EXPECT_EQ(tagOf(), step.tag) << step.what;
     }
 
-    // Replaced by another file (as a download does), of the same size and time.
+    // Replaced by another file of the same size and time, then noted (as a download does).
     dir.write("ccbi/Tagged.new", taggedLayout(20));
     setOldTime(dir.file("ccbi/Tagged.new"));
     ASSERT_EQ(std::rename(dir.file("ccbi/Tagged.new").c_str(), file.c_str()), 0);
+    FileUtils::noteFileChanged(file);
     EXPECT_EQ(tagOf(), 20);
+
+    // Each of the app's writers says so when a file is in place, with nothing else done; a
+    // note of the file's name in another case, or of its folder, is heard too.
+    const std::string bytes21 = taggedLayout(21);
+    const std::vector<Step> writers = {
+        {"atomic writer",
+         [&] { ASSERT_TRUE(writeFileAtomically(file, bytes21.data(), bytes21.size(), "test")); }, 21},
+        {"file utilities' writer", [&] { ASSERT_TRUE(fu->writeStringToFile(taggedLayout(22), file)); }, 22},
+        {"file utilities' rename",
+         [&] {
+             const std::string aside = dir.file("ccbi/Tagged.aside");
+             plainWrite(aside, taggedLayout(23));
+             ASSERT_TRUE(fu->renameFile(aside, file));
+         },
+         23},
+        {"its name noted in another case",
+         [&] {
+             plainWrite(file, taggedLayout(24));
+             FileUtils::noteFileChanged(dir.file("ccbi/TAGGED.CCBI"));
+         },
+         24},
+        {"its folder noted",
+         [&] {
+             plainWrite(file, taggedLayout(25));
+             FileUtils::noteFileChanged(dir.file("ccbi"));
+         },
+         25},
+    };
+    std::time_t old = 1600000010;
+    for (const Step& writer : writers) {
+        writer.change();
+        timespec times[2] = {{++old, 0}, {old, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        EXPECT_EQ(tagOf(), writer.tag) << writer.what;
+        EXPECT_EQ(tagOf(), writer.tag) << writer.what << ", read again";
+    }
 
     // A new size, or a new time, are seen without any purge.
     dir.write("ccbi/Tagged.ccbi", taggedLayout(300));
@@ -450,7 +513,7 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
     // Gone: not read, and a bad file is refused each time it is asked for.
     setOldTime(file);
     EXPECT_EQ(tagOf(), 41);
-    ASSERT_EQ(std::remove(file.c_str()), 0);
+    ASSERT_TRUE(fu->removeFile(file));
     EXPECT_EQ(tagOf(), -1);
     for (int i = 0; i < 2; ++i) {
         dir.write("ccbi/Tagged.ccbi", "{\"pelmoraLayout\": 1, \"root\": ");
