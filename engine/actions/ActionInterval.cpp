@@ -45,28 +45,40 @@ template <class T> T* noReverse(const char* name) {
     return nullptr;
 }
 
-void retainAll(FiniteTimeAction* const* in, std::size_t count, std::vector<FiniteTimeAction*>& out,
+// The list's actions, retained, replace the slots' earlier ones (released).
+template <class Slot>
+void retainAll(FiniteTimeAction* const* in, std::size_t count, detail::ActionSlots<Slot>& out,
                const char* who) {
-    for (FiniteTimeAction* a : out)
-        a->release();
-    out.clear();
-    out.reserve(count);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        FiniteTimeAction* a = in[i];
-        if (!a) {
+        if (!in[i]) {
             log(LogLevel::Error, "%s: null action in the list, skipped", who);
             continue;
         }
-        a->retain();
-        out.push_back(a);
+        in[i]->retain();
+        ++kept;
     }
+    for (Slot& slot : out)
+        slot.action->release();
+    out.reset(kept);
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (in[i]) out[j++].action = in[i];
 }
 
-std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& in) {
+template <class Slot> std::vector<FiniteTimeAction*> actionsOf(const detail::ActionSlots<Slot>& slots) {
     std::vector<FiniteTimeAction*> out;
-    out.reserve(in.size());
-    for (FiniteTimeAction* a : in)
-        out.push_back(a->clone());
+    out.reserve(slots.size());
+    for (const Slot& slot : slots)
+        out.push_back(slot.action);
+    return out;
+}
+
+template <class Slot> std::vector<FiniteTimeAction*> cloneAll(const detail::ActionSlots<Slot>& slots) {
+    std::vector<FiniteTimeAction*> out;
+    out.reserve(slots.size());
+    for (const Slot& slot : slots)
+        out.push_back(slot.action->clone());
     return out;
 }
 
@@ -121,12 +133,11 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::initWithActions(FiniteTimeAction* const* actions, std::size_t count) {
-    retainAll(actions, count, _actions, "Sequence");
-    _slots.assign(_actions.size(), Slot{});
+    retainAll(actions, count, _slots, "Sequence");
     double total = 0.0;
-    for (std::size_t i = 0; i < _actions.size(); ++i) {
-        _slots[i].start = total;
-        total += _actions[i]->getDuration();
+    for (Slot& slot : _slots) {
+        slot.start = total;
+        total += slot.action->getDuration();
     }
     _current = 0;
     _currentStarted = false;
@@ -134,18 +145,22 @@ bool Sequence::initWithActions(FiniteTimeAction* const* actions, std::size_t cou
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* a : _actions)
-        a->release();
+    for (Slot& slot : _slots)
+        slot.action->release();
+}
+
+std::vector<FiniteTimeAction*> Sequence::getActions() const {
+    return actionsOf(_slots);
 }
 
 Sequence* Sequence::clone() const {
-    return Sequence::create(cloneAll(_actions));
+    return Sequence::create(cloneAll(_slots));
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> list;
-    for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
+    for (std::size_t i = _slots.size(); i-- > 0;) {
+        FiniteTimeAction* r = _slots[i].action->reverse();
         if (!r) return nullptr;
         list.push_back(r);
     }
@@ -161,7 +176,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (_current < _actions.size() && _currentStarted) _actions[_current]->stop();
+    if (_current < _slots.size() && _currentStarted) _slots[_current].action->stop();
     _currentStarted = false;
     ActionInterval::stop();
 }
@@ -170,8 +185,8 @@ void Sequence::update(float t) {
     if (!_target) return;
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
-    const std::size_t n = _actions.size();
-    auto endOf = [&](std::size_t i) { return _slots[i].start + _actions[i]->getDuration(); };
+    const std::size_t n = _slots.size();
+    auto endOf = [&](std::size_t i) { return _slots[i].start + _slots[i].action->getDuration(); };
 
     // Time ran back into an action already finished (an ease that overshoots):
     // take it up again where it ended, undoing the one that had started.
@@ -179,16 +194,17 @@ void Sequence::update(float t) {
     // crosses them.
     while (_current > 0 && now + tol < endOf(_current - 1)) {
         if (_current < n && _currentStarted) {
-            if (_actions[_current]->getDuration() > 0.f) _actions[_current]->update(0.f);
-            _actions[_current]->stop();
+            FiniteTimeAction* undone = _slots[_current].action;
+            if (undone->getDuration() > 0.f) undone->update(0.f);
+            undone->stop();
         }
         --_current;
-        _currentStarted = _actions[_current]->getDuration() > 0.f;
-        if (_currentStarted) _actions[_current]->setTarget(_target);
+        _currentStarted = _slots[_current].action->getDuration() > 0.f;
+        if (_currentStarted) _slots[_current].action->setTarget(_target);
     }
 
     while (_current < n) {
-        FiniteTimeAction* a = _actions[_current];
+        FiniteTimeAction* a = _slots[_current].action;
         const double d = a->getDuration();
         // Past the end (an overshooting ease) the last action follows the curve
         // instead of finishing; it finishes when t comes to 1.
@@ -243,27 +259,30 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::initWithActions(FiniteTimeAction* const* actions, std::size_t count) {
-    retainAll(actions, count, _actions, "Spawn");
+    retainAll(actions, count, _slots, "Spawn");
     float longest = 0.f;
-    for (FiniteTimeAction* a : _actions)
-        longest = std::max(longest, a->getDuration());
-    _finished.assign(_actions.size(), false);
+    for (const Slot& slot : _slots)
+        longest = std::max(longest, slot.action->getDuration());
     return ActionInterval::initWithDuration(longest);
 }
 
 Spawn::~Spawn() {
-    for (FiniteTimeAction* a : _actions)
-        a->release();
+    for (Slot& slot : _slots)
+        slot.action->release();
+}
+
+std::vector<FiniteTimeAction*> Spawn::getActions() const {
+    return actionsOf(_slots);
 }
 
 Spawn* Spawn::clone() const {
-    return Spawn::create(cloneAll(_actions));
+    return Spawn::create(cloneAll(_slots));
 }
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : _actions) {
-        FiniteTimeAction* r = a->reverse();
+    for (const Slot& slot : _slots) {
+        FiniteTimeAction* r = slot.action->reverse();
         if (!r) return nullptr;
         list.push_back(r);
     }
@@ -272,14 +291,15 @@ Spawn* Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _finished.assign(_actions.size(), false);
-    for (FiniteTimeAction* a : _actions)
-        a->startWithTarget(target);
+    for (Slot& slot : _slots)
+        slot.finished = false;
+    for (Slot& slot : _slots)
+        slot.action->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    for (std::size_t i = 0; i < _actions.size(); ++i)
-        if (!_finished[i]) _actions[i]->stop();
+    for (Slot& slot : _slots)
+        if (!slot.finished) slot.action->stop();
     ActionInterval::stop();
 }
 
@@ -288,27 +308,27 @@ void Spawn::update(float t) {
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
     const bool outside = t < 0.f || t > 1.f;
-    for (std::size_t i = 0; i < _actions.size(); ++i) {
-        FiniteTimeAction* a = _actions[i];
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        FiniteTimeAction* a = _slots[i].action;
         const double d = a->getDuration();
         if (outside && d > 0.0 && a->getDuration() == _duration) {
             // The longest actions follow an overshooting ease past their ends.
-            if (_finished[i]) {
+            if (_slots[i].finished) {
                 a->setTarget(_target);
-                _finished[i] = false;
+                _slots[i].finished = false;
             }
             ensureTarget(a, _target);
             a->update(t);
         } else if (d <= 0.0 || now + tol >= d) {
-            if (_finished[i]) continue;
+            if (_slots[i].finished) continue;
             ensureTarget(a, _target);
-            _finished[i] = true;
+            _slots[i].finished = true;
             a->update(1.f);
             a->stop();
         } else {
-            if (_finished[i]) {
+            if (_slots[i].finished) {
                 a->setTarget(_target);
-                _finished[i] = false;
+                _slots[i].finished = false;
             }
             ensureTarget(a, _target);
             a->update(clamp01(now / d));

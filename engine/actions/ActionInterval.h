@@ -3,7 +3,9 @@
 // with t = elapsed / d clamped to 0..1; the first step already counts its frame's
 // time, and the step on which the elapsed time reaches d (within a microsecond, so
 // float frame times add up) applies t = 1, the final value exactly.
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -42,6 +44,43 @@ inline std::size_t countUntilNull(FiniteTimeAction* const* list, std::size_t siz
         ++n;
     return n;
 }
+
+// The actions of a container, each with the container's state for it. A container
+// of a few actions keeps them inside itself: it is made, stepped and freed without
+// reaching for more memory.
+template <class Slot> class ActionSlots {
+public:
+    ActionSlots() = default;
+    ActionSlots(const ActionSlots&) = delete;
+    ActionSlots& operator=(const ActionSlots&) = delete;
+
+    // n fresh slots; the earlier ones are dropped.
+    void reset(std::size_t n) {
+        _heap.reset();
+        if (n > kInline) {
+            _heap = std::make_unique<Slot[]>(n);
+            _data = _heap.get();
+        } else {
+            std::fill(_inline, _inline + kInline, Slot{});
+            _data = _inline;
+        }
+        _size = n;
+    }
+    std::size_t size() const { return _size; }
+    Slot& operator[](std::size_t i) { return _data[i]; }
+    const Slot& operator[](std::size_t i) const { return _data[i]; }
+    Slot* begin() { return _data; }
+    Slot* end() { return _data + _size; }
+    const Slot* begin() const { return _data; }
+    const Slot* end() const { return _data + _size; }
+
+private:
+    static constexpr std::size_t kInline = 4;
+    Slot _inline[kInline];
+    Slot* _data = _inline;
+    std::size_t _size = 0;
+    std::unique_ptr<Slot[]> _heap;
+};
 } // namespace detail
 
 // Runs actions one after the other. On each step every action whose end has been
@@ -61,7 +100,7 @@ public:
     bool initWithActions(FiniteTimeAction* const* actions, std::size_t count);
     ~Sequence() override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    std::vector<FiniteTimeAction*> getActions() const;
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -73,12 +112,12 @@ public:
 
 private:
     struct Slot {
-        double start = 0.0; // start time of the action
-        bool fired = false; // an action of no duration has run in this run
+        FiniteTimeAction* action = nullptr; // retained
+        double start = 0.0;                 // start time of the action
+        bool fired = false;                 // an action of no duration has run in this run
     };
-    std::vector<FiniteTimeAction*> _actions; // retained
-    std::vector<Slot> _slots;                // one per action
-    std::size_t _current = 0;                // first action not finished
+    detail::ActionSlots<Slot> _slots;
+    std::size_t _current = 0; // first action not finished
     bool _currentStarted = false;
 };
 
@@ -96,7 +135,7 @@ public:
     bool initWithActions(FiniteTimeAction* const* actions, std::size_t count);
     ~Spawn() override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    std::vector<FiniteTimeAction*> getActions() const;
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -107,8 +146,11 @@ public:
     Spawn() = default;
 
 private:
-    std::vector<FiniteTimeAction*> _actions; // retained
-    std::vector<bool> _finished;
+    struct Slot {
+        FiniteTimeAction* action = nullptr; // retained
+        bool finished = false;
+    };
+    detail::ActionSlots<Slot> _slots;
 };
 
 // Runs an action a number of times, applying its end value each time.

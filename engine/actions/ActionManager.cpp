@@ -25,6 +25,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             _spareLists.pop_back();
         }
         _order.push_back(&it->second);
+        if (target->_actionManager == this) target->_hasActionEntry = true;
     }
     Entry& e = it->second;
     if (!e.retainedTarget) {
@@ -199,6 +200,7 @@ void ActionManager::compact() {
                                     // The next target to get actions takes the list's storage.
                                     if (_spareLists.size() < kSpareLists && e->actions.capacity() > 0)
                                         _spareLists.push_back(std::move(e->actions));
+                                    if (e->target->_actionManager == this) e->target->_hasActionEntry = false;
                                     _targets.erase(e->target);
                                     return true;
                                 }),

@@ -9,11 +9,7 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    ++_referenceCount;
-}
-
-void Ref::release() {
+void Ref::releaseLast() {
     if (_referenceCount == 0) {
         log(LogLevel::Error, "Ref::release on an object with no reference left (%p)",
             static_cast<void*>(this));

@@ -9,10 +9,16 @@ namespace engine {
 
 class Ref {
 public:
-    void retain();
+    void retain() { ++_referenceCount; }
     // Drops one reference; the object is deleted when none is left. Releasing an
     // object that has no reference left is a fault and is reported, not repeated.
-    void release();
+    void release() {
+        if (_referenceCount > 1) {
+            --_referenceCount;
+            return;
+        }
+        releaseLast();
+    }
     // Hands one reference to the current pool: it is released at the end of this frame.
     Ref* autorelease(); // create() factories return objects this way
     unsigned getReferenceCount() const { return _referenceCount; }
@@ -25,6 +31,9 @@ protected:
     Ref& operator=(const Ref&) { return *this; }
 
 private:
+    // The last reference, or none left.
+    void releaseLast();
+
     unsigned _referenceCount = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -8,6 +9,69 @@ namespace {
 // Frame steps are floats; a timer due "at" a frame boundary must fire on that frame.
 constexpr double kEpsilon = 1e-6;
 } // namespace
+
+// --- pause records ---
+
+std::size_t Scheduler::PauseRecords::home(const void* target) const {
+    const auto h =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32) & (_slots.size() - 1);
+}
+
+const bool* Scheduler::PauseRecords::find(const void* target) const {
+    if (!target || _count == 0) return nullptr;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = home(target);; i = (i + 1) & mask) {
+        if (_slots[i].target == target) return &_slots[i].paused;
+        if (!_slots[i].target) return nullptr;
+    }
+}
+
+bool* Scheduler::PauseRecords::findOrAdd(void* target, bool paused) {
+    if ((_count + 1) * 4 > _slots.size() * 3) grow();
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = home(target);; i = (i + 1) & mask) {
+        if (_slots[i].target == target) return &_slots[i].paused;
+        if (!_slots[i].target) {
+            _slots[i] = {target, paused};
+            ++_count;
+            return &_slots[i].paused;
+        }
+    }
+}
+
+bool Scheduler::PauseRecords::take(const void* target, bool* paused) {
+    if (!target || _count == 0) return false;
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t i = home(target);
+    while (_slots[i].target != target) {
+        if (!_slots[i].target) return false;
+        i = (i + 1) & mask;
+    }
+    *paused = _slots[i].paused;
+    // Later slots of the run move up into the hole unless their home lies after it.
+    for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
+        const std::size_t k = home(_slots[j].target);
+        const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (stays) continue;
+        _slots[i] = _slots[j];
+        i = j;
+    }
+    _slots[i] = Slot{};
+    --_count;
+    return true;
+}
+
+void Scheduler::PauseRecords::grow() {
+    std::vector<Slot> old;
+    old.swap(_slots);
+    _slots.resize(old.empty() ? 64 : old.size() * 2);
+    _count = 0;
+    for (const Slot& s : old)
+        if (s.target) findOrAdd(s.target, s.paused);
+}
+
+// --- scheduler ---
 
 Scheduler::Scheduler() = default;
 
@@ -21,7 +85,9 @@ Scheduler::TargetEntry& Scheduler::entryFor(void* target, bool paused) {
     TargetEntry& e = it->second;
     if (added) {
         e.target = target;
-        e.paused = paused;
+        // A pause recorded without an entry holds, as an entry's would.
+        bool recorded = false;
+        e.paused = _pauseRecords.take(target, &recorded) ? recorded : paused;
     }
     return e;
 }
@@ -164,7 +230,11 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     auto it = _targets.find(target);
-    if (it == _targets.end()) return;
+    if (it == _targets.end()) {
+        // A target only paused has nothing to cancel, as an empty entry.
+        if (_garbage && !_updating && _pauseRecords.find(target)) collectGarbage();
+        return;
+    }
     for (Timer* t : it->second.timers) {
         if (!t->cancelled) {
             t->cancelled = true;
@@ -190,17 +260,28 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (target) entryFor(target, true).paused = true;
+    if (!target) return;
+    auto it = _targets.find(target);
+    if (it != _targets.end()) {
+        it->second.paused = true;
+    } else {
+        *_pauseRecords.findOrAdd(target, true) = true;
+    }
 }
 
 void Scheduler::resumeTarget(void* target) {
     auto it = _targets.find(target);
-    if (it != _targets.end()) it->second.paused = false;
+    if (it != _targets.end()) {
+        it->second.paused = false;
+    } else if (bool* paused = _pauseRecords.find(target)) {
+        *paused = false;
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    const TargetEntry* e = findEntry(target);
-    return e && e->paused;
+    if (const TargetEntry* e = findEntry(target)) return e->paused;
+    const bool* paused = _pauseRecords.find(target);
+    return paused && *paused;
 }
 
 void Scheduler::trigger(Timer* t, float dt) {
@@ -344,16 +425,34 @@ void Scheduler::collectGarbage() {
 
 void Scheduler::dropEntryIfEmpty(void* target) {
     auto it = _targets.find(target);
-    if (it == _targets.end()) return;
+    if (it == _targets.end()) {
+        bool paused = false;
+        bool* recorded = _pauseRecords.find(target);
+        if (recorded && !*recorded) _pauseRecords.take(target, &paused);
+        return;
+    }
     TargetEntry& e = it->second;
-    // A paused entry is kept so the pause holds for what the target schedules next.
-    if (!e.timers.empty() || e.hasUpdate || e.paused) return;
+    if (!e.timers.empty() || e.hasUpdate) return;
+    // A pause is kept so that it holds for what the target schedules next.
+    if (e.paused) _pauseRecords.findOrAdd(target, true);
     _targets.erase(it);
 }
 
 void Scheduler::removeTarget(void* target) {
     auto it = _targets.find(target);
-    if (it == _targets.end()) return;
+    if (it == _targets.end()) {
+        bool* paused = _pauseRecords.find(target);
+        if (!paused) return;
+        *paused = false;
+        if (!_updating) {
+            bool was = false;
+            _pauseRecords.take(target, &was);
+        } else {
+            _garbage = true;
+            _forgotten.push_back(target);
+        }
+        return;
+    }
     // Most targets that go have been off the stage: only their pause is left, with
     // nothing to cancel or collect.
     if (!it->second.timers.empty() || it->second.hasUpdate || _garbage) {

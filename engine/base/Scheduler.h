@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -108,6 +109,29 @@ private:
         ccSchedulerFunc pendingCallback;
     };
 
+    // Targets with nothing scheduled but a pause state, as an empty entry would keep
+    // it: most nodes that leave the stage schedule nothing, so they get no entry.
+    // Open addressing by the target's address; no allocation once grown.
+    class PauseRecords {
+    public:
+        // The record's paused flag, or null when the target has none.
+        bool* find(const void* target) { return const_cast<bool*>(std::as_const(*this).find(target)); }
+        const bool* find(const void* target) const;
+        bool* findOrAdd(void* target, bool paused);
+        // Removes the record; returns whether there was one and its flag.
+        bool take(const void* target, bool* paused);
+
+    private:
+        struct Slot {
+            void* target = nullptr;
+            bool paused = false;
+        };
+        std::size_t home(const void* target) const;
+        void grow();
+        std::vector<Slot> _slots; // size a power of two, or empty
+        std::size_t _count = 0;
+    };
+
     TargetEntry& entryFor(void* target, bool paused);
     const TargetEntry* findEntry(const void* target) const;
     Timer* findTimer(const void* target, SEL_SCHEDULE selector) const;
@@ -124,6 +148,7 @@ private:
     // Entries are erased only when garbage is collected, never during a frame, so
     // timers and the update list hold them by address.
     std::unordered_map<void*, TargetEntry> _targets;
+    PauseRecords _pauseRecords; // never a target that has an entry
     // The scheduler owns its timers; the per-target lists point into this one.
     std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
     std::vector<TargetEntry*> _updateTargets;    // sorted by (priority, order) when not dirty

@@ -94,7 +94,14 @@ void EventDispatcher::store(EventListener* listener) {
     listener->_isRegistered = true;
     listener->_serial = _nextSerial++;
     _listeners[listener->_listenerID].push_back(listener);
-    if (listener->_node) _nodeListeners[listener->_node].push_back(listener);
+    if (Node* node = listener->_node) {
+        auto [it, added] = _nodeListeners.try_emplace(node);
+        it->second.listeners.push_back(listener);
+        if (added && node->_eventDispatcher == this) {
+            node->_hasListenerEntry = true;
+            it->second.flagged = true;
+        }
+    }
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -146,8 +153,12 @@ void EventDispatcher::detach(EventListener* listener) {
     }
     if (listener->_node) {
         if (auto it = _nodeListeners.find(listener->_node); it != _nodeListeners.end()) {
-            eraseFrom(it->second, listener);
-            if (it->second.empty()) _nodeListeners.erase(it);
+            eraseFrom(it->second.listeners, listener);
+            if (it->second.listeners.empty()) {
+                // Only a flagged node is known to be alive here: it takes its listeners when it goes.
+                if (it->second.flagged) listener->_node->_hasListenerEntry = false;
+                _nodeListeners.erase(it);
+            }
         }
         listener->_node = nullptr;
     }
@@ -194,7 +205,7 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end())
-        for (EventListener* l : it->second)
+        for (EventListener* l : it->second.listeners)
             l->_paused = true;
     if (recursive)
         for (Node* child : target->getChildren())
@@ -204,7 +215,7 @@ void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end())
-        for (EventListener* l : it->second)
+        for (EventListener* l : it->second.listeners)
             l->_paused = false;
     if (recursive)
         for (Node* child : target->getChildren())
@@ -214,7 +225,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end()) {
-        std::vector<EventListener*> doomed = it->second;
+        std::vector<EventListener*> doomed = it->second.listeners;
         for (EventListener* l : doomed)
             detach(l);
     }

@@ -75,7 +75,11 @@ private:
     unsigned long long _nextSerial = 1;
     // Retained, in order of registration.
     std::unordered_map<EventListener::ListenerID, std::vector<EventListener*>> _listeners;
-    std::unordered_map<Node*, std::vector<EventListener*>> _nodeListeners;
+    struct NodeListeners {
+        std::vector<EventListener*> listeners;
+        bool flagged = false; // the node's own dispatcher: the node knows it has listeners
+    };
+    std::unordered_map<Node*, NodeListeners> _nodeListeners;
 };
 
 } // namespace engine

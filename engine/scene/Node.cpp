@@ -83,9 +83,9 @@ Node::~Node() {
         child->release();
     }
     _children.clear();
-    _actionManager->removeAllActionsFromTarget(this);
+    if (_hasActionEntry) _actionManager->removeAllActionsFromTarget(this);
     _scheduler->removeTarget(this);
-    _eventDispatcher->removeEventListenersForTarget(this);
+    if (_hasListenerEntry) _eventDispatcher->removeEventListenersForTarget(this);
     _scheduler->release();
     _actionManager->release();
     _eventDispatcher->release();
@@ -648,14 +648,14 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::pause() {
     _scheduler->pauseTarget(this);
-    _actionManager->pauseTarget(this);
-    _eventDispatcher->pauseEventListenersForTarget(this);
+    if (_hasActionEntry) _actionManager->pauseTarget(this);
+    if (_hasListenerEntry) _eventDispatcher->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     _scheduler->resumeTarget(this);
-    _actionManager->resumeTarget(this);
-    _eventDispatcher->resumeEventListenersForTarget(this);
+    if (_hasActionEntry) _actionManager->resumeTarget(this);
+    if (_hasListenerEntry) _eventDispatcher->resumeEventListenersForTarget(this);
 }
 
 // --- actions ---
@@ -667,7 +667,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    _actionManager->removeAllActionsFromTarget(this);
+    if (_hasActionEntry) _actionManager->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
@@ -675,19 +675,19 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopActionByTag(int tag) {
-    _actionManager->removeActionByTag(tag, this);
+    if (_hasActionEntry) _actionManager->removeActionByTag(tag, this);
 }
 
 void Node::stopAllActionsByTag(int tag) {
-    _actionManager->removeAllActionsByTag(tag, this);
+    if (_hasActionEntry) _actionManager->removeAllActionsByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return _actionManager->getActionByTag(tag, this);
+    return _hasActionEntry ? _actionManager->getActionByTag(tag, this) : nullptr;
 }
 
 std::size_t Node::getNumberOfRunningActions() const {
-    return _actionManager->getNumberOfRunningActionsInTarget(this);
+    return _hasActionEntry ? _actionManager->getNumberOfRunningActionsInTarget(this) : 0;
 }
 
 Scheduler* Node::getScheduler() const {

@@ -29,6 +29,9 @@ public:
 };
 
 class Node : public Ref {
+    friend class ActionManager;
+    friend class EventDispatcher;
+
 public:
     Node();
     static constexpr int INVALID_TAG = -1;
@@ -288,6 +291,10 @@ protected:
     std::string _missingArt;
 
     bool _running = false;
+    // Set by the node's own action manager and event dispatcher while they hold an
+    // entry for it: entering, leaving and going skip their lookups when there is none.
+    bool _hasActionEntry = false;
+    bool _hasListenerEntry = false;
     std::function<void()> _onEnterCallback, _onExitCallback;
     std::function<void()> _onEnterTransitionDidFinishCallback, _onExitTransitionDidStartCallback;
 

@@ -325,6 +325,32 @@ TEST_F(ActionBehaviourTest, ActionOnANodeOffStageWaitsUntilItEnters) {
     off->stopAllActions(); // nothing else owns it now: let it go
 }
 
+// Once all its actions have ended the node holds nothing in the action manager; the
+// actions it runs after that still pause with it and answer lookups.
+TEST_F(ActionBehaviourTest, ActionsRunAfterEarlierOnesEndedPauseWithTheNode) {
+    node->runAction(MoveBy::create(0.1f, {10.f, 0.f}));
+    frames(5);
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    Action* again = MoveBy::create(1.f, {30.f, 0.f});
+    again->setTag(7);
+    node->runAction(again);
+    EXPECT_EQ(node->getActionByTag(7), again);
+    frames(10);
+    node->retain();
+    scene->removeChild(node, false);
+    frames(10);
+    EXPECT_NEAR(node->getPositionX(), 30.f, 1e-3);
+    scene->addChild(node);
+    node->release();
+    frames(5);
+    EXPECT_NEAR(node->getPositionX(), 35.f, 1e-3);
+    node->stopActionByTag(7);
+    EXPECT_EQ(running(), 0u);
+    frames(5);
+    EXPECT_NEAR(node->getPositionX(), 35.f, 1e-3);
+}
+
 TEST_F(ActionBehaviourTest, PauseAllRunningActionsAndResumeTargets) {
     Node* other = Node::create();
     scene->addChild(other);

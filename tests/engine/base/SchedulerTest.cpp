@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -233,4 +235,109 @@ TEST_F(SchedulerTest, NodeLeavingAndReenteringInACallbackUpdatesOncePerFrame) {
     const int before = c->updates;
     frames(3);
     EXPECT_EQ(c->updates - before, 3);
+}
+
+// A pause given to a target that has nothing scheduled holds for what it schedules
+// next, until it is resumed or the target is removed.
+TEST(SchedulerPause, PauseOfATargetWithNothingScheduledHoldsForLaterSchedules) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before; // steps before the timer is scheduled
+        bool scheduledPaused;
+        bool expectRuns;
+    };
+    const Case cases[] = {
+        {"paused, then scheduled unpaused", {"pause"}, false, false},
+        {"paused and resumed", {"pause", "resume"}, false, true},
+        {"resumed stays resumed for a paused schedule", {"pause", "resume"}, true, true},
+        {"removal forgets the pause", {"pause", "remove"}, false, true},
+        {"a dropped timer leaves the pause", {"pause", "timer", "unscheduleAll"}, false, false},
+        {"a dropped update leaves the pause", {"pause", "update", "unscheduleUpdate"}, false, false},
+        {"never paused, scheduled paused", {}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = new Scheduler();
+        int target = 0;
+        for (const std::string& step : c.before) {
+            if (step == "pause") s->pauseTarget(&target);
+            if (step == "resume") s->resumeTarget(&target);
+            if (step == "remove") s->removeTarget(&target);
+            if (step == "timer") s->schedule([](float) {}, &target, 0.f, false, "other");
+            if (step == "unscheduleAll") s->unscheduleAllForTarget(&target);
+            if (step == "update") s->scheduleUpdate(&target, 0, false, [](float) {});
+            if (step == "unscheduleUpdate") s->unscheduleUpdate(&target);
+        }
+        int calls = 0;
+        s->schedule([&](float) { ++calls; }, &target, 0.f, c.scheduledPaused, "t");
+        EXPECT_EQ(s->isTargetPaused(&target), !c.expectRuns);
+        s->update(1.f / 30);
+        EXPECT_EQ(calls > 0, c.expectRuns);
+        s->resumeTarget(&target);
+        s->update(1.f / 30);
+        EXPECT_GT(calls, 0) << "resuming always lets it run";
+        s->removeTarget(&target);
+        s->release();
+    }
+}
+
+// Many targets paused, resumed and removed in a seeded order keep the states a plain
+// map of them gives, and a timer each then runs exactly where the target is not paused.
+TEST(SchedulerPause, PauseStatesOfManyTargetsMatchAPlainMap) {
+    auto* s = new Scheduler();
+    std::vector<int> targets(3000);
+    std::map<int*, bool> model; // present: the scheduler knows a pause state
+    std::mt19937 rng(7);
+    for (int round = 0; round < 40000; ++round) {
+        int* t = &targets[rng() % targets.size()];
+        switch (rng() % 4) {
+        case 0:
+        case 1:
+            s->pauseTarget(t);
+            model[t] = true;
+            break;
+        case 2:
+            s->resumeTarget(t);
+            if (auto it = model.find(t); it != model.end()) it->second = false;
+            break;
+        default:
+            s->removeTarget(t);
+            model.erase(t);
+            break;
+        }
+    }
+    std::vector<int> calls(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        int* t = &targets[i];
+        auto it = model.find(t);
+        const bool paused = it != model.end() && it->second;
+        ASSERT_EQ(s->isTargetPaused(t), paused) << "target " << i;
+        s->schedule([&calls, i](float) { ++calls[i]; }, t, 0.f, false, "t");
+    }
+    s->update(1.f / 30);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        auto it = model.find(&targets[i]);
+        EXPECT_EQ(calls[i] == 0, it != model.end() && it->second) << "target " << i;
+        s->removeTarget(&targets[i]);
+    }
+    s->release();
+}
+
+// Code that schedules on a node as a plain target (not through the node) while the
+// node is off the stage gets a paused timer, as the node's own schedules do.
+TEST_F(SchedulerTest, PlainTargetScheduleOnANodeOffStageWaitsForItToEnter) {
+    Node* n = Node::create();
+    n->retain();
+    scene->addChild(n);
+    frames(1);
+    n->removeFromParentAndCleanup(false);
+    int calls = 0;
+    Director::getInstance()->getScheduler()->schedule([&](float) { ++calls; }, n, 0.f, false, "plain");
+    frames(3);
+    EXPECT_EQ(calls, 0);
+    scene->addChild(n);
+    frames(2);
+    EXPECT_EQ(calls, 2);
+    n->removeFromParent();
+    n->release();
 }

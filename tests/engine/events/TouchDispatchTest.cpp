@@ -479,6 +479,33 @@ TEST_F(EventsTest, ListenerOfADestroyedNodeIsRemoved) {
     EXPECT_TRUE(calls.empty());
 }
 
+// A node whose last listener went and that then gets a new one: the new one pauses
+// off the stage, resumes on it and goes with the node.
+TEST_F(EventsTest, ListenerAddedAfterTheLastOneWentFollowsTheNode) {
+    Node* n = makeNode("n");
+    scene->addChild(n);
+    Director::getInstance()->mainLoop(); // the scene holds the only reference
+    dispatcher()->removeEventListener(addTouchListener(n, kPass));
+    auto* l = addTouchListener(n, kPass);
+    RefPtr<EventListener> keep = l;
+    input::tap(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"n:began"}));
+
+    calls.clear();
+    n->retain();
+    n->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(l->isPaused());
+    scene->addChild(n);
+    EXPECT_FALSE(l->isPaused());
+    input::tap(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"n:began"}));
+
+    n->removeFromParent();
+    n->release(); // the last reference
+    EXPECT_FALSE(l->isRegistered());
+    EXPECT_EQ(l->getAssociatedNode(), nullptr);
+}
+
 TEST_F(EventsTest, DisabledListenersAndDispatcherGetNothing) {
     Node* n = makeNode("n");
     scene->addChild(n);
