@@ -6,7 +6,10 @@
 namespace {
 DebugParam* s_instance = nullptr;
 const std::string kAbsent = "0000.0000";
+std::uint64_t s_lastRevision = 0;
 } // namespace
+
+DebugParam::DebugParam() : _revision(++s_lastRevision) {}
 
 DebugParam* DebugParam::getInstance() {
     if (!s_instance) {
@@ -24,6 +27,7 @@ void DebugParam::destroyInstance() {
 }
 
 void DebugParam::setup(void*, const std::vector<DebugParamInfo>& entries, int, int) {
+    _revision = ++s_lastRevision;
     _values.clear();
     for (const DebugParamInfo& entry : entries)
         _values[entry.name] = parsed(entry.value);

@@ -3,6 +3,7 @@
 // ("0004.0120"), read as a float or as the number before or after the point. The
 // battle fills it with its built-in list when it builds its view; every reader asks
 // the one shared instance. A name that is not in the table reads "0000.0000".
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     int getLower(std::string_view name) const;
     bool has(std::string_view name) const { return _values.find(name) != _values.end(); }
     size_t size() const { return _values.size(); }
+    // Changes with every setup, and differs between instances: a reader that keeps a
+    // value read from the table reads it again when this moves.
+    std::uint64_t revision() const { return _revision; }
 
 private:
     // The text with its three readings, taken once when the table is set up: the
@@ -41,10 +45,11 @@ private:
         int upper = 0;
         int lower = 0;
     };
-    DebugParam() = default;
+    DebugParam();
     static Entry parsed(const std::string& text);
     const Entry& entryOf(std::string_view name) const;
     std::unordered_map<std::string, Entry, engine::StringViewHash, std::equal_to<>> _values;
+    std::uint64_t _revision = 0;
 };
 
 namespace DebugParamUtil {

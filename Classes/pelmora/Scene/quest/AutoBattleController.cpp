@@ -230,7 +230,7 @@ float AutoBattleController::updatePuzzle() {
             return -1.0f;
         }
 
-        const std::vector<PieceGroup> groups = getPieceGroup();
+        const std::vector<PieceGroup>& groups = boardGroups();
         std::vector<int> chain;
         if (groupSelect) {
             const int target = selectTargetGroupIndex(groups);
@@ -450,7 +450,15 @@ int AutoBattleController::calculateSortScore(int colorType, int count) {
 }
 
 std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGroup() const {
-    if (!_battle) return {};
+    return boardGroups();
+}
+
+const std::vector<AutoBattleController::PieceGroup>& AutoBattleController::boardGroups() const {
+    std::vector<PieceGroup>& groups = _scratchGroups;
+    if (!_battle) {
+        groups.clear();
+        return groups;
+    }
     const std::vector<PeaceView*>& pieces = _battle->getPeaceViewList();
     // Runs on every automatic move: the cells go straight into a board-sized table, the
     // last piece on a cell winning as in the map; a piece off the table takes the map.
@@ -468,11 +476,15 @@ std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGrou
         }
         colours[static_cast<std::size_t>(index)] = p->colorType;
     }
-    if (fits) return groupsOfTable(colours);
+    if (fits) {
+        groupsOfTable(colours, groups);
+        return groups;
+    }
     std::map<int, int> cells;
     for (const PeaceView* p : pieces)
         if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
-    return getPieceGroup(cells);
+    groups = getPieceGroup(cells);
+    return groups;
 }
 
 std::size_t AutoBattleController::tableSize() const {
@@ -490,15 +502,17 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
     return _neighbourTable;
 }
 
-std::vector<AutoBattleController::PieceGroup>
-AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
+void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
+                                         std::vector<PieceGroup>& groups) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
-    // answers, by a flood over the table.
-    std::vector<PieceGroup> groups;
+    // answers, by a flood over the table. The last answer's member lists are set aside
+    // and filled again, so that a move allocates no groups once the lists have grown.
+    for (PieceGroup& group : groups)
+        if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
+    groups.clear();
     std::vector<char>& grouped = _scratchGrouped;
     grouped.assign(colours.size(), 0);
     std::vector<int>& stack = _scratchStack;
-    std::vector<int>& members = _scratchMembers;
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     for (std::size_t start = 0; start < colours.size(); ++start) {
@@ -506,7 +520,12 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
         const int color = colours[start];
         grouped[start] = 1;
         stack.assign(1, static_cast<int>(start));
-        members.clear();
+        std::vector<int> members;
+        if (!_spareMembers.empty()) {
+            members = std::move(_spareMembers.back());
+            _spareMembers.pop_back();
+            members.clear();
+        }
         while (!stack.empty()) {
             const int cell = stack.back();
             stack.pop_back();
@@ -520,9 +539,8 @@ AutoBattleController::groupsOfTable(const std::vector<int>& colours) const {
             }
         }
         std::sort(members.begin(), members.end());
-        groups.push_back({color, std::vector<int>(members.begin(), members.end())});
+        groups.push_back({color, std::move(members)});
     }
-    return groups;
 }
 
 std::vector<AutoBattleController::PieceGroup>
@@ -534,7 +552,8 @@ AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
         std::vector<int> colours(size, kNoCell);
         for (const auto& [cell, color] : cells)
             colours[static_cast<std::size_t>(cell)] = color;
-        return groupsOfTable(colours);
+        groupsOfTable(colours, _scratchGroups);
+        return _scratchGroups;
     }
     std::vector<PieceGroup> groups;
     std::set<int> grouped;

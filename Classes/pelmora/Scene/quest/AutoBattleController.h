@@ -134,8 +134,12 @@ private:
     };
     // neighbours() of every table cell, made on first use: the board's size never changes.
     const std::vector<CellNeighbours>& neighbourTable() const;
-    // Groups of a board-sized table of colours (kNoCell: no piece).
-    std::vector<PieceGroup> groupsOfTable(const std::vector<int>& colours) const;
+    // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
+    // member lists are reused for the new ones.
+    void groupsOfTable(const std::vector<int>& colours, std::vector<PieceGroup>& groups) const;
+    // getPieceGroup() in a list kept by the controller, which both getPieceGroup calls
+    // refill: valid until the next of them.
+    const std::vector<PieceGroup>& boardGroups() const;
     std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;
     std::vector<int> indicesOf(const std::vector<PeaceView*>& pieces) const;
     int partyAttackOf(int colorType);
@@ -161,5 +165,6 @@ private:
     mutable std::vector<int> _scratchColours;
     mutable std::vector<char> _scratchGrouped;
     mutable std::vector<int> _scratchStack;
-    mutable std::vector<int> _scratchMembers;
+    mutable std::vector<PieceGroup> _scratchGroups;
+    mutable std::vector<std::vector<int>> _spareMembers;
 };

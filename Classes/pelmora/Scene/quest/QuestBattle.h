@@ -655,7 +655,15 @@ protected:
     int _questMode = QUEST_MODE_NONE;
     engine::Vec2 _touchPos;
     PeaceView* _lastSelectedPeace = nullptr;
-    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
+    DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
+    // A piece's landing jump as last read from the tuning table, for the refill's many moves.
+    struct PieceJumpTuning {
+        const DebugParam* table = nullptr;
+        std::uint64_t revision = 0;
+        float duration = 0;
+        float height = 0;
+    };
+    PieceJumpTuning _pieceJump;
     engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;

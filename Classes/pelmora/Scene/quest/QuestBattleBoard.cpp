@@ -400,8 +400,14 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         return;
     }
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    const float jumpDuration = table->getAsFloat("PeaceMoveJumpDuration");
-    const float jumpHeight = table->getAsFloat("PeaceMoveJumpH");
+    if (_pieceJump.table != table || _pieceJump.revision != table->revision()) {
+        _pieceJump.table = table;
+        _pieceJump.revision = table->revision();
+        _pieceJump.duration = table->getAsFloat("PeaceMoveJumpDuration");
+        _pieceJump.height = table->getAsFloat("PeaceMoveJumpH");
+    }
+    const float jumpDuration = _pieceJump.duration;
+    const float jumpHeight = _pieceJump.height;
     piece->clearTouchAction();
     piece->stopAllActions();
     piece->setPosition(from);

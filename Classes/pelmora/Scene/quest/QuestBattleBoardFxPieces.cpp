@@ -118,6 +118,10 @@ bool QuestBattle::checkRingReachBottom(PeaceView* piece) {
 
 PeaceView* QuestBattle::checkRingReachBottomWithRow() {
     if (_ringReachedBottom || !_pieceBoard) return nullptr;
+    // Runs at the end of every refill; most boards hold no ring to look for cell by cell.
+    if (std::none_of(_peaceViewList.begin(), _peaceViewList.end(),
+                     [](const PeaceView* p) { return p && p->kind == PIECE_KIND_RING; }))
+        return nullptr;
     for (int y : {_pieceBoard->row - 2, _pieceBoard->row - 1}) {
         for (int x = 0; x < _pieceBoard->column; ++x) {
             if (!_pieceBoard->isCell(x, y)) continue;

@@ -61,6 +61,22 @@ TEST_F(DebugParamTest, SetupReplacesTheTableAndTheLastOfOneNameWins) {
     EXPECT_EQ(table->getUpper("B"), 0);
 }
 
+// Readers that keep a value look at the revision: every setup, and every new table even at
+// the old one's address, must move it.
+TEST_F(DebugParamTest, RevisionMovesWithEverySetupAndEveryNewTable) {
+    const std::uint64_t first = table->revision();
+    table->setup(nullptr, {{"A", "0001.0000", {}}}, 0, -1);
+    const std::uint64_t second = table->revision();
+    EXPECT_NE(second, first);
+    table->setup(nullptr, {{"A", "0001.0000", {}}}, 0, -1);
+    EXPECT_NE(table->revision(), second) << "the same entries again still count as a change";
+    const std::uint64_t last = table->revision();
+    DebugParam::destroyInstance();
+    table = DebugParam::getInstance();
+    EXPECT_NE(table->revision(), last);
+    EXPECT_NE(table->revision(), first);
+}
+
 TEST(DebugParamUtilTest, SplitsAsALineReader) {
     using V = std::vector<std::string>;
     EXPECT_EQ(DebugParamUtil::split("a..b", '.'), (V{"a", "", "b"}));

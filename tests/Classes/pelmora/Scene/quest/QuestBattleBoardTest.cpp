@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -148,6 +149,34 @@ TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
         EXPECT_FALSE(p->erasing);
         EXPECT_FLOAT_EQ(p->getPositionY(), battle->getPeaceCenter(engine::Vec2(p->column, p->row)).y);
     }
+}
+
+// The landing jump's height and length come from the tuning table as it stands at each
+// move, also when the table is set up again between two refills.
+TEST_F(QuestBattleBoardTest, LandingJumpFollowsTheTuningTableOfTheMoment) {
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    PeaceView* piece = at(0, 0);
+    ASSERT_NE(piece, nullptr);
+    const engine::Vec2 to = piece->getPosition();
+    DebugParam* table = DebugParam::getInstance();
+    struct Case {
+        const char* duration;
+        const char* height;
+        float midJumpRise; // half way through a one-second jump
+    };
+    const Case cases[] = {
+        {"0001.0000", "0000.0000", 0}, {"0001.0000", "0050.0000", 50}, {"0001.0000", "0020.0000", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        table->setup(nullptr, {{"PeaceMoveJumpDuration", c.duration, {}}, {"PeaceMoveJumpH", c.height, {}}},
+                     0, -1);
+        battle->moveToPeace(piece, to + engine::Vec2(0, 100), to, 0, 0.1f, nullptr);
+        frames(36); // the move's 0.1 s and half the jump
+        EXPECT_NEAR(piece->getPositionY() - to.y, c.midJumpRise, 2.0f);
+        frames(60);
+        EXPECT_FLOAT_EQ(piece->getPositionY(), to.y);
+    }
+    DebugParam::destroyInstance();
 }
 
 TEST_F(QuestBattleBoardTest, SteppingBackShortensTheChainAndTwoPiecesAreRefused) {
