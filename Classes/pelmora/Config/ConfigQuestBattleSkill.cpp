@@ -261,11 +261,13 @@ void ConfigQuestBattle::decEraseLineByFlick() {
 ConfigQuestBattle::SkillCorrectList
 ConfigQuestBattle::getValidAttackUpByChainNumWithSlotKind(int slot, int chainNum) const {
     SkillCorrectList out;
-    eachActive(skillCorrect, ATTACK_UP_BY_CHAIN, [&](int s, const SkillCorrectInfo& r) {
-        if (s == slot && r.chain > 0 && validByRange(chainNum, r.rangeType, r.rangeVal) &&
-            chainNum % r.chain == 0)
+    // Asked for slot after slot at every chain: only the slot's own records are looked at.
+    if (slot < 0 || static_cast<std::size_t>(slot) >= skillCorrect.size()) return out;
+    for (const auto& [type, r] : skillCorrect[static_cast<std::size_t>(slot)]) {
+        if (r.isActive() && r.targetKind == ATTACK_UP_BY_CHAIN && r.chain > 0 &&
+            validByRange(chainNum, r.rangeType, r.rangeVal) && chainNum % r.chain == 0)
             out.push_back(r);
-    });
+    }
     return out;
 }
 

@@ -81,9 +81,10 @@ void each(const SkillCorrectTable& table, const Callback& callback) {
 
 void eachWithTarget(const SkillCorrectTable& table, SkillTargetKind kind, const Callback& callback) {
     if (!callback) return;
-    each(table, [&](SkillSlotKind slot, const SkillCorrectInfo& r) {
-        if (r.targetKind == kind) callback(slot, r);
-    });
+    // The battle asks this many times a chain: one walk, without a callback per record.
+    for (int slot = 0; slot < kSlotKindCount; ++slot)
+        for (const auto& [type, record] : table[slot])
+            if (record.isActive() && record.targetKind == kind) callback(slot, record);
 }
 
 void eachWithTargetVariable(SkillCorrectTable& table, SkillTargetKind kind,
@@ -95,9 +96,10 @@ void eachWithTargetVariable(SkillCorrectTable& table, SkillTargetKind kind,
 }
 
 bool hasTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
-    bool found = false;
-    eachWithTarget(table, kind, [&](SkillSlotKind, const SkillCorrectInfo&) { found = true; });
-    return found;
+    for (const SkillCorrectMap& records : table)
+        for (const auto& [type, record] : records)
+            if (record.isActive() && record.targetKind == kind) return true;
+    return false;
 }
 
 int getCountTurnByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {

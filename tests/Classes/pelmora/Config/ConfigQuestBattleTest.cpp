@@ -628,6 +628,18 @@ TEST(ConfigQuestBattleSkillTest, ChargesAndTurnDamage) {
     EXPECT_EQ(battle.getValidAttackUpByChainNumWithSlotKind(4, 6).size(), 1u);
     EXPECT_TRUE(battle.getValidAttackUpByChainNumWithSlotKind(4, 4).empty());
     EXPECT_TRUE(battle.getValidAttackUpByChainNumWithSlotKind(3, 6).empty());
+    for (int slot : {-1, 16})
+        EXPECT_TRUE(battle.getValidAttackUpByChainNumWithSlotKind(slot, 6).empty()) << slot;
+    // Only live records of the chain bonus's kind count.
+    QuestSkill::SkillCorrectInfo spent = chainUp;
+    spent.skillType = 7;
+    spent.countTurn = 0;
+    battle.skillCorrect[4][spent.skillType] = spent; // run out, still in the table
+    QuestSkill::SkillCorrectInfo other = chainUp;
+    other.skillType = 8;
+    other.targetKind = 27;
+    battle.applySkillCorrect(4, other);
+    EXPECT_EQ(battle.getValidAttackUpByChainNumWithSlotKind(4, 6).size(), 1u);
 
     // The corrections travel through the resume map.
     ConfigQuest::getInstance()->questId = 0;
