@@ -92,6 +92,8 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         n = count < 1e6f ? static_cast<int>(count) : 1000000;
         if (n > 0) m_step = engine::Vec2(dx / static_cast<float>(n), dy / static_cast<float>(n));
     }
+    // One allocation for a line's dots; an absurd length still grows as it goes.
+    if (n > 0) m_dots.reserve(m_dots.size() + static_cast<std::size_t>(std::min(n, 4096)));
     for (int i = 0; i < n; ++i) {
         engine::Sprite* dot = takeDot(pool, m_texture);
         if (!dot) break;
