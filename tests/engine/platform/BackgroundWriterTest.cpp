@@ -4,10 +4,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -89,6 +95,34 @@ TEST(BackgroundWriterThreadTest, PostsFromSeveralThreadsDuringShutdownAllRun) {
     poster.join();
     BackgroundWriter::waitUntilDone();
     EXPECT_EQ(ran, 500);
+}
+
+// Files replaced on the writer while the main thread looks the same file up, reads it, asks
+// for its change count and logs: what the file layer shares between them must hold.
+TEST(BackgroundWriterThreadTest, FileWritesBesideMainThreadLookupsEndWithTheLastWrite) {
+    testsupport::TempFileRoot root("background-writer");
+    const std::string path = root.file("state.txt");
+    for (int i = 0; i < 100; ++i)
+        BackgroundWriter::post([path, i] {
+            if (!engine::FileUtils::getInstance()->writeStringToFile(std::to_string(i), path))
+                engine::log(engine::LogLevel::Error, "test: write %d failed", i);
+        });
+    std::uint64_t lastCount = 0;
+    for (int i = 0; i < 200; ++i) {
+        auto* files = engine::FileUtils::getInstance();
+        files->isFileExist(path);
+        const std::string text = files->getStringFromFile(path);
+        if (!text.empty()) {
+            EXPECT_LT(std::stoi(text), 100);
+        }
+        const std::uint64_t count = engine::FileUtils::changeNoticeCount(path);
+        EXPECT_GE(count, lastCount);
+        lastCount = count;
+        engine::log(engine::LogLevel::Verbose, "test: look %d", i);
+    }
+    BackgroundWriter::waitUntilDone();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(path), "99");
+    EXPECT_EQ(root.list(), std::vector<std::string>{"state.txt"});
 }
 
 } // namespace
