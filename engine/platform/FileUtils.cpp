@@ -22,6 +22,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
+#include "engine/platform/BackgroundWriter.h"
 
 namespace engine {
 
@@ -554,6 +555,8 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::destroyInstance() {
+    // Queued writes go through the instance: none may be left holding it.
+    BackgroundWriter::waitUntilDone();
     FileUtils* instance;
     {
         std::lock_guard<std::mutex> lock(g_instanceMutex);
@@ -564,6 +567,8 @@ void FileUtils::destroyInstance() {
 }
 
 FileUtils* FileUtils::setDelegate(FileUtils* delegate) {
+    // The caller may free the old instance; queued writes finish with it first.
+    BackgroundWriter::waitUntilDone();
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     nextCacheGeneration();
     return g_instance.exchange(delegate);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -56,9 +57,12 @@ bool launch() {
 void enterBackground() {
     Application* a = Application::getInstance();
     Director* d = Director::getInstance();
-    if (!a || !d->getOpenGLView()) return;
-    a->applicationDidEnterBackground();
-    d->getEventDispatcher()->dispatchCustomEvent(EVENT_COME_TO_BACKGROUND);
+    if (a && d->getOpenGLView()) {
+        a->applicationDidEnterBackground();
+        d->getEventDispatcher()->dispatchCustomEvent(EVENT_COME_TO_BACKGROUND);
+    }
+    // A process in the background may be killed without a word: what was saved goes to disk.
+    BackgroundWriter::waitUntilDone();
 }
 
 void enterForeground() {

@@ -9,6 +9,7 @@
 #include "engine/audio/SimpleAudio.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/GLProgramCache.h"
@@ -23,7 +24,9 @@
 namespace engine {
 
 void shutdownEngine() {
-    // Workers first: they hand results to the director's queue.
+    // Workers first: they hand results to the director's queue. Queued file writes
+    // reach the disk before anything they use goes.
+    BackgroundWriter::shutdown();
     HttpClient::destroyInstance();
     SimpleAudio::destroyInstance();
     SpriteFrameCache::destroyInstance();

@@ -193,29 +193,29 @@ void ConfigPlayer::setup(const ValueMap& map) {
 
 ValueMap ConfigPlayer::putBack() {
     ValueMap map;
-    map["name"] = Value(name);
-    map["cardId"] = Value(text64(cardId));
-    map["userCardId"] = Value(text64(userCardId));
-    map["princeStyleId"] = Value(text64(princeStyleId));
-    map["attr"] = Value(attr);
-    map["hp"] = Value(hp);
-    map["attackPoint"] = Value(attackPoint);
-    map["recoveryPoint"] = Value(recoveryPoint);
-    map["criticalDamageRate"] = Value(criticalDamageRate);
-    map["leaderFlg"] = Value(leaderFlg ? 1 : 0);
-    map["friendFlg"] = Value(friendFlg ? 1 : 0);
-    map["attackMotionType"] = Value(attackMotionType);
-    map["attackMotionEffectId"] = Value(attackMotionEffectId);
-    map["isLeaderLimitBreakMax"] = Value(isLeaderLimitBreakMax ? 1 : 0);
-    map["isTwinkleAvatar"] = Value(isTwinkleAvatar ? 1 : 0);
-    map["isLove"] = Value(isLove ? 1 : 0);
-    map["dearnessLevel"] = Value(dearnessLevel);
-    map["skills"] = Value(skills);
-    map["memopiSkills"] = Value(memopiSkills);
-    map["userMemoryPiece"] = Value(userMemoryPiece.toValueMap());
-    map["_userMemoryPieceHp"] = Value(_userMemoryPieceHp);
-    map["_userMemoryPieceAttackPoint"] = Value(_userMemoryPieceAttackPoint);
-    map["_userMemoryPieceRecoveryPoint"] = Value(_userMemoryPieceRecoveryPoint);
+    map.emplace("name", Value(name));
+    map.emplace("cardId", Value(text64(cardId)));
+    map.emplace("userCardId", Value(text64(userCardId)));
+    map.emplace("princeStyleId", Value(text64(princeStyleId)));
+    map.emplace("attr", Value(attr));
+    map.emplace("hp", Value(hp));
+    map.emplace("attackPoint", Value(attackPoint));
+    map.emplace("recoveryPoint", Value(recoveryPoint));
+    map.emplace("criticalDamageRate", Value(criticalDamageRate));
+    map.emplace("leaderFlg", Value(leaderFlg ? 1 : 0));
+    map.emplace("friendFlg", Value(friendFlg ? 1 : 0));
+    map.emplace("attackMotionType", Value(attackMotionType));
+    map.emplace("attackMotionEffectId", Value(attackMotionEffectId));
+    map.emplace("isLeaderLimitBreakMax", Value(isLeaderLimitBreakMax ? 1 : 0));
+    map.emplace("isTwinkleAvatar", Value(isTwinkleAvatar ? 1 : 0));
+    map.emplace("isLove", Value(isLove ? 1 : 0));
+    map.emplace("dearnessLevel", Value(dearnessLevel));
+    map.emplace("skills", Value(skills));
+    map.emplace("memopiSkills", Value(memopiSkills));
+    map.emplace("userMemoryPiece", Value(userMemoryPiece.toValueMap()));
+    map.emplace("_userMemoryPieceHp", Value(_userMemoryPieceHp));
+    map.emplace("_userMemoryPieceAttackPoint", Value(_userMemoryPieceAttackPoint));
+    map.emplace("_userMemoryPieceRecoveryPoint", Value(_userMemoryPieceRecoveryPoint));
     return map;
 }
 

@@ -673,7 +673,6 @@ ValueMap ConfigQuest::putBackAll() const {
         bonus.emplace_back(v);
     for (int v : hideoutPieceProbList)
         probs.emplace_back(v);
-    ConfigSupporter supporter(configSupporter);
     // Made key by key, in the order a braced list would insert them (so the same map),
     // with each list and map moved in where its key goes instead of copied.
     ValueMap out;
@@ -704,7 +703,7 @@ ValueMap ConfigQuest::putBackAll() const {
     out.emplace("supportUserMemoryPiece",
                 Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{}));
     out.emplace("deckNo", Value(deckNo));
-    out.emplace("configSupporter", Value(supporter.putBack()));
+    out.emplace("configSupporter", Value(configSupporter.putBack()));
     out.emplace("configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0));
     out.emplace("configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0));
     out.emplace("npcSupporterId", text64(configSupporter.npcId));

@@ -73,6 +73,10 @@ void ConfigSupporter::setup(const engine::ValueMap& map) {
 }
 
 engine::ValueMap ConfigSupporter::putBack() {
+    return static_cast<const ConfigSupporter&>(*this).putBack();
+}
+
+engine::ValueMap ConfigSupporter::putBack() const {
     engine::ValueMap user{
         {"accountId", engine::Value(std::to_string(static_cast<long long>(accountId)))},
         {"nickname", engine::Value(nickname)},

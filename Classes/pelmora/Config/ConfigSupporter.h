@@ -27,6 +27,8 @@ public:
     // The lender ("supportUserDto") and the card ("supportCardDto"); the flags and
     // the memory piece are not written.
     engine::ValueMap putBack() override;
+    // The same; it leaves the supporter as it is, so a const holder need not copy it.
+    engine::ValueMap putBack() const;
     // The same element as parsed JSON; starts from a fresh supporter.
     void setup(const cJSON* object);
     // Fills the supporter as an NPC of the quest tables; the level and the sixth

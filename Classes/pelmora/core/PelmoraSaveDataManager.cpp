@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"
+#include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -35,9 +38,9 @@ std::uint32_t getBE(const unsigned char* p) {
 }
 
 // The size of the last image of each kind: the next one, nearly always about as big, is
-// built without growing its buffer step by step.
-std::size_t s_questImageSize = 0;
-std::size_t s_keyedImageSize = 0;
+// built without growing its buffer step by step. The writer thread builds them too.
+std::atomic<std::size_t> s_questImageSize{0};
+std::atomic<std::size_t> s_keyedImageSize{0};
 
 // Images up to this size keep their buffer for the next save of the thread; a larger
 // one gives it back, so that one big file does not hold its memory for good.
@@ -53,14 +56,14 @@ std::string& imageBuffer() {
 // in once the masked body is known.
 template <class Mask>
 void buildImage(std::string& image, const char* head, std::size_t headSize, const engine::ValueMap& map,
-                std::size_t& sizeHint, Mask mask) {
+                std::atomic<std::size_t>& sizeHint, Mask mask) {
     image.clear();
-    image.reserve(std::max(sizeHint, headSize + 8) + 256);
+    image.reserve(std::max(sizeHint.load(std::memory_order_relaxed), headSize + 8) + 256);
     image.append(head, headSize);
     image.append(8, '\0');
     const std::size_t start = image.size();
-    CCJSONConverter::getInstance()->appendText(map, image);
-    sizeHint = image.size();
+    CCJSONConverter::appendText(map, image);
+    sizeHint.store(image.size(), std::memory_order_relaxed);
     auto* bytes = reinterpret_cast<unsigned char*>(image.data());
     auto* body = bytes + start;
     const std::size_t n = image.size() - start;
@@ -96,6 +99,18 @@ bool writeImage(const std::string& path, std::string& image) {
     return written;
 }
 
+void maskQuestBody(unsigned char* body, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        body[i] ^= static_cast<unsigned char>(PelmoraSaveDataManager::kQuestFileMask);
+}
+
+int writeQuestFile(const std::string& path, const engine::ValueMap& map) {
+    std::string& image = imageBuffer();
+    buildImage(image, kMagic, kMagicLength, map, s_questImageSize, maskQuestBody);
+    return writeImage(path, image) ? PelmoraSaveDataManager::RESULT_SUCCESS
+                                   : PelmoraSaveDataManager::RESULT_WRITE_FAILED;
+}
+
 int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
     cJSON* tree = cJSON_ParseWithLength(reinterpret_cast<const char*>(body), n);
     if (!tree) return PelmoraSaveDataManager::RESULT_DAMAGED;
@@ -119,6 +134,7 @@ PelmoraSaveDataManager* PelmoraSaveDataManager::getInstance() {
 }
 
 void PelmoraSaveDataManager::destroyInstance() {
+    waitForQueuedSaves();
     delete s_pelmoraSaveDataManager;
     s_pelmoraSaveDataManager = nullptr;
 }
@@ -129,6 +145,15 @@ std::string PelmoraSaveDataManager::getCacheDataPath() {
 }
 
 std::string PelmoraSaveDataManager::getQuestDataFile() {
+    waitForQueuedSaves();
+    return questDataPath();
+}
+
+void PelmoraSaveDataManager::waitForQueuedSaves() {
+    engine::BackgroundWriter::waitUntilDone();
+}
+
+std::string PelmoraSaveDataManager::questDataPath() {
     // The id as a C string, as it has always been named: up to a NUL it might hold.
     const std::string id = PlatformUtils::getAccountId<std::string>();
     std::string path = PlatformUtils::getDownloadResourcePath();
@@ -203,12 +228,16 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 }
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
-    std::string& image = imageBuffer();
-    buildImage(image, kMagic, kMagicLength, map, s_questImageSize, [](unsigned char* body, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            body[i] ^= static_cast<unsigned char>(kQuestFileMask);
+    return writeQuestFile(getQuestDataFile(), map);
+}
+
+void PelmoraSaveDataManager::queueQuestData(engine::ValueMap&& map) {
+    engine::BackgroundWriter::post([path = questDataPath(), map = std::move(map)] {
+        const int result = writeQuestFile(path, map);
+        if (result != RESULT_SUCCESS)
+            engine::log(engine::LogLevel::Error,
+                        "PelmoraSaveDataManager: the resume file was not written (%d)", result);
     });
-    return writeImage(getQuestDataFile(), image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
 }
 
 int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {

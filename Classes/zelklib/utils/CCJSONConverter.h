@@ -21,8 +21,8 @@ public:
 
     // Formatted JSON text; the caller frees it with free(). Null when printing failed.
     char* strFrom(const engine::ValueMap& dictionary);
-    // The same text as strFrom, appended to out.
-    void appendText(const engine::ValueMap& dictionary, std::string& out);
+    // The same text as strFrom, appended to out. It keeps no state, so any thread may print.
+    static void appendText(const engine::ValueMap& dictionary, std::string& out);
     cJSON* convertDictionaryToJson(const engine::ValueMap& dictionary);
     cJSON* convertArrayToJson(const engine::ValueVector& array);
     // Null for the kinds JSON has no form for (byte, integer-keyed map).

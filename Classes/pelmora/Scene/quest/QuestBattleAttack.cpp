@@ -911,6 +911,7 @@ void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
     map["peaceViewList"] = engine::Value(serializePuzzlePeace());
     // Ids and enhanced bombs in the board text's order: by column, then row.
     std::vector<PeaceView*> pieces;
+    pieces.reserve(_peaceViewList.size());
     for (PeaceView* piece : _peaceViewList) {
         if (piece) pieces.push_back(piece);
     }
@@ -918,6 +919,7 @@ void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
         return a->column != b->column ? a->column < b->column : a->row < b->row;
     });
     engine::ValueVector ids;
+    ids.reserve(pieces.size());
     engine::ValueVector enhanced;
     for (const PeaceView* piece : pieces) {
         ids.push_back(engine::Value(piece->getID()));

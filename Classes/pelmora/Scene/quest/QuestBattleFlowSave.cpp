@@ -59,10 +59,9 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
 }
 
 void QuestBattle::saveQuestData(RestorePhase phase) {
-    engine::ValueMap map = serializeForData(phase);
-    const int result = PelmoraSaveDataManager::getInstance()->saveQuestData(map);
-    if (result != PelmoraSaveDataManager::RESULT_SUCCESS)
-        engine::log(engine::LogLevel::Error, "QuestBattle: the resume file was not written (%d)", result);
+    // The state is taken now; printing and writing it (and a failure's log) happen on the
+    // background writer, in the order of the saves.
+    PelmoraSaveDataManager::getInstance()->queueQuestData(serializeForData(phase));
     setRestorePhase(phase);
 }
 

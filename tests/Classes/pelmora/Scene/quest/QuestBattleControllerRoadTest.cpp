@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -37,6 +39,11 @@
 namespace {
 
 using engine::Value;
+
+std::string fileOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 using engine::ValueMap;
 using engine::ValueVector;
 
@@ -171,6 +178,36 @@ TEST_F(QuestBattleControllerRoadTest, StartUpHandsTheBattleToAutoPlayWhichClears
     EXPECT_TRUE(turnStarted);
     EXPECT_FALSE(view->getPeaceViewList().empty());
     EXPECT_EQ(phase, RESTORE_PHASE_QUEST_CLEAR);
+}
+
+// The battle's saves go to the background writer; the file it leaves must be byte for byte
+// what the synchronous writer makes of the same state, all through a seeded automatic run.
+TEST_F(QuestBattleControllerRoadTest, QueuedResumeFileHasTheSynchronousBytes) {
+    const unsigned seed = 7;
+    QuestBattle::s_random.seed(seed);
+    ConfigQuestBattle::seedPieceRandom(seed);
+    std::srand(seed);
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    QuestBattle* view = battle();
+    ASSERT_NE(view, nullptr);
+    auto* saves = PelmoraSaveDataManager::getInstance();
+    const auto fileBytes = [saves] { return fileOf(saves->getQuestDataFile()); };
+    int compared = 0;
+    for (int i = 0; i < 1500 && view->getRestorePhase() != RESTORE_PHASE_QUEST_CLEAR; ++i) {
+        frames(1);
+        if (i % 10 != 0 || view->getQuestMode() != QUEST_MODE_PLAYER_TURN) continue;
+        const auto phase = static_cast<RestorePhase>(view->getRestorePhase());
+        view->saveQuestData(phase);
+        const std::string queued = fileBytes();
+        ASSERT_EQ(saves->saveQuestData(view->serializeForData(phase)),
+                  PelmoraSaveDataManager::RESULT_SUCCESS);
+        ASSERT_EQ(fileBytes(), queued) << "frame " << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 } // namespace
