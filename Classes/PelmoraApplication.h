@@ -24,6 +24,9 @@ public:
 
     PelmoraApplication();
     ~PelmoraApplication() override;
+    // Made and freed as every engine object is, though the base is private.
+    using engine::Ref::operator new;
+    using engine::Ref::operator delete;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

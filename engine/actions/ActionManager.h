@@ -2,10 +2,13 @@
 // Runs the actions of every node, one step per frame, in order of addition per
 // target. Actions and their targets are retained while they run.
 #include <cstddef>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -50,7 +53,10 @@ private:
 
     // Entries stay where they are until compact(), which never runs during a step, so
     // the order list and a step can hold them by address.
-    std::unordered_map<Node*, Entry> _targets;
+    // Targets come and go by the dozen in a turn: their entries come from the pool.
+    std::unordered_map<Node*, Entry, std::hash<Node*>, std::equal_to<Node*>,
+                       PoolAllocator<std::pair<Node* const, Entry>>>
+        _targets;
     std::vector<Entry*> _order; // targets in order of their first action
     std::vector<Entry*> _holed; // entries with null slots, in order of the first removal
     int _updating = 0;          // depth of update() calls

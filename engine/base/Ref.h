@@ -2,8 +2,11 @@
 // Reference counting of every engine object, with the autorelease pool that the
 // director drains at the end of every frame.
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -25,10 +28,46 @@ public:
 
     virtual ~Ref();
 
+    // Small objects (actions) are made and freed in bursts of a few sizes: they come from
+    // the small-object pool. The virtual destructor hands delete the size of the whole object.
+    static void* operator new(std::size_t size) {
+#if ENGINE_SMALL_OBJECT_POOL
+        return SmallObjectPool::allocate(size);
+#else
+        return ::operator new(size);
+#endif
+    }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return operator new(size);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+#if ENGINE_SMALL_OBJECT_POOL
+        SmallObjectPool::deallocate(p, size);
+#else
+        (void)size;
+        ::operator delete(p);
+#endif
+    }
+    // A constructor that threw after a nothrow new: the size is not known here, so the
+    // block stays unused.
+    static void operator delete(void*, const std::nothrow_t&) noexcept {}
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+
 protected:
     Ref() = default;
     Ref(const Ref&) : _referenceCount(1) {}
-    Ref& operator=(const Ref&) { return *this; }
+    Ref& operator=(const Ref&) {
+        return *this;
+    }
 
 private:
     // The last reference, or none left.

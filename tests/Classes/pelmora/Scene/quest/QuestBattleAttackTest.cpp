@@ -591,6 +591,8 @@ TEST_F(QuestBattleAttackTest, AClearedStageBringsTheNextOnesEnemiesInOnceAndRepo
     dispatcher->addCustomEventListener("ViewEventEndMoveNextStage",
                                        [&ready](engine::EventCustom*) { ++ready; });
     QuestMonster* first = battle->getMonsterList()[0];
+    // Held, so that the next stage's enemy cannot be made where this one was.
+    engine::RefPtr<QuestMonster> heldFirst(first);
     questparty::damageMonster(first, 1);
     ASSERT_TRUE(battle->isDefeatAll());
     battle->onDefeatAll(0);

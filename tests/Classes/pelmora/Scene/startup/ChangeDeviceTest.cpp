@@ -168,6 +168,8 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
                          R"({"status":0,"result":{"success":false,"sameDevice":false}})");
         ChangeDeviceCheckPopup* entry = openCheckScreen();
         ASSERT_NE(entry, nullptr);
+        // Held, so that the fresh popup cannot be made where this one was.
+        engine::RefPtr<ChangeDeviceCheckPopup> heldEntry(entry);
         server->clearRequests();
         type(entry, c.account, "pw 1");
         findButton(entry, "OK")->sendActionsForControlEvents(32u);

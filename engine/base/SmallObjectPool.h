@@ -1,0 +1,99 @@
+#pragma once
+// Blocks for small objects that are made and freed in bursts (actions): each
+// thread keeps a free list per 16-byte size class, so a burst of one size reuses the
+// blocks of the last one instead of going through the general allocator's slow paths.
+// Blocks are carved from slabs that are never handed back, so a block may be freed on
+// another thread than the one that took it: it joins the freeing thread's list. A
+// thread's lists outlive it: when it ends they go to a shared list that refills others.
+#include <cstddef>
+#include <new>
+
+// The sanitizer builds leave objects to the general allocator, so that every one is checked.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ENGINE_SMALL_OBJECT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ENGINE_SMALL_OBJECT_POOL 0
+#endif
+#endif
+#ifndef ENGINE_SMALL_OBJECT_POOL
+#define ENGINE_SMALL_OBJECT_POOL 1
+#endif
+
+namespace engine {
+
+class SmallObjectPool {
+public:
+    static constexpr std::size_t kGranule = 16;
+    static constexpr std::size_t kMaxSize = 256; // larger ones go to the general allocator
+    static constexpr std::size_t kClasses = kMaxSize / kGranule;
+
+    // A block of at least size bytes, aligned for any standard type.
+    static void* allocate(std::size_t size) {
+        if (size - 1 >= kMaxSize) return ::operator new(size); // 0 wraps round to large
+        const std::size_t c = (size - 1) / kGranule;
+        Block* b = t_lists.heads[c];
+        if (!b) return refill(c);
+        t_lists.heads[c] = b->next;
+        return b;
+    }
+    // size is the one given to allocate.
+    static void deallocate(void* p, std::size_t size) {
+        if (!p) return;
+        if (size - 1 >= kMaxSize) {
+            ::operator delete(p);
+            return;
+        }
+        const std::size_t c = (size - 1) / kGranule;
+        if (t_lists.state != kLive) {
+            freeSlow(p, c);
+            return;
+        }
+        Block* b = static_cast<Block*>(p);
+        b->next = t_lists.heads[c];
+        t_lists.heads[c] = b;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    enum State : unsigned char { kFresh, kLive, kGone };
+    struct ThreadLists {
+        Block* heads[kClasses];
+        State state;
+    };
+    static void* refill(std::size_t c);
+    static void freeSlow(void* p, std::size_t c);
+
+    static constinit thread_local ThreadLists t_lists;
+    friend struct SmallObjectPoolThreadEnd;
+};
+
+// A standard allocator over the pool, for node-based containers; it is the plain one
+// where the pool is left out.
+template <class T> struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U> PoolAllocator(const PoolAllocator<U>&) noexcept {} // NOLINT: rebinding
+    T* allocate(std::size_t n) {
+#if ENGINE_SMALL_OBJECT_POOL
+        return static_cast<T*>(SmallObjectPool::allocate(n * sizeof(T)));
+#else
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+#endif
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+#if ENGINE_SMALL_OBJECT_POOL
+        SmallObjectPool::deallocate(p, n * sizeof(T));
+#else
+        (void)n;
+        ::operator delete(p);
+#endif
+    }
+    template <class U> bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+} // namespace engine

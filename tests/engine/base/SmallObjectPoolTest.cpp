@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/SmallObjectPool.h"
+
+using engine::SmallObjectPool;
+
+namespace {
+
+void fill(void* p, std::size_t size, unsigned seed) {
+    auto* b = static_cast<unsigned char*>(p);
+    for (std::size_t i = 0; i < size; ++i)
+        b[i] = static_cast<unsigned char>(seed * 31u + i);
+}
+
+bool intact(const void* p, std::size_t size, unsigned seed) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < size; ++i)
+        if (b[i] != static_cast<unsigned char>(seed * 31u + i)) return false;
+    return true;
+}
+
+} // namespace
+
+TEST(SmallObjectPoolTest, FreedBlockIsTakenAgainBySizesOfItsClassOnly) {
+    struct Case {
+        std::size_t size, sameClass, otherClass;
+    };
+    const Case cases[] = {{1, 16, 17}, {17, 32, 33}, {100, 112, 113}, {192, 177, 176}, {256, 241, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        void* p = SmallObjectPool::allocate(c.size);
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u);
+        fill(p, c.size, 1);
+        SmallObjectPool::deallocate(p, c.size);
+        void* other = SmallObjectPool::allocate(c.otherClass);
+        EXPECT_NE(other, p) << "a block of another class";
+        void* same = SmallObjectPool::allocate(c.sameClass);
+        EXPECT_EQ(same, p) << "the last freed block of the class comes back first";
+        fill(same, c.sameClass, 2);
+        EXPECT_TRUE(intact(same, c.sameClass, 2));
+        SmallObjectPool::deallocate(same, c.sameClass);
+        SmallObjectPool::deallocate(other, c.otherClass);
+    }
+}
+
+TEST(SmallObjectPoolTest, LargeAndEmptySizesGoToTheGeneralAllocator) {
+    for (std::size_t size : {std::size_t{0}, SmallObjectPool::kMaxSize + 1, std::size_t{4096}}) {
+        SCOPED_TRACE(size);
+        void* p = SmallObjectPool::allocate(size);
+        ASSERT_NE(p, nullptr);
+        fill(p, size, 3);
+        EXPECT_TRUE(intact(p, size, 3));
+        SmallObjectPool::deallocate(p, size);
+    }
+    SmallObjectPool::deallocate(nullptr, 8); // as delete of a null pointer
+}
+
+TEST(SmallObjectPoolTest, ManyLiveBlocksNeverOverlap) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::size_t> sizeOf(1, SmallObjectPool::kMaxSize);
+    struct Live {
+        void* p;
+        std::size_t size;
+        unsigned seed;
+    };
+    std::vector<Live> live;
+    unsigned seed = 0;
+    auto take = [&] {
+        std::size_t size = sizeOf(rng);
+        void* p = SmallObjectPool::allocate(size);
+        fill(p, size, ++seed);
+        live.push_back({p, size, seed});
+    };
+    for (int i = 0; i < 6000; ++i)
+        take();
+    // Free every other one, then take as many again: freed blocks are reused among the live.
+    std::vector<Live> kept;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i % 2)
+            SmallObjectPool::deallocate(live[i].p, live[i].size);
+        else
+            kept.push_back(live[i]);
+    }
+    live.swap(kept);
+    for (int i = 0; i < 3000; ++i)
+        take();
+    for (const Live& l : live)
+        ASSERT_TRUE(intact(l.p, l.size, l.seed)) << "a block of " << l.size << " bytes was overwritten";
+    for (const Live& l : live)
+        SmallObjectPool::deallocate(l.p, l.size);
+}
+
+TEST(SmallObjectPoolTest, BlocksFreedOnAnotherThreadServeThatThreadAndOutliveIt) {
+    constexpr std::size_t kSize = 200;
+    std::vector<void*> made;
+    for (int i = 0; i < 50; ++i)
+        made.push_back(SmallObjectPool::allocate(kSize));
+    const std::set<void*> madeSet(made.begin(), made.end());
+
+    // The worker frees what the main thread made and takes them again itself.
+    std::vector<void*> retaken;
+    std::thread([&] {
+        for (void* p : made)
+            SmallObjectPool::deallocate(p, kSize);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            void* p = SmallObjectPool::allocate(kSize);
+            fill(p, kSize, 5);
+            retaken.push_back(p);
+        }
+        // Half go back to its lists before it ends.
+        for (std::size_t i = 0; i < retaken.size() / 2; ++i)
+            SmallObjectPool::deallocate(retaken[i], kSize);
+    }).join();
+    for (void* p : retaken)
+        EXPECT_TRUE(madeSet.count(p)) << "the worker reuses the blocks it freed";
+
+    // A thread that ended left its free blocks to the next thread that needs some.
+    std::set<void*> freedByWorker(retaken.begin(), retaken.begin() + static_cast<long>(retaken.size() / 2));
+    void* next = nullptr;
+    std::thread([&] { next = SmallObjectPool::allocate(kSize); }).join();
+    EXPECT_TRUE(freedByWorker.count(next));
+
+    // The main thread frees the rest of the worker's blocks, still filled as it left them.
+    for (std::size_t i = retaken.size() / 2; i < retaken.size(); ++i) {
+        EXPECT_TRUE(intact(retaken[i], kSize, 5));
+        SmallObjectPool::deallocate(retaken[i], kSize);
+    }
+    SmallObjectPool::deallocate(next, kSize);
+}
+
+TEST(SmallObjectPoolTest, DeletingThroughTheBaseReturnsTheWholeObjectsBlock) {
+    if (!ENGINE_SMALL_OBJECT_POOL) GTEST_SKIP() << "objects go to the general allocator in this build";
+    struct Small : engine::Ref {};
+    struct Big : engine::Ref {
+        char payload[160] = {};
+    };
+    engine::Ref* big = new Big();
+    delete big; // through the base: the block goes back to Big's class, not Ref's
+    Big* again = new Big();
+    EXPECT_EQ(static_cast<void*>(again), static_cast<void*>(big));
+    auto* small = new Small();
+    EXPECT_NE(static_cast<void*>(small), static_cast<void*>(big));
+    delete again;
+    delete small;
+}
