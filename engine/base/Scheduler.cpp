@@ -28,7 +28,8 @@ Scheduler::TargetIndex::Slot* Scheduler::TargetIndex::find(const void* target) c
 }
 
 Scheduler::TargetIndex::Slot* Scheduler::TargetIndex::findOrAdd(void* target, bool* added) {
-    if ((_count + 1) * 4 > _slots.size() * 3) grow();
+    // At most half full: the runs a probe or an erase walks stay short.
+    if ((_count + 1) * 2 > _slots.size()) grow();
     const std::size_t mask = _slots.size() - 1;
     for (std::size_t i = home(target);; i = (i + 1) & mask) {
         if (_slots[i].target == target) {
