@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GlyphCache.h"
 #include "engine/renderer/NodePaint.h"
 #include "engine/renderer/Texture2D.h"
@@ -118,7 +119,9 @@ void Label::computeHorizontalKernings(const std::u16string& text) {
 }
 
 bool Label::init() {
-    setGLProgramName("ShaderLabelNormal");
+    // Made once: the name is too long for a string's own buffer, and every label names it.
+    static const std::string kProgram = GLProgram::SHADER_NAME_LABEL_NORMAL;
+    setGLProgramName(kProgram);
     updateContent();
     return Node::init();
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -84,7 +85,9 @@ bool ParticleSystem::initWithTotalParticles(int n) {
     _emitterMode = Mode::GRAVITY;
     _isAutoRemoveOnFinish = false;
     _opacityModifyRGB = false;
-    setGLProgramName("ShaderPositionTextureColor_noMVP");
+    // Made once: the name is too long for a string's own buffer.
+    static const std::string kProgram = GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+    setGLProgramName(kProgram);
     return true;
 }
 

@@ -111,7 +111,9 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     _flippedX = _flippedY = false;
     _opacityModifyRGB = true;
     _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    setGLProgramName("ShaderPositionTextureColor_noMVP");
+    // Made once: the name is too long for a string's own buffer, and every sprite names it.
+    static const std::string kProgram = GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+    setGLProgramName(kProgram);
     setTexture(texture);
     setTextureRect(rect, rotated, rect.size);
     return true;

@@ -10,45 +10,49 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 } // namespace
 
-// --- pause records ---
+// --- target index ---
 
-std::size_t Scheduler::PauseRecords::home(const void* target) const {
+std::size_t Scheduler::TargetIndex::home(const void* target) const {
     const auto h =
         static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h >> 32) & (_slots.size() - 1);
 }
 
-const bool* Scheduler::PauseRecords::find(const void* target) const {
+Scheduler::TargetIndex::Slot* Scheduler::TargetIndex::find(const void* target) const {
     if (!target || _count == 0) return nullptr;
     const std::size_t mask = _slots.size() - 1;
     for (std::size_t i = home(target);; i = (i + 1) & mask) {
-        if (_slots[i].target == target) return &_slots[i].paused;
+        if (_slots[i].target == target) return const_cast<Slot*>(&_slots[i]);
         if (!_slots[i].target) return nullptr;
     }
 }
 
-bool* Scheduler::PauseRecords::findOrAdd(void* target, bool paused) {
-    if ((_count + 1) * 4 > _slots.size() * 3) grow();
+Scheduler::TargetIndex::Slot* Scheduler::TargetIndex::findOrAdd(void* target, bool* added) {
+    // At most half full: the runs a probe or an erase walks stay short.
+    if ((_count + 1) * 2 > _slots.size()) grow();
     const std::size_t mask = _slots.size() - 1;
     for (std::size_t i = home(target);; i = (i + 1) & mask) {
-        if (_slots[i].target == target) return &_slots[i].paused;
+        if (_slots[i].target == target) {
+            *added = false;
+            return &_slots[i];
+        }
         if (!_slots[i].target) {
-            _slots[i] = {target, paused};
+            _slots[i] = Slot{target, nullptr, false};
             ++_count;
-            return &_slots[i].paused;
+            *added = true;
+            return &_slots[i];
         }
     }
 }
 
-bool Scheduler::PauseRecords::take(const void* target, bool* paused) {
-    if (!target || _count == 0) return false;
+void Scheduler::TargetIndex::erase(const void* target) {
+    if (!target || _count == 0) return;
     const std::size_t mask = _slots.size() - 1;
     std::size_t i = home(target);
     while (_slots[i].target != target) {
-        if (!_slots[i].target) return false;
+        if (!_slots[i].target) return;
         i = (i + 1) & mask;
     }
-    *paused = _slots[i].paused;
     // Later slots of the run move up into the hole unless their home lies after it.
     for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
         const std::size_t k = home(_slots[j].target);
@@ -59,16 +63,16 @@ bool Scheduler::PauseRecords::take(const void* target, bool* paused) {
     }
     _slots[i] = Slot{};
     --_count;
-    return true;
 }
 
-void Scheduler::PauseRecords::grow() {
+void Scheduler::TargetIndex::grow() {
     std::vector<Slot> old;
     old.swap(_slots);
     _slots.resize(old.empty() ? 64 : old.size() * 2);
     _count = 0;
+    bool added = false;
     for (const Slot& s : old)
-        if (s.target) findOrAdd(s.target, s.paused);
+        if (s.target) *findOrAdd(s.target, &added) = s;
 }
 
 // --- scheduler ---
@@ -81,20 +85,21 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::TargetEntry& Scheduler::entryFor(void* target, bool paused) {
-    auto [it, added] = _targets.try_emplace(target);
-    TargetEntry& e = it->second;
-    if (added) {
-        e.target = target;
-        // A pause recorded without an entry holds, as an entry's would.
-        bool recorded = false;
-        e.paused = _pauseRecords.take(target, &recorded) ? recorded : paused;
-    }
+    bool added = false;
+    Slot* slot = _index.findOrAdd(target, &added);
+    if (slot->entry) return *slot->entry;
+    // A target without a slot has no entry either.
+    TargetEntry& e = _targets[target];
+    e.target = target;
+    // A pause recorded without an entry holds, as an entry's would.
+    e.paused = added ? paused : slot->paused;
+    slot->entry = &e;
     return e;
 }
 
-const Scheduler::TargetEntry* Scheduler::findEntry(const void* target) const {
-    auto it = _targets.find(const_cast<void*>(target));
-    return it == _targets.end() ? nullptr : &it->second;
+Scheduler::TargetEntry* Scheduler::findEntry(const void* target) const {
+    const Slot* slot = _index.find(target);
+    return slot ? slot->entry : nullptr;
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector) const {
@@ -205,10 +210,10 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const cc
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end() || !it->second.hasUpdate) return;
-    it->second.hasUpdate = false;
-    setUpdateCallback(it->second, nullptr);
+    TargetEntry* e = findEntry(target);
+    if (!e || !e->hasUpdate) return;
+    e->hasUpdate = false;
+    setUpdateCallback(*e, nullptr);
     _garbage = true;
     if (!_updating) collectGarbage();
 }
@@ -229,21 +234,22 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
+    const Slot* slot = _index.find(target);
+    if (!slot || !slot->entry) {
         // A target only paused has nothing to cancel, as an empty entry.
-        if (_garbage && !_updating && _pauseRecords.find(target)) collectGarbage();
+        if (_garbage && !_updating && slot) collectGarbage();
         return;
     }
-    for (Timer* t : it->second.timers) {
+    TargetEntry& e = *slot->entry;
+    for (Timer* t : e.timers) {
         if (!t->cancelled) {
             t->cancelled = true;
             _garbage = true;
         }
     }
-    if (it->second.hasUpdate) {
-        it->second.hasUpdate = false;
-        setUpdateCallback(it->second, nullptr);
+    if (e.hasUpdate) {
+        e.hasUpdate = false;
+        setUpdateCallback(e, nullptr);
         _garbage = true;
     }
     // A target with nothing scheduled (one only paused) leaves nothing to collect.
@@ -261,27 +267,18 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(void* target) {
     if (!target) return;
-    auto it = _targets.find(target);
-    if (it != _targets.end()) {
-        it->second.paused = true;
-    } else {
-        *_pauseRecords.findOrAdd(target, true) = true;
-    }
+    bool added = false;
+    Slot* slot = _index.findOrAdd(target, &added);
+    (slot->entry ? slot->entry->paused : slot->paused) = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-    auto it = _targets.find(target);
-    if (it != _targets.end()) {
-        it->second.paused = false;
-    } else if (bool* paused = _pauseRecords.find(target)) {
-        *paused = false;
-    }
+    if (Slot* slot = _index.find(target)) (slot->entry ? slot->entry->paused : slot->paused) = false;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    if (const TargetEntry* e = findEntry(target)) return e->paused;
-    const bool* paused = _pauseRecords.find(target);
-    return paused && *paused;
+    const Slot* slot = _index.find(target);
+    return slot && (slot->entry ? slot->entry->paused : slot->paused);
 }
 
 void Scheduler::trigger(Timer* t, float dt) {
@@ -424,43 +421,37 @@ void Scheduler::collectGarbage() {
 }
 
 void Scheduler::dropEntryIfEmpty(void* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
-        bool paused = false;
-        bool* recorded = _pauseRecords.find(target);
-        if (recorded && !*recorded) _pauseRecords.take(target, &paused);
+    Slot* slot = _index.find(target);
+    if (!slot) return;
+    if (!slot->entry) {
+        if (!slot->paused) _index.erase(target);
         return;
     }
-    TargetEntry& e = it->second;
+    const TargetEntry& e = *slot->entry;
     if (!e.timers.empty() || e.hasUpdate) return;
     // A pause is kept so that it holds for what the target schedules next.
-    if (e.paused) _pauseRecords.findOrAdd(target, true);
-    _targets.erase(it);
+    if (e.paused) {
+        slot->entry = nullptr;
+        slot->paused = true;
+    } else {
+        _index.erase(target);
+    }
+    _targets.erase(target);
 }
 
 void Scheduler::removeTarget(void* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
-        bool* paused = _pauseRecords.find(target);
-        if (!paused) return;
-        *paused = false;
-        if (!_updating) {
-            bool was = false;
-            _pauseRecords.take(target, &was);
-        } else {
-            _garbage = true;
-            _forgotten.push_back(target);
-        }
-        return;
-    }
+    Slot* slot = _index.find(target);
+    if (!slot) return;
     // Most targets that go have been off the stage: only their pause is left, with
     // nothing to cancel or collect.
-    if (!it->second.timers.empty() || it->second.hasUpdate || _garbage) {
+    if (slot->entry && (!slot->entry->timers.empty() || slot->entry->hasUpdate || _garbage)) {
         unscheduleAllForTarget(target);
-        it = _targets.find(target);
-        if (it == _targets.end()) return;
+        slot = _index.find(target);
+        if (!slot) return;
     }
-    it->second.paused = false;
+    // The pause goes with the target, also one its collected entry left behind: a new
+    // target at the same address starts as its own caller says.
+    (slot->entry ? slot->entry->paused : slot->paused) = false;
     if (!_updating) {
         dropEntryIfEmpty(target);
     } else {

@@ -109,31 +109,33 @@ private:
         ccSchedulerFunc pendingCallback;
     };
 
-    // Targets with nothing scheduled but a pause state, as an empty entry would keep
-    // it: most nodes that leave the stage schedule nothing, so they get no entry.
-    // Open addressing by the target's address; no allocation once grown.
-    class PauseRecords {
+    // Every target the scheduler knows, by address: its entry, or, for a target with
+    // nothing scheduled, the pause state an empty entry would keep (most nodes that leave
+    // the stage schedule nothing, so they get no entry). A pause, a resume or a lookup is
+    // one probe. Open addressing; no allocation once grown. A slot's address holds only
+    // until the next add or erase.
+    class TargetIndex {
     public:
-        // The record's paused flag, or null when the target has none.
-        bool* find(const void* target) { return const_cast<bool*>(std::as_const(*this).find(target)); }
-        const bool* find(const void* target) const;
-        bool* findOrAdd(void* target, bool paused);
-        // Removes the record; returns whether there was one and its flag.
-        bool take(const void* target, bool* paused);
-
-    private:
         struct Slot {
             void* target = nullptr;
-            bool paused = false;
+            TargetEntry* entry = nullptr; // null: only a pause is recorded
+            bool paused = false;          // the recorded pause, while there is no entry
         };
+        Slot* find(const void* target) const;
+        // A new slot has no entry and no pause.
+        Slot* findOrAdd(void* target, bool* added);
+        void erase(const void* target);
+
+    private:
         std::size_t home(const void* target) const;
         void grow();
         std::vector<Slot> _slots; // size a power of two, or empty
         std::size_t _count = 0;
     };
+    using Slot = TargetIndex::Slot;
 
     TargetEntry& entryFor(void* target, bool paused);
-    const TargetEntry* findEntry(const void* target) const;
+    TargetEntry* findEntry(const void* target) const;
     Timer* findTimer(const void* target, SEL_SCHEDULE selector) const;
     Timer* findTimer(const void* target, const std::string& key) const;
     void addTimer(std::unique_ptr<Timer> t, bool paused, double interval, unsigned int repeat, double delay);
@@ -146,9 +148,9 @@ private:
     void dropEntryIfEmpty(void* target);
 
     // Entries are erased only when garbage is collected, never during a frame, so
-    // timers and the update list hold them by address.
+    // timers, the update list and the index hold them by address.
     std::unordered_map<void*, TargetEntry> _targets;
-    PauseRecords _pauseRecords; // never a target that has an entry
+    TargetIndex _index; // a slot for each entry and for each pause without one
     // The scheduler owns its timers; the per-target lists point into this one.
     std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
     std::vector<TargetEntry*> _updateTargets;    // sorted by (priority, order) when not dirty

@@ -36,14 +36,16 @@ struct DrawKey {
 // False when the node is not under the given scene.
 bool drawKeyOf(const Node* node, const Node* scene, DrawKey& key) {
     key.globalZ = node->getGlobalZOrder();
-    key.path.clear();
+    // The depth first, so that the path takes one allocation and is filled root first.
+    std::size_t depth = 0;
     const Node* n = node;
-    while (n->getParent()) {
-        key.path.emplace_back(n->getLocalZOrder(), n->getOrderOfArrival());
-        n = n->getParent();
-    }
+    for (; n->getParent(); n = n->getParent())
+        ++depth;
     if (n != scene) return false;
-    std::reverse(key.path.begin(), key.path.end());
+    key.path.resize(depth);
+    n = node;
+    for (std::size_t i = depth; i > 0; --i, n = n->getParent())
+        key.path[i - 1] = {n->getLocalZOrder(), n->getOrderOfArrival()};
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -366,12 +367,12 @@ Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, 
 
 Node* LayoutReader::readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
                                        const std::string& fileNameForLog) {
-    std::string previousFile = _currentFile;
+    std::string previousFile = std::move(_currentFile);
     _currentFile = fileNameForLog;
     _fileStack.push_back(fileNameForLog);
     Node* root = readDocument(doc, owner, parentSize);
     _fileStack.pop_back();
-    _currentFile = previousFile;
+    _currentFile = std::move(previousFile);
     return root;
 }
 

@@ -526,8 +526,31 @@ void Node::setUserObject(Ref* object) {
 
 // --- lifecycle ---
 
+Node::LifecycleCallbacks* Node::lifecycleCallbacks(bool make) {
+    if (!_lifecycleCallbacks && make) _lifecycleCallbacks = std::make_unique<LifecycleCallbacks>();
+    return _lifecycleCallbacks.get();
+}
+
+void Node::setOnEnterCallback(std::function<void()> callback) {
+    if (LifecycleCallbacks* c = lifecycleCallbacks(callback != nullptr)) c->onEnter = std::move(callback);
+}
+
+void Node::setOnExitCallback(std::function<void()> callback) {
+    if (LifecycleCallbacks* c = lifecycleCallbacks(callback != nullptr)) c->onExit = std::move(callback);
+}
+
+void Node::setonEnterTransitionDidFinishCallback(std::function<void()> cb) {
+    if (LifecycleCallbacks* c = lifecycleCallbacks(cb != nullptr))
+        c->onEnterTransitionDidFinish = std::move(cb);
+}
+
+void Node::setonExitTransitionDidStartCallback(std::function<void()> cb) {
+    if (LifecycleCallbacks* c = lifecycleCallbacks(cb != nullptr))
+        c->onExitTransitionDidStart = std::move(cb);
+}
+
 void Node::onEnter() {
-    if (_onEnterCallback) _onEnterCallback();
+    if (_lifecycleCallbacks && _lifecycleCallbacks->onEnter) _lifecycleCallbacks->onEnter();
     _running = true;
     // Children entering may add or remove siblings: walk a retained copy.
     if (!_children.empty()) {
@@ -540,7 +563,8 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-    if (_onEnterTransitionDidFinishCallback) _onEnterTransitionDidFinishCallback();
+    if (_lifecycleCallbacks && _lifecycleCallbacks->onEnterTransitionDidFinish)
+        _lifecycleCallbacks->onEnterTransitionDidFinish();
     if (!_children.empty()) {
         ChildSnapshot children(_children, true);
         for (Node* c : children)
@@ -554,11 +578,12 @@ void Node::onExitTransitionDidStart() {
         for (Node* c : children)
             if (c->_parent == this) c->onExitTransitionDidStart();
     }
-    if (_onExitTransitionDidStartCallback) _onExitTransitionDidStartCallback();
+    if (_lifecycleCallbacks && _lifecycleCallbacks->onExitTransitionDidStart)
+        _lifecycleCallbacks->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
-    if (_onExitCallback) _onExitCallback();
+    if (_lifecycleCallbacks && _lifecycleCallbacks->onExit) _lifecycleCallbacks->onExit();
     pause();
     _running = false;
     if (!_children.empty()) {

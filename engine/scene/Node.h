@@ -3,6 +3,7 @@
 // and the schedules, actions and listeners bound to it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,14 +174,10 @@ public:
     virtual void cleanup();
     bool isRunning() const { return _running; }
     // Called at the start of onEnter / onExit; setting one replaces the earlier one.
-    void setOnEnterCallback(std::function<void()> callback) { _onEnterCallback = std::move(callback); }
-    void setOnExitCallback(std::function<void()> callback) { _onExitCallback = std::move(callback); }
-    void setonEnterTransitionDidFinishCallback(std::function<void()> cb) {
-        _onEnterTransitionDidFinishCallback = std::move(cb);
-    }
-    void setonExitTransitionDidStartCallback(std::function<void()> cb) {
-        _onExitTransitionDidStartCallback = std::move(cb);
-    }
+    void setOnEnterCallback(std::function<void()> callback);
+    void setOnExitCallback(std::function<void()> callback);
+    void setonEnterTransitionDidFinishCallback(std::function<void()> cb);
+    void setonExitTransitionDidStartCallback(std::function<void()> cb);
 
     // --- scheduling (paused while the node is off the stage; the node is not retained) ---
     void scheduleUpdate();
@@ -295,8 +292,14 @@ protected:
     // entry for it: entering, leaving and going skip their lookups when there is none.
     bool _hasActionEntry = false;
     bool _hasListenerEntry = false;
-    std::function<void()> _onEnterCallback, _onExitCallback;
-    std::function<void()> _onEnterTransitionDidFinishCallback, _onExitTransitionDidStartCallback;
+    // Few nodes set a lifecycle callback: kept apart, made when the first is set, they
+    // keep the node small enough for the allocator's quick lists (a label among them).
+    struct LifecycleCallbacks {
+        std::function<void()> onEnter, onExit;
+        std::function<void()> onEnterTransitionDidFinish, onExitTransitionDidStart;
+    };
+    LifecycleCallbacks* lifecycleCallbacks(bool make);
+    std::unique_ptr<LifecycleCallbacks> _lifecycleCallbacks;
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;

@@ -251,6 +251,7 @@ TEST(SchedulerPause, PauseOfATargetWithNothingScheduledHoldsForLaterSchedules) {
         {"paused and resumed", {"pause", "resume"}, false, true},
         {"resumed stays resumed for a paused schedule", {"pause", "resume"}, true, true},
         {"removal forgets the pause", {"pause", "remove"}, false, true},
+        {"removal with a timer left forgets the pause", {"pause", "timer", "remove"}, false, true},
         {"a dropped timer leaves the pause", {"pause", "timer", "unscheduleAll"}, false, false},
         {"a dropped update leaves the pause", {"pause", "update", "unscheduleUpdate"}, false, false},
         {"never paused, scheduled paused", {}, true, false},
@@ -281,8 +282,9 @@ TEST(SchedulerPause, PauseOfATargetWithNothingScheduledHoldsForLaterSchedules) {
     }
 }
 
-// Many targets paused, resumed and removed in a seeded order keep the states a plain
-// map of them gives, and a timer each then runs exactly where the target is not paused.
+// Many targets paused, resumed, given timers, unscheduled and removed in a seeded order
+// keep the pause states a plain map of them gives, and a timer each then runs exactly
+// where the target is not paused.
 TEST(SchedulerPause, PauseStatesOfManyTargetsMatchAPlainMap) {
     auto* s = new Scheduler();
     std::vector<int> targets(3000);
@@ -290,7 +292,7 @@ TEST(SchedulerPause, PauseStatesOfManyTargetsMatchAPlainMap) {
     std::mt19937 rng(7);
     for (int round = 0; round < 40000; ++round) {
         int* t = &targets[rng() % targets.size()];
-        switch (rng() % 4) {
+        switch (rng() % 6) {
         case 0:
         case 1:
             s->pauseTarget(t);
@@ -299,6 +301,13 @@ TEST(SchedulerPause, PauseStatesOfManyTargetsMatchAPlainMap) {
         case 2:
             s->resumeTarget(t);
             if (auto it = model.find(t); it != model.end()) it->second = false;
+            break;
+        case 3:
+            // A timer takes the pause the target has; dropping it leaves that pause.
+            s->schedule([](float) {}, t, 0.f, false, "other");
+            break;
+        case 4:
+            s->unscheduleAllForTarget(t);
             break;
         default:
             s->removeTarget(t);
