@@ -2,25 +2,17 @@
 // One thread for file writes that need not hold up a frame: jobs run one at a time, in the
 // order they were queued, each to its end. Whoever reads, replaces or removes what a queued
 // job writes calls waitUntilDone first; the file layer and the engine's shutdown do too.
-#include <memory>
 #include <utility>
+
+#include "engine/base/SerialThread.h"
 
 namespace engine {
 
 class BackgroundWriter {
 public:
-    class Job {
-    public:
-        virtual ~Job() = default;
-        virtual void run() = 0;
-    };
-
-    // Queues the job (owned from here on); the thread starts on first use.
-    static void post(std::unique_ptr<Job> job);
-    // Any callable, moved in: what it captures is freed on the writer thread.
-    template <class F> static void post(F&& job) {
-        post(std::unique_ptr<Job>(new JobOf<std::decay_t<F>>(std::forward<F>(job))));
-    }
+    // Any callable, moved in: what it captures is freed on the writer thread. The thread
+    // starts on first use.
+    template <class F> static void post(F&& job) { thread().post(std::forward<F>(job)); }
     // Returns once every job queued before the call has finished. On the writer thread
     // itself it returns at once (it would wait for itself).
     static void waitUntilDone();
@@ -29,15 +21,7 @@ public:
     static void shutdown();
 
 private:
-    template <class F> class JobOf final : public Job {
-    public:
-        explicit JobOf(F&& f) : _f(std::move(f)) {}
-        explicit JobOf(const F& f) : _f(f) {}
-        void run() override { _f(); }
-
-    private:
-        F _f;
-    };
+    static SerialThread& thread();
 };
 
 } // namespace engine
