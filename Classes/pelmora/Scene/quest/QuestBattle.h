@@ -656,9 +656,9 @@ protected:
     engine::Vec2 _touchPos;
     PeaceView* _lastSelectedPeace = nullptr;
     DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
-    // A piece's landing jump as last read from the tuning table, for the refill's many moves.
+    // A piece's landing jump as last read from the tuning table, for the refill's many moves;
+    // the table's revision tells both which table and which setup of it (none is 0).
     struct PieceJumpTuning {
-        const DebugParam* table = nullptr;
         std::uint64_t revision = 0;
         float duration = 0;
         float height = 0;

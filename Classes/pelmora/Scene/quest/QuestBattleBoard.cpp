@@ -400,8 +400,7 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         return;
     }
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    if (_pieceJump.table != table || _pieceJump.revision != table->revision()) {
-        _pieceJump.table = table;
+    if (_pieceJump.revision != table->revision()) {
         _pieceJump.revision = table->revision();
         _pieceJump.duration = table->getAsFloat("PeaceMoveJumpDuration");
         _pieceJump.height = table->getAsFloat("PeaceMoveJumpH");
