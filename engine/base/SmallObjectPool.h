@@ -1,5 +1,5 @@
 #pragma once
-// Blocks for small objects that are made and freed in bursts (actions): each
+// Blocks for small objects that are made and freed in bursts (actions, nodes): each
 // thread keeps a free list per 16-byte size class, so a burst of one size reuses the
 // blocks of the last one instead of going through the general allocator's slow paths.
 // Blocks are carved from slabs that are never handed back, so a block may be freed on
@@ -25,7 +25,7 @@ namespace engine {
 class SmallObjectPool {
 public:
     static constexpr std::size_t kGranule = 16;
-    static constexpr std::size_t kMaxSize = 256; // larger ones go to the general allocator
+    static constexpr std::size_t kMaxSize = 1024; // larger ones go to the general allocator
     static constexpr std::size_t kClasses = kMaxSize / kGranule;
 
     // A block of at least size bytes, aligned for any standard type.
