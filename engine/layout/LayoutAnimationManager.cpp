@@ -242,18 +242,24 @@ void LayoutAnimationManager::onUserObjectDetached(Node* node) {
     _rootNode = nullptr;
 }
 
+namespace {
+// Files list their keys in time order almost always: those need no sort (and no sort buffer).
+template <class T> void sortByTime(std::vector<T>& items) {
+    auto byTime = [](const T& a, const T& b) { return a.time < b.time; };
+    if (!std::is_sorted(items.begin(), items.end(), byTime))
+        std::stable_sort(items.begin(), items.end(), byTime);
+}
+} // namespace
+
 void LayoutAnimationManager::addSequence(LayoutSequence sequence) {
     for (LayoutTrack& t : sequence.tracks) {
-        std::stable_sort(t.keyframes.begin(), t.keyframes.end(),
-                         [](const LayoutKeyframe& a, const LayoutKeyframe& b) { return a.time < b.time; });
+        sortByTime(t.keyframes);
         t.kind = layoutTrackPropertyFromName(t.property);
         t.retained = t.node && t.node != _rootNode;
         if (t.retained) t.node->retain();
     }
-    std::stable_sort(
-        sequence.callbacks.begin(), sequence.callbacks.end(),
-        [](const LayoutCallbackKeyframe& a, const LayoutCallbackKeyframe& b) { return a.time < b.time; });
-    std::string name = sequence.name;
+    sortByTime(sequence.callbacks);
+    const std::string& name = sequence.name;
     int existing = findSequenceIndex(name);
     if (existing >= 0) {
         log(LogLevel::Warn, "layout: timeline \"%s\" defined twice; the first one stands", name.c_str());

@@ -28,6 +28,57 @@
 
 namespace engine {
 
+// A node as the file gives it, with every value ready: reading it again calls the loaders
+// with the same values in the same order and logs what a read of the JSON logs.
+struct LayoutReader::PreparedNode {
+    std::string cls;  // empty: the node has no class
+    std::string base; // the class read instead of an unknown one
+    int z = 0;
+    bool hasId = false;
+    int id = 0;
+    std::vector<std::pair<std::string, Value>> properties; // in file order
+    std::vector<std::pair<std::string, Value>> custom;     // converted as custom properties are
+    bool hasMember = false;                                // a member with a name
+    std::string memberName;
+    std::string memberTarget;
+    std::string file; // of a nested file
+    std::vector<PreparedNode> children;
+};
+
+namespace {
+
+struct PreparedTrack {
+    bool hasNode = false;
+    int node = 0;
+    std::string property;
+    std::vector<LayoutKeyframe> keyframes;   // in file order
+    std::vector<std::string> unknownEasings; // in file order, each logged on every read
+};
+
+struct PreparedCallback {
+    float time = 0.f;
+    std::string selector;
+    std::string target;
+};
+
+struct PreparedSequence {
+    std::string name;
+    float duration = 0.f;
+    std::string next;
+    std::vector<PreparedTrack> tracks;
+    std::vector<PreparedCallback> callbacks;
+};
+
+} // namespace
+
+struct LayoutReader::PreparedDocument {
+    bool versionOk = false;
+    bool hasRoot = false;
+    PreparedNode root;
+    std::vector<PreparedSequence> sequences;
+    std::string autoPlay;
+};
+
 namespace {
 
 LayoutReader::FileReader& fileReaderHook() {
@@ -46,19 +97,10 @@ LayoutReader::TextureLookup& textureLookup() {
 constexpr int kFormatVersion = 1;
 constexpr std::size_t kMaxNesting = 16;
 
-struct JsonDelete {
-    void operator()(const cJSON* json) const { cJSON_Delete(const_cast<cJSON*>(json)); }
-};
-using SharedDocument = std::shared_ptr<const cJSON>;
+using SharedDocument = std::shared_ptr<const LayoutReader::PreparedDocument>;
 
-SharedDocument parseDocument(const char* bytes, std::size_t size) {
-    cJSON* doc = cJSON_ParseWithLength(bytes, size);
-    if (!doc || !cJSON_IsObject(doc)) {
-        cJSON_Delete(doc);
-        return nullptr;
-    }
-    return SharedDocument(doc, JsonDelete());
-}
+// Null when the bytes are not a JSON object.
+SharedDocument parseDocument(const char* bytes, std::size_t size);
 
 // Parsed layout files by full path. Effects read the same few files every turn; an
 // entry serves only while the file has the same identity, size and modification time,
@@ -273,8 +315,10 @@ struct LayoutReader::FileState {
     }
 };
 
+namespace {
+
 // A node's own members, found in one pass.
-struct LayoutReader::NodeFields {
+struct NodeFields {
     explicit NodeFields(const cJSON* json) {
         static constexpr std::array<const char*, 9> kKeys = {"class",      "base",   "children", "z",   "id",
                                                              "properties", "custom", "member",   "file"};
@@ -292,6 +336,116 @@ struct LayoutReader::NodeFields {
     const cJSON* member;
     const cJSON* file;
 };
+
+// A custom property's value: a whole number is an int, one with a fraction a float.
+Value customValueOf(const cJSON* p) {
+    if (cJSON_IsNumber(p)) {
+        double d = p->valuedouble;
+        return (d == static_cast<double>(static_cast<long long>(d)) && std::fabs(d) < 2147483648.0)
+                   ? Value(static_cast<int>(d))
+                   : Value(static_cast<float>(d));
+    }
+    if (cJSON_IsObject(p)) {
+        const cJSON* f = cJSON_GetObjectItemCaseSensitive(p, "float");
+        const cJSON* i = cJSON_GetObjectItemCaseSensitive(p, "int");
+        if (cJSON_IsNumber(f)) return Value(static_cast<float>(f->valuedouble));
+        if (cJSON_IsNumber(i)) return Value(i->valueint);
+    }
+    return layoutJsonToValue(p);
+}
+
+void prepareSequences(const cJSON* doc, std::vector<PreparedSequence>& out) {
+    const cJSON* sequences = cJSON_GetObjectItemCaseSensitive(doc, "sequences");
+    if (!cJSON_IsArray(sequences)) return;
+    for (const cJSON* s = sequences->child; s; s = s->next) {
+        PreparedSequence& seq = out.emplace_back();
+        seq.name = stringOf(s, "name");
+        if (seq.name.empty()) seq.name = "Default Timeline";
+        const cJSON* duration = cJSON_GetObjectItemCaseSensitive(s, "duration");
+        seq.duration =
+            cJSON_IsNumber(duration) ? static_cast<float>(std::max(0.0, duration->valuedouble)) : 0.f;
+        seq.next = stringOf(s, "next");
+
+        const cJSON* tracks = cJSON_GetObjectItemCaseSensitive(s, "tracks");
+        for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
+            PreparedTrack& track = seq.tracks.emplace_back();
+            const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
+            track.hasNode = cJSON_IsNumber(nodeId);
+            track.node = track.hasNode ? nodeId->valueint : 0;
+            track.property = stringOf(t, "property");
+            const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
+            for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {
+                LayoutKeyframe key;
+                static constexpr std::array<const char*, 4> kKeyframeKeys = {"time", "value", "easing",
+                                                                             "option"};
+                const auto [time, value, easingJson, opt] = membersOf(k, kKeyframeKeys);
+                key.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
+                key.value = layoutJsonToValue(value);
+                bool known = true;
+                std::string easing = stringValue(easingJson, "linear");
+                key.easing = layoutEasingFromName(easing, &known);
+                if (!known) track.unknownEasings.push_back(std::move(easing));
+                key.easingOption = cJSON_IsNumber(opt) ? static_cast<float>(opt->valuedouble) : 0.f;
+                track.keyframes.push_back(std::move(key));
+            }
+        }
+
+        const cJSON* callbacks = cJSON_GetObjectItemCaseSensitive(s, "callbacks");
+        for (const cJSON* c = cJSON_IsArray(callbacks) ? callbacks->child : nullptr; c; c = c->next) {
+            PreparedCallback& cb = seq.callbacks.emplace_back();
+            const cJSON* time = cJSON_GetObjectItemCaseSensitive(c, "time");
+            cb.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
+            cb.selector = stringOf(c, "selector");
+            cb.target = stringOf(c, "target", "owner");
+        }
+    }
+}
+
+void prepareNode(const cJSON* json, LayoutReader::PreparedNode& out) {
+    const NodeFields fields(json);
+    out.z = cJSON_IsNumber(fields.z) ? fields.z->valueint : 0;
+    out.cls = stringValue(fields.cls);
+    out.base = stringValue(fields.base, "Node");
+    out.file = stringValue(fields.file);
+    out.hasId = cJSON_IsNumber(fields.id);
+    out.id = out.hasId ? fields.id->valueint : 0;
+    if (cJSON_IsObject(fields.properties))
+        for (const cJSON* p = fields.properties->child; p; p = p->next)
+            if (p->string) out.properties.emplace_back(p->string, layoutJsonToValue(p));
+    if (cJSON_IsObject(fields.custom))
+        for (const cJSON* p = fields.custom->child; p; p = p->next)
+            if (p->string) out.custom.emplace_back(p->string, customValueOf(p));
+    if (cJSON_IsObject(fields.member)) {
+        out.memberName = stringOf(fields.member, "name");
+        out.memberTarget = stringOf(fields.member, "target", "owner");
+        out.hasMember = !out.memberName.empty();
+    }
+    if (cJSON_IsArray(fields.children))
+        for (const cJSON* c = fields.children->child; c; c = c->next)
+            if (cJSON_IsObject(c)) prepareNode(c, out.children.emplace_back());
+}
+
+SharedDocument parseDocument(const char* bytes, std::size_t size) {
+    cJSON* json = cJSON_ParseWithLength(bytes, size);
+    if (!json || !cJSON_IsObject(json)) {
+        cJSON_Delete(json);
+        return nullptr;
+    }
+    auto doc = std::make_shared<LayoutReader::PreparedDocument>();
+    const cJSON* version = cJSON_GetObjectItemCaseSensitive(json, "pelmoraLayout");
+    doc->versionOk = cJSON_IsNumber(version) && version->valueint == kFormatVersion;
+    const cJSON* rootJson = cJSON_GetObjectItemCaseSensitive(json, "root");
+    doc->hasRoot = cJSON_IsObject(rootJson);
+    if (doc->versionOk && doc->hasRoot) {
+        prepareNode(rootJson, doc->root);
+        prepareSequences(json, doc->sequences);
+        doc->autoPlay = stringOf(json, "autoPlay");
+    }
+    cJSON_Delete(json);
+    return doc;
+}
+
+} // namespace
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
                            LayoutSelectorResolver* selectorResolver,
@@ -352,7 +506,7 @@ Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, cons
     case Load::Ok:
         break;
     }
-    return readParsedDocument(doc.get(), owner, parentSize, name);
+    return readParsedDocument(*doc, owner, parentSize, name);
 }
 
 Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, const Size& parentSize,
@@ -362,10 +516,10 @@ Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, 
         logBadJson(fileNameForLog);
         return nullptr;
     }
-    return readParsedDocument(doc.get(), owner, parentSize, fileNameForLog);
+    return readParsedDocument(*doc, owner, parentSize, fileNameForLog);
 }
 
-Node* LayoutReader::readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
+Node* LayoutReader::readParsedDocument(const PreparedDocument& doc, Ref* owner, const Size& parentSize,
                                        const std::string& fileNameForLog) {
     std::string previousFile = std::move(_currentFile);
     _currentFile = fileNameForLog;
@@ -376,15 +530,13 @@ Node* LayoutReader::readParsedDocument(const cJSON* doc, Ref* owner, const Size&
     return root;
 }
 
-Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& parentSize) {
-    const cJSON* version = cJSON_GetObjectItemCaseSensitive(doc, "pelmoraLayout");
-    if (!cJSON_IsNumber(version) || version->valueint != kFormatVersion) {
+Node* LayoutReader::readDocument(const PreparedDocument& doc, Ref* owner, const Size& parentSize) {
+    if (!doc.versionOk) {
         log(LogLevel::Error, "layout: %s: not a layout file of version %d", _currentFile.c_str(),
             kFormatVersion);
         return nullptr;
     }
-    const cJSON* rootJson = cJSON_GetObjectItemCaseSensitive(doc, "root");
-    if (!cJSON_IsObject(rootJson)) {
+    if (!doc.hasRoot) {
         log(LogLevel::Error, "layout: %s has no root node", _currentFile.c_str());
         return nullptr;
     }
@@ -409,14 +561,13 @@ Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& paren
     state.manager = LayoutAnimationManager::create();
     state.manager->retain();
 
-    Node* root = readNode(rootJson, nullptr, state);
+    Node* root = readNode(doc.root, nullptr, state);
     if (root) {
         state.manager->setRootNode(root);
         readSequences(doc, state);
-        std::string autoPlay = stringOf(doc, "autoPlay");
-        state.manager->setAutoPlaySequenceName(autoPlay);
+        state.manager->setAutoPlaySequenceName(doc.autoPlay);
         root->setUserObject(state.manager);
-        if (!autoPlay.empty()) state.manager->runAnimationsForSequenceNamed(autoPlay.c_str());
+        if (!doc.autoPlay.empty()) state.manager->runAnimationsForSequenceNamed(doc.autoPlay.c_str());
         if (outermost) {
             if (_animationManager) _animationManager->release();
             _animationManager = state.manager;
@@ -434,19 +585,18 @@ Node* LayoutReader::readDocument(const cJSON* doc, Ref* owner, const Size& paren
     return root;
 }
 
-Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state, int* z) {
-    const NodeFields fields(json);
-    if (z) *z = cJSON_IsNumber(fields.z) ? fields.z->valueint : 0;
-    std::string className = stringValue(fields.cls);
+Node* LayoutReader::readNode(const PreparedNode& prepared, Node* parent, FileState& state, int* z) {
+    if (z) *z = prepared.z;
+    const std::string& className = prepared.cls;
     if (className.empty()) {
         log(LogLevel::Error, "layout: %s: a node without a class; skipped", state.file.c_str());
         return nullptr;
     }
-    if (className == "LayoutFile") return readNestedFile(fields, parent, state);
+    if (className == "LayoutFile") return readNestedFile(prepared, parent, state);
 
     NodeLoader* loader = _library->getNodeLoader(className);
     if (!loader) {
-        std::string base = stringValue(fields.base, "Node");
+        const std::string& base = prepared.base;
         loader = _library->getNodeLoader(base);
         log(LogLevel::Error, "layout: %s: no loader for class \"%s\"; read as \"%s\"", state.file.c_str(),
             className.c_str(), base.c_str());
@@ -464,18 +614,14 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state, 
     if (!state.root) state.root = node;
     if (!_documentRoot) _documentRoot = node;
 
-    applyNodeFields(fields, node, parent, loader, state);
+    applyNodeFields(prepared, node, parent, loader, state);
 
-    const cJSON* children = fields.children;
-    if (cJSON_IsArray(children)) {
-        for (const cJSON* c = children->child; c; c = c->next) {
-            if (!cJSON_IsObject(c)) continue;
-            int childZ = 0;
-            Node* child = readNode(c, node, state, &childZ);
-            if (!child) continue;
-            node->addChild(child, childZ);
-            child->release();
-        }
+    for (const PreparedNode& c : prepared.children) {
+        int childZ = 0;
+        Node* child = readNode(c, node, state, &childZ);
+        if (!child) continue;
+        node->addChild(child, childZ);
+        child->release();
     }
 
     loader->onLoaded(node, this);
@@ -487,61 +633,29 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state, 
     return node; // with one reference for the caller
 }
 
-void LayoutReader::applyNodeFields(const NodeFields& fields, Node* node, Node* parent, NodeLoader* loader,
+void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
-    const cJSON* id = fields.id;
-    if (cJSON_IsNumber(id)) state.setNodeId(id->valueint, node);
+    if (prepared.hasId) state.setNodeId(prepared.id, node);
 
-    const cJSON* props = fields.properties;
-    if (cJSON_IsObject(props)) {
-        // In file order: some widgets care (text before its dimensions).
-        for (const cJSON* p = props->child; p; p = p->next) {
-            if (!p->string) continue;
-            loader->parseProperty(node, parent, p->string, layoutJsonToValue(p), this);
-        }
+    // In file order: some widgets care (text before its dimensions).
+    for (const auto& [name, value] : prepared.properties)
+        loader->parseProperty(node, parent, name, value, this);
+
+    auto* nodeAssigner =
+        prepared.custom.empty() ? nullptr : dynamic_cast<LayoutMemberVariableAssigner*>(node);
+    for (const auto& [name, value] : prepared.custom) {
+        bool taken = false;
+        if (nodeAssigner) taken = nodeAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
+        if (!taken && _memberAssigner)
+            taken = _memberAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
+        if (!taken)
+            log(LogLevel::Debug, "layout: %s: custom property \"%s\" not taken", state.file.c_str(),
+                name.c_str());
     }
 
-    const cJSON* custom = fields.custom;
-    if (cJSON_IsObject(custom)) {
-        for (const cJSON* p = custom->child; p; p = p->next) {
-            if (!p->string) continue;
-            Value v;
-            if (cJSON_IsNumber(p)) {
-                // A whole number is an int property, one with a fraction a float.
-                double d = p->valuedouble;
-                v = (d == static_cast<double>(static_cast<long long>(d)) && std::fabs(d) < 2147483648.0)
-                        ? Value(static_cast<int>(d))
-                        : Value(static_cast<float>(d));
-            } else if (cJSON_IsObject(p)) {
-                const cJSON* f = cJSON_GetObjectItemCaseSensitive(p, "float");
-                const cJSON* i = cJSON_GetObjectItemCaseSensitive(p, "int");
-                if (cJSON_IsNumber(f))
-                    v = Value(static_cast<float>(f->valuedouble));
-                else if (cJSON_IsNumber(i))
-                    v = Value(i->valueint);
-                else
-                    v = layoutJsonToValue(p);
-            } else {
-                v = layoutJsonToValue(p);
-            }
-            bool taken = false;
-            if (auto* assigner = dynamic_cast<LayoutMemberVariableAssigner*>(node))
-                taken = assigner->onAssignCCBCustomProperty(node, p->string, v);
-            if (!taken && _memberAssigner)
-                taken = _memberAssigner->onAssignCCBCustomProperty(node, p->string, v);
-            if (!taken)
-                log(LogLevel::Debug, "layout: %s: custom property \"%s\" not taken", state.file.c_str(),
-                    p->string);
-        }
-    }
-
-    const cJSON* member = fields.member;
-    if (cJSON_IsObject(member)) {
-        std::string name = stringOf(member, "name");
-        std::string target = stringOf(member, "target", "owner");
-        if (!name.empty() && !assignMember(target, name, node))
-            log(LogLevel::Warn, "layout: %s: member \"%s\" not assigned", state.file.c_str(), name.c_str());
-    }
+    if (prepared.hasMember && !assignMember(prepared.memberTarget, prepared.memberName, node))
+        log(LogLevel::Warn, "layout: %s: member \"%s\" not assigned", state.file.c_str(),
+            prepared.memberName.c_str());
 }
 
 Ref* LayoutReader::targetOf(const std::string& which) const {
@@ -559,8 +673,8 @@ bool LayoutReader::assignMember(const std::string& target, const std::string& na
     return taken;
 }
 
-Node* LayoutReader::readNestedFile(const NodeFields& fields, Node* parent, FileState& state) {
-    std::string file = stringValue(fields.file);
+Node* LayoutReader::readNestedFile(const PreparedNode& prepared, Node* parent, FileState& state) {
+    const std::string& file = prepared.file;
     Node* root = nullptr;
     if (file.empty()) {
         log(LogLevel::Error, "layout: %s: a nested file without a name", state.file.c_str());
@@ -581,7 +695,7 @@ Node* LayoutReader::readNestedFile(const NodeFields& fields, Node* parent, FileS
                 break;
             case Load::Ok: {
                 Size parentSize = parent ? parent->getContentSize() : state.parentSize;
-                root = readParsedDocument(doc.get(), _owner, parentSize, name);
+                root = readParsedDocument(*doc, _owner, parentSize, name);
                 break;
             }
             }
@@ -593,61 +707,40 @@ Node* LayoutReader::readNestedFile(const NodeFields& fields, Node* parent, FileS
     if (!state.root) state.root = root;
     if (!_documentRoot) _documentRoot = root;
     NodeLoader* plain = _library->getNodeLoader("Node");
-    if (plain) applyNodeFields(fields, root, parent, plain, state);
+    if (plain) applyNodeFields(prepared, root, parent, plain, state);
     return root; // with one reference for the caller
 }
 
-void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
-    const cJSON* sequences = cJSON_GetObjectItemCaseSensitive(doc, "sequences");
-    if (!cJSON_IsArray(sequences)) return;
-    for (const cJSON* s = sequences->child; s; s = s->next) {
+void LayoutReader::readSequences(const PreparedDocument& doc, FileState& state) {
+    for (const PreparedSequence& prepared : doc.sequences) {
         LayoutSequence seq;
-        seq.name = stringOf(s, "name");
-        if (seq.name.empty()) seq.name = "Default Timeline";
-        const cJSON* duration = cJSON_GetObjectItemCaseSensitive(s, "duration");
-        seq.duration =
-            cJSON_IsNumber(duration) ? static_cast<float>(std::max(0.0, duration->valuedouble)) : 0.f;
-        seq.next = stringOf(s, "next");
-
-        const cJSON* tracks = cJSON_GetObjectItemCaseSensitive(s, "tracks");
-        for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
-            LayoutTrack track;
-            const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
-            Node* found = cJSON_IsNumber(nodeId) ? state.nodeWithId(nodeId->valueint) : nullptr;
+        seq.name = prepared.name;
+        seq.duration = prepared.duration;
+        seq.next = prepared.next;
+        seq.tracks.reserve(prepared.tracks.size());
+        for (const PreparedTrack& t : prepared.tracks) {
+            Node* found = t.hasNode ? state.nodeWithId(t.node) : nullptr;
             if (!found) {
                 log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node",
                     state.file.c_str(), seq.name.c_str());
                 continue;
             }
+            for (const std::string& easing : t.unknownEasings)
+                log(LogLevel::Warn, "layout: %s: unknown easing \"%s\"; linear used", state.file.c_str(),
+                    easing.c_str());
+            if (t.property.empty()) continue;
+            LayoutTrack& track = seq.tracks.emplace_back();
             track.node = found;
-            track.property = stringOf(t, "property");
-            const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
-            for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {
-                LayoutKeyframe key;
-                static constexpr std::array<const char*, 4> kKeyframeKeys = {"time", "value", "easing",
-                                                                             "option"};
-                const auto [time, value, easingJson, opt] = membersOf(k, kKeyframeKeys);
-                key.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
-                key.value = layoutJsonToValue(value);
-                bool known = true;
-                std::string easing = stringValue(easingJson, "linear");
-                key.easing = layoutEasingFromName(easing, &known);
-                if (!known)
-                    log(LogLevel::Warn, "layout: %s: unknown easing \"%s\"; linear used", state.file.c_str(),
-                        easing.c_str());
-                key.easingOption = cJSON_IsNumber(opt) ? static_cast<float>(opt->valuedouble) : 0.f;
-                track.keyframes.push_back(std::move(key));
-            }
-            if (!track.property.empty()) seq.tracks.push_back(std::move(track));
+            track.property = t.property;
+            track.keyframes = t.keyframes;
         }
 
-        const cJSON* callbacks = cJSON_GetObjectItemCaseSensitive(s, "callbacks");
-        for (const cJSON* c = cJSON_IsArray(callbacks) ? callbacks->child : nullptr; c; c = c->next) {
-            LayoutCallbackKeyframe cb;
-            const cJSON* time = cJSON_GetObjectItemCaseSensitive(c, "time");
-            cb.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
-            cb.selectorName = stringOf(c, "selector");
-            Ref* target = targetOf(stringOf(c, "target", "owner"));
+        seq.callbacks.reserve(prepared.callbacks.size());
+        for (const PreparedCallback& c : prepared.callbacks) {
+            LayoutCallbackKeyframe& cb = seq.callbacks.emplace_back();
+            cb.time = c.time;
+            cb.selectorName = c.selector;
+            Ref* target = targetOf(c.target);
             cb.target = target;
             if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
                 cb.selector = resolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
@@ -657,7 +750,6 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
             if (!cb.selector)
                 log(LogLevel::Warn, "layout: %s: callback \"%s\" of timeline \"%s\" is bound to nothing",
                     state.file.c_str(), cb.selectorName.c_str(), seq.name.c_str());
-            seq.callbacks.push_back(std::move(cb));
         }
         state.manager->addSequence(std::move(seq));
     }

@@ -66,18 +66,21 @@ public:
     LayoutBlockData resolveBlock(const Value& spec);
     LayoutBlockControlData resolveBlockControl(const Value& spec);
 
+    // A file's contents in the form reading walks, built once per parse (cached with it).
+    struct PreparedDocument;
+    struct PreparedNode;
+
 private:
     struct FileState;
-    struct NodeFields;
-    Node* readParsedDocument(const cJSON* doc, Ref* owner, const Size& parentSize,
+    Node* readParsedDocument(const PreparedDocument& doc, Ref* owner, const Size& parentSize,
                              const std::string& fileNameForLog);
-    Node* readDocument(const cJSON* doc, Ref* owner, const Size& parentSize);
+    Node* readDocument(const PreparedDocument& doc, Ref* owner, const Size& parentSize);
     // z: where the node's own "z" is given back (0 when it has none).
-    Node* readNode(const cJSON* json, Node* parent, FileState& state, int* z = nullptr);
-    Node* readNestedFile(const NodeFields& fields, Node* parent, FileState& state);
-    void applyNodeFields(const NodeFields& fields, Node* node, Node* parent, NodeLoader* loader,
+    Node* readNode(const PreparedNode& prepared, Node* parent, FileState& state, int* z = nullptr);
+    Node* readNestedFile(const PreparedNode& prepared, Node* parent, FileState& state);
+    void applyNodeFields(const PreparedNode& prepared, Node* node, Node* parent, NodeLoader* loader,
                          FileState& state);
-    void readSequences(const cJSON* doc, FileState& state);
+    void readSequences(const PreparedDocument& doc, FileState& state);
     Ref* targetOf(const std::string& which) const;
     bool assignMember(const std::string& target, const std::string& name, Node* node);
 

@@ -538,3 +538,60 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheFileAsItIsNow) {
     LayoutReader::setFileReader(nullptr);
     EXPECT_EQ(tagOf(), 50);
 }
+
+// A file read again from the cache, or its bytes read as data, build the same tree and say
+// the same of its faults each time: what a read logs belongs to every read.
+TEST_F(LayoutReaderTest, EveryReadOfAFileBuildsTheSameTreeAndLogsItsFaults) {
+    testsupport::TempDir dir("layout-same");
+    const std::string layout = R"({"pelmoraLayout": 1, "autoPlay": "s",
+      "root": {"class": "Node", "id": 1, "properties": {"tag": 7}, "children": [
+        {"class": "Mystery", "base": "Node", "id": 2, "z": 3, "properties": {"tag": 8, "opacity": 100},
+         "member": {"name": "m_lost", "target": "nowhere"}}]},
+      "sequences": [{"name": "s", "duration": 1, "tracks": [
+        {"node": 9, "property": "opacity", "keyframes": [{"time": 0, "value": 1, "easing": "bogus1"}]},
+        {"node": 2, "property": "opacity", "keyframes": [
+          {"time": 1, "value": 200, "easing": "bogus2"}, {"time": 0, "value": 50}]}]}]})";
+    dir.write("ccbi/Same.ccbi", layout);
+    setOldTime(dir.file("ccbi/Same.ccbi"));
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
+
+    const std::vector<std::string> faults = {"\"Mystery\"", "\"m_lost\" not assigned", "unknown node",
+                                             "\"bogus2\""};
+    struct Way {
+        const char* what;
+        std::function<Node*(LayoutReader*)> read;
+    };
+    const std::vector<Way> ways = {
+        {"first read", [](LayoutReader* r) { return r->readNodeGraphFromFile("ccbi/Same", nullptr); }},
+        {"read again", [](LayoutReader* r) { return r->readNodeGraphFromFile("ccbi/Same", nullptr); }},
+        {"third read", [](LayoutReader* r) { return r->readNodeGraphFromFile("ccbi/Same", nullptr); }},
+        {"as data", [&](LayoutReader* r) { return r->readNodeGraphFromData(layout, nullptr, Size::ZERO); }},
+    };
+    for (const Way& way : ways) {
+        warnings.clear();
+        auto* reader = new LayoutReader(library);
+        Node* root = way.read(reader);
+        reader->release();
+        ASSERT_NE(root, nullptr) << way.what;
+        EXPECT_EQ(root->getTag(), 7) << way.what;
+        ASSERT_EQ(root->getChildrenCount(), 1u) << way.what;
+        Node* child = root->getChildren()[0];
+        EXPECT_EQ(child->getTag(), 8) << way.what;
+        EXPECT_EQ(child->getLocalZOrder(), 3) << way.what;
+        EXPECT_EQ(child->getOpacity(), 50) << way.what << ": the earliest key applies at once";
+
+        ASSERT_EQ(warnings.size(), faults.size()) << way.what;
+        for (std::size_t i = 0; i < faults.size(); ++i)
+            EXPECT_NE(warnings[i].find(faults[i]), std::string::npos) << way.what << ": " << warnings[i];
+
+        auto* manager = dynamic_cast<LayoutAnimationManager*>(root->getUserObject());
+        ASSERT_NE(manager, nullptr) << way.what;
+        ASSERT_EQ(manager->getSequences().size(), 1u) << way.what;
+        const LayoutSequence* s = &manager->getSequences()[0];
+        ASSERT_EQ(s->tracks.size(), 1u) << way.what;
+        ASSERT_EQ(s->tracks[0].keyframes.size(), 2u) << way.what;
+        EXPECT_EQ(s->tracks[0].keyframes[0].value, Value(50.0)) << way.what;
+        EXPECT_EQ(s->tracks[0].keyframes[1].value, Value(200.0)) << way.what;
+        EXPECT_EQ(s->tracks[0].node, child) << way.what;
+    }
+}
