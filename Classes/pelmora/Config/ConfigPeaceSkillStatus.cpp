@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
 
 using engine::Value;
@@ -163,11 +164,12 @@ ValueMap ConfigPeaceSkillStatus::putBack() const {
                                           {"index", Value(d.index)},
                                           {"rateParam", Value(d.rateParam)}});
         }
-        records.emplace_back(ValueMap{{"peaceId", Value(r.peaceId)},
-                                      {"status", Value(static_cast<int>(r.status))},
-                                      {"data", Value(std::move(entries))}});
+        // Moved in: a braced list would copy the entries and records once more.
+        records.emplace_back(valuemapof::mapOf("peaceId", Value(r.peaceId), "status",
+                                               Value(static_cast<int>(r.status)), "data",
+                                               Value(std::move(entries))));
     }
-    return ValueMap{{"peaceSkillList", Value(std::move(records))}};
+    return valuemapof::mapOf("peaceSkillList", Value(std::move(records)));
 }
 
 void ConfigPeaceSkillStatus::loadFromData(const ValueMap& map) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
@@ -77,20 +78,12 @@ engine::ValueMap ConfigSupporter::putBack() {
 }
 
 engine::ValueMap ConfigSupporter::putBack() const {
-    engine::ValueMap user{
-        {"accountId", engine::Value(std::to_string(static_cast<long long>(accountId)))},
-        {"nickname", engine::Value(nickname)},
-        {"lastPlayTime", engine::Value(lastPlayTime)},
-        {"rank", engine::Value(rank)},
-    };
-    // The maps move in after the map is made: a braced list would copy them whole.
-    engine::ValueMap out{
-        {"supportUserDto", engine::Value()},
-        {"supportCardDto", engine::Value()},
-    };
-    out.find("supportUserDto")->second = engine::Value(std::move(user));
-    out.find("supportCardDto")->second = engine::Value(supportCardDto.toValueMap());
-    return out;
+    // Values move in where their keys go: a braced list would copy each of them again.
+    engine::ValueMap user = valuemapof::mapOf(
+        "accountId", engine::Value(std::to_string(static_cast<long long>(accountId))), "nickname",
+        engine::Value(nickname), "lastPlayTime", engine::Value(lastPlayTime), "rank", engine::Value(rank));
+    return valuemapof::mapOf("supportUserDto", engine::Value(std::move(user)), "supportCardDto",
+                             engine::Value(supportCardDto.toValueMap()));
 }
 
 void ConfigSupporter::setup(const cJSON* object) {

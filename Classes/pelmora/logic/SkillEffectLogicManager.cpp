@@ -1,5 +1,6 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/logic/SkillData.h"
 
 namespace {
@@ -122,7 +123,7 @@ engine::ValueMap SkillEffectLogicDamageCut::serialize() const {
                                                {"value", p.value},
                                                {"remainTurn", p.remainTurn},
                                                {"effectId", p.effectId}});
-    return {{"_parameterMap", std::move(list)}};
+    return valuemapof::mapOf("_parameterMap", engine::Value(std::move(list)));
 }
 
 bool SkillEffectLogicDamageCut::deserialize(const engine::ValueMap& map) {
@@ -326,11 +327,12 @@ std::set<int> SkillEffectLogicManager::getSkillIconTypeSet(int slotKind) const {
 engine::ValueMap SkillEffectLogicManager::serialize() const {
     engine::ValueVector list;
     foreach ([&](int slot, const std::unique_ptr<ISkillEffectLogic>& l) {
-        list.emplace_back(
-            engine::ValueMap{{"type", l->getSkillType()}, {"slotKind", slot}, {"logic", l->serialize()}});
+        // Moved in: a braced list would copy the logic's map and the list once more.
+        list.emplace_back(valuemapof::mapOf("type", engine::Value(l->getSkillType()), "slotKind",
+                                            engine::Value(slot), "logic", engine::Value(l->serialize())));
     })
         ;
-    return {{"_skillEffectLogicMap", std::move(list)}};
+    return valuemapof::mapOf("_skillEffectLogicMap", engine::Value(std::move(list)));
 }
 
 bool SkillEffectLogicManager::deserialize(const engine::ValueMap& map) {

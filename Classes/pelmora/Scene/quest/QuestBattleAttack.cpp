@@ -915,9 +915,18 @@ void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
     for (PeaceView* piece : _peaceViewList) {
         if (piece) pieces.push_back(piece);
     }
-    std::stable_sort(pieces.begin(), pieces.end(), [](const PeaceView* a, const PeaceView* b) {
+    // An insertion sort keeps equal places in list order as a stable sort does, without its
+    // scratch buffer; the list is a board's worth and mostly in order already.
+    const auto before = [](const PeaceView* a, const PeaceView* b) {
         return a->column != b->column ? a->column < b->column : a->row < b->row;
-    });
+    };
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        PeaceView* piece = pieces[i];
+        std::size_t j = i;
+        for (; j > 0 && before(piece, pieces[j - 1]); --j)
+            pieces[j] = pieces[j - 1];
+        pieces[j] = piece;
+    }
     engine::ValueVector ids;
     ids.reserve(pieces.size());
     engine::ValueVector enhanced;
