@@ -291,8 +291,9 @@ void PeaceView::setSelected(bool on) {
             peaceImage->setVisible(true);
             peaceImage->setOpacity(255);
         }
-        setScaleX(baseScaleX);
-        setScaleY(baseScaleY);
+        // Every piece is cleared after each chain; one already at its size keeps its
+        // worked-out transform.
+        if (getScaleX() != baseScaleX || getScaleY() != baseScaleY) setScale(baseScaleX, baseScaleY);
     }
     restartLookTimeline(rainbowEffect, on ? "select" : "wait");
     restartLookTimeline(hideoutEffect, on ? "select" : "wait");

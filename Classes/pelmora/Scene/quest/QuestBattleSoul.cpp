@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -114,7 +115,7 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
             soul->setOnExitCallback(arrive);
             soul->runAction(engine::Sequence::create(
                 engine::EaseSineOut::create(engine::MoveTo::create(kSoulFlight, target)),
-                engine::CallFunc::create(step2),
+                engine::CallFunc::create(std::move(step2)),
                 engine::DelayTime::create(std::max(0.f, soul->getDuration())),
                 engine::CallFunc::create([this, soul] {
                     engine::RefPtr<engine::ParticleSystem> hold(soul);

@@ -106,6 +106,45 @@ TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
     EXPECT_EQ(hinted->getParent(), scene);
 }
 
+// Clearing the selection puts a piece back to its own size, whichever way it was scaled,
+// and the transform it then draws with is the one of that size.
+TEST_F(PeaceViewTest, ClearingTheSelectionBringsBackTheBaseSize) {
+    auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
+    const struct {
+        const char* name;
+        float scaleX, scaleY;
+    } cases[] = {
+        {"at its size", 0.5f, 0.5f}, {"wider", 0.7f, 0.5f}, {"taller", 0.5f, 0.2f}, {"both", 0.1f, 0.9f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PeaceView* piece = PeaceView::createWithConfig(red.get());
+        ASSERT_NE(piece, nullptr);
+        scene->addChild(piece);
+        piece->applyProperPeaceSize(engine::Size(49, 49), 1.0f);
+        piece->setSelected(true);
+        piece->getNodeToParentTransform(); // worked out at the size it had
+        piece->setScale(c.scaleX, c.scaleY);
+        piece->getNodeToParentTransform();
+        piece->setSelected(false);
+        EXPECT_FLOAT_EQ(piece->getScaleX(), piece->baseScaleX);
+        EXPECT_FLOAT_EQ(piece->getScaleY(), piece->baseScaleY);
+        const engine::AffineTransform t = piece->getNodeToParentTransform();
+        EXPECT_FLOAT_EQ(t.a, piece->baseScaleX);
+        EXPECT_FLOAT_EQ(t.d, piece->baseScaleY);
+        EXPECT_FALSE(piece->isSelected());
+    }
+    // A touch that is still bouncing the piece is cut back to its size as well.
+    PeaceView* touched = PeaceView::createWithConfig(red.get());
+    scene->addChild(touched);
+    touched->applyProperPeaceSize(engine::Size(49, 49), 1.0f);
+    touched->applyTouchAction();
+    frames(3);
+    ASSERT_NE(touched->getScaleX(), touched->baseScaleX);
+    touched->setSelected(false);
+    EXPECT_FLOAT_EQ(touched->getScaleX(), touched->baseScaleX);
+    EXPECT_FLOAT_EQ(touched->getNodeToParentTransform().a, touched->baseScaleX);
+}
+
 class PeaceViewLooksTest : public BattleLayoutFixture {};
 
 TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
