@@ -55,14 +55,17 @@ PartsBaseObj::~PartsBaseObj() {
 }
 
 bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* node) {
-    if (!name || !*name || getObject(name)) return false;
+    if (!name || !*name) return false;
+    // One look for the name; an entry left without a node takes the new one.
+    auto [it, added] = m_members.try_emplace(name);
+    if (!added && it->second) return false;
     if (node) {
         node->setName(name);
     } else {
         engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
                     __LINE__);
     }
-    m_members[name] = node;
+    it->second = node;
     return true;
 }
 
