@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -251,8 +252,12 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     battle->saveQuestData(RESTORE_PHASE_READY);
     const std::string board = battle->serializePuzzlePeace();
     std::vector<int> ids;
-    for (const PeaceView* p : battle->getPeaceViewList())
+    // Each piece keeps its id at its place: the ids are filed in the board text's order.
+    std::map<std::pair<int, int>, int> idAtPlace;
+    for (const PeaceView* p : battle->getPeaceViewList()) {
         ids.push_back(p->getID());
+        idAtPlace[{p->column, p->row}] = p->getID();
+    }
     std::sort(ids.begin(), ids.end());
     battle->setKeepSaveDataOnExit(true); // as when the process ends mid-battle
     battle->removeFromParent();
@@ -264,10 +269,14 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_READY);
     EXPECT_EQ(battle->serializePuzzlePeace(), board);
     std::vector<int> restored;
-    for (const PeaceView* p : battle->getPeaceViewList())
+    std::map<std::pair<int, int>, int> restoredAtPlace;
+    for (const PeaceView* p : battle->getPeaceViewList()) {
         restored.push_back(p->getID());
+        restoredAtPlace[{p->column, p->row}] = p->getID();
+    }
     std::sort(restored.begin(), restored.end());
     EXPECT_EQ(restored, ids);
+    EXPECT_EQ(restoredAtPlace, idAtPlace);
     EXPECT_TRUE(battle->isBoardShown());
     ASSERT_EQ(battle->getMonsterList().size(), 1u);
     EXPECT_EQ(questparty::hpOf(battle->getMonsterList()[0]), hp);
