@@ -31,6 +31,30 @@ std::string directoryOf(const std::string& path) {
 }
 } // namespace
 
+void ParticleRandom::seed(std::uint32_t seed) {
+    _state[0] = seed;
+    for (int i = 1; i < kN; ++i) {
+        const std::uint32_t prev = _state[i - 1];
+        _state[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    _index = kN;
+}
+
+void ParticleRandom::refill() {
+    auto twist = [](std::uint32_t self, std::uint32_t next, std::uint32_t far) {
+        const std::uint32_t y = (self & 0x80000000u) | (next & 0x7fffffffu);
+        return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+    };
+    std::uint32_t* s = _state;
+    int i = 0;
+    for (; i < kN - kM; ++i)
+        s[i] = twist(s[i], s[i + 1], s[i + kM]);
+    for (; i < kN - 1; ++i)
+        s[i] = twist(s[i], s[i + 1], s[i + kM - kN]);
+    s[kN - 1] = twist(s[kN - 1], s[0], s[kM - 1]);
+    _index = 0;
+}
+
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* p = new ParticleSystem();
     if (p->initWithFile(plistFile)) {

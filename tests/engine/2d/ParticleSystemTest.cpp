@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/2d/ParticleBatchNode.h"
@@ -376,5 +377,20 @@ TEST_F(ParticleSystemTest, StepsGiveTheValuesOfAWalkOverTheParticles) {
                     << " particle " << i;
         }
         EXPECT_EQ(expectedCount, 0);
+    }
+}
+
+TEST(ParticleRandomTest, DrawsTheNumbersOfTheStandardTwister) {
+    for (std::uint32_t seed : {0u, 1u, 5489u, 0x5eed5eedu, 0xffffffffu}) {
+        ParticleRandom mine(seed);
+        std::mt19937 standard(seed);
+        // Past three refills of the state.
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(mine(), standard()) << "seed " << seed << " draw " << i;
+        // Seeding again starts over, as the standard one does.
+        mine.seed(seed + 1);
+        standard.seed(seed + 1);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(mine(), standard()) << "reseeded " << seed << " draw " << i;
     }
 }
