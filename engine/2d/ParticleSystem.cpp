@@ -31,6 +31,30 @@ std::string directoryOf(const std::string& path) {
 }
 } // namespace
 
+void ParticleRandom::seed(std::uint32_t seed) {
+    _state[0] = seed;
+    for (int i = 1; i < kN; ++i) {
+        const std::uint32_t prev = _state[i - 1];
+        _state[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    _index = kN;
+}
+
+void ParticleRandom::refill() {
+    auto twist = [](std::uint32_t self, std::uint32_t next, std::uint32_t far) {
+        const std::uint32_t y = (self & 0x80000000u) | (next & 0x7fffffffu);
+        return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+    };
+    std::uint32_t* s = _state;
+    int i = 0;
+    for (; i < kN - kM; ++i)
+        s[i] = twist(s[i], s[i + 1], s[i + kM]);
+    for (; i < kN - 1; ++i)
+        s[i] = twist(s[i], s[i + 1], s[i + kM - kN]);
+    s[kN - 1] = twist(s[kN - 1], s[0], s[kM - 1]);
+    _index = 0;
+}
+
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* p = new ParticleSystem();
     if (p->initWithFile(plistFile)) {
@@ -287,49 +311,68 @@ void ParticleSystem::update(float dt) {
         _elapsed += dt;
         if (_duration != DURATION_INFINITY && _duration < _elapsed) stopSystem();
     }
+    // Lives first: a dead particle's slot takes the last live one, as one walk that steps each
+    // particle where it ends up would leave them. Then the live ones are stepped in passes
+    // short enough that the square roots and divisions of several particles are in flight at once.
+    Particle* const ps = _particles.data();
+    int count = _particleCount;
+    for (int i = 0; i < count; ++i)
+        ps[i].timeToLive -= dt;
+    for (int i = 0; i < count;) {
+        if (ps[i].timeToLive > 0) {
+            ++i;
+            continue;
+        }
+        if (i != count - 1) std::swap(ps[i], ps[count - 1]);
+        --count;
+    }
+    _particleCount = count;
     // Read once per step: the stores into the particles could otherwise alias them.
-    const bool gravityMode = _emitterMode == Mode::GRAVITY;
     const Vec2 gravity = _gravity;
     const bool yFlipped = _yCoordFlipped;
-    int i = 0;
-    while (i < _particleCount) {
-        Particle& p = _particles[static_cast<std::size_t>(i)];
-        p.timeToLive -= dt;
-        if (p.timeToLive > 0) {
-            if (gravityMode) {
-                Vec2 radial;
-                if (p.pos.x != 0 || p.pos.y != 0) radial = p.pos.getNormalized();
-                Vec2 tangential = radial;
+    if (_emitterMode == Mode::GRAVITY) {
+        constexpr int kBlock = 16;
+        float radialX[kBlock], radialY[kBlock]; // written before read: no clearing
+        for (int base = 0; base < count; base += kBlock) {
+            const int n = std::min(kBlock, count - base);
+            Particle* const block = ps + base;
+            for (int k = 0; k < n; ++k) {
+                const Vec2 pos = block[k].pos;
+                const Vec2 r = pos.x != 0 || pos.y != 0 ? pos.getNormalized() : Vec2();
+                radialX[k] = r.x;
+                radialY[k] = r.y;
+            }
+            for (int k = 0; k < n; ++k) {
+                Particle& p = block[k];
+                Vec2 radial(radialX[k], radialY[k]);
+                Vec2 tangential(-radial.y, radial.x);
                 radial *= p.radialAccel;
-                float newy = tangential.x;
-                tangential.x = -tangential.y;
-                tangential.y = newy;
                 tangential *= p.tangentialAccel;
                 Vec2 tmp = (radial + tangential + gravity) * dt;
                 p.dir += tmp;
                 tmp = p.dir * dt;
                 if (!yFlipped) tmp.y = -tmp.y;
                 p.pos += tmp;
-            } else {
-                p.angle += p.degreesPerSecond * dt;
-                p.radius += p.deltaRadius * dt;
-                p.pos.x = -std::cos(p.angle) * p.radius;
-                p.pos.y = -std::sin(p.angle) * p.radius;
-                if (!yFlipped) p.pos.y = -p.pos.y;
             }
-            p.color.r += p.deltaColor.r * dt;
-            p.color.g += p.deltaColor.g * dt;
-            p.color.b += p.deltaColor.b * dt;
-            p.color.a += p.deltaColor.a * dt;
-            p.size = std::max(0.f, p.size + p.deltaSize * dt);
-            p.rotation += p.deltaRotation * dt;
-            ++i;
-        } else {
-            // The last live particle takes the dead one's slot.
-            if (i != _particleCount - 1)
-                std::swap(p, _particles[static_cast<std::size_t>(_particleCount - 1)]);
-            --_particleCount;
         }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            Particle& p = ps[i];
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos.x = -std::cos(p.angle) * p.radius;
+            p.pos.y = -std::sin(p.angle) * p.radius;
+            if (!yFlipped) p.pos.y = -p.pos.y;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        Particle& p = ps[i];
+        p.color.r += p.deltaColor.r * dt;
+        p.color.g += p.deltaColor.g * dt;
+        p.color.b += p.deltaColor.b * dt;
+        p.color.a += p.deltaColor.a * dt;
+        p.size = std::max(0.f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
     }
     if (_particleCount == 0 && !_isActive && _isAutoRemoveOnFinish && _parent) {
         unscheduleUpdate();

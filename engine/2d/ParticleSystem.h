@@ -3,7 +3,6 @@
 // the clock, with a random generator of their own (seedable) so runs repeat. The
 // particle array is allocated once and reused as particles die and are born.
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,30 @@ namespace engine {
 class ParticleBatchNode;
 class Texture2D;
 class SpriteFrame;
+
+// The 32-bit Mersenne twister: the numbers of std::mt19937 for the same seed, with the
+// state in 32-bit words (half the size) and a refill loop the compiler vectorises.
+class ParticleRandom {
+public:
+    explicit ParticleRandom(std::uint32_t seed) { this->seed(seed); }
+    void seed(std::uint32_t seed);
+    std::uint32_t operator()() {
+        if (_index >= kN) refill();
+        std::uint32_t y = _state[_index++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        return y;
+    }
+
+private:
+    static constexpr int kN = 624;
+    static constexpr int kM = 397;
+    void refill();
+    std::uint32_t _state[kN];
+    int _index = kN;
+};
 
 class ParticleSystem : public Node, public GLNode {
 public:
@@ -188,7 +211,7 @@ protected:
     float _emitCounter = 0.f;
     bool _alphaByOpacity = false;
     std::uint32_t _seed = 0x5eed5eedu;
-    std::mt19937 _rng;
+    ParticleRandom _rng;
 
     float _duration = DURATION_INFINITY;
     Mode _emitterMode = Mode::GRAVITY;

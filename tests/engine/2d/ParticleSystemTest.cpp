@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/renderer/GLConstants.h"
@@ -252,4 +258,139 @@ TEST_F(ParticleSystemTest, OpaqueTextureWithoutPremultiplicationAndBatches) {
     EXPECT_EQ(batch->getChildrenCount(), 1u);
     EXPECT_EQ(coin->getBatchNode(), batch);
     EXPECT_GE(batch->getCapacity(), 10);
+}
+
+namespace {
+// Reaches the particle array and the step's switches.
+class SteppedParticles : public ParticleSystemQuad {
+public:
+    static SteppedParticles* create(const std::string& plist) {
+        auto* p = new SteppedParticles();
+        if (!p->initWithFile(plist)) {
+            delete p;
+            return nullptr;
+        }
+        p->autorelease();
+        return p;
+    }
+    using ParticleSystem::_particles;
+    using ParticleSystem::_yCoordFlipped;
+    using ParticleSystem::addParticle;
+};
+
+// One walk over the particles: a dead one's slot takes the last live one, which is then
+// stepped there. The step must give these values bit for bit, dead slots included.
+void walkStep(std::vector<ParticleSystem::Particle>& ps, int& count, float dt, bool gravityMode, Vec2 gravity,
+              bool yFlipped) {
+    int i = 0;
+    while (i < count) {
+        ParticleSystem::Particle& p = ps[static_cast<std::size_t>(i)];
+        p.timeToLive -= dt;
+        if (!(p.timeToLive > 0)) {
+            if (i != count - 1) std::swap(p, ps[static_cast<std::size_t>(count - 1)]);
+            --count;
+            continue;
+        }
+        if (gravityMode) {
+            Vec2 radial;
+            if (p.pos.x != 0 || p.pos.y != 0) radial = p.pos.getNormalized();
+            Vec2 tangential(-radial.y, radial.x);
+            radial *= p.radialAccel;
+            tangential *= p.tangentialAccel;
+            Vec2 tmp = (radial + tangential + gravity) * dt;
+            p.dir += tmp;
+            tmp = p.dir * dt;
+            if (!yFlipped) tmp.y = -tmp.y;
+            p.pos += tmp;
+        } else {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos.x = -std::cos(p.angle) * p.radius;
+            p.pos.y = -std::sin(p.angle) * p.radius;
+            if (!yFlipped) p.pos.y = -p.pos.y;
+        }
+        p.color.r += p.deltaColor.r * dt;
+        p.color.g += p.deltaColor.g * dt;
+        p.color.b += p.deltaColor.b * dt;
+        p.color.a += p.deltaColor.a * dt;
+        p.size = std::max(0.f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
+        ++i;
+    }
+}
+} // namespace
+
+TEST_F(ParticleSystemTest, StepsGiveTheValuesOfAWalkOverTheParticles) {
+    struct Case {
+        ParticleSystem::Mode mode;
+        bool yFlipped;
+    };
+    const Case cases[] = {{ParticleSystem::Mode::GRAVITY, true},
+                          {ParticleSystem::Mode::GRAVITY, false},
+                          {ParticleSystem::Mode::RADIUS, true},
+                          {ParticleSystem::Mode::RADIUS, false}};
+    for (const Case& c : cases) {
+        SteppedParticles* p = SteppedParticles::create(plist);
+        ASSERT_NE(p, nullptr);
+        p->setRandomSeed(11);
+        p->setEmitterMode(c.mode);
+        p->_yCoordFlipped = c.yFlipped;
+        p->setTotalParticles(41);
+        // Lives that end in many different steps, several in one step now and then.
+        p->setLife(0.4f);
+        p->setLifeVar(0.35f);
+        p->setGravity(Vec2(3, -50));
+        p->setRadialAccel(30);
+        p->setRadialAccelVar(20);
+        p->setTangentialAccel(-40);
+        p->setTangentialAccelVar(25);
+        p->setStartColorVar(Color4F(0.2f, 0.2f, 0.2f, 0.1f));
+        p->setEndColor(Color4F(0.1f, 0.3f, 0.9f, 0.f));
+        p->setEndSize(2);
+        p->setEndSizeVar(1);
+        p->setEndSpin(90);
+        p->setEndSpinVar(45);
+        p->setStartRadius(40);
+        p->setStartRadiusVar(10);
+        p->setEndRadius(5);
+        p->setRotatePerSecond(120);
+        p->setRotatePerSecondVar(60);
+        while (p->addParticle()) {
+        }
+        ASSERT_EQ(p->getParticleCount(), 41);
+        // At the centre; so near it that the length underflows; a life that is not a number.
+        p->_particles[3].pos = Vec2::ZERO;
+        p->_particles[5].pos = Vec2(1e-30f, 0);
+        p->_particles[7].timeToLive = std::nanf("");
+        p->stopSystem();
+        std::vector<ParticleSystem::Particle> expected = p->_particles;
+        int expectedCount = p->getParticleCount();
+        for (int step = 0; step < 40 && expectedCount > 0; ++step) {
+            const float dt = step % 3 == 0 ? 1.f / 30.f : 1.f / 60.f;
+            walkStep(expected, expectedCount, dt, c.mode == ParticleSystem::Mode::GRAVITY, p->getGravity(),
+                     c.yFlipped);
+            p->update(dt);
+            ASSERT_EQ(p->getParticleCount(), expectedCount) << "step " << step;
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(std::memcmp(&p->_particles[i], &expected[i], sizeof expected[i]), 0)
+                    << "mode " << static_cast<int>(c.mode) << " flipped " << c.yFlipped << " step " << step
+                    << " particle " << i;
+        }
+        EXPECT_EQ(expectedCount, 0);
+    }
+}
+
+TEST(ParticleRandomTest, DrawsTheNumbersOfTheStandardTwister) {
+    for (std::uint32_t seed : {0u, 1u, 5489u, 0x5eed5eedu, 0xffffffffu}) {
+        ParticleRandom mine(seed);
+        std::mt19937 standard(seed);
+        // Past three refills of the state.
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(mine(), standard()) << "seed " << seed << " draw " << i;
+        // Seeding again starts over, as the standard one does.
+        mine.seed(seed + 1);
+        standard.seed(seed + 1);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(mine(), standard()) << "reseeded " << seed << " draw " << i;
+    }
 }
