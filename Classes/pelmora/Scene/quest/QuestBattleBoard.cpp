@@ -1,6 +1,7 @@
 // The battle's board: cell geometry, set-up, resume, refill, piece removal and the
 // clearable groups that keep the board playable.
 #include <algorithm>
+#include <utility>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -421,7 +422,7 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
     piece->setOnExitCallback(settle);
     piece->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        engine::CallFunc::create([piece, done] {
+        engine::CallFunc::create([piece, done = std::move(done)] {
             piece->setOpacity(255);
             if (done) done();
         }),

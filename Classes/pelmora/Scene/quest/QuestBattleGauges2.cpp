@@ -74,17 +74,19 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
         burst->removeFromParent();
     };
     burst->setOnExitCallback([finish] { finish(false); });
-    std::vector<engine::FiniteTimeAction*> steps;
-    if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
+    // One burst per erased piece: its few steps stay on the stack.
+    engine::FiniteTimeAction* steps[3];
+    std::size_t count = 0;
+    if (delay > 0) steps[count++] = engine::DelayTime::create(delay);
     engine::FiniteTimeAction* release =
         engine::Sequence::create(engine::DelayTime::create(1.0f / 6.0f),
                                  engine::CallFunc::create([this, burst] { releaseSoul(burst); }));
     if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kBurstKind))
-        steps.push_back(engine::Spawn::create(sheet, release));
+        steps[count++] = engine::Spawn::create(sheet, release);
     else
-        steps.push_back(release);
-    steps.push_back(engine::CallFunc::create([finish] { finish(true); }));
-    burst->runAction(engine::Sequence::create(steps));
+        steps[count++] = release;
+    steps[count++] = engine::CallFunc::create([finish] { finish(true); });
+    burst->runAction(engine::Sequence::create(steps, count));
     if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0);
 }
 
@@ -177,22 +179,23 @@ void QuestBattle::showHitResultEffect(int chain, const engine::Vec2& position) {
     number->setCascadeOpacityEnabled(true);
     number->setOpacity(0);
     addChild(number, kEffectZOrder, kNumberTag);
-    std::vector<engine::FiniteTimeAction*> steps;
+    engine::FiniteTimeAction* steps[6];
+    std::size_t count = 0;
     const int step = tuning(_debugParam)->getUpper("MissionSoreMoveToChain");
     if (isPuzzleMissionBattle() && isChainStep(_chainCounter, step)) {
-        steps.push_back(engine::CallFunc::create([this, at] {
+        steps[count++] = engine::CallFunc::create([this, at] {
             if (PartsBase* effect = DispUtils::PartsLoadUI(this, kChainMilestone, nullptr))
                 effect->setPosition(at);
-        }));
+        });
     }
-    steps.push_back(engine::FadeIn::create(0.01f));
-    steps.push_back(engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 0.75f)));
-    steps.push_back(engine::DelayTime::create(0.1f));
-    steps.push_back(engine::Spawn::create(
+    steps[count++] = engine::FadeIn::create(0.01f);
+    steps[count++] = engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 0.75f));
+    steps[count++] = engine::DelayTime::create(0.1f);
+    steps[count++] = engine::Spawn::create(
         engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.3f)),
-        engine::EaseCubicActionIn::create(engine::MoveBy::create(0.3f, engine::Vec2(0, 70 * _boardScale)))));
-    steps.push_back(engine::RemoveSelf::create());
-    number->runAction(engine::Sequence::create(steps));
+        engine::EaseCubicActionIn::create(engine::MoveBy::create(0.3f, engine::Vec2(0, 70 * _boardScale))));
+    steps[count++] = engine::RemoveSelf::create();
+    number->runAction(engine::Sequence::create(steps, count));
 }
 
 void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float, float,
