@@ -17,7 +17,17 @@ struct Shared {
     std::mutex mutex;
     void* slabs = nullptr; // each slab's first block points at the one made before
     void* orphans[SmallObjectPool::kClasses] = {};
+    void* orphanTails[SmallObjectPool::kClasses] = {};
+    unsigned orphanCounts[SmallObjectPool::kClasses] = {};
 };
+
+// Puts a chain of count blocks, head to tail, in front of the shared list of class c.
+void giveToShared(Shared& s, std::size_t c, void* head, void* tail, unsigned count) {
+    *static_cast<void**>(tail) = s.orphans[c];
+    if (!s.orphans[c]) s.orphanTails[c] = tail;
+    s.orphans[c] = head;
+    s.orphanCounts[c] += count;
+}
 
 Shared& shared() {
     static Shared* s = new Shared; // never destroyed: objects are freed during exit too
@@ -38,14 +48,10 @@ struct SmallObjectPoolThreadEnd {
         Shared& s = shared();
         std::lock_guard<std::mutex> lock(s.mutex);
         for (std::size_t c = 0; c < SmallObjectPool::kClasses; ++c) {
-            SmallObjectPool::Block* head = t.heads[c];
-            if (!head) continue;
-            SmallObjectPool::Block* tail = head;
-            while (tail->next)
-                tail = tail->next;
-            tail->next = static_cast<SmallObjectPool::Block*>(s.orphans[c]);
-            s.orphans[c] = head;
+            if (!t.heads[c]) continue;
+            giveToShared(s, c, t.heads[c], t.tails[c], t.counts[c]);
             t.heads[c] = nullptr;
+            t.counts[c] = 0;
         }
         t.state = SmallObjectPool::kGone;
     }
@@ -68,6 +74,9 @@ void* carve(Shared& s, std::size_t c) {
     for (std::size_t i = 0; i + 1 < count; ++i)
         *static_cast<void**>(static_cast<void*>(first + i * size)) = first + (i + 1) * size;
     *static_cast<void**>(static_cast<void*>(first + (count - 1) * size)) = nullptr;
+    s.orphans[c] = first;
+    s.orphanTails[c] = first + (count - 1) * size;
+    s.orphanCounts[c] = static_cast<unsigned>(count);
     return first;
 }
 
@@ -81,16 +90,31 @@ void* SmallObjectPool::refill(std::size_t c) {
     }
     Shared& s = shared();
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.orphans[c]) carve(s, c);
     Block* list = static_cast<Block*>(s.orphans[c]);
-    if (!list) list = static_cast<Block*>(carve(s, c));
     if (t.state == kGone) {
         // A thread past its end takes one block at a time from the shared list.
         s.orphans[c] = list->next;
+        if (--s.orphanCounts[c] == 0) s.orphanTails[c] = nullptr;
         return list;
     }
-    s.orphans[c] = nullptr;
+    // The whole shared list: its first block is the one asked for.
     t.heads[c] = list->next;
+    t.tails[c] = static_cast<Block*>(s.orphanTails[c]);
+    t.counts[c] = s.orphanCounts[c] - 1;
+    s.orphans[c] = nullptr;
+    s.orphanTails[c] = nullptr;
+    s.orphanCounts[c] = 0;
     return list;
+}
+
+void SmallObjectPool::handOver(std::size_t c) {
+    ThreadLists& t = t_lists;
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    giveToShared(s, c, t.heads[c], t.tails[c], t.counts[c]);
+    t.heads[c] = nullptr;
+    t.counts[c] = 0;
 }
 
 void SmallObjectPool::freeSlow(void* p, std::size_t c) {
@@ -99,14 +123,12 @@ void SmallObjectPool::freeSlow(void* p, std::size_t c) {
     if (t.state == kFresh) {
         t_end.armed = true;
         t.state = kLive;
-        b->next = t.heads[c];
-        t.heads[c] = b;
+        deallocate(p, (c + 1) * kGranule);
         return;
     }
     Shared& s = shared();
     std::lock_guard<std::mutex> lock(s.mutex);
-    b->next = static_cast<Block*>(s.orphans[c]);
-    s.orphans[c] = b;
+    giveToShared(s, c, b, b, 1);
 }
 
 } // namespace engine

@@ -3,8 +3,11 @@
 // thread keeps a free list per 16-byte size class, so a burst of one size reuses the
 // blocks of the last one instead of going through the general allocator's slow paths.
 // Blocks are carved from slabs that are never handed back, so a block may be freed on
-// another thread than the one that took it: it joins the freeing thread's list. A
-// thread's lists outlive it: when it ends they go to a shared list that refills others.
+// another thread than the one that took it: it joins the freeing thread's list. A list
+// that grows past a bound (a thread that frees what another makes: a tree built on the
+// main thread and dropped by a writer) goes whole to a shared list, from which a thread
+// whose list runs dry refills before it carves a new slab. A thread's lists outlive it:
+// when it ends they go to the shared lists too.
 #include <cstddef>
 #include <new>
 
@@ -22,11 +25,30 @@
 
 namespace engine {
 
+namespace detail {
+inline constexpr std::size_t kPoolGranule = 16;
+inline constexpr std::size_t kPoolMaxSize = 1024; // larger ones go to the general allocator
+inline constexpr std::size_t kPoolClasses = kPoolMaxSize / kPoolGranule;
+// Blocks a thread keeps of each class: 64 KiB worth, and never fewer than 64.
+struct PoolListBounds {
+    unsigned v[kPoolClasses];
+    constexpr unsigned operator[](std::size_t c) const { return v[c]; }
+};
+constexpr PoolListBounds poolListBounds() {
+    PoolListBounds b{};
+    for (std::size_t c = 0; c < kPoolClasses; ++c) {
+        const std::size_t blocks = 65536 / ((c + 1) * kPoolGranule);
+        b.v[c] = blocks < 64 ? 64u : static_cast<unsigned>(blocks);
+    }
+    return b;
+}
+} // namespace detail
+
 class SmallObjectPool {
 public:
-    static constexpr std::size_t kGranule = 16;
-    static constexpr std::size_t kMaxSize = 1024; // larger ones go to the general allocator
-    static constexpr std::size_t kClasses = kMaxSize / kGranule;
+    static constexpr std::size_t kGranule = detail::kPoolGranule;
+    static constexpr std::size_t kMaxSize = detail::kPoolMaxSize;
+    static constexpr std::size_t kClasses = detail::kPoolClasses;
 
     // A block of at least size bytes, aligned for any standard type.
     static void* allocate(std::size_t size) {
@@ -35,6 +57,7 @@ public:
         Block* b = t_lists.heads[c];
         if (!b) return refill(c);
         t_lists.heads[c] = b->next;
+        --t_lists.counts[c];
         return b;
     }
     // size is the one given to allocate.
@@ -50,8 +73,10 @@ public:
             return;
         }
         Block* b = static_cast<Block*>(p);
+        if (!t_lists.heads[c]) t_lists.tails[c] = b;
         b->next = t_lists.heads[c];
         t_lists.heads[c] = b;
+        if (++t_lists.counts[c] > kListBound[c]) handOver(c);
     }
 
 private:
@@ -61,10 +86,14 @@ private:
     enum State : unsigned char { kFresh, kLive, kGone };
     struct ThreadLists {
         Block* heads[kClasses];
+        Block* tails[kClasses]; // the last block of each list that is not empty
+        unsigned counts[kClasses];
         State state;
     };
+    static constexpr detail::PoolListBounds kListBound = detail::poolListBounds();
     static void* refill(std::size_t c);
     static void freeSlow(void* p, std::size_t c);
+    static void handOver(std::size_t c);
 
     static constinit thread_local ThreadLists t_lists;
     friend struct SmallObjectPoolThreadEnd;

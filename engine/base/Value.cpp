@@ -6,12 +6,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/SmallObjectPool.h"
 #include "engine/base/StringUtils.h"
 
 namespace engine {
+
+namespace {
+// A value's text, list or map is made and dropped with it by the thousand (a reply, a
+// resume tree): its box comes from the small-object pool.
+template <class T, class... Args> T* box(Args&&... args) {
+    PoolAllocator<T> pool;
+    T* p = pool.allocate(1);
+    try {
+        return ::new (static_cast<void*>(p)) T(std::forward<Args>(args)...);
+    } catch (...) {
+        pool.deallocate(p, 1);
+        throw;
+    }
+}
+template <class T> void unbox(T* p) noexcept {
+    p->~T();
+    PoolAllocator<T>().deallocate(p, 1);
+}
+} // namespace
 
 static_assert(sizeof(long) == 8 && sizeof(long long) == 8, "64-bit integers are long and long long");
 
@@ -250,31 +272,31 @@ Value::Value(bool v) : _type(Type::BOOLEAN) {
     _field.boolVal = v;
 }
 Value::Value(const char* v) : _type(Type::STRING) {
-    _field.strVal = new std::string(v ? v : "");
+    _field.strVal = box<std::string>(v ? v : "");
 }
 Value::Value(const std::string& v) : _type(Type::STRING) {
-    _field.strVal = new std::string(v);
+    _field.strVal = box<std::string>(v);
 }
 Value::Value(std::string&& v) : _type(Type::STRING) {
-    _field.strVal = new std::string(std::move(v));
+    _field.strVal = box<std::string>(std::move(v));
 }
 Value::Value(const ValueVector& v) : _type(Type::VECTOR) {
-    _field.vectorVal = new ValueVector(v);
+    _field.vectorVal = box<ValueVector>(v);
 }
 Value::Value(ValueVector&& v) : _type(Type::VECTOR) {
-    _field.vectorVal = new ValueVector(std::move(v));
+    _field.vectorVal = box<ValueVector>(std::move(v));
 }
 Value::Value(const ValueMap& v) : _type(Type::MAP) {
-    _field.mapVal = new ValueMap(v);
+    _field.mapVal = box<ValueMap>(v);
 }
 Value::Value(ValueMap&& v) : _type(Type::MAP) {
-    _field.mapVal = new ValueMap(std::move(v));
+    _field.mapVal = box<ValueMap>(std::move(v));
 }
 Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP) {
-    _field.intKeyMapVal = new ValueMapIntKey(v);
+    _field.intKeyMapVal = box<ValueMapIntKey>(v);
 }
 Value::Value(ValueMapIntKey&& v) : _type(Type::INT_KEY_MAP) {
-    _field.intKeyMapVal = new ValueMapIntKey(std::move(v));
+    _field.intKeyMapVal = box<ValueMapIntKey>(std::move(v));
 }
 
 Value::Value(const Value& other) : _type(Type::NONE) {
@@ -294,16 +316,16 @@ Value::~Value() {
 void Value::reset() {
     switch (_type) {
     case Type::STRING:
-        delete _field.strVal;
+        unbox(_field.strVal);
         break;
     case Type::VECTOR:
-        delete _field.vectorVal;
+        unbox(_field.vectorVal);
         break;
     case Type::MAP:
-        delete _field.mapVal;
+        unbox(_field.mapVal);
         break;
     case Type::INT_KEY_MAP:
-        delete _field.intKeyMapVal;
+        unbox(_field.intKeyMapVal);
         break;
     default:
         break;
@@ -317,16 +339,16 @@ void Value::copyFrom(const Value& other) {
     Field f = other._field;
     switch (other._type) {
     case Type::STRING:
-        f.strVal = new std::string(*other._field.strVal);
+        f.strVal = box<std::string>(*other._field.strVal);
         break;
     case Type::VECTOR:
-        f.vectorVal = new ValueVector(*other._field.vectorVal);
+        f.vectorVal = box<ValueVector>(*other._field.vectorVal);
         break;
     case Type::MAP:
-        f.mapVal = new ValueMap(*other._field.mapVal);
+        f.mapVal = box<ValueMap>(*other._field.mapVal);
         break;
     case Type::INT_KEY_MAP:
-        f.intKeyMapVal = new ValueMapIntKey(*other._field.intKeyMapVal);
+        f.intKeyMapVal = box<ValueMapIntKey>(*other._field.intKeyMapVal);
         break;
     default:
         break;
@@ -553,13 +575,13 @@ void Value::becomeContainer(Type type) {
     reset();
     switch (type) {
     case Type::VECTOR:
-        _field.vectorVal = new ValueVector();
+        _field.vectorVal = box<ValueVector>();
         break;
     case Type::MAP:
-        _field.mapVal = new ValueMap();
+        _field.mapVal = box<ValueMap>();
         break;
     case Type::INT_KEY_MAP:
-        _field.intKeyMapVal = new ValueMapIntKey();
+        _field.intKeyMapVal = box<ValueMapIntKey>();
         break;
     default:
         return;

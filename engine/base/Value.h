@@ -6,13 +6,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/SmallObjectPool.h"
+
 namespace engine {
 
 class Value;
 
-using ValueVector = std::vector<Value>;
-using ValueMap = std::unordered_map<std::string, Value>;
-using ValueMapIntKey = std::unordered_map<int, Value>;
+// Lists and maps of values are made and dropped by the thousand: their storage comes from
+// the small-object pool.
+using ValueVector = std::vector<Value, PoolAllocator<Value>>;
+using ValueMap = std::unordered_map<std::string, Value, std::hash<std::string>, std::equal_to<std::string>,
+                                    PoolAllocator<std::pair<const std::string, Value>>>;
+using ValueMapIntKey = std::unordered_map<int, Value, std::hash<int>, std::equal_to<int>,
+                                          PoolAllocator<std::pair<const int, Value>>>;
 
 class Value {
 public:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -134,6 +136,52 @@ TEST(SmallObjectPoolTest, BlocksFreedOnAnotherThreadServeThatThreadAndOutliveIt)
         SmallObjectPool::deallocate(retaken[i], kSize);
     }
     SmallObjectPool::deallocate(next, kSize);
+}
+
+TEST(SmallObjectPoolTest, BlocksOneThreadMakesAndAnotherFreesComeBackInsteadOfPilingUp) {
+    // A writer that outlives many batches frees what the main thread makes, as a resume
+    // tree handed to the background writer is: the blocks must come back to the maker.
+    constexpr std::size_t kSize = 1000;
+    constexpr std::size_t kBatch = 400;
+    constexpr int kRounds = 6;
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<void*> batch;
+    bool pending = false, done = false;
+    std::thread writer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            cv.wait(lock, [&] { return pending || done; });
+            if (!pending) return;
+            for (void* p : batch)
+                SmallObjectPool::deallocate(p, kSize);
+            batch.clear();
+            pending = false;
+            cv.notify_all();
+        }
+    });
+    std::set<void*> seen;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<void*> made;
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            made.push_back(SmallObjectPool::allocate(kSize));
+            fill(made.back(), kSize, static_cast<unsigned>(round));
+        }
+        seen.insert(made.begin(), made.end());
+        std::unique_lock<std::mutex> lock(mutex);
+        batch = std::move(made);
+        pending = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return !pending; });
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    cv.notify_all();
+    writer.join();
+    // Each side keeps at most a bounded list; every other block is taken again.
+    EXPECT_LT(seen.size(), kBatch + 3 * 65) << "freed blocks piled up on the writer's lists";
 }
 
 TEST(SmallObjectPoolTest, DeletingThroughTheBaseReturnsTheWholeObjectsBlock) {
