@@ -46,13 +46,12 @@ Scheduler::TargetIndex::Slot* Scheduler::TargetIndex::findOrAdd(void* target, bo
 }
 
 void Scheduler::TargetIndex::erase(const void* target) {
-    if (!target || _count == 0) return;
+    if (Slot* slot = find(target)) eraseSlot(slot);
+}
+
+void Scheduler::TargetIndex::eraseSlot(Slot* slot) {
     const std::size_t mask = _slots.size() - 1;
-    std::size_t i = home(target);
-    while (_slots[i].target != target) {
-        if (!_slots[i].target) return;
-        i = (i + 1) & mask;
-    }
+    std::size_t i = static_cast<std::size_t>(slot - _slots.data());
     // Later slots of the run move up into the hole unless their home lies after it.
     for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
         const std::size_t k = home(_slots[j].target);
@@ -424,7 +423,7 @@ void Scheduler::dropEntryIfEmpty(void* target) {
     Slot* slot = _index.find(target);
     if (!slot) return;
     if (!slot->entry) {
-        if (!slot->paused) _index.erase(target);
+        if (!slot->paused) _index.eraseSlot(slot);
         return;
     }
     const TargetEntry& e = *slot->entry;
@@ -434,7 +433,7 @@ void Scheduler::dropEntryIfEmpty(void* target) {
         slot->entry = nullptr;
         slot->paused = true;
     } else {
-        _index.erase(target);
+        _index.eraseSlot(slot);
     }
     _targets.erase(target);
 }
@@ -451,7 +450,13 @@ void Scheduler::removeTarget(void* target) {
     }
     // The pause goes with the target, also one its collected entry left behind: a new
     // target at the same address starts as its own caller says.
-    (slot->entry ? slot->entry->paused : slot->paused) = false;
+    if (!slot->entry) {
+        // Only a pause: its slot goes at once, also inside a frame, as the frame's walks
+        // hold entries and never slots.
+        _index.eraseSlot(slot);
+        return;
+    }
+    slot->entry->paused = false;
     if (!_updating) {
         dropEntryIfEmpty(target);
     } else {

@@ -125,6 +125,8 @@ private:
         // A new slot has no entry and no pause.
         Slot* findOrAdd(void* target, bool* added);
         void erase(const void* target);
+        // The slot goes; later slots of its run may move into it.
+        void eraseSlot(Slot* slot);
 
     private:
         std::size_t home(const void* target) const;

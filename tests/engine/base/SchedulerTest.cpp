@@ -284,52 +284,66 @@ TEST(SchedulerPause, PauseOfATargetWithNothingScheduledHoldsForLaterSchedules) {
 
 // Many targets paused, resumed, given timers, unscheduled and removed in a seeded order
 // keep the pause states a plain map of them gives, and a timer each then runs exactly
-// where the target is not paused.
+// where the target is not paused; also when it all happens inside a frame's callback,
+// where a removed target's pause goes at once and the others' slots move up.
 TEST(SchedulerPause, PauseStatesOfManyTargetsMatchAPlainMap) {
-    auto* s = new Scheduler();
-    std::vector<int> targets(3000);
-    std::map<int*, bool> model; // present: the scheduler knows a pause state
-    std::mt19937 rng(7);
-    for (int round = 0; round < 40000; ++round) {
-        int* t = &targets[rng() % targets.size()];
-        switch (rng() % 6) {
-        case 0:
-        case 1:
-            s->pauseTarget(t);
-            model[t] = true;
-            break;
-        case 2:
-            s->resumeTarget(t);
-            if (auto it = model.find(t); it != model.end()) it->second = false;
-            break;
-        case 3:
-            // A timer takes the pause the target has; dropping it leaves that pause.
-            s->schedule([](float) {}, t, 0.f, false, "other");
-            break;
-        case 4:
-            s->unscheduleAllForTarget(t);
-            break;
-        default:
-            s->removeTarget(t);
-            model.erase(t);
-            break;
+    for (const bool insideAFrame : {false, true}) {
+        SCOPED_TRACE(insideAFrame ? "inside a frame" : "between frames");
+        auto* s = new Scheduler();
+        std::vector<int> targets(3000);
+        std::map<int*, bool> model; // present: the scheduler knows a pause state
+        auto shuffle = [&] {
+            std::mt19937 rng(7);
+            for (int round = 0; round < 40000; ++round) {
+                int* t = &targets[rng() % targets.size()];
+                switch (rng() % 6) {
+                case 0:
+                case 1:
+                    s->pauseTarget(t);
+                    model[t] = true;
+                    break;
+                case 2:
+                    s->resumeTarget(t);
+                    if (auto it = model.find(t); it != model.end()) it->second = false;
+                    break;
+                case 3:
+                    // A timer takes the pause the target has; dropping it leaves that pause.
+                    s->schedule([](float) {}, t, 0.f, false, "other");
+                    break;
+                case 4:
+                    s->unscheduleAllForTarget(t);
+                    break;
+                default:
+                    s->removeTarget(t);
+                    model.erase(t);
+                    break;
+                }
+            }
+        };
+        if (insideAFrame) {
+            int driver = 0;
+            s->schedule([&](float) { shuffle(); }, &driver, 0.f, 0, 0.f, false, "shuffle");
+            s->update(1.f / 30);
+            s->removeTarget(&driver);
+        } else {
+            shuffle();
         }
+        std::vector<int> calls(targets.size());
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            int* t = &targets[i];
+            auto it = model.find(t);
+            const bool paused = it != model.end() && it->second;
+            ASSERT_EQ(s->isTargetPaused(t), paused) << "target " << i;
+            s->schedule([&calls, i](float) { ++calls[i]; }, t, 0.f, false, "t");
+        }
+        s->update(1.f / 30);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            auto it = model.find(&targets[i]);
+            EXPECT_EQ(calls[i] == 0, it != model.end() && it->second) << "target " << i;
+            s->removeTarget(&targets[i]);
+        }
+        s->release();
     }
-    std::vector<int> calls(targets.size());
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        int* t = &targets[i];
-        auto it = model.find(t);
-        const bool paused = it != model.end() && it->second;
-        ASSERT_EQ(s->isTargetPaused(t), paused) << "target " << i;
-        s->schedule([&calls, i](float) { ++calls[i]; }, t, 0.f, false, "t");
-    }
-    s->update(1.f / 30);
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        auto it = model.find(&targets[i]);
-        EXPECT_EQ(calls[i] == 0, it != model.end() && it->second) << "target " << i;
-        s->removeTarget(&targets[i]);
-    }
-    s->release();
 }
 
 // Code that schedules on a node as a plain target (not through the node) while the
