@@ -1,5 +1,5 @@
 #pragma once
-// Blocks for small objects that are made and freed in bursts (actions, nodes): each
+// Blocks for small objects that are made and freed in bursts (actions, values): each
 // thread keeps a free list per 16-byte size class, so a burst of one size reuses the
 // blocks of the last one instead of going through the general allocator's slow paths.
 // Blocks are carved from slabs that are never handed back, so a block may be freed on
@@ -27,7 +27,7 @@ namespace engine {
 
 namespace detail {
 inline constexpr std::size_t kPoolGranule = 16;
-inline constexpr std::size_t kPoolMaxSize = 1024; // larger ones go to the general allocator
+inline constexpr std::size_t kPoolMaxSize = 256; // larger ones go to the general allocator
 inline constexpr std::size_t kPoolClasses = kPoolMaxSize / kPoolGranule;
 // Blocks a thread keeps of each class: 64 KiB worth, and never fewer than 64.
 struct PoolListBounds {

@@ -141,8 +141,9 @@ TEST(SmallObjectPoolTest, BlocksFreedOnAnotherThreadServeThatThreadAndOutliveIt)
 TEST(SmallObjectPoolTest, BlocksOneThreadMakesAndAnotherFreesComeBackInsteadOfPilingUp) {
     // A writer that outlives many batches frees what the main thread makes, as a resume
     // tree handed to the background writer is: the blocks must come back to the maker.
-    constexpr std::size_t kSize = 1000;
-    constexpr std::size_t kBatch = 400;
+    constexpr std::size_t kSize = 200;
+    constexpr std::size_t kBatch = 1200;
+    constexpr std::size_t kBound = 65536 / 208; // blocks of the 208-byte class a thread keeps
     constexpr int kRounds = 6;
     std::mutex mutex;
     std::condition_variable cv;
@@ -181,7 +182,7 @@ TEST(SmallObjectPoolTest, BlocksOneThreadMakesAndAnotherFreesComeBackInsteadOfPi
     cv.notify_all();
     writer.join();
     // Each side keeps at most a bounded list; every other block is taken again.
-    EXPECT_LT(seen.size(), kBatch + 3 * 65) << "freed blocks piled up on the writer's lists";
+    EXPECT_LT(seen.size(), kBatch + 3 * kBound) << "freed blocks piled up on the writer's lists";
 }
 
 TEST(SmallObjectPoolTest, DeletingThroughTheBaseReturnsTheWholeObjectsBlock) {
