@@ -44,11 +44,14 @@ void HostSnapshot::afterFrame(long frame) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     // Settled: a screen of its own, not a transition, and none waiting to come in.
-    if (!scene || scene == _lastScene || director->getNextScene() ||
-        dynamic_cast<engine::TransitionScene*>(scene))
-        return;
     auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    if (manager && manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return;
+    // A change under way forgets the last screen: the next one may take its address.
+    if (!scene || director->getNextScene() || dynamic_cast<engine::TransitionScene*>(scene) ||
+        (manager && manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE)) {
+        _lastScene = nullptr;
+        return;
+    }
+    if (scene == _lastScene) return;
     _lastScene = scene;
     char name[64];
     const int type = currentSceneType();
