@@ -61,8 +61,8 @@ namespace {
 
 thread_local SmallObjectPoolThreadEnd t_end;
 
-// A fresh slab of blocks of class c, chained.
-void* carve(Shared& s, std::size_t c) {
+// A fresh slab of blocks of class c, chained, becomes the (empty) shared list of c.
+void carve(Shared& s, std::size_t c) {
     const std::size_t size = blockSize(c);
     const std::size_t count = kSlabBytes / size > 16 ? kSlabBytes / size : 16;
     // One block more, at the front, links the slab to the others.
@@ -77,7 +77,6 @@ void* carve(Shared& s, std::size_t c) {
     s.orphans[c] = first;
     s.orphanTails[c] = first + (count - 1) * size;
     s.orphanCounts[c] = static_cast<unsigned>(count);
-    return first;
 }
 
 } // namespace

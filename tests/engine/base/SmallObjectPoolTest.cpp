@@ -143,7 +143,7 @@ TEST(SmallObjectPoolTest, BlocksOneThreadMakesAndAnotherFreesComeBackInsteadOfPi
     // tree handed to the background writer is: the blocks must come back to the maker.
     constexpr std::size_t kSize = 200;
     constexpr std::size_t kBatch = 1200;
-    constexpr std::size_t kBound = 65536 / 208; // blocks of the 208-byte class a thread keeps
+    const std::size_t kBound = engine::detail::poolListBounds()[(kSize - 1) / SmallObjectPool::kGranule];
     constexpr int kRounds = 6;
     std::mutex mutex;
     std::condition_variable cv;
