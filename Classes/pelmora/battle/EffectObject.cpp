@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/EffectObject.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -50,16 +51,43 @@ std::string EffectObject::getEffectPlistName(int kind) {
     return path;
 }
 
+namespace {
+constexpr int kKinds = 6;
+
+// The names of each kind's frames and sheet, made once: every burst asks for all of them, and
+// most are too long for a string's own buffer.
+struct KindNames {
+    std::vector<std::string> frames; // frame n at n - 1
+    std::string plist;
+};
+const KindNames* namesOf(int kind) {
+    static const std::array<KindNames, kKinds> names = [] {
+        std::array<KindNames, kKinds> all;
+        for (int k = 1; k <= kKinds; ++k) {
+            KindNames& n = all[static_cast<std::size_t>(k - 1)];
+            for (int i = 1; i <= kindOf(k)->frames; ++i)
+                n.frames.push_back(EffectObject::getEffectName(k, i));
+            n.plist = EffectObject::getEffectPlistName(k);
+        }
+        return all;
+    }();
+    return kindOf(kind) ? &names[static_cast<std::size_t>(kind - 1)] : nullptr;
+}
+} // namespace
+
 engine::Sprite* EffectObject::getEffectSprite(int kind, int frameIndex) {
-    const std::string name = getEffectName(kind, frameIndex + 1);
-    if (name.empty()) return nullptr;
+    const KindNames* names = namesOf(kind);
+    if (!names) return nullptr;
+    const bool known = frameIndex >= 0 && static_cast<std::size_t>(frameIndex) < names->frames.size();
+    const std::string other = known ? std::string() : getEffectName(kind, frameIndex + 1);
+    const std::string& name = known ? names->frames[static_cast<std::size_t>(frameIndex)] : other;
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 
 void EffectObject::preloadSpriteSheet(int kind) {
-    const std::string plist = getEffectPlistName(kind);
-    if (!plist.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+    if (const KindNames* names = namesOf(kind))
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(names->plist);
 }
 
 void EffectObject::unloadSpriteSheet(int kind) {
@@ -68,14 +96,14 @@ void EffectObject::unloadSpriteSheet(int kind) {
 }
 
 engine::Animate* EffectObject::getSpriteSheetEffect(int kind) {
-    const Kind* k = kindOf(kind);
-    if (!k) return nullptr;
+    const KindNames* names = namesOf(kind);
+    if (!names) return nullptr;
     preloadSpriteSheet(kind);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     std::vector<engine::SpriteFrame*> frames;
-    for (int i = 1; i <= k->frames; ++i)
-        if (engine::SpriteFrame* f =
-                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(getEffectName(kind, i)))
-            frames.push_back(f);
+    frames.reserve(names->frames.size());
+    for (const std::string& name : names->frames)
+        if (engine::SpriteFrame* f = cache->getSpriteFrameByName(name)) frames.push_back(f);
     if (frames.empty()) return nullptr;
     engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, 0.0333333f);
     if (!animation) return nullptr;
