@@ -40,18 +40,55 @@ bool HitImageNumber::init(const char* prefix) {
     _prefix = prefix ? prefix : "";
     _sprites.clear();
     removeAllChildren();
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetPath);
+    // Made once: every number on the board asks for the sheet.
+    static const std::string kSheet = kSheetPath;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     _number = -1;
     _signedMark = _chainMode = _remainMode = _damagePoint = _datePoint = false;
     _alignment = 0;
     return true;
 }
 
+namespace {
+// A pooled sprite on no node, made to look as one new from frame would, else a new one.
+engine::Sprite* takeSprite(HitImageNumber::SpritePool* pool, engine::SpriteFrame* frame) {
+    while (pool && !pool->empty()) {
+        engine::RefPtr<engine::Sprite> sprite = std::move(pool->back());
+        pool->pop_back();
+        if (!sprite || sprite->getParent()) continue;
+        if (!sprite->getName().empty()) sprite->setName(std::string());
+        sprite->setOpacity(255);
+        sprite->setColor(engine::Color3B(255, 255, 255));
+        sprite->setSpriteFrame(frame);
+        // Kept alive by the pool's reference until the number holds it.
+        sprite->retain();
+        sprite->autorelease();
+        return sprite.get();
+    }
+    return engine::Sprite::createWithSpriteFrame(frame);
+}
+} // namespace
+
+void HitImageNumber::recycleSprites(SpritePool& pool) {
+    // Last first: each one is then the last child.
+    for (auto it = _sprites.rbegin(); it != _sprites.rend(); ++it) {
+        engine::Sprite* sprite = *it;
+        if (sprite->getParent() != this) continue;
+        if (pool.size() < kSpritePoolLimit) pool.emplace_back(sprite);
+        const auto at = std::find(_children.rbegin(), _children.rend(), sprite);
+        if (at != _children.rend())
+            detachChild(sprite, static_cast<std::size_t>(_children.rend() - at - 1), true);
+    }
+    _sprites.clear();
+    _turnIcon = nullptr;
+    _suffixes.clear();
+}
+
 engine::Sprite* HitImageNumber::addSprite(const std::string& name) {
     // A picture missing from the sheet is left out rather than drawn as nothing.
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+    engine::Sprite* sprite = takeSprite(_pool, frame);
     if (!sprite) return nullptr;
     addChild(sprite);
     _sprites.push_back(sprite);

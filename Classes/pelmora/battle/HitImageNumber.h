@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/zelklib/layer/NodeObject.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Sprite;
@@ -39,6 +40,15 @@ public:
     engine::Rect getBoundingBox() const override;
     const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
+    // Sprites of numbers taken down, for the numbers set up after them: the chain's guide
+    // number is made again on every trace step.
+    using SpritePool = std::vector<engine::RefPtr<engine::Sprite>>;
+    static constexpr std::size_t kSpritePoolLimit = 32;
+    // The next setNumber takes its sprites from pool while it has any; nullptr makes new ones.
+    void setSpritePool(SpritePool* pool) { _pool = pool; }
+    // Takes the sprites off the number into pool.
+    void recycleSprites(SpritePool& pool);
+
 private:
     void setupSprites();
     engine::Sprite* addSprite(const std::string& frameName);
@@ -57,4 +67,5 @@ private:
     // Which sprites are which, for the layout.
     engine::Sprite* _turnIcon = nullptr;
     std::vector<engine::Sprite*> _suffixes;
+    SpritePool* _pool = nullptr;
 };

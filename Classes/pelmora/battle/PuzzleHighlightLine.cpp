@@ -8,7 +8,7 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
-constexpr const char* kEndBall = "pelmora/images/quest/quest_white_ball3.png";
+const std::string kEndBall = "pelmora/images/quest/quest_white_ball3.png";
 constexpr float kDotSpacing = 0.125f; // of the dot image's size
 constexpr float kDotScale = 0.5f;
 constexpr unsigned char kDotOpacity = 225;
@@ -60,22 +60,45 @@ engine::Sprite* takeDot(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* t
     }
     return engine::Sprite::createWithTexture(texture);
 }
+
+// A pooled end ball of texture, the ball picture as it is loaded now, else a new one.
+engine::Sprite* takeBall(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* texture) {
+    while (texture && pool && !pool->empty()) {
+        engine::RefPtr<engine::Sprite> ball = std::move(pool->back());
+        pool->pop_back();
+        if (ball && ball->getTexture() == texture && !ball->getParent()) {
+            ball->retain();
+            ball->autorelease();
+            return ball.get();
+        }
+    }
+    return engine::Sprite::create(kEndBall);
+}
 } // namespace
 
 void PuzzleHighlightLine::recycleDots(DotPool& pool) {
-    // Last first, as they stand among the children: each one is then found near the end.
-    for (auto it = m_dots.rbegin(); it != m_dots.rend(); ++it) {
-        engine::Sprite* dot = it->get();
-        if (dot->getParent() != this) continue;
-        const auto at = std::find(_children.rbegin(), _children.rend(), dot);
-        if (at == _children.rend()) continue;
-        if (pool.size() < kDotPoolLimit) pool.emplace_back(dot);
-        detachChild(dot, static_cast<std::size_t>(_children.rend() - at - 1), true);
-    }
-    m_dots.clear();
+    recycleSprites(m_dots, pool);
 }
 
-void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool) {
+void PuzzleHighlightLine::recycleBalls(DotPool& pool) {
+    recycleSprites(m_balls, pool);
+}
+
+void PuzzleHighlightLine::recycleSprites(std::vector<engine::RefPtr<engine::Sprite>>& list, DotPool& pool) {
+    // Last first, as they stand among the children: each one is then found near the end.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        engine::Sprite* sprite = it->get();
+        if (sprite->getParent() != this) continue;
+        const auto at = std::find(_children.rbegin(), _children.rend(), sprite);
+        if (at == _children.rend()) continue;
+        if (pool.size() < kDotPoolLimit) pool.emplace_back(sprite);
+        detachChild(sprite, static_cast<std::size_t>(_children.rend() - at - 1), true);
+    }
+    list.clear();
+}
+
+void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool,
+                                    DotPool* ballPool) {
     m_startPos = startPos;
     m_endPos = endPos;
     if (!m_texture) return;
@@ -103,12 +126,16 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         addChild(dot, kDotZOrder);
         m_dots.emplace_back(dot);
     }
+    // Looked up once for both balls, and only when there are pooled ones to match.
+    engine::Texture2D* ballTexture =
+        ballPool && !ballPool->empty() ? engine::TextureCache::getInstance()->addImage(kEndBall) : nullptr;
     for (const engine::Vec2& end : {startPos, endPos}) {
-        engine::Sprite* ball = engine::Sprite::create(kEndBall);
+        engine::Sprite* ball = takeBall(ballPool, ballTexture);
         if (!ball) continue;
         ball->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         ball->setScale(kBallScale);
         ball->setPosition(end);
         addChild(ball, kBallZOrder);
+        m_balls.emplace_back(ball);
     }
 }

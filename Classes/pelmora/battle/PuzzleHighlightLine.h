@@ -26,10 +26,14 @@ public:
     using DotPool = std::vector<engine::RefPtr<engine::Sprite>>;
     static constexpr std::size_t kDotPoolLimit = 512;
 
-    // Takes dots from pool when it has ones of this line's picture.
-    void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool = nullptr);
+    // Takes dots from pool when it has ones of this line's picture, and end balls from
+    // ballPool.
+    void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool = nullptr,
+                   DotPool* ballPool = nullptr);
     // Takes the dots off the line into pool.
     void recycleDots(DotPool& pool);
+    // Takes the end balls off the line into pool.
+    void recycleBalls(DotPool& pool);
 
     const engine::Vec2& getStartMatrix() const { return m_startMatrix; }
     const engine::Vec2& getEndMatrix() const { return m_endMatrix; }
@@ -37,6 +41,8 @@ public:
     const engine::Vec2& getEndPos() const { return m_endPos; }
 
 private:
+    void recycleSprites(std::vector<engine::RefPtr<engine::Sprite>>& list, DotPool& pool);
+
     engine::Vec2 m_startPos;
     engine::Vec2 m_endPos;
     engine::Vec2 m_startMatrix;
@@ -45,4 +51,5 @@ private:
     engine::Vec2 m_step;
     // The dots setupView put on the line, in the order it added them.
     std::vector<engine::RefPtr<engine::Sprite>> m_dots;
+    std::vector<engine::RefPtr<engine::Sprite>> m_balls;
 };

@@ -668,7 +668,11 @@ protected:
     std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
     std::vector<PuzzleHighlightLine*> _highlightLineList;
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool; // PuzzleHighlightLine::DotPool
+    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
+    std::vector<engine::RefPtr<engine::Sprite>> _highlightBallPool; // the lines' end balls
+    // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
+    engine::RefPtr<engine::Node> _hitGuideNumber;
+    std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;

@@ -1,5 +1,6 @@
 // Tracing a chain on the board and judging it when the finger lifts.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
@@ -23,7 +24,8 @@
 
 namespace {
 constexpr const char* kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
-constexpr const char* kLineDot = "pelmora/images/quest/quest_white_ball1.png";
+// A string made once: a line is made on every trace step.
+const std::string kLineDot = "pelmora/images/quest/quest_white_ball1.png";
 constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
 constexpr int kHighlightZOrder = 19;
 // Skill types whose change guards count down by chains.
@@ -301,7 +303,11 @@ void QuestBattle::clearSelHighlightEffects() {
     _highlightLineList.clear();
     if (!_selHighlightEffectNode) return;
     for (engine::Node* child : _selHighlightEffectNode->getChildren())
-        if (auto* line = dynamic_cast<PuzzleHighlightLine*>(child)) line->recycleDots(_highlightDotPool);
+        if (auto* line = dynamic_cast<PuzzleHighlightLine*>(child)) {
+            // The balls stand after the dots: taken first, each dot is then the last child.
+            line->recycleBalls(_highlightBallPool);
+            line->recycleDots(_highlightDotPool);
+        }
     _selHighlightEffectNode->removeAllChildren();
 }
 
@@ -399,7 +405,7 @@ void QuestBattle::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
     if (!from || !to) return;
     PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kLineDot, cellOf(from), cellOf(to));
     if (!line) return;
-    line->setupView(getPeacePosition(from), getPeacePosition(to), &_highlightDotPool);
+    line->setupView(getPeacePosition(from), getPeacePosition(to), &_highlightDotPool, &_highlightBallPool);
     if (!_selHighlightEffectNode) {
         _selHighlightEffectNode = engine::Node::create();
         addChild(_selHighlightEffectNode.get(), kHighlightZOrder);

@@ -134,7 +134,12 @@ void QuestBattle::showHitGuideEffect() {
     if (n <= 1) return;
     HitImageNumber* number = HitImageNumber::create(kChainDigits);
     if (!number) return;
-    if (engine::Node* old = getChildByTag(kNumberTag)) old->removeFromParent();
+    if (engine::Node* old = getChildByTag(kNumberTag)) {
+        // The guide number before this one gives its digits to it.
+        if (old == _hitGuideNumber.get())
+            static_cast<HitImageNumber*>(old)->recycleSprites(_hitGuideSpritePool);
+        old->removeFromParent();
+    }
     const engine::Vec2 at = (_lastSelectedPeace ? getPeacePosition(_lastSelectedPeace) : engine::Vec2::ZERO) +
                             engine::Vec2(0, 60 * _boardScale);
     number->setPosition(at);
@@ -143,7 +148,10 @@ void QuestBattle::showHitGuideEffect() {
     number->setKerning(10 * _boardScale);
     number->setScale(0.5f);
     number->setTextAlignment(kCentred);
+    number->setSpritePool(&_hitGuideSpritePool);
     number->setNumber(n);
+    number->setSpritePool(nullptr);
+    _hitGuideNumber = number;
     number->setCascadeOpacityEnabled(true);
     number->setOpacity(0);
     addChild(number, kEffectZOrder, kNumberTag);

@@ -148,3 +148,86 @@ TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
     sum->setNumber(3, true);
     EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 2 ");
 }
+
+// A number set up from the sprites of one taken down must be the number set up from nothing:
+// each sprite takes its new picture, size, name and colour, whatever it was before.
+TEST_F(HitImageNumberTest, PooledSpritesMakeTheSameNumber) {
+    // A wider suffix on a texture of its own, so a digit turned suffix must change both.
+    {
+        std::vector<unsigned char> pixels(40 * 12 * 4, 255);
+        auto* texture = new engine::Texture2D();
+        ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(),
+                                          engine::Texture2D::PixelFormat::RGBA8888, 40, 12,
+                                          engine::Size(40, 12)));
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 40, 12)), "chain_17.png");
+        texture->release();
+    }
+    struct Look {
+        std::string frame, name;
+        float x, y, width, height;
+        unsigned char opacity, displayedOpacity;
+        engine::Color3B colour;
+        engine::Texture2D* texture;
+        bool visible;
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](const HitImageNumber* n) {
+        std::vector<Look> look;
+        for (engine::Sprite* s : n->getSprites())
+            look.push_back({s->getSpriteFrameName(), s->getName(), s->getPositionX(), s->getPositionY(),
+                            s->getContentSize().width, s->getContentSize().height, s->getOpacity(),
+                            s->getDisplayedOpacity(), s->getColor(), s->getTexture(), s->isVisible()});
+        EXPECT_EQ(n->getChildrenCount(), n->getSprites().size());
+        return look;
+    };
+    struct Setup {
+        int number;
+        bool sign, chain;
+    };
+    auto setUp = [](HitImageNumber* n, const Setup& s) {
+        n->setSignedMark(s.sign);
+        n->setChainMode(s.chain);
+        n->setKerning(3);
+        n->setTextAlignment(1);
+        n->setNumber(s.number);
+    };
+    struct Case {
+        Setup before, after;
+    };
+    const Case cases[] = {
+        {{12, false, false}, {13, false, false}}, // the guide count going up
+        {{9, false, false}, {10, false, false}},  // one more digit than the pool has
+        {{105, true, true}, {7, false, true}},    // a sign and a suffix become a digit and a suffix
+        {{7, false, true}, {-20, true, false}},   // the wide suffix becomes a digit, a digit the sign
+    };
+    for (const Case& c : cases) {
+        HitImageNumber* fresh = HitImageNumber::create("chain");
+        setUp(fresh, c.after);
+        const std::vector<Look> wanted = lookOf(fresh);
+
+        engine::RefPtr<engine::Node> holder = engine::Node::create();
+        HitImageNumber* old = HitImageNumber::create("chain");
+        setUp(old, c.before);
+        holder->addChild(old);
+        old->setColorOfNumber(engine::Color3B(255, 225, 20));
+        old->setCascadeOpacityEnabled(true);
+        old->setOpacity(40);
+        const std::size_t taken = old->getSprites().size();
+        HitImageNumber::SpritePool pool;
+        old->recycleSprites(pool);
+        EXPECT_EQ(old->getChildrenCount(), 0u);
+        EXPECT_TRUE(old->getSprites().empty());
+        ASSERT_EQ(pool.size(), taken);
+
+        HitImageNumber* reused = HitImageNumber::create("chain");
+        reused->setSpritePool(&pool);
+        setUp(reused, c.after);
+        reused->setSpritePool(nullptr);
+        EXPECT_EQ(lookOf(reused), wanted) << c.before.number << " -> " << c.after.number;
+        EXPECT_EQ(pool.size(), taken > wanted.size() ? taken - wanted.size() : 0u);
+        // A later rebuild without the pool does not touch what is left in it.
+        reused->setNumber(c.after.number);
+        EXPECT_EQ(lookOf(reused), wanted);
+    }
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
 
 namespace {
@@ -165,5 +166,83 @@ TEST_F(PuzzleHighlightLineTest, RecyclingTakesOnlyTheDotsStillOnTheLine) {
     EXPECT_EQ(lookOf(line).balls.size(), 2u);
     line->recycleDots(pool); // nothing left to take
     EXPECT_EQ(pool.size(), 28u);
+    holder->removeAllChildren();
+}
+
+// The end balls go round their own pool: a ball from it is the ball made from nothing, a ball
+// that went onto another node stays out, and one of a picture loaded since is let go.
+TEST_F(PuzzleHighlightLineTest, PooledEndBallsMakeTheSameLine) {
+    constexpr const char* kBall = "pelmora/images/quest/quest_white_ball3.png";
+    PuzzleHighlightLine::DotPool dots, balls;
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    struct BallLook {
+        Vec2 position, anchor;
+        float scale;
+        int z;
+        engine::Texture2D* texture;
+        engine::Rect rect;
+        bool operator==(const BallLook&) const = default;
+    };
+    auto ballsOf = [](const PuzzleHighlightLine* line) {
+        std::vector<BallLook> look;
+        for (engine::Node* child : line->getChildren()) {
+            if (child->getLocalZOrder() == 0) continue;
+            auto* ball = dynamic_cast<engine::Sprite*>(child);
+            EXPECT_NE(ball, nullptr);
+            if (!ball) continue;
+            EXPECT_TRUE(ball->isVisible());
+            EXPECT_EQ(ball->getOpacity(), 255);
+            look.push_back({ball->getPosition(), ball->getAnchorPoint(), ball->getScale(),
+                            ball->getLocalZOrder(), ball->getTexture(), ball->getTextureRect()});
+        }
+        return look;
+    };
+
+    PuzzleHighlightLine* fresh = PuzzleHighlightLine::createWithPos(kDot, Vec2(), Vec2());
+    ASSERT_NE(fresh, nullptr);
+    fresh->setupView(Vec2(10, 10), Vec2(10, 90));
+    const std::vector<BallLook> wanted = ballsOf(fresh);
+    ASSERT_EQ(wanted.size(), 2u);
+
+    PuzzleHighlightLine* first = PuzzleHighlightLine::createWithPos(kDot, Vec2(), Vec2());
+    first->setupView(Vec2(0, 0), Vec2(0, -120), &dots, &balls);
+    holder->addChild(first);
+    std::vector<engine::Node*> firstBalls;
+    for (engine::Node* child : first->getChildren())
+        if (child->getLocalZOrder() != 0) firstBalls.push_back(child);
+    ASSERT_EQ(firstBalls.size(), 2u);
+    firstBalls[0]->setPosition(Vec2(500, 500));
+    first->recycleBalls(balls);
+    first->recycleDots(dots);
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    EXPECT_EQ(balls.size(), 2u);
+    EXPECT_EQ(dots.size(), 30u) << "the dots go to their own pool";
+
+    PuzzleHighlightLine* second = PuzzleHighlightLine::createWithPos(kDot, Vec2(), Vec2());
+    second->setupView(Vec2(10, 10), Vec2(10, 90), &dots, &balls);
+    holder->addChild(second);
+    EXPECT_EQ(ballsOf(second), wanted);
+    EXPECT_TRUE(balls.empty());
+    for (engine::Node* child : second->getChildren()) {
+        if (child->getLocalZOrder() != 0) {
+            EXPECT_TRUE(child == firstBalls[0] || child == firstBalls[1]) << "pooled balls are used";
+        }
+    }
+
+    // A ball on another node, and one of the picture as it was before a reload, are let go.
+    second->recycleBalls(balls);
+    ASSERT_EQ(balls.size(), 2u);
+    engine::RefPtr<engine::Sprite> kept = balls.back().get();
+    holder->addChild(kept.get());
+    engine::TextureCache::getInstance()->removeTextureForKey(kBall);
+    PuzzleHighlightLine* third = PuzzleHighlightLine::createWithPos(kDot, Vec2(), Vec2());
+    third->setupView(Vec2(10, 10), Vec2(10, 90), &dots, &balls);
+    const std::vector<BallLook> reloaded = ballsOf(third);
+    ASSERT_EQ(reloaded.size(), 2u);
+    EXPECT_TRUE(balls.empty());
+    for (const BallLook& ball : reloaded)
+        EXPECT_EQ(ball.texture, engine::TextureCache::getInstance()->addImage(kBall));
+    for (engine::Node* child : third->getChildren())
+        EXPECT_NE(child, kept.get());
     holder->removeAllChildren();
 }

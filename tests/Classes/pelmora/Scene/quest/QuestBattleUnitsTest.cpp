@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
@@ -25,6 +26,8 @@
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -71,6 +74,7 @@ public:
     engine::Node* princeBonus() const { return _princeBonusNode.get(); }
     void openConfirm(QuestSkillConfirmPopup* popup) { _skillConfirmPopup = popup; }
     void setMode(int mode) { _questMode = mode; }
+    void traceLength(std::size_t n) { _selectedPeaceList.assign(n, nullptr); }
 };
 } // namespace
 
@@ -464,4 +468,76 @@ TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
         EXPECT_EQ(closes, 0);
         if (battle->getPauseCount() > 0) battle->resumeInternal(0);
     }
+}
+
+// The guide count is made again on every trace step, from the digits of the one before: each
+// step shows one count of the chain's length, and a count another number put aside keeps its own.
+TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/guide_digits.png");
+    ASSERT_NE(sheet, nullptr);
+    std::vector<std::string> names{"chain_17.png"};
+    for (int d = 1; d <= 10; ++d)
+        names.push_back("chain_" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".png");
+    for (const std::string& name : names)
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), name);
+    auto digitsOf = [](const HitImageNumber* number) {
+        std::string text;
+        for (engine::Sprite* s : number->getSprites()) {
+            EXPECT_EQ(s->getParent(), number);
+            const std::string& frame = s->getSpriteFrameName();
+            if (frame == "chain_17.png") {
+                text += 'c';
+                continue;
+            }
+            const int d = std::atoi(frame.c_str() + 6);
+            text += static_cast<char>('0' + d % 10);
+        }
+        EXPECT_EQ(number->getChildrenCount(), number->getSprites().size());
+        return text;
+    };
+    auto numbers = [this] {
+        std::vector<HitImageNumber*> out;
+        for (engine::Node* child : battle->getChildren())
+            if (child->getTag() == 16)
+                if (auto* n = dynamic_cast<HitImageNumber*>(child)) out.push_back(n);
+        return out;
+    };
+
+    for (int n : {2, 3, 9, 10, 11, 10, 2, 100, 7}) {
+        SCOPED_TRACE(n);
+        battle->traceLength(static_cast<std::size_t>(n));
+        battle->showHitGuideEffect();
+        const std::vector<HitImageNumber*> shown = numbers();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(digitsOf(shown[0]), std::to_string(n));
+        frames(2);
+    }
+
+    // A chain count over the guide: the next step takes the guide down and keeps the count;
+    // the step after takes the count down and leaves that guide as it is.
+    battle->showHitResultEffect(12, engine::Vec2(160, 300));
+    battle->traceLength(4);
+    battle->showHitGuideEffect();
+    std::vector<HitImageNumber*> shown = numbers();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(digitsOf(shown[0]), "12c");
+    EXPECT_EQ(digitsOf(shown[1]), "4");
+    battle->traceLength(5);
+    battle->showHitGuideEffect();
+    shown = numbers();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(digitsOf(shown[0]), "4");
+    EXPECT_EQ(digitsOf(shown[1]), "5");
+    battle->traceLength(6);
+    battle->showHitGuideEffect();
+    shown = numbers();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(digitsOf(shown[0]), "5");
+    EXPECT_EQ(digitsOf(shown[1]), "6");
+    frames(120); // every count has played out and gone
+    EXPECT_TRUE(numbers().empty());
 }
