@@ -44,6 +44,17 @@ bool PuzzleHighlightLine::initWithPos(const std::string& image, const engine::Ve
     return true;
 }
 
+bool PuzzleHighlightLine::reuseWithPos(const std::string& image, const engine::Vec2& startMatrix,
+                                       const engine::Vec2& endMatrix) {
+    if (getParent() || !_children.empty() || !isVisible()) return false;
+    if (m_texture) m_texture->release();
+    m_texture = nullptr;
+    m_startPos = m_endPos = m_step = engine::Vec2::ZERO;
+    m_dots.clear();
+    m_balls.clear();
+    return initWithPos(image, startMatrix, endMatrix);
+}
+
 namespace {
 // A pooled dot of the same picture that is on no other node, else a new one. A picture
 // loaded again is another texture, so a dot of the old one is let go.

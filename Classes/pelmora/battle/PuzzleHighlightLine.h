@@ -21,6 +21,10 @@ public:
 
     bool initWithPos(const std::string& image, const engine::Vec2& startMatrix,
                      const engine::Vec2& endMatrix);
+    // Makes a line taken down again as createWithPos would make it. False, and the line left
+    // as it is, when it is not bare: on a node, hidden, or with children of its own.
+    bool reuseWithPos(const std::string& image, const engine::Vec2& startMatrix,
+                      const engine::Vec2& endMatrix);
     // Dots of lines taken down, for the lines set up after them: a chain builds and tears
     // down a line on every step.
     using DotPool = std::vector<engine::RefPtr<engine::Sprite>>;

@@ -670,6 +670,7 @@ protected:
     std::vector<PuzzleHighlightLine*> _highlightLineList;
     std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
     std::vector<engine::RefPtr<engine::Sprite>> _highlightBallPool; // the lines' end balls
+    std::vector<engine::RefPtr<engine::Node>> _highlightLinePool;   // bare PuzzleHighlightLines
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;

@@ -28,6 +28,7 @@ constexpr const char* kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
 const std::string kLineDot = "pelmora/images/quest/quest_white_ball1.png";
 constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
 constexpr int kHighlightZOrder = 19;
+constexpr std::size_t kHighlightLinePoolLimit = 64;
 // Skill types whose change guards count down by chains.
 constexpr int kChainGuardSkillTypes[] = {82, 83};
 constexpr int kGuardByChain = 1;
@@ -52,6 +53,24 @@ engine::Vec2 cellOf(const PeaceView* piece) {
 }
 
 // A normal piece is marked; rainbow and hideout pieces too; other kinds are not.
+// A line taken down by an earlier chain, made again, else a new one: a line is made on every
+// trace step.
+PuzzleHighlightLine* takeHighlightLine(std::vector<engine::RefPtr<engine::Node>>& pool,
+                                       const engine::Vec2& start, const engine::Vec2& end) {
+    while (!pool.empty()) {
+        engine::RefPtr<engine::Node> node = std::move(pool.back());
+        pool.pop_back();
+        auto* line = static_cast<PuzzleHighlightLine*>(node.get());
+        if (line && line->reuseWithPos(kLineDot, start, end)) {
+            // Kept alive by the pool's reference until the effect node holds it.
+            line->retain();
+            line->autorelease();
+            return line;
+        }
+    }
+    return PuzzleHighlightLine::createWithPos(kLineDot, start, end);
+}
+
 bool marksWhenStarting(const PeaceView* piece) {
     return piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
            piece->kind == PIECE_KIND_HIDEOUT;
@@ -307,6 +326,8 @@ void QuestBattle::clearSelHighlightEffects() {
             // The balls stand after the dots: taken first, each dot is then the last child.
             line->recycleBalls(_highlightBallPool);
             line->recycleDots(_highlightDotPool);
+            if (_highlightLinePool.size() < kHighlightLinePoolLimit && line->getChildrenCount() == 0)
+                _highlightLinePool.emplace_back(line);
         }
     _selHighlightEffectNode->removeAllChildren();
 }
@@ -403,7 +424,7 @@ void QuestBattle::doSelHighlightEffect(PeaceView* piece) {
 
 void QuestBattle::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
     if (!from || !to) return;
-    PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kLineDot, cellOf(from), cellOf(to));
+    PuzzleHighlightLine* line = takeHighlightLine(_highlightLinePool, cellOf(from), cellOf(to));
     if (!line) return;
     line->setupView(getPeacePosition(from), getPeacePosition(to), &_highlightDotPool, &_highlightBallPool);
     if (!_selHighlightEffectNode) {

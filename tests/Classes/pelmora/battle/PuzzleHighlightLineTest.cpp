@@ -246,3 +246,41 @@ TEST_F(PuzzleHighlightLineTest, PooledEndBallsMakeTheSameLine) {
         EXPECT_NE(child, kept.get());
     holder->removeAllChildren();
 }
+
+// A line taken down whole is made again as a new one would be, with the picture as it is loaded
+// now; one that is not bare is left as it is.
+TEST_F(PuzzleHighlightLineTest, ALineMadeAgainIsANewLine) {
+    PuzzleHighlightLine::DotPool dots, balls;
+    engine::RefPtr<engine::Node> holder = engine::Node::create();
+    PuzzleHighlightLine* fresh = PuzzleHighlightLine::createWithPos(kDot, Vec2(1, 2), Vec2(1, 3));
+    ASSERT_NE(fresh, nullptr);
+    fresh->setupView(Vec2(10, 10), Vec2(10, 90));
+    const LineLook wanted = lookOf(fresh);
+
+    engine::RefPtr<PuzzleHighlightLine> line =
+        PuzzleHighlightLine::createWithPos(kDot, Vec2(4, 4), Vec2(5, 5));
+    line->setupView(Vec2(0, 0), Vec2(30, 30), &dots, &balls); // one dot: no step of its own
+    holder->addChild(line.get());
+    EXPECT_FALSE(line->reuseWithPos(kDot, Vec2(1, 2), Vec2(1, 3))) << "on a node, with children";
+    EXPECT_EQ(line->getStartMatrix(), Vec2(4, 4));
+    line->recycleBalls(balls);
+    line->recycleDots(dots);
+    EXPECT_FALSE(line->reuseWithPos(kDot, Vec2(1, 2), Vec2(1, 3))) << "still on a node";
+    line->removeFromParent();
+    line->setVisible(false);
+    EXPECT_FALSE(line->reuseWithPos(kDot, Vec2(1, 2), Vec2(1, 3))) << "hidden";
+    line->setVisible(true);
+
+    engine::TextureCache::getInstance()->removeTextureForKey(kDot);
+    ASSERT_TRUE(line->reuseWithPos(kDot, Vec2(1, 2), Vec2(1, 3)));
+    line->setupView(Vec2(10, 10), Vec2(10, 90), &dots, &balls);
+    EXPECT_EQ(line->getStartMatrix(), Vec2(1, 2));
+    EXPECT_EQ(line->getEndMatrix(), Vec2(1, 3));
+    EXPECT_EQ(line->getEndPos(), Vec2(10, 90));
+    const LineLook built = lookOf(line.get());
+    EXPECT_EQ(built.dots, wanted.dots);
+    EXPECT_EQ(built.balls, wanted.balls);
+    ASSERT_FALSE(built.dotTextures.empty());
+    EXPECT_EQ(built.dotTextures.front(), engine::TextureCache::getInstance()->addImage(kDot))
+        << "the picture loaded again, not the one the line had";
+}
