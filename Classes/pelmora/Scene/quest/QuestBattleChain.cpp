@@ -52,7 +52,6 @@ engine::Vec2 cellOf(const PeaceView* piece) {
     return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
 }
 
-// A normal piece is marked; rainbow and hideout pieces too; other kinds are not.
 // A line taken down by an earlier chain, made again, else a new one: a line is made on every
 // trace step.
 PuzzleHighlightLine* takeHighlightLine(std::vector<engine::RefPtr<engine::Node>>& pool,
@@ -71,6 +70,7 @@ PuzzleHighlightLine* takeHighlightLine(std::vector<engine::RefPtr<engine::Node>>
     return PuzzleHighlightLine::createWithPos(kLineDot, start, end);
 }
 
+// A normal piece is marked; rainbow and hideout pieces too; other kinds are not.
 bool marksWhenStarting(const PeaceView* piece) {
     return piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
            piece->kind == PIECE_KIND_HIDEOUT;
