@@ -23,8 +23,8 @@
 #include "engine/actions/ActionInterval.h"
 
 namespace {
-constexpr const char* kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
-// A string made once: a line is made on every trace step.
+// Strings made once: a mark or a line is made on every trace step.
+const std::string kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
 const std::string kLineDot = "pelmora/images/quest/quest_white_ball1.png";
 constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
 constexpr int kHighlightZOrder = 19;
