@@ -166,7 +166,16 @@ TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
             if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
         }
         EXPECT_EQ(ai.startFindPath(map), best);
+        // The chain search without the maps, on buffers kept from the rounds before; a list
+        // out of order is the same group.
+        EXPECT_EQ(ai.findChainPath(members), best);
+        std::vector<int> reversed(members.rbegin(), members.rend());
+        EXPECT_EQ(ai.findChainPath(reversed), best);
     }
+    EXPECT_TRUE(ai.findChainPath({}).empty());
+    // Cells off the board are walked as the maps walk them.
+    const std::vector<int> outside = {at(0, 0), at(1, 1), 7 * kRows + 3};
+    EXPECT_EQ(ai.findChainPath(outside), ai.startFindPath(ai.createNeighborIndexMap(outside)));
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
