@@ -434,6 +434,10 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
     std::map<int, std::vector<PeaceView*>> fresh;
     if (!_pieceBoard) return fresh;
     std::vector<questboard::Cell> cells;
+    std::size_t total = 0;
+    for (const auto& [x, count] : gaps)
+        total += static_cast<std::size_t>(std::max(count, 0));
+    cells.reserve(total);
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
     for (const questboard::Cell& cell : cells) {
         ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
