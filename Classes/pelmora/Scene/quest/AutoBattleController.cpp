@@ -504,41 +504,60 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                                          std::vector<PieceGroup>& groups) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
-    // answers, by a flood over the table. The last answer's member lists are set aside
-    // and filled again, so that a move allocates no groups once the lists have grown.
+    // answers. One pass joins each cell to its same-coloured neighbours before it, each set
+    // named by its lowest cell; a second pass lists the cells in order into their sets, so
+    // that no list needs sorting. The last answer's member lists are set aside and filled
+    // again, so that a move allocates no groups once the lists have grown.
     for (PieceGroup& group : groups)
         if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
     groups.clear();
-    std::vector<char>& grouped = _scratchGrouped;
-    grouped.assign(colours.size(), 0);
-    std::vector<int>& stack = _scratchStack;
+    const std::size_t size = colours.size();
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
-    for (std::size_t start = 0; start < colours.size(); ++start) {
-        if (colours[start] == kNoCell || grouped[start]) continue;
-        const int color = colours[start];
-        grouped[start] = 1;
-        stack.assign(1, static_cast<int>(start));
-        std::vector<int> members;
-        if (!_spareMembers.empty()) {
-            members = std::move(_spareMembers.back());
-            _spareMembers.pop_back();
-            members.clear();
+    std::vector<int>& root = _scratchStack;
+    root.assign(size, -1);
+    auto rootOf = [&root](int cell) {
+        while (root[static_cast<std::size_t>(cell)] != cell) {
+            const int up = root[static_cast<std::size_t>(root[static_cast<std::size_t>(cell)])];
+            root[static_cast<std::size_t>(cell)] = up;
+            cell = up;
         }
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            members.push_back(cell);
-            const CellNeighbours& next = around[static_cast<std::size_t>(cell)];
-            for (int i = 0; i < next.count; ++i) {
-                const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
-                if (n >= colours.size() || grouped[n] || colours[n] != color) continue;
-                grouped[n] = 1;
-                stack.push_back(static_cast<int>(n));
+        return cell;
+    };
+    for (std::size_t cell = 0; cell < size; ++cell) {
+        const int color = colours[cell];
+        if (color == kNoCell) continue;
+        root[cell] = static_cast<int>(cell);
+        const CellNeighbours& next = around[cell];
+        for (int i = 0; i < next.count; ++i) {
+            const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
+            if (n >= cell || colours[n] != color) continue;
+            const int a = rootOf(static_cast<int>(cell));
+            const int b = rootOf(static_cast<int>(n));
+            if (a < b) {
+                root[static_cast<std::size_t>(b)] = a;
+            } else if (b < a) {
+                root[static_cast<std::size_t>(a)] = b;
             }
         }
-        std::sort(members.begin(), members.end());
-        groups.push_back({color, std::move(members)});
+    }
+    // A set's lowest cell comes first in the walk: it opens the set's group there.
+    std::vector<int>& groupOf = _scratchGroupOf;
+    groupOf.assign(size, -1);
+    for (std::size_t cell = 0; cell < size; ++cell) {
+        if (colours[cell] == kNoCell) continue;
+        const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
+        if (r == cell) {
+            groupOf[cell] = static_cast<int>(groups.size());
+            std::vector<int> members;
+            if (!_spareMembers.empty()) {
+                members = std::move(_spareMembers.back());
+                _spareMembers.pop_back();
+                members.clear();
+            }
+            groups.push_back({colours[cell], std::move(members)});
+        }
+        groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }
 }
 

@@ -165,8 +165,8 @@ private:
     mutable std::vector<CellNeighbours> _neighbourTable;
     // Buffers of the group search, kept between moves so that a move allocates no tables.
     mutable std::vector<int> _scratchColours;
-    mutable std::vector<char> _scratchGrouped;
     mutable std::vector<int> _scratchStack;
+    mutable std::vector<int> _scratchGroupOf;
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
     // Buffers of findChainPath: members by cell, their links, the walk's path and levels.
