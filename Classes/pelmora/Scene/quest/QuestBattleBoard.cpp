@@ -439,8 +439,16 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
         total += static_cast<std::size_t>(std::max(count, 0));
     cells.reserve(total);
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
+    // What getRandomPeaceLibWithHideoutPiece draws, with the chances worked out once: nothing
+    // in the refill changes them.
+    const std::vector<float> weights =
+        _config ? _config->getPanelWeights(recoveryCount) : std::vector<float>();
     for (const questboard::Cell& cell : cells) {
-        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
+        ConfigPeaceLib* lib = getHideoutPieceLib();
+        if (!lib && _config) {
+            const int type = _config->getPeaceTypeWithWeights(weights);
+            lib = type < 0 ? nullptr : getNormalPeaceLib(type);
+        }
         if (!lib) continue;
         PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
         if (!piece) continue;
