@@ -550,8 +550,9 @@ std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
 bool QuestBattle::checkAvailablePeace() {
     // Without a board there is nothing a shuffle could change.
     if (!_pieceBoard || _peaceViewList.empty()) return true;
-    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList,
-                                           questparty::partyAttrs(getPlayerList()), _groupSelect);
+    // Runs twice a refill. Any group of three makes the board playable, whichever colours
+    // the party has, so the party's colours are not listed for it.
+    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, _groupSelect);
 }
 
 bool QuestBattle::changePeaceForAvoidShuffle() {
