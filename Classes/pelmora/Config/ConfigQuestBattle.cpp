@@ -612,7 +612,11 @@ void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
 
 int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
     if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
-    const std::vector<float> weights = getPanelWeights(recoveryPiecesOnBoard);
+    return getPeaceTypeWithWeights(getPanelWeights(recoveryPiecesOnBoard));
+}
+
+int ConfigQuestBattle::getPeaceTypeWithWeights(const std::vector<float>& weights) {
+    if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
     const int draw = static_cast<int>(randomSource()() % 10000u);
     return pickPeaceType(weights, draw, static_cast<unsigned>(randomSource()()));
 }

@@ -188,6 +188,9 @@ public:
     bool decChangePanelProbCount();
     // The type of one new piece, or -1 when no piece can be made.
     int getPeaceTypeWithProb(int recoveryPiecesOnBoard);
+    // The same draw with weights from getPanelWeights, for a refill that draws many pieces
+    // with the same weights.
+    int getPeaceTypeWithWeights(const std::vector<float>& weights);
     // The draw's weights, one per chance entry: the recovery piece damped while recovery
     // pieces are on the board, the others filling what it leaves of 10000.
     std::vector<float> getPanelWeights(int recoveryPiecesOnBoard) const;

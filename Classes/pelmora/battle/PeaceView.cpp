@@ -289,7 +289,14 @@ void PeaceView::setSelected(bool on) {
         if (selHilightImage) selHilightImage->setVisible(false);
         if (peaceImage) {
             peaceImage->setVisible(true);
-            peaceImage->setOpacity(255);
+            // Every piece is cleared twice after each chain: a picture already opaque, shown
+            // as its parent shows it and passing nothing on, would be set to what it has.
+            const engine::Node* holder = peaceImage->getParent();
+            const unsigned char shown =
+                holder && holder->isCascadeOpacityEnabled() ? holder->getDisplayedOpacity() : 255;
+            if (peaceImage->getOpacity() != 255 || peaceImage->getDisplayedOpacity() != shown ||
+                peaceImage->isCascadeOpacityEnabled())
+                peaceImage->setOpacity(255);
         }
         // Every piece is cleared after each chain; one already at its size keeps its
         // worked-out transform.

@@ -252,8 +252,7 @@ float AutoBattleController::updatePuzzle() {
                        !singles.empty()) {
                 chain = selectSingleClearPiece(groups, singles);
             } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
-                chain =
-                    startFindPath(createNeighborIndexMap(groups[static_cast<std::size_t>(target)].members));
+                chain = findChainPath(groups[static_cast<std::size_t>(target)].members);
             }
         }
         const std::vector<PeaceView*> pieces = piecesOf(chain);
@@ -505,41 +504,60 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                                          std::vector<PieceGroup>& groups) const {
     // Groups in the order of their lowest cell, members ascending: what the search below
-    // answers, by a flood over the table. The last answer's member lists are set aside
-    // and filled again, so that a move allocates no groups once the lists have grown.
+    // answers. One pass joins each cell to its same-coloured neighbours before it, each set
+    // named by its lowest cell; a second pass lists the cells in order into their sets, so
+    // that no list needs sorting. The last answer's member lists are set aside and filled
+    // again, so that a move allocates no groups once the lists have grown.
     for (PieceGroup& group : groups)
         if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
     groups.clear();
-    std::vector<char>& grouped = _scratchGrouped;
-    grouped.assign(colours.size(), 0);
-    std::vector<int>& stack = _scratchStack;
+    const std::size_t size = colours.size();
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
-    for (std::size_t start = 0; start < colours.size(); ++start) {
-        if (colours[start] == kNoCell || grouped[start]) continue;
-        const int color = colours[start];
-        grouped[start] = 1;
-        stack.assign(1, static_cast<int>(start));
-        std::vector<int> members;
-        if (!_spareMembers.empty()) {
-            members = std::move(_spareMembers.back());
-            _spareMembers.pop_back();
-            members.clear();
+    std::vector<int>& root = _scratchStack;
+    root.assign(size, -1);
+    auto rootOf = [&root](int cell) {
+        while (root[static_cast<std::size_t>(cell)] != cell) {
+            const int up = root[static_cast<std::size_t>(root[static_cast<std::size_t>(cell)])];
+            root[static_cast<std::size_t>(cell)] = up;
+            cell = up;
         }
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            members.push_back(cell);
-            const CellNeighbours& next = around[static_cast<std::size_t>(cell)];
-            for (int i = 0; i < next.count; ++i) {
-                const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
-                if (n >= colours.size() || grouped[n] || colours[n] != color) continue;
-                grouped[n] = 1;
-                stack.push_back(static_cast<int>(n));
+        return cell;
+    };
+    for (std::size_t cell = 0; cell < size; ++cell) {
+        const int color = colours[cell];
+        if (color == kNoCell) continue;
+        root[cell] = static_cast<int>(cell);
+        const CellNeighbours& next = around[cell];
+        for (int i = 0; i < next.count; ++i) {
+            const std::size_t n = static_cast<std::size_t>(next.cells[static_cast<std::size_t>(i)]);
+            if (n >= cell || colours[n] != color) continue;
+            const int a = rootOf(static_cast<int>(cell));
+            const int b = rootOf(static_cast<int>(n));
+            if (a < b) {
+                root[static_cast<std::size_t>(b)] = a;
+            } else if (b < a) {
+                root[static_cast<std::size_t>(a)] = b;
             }
         }
-        std::sort(members.begin(), members.end());
-        groups.push_back({color, std::move(members)});
+    }
+    // A set's lowest cell comes first in the walk: it opens the set's group there.
+    std::vector<int>& groupOf = _scratchGroupOf;
+    groupOf.assign(size, -1);
+    for (std::size_t cell = 0; cell < size; ++cell) {
+        if (colours[cell] == kNoCell) continue;
+        const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
+        if (r == cell) {
+            groupOf[cell] = static_cast<int>(groups.size());
+            std::vector<int> members;
+            if (!_spareMembers.empty()) {
+                members = std::move(_spareMembers.back());
+                _spareMembers.pop_back();
+                members.clear();
+            }
+            groups.push_back({colours[cell], std::move(members)});
+        }
+        groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }
 }
 
@@ -728,6 +746,145 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
     return best;
 }
 
+namespace {
+
+// PathWalk on members numbered 0..n-1 with their links in a flat table instead of a map,
+// with a flag per member for "on the path": the same walk, step for step.
+template <class Links, class Level> class MemberWalk {
+public:
+    MemberWalk(const std::vector<Links>& links, std::vector<Level>& levels, std::vector<int>& path,
+               std::vector<char>& onPath)
+        : _links(links), _levels(levels), _path(path), _onPath(onPath), _goal(links.size()) {}
+
+    void start(int member) {
+        for (int m : _path)
+            _onPath[static_cast<std::size_t>(m)] = 0;
+        _path.assign(1, member);
+        _onPath[static_cast<std::size_t>(member)] = 1;
+    }
+
+    void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
+        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        if (limiter.count >= kLimit || _path.empty()) {
+            out = _path;
+            return;
+        }
+        // Levels are made for every length before the walk starts: a level stays where it is.
+        Level& level = _levels[_path.size()];
+        level.longest.clear();
+        bool remembered = false;
+        const Links& next = _links[static_cast<std::size_t>(_path.back())];
+        for (int i = 0; i < next.count; ++i) {
+            const int n = next.cells[static_cast<std::size_t>(i)];
+            if (_onPath[static_cast<std::size_t>(n)]) continue;
+            push(n);
+            if (_path.size() == _goal) {
+                out = _path;
+                pop();
+                return;
+            }
+            walk(limiter, level.sub);
+            pop();
+            if (level.sub.size() == _goal) {
+                out = level.sub;
+                return;
+            }
+            if (level.sub.size() > level.longest.size()) {
+                std::swap(level.longest, level.sub);
+                remembered = true;
+            }
+            if (limiter.count >= kLimit) break;
+        }
+        if (remembered) {
+            out = level.longest;
+            return;
+        }
+        const int length = static_cast<int>(_path.size());
+        if (length > limiter.longest) {
+            limiter.longest = length;
+            limiter.count = 1;
+        } else if (length == limiter.longest) {
+            ++limiter.count;
+        }
+        out = _path;
+    }
+
+private:
+    void push(int n) {
+        _path.push_back(n);
+        _onPath[static_cast<std::size_t>(n)] = 1;
+    }
+    void pop() {
+        _onPath[static_cast<std::size_t>(_path.back())] = 0;
+        _path.pop_back();
+    }
+
+    const std::vector<Links>& _links;
+    std::vector<Level>& _levels;
+    std::vector<int>& _path;
+    std::vector<char>& _onPath;
+    std::size_t _goal;
+};
+
+} // namespace
+
+std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& members) const {
+    // Runs on every traced chain. The map's keys are the members in ascending order, so a
+    // strictly ascending list of table cells numbers them as the map orders them; any other
+    // list takes the maps.
+    const std::size_t size = tableSize();
+    bool flat = size > 0;
+    for (std::size_t i = 0; flat && i < members.size(); ++i)
+        flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
+               (i == 0 || members[i - 1] < members[i]);
+    if (!flat) return startFindPath(createNeighborIndexMap(members));
+    if (members.empty()) return {};
+    const std::size_t n = members.size();
+    std::vector<int>& memberOf = _scratchMemberOf;
+    memberOf.assign(size, -1);
+    for (std::size_t i = 0; i < n; ++i)
+        memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
+    // Each member's neighbours in the group, in direction order, as member numbers.
+    const std::vector<CellNeighbours>& around = neighbourTable();
+    std::vector<CellNeighbours>& links = _scratchLinks;
+    links.assign(n, CellNeighbours{});
+    for (std::size_t i = 0; i < n; ++i) {
+        const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
+        CellNeighbours& link = links[i];
+        for (int k = 0; k < cell.count; ++k) {
+            const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
+            if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
+        }
+    }
+    std::vector<int>& order = _scratchOrder;
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return links[static_cast<std::size_t>(a)].count < links[static_cast<std::size_t>(b)].count;
+    });
+    if (_scratchLevels.size() < n + 1) _scratchLevels.resize(n + 1);
+    _scratchOnPath.assign(n, 0);
+    _scratchPath.clear();
+    MemberWalk<CellNeighbours, PathLevel> walk(links, _scratchLevels, _scratchPath, _scratchOnPath);
+    FindPathLimiter limiter;
+    std::vector<int> best;
+    std::vector<int> path;
+    for (int m : order) {
+        walk.start(m);
+        walk.walk(limiter, path);
+        if (path.size() == n) {
+            best = path;
+            break;
+        }
+        if (path.size() > best.size()) best = path;
+        if (limiter.count >= kPathDeadEndLimit) break;
+    }
+    for (int& m : best)
+        m = members[static_cast<std::size_t>(m)];
+    return best;
+}
+
 std::vector<int> AutoBattleController::findPath(const std::map<int, std::vector<int>>& neighbourMap,
                                                 std::vector<int> path, FindPathLimiter& limiter) const {
     PathWalk walk(neighbourMap);
@@ -900,9 +1057,21 @@ AutoBattleController::selectFlickPiece(const std::vector<PieceGroup>& groups) {
 std::vector<PeaceView*> AutoBattleController::piecesOf(const std::vector<int>& cells) const {
     std::vector<PeaceView*> out;
     if (!_battle) return out;
+    // The piece getPeaceFromCell finds on each table cell (the first live one, else the
+    // first), looked up once rather than searched per cell of the chain.
+    const std::size_t size = tableSize();
+    std::vector<PeaceView*>& standing = _scratchStanding;
+    standing.assign(size, nullptr);
+    for (PeaceView* p : _battle->getPeaceViewList()) {
+        if (!p || p->column < 0 || p->row < 0 || p->column >= _columns || p->row >= _rows) continue;
+        PeaceView*& slot = standing[static_cast<std::size_t>(p->row + p->column * _rows)];
+        if (!slot || (slot->erasing && !p->erasing)) slot = p;
+    }
     for (int c : cells) {
         const auto [x, y] = getPiecePoint(c);
-        if (PeaceView* p = _battle->getPeaceFromCell(x, y)) out.push_back(p);
+        PeaceView* p = c >= 0 && static_cast<std::size_t>(c) < size ? standing[static_cast<std::size_t>(c)]
+                                                                    : _battle->getPeaceFromCell(x, y);
+        if (p) out.push_back(p);
     }
     return out;
 }

@@ -107,6 +107,8 @@ public:
     std::vector<int> startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const;
     std::vector<int> findPath(const std::map<int, std::vector<int>>& neighbourMap, std::vector<int> path,
                               FindPathLimiter& limiter) const;
+    // startFindPath(createNeighborIndexMap(members)), the same answer, for a group's members.
+    std::vector<int> findChainPath(const std::vector<int>& members) const;
     std::vector<int> getAllClearPair(const std::vector<int>& rainbows,
                                      const std::vector<PieceGroup>& groups) const;
     std::vector<int> selectAllClearPiece(const std::vector<PieceGroup>& groups, int a, int b) const;
@@ -163,8 +165,21 @@ private:
     mutable std::vector<CellNeighbours> _neighbourTable;
     // Buffers of the group search, kept between moves so that a move allocates no tables.
     mutable std::vector<int> _scratchColours;
-    mutable std::vector<char> _scratchGrouped;
     mutable std::vector<int> _scratchStack;
+    mutable std::vector<int> _scratchGroupOf;
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
+    // Buffers of findChainPath: members by cell, their links, the walk's path and levels.
+    struct PathLevel {
+        std::vector<int> longest;
+        std::vector<int> sub;
+    };
+    mutable std::vector<int> _scratchMemberOf;
+    mutable std::vector<CellNeighbours> _scratchLinks;
+    mutable std::vector<int> _scratchOrder;
+    mutable std::vector<int> _scratchPath;
+    mutable std::vector<char> _scratchOnPath;
+    mutable std::vector<PathLevel> _scratchLevels;
+    // The piece getPeaceFromCell answers for each table cell, filled by piecesOf.
+    mutable std::vector<PeaceView*> _scratchStanding;
 };

@@ -434,9 +434,21 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
     std::map<int, std::vector<PeaceView*>> fresh;
     if (!_pieceBoard) return fresh;
     std::vector<questboard::Cell> cells;
+    std::size_t total = 0;
+    for (const auto& [x, count] : gaps)
+        total += static_cast<std::size_t>(std::max(count, 0));
+    cells.reserve(total);
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
+    // What getRandomPeaceLibWithHideoutPiece draws, with the chances worked out once: nothing
+    // in the refill changes them.
+    const std::vector<float> weights =
+        _config ? _config->getPanelWeights(recoveryCount) : std::vector<float>();
     for (const questboard::Cell& cell : cells) {
-        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
+        ConfigPeaceLib* lib = getHideoutPieceLib();
+        if (!lib && _config) {
+            const int type = _config->getPeaceTypeWithWeights(weights);
+            lib = type < 0 ? nullptr : getNormalPeaceLib(type);
+        }
         if (!lib) continue;
         PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
         if (!piece) continue;
@@ -538,8 +550,9 @@ std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
 bool QuestBattle::checkAvailablePeace() {
     // Without a board there is nothing a shuffle could change.
     if (!_pieceBoard || _peaceViewList.empty()) return true;
-    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList,
-                                           questparty::partyAttrs(getPlayerList()), _groupSelect);
+    // Runs twice a refill. Any group of three makes the board playable, whichever colours
+    // the party has, so the party's colours are not listed for it.
+    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList, {}, _groupSelect);
 }
 
 bool QuestBattle::changePeaceForAvoidShuffle() {

@@ -716,6 +716,8 @@ FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
                                 static_cast<std::size_t>(p->row)];
         if (!slot) slot = p;
     }
+    // At most every piece drops: one list for the whole plan.
+    plan.moves.reserve(pieces.size());
     for (int x = board.column - 1; x >= 0; --x) {
         int gaps = 0;
         for (int y = board.row - 1; y >= 0; --y) {

@@ -485,6 +485,11 @@ void QuestBattle::doResultJudge() {
         _rainbowErasePeaceCount[c] = judged.rainbowErasePeaceCount[static_cast<size_t>(c)];
     const int r = judged.rainbowCount;
     std::vector<int> colours;
+    colours.reserve(judged.eraseSet.size());
+    // Nothing below moves the board: its transform to the world is worked out once for
+    // every erased piece's burst instead of once per piece.
+    const engine::AffineTransform boardToWorld =
+        _pieceContainer ? _pieceContainer->getNodeToWorldTransform() : engine::AffineTransform();
     int handled = 0;
     for (PeaceView* piece : judged.eraseSet) {
         ++handled;
@@ -526,7 +531,11 @@ void QuestBattle::doResultJudge() {
         if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
         // The disappear effect's end releases the soul and counts it down.
         ++_soulCount;
-        showDisappearEffect(getPeacePosition(piece), nullptr, r >= 1 ? 0.2f : 0.f);
+        const engine::Vec2 at = _pieceContainer
+                                    ? boardToWorld.apply(getPeaceCenter(engine::Vec2(
+                                          static_cast<float>(piece->column), static_cast<float>(piece->row))))
+                                    : engine::Vec2::ZERO;
+        showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f);
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
         const float delay = r >= 1 ? 0.15f : 0.f;
         const float fade = r >= 1 ? 0.1f : 0.002f;

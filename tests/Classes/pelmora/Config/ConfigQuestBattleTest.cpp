@@ -374,6 +374,29 @@ TEST_F(ConfigQuestBattleTest, RecoveryHoldingAllPartsStillDraws) {
     }
 }
 
+// A refill works the weights out once and draws each piece with them: the same types in the
+// same order as drawing each piece with its own weights.
+TEST_F(ConfigQuestBattleTest, DrawsWithKeptWeightsMatchDrawsByCount) {
+    ConfigQuestBattle battle;
+    battle.setupPuzzleLib();
+    battle.configPanelProbs = {{0, 2500}, {1, 2500}, {2, 1500}, {5, 1000}};
+    for (int recovery : {0, 1, 3}) {
+        SCOPED_TRACE(recovery);
+        ConfigQuestBattle::seedPieceRandom(77u);
+        std::vector<int> byCount;
+        for (int i = 0; i < 200; ++i)
+            byCount.push_back(battle.getPeaceTypeWithProb(recovery));
+        ConfigQuestBattle::seedPieceRandom(77u);
+        const std::vector<float> weights = battle.getPanelWeights(recovery);
+        std::vector<int> kept;
+        for (int i = 0; i < 200; ++i)
+            kept.push_back(battle.getPeaceTypeWithWeights(weights));
+        EXPECT_EQ(kept, byCount);
+    }
+    ConfigQuestBattle empty;
+    EXPECT_EQ(empty.getPeaceTypeWithWeights({1.0f}), -1);
+}
+
 TEST_F(ConfigQuestBattleTest, ChanceChangeCountsDown) {
     MPanelProbDao::updateEntity({9, 2, 10000});
     ConfigQuestBattle battle;

@@ -145,6 +145,39 @@ TEST_F(PeaceViewTest, ClearingTheSelectionBringsBackTheBaseSize) {
     EXPECT_FLOAT_EQ(touched->getNodeToParentTransform().a, touched->baseScaleX);
 }
 
+// Clearing the selection leaves the picture opaque and shown as the piece shows it: a picture
+// faded on its own comes back, one inside a fading piece follows the piece.
+TEST_F(PeaceViewTest, ClearingTheSelectionShowsThePictureAsThePieceShowsIt) {
+    auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
+    const struct {
+        const char* name;
+        bool fading;              // the piece fades its children with it
+        unsigned char picture;    // the picture's own opacity before
+        unsigned char piece;      // the piece's opacity before
+        unsigned char shownAfter; // what the picture shows afterwards
+    } cases[] = {
+        {"opaque", false, 255, 255, 255},
+        {"picture faded", false, 40, 255, 255},
+        {"piece fading", true, 255, 100, 100},
+        {"both fading", true, 40, 100, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PeaceView* piece = PeaceView::createWithConfig(red.get());
+        ASSERT_NE(piece, nullptr);
+        scene->addChild(piece);
+        engine::Sprite* picture = piece->getPeaceImage();
+        ASSERT_NE(picture, nullptr);
+        if (c.fading) piece->setCascadeOpacityEnabled(true);
+        picture->setOpacity(c.picture);
+        piece->setOpacity(c.piece);
+        piece->setSelected(false);
+        EXPECT_EQ(picture->getOpacity(), 255);
+        EXPECT_EQ(picture->getDisplayedOpacity(), c.shownAfter);
+        EXPECT_TRUE(picture->isVisible());
+    }
+}
+
 class PeaceViewLooksTest : public BattleLayoutFixture {};
 
 TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {

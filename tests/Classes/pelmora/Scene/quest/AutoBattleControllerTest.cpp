@@ -78,6 +78,55 @@ TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
     EXPECT_EQ(ai.selectTargetGroupIndex(big), 1);
 }
 
+// Groups written plainly: a flood from each cell not yet grouped, in cell order, its members
+// sorted.
+std::vector<AutoBattleController::PieceGroup> plainGroups(const AutoBattleController& ai,
+                                                          const std::map<int, int>& cells) {
+    std::vector<AutoBattleController::PieceGroup> groups;
+    std::set<int> grouped;
+    for (const auto& [start, color] : cells) {
+        if (grouped.count(start)) continue;
+        std::vector<int> members;
+        std::vector<int> open = {start};
+        grouped.insert(start);
+        while (!open.empty()) {
+            const int cell = open.back();
+            open.pop_back();
+            members.push_back(cell);
+            for (int n : ai.getNeighborIndexList(cell)) {
+                auto it = cells.find(n);
+                if (it == cells.end() || it->second != color || grouped.count(n)) continue;
+                grouped.insert(n);
+                open.push_back(n);
+            }
+        }
+        std::sort(members.begin(), members.end());
+        groups.push_back({color, members});
+    }
+    return groups;
+}
+
+TEST_F(AutoBattleAnalysisTest, GroupsMatchThePlainFlood) {
+    std::mt19937 rng(20261230u);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        // Few colours make long winding groups, many make pairs and singles; some cells empty.
+        const int colours = 1 + static_cast<int>(rng() % 5);
+        const int empty = static_cast<int>(rng() % 4);
+        std::map<int, int> cells;
+        for (int cell = 0; cell < 7 * kRows; ++cell)
+            if (static_cast<int>(rng() % 10) >= empty)
+                cells[cell] = static_cast<int>(rng() % static_cast<unsigned>(colours));
+        const auto groups = ai.getPieceGroup(cells);
+        const auto plain = plainGroups(ai, cells);
+        ASSERT_EQ(groups.size(), plain.size());
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].colorType, plain[i].colorType) << i;
+            EXPECT_EQ(groups[i].members, plain[i].members) << i;
+        }
+    }
+}
+
 TEST_F(AutoBattleAnalysisTest, PathThroughAGroup) {
     // A simple line is walked end to end on the first try.
     const std::vector<int> line = {at(0, 0), at(1, 1), at(2, 2), at(3, 3), at(4, 4)};
@@ -166,7 +215,16 @@ TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
             if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
         }
         EXPECT_EQ(ai.startFindPath(map), best);
+        // The chain search without the maps, on buffers kept from the rounds before; a list
+        // out of order is the same group.
+        EXPECT_EQ(ai.findChainPath(members), best);
+        std::vector<int> reversed(members.rbegin(), members.rend());
+        EXPECT_EQ(ai.findChainPath(reversed), best);
     }
+    EXPECT_TRUE(ai.findChainPath({}).empty());
+    // Cells off the board are walked as the maps walk them.
+    const std::vector<int> outside = {at(0, 0), at(1, 1), 7 * kRows + 3};
+    EXPECT_EQ(ai.findChainPath(outside), ai.startFindPath(ai.createNeighborIndexMap(outside)));
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
