@@ -237,8 +237,8 @@ TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
     std::string text;
     CCJSONConverter::appendText(view->serializeForData(RESTORE_PHASE_READY), text);
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    const std::string pinned =
-        fileOf(std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/Scene/quest/resume_first_turn.json");
+    const std::string pinned = fileOf(std::string(src ? src : ".") +
+                                      "/tests/fixtures/Classes/pelmora/Scene/quest/resume_first_turn.json");
     ASSERT_FALSE(pinned.empty());
     EXPECT_EQ(text, pinned);
 }
