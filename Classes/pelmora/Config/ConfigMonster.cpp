@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -107,26 +108,26 @@ engine::ValueMap ConfigMonster::putBack() {
     // Made key by key, in the order a braced list would insert them (so the same map),
     // without copying each value out of the list.
     engine::ValueMap out;
-    out.emplace("name", Value(_name));
-    out.emplace("monsterId", Value(text64(_monsterId)));
-    out.emplace("attr", Value(_attr));
-    out.emplace("hp", Value(_hp));
-    out.emplace("turnCount", Value(_turnCount));
-    out.emplace("defense", Value(_defense));
-    out.emplace("monsterStrength", Value(_monsterStrength));
-    out.emplace("monsterImageId", Value(_monsterImageId));
-    out.emplace("imageScaleType", Value(_imageScaleType));
-    out.emplace("itemNum", Value(_itemNum));
-    out.emplace("gold", Value(_gold));
-    out.emplace("point", Value(_point));
-    out.emplace("boxImgType", Value(_boxImgType));
-    out.emplace("dropObjType", Value(_dropObjType));
-    out.emplace("dropObjId", Value(text64(_dropObjId)));
-    out.emplace("dropObjCount", Value(text64(_dropObjCount)));
-    out.emplace("specialBackEffectFile", Value(_specialBackEffectFile));
-    out.emplace("specialFrontEffectFile", Value(_specialFrontEffectFile));
-    out.emplace("lowerLimitHpPercent", Value(std::to_string(_lowerLimitHpPercent)));
-    out.emplace("transformationEffectFile", Value(_transformationEffectFile));
+    valuemapof::put(out, "name", Value(_name));
+    valuemapof::put(out, "monsterId", Value(text64(_monsterId)));
+    valuemapof::put(out, "attr", Value(_attr));
+    valuemapof::put(out, "hp", Value(_hp));
+    valuemapof::put(out, "turnCount", Value(_turnCount));
+    valuemapof::put(out, "defense", Value(_defense));
+    valuemapof::put(out, "monsterStrength", Value(_monsterStrength));
+    valuemapof::put(out, "monsterImageId", Value(_monsterImageId));
+    valuemapof::put(out, "imageScaleType", Value(_imageScaleType));
+    valuemapof::put(out, "itemNum", Value(_itemNum));
+    valuemapof::put(out, "gold", Value(_gold));
+    valuemapof::put(out, "point", Value(_point));
+    valuemapof::put(out, "boxImgType", Value(_boxImgType));
+    valuemapof::put(out, "dropObjType", Value(_dropObjType));
+    valuemapof::put(out, "dropObjId", Value(text64(_dropObjId)));
+    valuemapof::put(out, "dropObjCount", Value(text64(_dropObjCount)));
+    valuemapof::put(out, "specialBackEffectFile", Value(_specialBackEffectFile));
+    valuemapof::put(out, "specialFrontEffectFile", Value(_specialFrontEffectFile));
+    valuemapof::put(out, "lowerLimitHpPercent", Value(std::to_string(_lowerLimitHpPercent)));
+    valuemapof::put(out, "transformationEffectFile", Value(_transformationEffectFile));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -193,29 +194,29 @@ void ConfigPlayer::setup(const ValueMap& map) {
 
 ValueMap ConfigPlayer::putBack() {
     ValueMap map;
-    map.emplace("name", Value(name));
-    map.emplace("cardId", Value(text64(cardId)));
-    map.emplace("userCardId", Value(text64(userCardId)));
-    map.emplace("princeStyleId", Value(text64(princeStyleId)));
-    map.emplace("attr", Value(attr));
-    map.emplace("hp", Value(hp));
-    map.emplace("attackPoint", Value(attackPoint));
-    map.emplace("recoveryPoint", Value(recoveryPoint));
-    map.emplace("criticalDamageRate", Value(criticalDamageRate));
-    map.emplace("leaderFlg", Value(leaderFlg ? 1 : 0));
-    map.emplace("friendFlg", Value(friendFlg ? 1 : 0));
-    map.emplace("attackMotionType", Value(attackMotionType));
-    map.emplace("attackMotionEffectId", Value(attackMotionEffectId));
-    map.emplace("isLeaderLimitBreakMax", Value(isLeaderLimitBreakMax ? 1 : 0));
-    map.emplace("isTwinkleAvatar", Value(isTwinkleAvatar ? 1 : 0));
-    map.emplace("isLove", Value(isLove ? 1 : 0));
-    map.emplace("dearnessLevel", Value(dearnessLevel));
-    map.emplace("skills", Value(skills));
-    map.emplace("memopiSkills", Value(memopiSkills));
-    map.emplace("userMemoryPiece", Value(userMemoryPiece.toValueMap()));
-    map.emplace("_userMemoryPieceHp", Value(_userMemoryPieceHp));
-    map.emplace("_userMemoryPieceAttackPoint", Value(_userMemoryPieceAttackPoint));
-    map.emplace("_userMemoryPieceRecoveryPoint", Value(_userMemoryPieceRecoveryPoint));
+    valuemapof::put(map, "name", Value(name));
+    valuemapof::put(map, "cardId", Value(text64(cardId)));
+    valuemapof::put(map, "userCardId", Value(text64(userCardId)));
+    valuemapof::put(map, "princeStyleId", Value(text64(princeStyleId)));
+    valuemapof::put(map, "attr", Value(attr));
+    valuemapof::put(map, "hp", Value(hp));
+    valuemapof::put(map, "attackPoint", Value(attackPoint));
+    valuemapof::put(map, "recoveryPoint", Value(recoveryPoint));
+    valuemapof::put(map, "criticalDamageRate", Value(criticalDamageRate));
+    valuemapof::put(map, "leaderFlg", Value(leaderFlg ? 1 : 0));
+    valuemapof::put(map, "friendFlg", Value(friendFlg ? 1 : 0));
+    valuemapof::put(map, "attackMotionType", Value(attackMotionType));
+    valuemapof::put(map, "attackMotionEffectId", Value(attackMotionEffectId));
+    valuemapof::put(map, "isLeaderLimitBreakMax", Value(isLeaderLimitBreakMax ? 1 : 0));
+    valuemapof::put(map, "isTwinkleAvatar", Value(isTwinkleAvatar ? 1 : 0));
+    valuemapof::put(map, "isLove", Value(isLove ? 1 : 0));
+    valuemapof::put(map, "dearnessLevel", Value(dearnessLevel));
+    valuemapof::put(map, "skills", Value(skills));
+    valuemapof::put(map, "memopiSkills", Value(memopiSkills));
+    valuemapof::put(map, "userMemoryPiece", Value(userMemoryPiece.toValueMap()));
+    valuemapof::put(map, "_userMemoryPieceHp", Value(_userMemoryPieceHp));
+    valuemapof::put(map, "_userMemoryPieceAttackPoint", Value(_userMemoryPieceAttackPoint));
+    valuemapof::put(map, "_userMemoryPieceRecoveryPoint", Value(_userMemoryPieceRecoveryPoint));
     return map;
 }
 

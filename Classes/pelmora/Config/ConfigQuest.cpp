@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -676,52 +677,55 @@ ValueMap ConfigQuest::putBackAll() const {
     // Made key by key, in the order a braced list would insert them (so the same map),
     // with each list and map moved in where its key goes instead of copied.
     ValueMap out;
-    out.emplace("areaGroupId", text64(areaGroupId));
-    out.emplace("areaType", Value(areaType));
-    out.emplace("areaId", text64(areaId));
-    out.emplace("selectAreaId", text64(selectAreaId));
-    out.emplace("questId", text64(questId));
-    out.emplace("keyquestId", Value(keyquestId));
-    out.emplace("playStatus", Value(playStatus));
-    out.emplace("title", Value(title));
-    out.emplace("detail", Value(detail));
-    out.emplace("expireDate", Value(expireDate));
-    out.emplace("userCardId", text64(pendingUserCardId));
-    out.emplace("questGroupId", text64(questGroupId));
-    out.emplace("isScoreMode", Value(isScoreMode ? 1 : 0));
-    out.emplace("isPrinceStory", Value(isPrinceStory ? 1 : 0));
-    out.emplace("isRankingEvent", Value(isRankingEvent ? 1 : 0));
-    out.emplace("isPuzzleMission", Value(isPuzzleMission ? 1 : 0));
-    out.emplace("cardExp", Value(cardExp));
-    out.emplace("exp", Value(exp));
-    out.emplace("stageList", Value(stageList));
-    out.emplace("eventPointTotal", text64(pointTotalFromServer));
-    out.emplace("eventCoinTotal", Value(eventCoinTotal));
-    out.emplace("monsterList", Value(std::move(monsters)));
-    out.emplace("monsterSkillList", Value(std::move(skills)));
-    out.emplace("supportUserCard", Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{}));
-    out.emplace("supportUserMemoryPiece",
-                Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{}));
-    out.emplace("deckNo", Value(deckNo));
-    out.emplace("configSupporter", Value(configSupporter.putBack()));
-    out.emplace("configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0));
-    out.emplace("configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0));
-    out.emplace("npcSupporterId", text64(configSupporter.npcId));
-    out.emplace("_userCardId", text64(userCardId));
-    out.emplace("missionId", Value(missionId));
-    out.emplace("scoremodeId", Value(scoremodeId));
-    out.emplace("_puzzleMissionId", Value(puzzleMissionId));
-    out.emplace("_progress", text64(progress));
-    out.emplace("_bonusEffectIds", Value(std::move(bonus)));
-    out.emplace("returnSceneId", Value(returnSceneId));
-    out.emplace("beforeSceneId", Value(beforeSceneId));
-    out.emplace("monsterActionList", monsterSpecialAction.putBackMonsterActionList());
-    out.emplace("monsterActionPatternProbList", monsterSpecialAction.putBackMonsterActionPatternProbList());
-    out.emplace("monsterActionPriorityList", monsterSpecialAction.putBackMonsterActionPriorityList());
-    out.emplace("stageEventList", questStageEvent.putBack());
-    out.emplace("repetitionTicketUseCount", Value(repetitionTicketUseCount));
-    out.emplace("_hideoutPieceMax", Value(hideoutPieceMax));
-    out.emplace("_hideoutPieceProbList", Value(std::move(probs)));
+    valuemapof::put(out, "areaGroupId", text64(areaGroupId));
+    valuemapof::put(out, "areaType", Value(areaType));
+    valuemapof::put(out, "areaId", text64(areaId));
+    valuemapof::put(out, "selectAreaId", text64(selectAreaId));
+    valuemapof::put(out, "questId", text64(questId));
+    valuemapof::put(out, "keyquestId", Value(keyquestId));
+    valuemapof::put(out, "playStatus", Value(playStatus));
+    valuemapof::put(out, "title", Value(title));
+    valuemapof::put(out, "detail", Value(detail));
+    valuemapof::put(out, "expireDate", Value(expireDate));
+    valuemapof::put(out, "userCardId", text64(pendingUserCardId));
+    valuemapof::put(out, "questGroupId", text64(questGroupId));
+    valuemapof::put(out, "isScoreMode", Value(isScoreMode ? 1 : 0));
+    valuemapof::put(out, "isPrinceStory", Value(isPrinceStory ? 1 : 0));
+    valuemapof::put(out, "isRankingEvent", Value(isRankingEvent ? 1 : 0));
+    valuemapof::put(out, "isPuzzleMission", Value(isPuzzleMission ? 1 : 0));
+    valuemapof::put(out, "cardExp", Value(cardExp));
+    valuemapof::put(out, "exp", Value(exp));
+    valuemapof::put(out, "stageList", Value(stageList));
+    valuemapof::put(out, "eventPointTotal", text64(pointTotalFromServer));
+    valuemapof::put(out, "eventCoinTotal", Value(eventCoinTotal));
+    valuemapof::put(out, "monsterList", Value(std::move(monsters)));
+    valuemapof::put(out, "monsterSkillList", Value(std::move(skills)));
+    valuemapof::put(out, "supportUserCard",
+                    Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{}));
+    valuemapof::put(out, "supportUserMemoryPiece",
+                    Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{}));
+    valuemapof::put(out, "deckNo", Value(deckNo));
+    valuemapof::put(out, "configSupporter", Value(configSupporter.putBack()));
+    valuemapof::put(out, "configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0));
+    valuemapof::put(out, "configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0));
+    valuemapof::put(out, "npcSupporterId", text64(configSupporter.npcId));
+    valuemapof::put(out, "_userCardId", text64(userCardId));
+    valuemapof::put(out, "missionId", Value(missionId));
+    valuemapof::put(out, "scoremodeId", Value(scoremodeId));
+    valuemapof::put(out, "_puzzleMissionId", Value(puzzleMissionId));
+    valuemapof::put(out, "_progress", text64(progress));
+    valuemapof::put(out, "_bonusEffectIds", Value(std::move(bonus)));
+    valuemapof::put(out, "returnSceneId", Value(returnSceneId));
+    valuemapof::put(out, "beforeSceneId", Value(beforeSceneId));
+    valuemapof::put(out, "monsterActionList", monsterSpecialAction.putBackMonsterActionList());
+    valuemapof::put(out, "monsterActionPatternProbList",
+                    monsterSpecialAction.putBackMonsterActionPatternProbList());
+    valuemapof::put(out, "monsterActionPriorityList",
+                    monsterSpecialAction.putBackMonsterActionPriorityList());
+    valuemapof::put(out, "stageEventList", questStageEvent.putBack());
+    valuemapof::put(out, "repetitionTicketUseCount", Value(repetitionTicketUseCount));
+    valuemapof::put(out, "_hideoutPieceMax", Value(hideoutPieceMax));
+    valuemapof::put(out, "_hideoutPieceProbList", Value(std::move(probs)));
     return out;
 }
 

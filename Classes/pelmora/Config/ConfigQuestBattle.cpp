@@ -353,14 +353,15 @@ std::int64_t ConfigQuestBattle::valueToInt64(const Value& value) {
 ValueMap ConfigQuestBattle::putBack() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     ValueMap map;
-    map["configSetting"] = Value(mapOf("questId", int64ToValue(questId), "backgroundId", Value(backgroundId),
-                                       "questGroupId", int64ToValue(questGroupId), "areaGroupId",
-                                       int64ToValue(quest->areaGroupId), "tCoinSum", Value(tCoinSum)));
+    valuemapof::set(map, "configSetting",
+                    Value(mapOf("questId", int64ToValue(questId), "backgroundId", Value(backgroundId),
+                                "questGroupId", int64ToValue(questGroupId), "areaGroupId",
+                                int64ToValue(quest->areaGroupId), "tCoinSum", Value(tCoinSum))));
     if (_battleMemberDataManager)
-        map["_battleMemberDataManager"] = Value(_battleMemberDataManager->serialize());
+        valuemapof::set(map, "_battleMemberDataManager", Value(_battleMemberDataManager->serialize()));
     if (quest->isUltimate) {
-        map["IsScoreMode_Ultimate"] = Value(1);
-        map["scoremodeIdUltimate"] = Value(quest->scoremodeIdUltimate);
+        valuemapof::set(map, "IsScoreMode_Ultimate", Value(1));
+        valuemapof::set(map, "scoremodeIdUltimate", Value(quest->scoremodeIdUltimate));
     }
     ValueVector stages, targeting;
     for (const auto& stage : configStage) {
@@ -371,40 +372,44 @@ ValueMap ConfigQuestBattle::putBack() {
         stages.emplace_back(std::move(monsters));
         targeting.emplace_back(stage ? stage->targetingType : 0);
     }
-    map["configStage"] = Value(std::move(stages));
+    valuemapof::set(map, "configStage", Value(std::move(stages)));
     ValueVector probs;
     for (const PanelProb& p : configPanelProbs)
         probs.emplace_back(mapOf("panelType", Value(p.panelType), "panelProb", Value(p.panelProb)));
-    map["configPanelProbs"] = Value(std::move(probs));
-    map["panelProbChangeCounter"] = Value(panelProbChangeCounter);
-    map["hpHoldRate"] = Value(hpHoldRate);
-    map["genPeaceID"] = Value(genPeaceID);
+    valuemapof::set(map, "configPanelProbs", Value(std::move(probs)));
+    valuemapof::set(map, "panelProbChangeCounter", Value(panelProbChangeCounter));
+    valuemapof::set(map, "hpHoldRate", Value(hpHoldRate));
+    valuemapof::set(map, "genPeaceID", Value(genPeaceID));
     const ScoreModeInfo& s = scoreModeInfo;
-    map["scoreModeInfo"] = Value(mapOf(
-        "isScoreMode", Value(s.isScoreMode ? 1 : 0), "weeklyHiscore", int64ToValue(s.weeklyHiscore), "score",
-        int64ToValue(s.score), "erasePanelCnt", Value(s.erasePanelCnt), "scoremodeId", Value(s.scoremodeId),
-        "weakAttackCnt", int64ToValue(s.weakAttackCnt), "maxChain", int64ToValue(s.maxChain), "useSkillCnt",
-        int64ToValue(s.useSkillCnt), "useSkillCntSum", int64ToValue(s.useSkillCntSum), "recoveryPoint",
-        int64ToValue(s.recoveryPoint), "bombUseCnt", int64ToValue(s.bombUseCnt)));
-    map["rankingEventInfo"] =
-        Value(mapOf("isRankingEvent", Value(isRankingEvent ? 1 : 0), "point", int64ToValue(rankingPoint),
-                    "pointBase", int64ToValue(rankingPointBase)));
-    map["puzzleMissionInfo"] = Value(
-        mapOf("isPuzzleMission", Value(isPuzzleMission ? 1 : 0), "puzzleMissionId", Value(puzzleMissionId)));
-    map["scoreAttackInfo"] = Value(mapOf(
-        "isScoreAttack", Value(isScoreAttack ? 1 : 0), "isContinued", Value(isContinued ? 1 : 0), "turnCount",
-        Value(turnCount), "maxDamage", Value(maxDamage), "totalDamage", int64ToValue(totalDamage)));
+    valuemapof::set(map, "scoreModeInfo",
+                    Value(mapOf("isScoreMode", Value(s.isScoreMode ? 1 : 0), "weeklyHiscore",
+                                int64ToValue(s.weeklyHiscore), "score", int64ToValue(s.score),
+                                "erasePanelCnt", Value(s.erasePanelCnt), "scoremodeId", Value(s.scoremodeId),
+                                "weakAttackCnt", int64ToValue(s.weakAttackCnt), "maxChain",
+                                int64ToValue(s.maxChain), "useSkillCnt", int64ToValue(s.useSkillCnt),
+                                "useSkillCntSum", int64ToValue(s.useSkillCntSum), "recoveryPoint",
+                                int64ToValue(s.recoveryPoint), "bombUseCnt", int64ToValue(s.bombUseCnt))));
+    valuemapof::set(map, "rankingEventInfo",
+                    Value(mapOf("isRankingEvent", Value(isRankingEvent ? 1 : 0), "point",
+                                int64ToValue(rankingPoint), "pointBase", int64ToValue(rankingPointBase))));
+    valuemapof::set(map, "puzzleMissionInfo",
+                    Value(mapOf("isPuzzleMission", Value(isPuzzleMission ? 1 : 0), "puzzleMissionId",
+                                Value(puzzleMissionId))));
+    valuemapof::set(map, "scoreAttackInfo",
+                    Value(mapOf("isScoreAttack", Value(isScoreAttack ? 1 : 0), "isContinued",
+                                Value(isContinued ? 1 : 0), "turnCount", Value(turnCount), "maxDamage",
+                                Value(maxDamage), "totalDamage", int64ToValue(totalDamage))));
     ValueMap hideout;
     writeIntMember("_hideoutPieceInfo._max", _hideoutPieceInfo._max, hideout);
     writeIntMember("_hideoutPieceInfo._appearCount", _hideoutPieceInfo._appearCount, hideout);
     writeIntMember("_hideoutPieceInfo._eraseCount", _hideoutPieceInfo._eraseCount, hideout);
     writeVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, hideout);
-    map["hideoutPieceInfo"] = Value(std::move(hideout));
-    map["configQuest"] = Value(quest->putBackAll());
-    map["configScoreMode"] = Value(ConfigScoreMode::getInstance()->putBackAll());
-    map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
-    map["configStageTargetingType"] = Value(std::move(targeting));
-    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus.putBack());
+    valuemapof::set(map, "hideoutPieceInfo", Value(std::move(hideout)));
+    valuemapof::set(map, "configQuest", Value(quest->putBackAll()));
+    valuemapof::set(map, "configScoreMode", Value(ConfigScoreMode::getInstance()->putBackAll()));
+    valuemapof::set(map, "skillCorrect", QuestSkill::putBack(skillCorrect));
+    valuemapof::set(map, "configStageTargetingType", Value(std::move(targeting)));
+    valuemapof::set(map, "configPeaceSkillStatus", Value(configPeaceSkillStatus.putBack()));
     return map;
 }
 

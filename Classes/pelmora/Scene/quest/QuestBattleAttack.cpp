@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
@@ -908,7 +909,7 @@ void QuestBattle::readyFromNextStage() {
 // ---- resume data ----
 
 void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
-    map["peaceViewList"] = engine::Value(serializePuzzlePeace());
+    valuemapof::set(map, "peaceViewList", engine::Value(serializePuzzlePeace()));
     // Ids and enhanced bombs in the board text's order: by column, then row.
     std::vector<PeaceView*> pieces;
     pieces.reserve(_peaceViewList.size());
@@ -935,10 +936,10 @@ void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
         if (piece->kind == PIECE_KIND_BOMB && piece->isEnhancedBomb())
             enhanced.push_back(engine::Value(piece->getID()));
     }
-    map["peaceIdList"] = engine::Value(std::move(ids));
-    map["enhancedBombList"] = engine::Value(std::move(enhanced));
-    map["questPlayers"] = engine::Value(questparty::putBackMembers(getPlayerList()));
-    map["questMonsters"] = engine::Value(questparty::putBackMonsters(_monsterList));
+    valuemapof::set(map, "peaceIdList", engine::Value(std::move(ids)));
+    valuemapof::set(map, "enhancedBombList", engine::Value(std::move(enhanced)));
+    valuemapof::set(map, "questPlayers", engine::Value(questparty::putBackMembers(getPlayerList())));
+    valuemapof::set(map, "questMonsters", engine::Value(questparty::putBackMonsters(_monsterList)));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -26,35 +27,37 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
     // title's check reads); a battle without its record still keeps the quest.
     engine::ValueMap map = _config ? _config->putBack() : engine::ValueMap{};
     if (!map.count("configQuest"))
-        map["configQuest"] = engine::Value(ConfigQuest::getInstance()->putBackAll());
+        valuemapof::set(map, "configQuest", engine::Value(ConfigQuest::getInstance()->putBackAll()));
     serializeBoardAndUnits(map);
     if (_battleMemberLogicManager)
-        map["_battleMemberLogicManager"] = engine::Value(_battleMemberLogicManager->serialize());
-    map["restorePhase"] = engine::Value(static_cast<int>(phase));
-    map["playerHP"] = engine::Value(_playerHP);
-    map["stageCounter"] = engine::Value(_stageCounter);
+        valuemapof::set(map, "_battleMemberLogicManager",
+                        engine::Value(_battleMemberLogicManager->serialize()));
+    valuemapof::set(map, "restorePhase", engine::Value(static_cast<int>(phase)));
+    valuemapof::set(map, "playerHP", engine::Value(_playerHP));
+    valuemapof::set(map, "stageCounter", engine::Value(_stageCounter));
     int items = _itemCount;
     for (const ItemDrop& drop : _itemDropList)
         items += drop.count;
-    map["itemNum"] = engine::Value(items);
-    map["goldNum"] = engine::Value(_goldCounter);
-    map["feverLevel"] = engine::Value(_feverLevel);
-    map["boardBgEffectId"] = engine::Value(_boardBgEffectId);
-    map["changeGuardState"] = engine::Value(_changeGuardState);
-    map["monsterDamageSum"] = engine::Value(_monsterDamageSum);
-    map["playerIndexForImitatePrev"] = engine::Value(_playerIndexForImitatePrev);
+    valuemapof::set(map, "itemNum", engine::Value(items));
+    valuemapof::set(map, "goldNum", engine::Value(_goldCounter));
+    valuemapof::set(map, "feverLevel", engine::Value(_feverLevel));
+    valuemapof::set(map, "boardBgEffectId", engine::Value(_boardBgEffectId));
+    valuemapof::set(map, "changeGuardState", engine::Value(_changeGuardState));
+    valuemapof::set(map, "monsterDamageSum", engine::Value(_monsterDamageSum));
+    valuemapof::set(map, "playerIndexForImitatePrev", engine::Value(_playerIndexForImitatePrev));
     engine::ValueVector tutorials;
     for (int id : _sectionTutorialIdList)
         tutorials.push_back(engine::Value(id));
-    map["sectionTutorialIdList"] = engine::Value(std::move(tutorials));
-    map["eventId"] = engine::Value(std::to_string(ConfigEvent::getInstance()->getEventId()));
+    valuemapof::set(map, "sectionTutorialIdList", engine::Value(std::move(tutorials)));
+    valuemapof::set(map, "eventId", engine::Value(std::to_string(ConfigEvent::getInstance()->getEventId())));
     if (_isScoremodeUltimate) {
         engine::ValueVector counts;
         for (const auto& [index, count] : _cardSkillCountMap)
             counts.push_back(engine::Value(count));
-        map["CardSkillCount"] = engine::Value(std::move(counts));
+        valuemapof::set(map, "CardSkillCount", engine::Value(std::move(counts)));
     }
-    map["cn_ai"] = engine::Value(static_cast<long long>(ConfigQuest::getInstance()->getAutoplayCount()));
+    valuemapof::set(map, "cn_ai",
+                    engine::Value(static_cast<long long>(ConfigQuest::getInstance()->getAutoplayCount())));
     return map;
 }
 

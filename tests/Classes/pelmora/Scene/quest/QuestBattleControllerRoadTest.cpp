@@ -30,6 +30,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -208,6 +209,38 @@ TEST_F(QuestBattleControllerRoadTest, QueuedResumeFileHasTheSynchronousBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 0);
+}
+
+// The resume file's text of a fixed state, pinned to the byte: the key order follows the
+// maps' insert history, which a reader of old files and the server's copies rely on.
+TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
+    const unsigned seed = 7;
+    QuestBattle::s_random.seed(seed);
+    ConfigQuestBattle::seedPieceRandom(seed);
+    std::srand(seed);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->title = "The long road to the sea";
+    quest->detail = "short";
+    quest->expireDate = "2030-01-01 00:00:00";
+    quest->keyquestId = 12;
+    quest->bonusEffectIdList = {4, 2};
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    QuestBattle* view = battle();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 3600 && view->getQuestMode() != QUEST_MODE_PLAYER_TURN; ++i)
+        frames(1);
+    ASSERT_EQ(view->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+
+    std::string text;
+    CCJSONConverter::appendText(view->serializeForData(RESTORE_PHASE_READY), text);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string pinned = fileOf(std::string(src ? src : ".") +
+                                      "/tests/fixtures/Classes/pelmora/Scene/quest/resume_first_turn.json");
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(text, pinned);
 }
 
 } // namespace
