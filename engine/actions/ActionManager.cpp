@@ -7,6 +7,15 @@
 
 namespace engine {
 
+void ActionManager::ActionList::grow() {
+    const std::uint32_t capacity = _capacity * 2;
+    Action** data = PoolAllocator<Action*>().allocate(capacity);
+    std::copy(begin(), end(), data);
+    if (_data != _inline) PoolAllocator<Action*>().deallocate(_data, _capacity);
+    _data = data;
+    _capacity = capacity;
+}
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
@@ -20,10 +29,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (added) {
         it->second.target = target;
         it->second.paused = paused;
-        if (!_spareLists.empty()) {
-            it->second.actions.swap(_spareLists.back());
-            _spareLists.pop_back();
-        }
         _order.push_back(&it->second);
         if (target->_actionManager == this) target->_hasActionEntry = true;
     }
@@ -182,9 +187,8 @@ void ActionManager::compact() {
     bool emptied = false;
     for (Entry* e : _holed) {
         e->hasHoles = false;
-        auto& v = e->actions;
-        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
-        if (v.empty()) emptied = true;
+        e->actions.removeNulls();
+        if (e->actions.empty()) emptied = true;
     }
     _holed.clear();
     if (!emptied) return;
@@ -197,9 +201,6 @@ void ActionManager::compact() {
                                 [&](Entry* e) {
                                     if (!e->actions.empty()) return false;
                                     if (e->retainedTarget) released.push_back(e->target);
-                                    // The next target to get actions takes the list's storage.
-                                    if (_spareLists.size() < kSpareLists && e->actions.capacity() > 0)
-                                        _spareLists.push_back(std::move(e->actions));
                                     if (e->target->_actionManager == this) e->target->_hasActionEntry = false;
                                     _targets.erase(e->target);
                                     return true;

@@ -442,6 +442,31 @@ TEST_F(ActionBehaviourTest, TargetsComingAfterFinishedOnesRunOnlyTheirOwnActions
     EXPECT_EQ(node->getPositionX(), 70.f);
 }
 
+// A target's actions step in order of addition, however many it holds; those an action
+// adds while it steps wait for the next frame, and removals inside a step leave the rest.
+TEST_F(ActionBehaviourTest, ManyActionsOfOneTargetStepInOrderOfAddition) {
+    auto every = [this](const std::string& name) {
+        return RepeatForever::create(Sequence::create(DelayTime::create(1.f / 30.f), mark(name), nullptr));
+    };
+    Action* second = nullptr;
+    node->runAction(CallFunc::create([&] {
+        log.push_back("adds");
+        for (const char* name : {"c", "d", "e"})
+            node->runAction(every(name));
+        node->stopAction(second);
+    }));
+    node->runAction(every("a"));
+    second = node->runAction(every("b"));
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"adds", "a@1"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@2", "c@2", "d@2", "e@2"}));
+    EXPECT_EQ(running(), 4u);
+    node->stopAllActions();
+    EXPECT_EQ(running(), 0u);
+}
+
 TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
     Node* other = Node::create();
     scene->addChild(other);
