@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -139,7 +138,7 @@ bool Sequence::initWithActions(FiniteTimeAction* const* actions, std::size_t cou
     for (Slot& slot : _slots) {
         slot.start = total;
         slot.duration = slot.action->getDuration();
-        slot.idle = typeid(*slot.action) == typeid(DelayTime);
+        slot.idle = slot.action->_idleSteps;
         total += slot.duration;
     }
     _current = 0;
@@ -475,7 +474,10 @@ void RepeatForever::step(float dt) {
 // --- DelayTime ---
 
 DelayTime* DelayTime::create(float duration) {
-    return detail::makeAction<DelayTime>([&](DelayTime* d) { return d->initWithDuration(duration); });
+    return detail::makeAction<DelayTime>([&](DelayTime* d) {
+        d->_idleSteps = true;
+        return d->initWithDuration(duration);
+    });
 }
 
 DelayTime* DelayTime::clone() const {
