@@ -467,6 +467,37 @@ TEST_F(ActionBehaviourTest, ManyActionsOfOneTargetStepInOrderOfAddition) {
     EXPECT_EQ(running(), 0u);
 }
 
+// Many targets coming and going in mixed order: each one's actions, pause and lookups
+// stay its own, whatever the others did before it.
+TEST_F(ActionBehaviourTest, ManyTargetsKeepTheirOwnActionsAsOthersGo) {
+    ActionManager* am = Director::getInstance()->getActionManager();
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < 300; ++i) {
+        nodes.emplace_back(Node::create());
+        Action* a = MoveBy::create(1.f, {1.f, 0.f});
+        a->setTag(i);
+        am->addAction(a, nodes.back().get(), i % 5 == 0);
+    }
+    for (int i = 0; i < 300; i += 3)
+        am->removeAllActionsFromTarget(nodes[i].get());
+    for (int i = 1; i < 300; i += 7)
+        am->removeActionByTag(i, nodes[i].get());
+    auto kept = [](int i) { return i % 3 != 0 && (i - 1) % 7 != 0; };
+    frames(1);
+    for (int i = 0; i < 300; ++i) {
+        Node* n = nodes[i].get();
+        EXPECT_EQ(am->getNumberOfRunningActionsInTarget(n), kept(i) ? 1u : 0u) << i;
+        EXPECT_EQ(am->getActionByTag(i, n) != nullptr, kept(i)) << i;
+        EXPECT_EQ(am->isTargetPaused(n), kept(i) && i % 5 == 0) << i;
+        const float moved = kept(i) && i % 5 != 0 ? 1.f / 30.f : 0.f;
+        EXPECT_NEAR(n->getPositionX(), moved, 1e-6) << i;
+    }
+    am->removeAllActions();
+    EXPECT_EQ(am->getNumberOfRunningActions(), 0u);
+    for (RefPtr<Node>& n : nodes)
+        EXPECT_EQ(n->getReferenceCount(), 1u);
+}
+
 TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
     Node* other = Node::create();
     scene->addChild(other);
