@@ -84,7 +84,7 @@ private:
 namespace detail {
 // new + init + autorelease, null (and deleted) when init fails.
 template <class T, class Init> T* makeAction(Init&& init) {
-    T* a = new T();
+    T* a = new T; // every action member has its own initialiser: no zeroing first
     if (init(a)) {
         a->autorelease();
         return a;
