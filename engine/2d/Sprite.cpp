@@ -30,7 +30,7 @@ std::string blendName(const BlendFunc& b) {
 }
 
 template <class Init> Sprite* make(Init init) {
-    auto* s = new Sprite();
+    auto* s = new Sprite; // every member has its own initialiser: no zeroing first
     if (init(s)) {
         s->autorelease();
         return s;

@@ -49,7 +49,11 @@ public:
     FiniteTimeAction* reverse() const override = 0;
 
 protected:
+    friend class Sequence;
     float _duration = 0.f;
+    // Set on a plain delay as it is made (not on kinds derived from it): a sequence
+    // skips its steps between its start and its end, which change nothing.
+    bool _idleSteps = false;
 };
 
 // Runs an interval action faster (speed > 1) or slower; never done before it.
@@ -80,7 +84,7 @@ private:
 namespace detail {
 // new + init + autorelease, null (and deleted) when init fails.
 template <class T, class Init> T* makeAction(Init&& init) {
-    T* a = new T();
+    T* a = new T; // every action member has its own initialiser: no zeroing first
     if (init(a)) {
         a->autorelease();
         return a;

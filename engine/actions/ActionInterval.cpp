@@ -137,7 +137,9 @@ bool Sequence::initWithActions(FiniteTimeAction* const* actions, std::size_t cou
     double total = 0.0;
     for (Slot& slot : _slots) {
         slot.start = total;
-        total += slot.action->getDuration();
+        slot.duration = slot.action->getDuration();
+        slot.idle = slot.action->_idleSteps;
+        total += slot.duration;
     }
     _current = 0;
     _currentStarted = false;
@@ -186,7 +188,7 @@ void Sequence::update(float t) {
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
     const std::size_t n = _slots.size();
-    auto endOf = [&](std::size_t i) { return _slots[i].start + _slots[i].action->getDuration(); };
+    auto endOf = [&](std::size_t i) { return _slots[i].start + _slots[i].duration; };
 
     // Time ran back into an action already finished (an ease that overshoots):
     // take it up again where it ended, undoing the one that had started.
@@ -195,22 +197,23 @@ void Sequence::update(float t) {
     while (_current > 0 && now + tol < endOf(_current - 1)) {
         if (_current < n && _currentStarted) {
             FiniteTimeAction* undone = _slots[_current].action;
-            if (undone->getDuration() > 0.f) undone->update(0.f);
+            if (_slots[_current].duration > 0.f) undone->update(0.f);
             undone->stop();
         }
         --_current;
-        _currentStarted = _slots[_current].action->getDuration() > 0.f;
+        _currentStarted = _slots[_current].duration > 0.f;
         if (_currentStarted) _slots[_current].action->setTarget(_target);
     }
 
     while (_current < n) {
-        FiniteTimeAction* a = _slots[_current].action;
-        const double d = a->getDuration();
+        Slot& slot = _slots[_current];
+        FiniteTimeAction* a = slot.action;
+        const double d = slot.duration;
         // Past the end (an overshooting ease) the last action follows the curve
         // instead of finishing; it finishes when t comes to 1.
         const bool overshoot = _current + 1 == n && t > 1.f;
-        const bool reached = !overshoot && now + tol >= endOf(_current);
-        if (d <= 0.0 && _slots[_current].fired) {
+        const bool reached = !overshoot && now + tol >= slot.start + d;
+        if (d <= 0.0 && slot.fired) {
             if (!reached) break;
             ++_current;
             continue;
@@ -218,11 +221,12 @@ void Sequence::update(float t) {
         if (!_currentStarted) {
             a->startWithTarget(_target);
             _currentStarted = true;
-        } else {
+        } else if (reached || !slot.idle) {
+            // A delay under way is left alone until its end: it gets its target back then.
             ensureTarget(a, _target);
         }
         if (reached) {
-            if (d <= 0.0) _slots[_current].fired = true;
+            if (d <= 0.0) slot.fired = true;
             a->update(1.f);
             a->stop();
             ++_current;
@@ -231,7 +235,8 @@ void Sequence::update(float t) {
             continue;
         }
         if (d <= 0.0) break; // an instant whose time has not come
-        double local = (now - _slots[_current].start) / d;
+        if (slot.idle) break;
+        double local = (now - slot.start) / d;
         // Before the start only the first action follows the curve.
         if (!overshoot && !(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);
         a->update(static_cast<float>(local));
@@ -261,8 +266,10 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 bool Spawn::initWithActions(FiniteTimeAction* const* actions, std::size_t count) {
     retainAll(actions, count, _slots, "Spawn");
     float longest = 0.f;
-    for (const Slot& slot : _slots)
-        longest = std::max(longest, slot.action->getDuration());
+    for (Slot& slot : _slots) {
+        slot.duration = slot.action->getDuration();
+        longest = std::max(longest, slot.duration);
+    }
     return ActionInterval::initWithDuration(longest);
 }
 
@@ -310,8 +317,8 @@ void Spawn::update(float t) {
     const bool outside = t < 0.f || t > 1.f;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         FiniteTimeAction* a = _slots[i].action;
-        const double d = a->getDuration();
-        if (outside && d > 0.0 && a->getDuration() == _duration) {
+        const double d = _slots[i].duration;
+        if (outside && d > 0.0 && _slots[i].duration == _duration) {
             // The longest actions follow an overshooting ease past their ends.
             if (_slots[i].finished) {
                 a->setTarget(_target);
@@ -467,7 +474,10 @@ void RepeatForever::step(float dt) {
 // --- DelayTime ---
 
 DelayTime* DelayTime::create(float duration) {
-    return detail::makeAction<DelayTime>([&](DelayTime* d) { return d->initWithDuration(duration); });
+    return detail::makeAction<DelayTime>([&](DelayTime* d) {
+        d->_idleSteps = true;
+        return d->initWithDuration(duration);
+    });
 }
 
 DelayTime* DelayTime::clone() const {

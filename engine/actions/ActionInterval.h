@@ -5,10 +5,13 @@
 // float frame times add up) applies t = 1, the final value exactly.
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/SmallObjectPool.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -49,20 +52,24 @@ inline std::size_t countUntilNull(FiniteTimeAction* const* list, std::size_t siz
 // of a few actions keeps them inside itself: it is made, stepped and freed without
 // reaching for more memory.
 template <class Slot> class ActionSlots {
+    static_assert(std::is_trivially_destructible_v<Slot>);
+
 public:
     ActionSlots() = default;
     ActionSlots(const ActionSlots&) = delete;
     ActionSlots& operator=(const ActionSlots&) = delete;
+    ~ActionSlots() { drop(); }
 
     // n fresh slots; the earlier ones are dropped.
     void reset(std::size_t n) {
-        _heap.reset();
+        drop();
         if (n > kInline) {
-            _heap = std::make_unique<Slot[]>(n);
-            _data = _heap.get();
+            // Longer lists are still small blocks, made and freed with their container.
+            _data = PoolAllocator<Slot>().allocate(n);
+            for (std::size_t i = 0; i < n; ++i)
+                new (_data + i) Slot{};
         } else {
             std::fill(_inline, _inline + kInline, Slot{});
-            _data = _inline;
         }
         _size = n;
     }
@@ -76,10 +83,15 @@ public:
 
 private:
     static constexpr std::size_t kInline = 4;
-    Slot _inline[kInline];
+    void drop() {
+        if (_data != _inline) PoolAllocator<Slot>().deallocate(_data, _size);
+        _data = _inline;
+        _size = 0;
+    }
+    // The list's place and length first: a step reads them next to its container's state.
     Slot* _data = _inline;
     std::size_t _size = 0;
-    std::unique_ptr<Slot[]> _heap;
+    Slot _inline[kInline];
 };
 } // namespace detail
 
@@ -111,14 +123,18 @@ public:
     Sequence() = default;
 
 private:
+    // The timeline is fixed when the list is set: each action's start and length are
+    // kept here, so a step reads only the action it runs.
     struct Slot {
         FiniteTimeAction* action = nullptr; // retained
         double start = 0.0;                 // start time of the action
+        float duration = 0.f;               // the action's duration
         bool fired = false;                 // an action of no duration has run in this run
+        bool idle = false;                  // a plain delay: its steps between start and end change nothing
     };
-    detail::ActionSlots<Slot> _slots;
-    std::size_t _current = 0; // first action not finished
+    std::uint32_t _current = 0; // first action not finished
     bool _currentStarted = false;
+    detail::ActionSlots<Slot> _slots;
 };
 
 // Runs actions together; it lasts as long as the longest one.
@@ -148,6 +164,7 @@ public:
 private:
     struct Slot {
         FiniteTimeAction* action = nullptr; // retained
+        float duration = 0.f;               // the action's duration, fixed when the list is set
         bool finished = false;
     };
     detail::ActionSlots<Slot> _slots;

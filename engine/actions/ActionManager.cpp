@@ -1,33 +1,113 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+void ActionManager::ActionList::grow() {
+    const std::uint32_t capacity = _capacity * 2;
+    Action** data = PoolAllocator<Action*>().allocate(capacity);
+    std::copy(begin(), end(), data);
+    if (_data != _inline) PoolAllocator<Action*>().deallocate(_data, _capacity);
+    _data = data;
+    _capacity = capacity;
+}
+
+// --- target index ---
+
+std::size_t ActionManager::TargetIndex::home(const Node* target) const {
+    const auto h =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32) & (_slots.size() - 1);
+}
+
+ActionManager::Entry* ActionManager::TargetIndex::find(const Node* target) const {
+    if (!target || _count == 0) return nullptr;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = home(target);; i = (i + 1) & mask) {
+        if (_slots[i].target == target) return _slots[i].entry;
+        if (!_slots[i].target) return nullptr;
+    }
+}
+
+ActionManager::Entry*& ActionManager::TargetIndex::findOrAdd(Node* target) {
+    if ((_count + 1) * 2 > _slots.size()) grow();
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = home(target);; i = (i + 1) & mask) {
+        if (_slots[i].target == target) return _slots[i].entry;
+        if (!_slots[i].target) {
+            _slots[i] = Slot{target, nullptr};
+            ++_count;
+            return _slots[i].entry;
+        }
+    }
+}
+
+void ActionManager::TargetIndex::erase(const Node* target) {
+    if (!target || _count == 0) return;
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t i = home(target);
+    while (_slots[i].target != target) {
+        if (!_slots[i].target) return;
+        i = (i + 1) & mask;
+    }
+    // Later slots of the run move up into the hole unless their home lies after it.
+    for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
+        const std::size_t k = home(_slots[j].target);
+        const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (stays) continue;
+        _slots[i] = _slots[j];
+        i = j;
+    }
+    _slots[i] = Slot{};
+    --_count;
+}
+
+void ActionManager::TargetIndex::grow() {
+    std::vector<Slot> old;
+    old.swap(_slots);
+    _slots.resize(old.empty() ? 64 : old.size() * 2);
+    _count = 0;
+    for (const Slot& s : old)
+        if (s.target) findOrAdd(s.target) = s.entry;
+}
+
+// --- manager ---
+
+ActionManager::Entry* ActionManager::makeEntry() {
+    return new (PoolAllocator<Entry>().allocate(1)) Entry();
+}
+
+void ActionManager::dropEntry(Entry* e) {
+    e->~Entry();
+    PoolAllocator<Entry>().deallocate(e, 1);
+}
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     removeAllActions();
     compact();
+    for (Entry* e : _order)
+        dropEntry(e);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    auto [it, added] = _targets.try_emplace(target);
-    if (added) {
-        it->second.target = target;
-        it->second.paused = paused;
-        if (!_spareLists.empty()) {
-            it->second.actions.swap(_spareLists.back());
-            _spareLists.pop_back();
-        }
-        _order.push_back(&it->second);
+    Entry*& place = _targets.findOrAdd(target);
+    if (!place) {
+        place = makeEntry();
+        place->target = target;
+        place->paused = paused;
+        _order.push_back(place);
         if (target->_actionManager == this) target->_hasActionEntry = true;
     }
-    Entry& e = it->second;
+    Entry& e = *place;
     if (!e.retainedTarget) {
         target->retain();
         e.retainedTarget = true;
@@ -50,39 +130,45 @@ void ActionManager::removeSlot(Entry& e, std::size_t index) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& [target, e] : _targets)
+    // A release may run a destructor that removes actions in turn: entries are only
+    // dropped once the walk is over.
+    ++_updating;
+    const std::size_t targets = _order.size();
+    for (std::size_t t = 0; t < targets; ++t) {
+        Entry& e = *_order[t];
         for (std::size_t i = 0; i < e.actions.size(); ++i)
             removeSlot(e, i);
+    }
+    --_updating;
     if (!_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) return;
-    for (std::size_t i = 0; i < it->second.actions.size(); ++i)
-        removeSlot(it->second, i);
+    Entry* e = _targets.find(target);
+    if (!e) return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        removeSlot(*e, i);
     if (!_updating) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Node* target = action->getOriginalTarget();
-    auto it = _targets.find(target);
-    if (it == _targets.end()) return;
-    auto& v = it->second.actions;
+    Entry* e = _targets.find(action->getOriginalTarget());
+    if (!e) return;
+    auto& v = e->actions;
     auto pos = std::find(v.begin(), v.end(), action);
     if (pos == v.end()) return;
-    removeSlot(it->second, static_cast<std::size_t>(pos - v.begin()));
+    removeSlot(*e, static_cast<std::size_t>(pos - v.begin()));
     if (!_updating) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) return;
-    auto& v = it->second.actions;
+    Entry* e = _targets.find(target);
+    if (!e) return;
+    auto& v = e->actions;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] && v[i]->getTag() == tag) {
-            removeSlot(it->second, i);
+            removeSlot(*e, i);
             break;
         }
     }
@@ -90,50 +176,48 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) return;
-    auto& v = it->second.actions;
+    Entry* e = _targets.find(target);
+    if (!e) return;
+    auto& v = e->actions;
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (v[i] && v[i]->getTag() == tag) removeSlot(it->second, i);
+        if (v[i] && v[i]->getTag() == tag) removeSlot(*e, i);
     if (!_updating) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    auto it = _targets.find(const_cast<Node*>(target));
-    if (it == _targets.end()) return nullptr;
-    for (Action* a : it->second.actions)
+    const Entry* e = _targets.find(target);
+    if (!e) return nullptr;
+    for (Action* a : e->actions)
         if (a && a->getTag() == tag) return a;
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = _targets.find(const_cast<Node*>(target));
-    if (it == _targets.end()) return 0;
+    const Entry* e = _targets.find(target);
+    if (!e) return 0;
     return static_cast<std::size_t>(
-        std::count_if(it->second.actions.begin(), it->second.actions.end(), [](Action* a) { return a; }));
+        std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
-    for (auto& [target, e] : _targets)
-        for (Action* a : e.actions)
+    for (const Entry* e : _order)
+        for (Action* a : e->actions)
             if (a) ++n;
     return n;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    auto it = _targets.find(target);
-    if (it != _targets.end()) it->second.paused = true;
+    if (Entry* e = _targets.find(target)) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    auto it = _targets.find(target);
-    if (it != _targets.end()) it->second.paused = false;
+    if (Entry* e = _targets.find(target)) e->paused = false;
 }
 
 bool ActionManager::isTargetPaused(Node* target) const {
-    auto it = _targets.find(target);
-    return it != _targets.end() && it->second.paused;
+    const Entry* e = _targets.find(target);
+    return e && e->paused;
 }
 
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
@@ -182,9 +266,8 @@ void ActionManager::compact() {
     bool emptied = false;
     for (Entry* e : _holed) {
         e->hasHoles = false;
-        auto& v = e->actions;
-        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
-        if (v.empty()) emptied = true;
+        e->actions.removeNulls();
+        if (e->actions.empty()) emptied = true;
     }
     _holed.clear();
     if (!emptied) return;
@@ -197,11 +280,9 @@ void ActionManager::compact() {
                                 [&](Entry* e) {
                                     if (!e->actions.empty()) return false;
                                     if (e->retainedTarget) released.push_back(e->target);
-                                    // The next target to get actions takes the list's storage.
-                                    if (_spareLists.size() < kSpareLists && e->actions.capacity() > 0)
-                                        _spareLists.push_back(std::move(e->actions));
                                     if (e->target->_actionManager == this) e->target->_hasActionEntry = false;
                                     _targets.erase(e->target);
+                                    dropEntry(e);
                                     return true;
                                 }),
                  _order.end());

@@ -1,10 +1,9 @@
 #pragma once
 // Runs the actions of every node, one step per frame, in order of addition per
 // target. Actions and their targets are retained while they run.
+#include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <unordered_map>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -41,28 +40,81 @@ public:
     void update(float dt);
 
 private:
+    // A target's actions in order of addition. Most targets run one or two at a time:
+    // those sit in the entry itself, so a step reads the entry and then the action.
+    class ActionList {
+    public:
+        ActionList() = default;
+        ActionList(const ActionList&) = delete;
+        ActionList& operator=(const ActionList&) = delete;
+        ~ActionList() {
+            if (_data != _inline) PoolAllocator<Action*>().deallocate(_data, _capacity);
+        }
+        std::size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        Action*& operator[](std::size_t i) { return _data[i]; }
+        Action* const& operator[](std::size_t i) const { return _data[i]; }
+        Action** begin() { return _data; }
+        Action** end() { return _data + _size; }
+        Action* const* begin() const { return _data; }
+        Action* const* end() const { return _data + _size; }
+        void push_back(Action* action) {
+            if (_size == _capacity) grow();
+            _data[_size++] = action;
+        }
+        // Drops the null slots; the rest keep their order.
+        void removeNulls() {
+            _size = static_cast<std::uint32_t>(std::remove(begin(), end(), nullptr) - begin());
+        }
+
+    private:
+        static constexpr std::uint32_t kInline = 2;
+        void grow();
+        Action** _data = _inline;
+        std::uint32_t _size = 0;
+        std::uint32_t _capacity = kInline;
+        Action* _inline[kInline] = {};
+    };
     struct Entry {
         Node* target = nullptr;
-        std::vector<Action*> actions; // null slots are removed after the current step
+        ActionList actions; // null slots are removed after the current step
         bool paused = false;
         bool retainedTarget = false;
         bool hasHoles = false; // listed in _holed
     };
+    // The entry of every target by address: open addressing in a flat table at most half
+    // full, so a lookup is a probe or two with no chain to follow.
+    class TargetIndex {
+    public:
+        Entry* find(const Node* target) const;
+        // The place of the target's entry, null when the target is new. It holds only
+        // until the next add or erase.
+        Entry*& findOrAdd(Node* target);
+        void erase(const Node* target);
+
+    private:
+        struct Slot {
+            Node* target = nullptr;
+            Entry* entry = nullptr;
+        };
+        std::size_t home(const Node* target) const;
+        void grow();
+        std::vector<Slot> _slots; // size a power of two, or empty
+        std::size_t _count = 0;
+    };
+
     void removeSlot(Entry& e, std::size_t index);
     void compact();
+    static Entry* makeEntry();
+    static void dropEntry(Entry* e);
 
     // Entries stay where they are until compact(), which never runs during a step, so
     // the order list and a step can hold them by address.
     // Targets come and go by the dozen in a turn: their entries come from the pool.
-    std::unordered_map<Node*, Entry, std::hash<Node*>, std::equal_to<Node*>,
-                       PoolAllocator<std::pair<Node* const, Entry>>>
-        _targets;
-    std::vector<Entry*> _order; // targets in order of their first action
-    std::vector<Entry*> _holed; // entries with null slots, in order of the first removal
-    int _updating = 0;          // depth of update() calls
-    // Emptied action lists of targets that went, kept for the next targets.
-    static constexpr std::size_t kSpareLists = 64;
-    std::vector<std::vector<Action*>> _spareLists;
+    TargetIndex _targets;
+    std::vector<Entry*> _order;         // targets in order of their first action; every entry is here
+    std::vector<Entry*> _holed;         // entries with null slots, in order of the first removal
+    int _updating = 0;                  // depth of update() calls
     std::vector<Node*> _releaseScratch; // empty between passes
 };
 

@@ -52,6 +52,58 @@ TEST_F(ActionBehaviourTest, SequenceCreateFormsAgree) {
     EXPECT_EQ(log, want);
 }
 
+// More actions than a sequence keeps inside itself: the same order, and every action
+// is let go at the end, also the ones a second list replaced.
+TEST_F(ActionBehaviourTest, LongSequencesRunInOrderAndLetTheirActionsGo) {
+    RefPtr<DelayTime> held = DelayTime::create(0.1f);
+    node->setPosition(0.f, 0.f);
+    node->runAction(Sequence::create(mark("a"), held.get(), mark("b"), MoveBy::create(0.2f, {10.f, 0.f}),
+                                     mark("c"), DelayTime::create(0.1f), mark("d"), nullptr));
+    frames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1", "b@3"}));
+    EXPECT_NEAR(node->getPositionX(), 5.f, 1e-4);
+    frames(9);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1", "b@3", "c@9", "d@12"}));
+    EXPECT_EQ(node->getPositionX(), 10.f);
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+
+    RefPtr<Sequence> seq =
+        Sequence::create(held.get(), mark("x"), held.get(), mark("y"), held.get(), nullptr);
+    EXPECT_EQ(held->getReferenceCount(), 4u);
+    FiniteTimeAction* shorter[] = {mark("short"), DelayTime::create(0.1f)};
+    seq->initWithActions(shorter, 2);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    EXPECT_FLOAT_EQ(seq->getDuration(), 0.1f);
+    node->runAction(seq.get());
+    frames(5);
+    EXPECT_EQ(log.back(), "short@16");
+    EXPECT_EQ(running(), 0u);
+}
+
+// A plain delay is left alone between its start and its end; a kind of delay that
+// does something on its steps still gets every one of them.
+TEST_F(ActionBehaviourTest, DelayKindsWithStepsOfTheirOwnAreStepped) {
+    struct CountingDelay : DelayTime {
+        std::vector<float>* seen = nullptr;
+        void update(float t) override { seen->push_back(t); }
+    };
+    std::vector<float> seen;
+    auto* delay = new CountingDelay();
+    delay->initWithDuration(0.1f);
+    delay->seen = &seen;
+    delay->autorelease();
+    node->runAction(Sequence::create(MoveBy::create(0.1f, {3.f, 0.f}), delay, mark("end"), nullptr));
+    frames(7);
+    // From the frame the move ends on: 0, a third, two thirds, the end.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NEAR(seen[0], 0.f, 1e-5);
+    EXPECT_NEAR(seen[1], 1.f / 3.f, 1e-5);
+    EXPECT_NEAR(seen[2], 2.f / 3.f, 1e-5);
+    EXPECT_EQ(seen[3], 1.f);
+    EXPECT_EQ(log, std::vector<std::string>{"end@6"});
+}
+
 TEST_F(ActionBehaviourTest, HandOverAtHalfASecondIsExactAndNotEarly) {
     node->runAction(Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), mark("handover"), nullptr));
     frames(14);
@@ -388,6 +440,62 @@ TEST_F(ActionBehaviourTest, TargetsComingAfterFinishedOnesRunOnlyTheirOwnActions
     EXPECT_EQ(running(), 1u);
     frames(5);
     EXPECT_EQ(node->getPositionX(), 70.f);
+}
+
+// A target's actions step in order of addition, however many it holds; those an action
+// adds while it steps wait for the next frame, and removals inside a step leave the rest.
+TEST_F(ActionBehaviourTest, ManyActionsOfOneTargetStepInOrderOfAddition) {
+    auto every = [this](const std::string& name) {
+        return RepeatForever::create(Sequence::create(DelayTime::create(1.f / 30.f), mark(name), nullptr));
+    };
+    Action* second = nullptr;
+    node->runAction(CallFunc::create([&] {
+        log.push_back("adds");
+        for (const char* name : {"c", "d", "e"})
+            node->runAction(every(name));
+        node->stopAction(second);
+    }));
+    node->runAction(every("a"));
+    second = node->runAction(every("b"));
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"adds", "a@1"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@2", "c@2", "d@2", "e@2"}));
+    EXPECT_EQ(running(), 4u);
+    node->stopAllActions();
+    EXPECT_EQ(running(), 0u);
+}
+
+// Many targets coming and going in mixed order: each one's actions, pause and lookups
+// stay its own, whatever the others did before it.
+TEST_F(ActionBehaviourTest, ManyTargetsKeepTheirOwnActionsAsOthersGo) {
+    ActionManager* am = Director::getInstance()->getActionManager();
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < 300; ++i) {
+        nodes.emplace_back(Node::create());
+        Action* a = MoveBy::create(1.f, {1.f, 0.f});
+        a->setTag(i);
+        am->addAction(a, nodes.back().get(), i % 5 == 0);
+    }
+    for (int i = 0; i < 300; i += 3)
+        am->removeAllActionsFromTarget(nodes[i].get());
+    for (int i = 1; i < 300; i += 7)
+        am->removeActionByTag(i, nodes[i].get());
+    auto kept = [](int i) { return i % 3 != 0 && (i - 1) % 7 != 0; };
+    frames(1);
+    for (int i = 0; i < 300; ++i) {
+        Node* n = nodes[i].get();
+        EXPECT_EQ(am->getNumberOfRunningActionsInTarget(n), kept(i) ? 1u : 0u) << i;
+        EXPECT_EQ(am->getActionByTag(i, n) != nullptr, kept(i)) << i;
+        EXPECT_EQ(am->isTargetPaused(n), kept(i) && i % 5 == 0) << i;
+        const float moved = kept(i) && i % 5 != 0 ? 1.f / 30.f : 0.f;
+        EXPECT_NEAR(n->getPositionX(), moved, 1e-6) << i;
+    }
+    am->removeAllActions();
+    EXPECT_EQ(am->getNumberOfRunningActions(), 0u);
+    for (RefPtr<Node>& n : nodes)
+        EXPECT_EQ(n->getReferenceCount(), 1u);
 }
 
 TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
