@@ -18,65 +18,6 @@ void ActionManager::ActionList::grow() {
     _capacity = capacity;
 }
 
-// --- target index ---
-
-std::size_t ActionManager::TargetIndex::home(const Node* target) const {
-    const auto h =
-        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> 32) & (_slots.size() - 1);
-}
-
-ActionManager::Entry* ActionManager::TargetIndex::find(const Node* target) const {
-    if (!target || _count == 0) return nullptr;
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t i = home(target);; i = (i + 1) & mask) {
-        if (_slots[i].target == target) return _slots[i].entry;
-        if (!_slots[i].target) return nullptr;
-    }
-}
-
-ActionManager::Entry*& ActionManager::TargetIndex::findOrAdd(Node* target) {
-    if ((_count + 1) * 2 > _slots.size()) grow();
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t i = home(target);; i = (i + 1) & mask) {
-        if (_slots[i].target == target) return _slots[i].entry;
-        if (!_slots[i].target) {
-            _slots[i] = Slot{target, nullptr};
-            ++_count;
-            return _slots[i].entry;
-        }
-    }
-}
-
-void ActionManager::TargetIndex::erase(const Node* target) {
-    if (!target || _count == 0) return;
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t i = home(target);
-    while (_slots[i].target != target) {
-        if (!_slots[i].target) return;
-        i = (i + 1) & mask;
-    }
-    // Later slots of the run move up into the hole unless their home lies after it.
-    for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
-        const std::size_t k = home(_slots[j].target);
-        const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-        if (stays) continue;
-        _slots[i] = _slots[j];
-        i = j;
-    }
-    _slots[i] = Slot{};
-    --_count;
-}
-
-void ActionManager::TargetIndex::grow() {
-    std::vector<Slot> old;
-    old.swap(_slots);
-    _slots.resize(old.empty() ? 64 : old.size() * 2);
-    _count = 0;
-    for (const Slot& s : old)
-        if (s.target) findOrAdd(s.target) = s.entry;
-}
-
 // --- manager ---
 
 ActionManager::Entry* ActionManager::makeEntry() {
@@ -99,7 +40,8 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Entry*& place = _targets.findOrAdd(target);
+    bool added = false;
+    Entry*& place = _targets.findOrAdd(target, &added)->entry;
     if (!place) {
         place = makeEntry();
         place->target = target;
@@ -144,7 +86,7 @@ void ActionManager::removeAllActions() {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* e = _targets.find(target);
+    Entry* e = entryOf(target);
     if (!e) return;
     for (std::size_t i = 0; i < e->actions.size(); ++i)
         removeSlot(*e, i);
@@ -153,7 +95,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Entry* e = _targets.find(action->getOriginalTarget());
+    Entry* e = entryOf(action->getOriginalTarget());
     if (!e) return;
     auto& v = e->actions;
     auto pos = std::find(v.begin(), v.end(), action);
@@ -163,7 +105,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* e = _targets.find(target);
+    Entry* e = entryOf(target);
     if (!e) return;
     auto& v = e->actions;
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -176,7 +118,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Entry* e = _targets.find(target);
+    Entry* e = entryOf(target);
     if (!e) return;
     auto& v = e->actions;
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -185,7 +127,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    const Entry* e = _targets.find(target);
+    const Entry* e = entryOf(target);
     if (!e) return nullptr;
     for (Action* a : e->actions)
         if (a && a->getTag() == tag) return a;
@@ -193,7 +135,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const Entry* e = _targets.find(target);
+    const Entry* e = entryOf(target);
     if (!e) return 0;
     return static_cast<std::size_t>(
         std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
@@ -208,15 +150,15 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* e = _targets.find(target)) e->paused = true;
+    if (Entry* e = entryOf(target)) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Entry* e = _targets.find(target)) e->paused = false;
+    if (Entry* e = entryOf(target)) e->paused = false;
 }
 
 bool ActionManager::isTargetPaused(Node* target) const {
-    const Entry* e = _targets.find(target);
+    const Entry* e = entryOf(target);
     return e && e->paused;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/AddressIndex.h"
 #include "engine/base/Ref.h"
 #include "engine/base/SmallObjectPool.h"
 
@@ -82,26 +83,15 @@ private:
         bool retainedTarget = false;
         bool hasHoles = false; // listed in _holed
     };
-    // The entry of every target by address: open addressing in a flat table at most half
-    // full, so a lookup is a probe or two with no chain to follow.
-    class TargetIndex {
-    public:
-        Entry* find(const Node* target) const;
-        // The place of the target's entry, null when the target is new. It holds only
-        // until the next add or erase.
-        Entry*& findOrAdd(Node* target);
-        void erase(const Node* target);
-
-    private:
-        struct Slot {
-            Node* target = nullptr;
-            Entry* entry = nullptr;
-        };
-        std::size_t home(const Node* target) const;
-        void grow();
-        std::vector<Slot> _slots; // size a power of two, or empty
-        std::size_t _count = 0;
+    // The entry of every target by address.
+    struct TargetSlot {
+        Node* target = nullptr;
+        Entry* entry = nullptr;
     };
+    Entry* entryOf(const Node* target) const {
+        const TargetSlot* slot = _targets.find(target);
+        return slot ? slot->entry : nullptr;
+    }
 
     void removeSlot(Entry& e, std::size_t index);
     void compact();
@@ -111,7 +101,7 @@ private:
     // Entries stay where they are until compact(), which never runs during a step, so
     // the order list and a step can hold them by address.
     // Targets come and go by the dozen in a turn: their entries come from the pool.
-    TargetIndex _targets;
+    AddressIndex<TargetSlot> _targets;
     std::vector<Entry*> _order;         // targets in order of their first action; every entry is here
     std::vector<Entry*> _holed;         // entries with null slots, in order of the first removal
     int _updating = 0;                  // depth of update() calls

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/AddressIndex.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
@@ -112,29 +113,12 @@ private:
     // Every target the scheduler knows, by address: its entry, or, for a target with
     // nothing scheduled, the pause state an empty entry would keep (most nodes that leave
     // the stage schedule nothing, so they get no entry). A pause, a resume or a lookup is
-    // one probe. Open addressing; no allocation once grown. A slot's address holds only
-    // until the next add or erase.
-    class TargetIndex {
-    public:
-        struct Slot {
-            void* target = nullptr;
-            TargetEntry* entry = nullptr; // null: only a pause is recorded
-            bool paused = false;          // the recorded pause, while there is no entry
-        };
-        Slot* find(const void* target) const;
-        // A new slot has no entry and no pause.
-        Slot* findOrAdd(void* target, bool* added);
-        void erase(const void* target);
-        // The slot goes; later slots of its run may move into it.
-        void eraseSlot(Slot* slot);
-
-    private:
-        std::size_t home(const void* target) const;
-        void grow();
-        std::vector<Slot> _slots; // size a power of two, or empty
-        std::size_t _count = 0;
+    // one probe.
+    struct Slot {
+        void* target = nullptr;
+        TargetEntry* entry = nullptr; // null: only a pause is recorded
+        bool paused = false;          // the recorded pause, while there is no entry
     };
-    using Slot = TargetIndex::Slot;
 
     TargetEntry& entryFor(void* target, bool paused);
     TargetEntry* findEntry(const void* target) const;
@@ -152,7 +136,7 @@ private:
     // Entries are erased only when garbage is collected, never during a frame, so
     // timers, the update list and the index hold them by address.
     std::unordered_map<void*, TargetEntry> _targets;
-    TargetIndex _index; // a slot for each entry and for each pause without one
+    AddressIndex<Slot> _index; // a slot for each entry and for each pause without one
     // The scheduler owns its timers; the per-target lists point into this one.
     std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
     std::vector<TargetEntry*> _updateTargets;    // sorted by (priority, order) when not dirty

@@ -51,21 +51,14 @@ bool HitImageNumber::init(const char* prefix) {
 
 namespace {
 // A pooled sprite on no node, made to look as one new from frame would, else a new one.
-engine::Sprite* takeSprite(HitImageNumber::SpritePool* pool, engine::SpriteFrame* frame) {
-    while (pool && !pool->empty()) {
-        engine::RefPtr<engine::Sprite> sprite = std::move(pool->back());
-        pool->pop_back();
-        if (!sprite || sprite->getParent()) continue;
-        if (!sprite->getName().empty()) sprite->setName(std::string());
-        sprite->setOpacity(255);
-        sprite->setColor(engine::Color3B(255, 255, 255));
-        sprite->setSpriteFrame(frame);
-        // Kept alive by the pool's reference until the number holds it.
-        sprite->retain();
-        sprite->autorelease();
-        return sprite.get();
-    }
-    return engine::Sprite::createWithSpriteFrame(frame);
+engine::Sprite* takeSprite(SpritePool* pool, engine::SpriteFrame* frame) {
+    engine::Sprite* sprite = takePooledSprite(pool, [](const engine::Sprite&) { return true; });
+    if (!sprite) return engine::Sprite::createWithSpriteFrame(frame);
+    if (!sprite->getName().empty()) sprite->setName(std::string());
+    sprite->setOpacity(255);
+    sprite->setColor(engine::Color3B(255, 255, 255));
+    sprite->setSpriteFrame(frame);
+    return sprite;
 }
 } // namespace
 

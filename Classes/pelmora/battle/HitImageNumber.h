@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/zelklib/layer/NodeObject.h"
 #include "engine/base/Ref.h"
 
@@ -42,7 +43,7 @@ public:
 
     // Sprites of numbers taken down, for the numbers set up after them: the chain's guide
     // number is made again on every trace step.
-    using SpritePool = std::vector<engine::RefPtr<engine::Sprite>>;
+    using SpritePool = ::SpritePool;
     static constexpr std::size_t kSpritePoolLimit = 32;
     // The next setNumber takes its sprites from pool while it has any; nullptr makes new ones.
     void setSpritePool(SpritePool* pool) { _pool = pool; }

@@ -56,34 +56,21 @@ bool PuzzleHighlightLine::reuseWithPos(const std::string& image, const engine::V
 }
 
 namespace {
-// A pooled dot of the same picture that is on no other node, else a new one. A picture
-// loaded again is another texture, so a dot of the old one is let go.
-engine::Sprite* takeDot(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* texture) {
-    while (pool && !pool->empty()) {
-        engine::RefPtr<engine::Sprite> dot = std::move(pool->back());
-        pool->pop_back();
-        if (dot && dot->getTexture() == texture && !dot->getParent()) {
-            // Kept alive by the pool's reference until the line holds it.
-            dot->retain();
-            dot->autorelease();
-            return dot.get();
-        }
-    }
-    return engine::Sprite::createWithTexture(texture);
+// A pooled sprite of the picture as it is loaded now, else a new one made by make. A picture
+// loaded again is another texture, so a sprite of the old one is let go.
+template <class Make> engine::Sprite* takeOf(SpritePool* pool, engine::Texture2D* texture, Make make) {
+    if (engine::Sprite* pooled = takePooledSprite(
+            texture ? pool : nullptr, [&](const engine::Sprite& s) { return s.getTexture() == texture; }))
+        return pooled;
+    return make();
 }
 
-// A pooled end ball of texture, the ball picture as it is loaded now, else a new one.
-engine::Sprite* takeBall(PuzzleHighlightLine::DotPool* pool, engine::Texture2D* texture) {
-    while (texture && pool && !pool->empty()) {
-        engine::RefPtr<engine::Sprite> ball = std::move(pool->back());
-        pool->pop_back();
-        if (ball && ball->getTexture() == texture && !ball->getParent()) {
-            ball->retain();
-            ball->autorelease();
-            return ball.get();
-        }
-    }
-    return engine::Sprite::create(kEndBall);
+engine::Sprite* takeDot(SpritePool* pool, engine::Texture2D* texture) {
+    return takeOf(pool, texture, [&] { return engine::Sprite::createWithTexture(texture); });
+}
+
+engine::Sprite* takeBall(SpritePool* pool, engine::Texture2D* texture) {
+    return takeOf(pool, texture, [] { return engine::Sprite::create(kEndBall); });
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/zelklib/node/GameObject.h"
 #include "engine/base/Ref.h"
 
@@ -27,7 +28,7 @@ public:
                       const engine::Vec2& endMatrix);
     // Dots of lines taken down, for the lines set up after them: a chain builds and tears
     // down a line on every step.
-    using DotPool = std::vector<engine::RefPtr<engine::Sprite>>;
+    using DotPool = ::SpritePool;
     static constexpr std::size_t kDotPoolLimit = 512;
 
     // Takes dots from pool when it has ones of this line's picture, and end balls from
