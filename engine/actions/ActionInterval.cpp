@@ -318,7 +318,7 @@ void Spawn::update(float t) {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         FiniteTimeAction* a = _slots[i].action;
         const double d = _slots[i].duration;
-        if (outside && d > 0.0 && _slots[i].duration == _duration) {
+        if (outside && d > 0.0 && d == _duration) {
             // The longest actions follow an overshooting ease past their ends.
             if (_slots[i].finished) {
                 a->setTarget(_target);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,17 @@ struct Kind {
     const char* framePrefix; // frames are "<prefix>NN.png", the number at least two digits
     int frames;
 };
+constexpr Kind kKinds[] = {
+    {"questclear_effect_01", "questclear_effect_01_", 30},
+    {"questclear_effect_02", "questclear_effect_02_", 51},
+    {"q008_puzzle", "q008_puzzle_", 20},
+    {"50_aef_zangeki_L", "aef_zangeki_L_", 12},
+    {"55_aef_dageki_L", "aef_dageki_L_", 11},
+    {"hiteffect", "hiteffect_", 10},
+};
+constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 const Kind* kindOf(int kind) {
-    static const Kind kinds[] = {
-        {"questclear_effect_01", "questclear_effect_01_", 30},
-        {"questclear_effect_02", "questclear_effect_02_", 51},
-        {"q008_puzzle", "q008_puzzle_", 20},
-        {"50_aef_zangeki_L", "aef_zangeki_L_", 12},
-        {"55_aef_dageki_L", "aef_dageki_L_", 11},
-        {"hiteffect", "hiteffect_", 10},
-    };
-    return (kind >= 1 && kind <= 6) ? &kinds[kind - 1] : nullptr;
+    return (kind >= 1 && kind <= kKindCount) ? &kKinds[kind - 1] : nullptr;
 }
 } // namespace
 
@@ -52,8 +54,6 @@ std::string EffectObject::getEffectPlistName(int kind) {
 }
 
 namespace {
-constexpr int kKinds = 6;
-
 // The names of each kind's frames and sheet, made once: every burst asks for all of them, and
 // most are too long for a string's own buffer.
 struct KindNames {
@@ -61,9 +61,9 @@ struct KindNames {
     std::string plist;
 };
 const KindNames* namesOf(int kind) {
-    static const std::array<KindNames, kKinds> names = [] {
-        std::array<KindNames, kKinds> all;
-        for (int k = 1; k <= kKinds; ++k) {
+    static const std::array<KindNames, kKindCount> names = [] {
+        std::array<KindNames, kKindCount> all;
+        for (int k = 1; k <= kKindCount; ++k) {
             KindNames& n = all[static_cast<std::size_t>(k - 1)];
             for (int i = 1; i <= kindOf(k)->frames; ++i)
                 n.frames.push_back(EffectObject::getEffectName(k, i));

@@ -514,7 +514,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
     const std::size_t size = colours.size();
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
-    std::vector<int>& root = _scratchStack;
+    std::vector<int>& root = _scratchRoot;
     root.assign(size, -1);
     auto rootOf = [&root](int cell) {
         while (root[static_cast<std::size_t>(cell)] != cell) {

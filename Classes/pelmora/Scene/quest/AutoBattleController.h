@@ -165,7 +165,7 @@ private:
     mutable std::vector<CellNeighbours> _neighbourTable;
     // Buffers of the group search, kept between moves so that a move allocates no tables.
     mutable std::vector<int> _scratchColours;
-    mutable std::vector<int> _scratchStack;
+    mutable std::vector<int> _scratchRoot; // each cell's way to its set's lowest cell
     mutable std::vector<int> _scratchGroupOf;
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;

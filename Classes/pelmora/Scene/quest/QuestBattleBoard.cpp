@@ -149,6 +149,13 @@ ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(int recoveryPiece
     return getRandomPeaceLib(recoveryPiecesOnBoard);
 }
 
+ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const {
+    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
+    if (!_config) return nullptr;
+    const int type = _config->getPeaceTypeWithWeights(weights);
+    return type < 0 ? nullptr : getNormalPeaceLib(type);
+}
+
 // ---- pieces ----
 
 namespace {
@@ -439,16 +446,11 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
         total += static_cast<std::size_t>(std::max(count, 0));
     cells.reserve(total);
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
-    // What getRandomPeaceLibWithHideoutPiece draws, with the chances worked out once: nothing
-    // in the refill changes them.
+    // The chances are worked out once: nothing in the refill changes them.
     const std::vector<float> weights =
         _config ? _config->getPanelWeights(recoveryCount) : std::vector<float>();
     for (const questboard::Cell& cell : cells) {
-        ConfigPeaceLib* lib = getHideoutPieceLib();
-        if (!lib && _config) {
-            const int type = _config->getPeaceTypeWithWeights(weights);
-            lib = type < 0 ? nullptr : getNormalPeaceLib(type);
-        }
+        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(weights);
         if (!lib) continue;
         PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
         if (!piece) continue;
