@@ -30,8 +30,10 @@ TEST(BackgroundWriterThreadTest, JobsRunInOrderOffTheCallerAndFreeWhatTheyHoldTh
     std::thread::id ranOn, freedOn;
     for (int i = 0; i < 200; ++i)
         BackgroundWriter::post([&order, i] { order.push_back(i); });
-    BackgroundWriter::post(
-        [&ranOn, w = std::make_unique<Witness>(Witness{&freedOn})] { ranOn = std::this_thread::get_id(); });
+    // Made in place: a temporary copy would be freed here, on this thread, beside the job.
+    BackgroundWriter::post([&ranOn, w = std::unique_ptr<Witness>(new Witness{&freedOn})] {
+        ranOn = std::this_thread::get_id();
+    });
     BackgroundWriter::waitUntilDone();
     ASSERT_EQ(order.size(), 200u);
     for (int i = 0; i < 200; ++i)
