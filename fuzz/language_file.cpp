@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/startup/CCINIParser.h"
+#include "Classes/pelmora/base/CCINIParser.h"
 #include "engine/base/Ref.h"
 #include "fuzz/support/FuzzSupport.h"
 

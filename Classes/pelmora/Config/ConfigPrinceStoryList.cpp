@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 

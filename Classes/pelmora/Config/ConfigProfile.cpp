@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 namespace {
 ConfigBirthDay* s_birthDay = nullptr;

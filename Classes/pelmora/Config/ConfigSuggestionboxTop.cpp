@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 
-#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 namespace {

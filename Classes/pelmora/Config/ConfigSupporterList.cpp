@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 
 ConfigSupporterList* ConfigSupporterList::s_instance = nullptr;

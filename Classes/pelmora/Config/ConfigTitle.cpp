@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Config/ConfigTitle.h"
 
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/platform/FileUtils.h"
 

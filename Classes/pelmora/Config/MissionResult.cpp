@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "engine/base/Log.h"
 
 namespace {

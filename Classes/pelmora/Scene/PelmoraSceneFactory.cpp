@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "engine/scene/Layer.h"
 
 namespace {

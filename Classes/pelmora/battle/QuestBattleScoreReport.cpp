@@ -1,12 +1,12 @@
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 
 #include <cstdio>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"

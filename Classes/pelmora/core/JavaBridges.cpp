@@ -1,6 +1,6 @@
 #include "Classes/pelmora/core/JavaBridges.h"
 
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "engine/platform/jni/JniEntryPoints.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/renderer/GLConstants.h"

@@ -1,9 +1,12 @@
 // Reward objects: the object-type table of pictures, names, units and box pictures.
 #include <set>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
-#include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
@@ -12,10 +15,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 namespace {
 std::string lang(const char* id) {

@@ -1,7 +1,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "engine/2d/BMFontConfiguration.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/SpriteFrameCache.h"

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/data/MDateActivationCondition.h"
 
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
-#include "Classes/pelmora/logic/DateUtil.h"
 
 namespace {
 

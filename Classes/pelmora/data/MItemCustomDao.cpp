@@ -1,8 +1,8 @@
 #include "Classes/pelmora/data/MItemCustomDao.h"
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 std::vector<MItem> MItemCustomDao::selectByItemType(int itemType) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -3,7 +3,7 @@
 // switches the system to additive blending, so the blend the layout file gives stays.
 #include <cstring>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/layout/WidgetLoaders.h"
 

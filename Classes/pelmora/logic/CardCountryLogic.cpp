@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 std::string CardCountryLogic::getCountryNameAndRoleText(const MCardCountry& country) {
     CCINIParserManager* texts = CCINIParserManager::getInstance();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Log.h"
 
 namespace {

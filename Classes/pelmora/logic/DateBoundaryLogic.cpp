@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
@@ -17,7 +18,6 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

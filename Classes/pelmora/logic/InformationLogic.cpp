@@ -1,6 +1,6 @@
 #include "Classes/pelmora/logic/InformationLogic.h"
 
-#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 
 bool InformationLogic::needNewBadge(std::int64_t displayDate) {

@@ -5,7 +5,11 @@
 #include <ctime>
 #include <set>
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -23,11 +27,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 
 int MemopiStatusLogic::calcRelationShipValue(int value, int percent) {
     // The product is taken in 64 bits so an odd setting cannot overflow it.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 
 int MissionLogic::getRemainTime(long endTime) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 namespace {
 constexpr int kLastYear = 2037 - 1900;

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -10,7 +11,6 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 
 std::int64_t RecoveryLogic::calcRecovery(int& current, std::int64_t& carryMs, std::int64_t& lastTime, int max,
                                          std::int64_t intervalMs, int amount) {

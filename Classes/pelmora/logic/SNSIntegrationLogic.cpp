@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 bool SNSIntegrationLogic::isValidSnsReward() {
     const ConfigChangeDeviceStatus* status = ConfigChangeDeviceStatus::getInstance();

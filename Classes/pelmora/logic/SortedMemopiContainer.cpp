@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
@@ -15,7 +16,6 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/sdk/RoleReportData.h"
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 // A player with no rows yet gets the tables' empty records: empty names and zeros.
 RoleAccountValues RoleReportData::accountValues(long accountId) {

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"

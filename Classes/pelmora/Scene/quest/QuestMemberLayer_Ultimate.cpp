@@ -2,8 +2,8 @@
 
 #include <ctime>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 int QuestMemberLayer_Ultimate::dayIndexAt(std::int64_t unixTime, int dayStartHour) {
     const std::time_t t = static_cast<std::time_t>(unixTime);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/layout/StockLoaders.h"
 
 namespace engine {

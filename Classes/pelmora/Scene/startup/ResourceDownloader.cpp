@@ -1,5 +1,5 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +9,13 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigResourceDownloadStatus.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/PrinceResController.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 std::vector<MAreaGroup> MAreaGroupCustomDao::selectByWorldId(int worldId, bool includeEvents) {
     std::vector<MAreaGroup> out;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
 
 std::vector<MDetailMapEffect> MDetailMapEffectCustomDao::selectByAreaGroupIdAndDate(std::int64_t areaGroupId,
                                                                                     std::int64_t time) {

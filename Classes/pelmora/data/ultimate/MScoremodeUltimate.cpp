@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/common/AbstractPrinceNameSelectItem.h"
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"

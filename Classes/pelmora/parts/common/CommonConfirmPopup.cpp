@@ -1,10 +1,10 @@
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"

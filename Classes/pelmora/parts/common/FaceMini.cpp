@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/FaceStatusLine.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Sprite.h"
 
 void FaceMini::onExit() {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 namespace facestatus {

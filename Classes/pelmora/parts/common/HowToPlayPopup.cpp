@@ -4,8 +4,8 @@
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"

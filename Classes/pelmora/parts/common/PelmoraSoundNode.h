@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
 class PelmoraSoundNode : public CoreCCBNode {

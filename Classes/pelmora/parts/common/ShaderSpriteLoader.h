@@ -5,7 +5,7 @@
 // onColor. Every other property, and a three-byte "color", keeps the handling of Base.
 #include <string>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "engine/base/Log.h"
 

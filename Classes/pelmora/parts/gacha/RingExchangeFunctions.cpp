@@ -1,7 +1,7 @@
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 std::string RingExchangeFunctions::getActionLabel(GameObjectType type, long id) {
     const bool prince = type == GameObjectType::PrinceStyle ||

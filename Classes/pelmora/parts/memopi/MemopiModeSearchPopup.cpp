@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -12,7 +13,6 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillCustomDao.h"
@@ -12,7 +13,6 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"

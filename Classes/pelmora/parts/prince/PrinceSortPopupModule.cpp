@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -10,7 +11,6 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
 
 PrinceSortPopupModule* PrinceSortPopupModule::installOn(PelmoraCoreLayer* layer) {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -12,7 +13,6 @@
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 
 namespace {
 constexpr int kObjectTypeMemoryPiece = 16;

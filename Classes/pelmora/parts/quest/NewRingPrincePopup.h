@@ -3,7 +3,7 @@
 // It only reports which button was pressed; the quest list decides what follows.
 #include <functional>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
 class NewRingPrincePopup : public PelmoraPopupBase {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/scene/Layer.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
 class QuestContinueConfirmPopup : public PelmoraPopupBase {

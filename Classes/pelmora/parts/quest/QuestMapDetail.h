@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/quest/MArea.h"
 #include "Classes/pelmora/data/quest/MAreaEffect.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffect.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearance.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatus.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"

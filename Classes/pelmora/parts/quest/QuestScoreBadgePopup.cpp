@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"

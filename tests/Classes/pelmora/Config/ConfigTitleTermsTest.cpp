@@ -3,7 +3,7 @@
 
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
-#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 

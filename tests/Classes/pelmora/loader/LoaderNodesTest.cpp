@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"

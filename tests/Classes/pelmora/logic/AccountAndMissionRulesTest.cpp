@@ -5,14 +5,14 @@
 #include <ctime>
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/pelmora/logic/MissionLogic.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
@@ -11,7 +12,6 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Ref.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MPhotoBackgroundDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {

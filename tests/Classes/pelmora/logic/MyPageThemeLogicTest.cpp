@@ -6,10 +6,10 @@
 #include <ctime>
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/logic/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Node.h"

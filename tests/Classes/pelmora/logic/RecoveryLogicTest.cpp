@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 
 namespace {
 constexpr std::int64_t kNow = 1800000000;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 

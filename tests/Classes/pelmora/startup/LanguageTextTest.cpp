@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Classes/pelmora/startup/CCINIParser.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParser.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 
 MemberReplaceLayerParameter* MemberReplaceLayerParameter::create(int houseId, int tab) {
     auto* parameter = new MemberReplaceLayerParameter();

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

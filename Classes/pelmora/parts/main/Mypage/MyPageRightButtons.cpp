@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/logic/DateUtil.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

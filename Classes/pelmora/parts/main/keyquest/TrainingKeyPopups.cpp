@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItem.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"

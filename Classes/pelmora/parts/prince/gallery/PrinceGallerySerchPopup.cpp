@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"

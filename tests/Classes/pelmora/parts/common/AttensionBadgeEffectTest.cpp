@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"

@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"

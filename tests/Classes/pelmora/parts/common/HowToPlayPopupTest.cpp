@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"

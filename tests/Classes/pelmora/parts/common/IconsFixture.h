@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -20,8 +22,6 @@
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "engine/scene/SceneDump.h"
 #include "middleware/CriAtomEx.h"

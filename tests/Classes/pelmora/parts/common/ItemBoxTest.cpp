@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"

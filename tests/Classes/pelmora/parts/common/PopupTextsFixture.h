@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 class PopupTextsFixture : public PartsFixture {

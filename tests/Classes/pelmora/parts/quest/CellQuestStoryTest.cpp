@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Ref.h"
 
 namespace {

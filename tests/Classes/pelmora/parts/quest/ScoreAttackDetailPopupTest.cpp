@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/FileUtils.h"

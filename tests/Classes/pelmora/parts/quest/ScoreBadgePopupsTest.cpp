@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -15,7 +16,6 @@
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "engine/2d/Label.h"

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"

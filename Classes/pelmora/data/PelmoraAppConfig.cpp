@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 
 #include <cstdio>
 #include <cstdlib>

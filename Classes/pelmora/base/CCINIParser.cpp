@@ -1,4 +1,4 @@
-#include "Classes/pelmora/startup/CCINIParser.h"
+#include "Classes/pelmora/base/CCINIParser.h"
 
 #include <cstdlib>
 #include <cstring>

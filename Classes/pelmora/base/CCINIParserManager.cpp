@@ -1,8 +1,8 @@
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 
 #include <cstdarg>
 
-#include "Classes/pelmora/startup/CCINIParser.h"
+#include "Classes/pelmora/base/CCINIParser.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 
 #include <cstdio>
 #include <ctime>

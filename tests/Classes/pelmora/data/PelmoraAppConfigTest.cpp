@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 
 #include <cstdio>
 #include <cstring>

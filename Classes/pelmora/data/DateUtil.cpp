@@ -1,12 +1,12 @@
-#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 
 #include <ctime>
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
-#include "Classes/pelmora/logic/PelmoraAppConfig.h"
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 
 namespace {
 std::int64_t parseLocal(const std::string& text, const char* fmt) {

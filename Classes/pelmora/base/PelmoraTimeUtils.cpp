@@ -1,11 +1,11 @@
-#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 
 std::vector<std::string> PelmoraTimeUtils::componentsSeparatedByString(const std::string& text,
                                                                        const std::string& separator) {
