@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigAppVoice* s_instance = nullptr;
@@ -24,12 +24,12 @@ ConfigAppVoice::~ConfigAppVoice() = default;
 void ConfigAppVoice::setup(const engine::ValueMap& map) {
     auto it = map.find("voiceList");
     if (it == map.end()) return;
-    voiceList = PartsBaseObj::getDataMap(map, "voiceList");
+    voiceList = PartsBaseReader::getDataMap(map, "voiceList");
 }
 
 std::vector<std::string> ConfigAppVoice::getVoiceList(const std::string& name) const {
     std::vector<std::string> out;
-    for (const engine::Value& cue : PartsBaseObj::getDataVec(voiceList, name))
+    for (const engine::Value& cue : PartsBaseReader::getDataVec(voiceList, name))
         out.push_back(cue.asString());
     return out;
 }

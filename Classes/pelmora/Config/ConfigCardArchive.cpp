@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigCardReleaseInfo* s_releaseInfo = nullptr;
@@ -33,7 +33,7 @@ bool ConfigCardReleaseInfo::request() {
 }
 
 void ConfigCardReleaseInfo::setup(const engine::ValueMap& reply) {
-    PartsBaseObj::dispValueMap(reply);
+    PartsBaseReader::dispValueMap(reply);
     auto result = reply.find("result");
     if (result == reply.end()) return; // the previous list stays
     nonReleaseCardIds.clear();
@@ -59,13 +59,13 @@ engine::ValueMap ConfigCardArchiveInfo::putBack() {
 }
 
 void ConfigCardArchiveInfo::setup(const engine::ValueMap& reply) {
-    PartsBaseObj::dispValueMap(reply);
-    if (PartsBaseObj::getDataInt(reply, "status") != 0) return;
-    for (const engine::Value& entry : PartsBaseObj::getDataVec(reply, "result")) {
+    PartsBaseReader::dispValueMap(reply);
+    if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    for (const engine::Value& entry : PartsBaseReader::getDataVec(reply, "result")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& card = entry.asValueMap();
-        auto& types = voiceEnableMap[PartsBaseObj::getDataLL(card, "cardId")];
-        for (const auto& [key, value] : PartsBaseObj::getDataMap(card, "voiceEnableMap"))
+        auto& types = voiceEnableMap[PartsBaseReader::getDataLL(card, "cardId")];
+        for (const auto& [key, value] : PartsBaseReader::getDataMap(card, "voiceEnableMap"))
             types[static_cast<CardVoiceType>(static_cast<int>(leadingInteger(key)))] = value.asBool();
     }
 }

@@ -5,12 +5,12 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -41,20 +41,20 @@ engine::ValueMap ConfigCardMaterial::putBack() {
     for (std::int64_t id : cardIds)
         ids.emplace_back(std::to_string(static_cast<long long>(id)));
     engine::ValueMap body{{"cardIds", engine::Value(std::move(ids))}};
-    PartsBaseObj::dispValueMap(body);
+    PartsBaseReader::dispValueMap(body);
     return body;
 }
 
 void ConfigCardMaterial::setup(const engine::ValueMap& reply) {
-    PartsBaseObj::dispValueMap(reply);
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
-    for (const engine::Value& row : PartsBaseObj::getDataVec(result, "updateList")) {
+    PartsBaseReader::dispValueMap(reply);
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
+    for (const engine::Value& row : PartsBaseReader::getDataVec(result, "updateList")) {
         if (row.getType() != engine::Value::Type::MAP) continue;
         TUserCard card;
         card.setup(row.asValueMap());
         TUserCardDao::updateEntity(card);
     }
-    for (const engine::Value& row : PartsBaseObj::getDataVec(result, "deleteList")) {
+    for (const engine::Value& row : PartsBaseReader::getDataVec(result, "deleteList")) {
         if (row.getType() != engine::Value::Type::MAP) continue;
         TUserCard card;
         card.setup(row.asValueMap());
@@ -86,38 +86,38 @@ engine::ValueMap ConfigCardEnhance::putBack() {
     engine::ValueMap body{
         {"baseCardId", engine::Value(std::to_string(static_cast<long long>(baseUserCardId)))},
         {"matCountList", engine::Value(std::move(counts))}};
-    PartsBaseObj::dispValueMap(body);
+    PartsBaseReader::dispValueMap(body);
     return body;
 }
 
 void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
-    PartsBaseObj::dispValueMap(reply);
+    PartsBaseReader::dispValueMap(reply);
     result = Result();
-    const engine::ValueMap& res = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& res = PartsBaseReader::getDataMap(reply, "result");
     if (res.empty()) return;
 
-    const engine::ValueMap& card = PartsBaseObj::getDataMap(res, "card");
+    const engine::ValueMap& card = PartsBaseReader::getDataMap(res, "card");
     result.cardData = card;
-    TUserCard base = TUserCardDao::selectById(PartsBaseObj::getDataLL(card, "userCardId"));
-    base.hp = PartsBaseObj::getDataInt(card, "afterHp");
-    base.attackPoint = PartsBaseObj::getDataInt(card, "afterAttack");
-    base.recoveryPoint = PartsBaseObj::getDataInt(card, "afterHeal");
-    base.maxCardLevel = PartsBaseObj::getDataInt(card, "afterMaxLevel");
-    base.totalExp = PartsBaseObj::getDataInt(card, "afterExp");
-    base.cardLevel = PartsBaseObj::getDataInt(card, "afterLevel");
-    base.saleGold = PartsBaseObj::getDataInt(card, "afterSaleGold");
-    result.isLimitBreak = PartsBaseObj::getDataInt(card, "isLimitBreak") == 1;
+    TUserCard base = TUserCardDao::selectById(PartsBaseReader::getDataLL(card, "userCardId"));
+    base.hp = PartsBaseReader::getDataInt(card, "afterHp");
+    base.attackPoint = PartsBaseReader::getDataInt(card, "afterAttack");
+    base.recoveryPoint = PartsBaseReader::getDataInt(card, "afterHeal");
+    base.maxCardLevel = PartsBaseReader::getDataInt(card, "afterMaxLevel");
+    base.totalExp = PartsBaseReader::getDataInt(card, "afterExp");
+    base.cardLevel = PartsBaseReader::getDataInt(card, "afterLevel");
+    base.saleGold = PartsBaseReader::getDataInt(card, "afterSaleGold");
+    result.isLimitBreak = PartsBaseReader::getDataInt(card, "isLimitBreak") == 1;
     if (result.isLimitBreak) {
-        base.maxCardLevel = PartsBaseObj::getDataInt(card, "afterMaxLevel");
-        base.limitBreakCount = PartsBaseObj::getDataInt(card, "afterLimitBreakCount");
+        base.maxCardLevel = PartsBaseReader::getDataInt(card, "afterMaxLevel");
+        base.limitBreakCount = PartsBaseReader::getDataInt(card, "afterLimitBreakCount");
     }
-    for (const engine::Value& up : PartsBaseObj::getDataVec(card, "skillLevelUpList")) {
+    for (const engine::Value& up : PartsBaseReader::getDataVec(card, "skillLevelUpList")) {
         if (up.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = up.asValueMap();
-        const std::int64_t skillId = PartsBaseObj::getDataLL(entry, "skillId");
+        const std::int64_t skillId = PartsBaseReader::getDataLL(entry, "skillId");
         for (TUserCardSkill& skill : base.skillJson) {
             if (skill.skillId != skillId) continue;
-            const int after = PartsBaseObj::getDataInt(entry, "afterSkillLevel");
+            const int after = PartsBaseReader::getDataInt(entry, "afterSkillLevel");
             if (skill.skillLevel < after) result.isSkillLevelUp = true;
             skill.skillLevel = after;
             break;
@@ -132,7 +132,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
             const engine::ValueMap* first = nullptr;
             for (const engine::Value& row : removeList->second.asValueVector()) {
                 if (row.getType() == engine::Value::Type::MAP &&
-                    PartsBaseObj::getDataLL(row.asValueMap(), "userCardId") == id) {
+                    PartsBaseReader::getDataLL(row.asValueMap(), "userCardId") == id) {
                     first = &row.asValueMap();
                     break;
                 }
@@ -147,17 +147,17 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
         }
     }
 
-    result.successType = PartsBaseObj::getDataInt(res, "successType");
+    result.successType = PartsBaseReader::getDataInt(res, "successType");
     const auto accountId = PlatformUtils::getAccountId<long long>();
     TAccount account = TAccountDao::selectById(accountId);
     account.accountId = accountId; // a missing row must not be written under the null row's id
-    account.gold = PartsBaseObj::getDataLL(res, "gold");
+    account.gold = PartsBaseReader::getDataLL(res, "gold");
     TAccountDao::updateEntity(account);
     materialUserCardIds.clear();
     baseUserCardId = 0;
 
     // The account's story row ("storyStatus") waits for TStoryStatusDao (story tables).
-    const engine::ValueMap& storyStatus = PartsBaseObj::getDataMap(res, "userCardStoryStatus");
+    const engine::ValueMap& storyStatus = PartsBaseReader::getDataMap(res, "userCardStoryStatus");
     if (!storyStatus.empty()) {
         TUserCardStoryStatus story;
         story.setup(storyStatus);
@@ -165,7 +165,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
         story.accountId = accountId;
         TUserCardStoryStatusDao::updateEntity(story);
     }
-    if (PartsBaseObj::getDataBool(res, "isNewOpenConditionUserCardStory")) result.isNewStory = true;
+    if (PartsBaseReader::getDataBool(res, "isNewOpenConditionUserCardStory")) result.isNewStory = true;
 }
 
 // --- the kept selection ---

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigChangeDeviceStatus* s_instance = nullptr;
@@ -18,14 +18,14 @@ void ConfigChangeDeviceStatus::destroyInstance() {
 
 void ConfigChangeDeviceStatus::setup(const engine::ValueMap& reply) {
     if (getResultCode() != 0) return;
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
-    isActivateIntegrate = PartsBaseObj::getDataBool(result, "isActivateIntegrate");
-    isReceiveReward = PartsBaseObj::getDataBool(result, "isReceiveReward");
-    isActivatePassword = PartsBaseObj::getDataBool(result, "isActivatePassword");
-    integrateSnsName = PartsBaseObj::getDataStr(result, "integrateSnsName");
-    code = PartsBaseObj::getDataInt(result, "code");
-    setupSNSReward(PartsBaseObj::getDataVec(result, "integrateSnsRewardDtoList"));
+    isActivateIntegrate = PartsBaseReader::getDataBool(result, "isActivateIntegrate");
+    isReceiveReward = PartsBaseReader::getDataBool(result, "isReceiveReward");
+    isActivatePassword = PartsBaseReader::getDataBool(result, "isActivatePassword");
+    integrateSnsName = PartsBaseReader::getDataStr(result, "integrateSnsName");
+    code = PartsBaseReader::getDataInt(result, "code");
+    setupSNSReward(PartsBaseReader::getDataVec(result, "integrateSnsRewardDtoList"));
 }
 
 void ConfigChangeDeviceStatus::setupSNSReward(const engine::ValueVector& list) {
@@ -33,7 +33,7 @@ void ConfigChangeDeviceStatus::setupSNSReward(const engine::ValueVector& list) {
     snsReward = SnsReward{};
     if (list.empty() || list.front().getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& first = list.front().asValueMap();
-    snsReward.objectType = PartsBaseObj::getDataInt(first, "o");
-    snsReward.count = PartsBaseObj::getDataInt(first, "c");
-    snsReward.objectId = PartsBaseObj::getDataLL(first, "i");
+    snsReward.objectType = PartsBaseReader::getDataInt(first, "o");
+    snsReward.count = PartsBaseReader::getDataInt(first, "c");
+    snsReward.objectId = PartsBaseReader::getDataLL(first, "i");
 }

@@ -1,17 +1,17 @@
 #include "Classes/pelmora/Config/ConfigCompensation.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigCompensation* s_instance = nullptr;
 }
 
 void CompensationDto::setup(const engine::ValueMap& map) {
-    presentTitle = PartsBaseObj::getDataStr(map, "presentTitle");
-    presentMessage = PartsBaseObj::getDataStr(map, "presentMessage");
-    objectType = PartsBaseObj::getDataInt(map, "objectType");
-    objectId = PartsBaseObj::getDataLL(map, "objectId");
-    amount = PartsBaseObj::getDataInt(map, "amount");
+    presentTitle = PartsBaseReader::getDataStr(map, "presentTitle");
+    presentMessage = PartsBaseReader::getDataStr(map, "presentMessage");
+    objectType = PartsBaseReader::getDataInt(map, "objectType");
+    objectId = PartsBaseReader::getDataLL(map, "objectId");
+    amount = PartsBaseReader::getDataInt(map, "amount");
 }
 
 ConfigCompensation* ConfigCompensation::getInstance() {
@@ -27,7 +27,7 @@ void ConfigCompensation::destroyInstance() {
 ConfigCompensation::~ConfigCompensation() = default;
 
 void ConfigCompensation::setup(const engine::ValueMap& map) {
-    for (const engine::Value& entry : PartsBaseObj::getDataVec(map, "compensationDtoList")) {
+    for (const engine::Value& entry : PartsBaseReader::getDataVec(map, "compensationDtoList")) {
         CompensationDto dto;
         if (entry.getType() == engine::Value::Type::MAP) dto.setup(entry.asValueMap());
         compensationQueue.push_back(std::move(dto));

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 void ConfigFriendActionBase::setup(const engine::ValueMap& reply) {
-    resultCode = PartsBaseObj::getDataInt(reply, "status");
+    resultCode = PartsBaseReader::getDataInt(reply, "status");
 }
 
 engine::ValueMap ConfigFriendActionBase::putBack() {

@@ -5,19 +5,19 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 ConfigFriendList::~ConfigFriendList() = default;
 
 void ConfigFriendList::readAccount(FriendData& data, const engine::ValueMap& map) {
-    data.accountId = PartsBaseObj::getDataLL(map, "accountId");
-    data.nickName = PartsBaseObj::getDataStr(map, "nickName");
-    data.rank = PartsBaseObj::getDataInt(map, "rank");
-    data.message = PartsBaseObj::getDataStr(map, "message");
-    data.lastPlayTime = PartsBaseObj::getDataStr(map, "lastPlayTime");
-    data.isLeaderLimitBreakMax = PartsBaseObj::getDataBool(map, "isLeaderLimitBreakMax");
-    data.isLove = PartsBaseObj::getDataBool(map, "isLove");
-    data.dearnessLevel = PartsBaseObj::getDataInt(map, "dearnessLevel");
+    data.accountId = PartsBaseReader::getDataLL(map, "accountId");
+    data.nickName = PartsBaseReader::getDataStr(map, "nickName");
+    data.rank = PartsBaseReader::getDataInt(map, "rank");
+    data.message = PartsBaseReader::getDataStr(map, "message");
+    data.lastPlayTime = PartsBaseReader::getDataStr(map, "lastPlayTime");
+    data.isLeaderLimitBreakMax = PartsBaseReader::getDataBool(map, "isLeaderLimitBreakMax");
+    data.isLove = PartsBaseReader::getDataBool(map, "isLove");
+    data.dearnessLevel = PartsBaseReader::getDataInt(map, "dearnessLevel");
 }
 
 void ConfigFriendList::clearLists() {
@@ -36,7 +36,7 @@ bool ConfigFriendList::init() {
 
 void ConfigFriendList::setup(const engine::ValueMap& reply) {
     clearLists();
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     auto readEntries = [this](const engine::ValueVector& list, int type, std::vector<FriendData>& into) {
         for (const engine::Value& v : list) {
             if (v.getType() != engine::Value::Type::MAP) continue;
@@ -44,9 +44,9 @@ void ConfigFriendList::setup(const engine::ValueMap& reply) {
             FriendData data;
             readAccount(data, map);
             data.friendType = type;
-            const engine::ValueMap& card = PartsBaseObj::getDataMap(map, "card");
+            const engine::ValueMap& card = PartsBaseReader::getDataMap(map, "card");
             if (!card.empty()) data.card.setup(card);
-            const engine::ValueMap& support = PartsBaseObj::getDataMap(map, "supportInfo");
+            const engine::ValueMap& support = PartsBaseReader::getDataMap(map, "supportInfo");
             if (!support.empty()) {
                 data.supportInfo = std::make_shared<ConfigSupporter>();
                 data.supportInfo->setup(support);
@@ -56,16 +56,17 @@ void ConfigFriendList::setup(const engine::ValueMap& reply) {
             allList.push_back(std::move(data));
         }
     };
-    readEntries(PartsBaseObj::getDataVec(result, "friendList"), FriendData::FRIEND_TYPE_FRIEND, friendList);
-    readEntries(PartsBaseObj::getDataVec(result, "receivedList"), FriendData::FRIEND_TYPE_RECEIVED,
+    readEntries(PartsBaseReader::getDataVec(result, "friendList"), FriendData::FRIEND_TYPE_FRIEND,
+                friendList);
+    readEntries(PartsBaseReader::getDataVec(result, "receivedList"), FriendData::FRIEND_TYPE_RECEIVED,
                 receivedList);
 
-    CNUserDefault::setIntegerForKey(kReceiveSwitchKey, PartsBaseObj::getDataInt(result, "receiveSwitch"));
+    CNUserDefault::setIntegerForKey(kReceiveSwitchKey, PartsBaseReader::getDataInt(result, "receiveSwitch"));
 
-    const engine::ValueMap& setting = PartsBaseObj::getDataMap(result, "setting");
+    const engine::ValueMap& setting = PartsBaseReader::getDataMap(result, "setting");
     FriendData settings;
-    settings.maxFriend = PartsBaseObj::getDataInt(setting, "maxFriend");
-    settings.maxMessageCount = PartsBaseObj::getDataInt(setting, "maxMessageCount");
+    settings.maxFriend = PartsBaseReader::getDataInt(setting, "maxFriend");
+    settings.maxMessageCount = PartsBaseReader::getDataInt(setting, "maxMessageCount");
     settings.friendType = FriendData::FRIEND_TYPE_SETTING;
 
     ConfigMypage::getInstance()->friendReceivedCount = getFriendUnApprovedCount();

@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigFriendList.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 ConfigFriendSearch::~ConfigFriendSearch() = default;
 
@@ -11,9 +11,9 @@ engine::ValueMap ConfigFriendSearch::putBack() {
 }
 
 int ConfigFriendSearch::setFriendType(const engine::ValueMap& map) {
-    if (PartsBaseObj::getDataBool(map, "isFriend"))
+    if (PartsBaseReader::getDataBool(map, "isFriend"))
         result.friendType = FriendData::FRIEND_TYPE_FRIEND;
-    else if (PartsBaseObj::getDataBool(map, "isRequested"))
+    else if (PartsBaseReader::getDataBool(map, "isRequested"))
         result.friendType = FriendData::FRIEND_TYPE_RECEIVED;
     else
         result.friendType = FriendData::FRIEND_TYPE_NONE;
@@ -22,16 +22,16 @@ int ConfigFriendSearch::setFriendType(const engine::ValueMap& map) {
 
 void ConfigFriendSearch::setup(const engine::ValueMap& reply) {
     result = FriendData{};
-    resultCode = PartsBaseObj::getDataInt(reply, "status");
+    resultCode = PartsBaseReader::getDataInt(reply, "status");
     if (resultCode != 0) return;
-    const engine::ValueMap& map = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& map = PartsBaseReader::getDataMap(reply, "result");
     ConfigFriendList::readAccount(result, map);
     setFriendType(map);
-    const engine::ValueMap& support = PartsBaseObj::getDataMap(map, "supportInfo");
+    const engine::ValueMap& support = PartsBaseReader::getDataMap(map, "supportInfo");
     if (!support.empty()) {
         if (!result.supportInfo) result.supportInfo = std::make_shared<ConfigSupporter>();
         result.supportInfo->setup(support);
     }
-    const engine::ValueMap& card = PartsBaseObj::getDataMap(map, "card");
+    const engine::ValueMap& card = PartsBaseReader::getDataMap(map, "card");
     if (!card.empty()) result.card.setup(card);
 }

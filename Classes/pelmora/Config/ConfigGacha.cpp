@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -38,20 +38,20 @@ void ConfigGacha::updateUserItem(const engine::ValueVector& entries) {
         if (v.getType() != Value::Type::MAP) continue;
         const ValueMap& e = v.asValueMap();
         const bool drop = !has(e, "objectType");
-        if (PartsBaseObj::getDataBool(e, "sendPresentBoxFlg")) {
+        if (PartsBaseReader::getDataBool(e, "sendPresentBoxFlg")) {
             _isSendPresentBox = true;
             continue;
         }
-        const int type = PartsBaseObj::getDataInt(e, drop ? "o" : "objectType");
+        const int type = PartsBaseReader::getDataInt(e, drop ? "o" : "objectType");
         if (type == 1) {
-            const ValueMap& holder = drop ? PartsBaseObj::getDataMap(e, "card") : e;
+            const ValueMap& holder = drop ? PartsBaseReader::getDataMap(e, "card") : e;
             TUserCard card;
-            card.setup(PartsBaseObj::getDataMap(holder, "tUserCard"));
+            card.setup(PartsBaseReader::getDataMap(holder, "tUserCard"));
             if (card.userCardId == 0) continue;
             TUserCardDao::updateEntity(card);
-            if (PartsBaseObj::getDataInt(holder, "newCard") != 0) _hasNewCard = true;
+            if (PartsBaseReader::getDataInt(holder, "newCard") != 0) _hasNewCard = true;
         } else if (type == 2) {
-            const std::int64_t itemId = PartsBaseObj::getDataLL(e, drop ? "i" : "itemId");
+            const std::int64_t itemId = PartsBaseReader::getDataLL(e, drop ? "i" : "itemId");
             if (itemId <= 0) continue;
             TUserItem item = TUserItemDao::selectById(me, itemId);
             if (item.itemId == 0) {
@@ -59,7 +59,7 @@ void ConfigGacha::updateUserItem(const engine::ValueVector& entries) {
                 item.accountId = me;
                 item.itemId = itemId;
             }
-            item.num += PartsBaseObj::getDataInt(e, drop ? "c" : "count");
+            item.num += PartsBaseReader::getDataInt(e, drop ? "c" : "count");
             TUserItemDao::updateEntity(item);
         } else {
             // Memory pieces and the other kinds reach their tables with the next user-data load.

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigItemView.h"
 
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 
 ConfigItemView::~ConfigItemView() = default;
 
@@ -15,13 +15,13 @@ void ConfigItemView::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = it->second.asValueMap();
-    for (const engine::Value& entry : PartsBaseObj::getDataVec(result, "removeItemList")) {
+    for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "removeItemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         TUserItem row;
-        row.setup(PartsBaseObj::getDataMap(entry.asValueMap(), "tUserItem"));
+        row.setup(PartsBaseReader::getDataMap(entry.asValueMap(), "tUserItem"));
         TUserItemDao::updateEntity(row);
     }
-    for (const engine::Value& entry : PartsBaseObj::getDataVec(result, "mItemList")) {
+    for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "mItemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         MItem row;
         row.setup(entry.asValueMap());

@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 void ConfigKeyquestEnter::setup(const engine::ValueMap& reply) {
     itemList.clear();
@@ -10,9 +10,9 @@ void ConfigKeyquestEnter::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = it->second.asValueMap();
-    itemList = PartsBaseObj::getDataVec(result, "itemList");
+    itemList = PartsBaseReader::getDataVec(result, "itemList");
     ConfigGacha::getInstance()->updateUserItem(itemList);
-    reservedList = PartsBaseObj::getDataVec(result, "reservedList");
+    reservedList = PartsBaseReader::getDataVec(result, "reservedList");
     if (!itemList.empty() && reservedList.empty())
         ConfigMypage::getInstance()->hasUnreceivedKeyquestItem = false;
 }

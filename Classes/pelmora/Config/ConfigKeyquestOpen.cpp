@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 
 void ConfigKeyquestOpen::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/CardLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 
 namespace {
 ConfigLoginJack* s_instance = nullptr;
@@ -29,34 +29,34 @@ const ConfigLoginJack::LoginjackInfo& ConfigLoginJack::getLoginjack() const {
 
 void ConfigLoginJack::setup(const engine::ValueMap& reply) {
     if (getResultCode() != 0) return;
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (!result.empty()) setupLoginJack(result);
 }
 
 void ConfigLoginJack::setupLoginJack(const engine::ValueMap& map) {
-    const engine::ValueVector& list = PartsBaseObj::getDataVec(map, "loginjackList");
+    const engine::ValueVector& list = PartsBaseReader::getDataVec(map, "loginjackList");
     if (list.empty()) return;
     loginjackList.clear();
     for (const engine::Value& v : list) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = v.asValueMap();
         LoginjackInfo info;
-        info.loginjackId = PartsBaseObj::getDataInt(e, "loginjackId");
-        info.openingText = PartsBaseObj::getDataStr(e, "openingText");
-        info.backgroundImageId = PartsBaseObj::getDataStr(e, "backgroundImageId");
-        info.closingImageId = PartsBaseObj::getDataStr(e, "closingImageId");
-        info.closingBackgroundImageId = PartsBaseObj::getDataStr(e, "closingBackgroundImageId");
-        info.priority = PartsBaseObj::getDataInt(e, "priority");
-        for (const engine::Value& o : PartsBaseObj::getDataVec(e, "loginjackObjectList")) {
+        info.loginjackId = PartsBaseReader::getDataInt(e, "loginjackId");
+        info.openingText = PartsBaseReader::getDataStr(e, "openingText");
+        info.backgroundImageId = PartsBaseReader::getDataStr(e, "backgroundImageId");
+        info.closingImageId = PartsBaseReader::getDataStr(e, "closingImageId");
+        info.closingBackgroundImageId = PartsBaseReader::getDataStr(e, "closingBackgroundImageId");
+        info.priority = PartsBaseReader::getDataInt(e, "priority");
+        for (const engine::Value& o : PartsBaseReader::getDataVec(e, "loginjackObjectList")) {
             if (o.getType() != engine::Value::Type::MAP) continue;
             const engine::ValueMap& obj = o.asValueMap();
-            const int seq = PartsBaseObj::getDataInt(obj, "seq");
-            const std::int64_t cardId = PartsBaseObj::getDataLL(obj, "cardId");
-            const std::string text = PartsBaseObj::getDataStr(obj, "text");
+            const int seq = PartsBaseReader::getDataInt(obj, "seq");
+            const std::int64_t cardId = PartsBaseReader::getDataLL(obj, "cardId");
+            const std::string text = PartsBaseReader::getDataStr(obj, "text");
             if (CardLogic::isPrinceCardByCardId(cardId))
-                info.princeList.push_back({seq, text, cardId, PartsBaseObj::getDataLL(obj, "voiceId")});
+                info.princeList.push_back({seq, text, cardId, PartsBaseReader::getDataLL(obj, "voiceId")});
             else
-                info.memopiList.push_back({seq, text, PartsBaseObj::getDataLL(obj, "memoryPieceId")});
+                info.memopiList.push_back({seq, text, PartsBaseReader::getDataLL(obj, "memoryPieceId")});
         }
         std::sort(info.princeList.begin(), info.princeList.end(),
                   [](const auto& a, const auto& b) { return a.seq < b.seq; });

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigMaintenance* s_instance = nullptr;
@@ -20,7 +20,7 @@ ConfigMaintenance::~ConfigMaintenance() = default;
 
 void ConfigMaintenance::setup(const engine::ValueMap& reply) {
     if (getResultCode() != 0) return;
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     auto read = [&result](const char* key, std::string& target) {
         auto it = result.find(key);
         if (it != result.end()) target = it->second.asString();

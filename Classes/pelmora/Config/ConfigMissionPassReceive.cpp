@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
 ConfigMissionAdvertisementComplete::~ConfigMissionAdvertisementComplete() = default;
@@ -17,8 +17,8 @@ engine::ValueMap ConfigMissionPassReceive::putBack() {
 
 void ConfigMissionPassReceive::setup(const engine::ValueMap& reply) {
     receivedRewardIdList.clear();
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "missionPassRewardIdList"))
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "missionPassRewardIdList"))
         receivedRewardIdList.push_back(std::strtoll(v.asString().c_str(), nullptr, 10));
 }

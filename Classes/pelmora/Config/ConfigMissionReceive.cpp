@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountActivity.h"
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 ConfigMissionReceive::~ConfigMissionReceive() = default;
@@ -17,23 +17,23 @@ void ConfigMissionReceive::setup(const engine::ValueMap& reply) {
     rewardList.clear();
     const bool all = m_apiPath == API_RECEIVE_ALL;
     if (!all && m_apiPath != API_RECEIVE) return;
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
 
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "rewardList")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "rewardList")) {
         auto reward = std::make_shared<MissionRewardDto>();
         if (v.getType() == engine::Value::Type::MAP) reward->setup(v.asValueMap());
         rewardList.push_back(std::move(reward));
         if (!all) break; // one mission gives one reward
     }
     if (result.count("totalMissionPoint"))
-        totalMissionPoint = PartsBaseObj::getDataInt(result, "totalMissionPoint");
+        totalMissionPoint = PartsBaseReader::getDataInt(result, "totalMissionPoint");
     if (result.count("missionPassRewardFlg"))
-        missionPassRewardFlg = PartsBaseObj::getDataBool(result, "missionPassRewardFlg");
+        missionPassRewardFlg = PartsBaseReader::getDataBool(result, "missionPassRewardFlg");
 
     if (result.count("tAccountActivity")) {
         TAccountActivity activity;
-        activity.setup(PartsBaseObj::getDataMap(result, "tAccountActivity"));
+        activity.setup(PartsBaseReader::getDataMap(result, "tAccountActivity"));
         const long long accountId = PlatformUtils::getAccountId<long long>();
         // Without the player's own row there is nothing to update.
         if (!TAccountDao::isById(accountId)) return;

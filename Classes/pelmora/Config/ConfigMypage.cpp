@@ -9,25 +9,25 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 ConfigMypage* s_instance = nullptr;
 
 std::int64_t dateOf(const engine::ValueMap& map, const char* key) {
-    const std::string text = PartsBaseObj::getDataStr(map, key);
+    const std::string text = PartsBaseReader::getDataStr(map, key);
     return text.empty() ? 0 : DateUtil::timeValueOf(text);
 }
 
 // Each map of the list read into a row that replaces the stored one of its key.
 template <class Row, class Dao> void updateRows(const engine::ValueMap& r, const char* key) {
-    for (const engine::Value& v : PartsBaseObj::getDataVec(r, key)) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(r, key)) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         Row row;
         row.setup(v.asValueMap());
@@ -46,7 +46,7 @@ bool newFlgSet(const engine::ValueMap* entry) {
 } // namespace
 
 void TopInformationListItemDto::setup(const engine::ValueMap& map) {
-    informationId = PartsBaseObj::getDataInt(map, "informationId");
+    informationId = PartsBaseReader::getDataInt(map, "informationId");
     startDate = dateOf(map, "startDate");
     endDate = dateOf(map, "endDate");
     displayDate = dateOf(map, "displayDate");
@@ -100,7 +100,7 @@ engine::ValueMap ConfigMypage::putBack() {
 const engine::ValueMap* ConfigMypage::findRestrictEntry(int type) const {
     for (const engine::Value& v : restrictFunctionList) {
         if (v.getType() != engine::Value::Type::MAP) continue;
-        if (PartsBaseObj::getDataInt(v.asValueMap(), "functionType") == type) return &v.asValueMap();
+        if (PartsBaseReader::getDataInt(v.asValueMap(), "functionType") == type) return &v.asValueMap();
     }
     return nullptr;
 }
@@ -112,14 +112,14 @@ engine::ValueMap ConfigMypage::getRestrictFunctionData(int type) const {
 
 bool ConfigMypage::isOpenFunction(FunctionType type) const {
     const engine::ValueMap* entry = findRestrictEntry(type);
-    return entry && PartsBaseObj::getDataInt(*entry, "playStatus") == 2;
+    return entry && PartsBaseReader::getDataInt(*entry, "playStatus") == 2;
 }
 
 void ConfigMypage::setRestrictFunctionData(int type, bool newFlg) {
     for (engine::Value& v : restrictFunctionList) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         engine::ValueMap& entry = v.asValueMap();
-        if (PartsBaseObj::getDataInt(entry, "functionType") != type) continue;
+        if (PartsBaseReader::getDataInt(entry, "functionType") != type) continue;
         auto it = entry.find("newFlg");
         if (it != entry.end()) it->second = engine::Value(newFlg);
         return;
@@ -144,9 +144,9 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
     if (found == reply.end()) return;
     const engine::ValueMap& r = found->second.getType() == engine::Value::Type::MAP
                                     ? found->second.asValueMap()
-                                    : PartsBaseObj::_retMap;
+                                    : PartsBaseReader::_retMap;
 
-    restrictFunctionList = PartsBaseObj::getDataVec(r, "restrictFunctionList");
+    restrictFunctionList = PartsBaseReader::getDataVec(r, "restrictFunctionList");
     if (!isScoreChallengeNewFlg && newFlgSet(findRestrictEntry(FUNCTION_TYPE_SCORE_CHALLENGE)))
         isScoreChallengeNewFlg = true;
     if (!isHideoutNewFlg && newFlgSet(findRestrictEntry(FUNCTION_TYPE_HIDEOUT))) isHideoutNewFlg = true;
@@ -157,62 +157,62 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
 
     shopTypeSaleIconList.clear();
     if (r.count("undiscountedSaleIds")) {
-        shopTypeSaleIconList = PartsBaseObj::getDataVec(r, "undiscountedSaleIds");
+        shopTypeSaleIconList = PartsBaseReader::getDataVec(r, "undiscountedSaleIds");
         PlatformUtils::setShopTypeSaleIconList(shopTypeSaleIconList);
     }
 
-    newPartyCount = PartsBaseObj::getDataInt(r, "newPartyCount");
-    friendReceivedCount = PartsBaseObj::getDataInt(r, "friendReceivedCount");
-    presentCount = PartsBaseObj::getDataInt(r, "presentCount");
-    unreadGuildChatCount = PartsBaseObj::getDataInt(r, "unreadGuildChatCount");
-    applyModeFlg = PartsBaseObj::getDataBool(r, "applyModeFlg");
-    hasUnreceivedEventReward = PartsBaseObj::getDataBool(r, "hasUnreceivedEventReward");
-    hasUnreceivedKeyquestItem = PartsBaseObj::getDataBool(r, "hasUnreceivedKeyquestItem");
-    isBeginnerGachaExist = PartsBaseObj::getDataBool(r, "containBeginnerGacha");
+    newPartyCount = PartsBaseReader::getDataInt(r, "newPartyCount");
+    friendReceivedCount = PartsBaseReader::getDataInt(r, "friendReceivedCount");
+    presentCount = PartsBaseReader::getDataInt(r, "presentCount");
+    unreadGuildChatCount = PartsBaseReader::getDataInt(r, "unreadGuildChatCount");
+    applyModeFlg = PartsBaseReader::getDataBool(r, "applyModeFlg");
+    hasUnreceivedEventReward = PartsBaseReader::getDataBool(r, "hasUnreceivedEventReward");
+    hasUnreceivedKeyquestItem = PartsBaseReader::getDataBool(r, "hasUnreceivedKeyquestItem");
+    isBeginnerGachaExist = PartsBaseReader::getDataBool(r, "containBeginnerGacha");
 
-    const engine::ValueMap& mission = PartsBaseObj::getDataMap(r, "topMissionDto");
-    missionButtonType = PartsBaseObj::getDataInt(mission, "missionButtonType");
-    lessonMessage = PartsBaseObj::getDataStr(mission, "lessonMessage");
-    lessonClearFlag = PartsBaseObj::getDataBool(mission, "lessonClearFlag");
-    newMissionFlg = PartsBaseObj::getDataInt(mission, "newMissionFlg") == 1;
-    clearedMissionCount = PartsBaseObj::getDataInt(mission, "clearedMissionCount");
-    missionPointRewardCount = PartsBaseObj::getDataInt(mission, "missionPointRewardCount");
+    const engine::ValueMap& mission = PartsBaseReader::getDataMap(r, "topMissionDto");
+    missionButtonType = PartsBaseReader::getDataInt(mission, "missionButtonType");
+    lessonMessage = PartsBaseReader::getDataStr(mission, "lessonMessage");
+    lessonClearFlag = PartsBaseReader::getDataBool(mission, "lessonClearFlag");
+    newMissionFlg = PartsBaseReader::getDataInt(mission, "newMissionFlg") == 1;
+    clearedMissionCount = PartsBaseReader::getDataInt(mission, "clearedMissionCount");
+    missionPointRewardCount = PartsBaseReader::getDataInt(mission, "missionPointRewardCount");
 
     if (r.count("missionPassRewardType"))
-        missionPassStatus = PartsBaseObj::getDataInt(r, "missionPassRewardType");
+        missionPassStatus = PartsBaseReader::getDataInt(r, "missionPassRewardType");
 
-    const engine::ValueMap& raffle = PartsBaseObj::getDataMap(r, "raffleInfoDto");
-    raffleNotifyVisible = PartsBaseObj::getDataBool(raffle, "raffleNotifyVisible");
-    rafflePrizeUnreceived = PartsBaseObj::getDataBool(raffle, "rafflePrizeUnreceived");
-    raffleNotifyImageFile = PartsBaseObj::getDataStr(raffle, "raffleNotifyImageFile");
+    const engine::ValueMap& raffle = PartsBaseReader::getDataMap(r, "raffleInfoDto");
+    raffleNotifyVisible = PartsBaseReader::getDataBool(raffle, "raffleNotifyVisible");
+    rafflePrizeUnreceived = PartsBaseReader::getDataBool(raffle, "rafflePrizeUnreceived");
+    raffleNotifyImageFile = PartsBaseReader::getDataStr(raffle, "raffleNotifyImageFile");
 
-    ConfigMypageAction::getInstance()->setupData(PartsBaseObj::getDataMap(r, "interuptDto"));
+    ConfigMypageAction::getInstance()->setupData(PartsBaseReader::getDataMap(r, "interuptDto"));
 
-    for (const engine::Value& entry : PartsBaseObj::getDataVec(r, "removeItemList")) {
+    for (const engine::Value& entry : PartsBaseReader::getDataVec(r, "removeItemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         TUserItem row;
-        row.setup(PartsBaseObj::getDataMap(entry.asValueMap(), "tUserItem"));
+        row.setup(PartsBaseReader::getDataMap(entry.asValueMap(), "tUserItem"));
         TUserItemDao::updateEntity(row);
     }
 
     ConfigChangeDeviceStatus::getInstance()->setupSNSReward(
-        PartsBaseObj::getDataVec(r, "integrateSnsRewardDtoList"));
+        PartsBaseReader::getDataVec(r, "integrateSnsRewardDtoList"));
 
     if (r.count("loginjackDto"))
-        ConfigLoginJack::getInstance()->setupLoginJack(PartsBaseObj::getDataMap(r, "loginjackDto"));
+        ConfigLoginJack::getInstance()->setupLoginJack(PartsBaseReader::getDataMap(r, "loginjackDto"));
 
     bannerIdList.clear();
-    for (const engine::Value& id : PartsBaseObj::getDataVec(r, "mBannerIdList"))
+    for (const engine::Value& id : PartsBaseReader::getDataVec(r, "mBannerIdList"))
         bannerIdList.push_back(std::strtoll(id.asString().c_str(), nullptr, 10));
 
     attentionInformationIds.clear();
-    for (const engine::Value& id : PartsBaseObj::getDataVec(r, "popupInformationIdList"))
+    for (const engine::Value& id : PartsBaseReader::getDataVec(r, "popupInformationIdList"))
         attentionInformationIds.push_back(id.asInt());
 
     ConfigCompensation::getInstance()->setup(r);
 
     if (r.count("topInformationList")) {
-        for (const engine::Value& v : PartsBaseObj::getDataVec(r, "topInformationList")) {
+        for (const engine::Value& v : PartsBaseReader::getDataVec(r, "topInformationList")) {
             TopInformationListItemDto item;
             if (v.getType() == engine::Value::Type::MAP) item.setup(v.asValueMap());
             topInformationList.push_back(item);
@@ -224,14 +224,14 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
     }
 
     if (r.count("topHideoutDto")) {
-        const engine::ValueMap& hideout = PartsBaseObj::getDataMap(r, "topHideoutDto");
-        badgeVisibleFlg = PartsBaseObj::getDataBool(hideout, "badgeVisibleFlg");
+        const engine::ValueMap& hideout = PartsBaseReader::getDataMap(r, "topHideoutDto");
+        badgeVisibleFlg = PartsBaseReader::getDataBool(hideout, "badgeVisibleFlg");
         if (hideout.count("dateTodayFlg")) {
-            dateTodayFlg = PartsBaseObj::getDataBool(hideout, "dateTodayFlg");
+            dateTodayFlg = PartsBaseReader::getDataBool(hideout, "dateTodayFlg");
             HideoutWork::setDateTodayFlg(dateTodayFlg);
         }
         if (hideout.count("dateReserveFlg")) {
-            dateReserveFlg = PartsBaseObj::getDataBool(hideout, "dateReserveFlg");
+            dateReserveFlg = PartsBaseReader::getDataBool(hideout, "dateReserveFlg");
             HideoutWork::setDateReserveFlg(dateReserveFlg);
         }
     }
@@ -240,5 +240,5 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
     updateRows<TQuestStatus, TQuestStatusDao>(r, "tQuestStatusList");
     updateRows<TQuestGroupStatus, TQuestGroupStatusDao>(r, "tQuestGroupStatusList");
 
-    serialCampaignViewFlg = PartsBaseObj::getDataBool(r, "serialCampaignViewFlg");
+    serialCampaignViewFlg = PartsBaseReader::getDataBool(r, "serialCampaignViewFlg");
 }

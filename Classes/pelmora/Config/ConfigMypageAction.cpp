@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigMypageAction* s_instance = nullptr;
@@ -34,9 +34,9 @@ void ConfigMypageAction::pop() {
 void ConfigMypageAction::setupData(const engine::ValueMap& map) {
     if (map.empty()) return;
     actionList.clear();
-    for (const engine::Value& action : PartsBaseObj::getDataVec(map, "actionList")) {
+    for (const engine::Value& action : PartsBaseReader::getDataVec(map, "actionList")) {
         if (action.getType() == engine::Value::Type::MAP &&
-            PartsBaseObj::getDataInt(action.asValueMap(), "processType") == 1)
+            PartsBaseReader::getDataInt(action.asValueMap(), "processType") == 1)
             ConfigPlayMovieGet::getInstance()->setupData(action.asValueMap());
         actionList.push_back(action);
     }

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigPlayMovieGet* s_instance = nullptr;
@@ -28,12 +28,12 @@ void ConfigPlayMovieGet::reset() {
 }
 
 void ConfigPlayMovieGet::setupData(const engine::ValueMap& map) {
-    playMovieId = PartsBaseObj::getDataInt(map, "playMovieId");
-    movieFileName = PartsBaseObj::getDataStr(map, "movieFileName");
-    playMovieStatus = PartsBaseObj::getDataInt(map, "playMovieStatus");
-    actionUrl = PartsBaseObj::getDataStr(map, "actionUrl");
-    actionParam = PartsBaseObj::getDataStr(map, "actionParam");
-    canSkipMovie = PartsBaseObj::getDataBool(map, "enableSkipFlg");
+    playMovieId = PartsBaseReader::getDataInt(map, "playMovieId");
+    movieFileName = PartsBaseReader::getDataStr(map, "movieFileName");
+    playMovieStatus = PartsBaseReader::getDataInt(map, "playMovieStatus");
+    actionUrl = PartsBaseReader::getDataStr(map, "actionUrl");
+    actionParam = PartsBaseReader::getDataStr(map, "actionParam");
+    canSkipMovie = PartsBaseReader::getDataBool(map, "enableSkipFlg");
 }
 
 void ConfigPlayMovieGet::setup(const engine::ValueMap& reply) {

@@ -2,15 +2,15 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
 namespace {
 ConfigPrinceStoryList* s_instance = nullptr;
 
 std::int64_t dateOf(const engine::ValueMap& row) {
-    const std::string text = PartsBaseObj::getDataStr(row, "updDate");
+    const std::string text = PartsBaseReader::getDataStr(row, "updDate");
     return text.empty() ? 0 : DateUtil::timeValueOf(text);
 }
 } // namespace
@@ -43,30 +43,30 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
     const engine::ValueMap& result = it->second.asValueMap();
     _princeStoryInfoList.clear();
     _memoryPieceStoryList.clear();
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "cardStoryStatusList")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "cardStoryStatusList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& row = v.asValueMap();
         TUserCardStoryStatusInfo info;
-        info.userCardId = PartsBaseObj::getDataLL(row, "userCardId");
-        info.cardId = PartsBaseObj::getDataLL(row, "cardId");
-        info.cardStorySeqNo = PartsBaseObj::getDataInt(row, "cardStorySeqNo");
+        info.userCardId = PartsBaseReader::getDataLL(row, "userCardId");
+        info.cardId = PartsBaseReader::getDataLL(row, "cardId");
+        info.cardStorySeqNo = PartsBaseReader::getDataInt(row, "cardStorySeqNo");
         info.updDate = dateOf(row);
-        info.isMeetStoryWithChoices = PartsBaseObj::getDataInt(row, "isMeetStoryWithChoices") == 1;
-        info.isReadBackFlg = PartsBaseObj::getDataInt(row, "isReadBackFlg") == 1;
-        info.hasAdditionalReward = PartsBaseObj::getDataInt(row, "hasAdditionalReward") == 1;
+        info.isMeetStoryWithChoices = PartsBaseReader::getDataInt(row, "isMeetStoryWithChoices") == 1;
+        info.isReadBackFlg = PartsBaseReader::getDataInt(row, "isReadBackFlg") == 1;
+        info.hasAdditionalReward = PartsBaseReader::getDataInt(row, "hasAdditionalReward") == 1;
         // The level the owned card has as the list arrives.
         if (TUserCardDao::isById(info.userCardId))
             info.cardLevel = TUserCardDao::selectById(info.userCardId).cardLevel;
         _princeStoryInfoList.push_back(info);
     }
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "memoryPieceStoryList")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "memoryPieceStoryList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& row = v.asValueMap();
         MemoryPieceStory story;
-        story.userMemoryPieceId = PartsBaseObj::getDataLL(row, "userMemoryPieceId");
-        story.memoryPieceId = PartsBaseObj::getDataLL(row, "memoryPieceId");
-        story.storyId = PartsBaseObj::getDataLL(row, "storyId");
-        story.playStatus = PartsBaseObj::getDataInt(row, "playStatus");
+        story.userMemoryPieceId = PartsBaseReader::getDataLL(row, "userMemoryPieceId");
+        story.memoryPieceId = PartsBaseReader::getDataLL(row, "memoryPieceId");
+        story.storyId = PartsBaseReader::getDataLL(row, "storyId");
+        story.playStatus = PartsBaseReader::getDataInt(row, "playStatus");
         story.updDate = dateOf(row);
         _memoryPieceStoryList.push_back(story);
     }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigBirthDay* s_birthDay = nullptr;
@@ -36,14 +36,14 @@ engine::ValueMap ConfigProfile::putBack() {
 }
 
 void ConfigProfile::setup(const engine::ValueMap& reply) {
-    status = PartsBaseObj::getDataInt(reply, "status");
+    status = PartsBaseReader::getDataInt(reply, "status");
     if (status == 17) return;
     const Field* f = fieldOf(updateType);
     if (!f) return;
     // Another refusal without "result" keeps the text it had.
     auto result = reply.find("result");
     if (result == reply.end() || result->second.getType() != engine::Value::Type::MAP) return;
-    this->*(f->member) = PartsBaseObj::getDataStr(result->second.asValueMap(), f->replyKey);
+    this->*(f->member) = PartsBaseReader::getDataStr(result->second.asValueMap(), f->replyKey);
 }
 
 std::string ConfigProfile::getBirthdayFormatString() const {
@@ -83,5 +83,5 @@ void ConfigBirthDay::destroyInstance() {
 }
 
 void ConfigBirthDay::setup(const engine::ValueMap& reply) {
-    birthday = PartsBaseObj::getDataBool(PartsBaseObj::getDataMap(reply, "result"), "isBirthday");
+    birthday = PartsBaseReader::getDataBool(PartsBaseReader::getDataMap(reply, "result"), "isBirthday");
 }

@@ -2,11 +2,11 @@
 // comes from a reply shaped like the battle finish that ships with the app.
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -20,7 +20,7 @@ namespace {
 const char* const kTutorialResultFile = "pelmora/data/tutorialQuestResult2.json";
 
 const ValueMap& asMap(const Value& v) {
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseObj::_retMap;
+    return v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseReader::_retMap;
 }
 } // namespace
 
@@ -50,17 +50,17 @@ void ConfigQuest::setupTutorialBattleResultData() {
     levelUpCardList.clear();
     tUserCardList.clear();
 
-    const ValueMap& result = PartsBaseObj::getDataMap(map, "result");
+    const ValueMap& result = PartsBaseReader::getDataMap(map, "result");
     if (result.empty()) return;
-    cardExp = PartsBaseObj::getDataInt(result, "cardExp");
-    exp = PartsBaseObj::getDataInt(result, "exp");
-    stageList = PartsBaseObj::getDataVec(result, "stageList");
+    cardExp = PartsBaseReader::getDataInt(result, "cardExp");
+    exp = PartsBaseReader::getDataInt(result, "exp");
+    stageList = PartsBaseReader::getDataVec(result, "stageList");
     setupRankingEventPointCoefficentFromStageList();
-    pointTotalFromServer = PartsBaseObj::getDataLL(result, "eventPointTotal");
-    playerLevelUpDto = PartsBaseObj::getDataMap(result, "playerLevelUpDto");
+    pointTotalFromServer = PartsBaseReader::getDataLL(result, "eventPointTotal");
+    playerLevelUpDto = PartsBaseReader::getDataMap(result, "playerLevelUpDto");
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     tAccount = TAccountDao::selectById(me);
-    cardList = PartsBaseObj::getDataVec(result, "cardList");
+    cardList = PartsBaseReader::getDataVec(result, "cardList");
 
     auto [deck, decksEnd] = TUserDeckDao::selectAll();
     for (; deck != decksEnd; ++deck)
@@ -70,13 +70,13 @@ void ConfigQuest::setupTutorialBattleResultData() {
             tUserCardList.push_back(TUserCardDao::selectById(slot.userCardId));
 
     for (const Value& e : cardList) {
-        const ValueMap& c = PartsBaseObj::getDataMap(asMap(e), "card");
-        TUserCard row = TUserCardDao::selectById(PartsBaseObj::getDataLL(c, "userCardId"));
+        const ValueMap& c = PartsBaseReader::getDataMap(asMap(e), "card");
+        TUserCard row = TUserCardDao::selectById(PartsBaseReader::getDataLL(c, "userCardId"));
         // A card the player does not have is not made up from the file, and a column
         // changes only when the file gives it.
         if (row.userCardId != 0) {
             auto take = [&c](const char* key, auto& column) {
-                if (c.count(key)) column = PartsBaseObj::getDataInt(c, key);
+                if (c.count(key)) column = PartsBaseReader::getDataInt(c, key);
             };
             take("afterHp", row.hp);
             take("afterAttack", row.attackPoint);
@@ -88,21 +88,21 @@ void ConfigQuest::setupTutorialBattleResultData() {
             take("afterSaleGold", row.saleGold);
             TUserCardDao::updateEntity(row);
         }
-        if (PartsBaseObj::getDataInt(c, "beforeLevel") < PartsBaseObj::getDataInt(c, "afterLevel"))
+        if (PartsBaseReader::getDataInt(c, "beforeLevel") < PartsBaseReader::getDataInt(c, "afterLevel"))
             levelUpCardList.push_back(e);
         updateUserStatus(asMap(e));
     }
 
     for (const Value& stage : stageList) {
         const ValueMap& s = asMap(stage);
-        const std::int64_t p = PartsBaseObj::getDataLL(s, "playIndex");
+        const std::int64_t p = PartsBaseReader::getDataLL(s, "playIndex");
         const bool filed = p >= 0 && p <= kMaxPlayIndex;
         if (!filed)
             engine::log(engine::LogLevel::Error, "ConfigQuest: tutorial stage with playIndex %lld",
                         static_cast<long long>(p));
-        for (const Value& mv : PartsBaseObj::getDataVec(s, "monsterList"))
-            for (const Value& dv : PartsBaseObj::getDataVec(asMap(mv), "dropList")) {
-                if (PartsBaseObj::getDataInt(asMap(dv), "o") == 3) continue;
+        for (const Value& mv : PartsBaseReader::getDataVec(s, "monsterList"))
+            for (const Value& dv : PartsBaseReader::getDataVec(asMap(mv), "dropList")) {
+                if (PartsBaseReader::getDataInt(asMap(dv), "o") == 3) continue;
                 if (filed) {
                     if (dropIndexListByPlayIndex.size() < static_cast<std::size_t>(p) + 1)
                         dropIndexListByPlayIndex.resize(static_cast<std::size_t>(p) + 1);
@@ -115,9 +115,9 @@ void ConfigQuest::setupTutorialBattleResultData() {
     ConfigGacha::getInstance()->updateUserItem(dropList);
 
     if (result.count("questAccount") == 0) return;
-    const ValueMap& a = PartsBaseObj::getDataMap(result, "questAccount");
+    const ValueMap& a = PartsBaseReader::getDataMap(result, "questAccount");
     TAccount row = TMyAccountDao::selectMyTAccount();
     for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
-        if (a.count(k)) row.setup(PartsBaseObj::getDataMap(a, k));
+        if (a.count(k)) row.setup(PartsBaseReader::getDataMap(a, k));
     if (row.accountId != 0) TAccountDao::updateEntity(row);
 }

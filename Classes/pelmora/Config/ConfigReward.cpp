@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigReward.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -21,21 +21,21 @@ void ConfigReward::destroyInstance() {
 
 void ConfigReward::setupCompFlg(const ValueMap& map) {
     if (map.count("meetPrinceCompFlg"))
-        meetPrinceCompFlg = PartsBaseObj::getDataInt(map, "meetPrinceCompFlg") != 0;
+        meetPrinceCompFlg = PartsBaseReader::getDataInt(map, "meetPrinceCompFlg") != 0;
     if (princeMemoriesCompFlg) return;
     if (map.count("princeMemoriesCompFlg"))
-        princeMemoriesCompFlg = PartsBaseObj::getDataInt(map, "princeMemoriesCompFlg") != 0;
+        princeMemoriesCompFlg = PartsBaseReader::getDataInt(map, "princeMemoriesCompFlg") != 0;
 }
 
 void ConfigReward::setupQuestSendItem(const ValueMap& map) {
     if (!map.count("questSendItemList")) return;
-    for (const Value& v : PartsBaseObj::getDataVec(map, "questSendItemList")) {
-        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseObj::_retMap;
+    for (const Value& v : PartsBaseReader::getDataVec(map, "questSendItemList")) {
+        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseReader::_retMap;
         QuestSendItem item;
         // Ids are read whole: a 32-bit read would cut ids above 2^31.
-        item.objectId = PartsBaseObj::getDataLL(m, "i");
-        item.objectType = PartsBaseObj::getDataInt(m, "o");
-        item.count = PartsBaseObj::getDataInt(m, "c");
+        item.objectId = PartsBaseReader::getDataLL(m, "i");
+        item.objectType = PartsBaseReader::getDataInt(m, "o");
+        item.count = PartsBaseReader::getDataInt(m, "c");
         questSendItemList.push_back(item);
     }
 }

@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 
 #include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 ConfigSuggestionboxTop* s_instance = nullptr;
@@ -25,33 +25,33 @@ void ConfigSuggestionboxTop::setup(const engine::ValueMap& reply) {
     mSuggestionCategoryList.clear();
     auto found = reply.find("result");
     if (found == reply.end()) return;
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "suggestionBoxs")) {
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "suggestionBoxs")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = v.asValueMap();
         MSuggestionbox box;
-        box.suggestionId = PartsBaseObj::getDataInt(e, "suggestionId");
-        box.priority = PartsBaseObj::getDataInt(e, "priority");
-        box.startDate = DateUtil::timeValueOf(PartsBaseObj::getDataStr(e, "startDate"));
-        box.endDate = DateUtil::timeValueOf(PartsBaseObj::getDataStr(e, "endDate"));
-        box.newMarkEndDate = DateUtil::timeValueOf(PartsBaseObj::getDataStr(e, "newMarkEndDate"));
-        box.platform = PartsBaseObj::getDataInt(e, "platform");
-        box.title = PartsBaseObj::getDataStr(e, "title");
-        box.draftFlg = PartsBaseObj::getDataInt(e, "draftFlg");
-        box.body = PartsBaseObj::getDataStr(e, "body");
-        box.status = PartsBaseObj::getDataInt(e, "status");
-        box.categoryId = PartsBaseObj::getDataInt(e, "categoryId");
+        box.suggestionId = PartsBaseReader::getDataInt(e, "suggestionId");
+        box.priority = PartsBaseReader::getDataInt(e, "priority");
+        box.startDate = DateUtil::timeValueOf(PartsBaseReader::getDataStr(e, "startDate"));
+        box.endDate = DateUtil::timeValueOf(PartsBaseReader::getDataStr(e, "endDate"));
+        box.newMarkEndDate = DateUtil::timeValueOf(PartsBaseReader::getDataStr(e, "newMarkEndDate"));
+        box.platform = PartsBaseReader::getDataInt(e, "platform");
+        box.title = PartsBaseReader::getDataStr(e, "title");
+        box.draftFlg = PartsBaseReader::getDataInt(e, "draftFlg");
+        box.body = PartsBaseReader::getDataStr(e, "body");
+        box.status = PartsBaseReader::getDataInt(e, "status");
+        box.categoryId = PartsBaseReader::getDataInt(e, "categoryId");
         mSuggestionboxList.push_back(std::move(box));
     }
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "suggestionCategories")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "suggestionCategories")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = v.asValueMap();
-        mSuggestionCategoryList.push_back({PartsBaseObj::getDataInt(e, "categoryId"),
-                                           PartsBaseObj::getDataStr(e, "categoryName"),
-                                           PartsBaseObj::getDataStr(e, "categoryDescription")});
+        mSuggestionCategoryList.push_back({PartsBaseReader::getDataInt(e, "categoryId"),
+                                           PartsBaseReader::getDataStr(e, "categoryName"),
+                                           PartsBaseReader::getDataStr(e, "categoryDescription")});
     }
-    setSuggestionPostMax(PartsBaseObj::getDataInt(result, "suggestionPostMax"));
-    setSuggestionCommentMaxLength(PartsBaseObj::getDataInt(result, "suggestionCommentMaxLength"));
+    setSuggestionPostMax(PartsBaseReader::getDataInt(result, "suggestionPostMax"));
+    setSuggestionCommentMaxLength(PartsBaseReader::getDataInt(result, "suggestionCommentMaxLength"));
 }
 
 MSuggestionbox ConfigSuggestionboxTop::getMSuggestionboxById(int id) const {

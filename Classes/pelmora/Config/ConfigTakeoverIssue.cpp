@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -49,19 +49,19 @@ engine::ValueMap ConfigTakeoverIssue::putBack() {
 }
 
 void ConfigTakeoverIssue::setup(const engine::ValueMap& reply) {
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     switch (sendType) {
     case SEND_CHANGE_PASS_CHECK:
         break;
     case SEND_SHOW_PASS:
-        password = PartsBaseObj::getDataStr(result, "password");
-        newFlg = PartsBaseObj::getDataInt(result, "newFlg") != 0;
+        password = PartsBaseReader::getDataStr(result, "password");
+        newFlg = PartsBaseReader::getDataInt(result, "newFlg") != 0;
         break;
     case SEND_CHANGE_DEVICE:
-        password = PartsBaseObj::getDataStr(result, "password");
+        password = PartsBaseReader::getDataStr(result, "password");
         break;
     case SEND_REGISTER_PASSWORD:
-        errorMessage = PartsBaseObj::getDataStr(result, "errorMessage");
+        errorMessage = PartsBaseReader::getDataStr(result, "errorMessage");
         break;
     default:
         return;
@@ -84,12 +84,12 @@ void ConfigChangeDevice::setup(const engine::ValueMap& reply) {
     amountCoin = 0;
     auto found = reply.find("result");
     if (found == reply.end()) return;
-    const engine::ValueMap& r = PartsBaseObj::getDataMap(reply, "result");
-    success = PartsBaseObj::getDataBool(r, "success");
-    sameDevice = PartsBaseObj::getDataBool(r, "sameDevice");
-    nickName = PartsBaseObj::getDataStr(r, "nickName");
-    lv = PartsBaseObj::getDataInt(r, "lv");
-    amountCoin = PartsBaseObj::getDataInt(r, "amountCoin");
+    const engine::ValueMap& r = PartsBaseReader::getDataMap(reply, "result");
+    success = PartsBaseReader::getDataBool(r, "success");
+    sameDevice = PartsBaseReader::getDataBool(r, "sameDevice");
+    nickName = PartsBaseReader::getDataStr(r, "nickName");
+    lv = PartsBaseReader::getDataInt(r, "lv");
+    amountCoin = PartsBaseReader::getDataInt(r, "amountCoin");
     // The moved account's key comes with the next login: the store keeps only this device's id.
     PlatformUtils::saveUserKeyData("", PlatformUtils::getUUID());
     PlatformUtils::loadUserKeyData();

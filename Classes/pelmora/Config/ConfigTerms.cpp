@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigTerms.h"
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -53,9 +53,9 @@ bool ConfigTerms::sendToTermContent() {
 
 void ConfigTerms::setup(const engine::ValueMap& reply) {
     if (getResponseCode() != 200) return;
-    if (reply.count("version")) version = PartsBaseObj::getDataInt(reply, "version");
+    if (reply.count("version")) version = PartsBaseReader::getDataInt(reply, "version");
     if (reply.count("content")) {
-        content = PartsBaseObj::getDataStr(reply, "content");
+        content = PartsBaseReader::getDataStr(reply, "content");
         isContentLoaded = true;
     }
 }

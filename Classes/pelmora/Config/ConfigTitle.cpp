@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -10,9 +10,9 @@ ConfigTitle* s_instance = nullptr;
 
 TitleConfigInfo readCommon(const engine::ValueMap& e) {
     TitleConfigInfo info;
-    info.startTime = PartsBaseObj::getDataStr(e, "startTime");
-    info.endTime = PartsBaseObj::getDataStr(e, "endTime");
-    info.ccbName = PartsBaseObj::getDataStr(e, "ccbName");
+    info.startTime = PartsBaseReader::getDataStr(e, "startTime");
+    info.endTime = PartsBaseReader::getDataStr(e, "endTime");
+    info.ccbName = PartsBaseReader::getDataStr(e, "ccbName");
     return info;
 }
 } // namespace
@@ -33,28 +33,28 @@ void ConfigTitle::destroyInstance() {
 ConfigTitle::~ConfigTitle() = default;
 
 void ConfigTitle::setup(const engine::ValueMap& file) {
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(file, "result");
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(file, "result");
     if (result.empty()) return;
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "titleConfig")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "titleConfig")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = v.asValueMap();
         TitleConfigInfo info = readCommon(e);
-        info.tapWaitTime = PartsBaseObj::getDataFloat(e, "tapWaitTime");
-        info.titleOpening = PartsBaseObj::getDataBool(e, "titleOpening");
-        info.tapNextTimeline = PartsBaseObj::getDataStr(e, "tapNextTimeline");
-        for (const engine::Value& voice : PartsBaseObj::getDataVec(e, "tapVoice"))
+        info.tapWaitTime = PartsBaseReader::getDataFloat(e, "tapWaitTime");
+        info.titleOpening = PartsBaseReader::getDataBool(e, "titleOpening");
+        info.tapNextTimeline = PartsBaseReader::getDataStr(e, "tapNextTimeline");
+        for (const engine::Value& voice : PartsBaseReader::getDataVec(e, "tapVoice"))
             info.tapVoice.push_back(voice.asString());
-        for (const engine::Value& r : PartsBaseObj::getDataVec(e, "titleRandomData")) {
+        for (const engine::Value& r : PartsBaseReader::getDataVec(e, "titleRandomData")) {
             if (r.getType() != engine::Value::Type::MAP) continue;
-            info.titleRandomData.push_back({PartsBaseObj::getDataStr(r.asValueMap(), "img"),
-                                            PartsBaseObj::getDataStr(r.asValueMap(), "voice")});
+            info.titleRandomData.push_back({PartsBaseReader::getDataStr(r.asValueMap(), "img"),
+                                            PartsBaseReader::getDataStr(r.asValueMap(), "voice")});
         }
         titleConfigList.push_back(std::move(info));
     }
-    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "rireMessageConfig")) {
+    for (const engine::Value& v : PartsBaseReader::getDataVec(result, "rireMessageConfig")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         TitleConfigInfo info = readCommon(v.asValueMap());
-        info.movieSkip = PartsBaseObj::getDataBool(v.asValueMap(), "movieSkip");
+        info.movieSkip = PartsBaseReader::getDataBool(v.asValueMap(), "movieSkip");
         rireMessageConfigList.push_back(std::move(info));
     }
 }

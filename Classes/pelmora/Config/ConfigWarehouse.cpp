@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -21,7 +21,7 @@ template <class T> T*& slot() {
 }
 
 bool failed(const engine::ValueMap& reply) {
-    return PartsBaseObj::getDataInt(reply, "status") != 0;
+    return PartsBaseReader::getDataInt(reply, "status") != 0;
 }
 
 const engine::ValueMap* findMap(const engine::ValueMap& map, const char* key) {
@@ -77,13 +77,13 @@ void ConfigWarehouseExpand::setup(const engine::ValueMap& reply) {
     if (has(*user, "coin") && has(*user, "fcoin")) {
         TCoin coin = TCoinDao::selectById(accountId);
         coin.accountId = accountId;
-        coin.coin = PartsBaseObj::getDataLL(*user, "coin");
-        coin.fCoin = PartsBaseObj::getDataLL(*user, "fcoin");
+        coin.coin = PartsBaseReader::getDataLL(*user, "coin");
+        coin.fCoin = PartsBaseReader::getDataLL(*user, "fcoin");
         TCoinDao::updateEntity(coin);
     } else {
         engine::log(engine::LogLevel::Error, "ConfigWarehouseExpand: the reply lacks \"coin\" or \"fcoin\"");
     }
-    const int houseId = PartsBaseObj::getDataInt(*user, "houseId");
+    const int houseId = PartsBaseReader::getDataInt(*user, "houseId");
     if (houseId <= 0) {
         engine::log(engine::LogLevel::Error, "ConfigWarehouseExpand: the reply names no new box");
         return;
@@ -91,7 +91,7 @@ void ConfigWarehouseExpand::setup(const engine::ValueMap& reply) {
     TUserCardWarehouse box;
     box.accountId = accountId;
     box.houseId = houseId;
-    box.houseName = PartsBaseObj::getDataStr(*user, "houseName");
+    box.houseName = PartsBaseReader::getDataStr(*user, "houseName");
     TUserCardWarehouseDao::updateEntity(box);
 }
 
@@ -185,7 +185,7 @@ void ConfigWarehouseListRequest::setup(const engine::ValueMap& reply) {
             if (TUserCardWarehouseStatusDao::isById(row.userCardId))
                 TUserCardWarehouseStatusDao::deleteEntity(row);
     }
-    if (has(*result, "isAnyMove")) anyMove = PartsBaseObj::getDataBool(*result, "isAnyMove");
+    if (has(*result, "isAnyMove")) anyMove = PartsBaseReader::getDataBool(*result, "isAnyMove");
 }
 
 bool ConfigWarehousePutIn::request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards) {

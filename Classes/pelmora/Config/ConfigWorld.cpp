@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Config/ConfigWorld.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -36,24 +36,24 @@ ValueMap ConfigWorld::putBack() {
 void ConfigWorld::setup(const ValueMap& reply) {
     badgeRewardList.clear();
     if (getResultCode() != 0) return;
-    const ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    const ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
     if (result.count("questStatusCommonDtoList")) {
         ConfigQuest* quest = ConfigQuest::getInstance();
-        for (const Value& v : PartsBaseObj::getDataVec(result, "questStatusCommonDtoList")) {
+        for (const Value& v : PartsBaseReader::getDataVec(result, "questStatusCommonDtoList")) {
             quest->updateQuestStatusCommon(v.getType() == Value::Type::MAP ? v.asValueMap()
-                                                                           : PartsBaseObj::_retMap);
+                                                                           : PartsBaseReader::_retMap);
             // Worlds reached here never leave the quest list's new-area popup pending.
             quest->newAreaPopupFlag = 0;
         }
     }
-    for (const Value& v : PartsBaseObj::getDataVec(result, "badgeRewardList")) {
-        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseObj::_retMap;
+    for (const Value& v : PartsBaseReader::getDataVec(result, "badgeRewardList")) {
+        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseReader::_retMap;
         BadgeRewardInfo info;
-        if (m.count("badgeId")) info.badgeId = PartsBaseObj::getDataInt(m, "badgeId");
-        if (m.count("objectType")) info.objectType = PartsBaseObj::getDataInt(m, "objectType");
-        if (m.count("objectId")) info.objectId = PartsBaseObj::getDataLL(m, "objectId");
-        if (m.count("count")) info.count = PartsBaseObj::getDataInt(m, "count");
+        if (m.count("badgeId")) info.badgeId = PartsBaseReader::getDataInt(m, "badgeId");
+        if (m.count("objectType")) info.objectType = PartsBaseReader::getDataInt(m, "objectType");
+        if (m.count("objectId")) info.objectId = PartsBaseReader::getDataLL(m, "objectId");
+        if (m.count("count")) info.count = PartsBaseReader::getDataInt(m, "count");
         badgeRewardList.push_back(info);
     }
 }

@@ -1,33 +1,33 @@
 #include "Classes/pelmora/data/RewardDtos.h"
 
 #include "Classes/pelmora/data/GameObjectDto.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 void GameObjectDto::setup(const engine::ValueMap& map) {
-    name = PartsBaseObj::getDataStr(map, "name");
-    objectType = static_cast<GameObjectType>(PartsBaseObj::getDataInt(map, "objectType"));
-    objectId = PartsBaseObj::getDataLL(map, "objectId");
-    amount = PartsBaseObj::getDataInt(map, "amount");
+    name = PartsBaseReader::getDataStr(map, "name");
+    objectType = static_cast<GameObjectType>(PartsBaseReader::getDataInt(map, "objectType"));
+    objectId = PartsBaseReader::getDataLL(map, "objectId");
+    amount = PartsBaseReader::getDataInt(map, "amount");
 }
 
 void MissionRewardDto::setup(const engine::ValueMap& map) {
-    title = PartsBaseObj::getDataStr(map, "title");
-    type = PartsBaseObj::getDataInt(map, "type");
-    id = PartsBaseObj::getDataLL(map, "id");
-    missionId = PartsBaseObj::getDataLL(map, "missionId");
-    amount = PartsBaseObj::getDataInt(map, "amount");
-    missionPoint = PartsBaseObj::getDataInt(map, "missionPoint");
+    title = PartsBaseReader::getDataStr(map, "title");
+    type = PartsBaseReader::getDataInt(map, "type");
+    id = PartsBaseReader::getDataLL(map, "id");
+    missionId = PartsBaseReader::getDataLL(map, "missionId");
+    amount = PartsBaseReader::getDataInt(map, "amount");
+    missionPoint = PartsBaseReader::getDataInt(map, "missionPoint");
 }
 
 void RewardCommonDto::setup(const engine::ValueMap& map) {
-    if (map.count("objectType")) objectType = PartsBaseObj::getDataInt(map, "objectType");
-    if (map.count("maxAmount")) maxAmount = PartsBaseObj::getDataInt(map, "maxAmount");
-    if (map.count("objectId")) objectId = PartsBaseObj::getDataLL(map, "objectId");
-    if (map.count("rewardCount")) rewardCount = PartsBaseObj::getDataInt(map, "rewardCount");
+    if (map.count("objectType")) objectType = PartsBaseReader::getDataInt(map, "objectType");
+    if (map.count("maxAmount")) maxAmount = PartsBaseReader::getDataInt(map, "maxAmount");
+    if (map.count("objectId")) objectId = PartsBaseReader::getDataLL(map, "objectId");
+    if (map.count("rewardCount")) rewardCount = PartsBaseReader::getDataInt(map, "rewardCount");
 }
 
 void GachaStampCardDto::setup(const engine::ValueMap& map) {
-    stampCardId = PartsBaseObj::getDataLL(map, "stampCardId");
-    displayCardNumber = PartsBaseObj::getDataInt(map, "displayCardNumber");
-    progressCount = PartsBaseObj::getDataInt(map, "progressCount");
+    stampCardId = PartsBaseReader::getDataLL(map, "stampCardId");
+    displayCardNumber = PartsBaseReader::getDataInt(map, "displayCardNumber");
+    progressCount = PartsBaseReader::getDataInt(map, "progressCount");
 }

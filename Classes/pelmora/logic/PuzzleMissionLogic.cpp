@@ -5,7 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/MPuzzleMission.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void PuzzleMissionLogic::load() {
 }
 
 void PuzzleMissionLogic::loadFromData(const engine::ValueMap& map) {
-    _progress = PartsBaseObj::getDataLL(map, "progress");
+    _progress = PartsBaseReader::getDataLL(map, "progress");
     notifyUpdateObservers();
 }
 

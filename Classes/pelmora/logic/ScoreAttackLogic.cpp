@@ -6,12 +6,12 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -81,7 +81,7 @@ void ScoreAttackLogic::getConditionalText(std::string& text, std::string& countT
         text = CCINIParserManager::getInstance()->getCNLang("01723");
     } else if (badge.clearConditionType == 2) {
         text = CCINIParserManager::getInstance()->getCNLang("01724");
-        countText = PartsBaseObj::longToStringWithComma(static_cast<long>(badge.clearNeedCount), false);
+        countText = PartsBaseReader::longToStringWithComma(static_cast<long>(badge.clearNeedCount), false);
     }
 }
 

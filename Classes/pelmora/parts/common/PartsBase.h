@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -20,7 +21,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-class PartsBaseObj {
+// The typed reads and text helpers come from PartsBaseReader.
+class PartsBaseObj : public PartsBaseReader {
 public:
     PartsBaseObj() = default;
     PartsBaseObj(const PartsBaseObj&) = delete;
@@ -121,29 +123,7 @@ public:
     static void nodeCentering(const std::vector<engine::Node*>& nodes, float spacing);
     void nodeCentering(const std::vector<std::string>& members, float spacing);
 
-    // Text helpers.
-    static std::string longToStringWithComma(long value, bool withSign);
-    static std::string trim(const std::string& text);
-    static std::string Dastrel_TrimSpaceString(const std::string& text);
-    // 1 empty, 2 only spaces, 3 longer than maxLength UTF-16 units, 0 acceptable.
-    static int Dastrel_CheckInputString(const char* text, int maxLength);
-    static std::string insertNewLine(const char* text, int count);
-    static int wlen(const char* text);
-    static int wlentobyte(const char* text, unsigned count);
-
-    // Typed reads with defaults.
-    static int getDataInt(const engine::ValueMap& map, const std::string& key);
-    static long long getDataLL(const engine::ValueMap& map, const std::string& key);
-    static float getDataFloat(const engine::ValueMap& map, const std::string& key);
-    static bool getDataBool(const engine::ValueMap& map, const std::string& key);
-    static std::string getDataStr(const engine::ValueMap& map, const std::string& key);
-    static const engine::ValueVector& getDataVec(const engine::ValueMap& map, const std::string& key);
-    static const engine::ValueMap& getDataMap(const engine::ValueMap& map, const std::string& key);
-    static void dispValueMap(const engine::ValueMap&) {}
-
-    // The shared palette and empty answers; they name the constants' one copy.
-    static const engine::ValueVector& _retVec;
-    static const engine::ValueMap& _retMap;
+    // The shared palette; it names the constants' one copy.
     static const engine::Color3B &_color3BSun, &_color3BMoon, &_color3BMain, &_color3BSub, &_color3BSubBeige,
         &_color3BGreen, &_color3BCool, &_color3BPassion, &_color3BGentle, &_color3BCute, &_color3BSexy,
         &_color3BGray, &_color3BYellow, &_color3BWhite, &_color3BAttention, &_color3BBtnEnable,

@@ -1,0 +1,35 @@
+#pragma once
+// The typed reads of replies and rows, and the text helpers, that PartsBaseObj offers as
+// statics. They live on the tables' floor so requests, rules and tables can use them
+// without reaching up to the views; PartsBaseObj inherits them, so
+// PartsBaseObj::getDataInt still reads the same.
+#include <string>
+
+#include "engine/base/Value.h"
+
+class PartsBaseReader {
+public:
+    // Text helpers.
+    static std::string longToStringWithComma(long value, bool withSign);
+    static std::string trim(const std::string& text);
+    static std::string Dastrel_TrimSpaceString(const std::string& text);
+    // 1 empty, 2 only spaces, 3 longer than maxLength UTF-16 units, 0 acceptable.
+    static int Dastrel_CheckInputString(const char* text, int maxLength);
+    static std::string insertNewLine(const char* text, int count);
+    static int wlen(const char* text);
+    static int wlentobyte(const char* text, unsigned count);
+
+    // Typed reads with defaults.
+    static int getDataInt(const engine::ValueMap& map, const std::string& key);
+    static long long getDataLL(const engine::ValueMap& map, const std::string& key);
+    static float getDataFloat(const engine::ValueMap& map, const std::string& key);
+    static bool getDataBool(const engine::ValueMap& map, const std::string& key);
+    static std::string getDataStr(const engine::ValueMap& map, const std::string& key);
+    static const engine::ValueVector& getDataVec(const engine::ValueMap& map, const std::string& key);
+    static const engine::ValueMap& getDataMap(const engine::ValueMap& map, const std::string& key);
+    static void dispValueMap(const engine::ValueMap&) {}
+
+    // The empty answers; they name the constants' one copy.
+    static const engine::ValueVector& _retVec;
+    static const engine::ValueMap& _retMap;
+};
