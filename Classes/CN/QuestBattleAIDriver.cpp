@@ -2,9 +2,9 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"

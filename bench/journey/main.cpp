@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/startup/PrincePickerInfo.h"
+#include "Classes/pelmora/Config/PrincePickerInfo.h"
 
 class ConfigPrincePicker {
 public:

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ const SavedList kProbGuard{"ProbGuardReduce", 10, {0, 1, 2}};
 const SavedList kDamageCut{"DamageCut", 9, {1, 2, 3, 4, 5}};
 
 int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+    return PelmoraNavigation::getCurrentSceneType();
 }
 
 int firstOf(const SavedList& list, int value) {

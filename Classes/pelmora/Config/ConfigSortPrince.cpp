@@ -5,15 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ constexpr int kEvo[] = {0, 1, 2, 3, 4};
 constexpr int kLeaderSkill[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
 int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+    return PelmoraNavigation::getCurrentSceneType();
 }
 
 template <std::size_t N> std::vector<int> every(const int (&values)[N]) {

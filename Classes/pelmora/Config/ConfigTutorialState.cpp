@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TransitionFadeCustom.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
@@ -21,6 +23,21 @@ constexpr int kQuestBattle = 12;
 bool isMapScreen(int type) {
     return type == 10 || type == 31 || type == 223 || type == 263;
 }
+
+// The floors below the screens read the current screen through PelmoraNavigation.
+[[maybe_unused]] const bool kNavigationFilledIn = [] {
+    PelmoraNavigation& navigation = PelmoraNavigation::get();
+    static constexpr auto current = [] {
+        return dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    };
+    navigation.running = [] { return current() != nullptr; };
+    navigation.currentSceneType = [] {
+        PelmoraSceneManager* manager = current();
+        return manager ? manager->getCurrentPelmoraSceneType() : 0;
+    };
+    navigation.sceneTypeName = &PelmoraSceneManager::getPelmoraSceneTypeToString;
+    return true;
+}();
 } // namespace
 
 PelmoraSceneManager::~PelmoraSceneManager() {

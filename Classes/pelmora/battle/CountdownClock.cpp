@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/ClippingNode.h"

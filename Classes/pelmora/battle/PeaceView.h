@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "Classes/pelmora/Config/ConfigCardResource.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -11,8 +10,8 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -39,9 +38,7 @@ ResourceLogger::convertToDto(const std::string& url, const std::string& fileName
     dto.url = url;
     dto.fileName = fileName;
     dto.cardId = cardId;
-    if (auto* manager =
-            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
-        dto.sceneType = manager->getCurrentPelmoraSceneType();
+    dto.sceneType = PelmoraNavigation::getCurrentSceneType();
     return dto;
 }
 
@@ -63,7 +60,7 @@ void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& record
         list.push_back(engine::Value(engine::ValueMap{
             {"url", engine::Value(r.url)},
             {"fileName", engine::Value(r.fileName)},
-            {"sceneId", engine::Value(PelmoraSceneManager::getPelmoraSceneTypeToString(r.sceneType))},
+            {"sceneId", engine::Value(PelmoraNavigation::getSceneTypeName(r.sceneType))},
             {"registerDate", engine::Value(stamp)},
             {"userPossessed", engine::Value(isUserPossessedCard(r.cardId))},
         }));

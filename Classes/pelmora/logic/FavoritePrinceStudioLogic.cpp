@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -17,6 +16,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 namespace {
 

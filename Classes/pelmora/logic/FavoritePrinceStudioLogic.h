@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/math/Geometry.h"
 

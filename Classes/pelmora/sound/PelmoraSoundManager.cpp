@@ -1,11 +1,10 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 
 namespace {
@@ -96,9 +95,8 @@ void PelmoraSoundManager::playLimitedBGM(const char* cue, const std::string& key
 }
 
 std::string PelmoraSoundManager::getLimitedPlayBgmId(const std::string& key) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    if (!scenes) return {};
-    const std::string scene = scenes->getCurrentPelmoraSceneTypeToString();
+    if (!PelmoraNavigation::isRunning()) return {};
+    const std::string scene = PelmoraNavigation::getCurrentSceneTypeName();
     if (!MSceneBgmDao::isById(scene, key)) return {};
     const MSceneBgm& row = MSceneBgmDao::selectById(scene, key);
     const long now = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime());

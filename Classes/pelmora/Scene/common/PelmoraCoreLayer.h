@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTips.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MTipsGroup.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/scene/Director.h"
 
 void registerHomeScreens() {

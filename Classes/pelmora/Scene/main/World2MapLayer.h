@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/Scene/main/AreaGroupStatusData.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaGroupStatusData.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/StockLoaders.h"

@@ -2,12 +2,12 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerDeckScreens() {
     PelmoraSceneFactory::registerScreen(

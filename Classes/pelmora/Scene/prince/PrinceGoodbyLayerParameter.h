@@ -1,7 +1,7 @@
 #pragma once
 // The farewell screen's argument: where its back button returns, how far its list was
 // scrolled, and whether it sends the material merge before building the list.
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class PrinceGoodbyLayerParameter : public SceneParameter {

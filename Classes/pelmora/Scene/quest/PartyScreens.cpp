@@ -2,10 +2,10 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerPartyScreens() {
     PelmoraSceneFactory::registerScreen(

@@ -4,7 +4,6 @@
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -13,6 +12,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"

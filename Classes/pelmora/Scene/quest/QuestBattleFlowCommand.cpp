@@ -1,8 +1,8 @@
 // The battle's numbered commands.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 
-#include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 std::unique_ptr<QuestBattleModel> QuestBattleModel::create(int sceneType) {
     std::unique_ptr<QuestBattleModel> model(new (std::nothrow) QuestBattleModel());

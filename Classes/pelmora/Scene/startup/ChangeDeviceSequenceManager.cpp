@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

@@ -4,8 +4,8 @@
 // download animation and the button that leads on once the download is done.
 #include <vector>
 
+#include "Classes/pelmora/Config/PrincePickerInfo.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/Scene/startup/PrincePickerInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 namespace engine {

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {

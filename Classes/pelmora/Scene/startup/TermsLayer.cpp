@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigTerms.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

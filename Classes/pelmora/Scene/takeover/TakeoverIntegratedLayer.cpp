@@ -4,9 +4,9 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/MPlayerLevel.h"
@@ -12,6 +11,7 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HeaderChibiSelfy.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "Classes/zelklib/network/INetworkManager.h"

@@ -5,7 +5,6 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -49,8 +49,7 @@ const std::string& effectOf(const MenuRow& row) {
 const engine::Color3B kGray(105, 105, 105);
 
 int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+    return PelmoraNavigation::getCurrentSceneType();
 }
 
 bool tutorialFinished() {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class PelmoraGlobalMenu : public PartsBase {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/logic/RecoveryLogic.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
 #include "Classes/pelmora/parts/common/HomeModeAnimation.h"
@@ -43,8 +43,7 @@ std::string format(const char* pattern, long long value) {
 }
 
 int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+    return PelmoraNavigation::getCurrentSceneType();
 }
 
 // Puts the number label just left of its limit label so that both read as one text.

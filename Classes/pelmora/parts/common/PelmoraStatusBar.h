@@ -5,7 +5,7 @@
 // that drops down the header pull-down.
 #include <functional>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class HeaderPullDown;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -375,8 +374,7 @@ std::string PrinceSortPopup::createKeyString(PelmoraSceneType sceneType, long id
 }
 
 std::string PrinceSortPopup::createKeyStringAuto(long id) {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int type = manager ? manager->getCurrentPelmoraSceneType() : 0;
+    const int type = PelmoraNavigation::getCurrentSceneType();
     return createKeyString(static_cast<PelmoraSceneType>(type), id);
 }
 

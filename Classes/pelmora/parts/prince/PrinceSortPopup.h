@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ScrollView.h"

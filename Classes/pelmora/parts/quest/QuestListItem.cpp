@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
-#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -21,6 +19,8 @@
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

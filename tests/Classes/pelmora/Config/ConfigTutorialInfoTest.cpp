@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"

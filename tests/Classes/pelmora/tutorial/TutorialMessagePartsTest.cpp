@@ -9,9 +9,9 @@
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "engine/events/EventDispatcher.h"

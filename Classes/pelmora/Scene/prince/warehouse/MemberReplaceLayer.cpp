@@ -5,10 +5,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
-#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
-#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -21,6 +18,9 @@
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"

@@ -2,10 +2,10 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
-#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 
 void registerWarehouseScreens() {
     PelmoraSceneFactory::registerScreen(

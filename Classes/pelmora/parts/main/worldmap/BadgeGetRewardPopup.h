@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigWorld.h"
-#include "Classes/pelmora/Scene/main/AreaGroupStatusData.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaGroupStatusData.h"
 
 namespace engine {
 class Label;

@@ -4,8 +4,8 @@
 // selection frame and the animation that clears the cloud of a newly released country.
 #include <functional>
 
-#include "Classes/pelmora/Scene/main/AreaGroupStatusData.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaGroupStatusData.h"
 
 namespace engine {
 class Touch;

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+#include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 
-#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 PrinceDetailLayerParameter* PrinceDetailLayerParameter::createOwnPrince(std::int64_t userCardId,

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 
 #include <algorithm>
 #include <cmath>
