@@ -1,11 +1,11 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/core/TransitionFadeCustom.h"
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"

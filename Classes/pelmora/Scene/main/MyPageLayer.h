@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MTopBackground.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 

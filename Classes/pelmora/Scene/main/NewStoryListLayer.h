@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListTypes.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "engine/ui/TableView.h"
 

@@ -3,7 +3,7 @@
 // stays on while the movie plays, and the derived screen hears the end once.
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class MovieBaseLayer : public PelmoraCoreLayer {
 public:

@@ -9,10 +9,10 @@
 
 #include "Classes/pelmora/Config/ConfigSortMemopi.h"
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigDeckUpdate;
 class DeckSelectAtOnceBase;

@@ -9,8 +9,8 @@
 
 #include "Classes/pelmora/Config/ConfigSortMemopi.h"
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigSupportDeckUpdate;
 class MemopiSortPopup;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class QuestBattleModel;
 class QuestBattleView;

@@ -3,8 +3,8 @@
 // request to its owner, then hands control back to the result sequence.
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigFriendApproach;
 

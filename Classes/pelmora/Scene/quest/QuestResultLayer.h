@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
 #include "Classes/pelmora/data/MPlayerLevel.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class QuestResultMemberTableCell;
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class AbstractQuestResultChest;
 class PelmoraTableView;

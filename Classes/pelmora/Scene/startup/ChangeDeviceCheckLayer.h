@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigChangeDevice;
 class ConfigLogin;

@@ -4,7 +4,7 @@
 // supporter's cards), preloads the next scene's items, then opens that scene.
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class LoadingLayerParameter : public SceneParameter {

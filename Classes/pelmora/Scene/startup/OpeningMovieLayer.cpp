@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Scheduler.h"
 

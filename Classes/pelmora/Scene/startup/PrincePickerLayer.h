@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/PrincePickerInfo.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 namespace engine {
 class ControlButton;

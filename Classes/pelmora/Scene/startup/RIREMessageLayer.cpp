@@ -4,7 +4,7 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutReader.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The sound alert of the terms road: a tap opens the opening movie.
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/StockLoaders.h"
 
 class SoundAlertLayer : public PelmoraCoreLayer {

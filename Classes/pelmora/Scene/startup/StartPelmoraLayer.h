@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTitle.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 

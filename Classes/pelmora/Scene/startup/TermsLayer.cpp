@@ -4,10 +4,10 @@
 
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"

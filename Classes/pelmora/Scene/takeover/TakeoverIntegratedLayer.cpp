@@ -4,10 +4,10 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"

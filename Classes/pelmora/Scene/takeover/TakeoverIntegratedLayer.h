@@ -4,7 +4,7 @@
 // and deferred scene changes.
 #include <string>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class TakeoverIntegratedNode;
 namespace engine {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTips.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/data/MTipsGroup.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "engine/math/Geometry.h"
 
 class HideoutUICharacterViewController;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerAcceleration.h"

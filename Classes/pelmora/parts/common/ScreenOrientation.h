@@ -3,7 +3,7 @@
 // held: 0 upright, 1 and 3 on its sides, 2 upside down. Only changes are reported.
 #include <functional>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 
 namespace engine {
 class EventListenerAcceleration;

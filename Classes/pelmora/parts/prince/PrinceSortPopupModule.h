@@ -4,7 +4,7 @@
 // popup and the choice popups of its filter tab.
 #include <functional>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "engine/base/Ref.h"
 

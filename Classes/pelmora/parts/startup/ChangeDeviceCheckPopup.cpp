@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/Control.h"

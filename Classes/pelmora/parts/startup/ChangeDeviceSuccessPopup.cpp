@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/Control.h"
 

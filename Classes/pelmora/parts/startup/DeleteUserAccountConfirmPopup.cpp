@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/ui/Control.h"

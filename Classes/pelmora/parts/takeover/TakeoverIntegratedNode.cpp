@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/JavaBridges.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"

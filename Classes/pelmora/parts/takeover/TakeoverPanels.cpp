@@ -5,10 +5,10 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"

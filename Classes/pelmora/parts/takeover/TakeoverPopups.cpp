@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 
 namespace engine {

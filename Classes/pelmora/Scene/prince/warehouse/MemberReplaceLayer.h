@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class MemberReplaceLayerParameter;
 class PrinceBookItem;

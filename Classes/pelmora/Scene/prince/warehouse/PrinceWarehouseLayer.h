@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class PrinceBookItem;
 class PrinceTableView;

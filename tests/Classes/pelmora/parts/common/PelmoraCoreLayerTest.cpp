@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 
 #include <cctype>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
@@ -117,13 +117,10 @@ std::string withoutCommas(const std::string& text) {
 
 void PelmoraCoreLayer::sendRegisterActionHistory(const std::string& action, const std::string& param) {
     if (!actionHistoryRequest) actionHistoryRequest = new ConfigCommonSimpleApi();
-    int sceneType = 0;
-    if (auto* scenes =
-            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
-        sceneType = scenes->getCurrentPelmoraSceneType();
+    const int sceneType = PelmoraNavigation::getCurrentSceneType();
     actionHistoryRequest->clearSendParam();
-    actionHistoryRequest->addSendParam(
-        "sceneId", engine::Value(PelmoraSceneManager::getPelmoraSceneTypeToString(sceneType)));
+    actionHistoryRequest->addSendParam("sceneId",
+                                       engine::Value(PelmoraNavigation::getSceneTypeName(sceneType)));
     actionHistoryRequest->addSendParam("action", engine::Value(withoutCommas(action)));
     actionHistoryRequest->addSendParam("param", engine::Value(withoutCommas(param)));
     actionHistoryRequest->setDelegate(nullptr);

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/parts/startup/StartupTouch.h"
 
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/CoreLayer.h"

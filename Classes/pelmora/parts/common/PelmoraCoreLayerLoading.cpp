@@ -1,6 +1,6 @@
 // The loading covers of the screen layer, shown and hidden by its loading module.
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 
 namespace {
