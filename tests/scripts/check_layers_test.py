@@ -18,7 +18,7 @@ HEADERS = [
     "Classes/pelmora/logic/CardLogic.h",
     "Classes/pelmora/Config/ConfigQuest.h",
     "Classes/pelmora/parts/common/PartsBase.h",
-    "Classes/pelmora/parts/common/PelmoraCoreLayer.h",
+    "Classes/pelmora/Scene/quest/QuestMapLayer.h",
     "Classes/PelmoraApplication.h",
 ]
 
@@ -47,9 +47,9 @@ class CheckLayersTest(unittest.TestCase):
     def test_includes_between_floors(self):
         cases = [
             # (including file, included file, refused, the layers the message names)
-            ("Classes/pelmora/data/MCardDao.cpp", "Classes/pelmora/parts/common/PelmoraCoreLayer.h", True,
+            ("Classes/pelmora/data/MCardDao.cpp", "Classes/pelmora/Scene/quest/QuestMapLayer.h", True,
              "pelmora/vocabulary includes pelmora/screens"),
-            ("Classes/pelmora/parts/common/PartsBase.cpp", "Classes/pelmora/parts/common/PelmoraCoreLayer.h",
+            ("Classes/pelmora/parts/common/PartsBase.cpp", "Classes/pelmora/Scene/quest/QuestMapLayer.h",
              True, "pelmora/views includes pelmora/screens"),
             ("Classes/pelmora/logic/CardLogic.cpp", "Classes/pelmora/Config/ConfigQuest.h", True,
              "pelmora/rules includes pelmora/requests"),
@@ -64,7 +64,7 @@ class CheckLayersTest(unittest.TestCase):
             ("Classes/pelmora/Config/ConfigQuest.cpp", "Classes/pelmora/logic/CardLogic.h", False, ""),
             ("Classes/pelmora/data/MCardDao.cpp", "Classes/pelmora/base/CCINIParserManager.h", False, ""),
             ("Classes/CN/QuestBattleAI.cpp", "Classes/pelmora/parts/common/PartsBase.h", False, ""),
-            ("Classes/PelmoraApplication.cpp", "Classes/pelmora/parts/common/PelmoraCoreLayer.h", False, ""),
+            ("Classes/PelmoraApplication.cpp", "Classes/pelmora/Scene/quest/QuestMapLayer.h", False, ""),
             ("Classes/pelmora/data/MCardDao.cpp", "engine/base/Ref.h", False, ""),
         ]
         for source, target, refused, layers in cases:
@@ -77,7 +77,7 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertEqual(code, 0, out)
 
     def test_relative_include_is_read_from_the_including_folder(self):
-        code, out = run({"Classes/pelmora/data/MCardDao.cpp": includes("../Scene/common/PelmoraCoreLayer.h")})
+        code, out = run({"Classes/pelmora/data/MCardDao.cpp": includes("../Scene/quest/QuestMapLayer.h")})
         self.assertEqual(code, 1, out)
         self.assertIn("Classes/pelmora/data/MCardDao.cpp:1: pelmora/vocabulary includes pelmora/screens", out)
 
@@ -88,12 +88,12 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_pending_includes_pass_and_only_they(self):
         table = "Classes/pelmora/data/MCardDao.cpp"
-        pending = f"# still to move\n{table} -> Classes/pelmora/parts/common/PelmoraCoreLayer.h\n"
-        code, out = run({table: includes("Classes/pelmora/parts/common/PelmoraCoreLayer.h")}, pending)
+        pending = f"# still to move\n{table} -> Classes/pelmora/Scene/quest/QuestMapLayer.h\n"
+        code, out = run({table: includes("Classes/pelmora/Scene/quest/QuestMapLayer.h")}, pending)
         self.assertEqual(code, 0, out)
         self.assertIn("1 pending", out)
         # Another upward include of the same file is not covered by the entry.
-        code, out = run({table: includes("Classes/pelmora/parts/common/PelmoraCoreLayer.h",
+        code, out = run({table: includes("Classes/pelmora/Scene/quest/QuestMapLayer.h",
                                          "Classes/pelmora/parts/common/PartsBase.h")}, pending)
         self.assertEqual(code, 1, out)
         self.assertIn(f"{table}:2: pelmora/vocabulary includes pelmora/views", out)

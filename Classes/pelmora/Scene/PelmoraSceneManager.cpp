@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
-#include "Classes/pelmora/core/TransitionFadeCustom.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,10 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"

@@ -6,8 +6,8 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
-#include "Classes/pelmora/core/TransitionFadeCustom.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Classes/pelmora/core/AnimationChainer.h"
+#include "Classes/pelmora/parts/common/AnimationChainer.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 

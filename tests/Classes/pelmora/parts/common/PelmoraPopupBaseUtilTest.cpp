@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "Classes/pelmora/core/PelmoraMovieNode.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/PelmoraMovieNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"

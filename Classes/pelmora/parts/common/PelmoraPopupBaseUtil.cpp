@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"

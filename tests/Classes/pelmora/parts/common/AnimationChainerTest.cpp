@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Classes/pelmora/core/AnimationChainer.h"
+#include "Classes/pelmora/parts/common/AnimationChainer.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 

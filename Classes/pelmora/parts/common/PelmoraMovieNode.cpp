@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/PelmoraMovieNode.h"
+#include "Classes/pelmora/parts/common/PelmoraMovieNode.h"
 
 #include <algorithm>
 #include <cmath>

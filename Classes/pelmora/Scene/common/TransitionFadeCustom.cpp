@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/TransitionFadeCustom.h"
+#include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/ClippingNode.h"

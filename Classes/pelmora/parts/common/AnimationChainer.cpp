@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/AnimationChainer.h"
+#include "Classes/pelmora/parts/common/AnimationChainer.h"
 
 #include <cstring>
 #include <utility>
