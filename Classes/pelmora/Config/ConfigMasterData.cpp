@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
-#include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"

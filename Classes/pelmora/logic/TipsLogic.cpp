@@ -4,10 +4,10 @@
 #include <random>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
-#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/core/PelmoraPreloader.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
-#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Scheduler.h"
 

@@ -1,7 +1,7 @@
 // The loading covers of the screen layer, shown and hidden by its loading module.
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 
 namespace {
 const engine::Color4B kClear(0, 0, 0, 0);

@@ -1,7 +1,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 
 UserCell* UserCell::create() {
     return engine::createAutoreleased<UserCell>();

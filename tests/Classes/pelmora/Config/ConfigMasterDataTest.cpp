@@ -11,11 +11,11 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigMasterData.h"
+#include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
-#include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/network/HttpClient.h"

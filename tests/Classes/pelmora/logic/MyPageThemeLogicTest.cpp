@@ -8,7 +8,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
-#include "Classes/pelmora/logic/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/EngineShutdown.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
@@ -15,7 +16,6 @@
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/Director.h"
 

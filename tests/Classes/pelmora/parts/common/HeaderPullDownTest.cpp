@@ -8,7 +8,7 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceCard.h"
 #include "Classes/pelmora/parts/common/HeaderChibiSelfy.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
-#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/HudFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 
 #include <cstring>
 

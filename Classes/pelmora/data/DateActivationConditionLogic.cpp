@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
-#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
+#include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 
 #include <cjson/cJSON.h>
 
