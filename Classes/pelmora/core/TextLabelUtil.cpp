@@ -4,7 +4,7 @@
 #include <random>
 
 #include "Classes/pelmora/constants/NameConstants.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Label.h"
@@ -39,26 +39,17 @@ void TextLabelUtil::centering(const std::vector<engine::Label*>& labels) {
     }
 }
 
-void TextLabelUtil::centering(PartsBase* part, const std::vector<std::string>& names) {
-    if (!part) return;
-    std::vector<engine::Label*> labels;
-    labels.reserve(names.size());
-    for (const std::string& name : names)
-        labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
-    centering(labels);
-}
-
 void TextLabelUtil::setProportionalNumText(engine::Label* label, std::int64_t value, std::int64_t reference) {
     if (!label) return;
     float scale = 1.f;
     if (value > reference) {
-        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(reference), false));
+        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(reference), false));
         const float wr = widthOf(label);
-        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(value), false));
+        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(value), false));
         const float wv = widthOf(label);
         if (wr < wv && wv > 0) scale = wr / wv;
     } else {
-        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(value), false));
+        label->setString(PartsBaseReader::longToStringWithComma(static_cast<long>(value), false));
     }
     label->setScale(scale);
 }

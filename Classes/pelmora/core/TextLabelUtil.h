@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-class PartsBase;
-namespace engine {
-class Label;
-}
+#include "engine/2d/Label.h"
 
 class TextLabelUtil {
 public:
@@ -20,8 +17,16 @@ public:
     static void setProportionalNumText(engine::Label* label, std::int64_t value, std::int64_t reference);
     // Lays the labels side by side, centred on the parent's origin (nothing if one is null).
     static void centering(const std::vector<engine::Label*>& labels);
-    // The same for the part's members of those names (a missing one or not a label: nothing).
-    static void centering(PartsBase* part, const std::vector<std::string>& names);
+    // The same for the part's members of those names (a missing one or not a label: nothing);
+    // any part with named members (PartsBaseObj).
+    template <class Part> static void centering(Part* part, const std::vector<std::string>& names) {
+        if (!part) return;
+        std::vector<engine::Label*> labels;
+        labels.reserve(names.size());
+        for (const std::string& name : names)
+            labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
+        centering(labels);
+    }
     static int utf8StrLength(const char* text);
     static int getStringBytesize(unsigned char lead);
     // Half-width units: one-byte characters count 1, longer ones 2.

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
-#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -147,7 +146,12 @@ void LoginManager::exit() {
 
 void LoginManager::onSDKMinorExit(bool flag) {
     engine::log(LogLevel::Info, "LoginManager::onSDKMinorExit %d", flag ? 1 : 0);
-    StartPelmoraLayer::resetLoginStatus();
+    if (minorExitHandler()) minorExitHandler()();
+}
+
+std::function<void()>& LoginManager::minorExitHandler() {
+    static std::function<void()> handler;
+    return handler;
 }
 
 // ---- channel

@@ -33,6 +33,9 @@ public:
     void SDKDCStop();
     void exit();
     void onSDKMinorExit(bool flag);
+    // What the SDK's minor exit resets on the start screen; the screen fills it in
+    // (the services cannot include it). Unset, nothing.
+    static std::function<void()>& minorExitHandler();
 
     // Channel
     int channelId();

@@ -164,6 +164,14 @@ void StartPelmoraLayer::resetLoginStatus() {
     s_IsCallingSDK = false;
 }
 
+namespace {
+// The SDK's minor exit lets the title be touched again.
+[[maybe_unused]] const bool kMinorExitFilledIn = [] {
+    LoginManager::minorExitHandler() = &StartPelmoraLayer::resetLoginStatus;
+    return true;
+}();
+} // namespace
+
 void StartPelmoraLayer::resetCahTouch() {
     s_IsAlreadyTouched = false;
     s_IsCallingSDK = false;
