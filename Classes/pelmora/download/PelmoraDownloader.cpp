@@ -8,11 +8,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -248,7 +248,7 @@ bool PelmoraDownloader::keyBackClicked(engine::Event*) {
 }
 
 std::string PelmoraDownloader::getServerUrl() {
-    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
+    return GameHooks::text(GameHooks::get().assetDownloadUrl) + "volatile/";
 }
 std::string PelmoraDownloader::getCachePath() {
     return PlatformUtils::getCachePath() + "pelmora/cache/volatile/";
@@ -330,7 +330,7 @@ void PelmoraDownloader::checkCacheVersion() {
     createDirectory(local.substr(0, slash));
     // The installer keeps an existing destination: the server's copy replaces ours.
     engine::FileUtils::getInstance()->removeFile(local);
-    std::string url = ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "cacheinfo.json";
+    std::string url = GameHooks::text(GameHooks::get().assetDownloadUrl) + "cacheinfo.json";
     FileInstaller::getInstance()->request(
         url, local,
         [previous](const FileInstaller::Request& r) -> FileInstaller::CallbackRetVal {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -21,6 +20,7 @@
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -109,8 +109,7 @@ void CardResourceManager::destroyInstance() {
 
 void CardResourceManager::init() {
     resourceDirectory = PlatformUtils::getCachePath() + "pelmora/prince/";
-    catalogPath =
-        resourceDirectory + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() + "_CARD.BIN";
+    catalogPath = resourceDirectory + GameHooks::text(GameHooks::get().environmentName) + "_CARD.BIN";
     loadCatalog();
 }
 
@@ -169,7 +168,7 @@ std::string CardResourceManager::getFilename(std::int64_t cardId, CardResourceTy
 }
 
 std::string CardResourceManager::getUrl(std::int64_t cardId, CardResourceType type) const {
-    const std::string base = ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl();
+    const std::string base = GameHooks::text(GameHooks::get().assetDownloadUrl);
     switch (type) {
     case CPK:
         return base + "prince/cpk/" + cardFileName(cardId, "cpk");

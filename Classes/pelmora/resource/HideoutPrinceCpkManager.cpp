@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
@@ -36,8 +36,7 @@ std::string HideoutPrinceCpkManager::getCpkName(const std::string& characterId) 
 }
 
 std::string HideoutPrinceCpkManager::getUrl(const std::string& characterId) const {
-    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "hideout/cpk/" +
-           getCpkName(characterId);
+    return GameHooks::text(GameHooks::get().assetDownloadUrl) + "hideout/cpk/" + getCpkName(characterId);
 }
 
 std::string HideoutPrinceCpkManager::getFilename(const std::string& characterId) const {

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/FileUtils.h"
@@ -65,7 +65,7 @@ std::string MemopiResourceManager::getMemopiFolderPath() const {
 }
 
 std::string MemopiResourceManager::getMemopiImageUrl(std::int64_t id) const {
-    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/" + relativeName(id);
+    return GameHooks::text(GameHooks::get().assetDownloadUrl) + "volatile/" + relativeName(id);
 }
 
 std::string MemopiResourceManager::getMemopiImagePath(std::int64_t id) const {
@@ -73,8 +73,7 @@ std::string MemopiResourceManager::getMemopiImagePath(std::int64_t id) const {
 }
 
 std::string MemopiResourceManager::getMemopiCatalogFileName() const {
-    return getMemopiFolderPath() + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() +
-           "_MEMOPI.BIN";
+    return getMemopiFolderPath() + GameHooks::text(GameHooks::get().environmentName) + "_MEMOPI.BIN";
 }
 
 void MemopiResourceManager::loadCatalog() {

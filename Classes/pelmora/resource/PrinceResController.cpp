@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -13,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -99,8 +99,8 @@ void PrinceResController::updatePrinceResConfigDyn(const std::string& text) {
 }
 
 void PrinceResController::downloadPrinceResConfigDyn() {
-    const std::string url = ConfigEnvironment::getInstance()->getConnectedCacheServerDomain() + "json/" +
-                            kConfigName + "?time=" + PlatformUtils::createRequestTimeString();
+    const std::string url = GameHooks::text(GameHooks::get().cacheServerDomain) + "json/" + kConfigName +
+                            "?time=" + PlatformUtils::createRequestTimeString();
     VireDarodAraCommon::downloadTxtFullRUL(
         url, [this](std::string text) { downloadPrinceResConfigDynFinished(text); });
 }
