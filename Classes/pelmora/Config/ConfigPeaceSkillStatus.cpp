@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ValueMapOf.h"
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 
 using engine::Value;
 using engine::ValueMap;

@@ -11,12 +11,12 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
-#include "Classes/pelmora/battle/MonsterSpecialAction.h"
 #include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
+#include "Classes/pelmora/logic/MonsterSpecialAction.h"
 
 class MissionResult;
 class MQuest;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
-#include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/utils/LocalizedString.h"
 
 using QuestSkill::SkillCorrectInfo;

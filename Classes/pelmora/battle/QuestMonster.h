@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/node/GameObject.h"
 #include "engine/base/Value.h"
 

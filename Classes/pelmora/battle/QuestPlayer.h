@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/node/GameObject.h"
 #include "engine/base/Value.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/scene/Node.h"
 
 class PartsBase;

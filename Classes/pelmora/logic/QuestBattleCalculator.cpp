@@ -6,7 +6,7 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/logic/MonsterSpecialAction.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 
 #include <gtest/gtest.h>
 
