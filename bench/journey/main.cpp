@@ -22,9 +22,9 @@
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
 

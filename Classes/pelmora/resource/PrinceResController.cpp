@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

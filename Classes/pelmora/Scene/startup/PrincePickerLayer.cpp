@@ -7,8 +7,8 @@
 
 #include "Classes/pelmora/Scene/startup/PrincePickerDetailPage.h"
 #include "Classes/pelmora/Scene/startup/PrincePickerListPage.h"
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/2d/Label.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/resource/PrinceResController.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
