@@ -1,8 +1,8 @@
 #include "Classes/pelmora/sdk/PayManager.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
+#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
 #include "Classes/zelklib/utils/DictUtil.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 
 namespace {
 PelmoraPurchaseManager* s_pelmoraPurchaseManager = nullptr;
