@@ -1,9 +1,9 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 const std::string ConfigBeginnerLesson::API_LESSON_TOP = "mission/beginner-lesson/top";

@@ -4,8 +4,8 @@
 // button and close callbacks, adds them and opens them.
 #include <vector>
 
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 
 class DistributionPopup : public PelmoraSingleButtonPopupBase {
 public:

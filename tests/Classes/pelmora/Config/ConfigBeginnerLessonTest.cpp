@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 
 namespace {

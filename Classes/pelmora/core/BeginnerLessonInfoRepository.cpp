@@ -1,4 +1,4 @@
-#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 
 #include <algorithm>
 

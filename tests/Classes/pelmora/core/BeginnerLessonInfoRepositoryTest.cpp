@@ -1,6 +1,6 @@
 // The lesson repository: the current lesson from the player's tables, the guide cursor,
 // the arrow steps, and the lesson and distribution replies.
-#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 
 #include <gtest/gtest.h>
 
