@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/pelmora/Config/SerializableObject.h"
+#include "Classes/pelmora/data/SerializableObject.h"
 
 class ConfigPlayer;
 

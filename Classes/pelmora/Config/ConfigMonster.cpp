@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "Classes/pelmora/Config/ValueMapOf.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"

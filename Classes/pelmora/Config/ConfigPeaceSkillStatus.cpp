@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 
 using engine::Value;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 

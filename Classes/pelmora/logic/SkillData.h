@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/SerializableObject.h"
+#include "Classes/pelmora/data/SerializableObject.h"
 
 class MCardSkill;
 class MCardSkillEffect;

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/logic/SkillData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/Config/SerializableObject.h"
+#include "Classes/pelmora/data/SerializableObject.h"
 #include "Classes/pelmora/logic/SkillCodes.h"
 
 struct SkillEffectData;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 
 using engine::Value;
 using engine::ValueMap;

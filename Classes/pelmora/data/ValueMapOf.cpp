@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ValueMapOf.h"
+#include "Classes/pelmora/data/ValueMapOf.h"
 
 #include <string>
 #include <tuple>
