@@ -8,8 +8,10 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Image.h"
@@ -97,6 +99,25 @@ TEST(SceneTypes, NamesAndRows) {
     EXPECT_STREQ(PelmoraSceneFactory::row(27)->layoutPath, PelmoraSceneFactory::row(183)->layoutPath);
     EXPECT_STREQ(PelmoraSceneFactory::row(62)->layoutPath, "loadingTips/loadingTips_1.json");
     EXPECT_EQ(SCENE_QUEST_BATTLE, 12);
+}
+
+// The floors below the screens read the current screen through PelmoraNavigation, which
+// the manager fills in at start: with no game manager there is no current screen.
+TEST(SceneTypes, NavigationReadsTheGameSceneManager) {
+    EXPECT_EQ(PelmoraNavigation::getSceneTypeName(9), "SCENE_TOP_PAGE");
+    EXPECT_EQ(PelmoraNavigation::getSceneTypeName(-1), "invalid scene type");
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(nullptr);
+    EXPECT_FALSE(PelmoraNavigation::isRunning());
+    EXPECT_EQ(PelmoraNavigation::getCurrentSceneType(), 0);
+    auto* manager = new PelmoraSceneManager();
+    app->setSceneManager(manager);
+    EXPECT_TRUE(PelmoraNavigation::isRunning());
+    EXPECT_EQ(PelmoraNavigation::getCurrentSceneType(), manager->getCurrentPelmoraSceneType());
+    EXPECT_EQ(PelmoraNavigation::getCurrentSceneTypeName(), manager->getCurrentPelmoraSceneTypeToString());
+    app->setSceneManager(old);
+    manager->release();
 }
 
 TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingButBecomeCurrent) {
