@@ -1,9 +1,9 @@
 #include "Classes/pelmora/sdk/RoleReportData.h"
 
-#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 
 // A player with no rows yet gets the tables' empty records: empty names and zeros.
 RoleAccountValues RoleReportData::accountValues(long accountId) {
@@ -19,7 +19,9 @@ RoleAccountValues RoleReportData::accountValues(long accountId) {
 }
 
 int RoleReportData::gameServerId() {
-    return ConfigLogin::getInstance()->_gameServerId;
+    // The login's game server id, read through the game hooks (the services sit below the
+    // requests).
+    return static_cast<int>(GameHooks::number(GameHooks::get().gameServerId, 1LL));
 }
 
 int64_t RoleReportData::lastServerTimeMs() {
