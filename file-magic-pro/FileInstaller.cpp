@@ -200,7 +200,10 @@ void FileInstaller::startHead() {
     // A partial file left by an earlier run is never adopted.
     removeQuietly(partPath(head.path));
     removeQuietly(partPath(partPath(head.path)));
-    if (installer) criFsWebInstaller_Copy(installer, head.url.c_str(), partPath(head.path).c_str());
+    if (installer) {
+        criFsWebInstaller_SetMaxSize(installer, sizeLimitOf(head));
+        criFsWebInstaller_Copy(installer, head.url.c_str(), partPath(head.path).c_str());
+    }
     state = 1;
 }
 
@@ -293,6 +296,13 @@ void FileInstaller::checkProgress(float) {
             break;
         case CRIFSWEBINSTALLER_STATUS_ERROR:
             handleFailure = true;
+            if (info.received_size > sizeLimitOf(head) || info.contents_size > sizeLimitOf(head)) {
+                // The transfer refused the bytes past the limit itself.
+                engine::log(engine::LogLevel::Error,
+                            "FileInstaller: %s is larger than its limit of %lld bytes; stopped",
+                            head.url.c_str(), static_cast<long long>(sizeLimitOf(head)));
+                head.resultCode = head.expectedSize >= 0 ? RESULT_VERIFY : RESULT_TOO_LARGE;
+            }
             break;
         default:
             break;

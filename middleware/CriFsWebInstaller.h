@@ -63,6 +63,10 @@ CriError criFsWebInstaller_Create(CriFsWebInstallerHn* installer);
 CriError criFsWebInstaller_Destroy(CriFsWebInstallerHn installer);
 // Only from the stop status; `dst_path`'s folders are made as needed.
 CriError criFsWebInstaller_Copy(CriFsWebInstallerHn installer, const CriChar8* url, const CriChar8* dst_path);
+// The most bytes the next copies may write (0 or less: no limit). A reply that announces
+// more, or sends more, fails at once with its sizes in the status: the bytes are counted
+// as they are written, whatever clock the caller runs on.
+CriError criFsWebInstaller_SetMaxSize(CriFsWebInstallerHn installer, CriSint64 max_bytes);
 // Cancels a transfer; the status turns to stop once the transfer thread has ended.
 CriError criFsWebInstaller_Stop(CriFsWebInstallerHn installer);
 CriError criFsWebInstaller_GetStatusInfo(CriFsWebInstallerHn installer, CriFsWebInstallerStatusInfo* status);

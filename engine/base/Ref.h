@@ -58,8 +58,10 @@ public:
     static void* operator new(std::size_t size, std::align_val_t align) {
         return ::operator new(size, align);
     }
+    // The unsized aligned form: clang declares the sized one only with -fsized-deallocation.
     static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(p, size, align);
+        (void)size;
+        ::operator delete(p, align);
     }
 
 protected:

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -99,6 +103,50 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
         ::close(dirFd);
     }
     return true;
+}
+
+namespace {
+
+// The process of "<name>.tmp.<process>.<count>", or 0 when the name is not of that form.
+long writerOf(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp.");
+    if (mark == std::string::npos || mark == 0) return 0;
+    const char* p = name.c_str() + mark + 5;
+    long pid = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 10; ++p, ++digits)
+        pid = pid * 10 + (*p - '0');
+    if (digits == 0 || *p != '.' || !p[1]) return 0;
+    for (++p; *p; ++p)
+        if (*p < '0' || *p > '9') return 0;
+    return pid;
+}
+
+bool isRunning(long pid) {
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+int removeAbandonedTemporaryFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return 0;
+    int removed = 0;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        const long pid = writerOf(it->path().filename().string());
+        if (pid <= 0 || isRunning(pid)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        log(LogLevel::Info, "removed %d temporary file(s) of writes cut short under %s", removed,
+            folder.c_str());
+    return removed;
 }
 
 } // namespace engine

@@ -16,4 +16,9 @@ enum class AtomicWriteStop { None, TempWritten, TempSynced, Renamed };
 bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t size, const char* who,
                          AtomicWriteStop stopAfter = AtomicWriteStop::None);
 
+// Removes what writes cut short by a kill left under `folder` and its sub-folders: files
+// named "<name>.tmp.<process>.<count>" of a process that no longer runs (a running one may
+// be writing). Links are not followed. The number of files removed; run once at launch.
+int removeAbandonedTemporaryFiles(const std::string& folder);
+
 } // namespace engine

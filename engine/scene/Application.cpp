@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -51,6 +53,8 @@ bool launch() {
         log(LogLevel::Error, "app::launch: no application delegate");
         return false;
     }
+    // Saves a kill cut short leave their temporary files; nothing else would remove them.
+    removeAbandonedTemporaryFiles(FileUtils::getInstance()->getWritablePath());
     return a->applicationDidFinishLaunching();
 }
 

@@ -1,7 +1,9 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,7 @@ struct CriFsWebInstallerObj {
     bool running = false; // the transfer thread has not finished
     std::atomic<bool> cancel{false};
     bool stopRequested = false;
+    std::int64_t maxBytes = 0; // 0: no limit
     std::thread thread;
 };
 
@@ -90,8 +93,11 @@ struct Transfer {
     CriFsWebInstallerObj* inst;
     std::FILE* file;
     double inactiveSec = 300;
+    std::int64_t maxBytes = 0;
+    std::int64_t written = 0;
     bool writeFailed = false;
     bool timedOut = false;
+    bool tooLarge = false;
     curl_off_t lastBytes = -1;
     std::chrono::steady_clock::time_point lastChange = std::chrono::steady_clock::now();
 };
@@ -100,6 +106,13 @@ size_t onWrite(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t bytes = size * n;
     if (t->inst->cancel) return 0;
+    if (t->maxBytes > 0 && t->written + static_cast<std::int64_t>(bytes) > t->maxBytes) {
+        // Refused where it is written, so an endless reply stops here and not a frame later.
+        t->tooLarge = true;
+        t->written += static_cast<std::int64_t>(bytes);
+        return 0;
+    }
+    t->written += static_cast<std::int64_t>(bytes);
     if (std::fwrite(data, 1, bytes, t->file) != bytes) {
         t->writeFailed = true;
         return 0;
@@ -125,11 +138,13 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return t->inst->cancel ? 1 : 0;
 }
 
-void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, Settings cfg) {
+void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, Settings cfg,
+                 std::int64_t maxBytes) {
     const std::string tmp = dst + ".part";
     CriFsWebInstallerError err = CRIFSWEBINSTALLER_ERROR_NONE;
     long http = -1;
     curl_off_t received = 0, length = -1;
+    bool tooLarge = false;
     std::string why;
 
     std::error_code ec;
@@ -149,6 +164,9 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
         } else {
             Transfer t{inst, f};
             t.inactiveSec = double(cfg.inactiveSec);
+            t.maxBytes = maxBytes;
+            // An announced length past the limit is refused before any byte is written.
+            if (maxBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
             char errbuf[CURL_ERROR_SIZE] = {0};
             curl_easy_setopt(c, CURLOPT_URL, url.c_str());
             curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -177,6 +195,12 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
             cancelled = inst->cancel.load();
             if (cancelled) {
                 why = "stopped";
+            } else if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+                err = CRIFSWEBINSTALLER_ERROR_LOCALFS;
+                tooLarge = true;
+                why = "larger than its limit of " + std::to_string(maxBytes) + " bytes";
+                received = std::max<curl_off_t>(received, curl_off_t(t.written));
+                if (length < 0 || length <= maxBytes) length = received;
             } else if (t.timedOut) {
                 err = CRIFSWEBINSTALLER_ERROR_TIMEOUT;
                 why = "no data for " + std::to_string(cfg.inactiveSec) + " s";
@@ -214,7 +238,7 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
     std::lock_guard<std::mutex> lock(inst->m);
     inst->info.http_status_code = int(http) > 0 ? CriSint32(http) : -1;
     inst->info.received_size = received;
-    if (err == CRIFSWEBINSTALLER_ERROR_NONE && !cancelled)
+    if ((err == CRIFSWEBINSTALLER_ERROR_NONE && !cancelled) || tooLarge)
         inst->info.contents_size = length >= 0 ? length : received;
     inst->info.error = err;
     if (cancelled || inst->stopRequested)
@@ -355,8 +379,17 @@ CriError criFsWebInstaller_Copy(CriFsWebInstallerHn installer, const CriChar8* u
     installer->stopRequested = false;
     installer->running = true;
     ++g_runningTransfers;
-    installer->thread =
-        std::thread(runTransfer, installer, std::string(url), std::string(dst_path), s.settings);
+    installer->thread = std::thread(runTransfer, installer, std::string(url), std::string(dst_path),
+                                    s.settings, installer->maxBytes);
+    return CRIERR_OK;
+}
+
+CriError criFsWebInstaller_SetMaxSize(CriFsWebInstallerHn installer, CriSint64 max_bytes) {
+    State& s = st();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (!s.installers.count(installer)) return CRIERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> ilock(installer->m);
+    installer->maxBytes = max_bytes > 0 ? max_bytes : 0;
     return CRIERR_OK;
 }
 

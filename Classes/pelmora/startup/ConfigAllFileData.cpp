@@ -4,12 +4,15 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 
 #include <cjson/cJSON.h>
+#include <picojson.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -70,6 +73,32 @@ bool parseObject(const std::string& text, ValueMap& out) {
     if (isObject) out = CCJSONConverter::getInstance()->convertJsonToDictionary(root);
     cJSON_Delete(root);
     return isObject;
+}
+
+// The converter's strings end at a NUL, so "a\u0000b" would be read as the name "a": the
+// entries of "assetslist" whose texts hold a NUL are marked in `cut` (by position). False
+// when the text has a NUL escape but cannot be read again.
+bool findNamesWithNul(const std::string& text, std::vector<bool>& cut) {
+    if (text.find("\\u0000") == std::string::npos) return true;
+    picojson::value doc;
+    try {
+        if (!picojson::parse(doc, text).empty() || !doc.is<picojson::object>()) return false;
+    } catch (const std::exception&) {
+        return false; // numbers beyond a double's range
+    }
+    const auto& object = doc.get<picojson::object>();
+    auto list = object.find("assetslist");
+    if (list == object.end() || !list->second.is<picojson::array>()) return true;
+    const auto& items = list->second.get<picojson::array>();
+    for (std::size_t i = 0; i < items.size() && i < cut.size(); ++i) {
+        if (!items[i].is<picojson::object>()) continue;
+        for (const auto& field : items[i].get<picojson::object>()) {
+            const picojson::value& value = field.second;
+            if (value.is<std::string>() && value.get<std::string>().find('\0') != std::string::npos)
+                cut[i] = true;
+        }
+    }
+    return true;
 }
 
 // Values as JSON string contents: quotes, backslashes and control bytes escaped.
@@ -373,15 +402,29 @@ bool ConfigAllFileData::loadListFromFile(ValueVector& entries) const {
     auto* fu = engine::FileUtils::getInstance();
     if (!fu->isFileExist(path)) return false;
     ValueMap document;
-    if (!parseObject(fu->getStringFromFile(path), document)) {
+    const std::string text = fu->getStringFromFile(path);
+    if (!parseObject(text, document)) {
         engine::log(engine::LogLevel::Warn, "stored asset list %s is not a JSON object", path.c_str());
         return false;
     }
     entries.clear();
     auto it = document.find("assetslist");
-    if (it != document.end() && it->second.getType() == Value::Type::VECTOR) {
-        for (const Value& e : it->second.asValueVector())
-            if (e.getType() == Value::Type::MAP) entries.push_back(e);
+    if (it == document.end() || it->second.getType() != Value::Type::VECTOR) return true;
+    const ValueVector& all = it->second.asValueVector();
+    std::vector<bool> cut(all.size(), false);
+    if (!findNamesWithNul(text, cut)) {
+        engine::log(engine::LogLevel::Error,
+                    "stored asset list %s has a NUL in a text that cannot be read again; not used",
+                    path.c_str());
+        return false;
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (cut[i]) {
+            engine::log(engine::LogLevel::Warn,
+                        "stored asset list: an entry with a NUL in a name is left out");
+            continue;
+        }
+        if (all[i].getType() == Value::Type::MAP) entries.push_back(all[i]);
     }
     return true;
 }

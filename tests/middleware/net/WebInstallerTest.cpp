@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -37,6 +38,18 @@ public:
                                          });
             };
         };
+        // Chunked and without end: only a limit on the written bytes stops it.
+        _server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                std::string chunk(16384, 'z');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        // Announces far more than it will ever send.
+        _server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(size_t(10) << 30, "application/octet-stream",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+        });
         _server.Get("/slow", hold(1000, 100000));
         _server.Get("/stall", hold(10, 100));
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -185,3 +198,38 @@ TEST_F(WebInstallerTest, InstallerCountIsLimited) {
 }
 
 } // namespace
+
+// The limit holds where the bytes are written: nothing drives the installer while the
+// transfer runs (as in the host's fast clock), and it still ends at the limit.
+TEST_F(WebInstallerTest, ALimitStopsEndlessAndAnnouncedOversizedRepliesWithoutFrames) {
+    start();
+    const std::int64_t limit = 1 << 20;
+    struct Case {
+        const char* path;
+    } cases[] = {{"/endless"}, {"/huge"}, {"/file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(criFsWebInstaller_SetMaxSize(installer, c.path == std::string("/file") ? 1000 : limit),
+                  CRIERR_OK);
+        std::string dst = dir / "limited.bin";
+        ASSERT_EQ(criFsWebInstaller_Copy(installer, server.url(c.path).c_str(), dst.c_str()), CRIERR_OK);
+        CriFsWebInstallerStatusInfo info{};
+        auto until = Clock::now() + std::chrono::seconds(20);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            criFsWebInstaller_GetStatusInfo(installer, &info);
+        } while (info.status == CRIFSWEBINSTALLER_STATUS_BUSY && Clock::now() < until);
+        if (c.path == std::string("/file")) {
+            // Exactly at the limit is allowed.
+            EXPECT_EQ(info.status, CRIFSWEBINSTALLER_STATUS_COMPLETE);
+        } else {
+            EXPECT_EQ(info.status, CRIFSWEBINSTALLER_STATUS_ERROR);
+            EXPECT_GT(std::max(info.received_size, info.contents_size), limit);
+            EXPECT_FALSE(std::filesystem::exists(dst));
+            EXPECT_FALSE(std::filesystem::exists(dst + ".part"));
+        }
+        criFsWebInstaller_Stop(installer);
+        EXPECT_EQ(waitWhileBusy().status, CRIFSWEBINSTALLER_STATUS_STOP);
+        criFsWebInstaller_SetMaxSize(installer, 0);
+    }
+}

@@ -111,6 +111,23 @@ TEST_F(SaveDataTest, HeaderEdgeCases) {
     }
 }
 
+// A folder where the resume file goes: no battle to resume, and a line that says why.
+TEST_F(SaveDataTest, AFolderInTheResumeFilesPlaceIsLogged) {
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    engine::ValueMap read;
+    EXPECT_EQ(Manager::getInstance()->loadQuestData(read), Manager::RESULT_NO_FILE);
+    EXPECT_TRUE(errors.empty()) << "no file at all is a first battle, not an error";
+    std::filesystem::create_directories(dir + questName());
+    EXPECT_EQ(Manager::getInstance()->loadQuestData(read), Manager::RESULT_NO_FILE);
+    engine::removeLogSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("resume file"), std::string::npos);
+    EXPECT_TRUE(read.empty());
+}
+
 TEST_F(SaveDataTest, EachAccountHasItsOwnFile) {
     auto* m = Manager::getInstance();
     ASSERT_EQ(m->saveQuestData(sample()), 0);

@@ -170,6 +170,21 @@ TEST_F(AssetList, UnreadableListIsLikeMissing) {
     EXPECT_EQ("[not an object]", listText());
 }
 
+// A name with a NUL in the stored file is another file once it reaches the file system:
+// the entry is left out, the others are kept.
+TEST_F(AssetList, EntriesWithANulInANameAreLeftOut) {
+    root.write(ConfigAllFileData::getJsonPath_CurrMinVer(),
+               "{\"assetslist\":[{\"file\":\"a\\u0000b\",\"md5\":\"m1\",\"path\":\"\"},"
+               "{\"file\":\"c.cpk\",\"md5\":\"m\\u00002\",\"path\":\"\"},"
+               "{\"file\":\"d.cpk\",\"md5\":\"m3\",\"path\":\"p\\u0000/\"},"
+               "{\"file\":\"ok.cpk\",\"md5\":\"m4\",\"path\":\"p/\"}]}");
+    data()->loadResListJson();
+    ASSERT_EQ(1u, data()->getStoredList().size());
+    EXPECT_EQ("ok.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
+    EXPECT_FALSE(data()->isInJsonList("a"));
+    EXPECT_EQ(&ConfigAllFileData::NullObject, &data()->selectById("a"));
+}
+
 TEST(SafePathJoinTest, Names) {
     struct Case {
         std::string name;
