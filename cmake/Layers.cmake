@@ -24,7 +24,7 @@ function(pelmora_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
-# One GoogleTest executable per folder of tests.
+# One GoogleTest executable per folder of tests; each suite is one ctest.
 function(pelmora_tests name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   set(srcs "")
@@ -37,8 +37,23 @@ function(pelmora_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${PELMORA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "PELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${T_DEPS} test_main)
+  if(PELMORA_TSAN)
+    # The ThreadSanitizer pass picks single tests by name (scripts/test: -R 'Thread').
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      PROPERTIES ENVIRONMENT "PELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    return()
+  endif()
+  # One ctest per suite, listed from the binary when ctest runs (cmake/SuiteTests.cmake).
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(SUITES_BINARY \"$<TARGET_FILE:${name}>\")
+set(SUITES_CACHE \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt\")
+set(SUITES_WORKDIR \"${PROJECT_SOURCE_DIR}\")
+set(SUITES_ENV \"PELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}\")
+set(SUITES_TIMEOUT 900)
+include(\"${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

@@ -28,6 +28,9 @@ void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag n
 void PelmoraSceneFactory::unregisterScreen(int type) {
     screens().erase(type);
 }
+void PelmoraSceneFactory::unregisterAllScreens() {
+    screens().clear();
+}
 bool PelmoraSceneFactory::hasScreen(int type) {
     return screens().count(type) > 0;
 }

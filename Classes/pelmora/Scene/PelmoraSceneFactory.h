@@ -43,6 +43,8 @@ public:
     using NoFadeFlag = std::function<bool(SceneParameter* parameter)>;
     static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);
     static void unregisterScreen(int type);
+    // Forgets every screen (tests, between cases).
+    static void unregisterAllScreens();
     static bool hasScreen(int type);
 
     static engine::Layer* build(PelmoraSceneManager& manager, int type, SceneParameter* parameter);

@@ -92,6 +92,8 @@ NotificationUtil* NotificationUtil::getInstance() {
 }
 
 void NotificationUtil::destroyInstance() {
+    // The token request object is the instance's own.
+    if (s_notificationUtil && s_notificationUtil->m_tokenConfig) s_notificationUtil->m_tokenConfig->release();
     delete s_notificationUtil;
     s_notificationUtil = nullptr;
 }

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "Classes/pelmora/Config/ConfigAssetsList.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
@@ -21,6 +20,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/CCBFileCache.h"
@@ -427,11 +427,14 @@ void ResourceDownloader::getMD5Async(const std::string& path,
         if (callback) callback("");
         return;
     }
+    // On the writer thread, not a thread of its own: the engine's shutdown finishes its
+    // jobs while the director still stands, so the reply never reaches a freed scheduler
+    // (and the digest reads the file after any write queued before it).
     engine::Scheduler* s = scheduler();
-    std::thread([path, callback = std::move(callback), s] {
+    engine::BackgroundWriter::post([path, callback = std::move(callback), s]() mutable {
         std::string digest = getMD5(path);
-        s->performFunctionInMainThread([digest = std::move(digest), callback] {
+        s->performFunctionInMainThread([digest = std::move(digest), callback = std::move(callback)] {
             if (callback) callback(digest);
         });
-    }).detach();
+    });
 }

@@ -57,6 +57,7 @@
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -170,16 +171,10 @@ public:
         TQuestGroupStatusDao::destroyInstance();
         _tmp.reset();
     }
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds; no
+    // frame runs while a reply is on its way.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            bool waiting = HttpRequestCommon::getInstance()->getInFlightCount() > 0 &&
-                           engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0;
-            if (!waiting) engine::Director::getInstance()->mainLoop();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     // Sends another request object on its path and returns what the server received.
     fixture::RecordedRequest sendOther(ConfigBase& request, const std::string& path) {

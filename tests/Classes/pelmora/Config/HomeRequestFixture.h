@@ -31,6 +31,7 @@
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -119,14 +120,9 @@ protected:
         std::filesystem::remove_all(dir);
         engine::AutoreleasePool::getInstance()->clear();
     }
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->mainLoop();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     // Waits until the transport is idle and the end notice had its frame.
     void waitIdle() {

@@ -92,8 +92,7 @@ protected:
     // The transport idle, then the delegate's delayed completion.
     void settle() {
         waitIdle();
-        auto until = std::chrono::steady_clock::now() + 300ms;
-        pumpUntil([until] { return std::chrono::steady_clock::now() > until; }, 1s);
+        testsupport::runFrames(testsupport::framesIn(1.0));
     }
     RecordingSceneManager* manager = nullptr;
     Screen* screen = nullptr;

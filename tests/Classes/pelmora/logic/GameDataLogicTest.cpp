@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 
 using namespace std::chrono_literals;
@@ -75,14 +76,9 @@ protected:
         LoginManager::destroyInstance();
         CoreTest::TearDown();
     }
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->mainLoop();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     void start(bool withUser) {
         logic->loadGameData(

@@ -115,7 +115,7 @@ TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLea
     EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(opened.empty());
 
-    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     EXPECT_TRUE(home()->entrySteps.empty());
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "sales/shop/list"}));
     EXPECT_TRUE(home()->getUiManager()->isNormalViewShown());
@@ -136,7 +136,7 @@ TEST_F(MyPageLayerTest, WithTheShopSaleSwitchOnBothHomeRepliesComeBeforeTheSaleL
     on.name = "cn_shop_top_mypage_sale";
     on.val = "1";
     MAppConfigDao::updateEntity(on);
-    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     EXPECT_EQ(homeCalls(*server),
               (std::vector<std::string>{"top", "mypage/top/shopgiftpack", "sales/shop/list"}));
 }
@@ -168,7 +168,7 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     fault.count = 1;
     server->setFault("top", fault);
     reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return home()->getCurrentPopup() != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && home()->getCurrentPopup() != nullptr; }, 10s));
     frames(10);
     EXPECT_FALSE(home()->uiLocked);
     EXPECT_EQ(homeCalls(*server), std::vector<std::string>{"top"});
@@ -178,7 +178,7 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     collectButtons(home()->getCurrentPopup(), buttons);
     ASSERT_FALSE(buttons.empty());
     buttons.back()->pressedButton(nullptr, 0); // retry
-    ASSERT_TRUE(pumpUntil([&] { return home()->entrySteps.empty(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty(); }, 10s));
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "top", "sales/shop/list"}));
     EXPECT_FALSE(home()->uiLocked);
 }
@@ -190,7 +190,7 @@ TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectSc
         R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
     recordScreen(SCENE_SPECIAL_EFFECT);
     reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MBanner banner;
     banner.bannerId = 3;
     banner.actionUrl = "SCENE_SPECIAL_EFFECT";
@@ -221,7 +221,7 @@ TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectSc
 TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     startServer("startup");
     reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
 
     // An entry popup: closing it lets the chain go on.
@@ -279,7 +279,7 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     startServer("startup");
     recordScreen(SCENE_FRIEND);
     reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     // The home reply opened nothing: guild and hideout answer with the server's note.
     layer->onCommunityPressed();

@@ -60,6 +60,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -259,15 +260,10 @@ protected:
         return nullptr;
     }
 
-    // Frames until done holds; the clock follows the frames, the server real time.
+    // Frames until done holds, at most as many as `bound` of the app's clock (which
+    // follows the frames) holds; no frame runs while a reply is on its way.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
 
     std::unique_ptr<fixture::FixtureServer> server;

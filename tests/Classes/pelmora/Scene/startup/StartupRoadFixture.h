@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
@@ -38,6 +37,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Clock.h"
 #include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
@@ -49,6 +49,7 @@
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 
 // The game's resources on the search path and a 320 x 568 window, as the screens expect.
@@ -78,6 +79,8 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
+        // The app's clock follows the frames: a wait is counted in frames, as in a --fast run.
+        engine::clock::useSteppedTime();
         useGameResourcesAndWindow();
         VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
@@ -133,14 +136,9 @@ protected:
         CoreTest::TearDown();
     }
 
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->mainLoop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)

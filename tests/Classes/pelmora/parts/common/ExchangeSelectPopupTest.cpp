@@ -28,6 +28,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -80,10 +81,7 @@ protected:
     }
     void TearDown() override {
         scene->removeAllChildren(); // the popups cancel what they still download
-        for (int i = 0; i < 300 && FileInstaller::getInstance()->isBusy(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::runFramesUntil([] { return !FileInstaller::getInstance()->isBusy(); }, 300);
         server->stop();
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         PlatformUtils::resetForTests();

@@ -24,6 +24,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace fsys = std::filesystem;
@@ -70,10 +71,7 @@ protected:
     }
     void TearDown() override {
         scene->removeAllChildren(); // the popups cancel what they still download
-        for (int i = 0; i < 300 && FileInstaller::getInstance()->isBusy(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::runFramesUntil([] { return !FileInstaller::getInstance()->isBusy(); }, 300);
         server->stop();
         MHowtoInfoDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
@@ -241,10 +239,7 @@ TEST_F(HowToPlayPopupTest, OpensOnlyOnceThePicturesHaveArrived) {
     EXPECT_FALSE(popup->isLoaded());
     EXPECT_FALSE(popup->isOpen());
     EXPECT_FALSE(popup->isVisible());
-    for (int i = 0; i < 3000 && !popup->isLoaded(); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::runFramesUntil([&] { return popup->isLoaded(); }, 3000);
     ASSERT_TRUE(popup->isLoaded());
     EXPECT_TRUE(fsys::exists(tmp / "cache" / "pelmora" / "cache" / "volatile" / "later.png"));
     seconds(0.5f);
@@ -303,10 +298,7 @@ TEST_F(HowToPlayPopupTest, NextWhileThePicturesArePendingKeepsTheButtonsDisabled
     for (const char* b :
          {"btn_next", "btn_next_center", "btn_back", "btn_ok", "btn_ok_center", "btn_banner_action"})
         EXPECT_FALSE(enabled(popup, b)) << b;
-    for (int i = 0; i < 3000 && !popup->isLoaded(); ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::runFramesUntil([&] { return popup->isLoaded(); }, 3000);
     ASSERT_TRUE(popup->isLoaded());
     seconds(0.2f);
     EXPECT_EQ(popup->getPageIndex(), 1);

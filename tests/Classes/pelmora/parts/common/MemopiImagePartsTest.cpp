@@ -17,6 +17,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -62,12 +63,7 @@ protected:
                       dir + "served/volatile/images/mp/" + name, fs::copy_options::overwrite_existing);
     }
     bool pumpUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::runFramesUntil(done, maxFrames);
     }
     MemopiImageParts* part() { return load<MemopiImageParts>("ccbi/parts/common/TestMemopiImageParts"); }
     static MemopiResourceManager* catalog() { return MemopiResourceManager::getInstance(); }

@@ -20,6 +20,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -46,10 +47,7 @@ protected:
         registerLoader<UserCellGuild>("UserCellGuild");
     }
     void TearDown() override {
-        for (int i = 0; i < 3000 && FileInstaller::getInstance()->isBusy(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::runFramesUntil([] { return !FileInstaller::getInstance()->isBusy(); }, 3000);
         server->stop();
         ConfigEnvironment::destroyInstance();
         CardResourceManager::destroyInstance();

@@ -34,6 +34,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -136,12 +137,9 @@ protected:
         part->setCallbackOnBannerTouch([this](MBanner& row) { tapped.push_back(row.bannerId); });
         part->setupBanner();
         // A picture that is not in the cache is asked for first; its failure ends the wait.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         frames(2);
-        while (!ids.empty() && !part->isImgLoaded() && std::chrono::steady_clock::now() < deadline) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testsupport::runFramesUntil([&] { return ids.empty() || part->isImgLoaded(); },
+                                    testsupport::framesIn(10));
         return part;
     }
     static int shownBanner(MyPageBanner* part) {

@@ -47,6 +47,7 @@
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -153,10 +154,7 @@ protected:
         map->setOpenAreaEffectFunctions([this] { ++starts; }, [this] { ++ends; });
     }
     void TearDown() override {
-        for (int i = 0; i < 3000 && HttpRequestCommon::getInstance()->queueSize() > 0; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
+        testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 3000);
         map = nullptr;
         scene->removeAllChildren();
         server->stop();
@@ -206,14 +204,9 @@ protected:
         TAreaEffectStatusDao::updateEntity(s);
     }
     void enter() { scene->addChild(map); }
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     int sent(const std::string& path) const {
         int n = 0;

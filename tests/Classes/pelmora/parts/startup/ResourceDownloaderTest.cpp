@@ -18,6 +18,7 @@
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -67,14 +68,9 @@ public:
         java.answer("com/kolvex/zelklib/Storage", "getFreeStorageSize", "()J",
                     engine::JniValue(int64_t{bytes}));
     }
+    // Frames until done() holds, at most as many as `bound` of the app's clock holds.
     bool pump(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->mainLoop();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
     ResourceDownloader* downloader() { return ResourceDownloader::getInstance(); }
     bool settled() {

@@ -1,0 +1,234 @@
+// The game's part of the reset after each test: every service, request object, table and
+// registry of the game library, its framework and the file layer is dropped, so the next
+// getInstance() starts as in a fresh process.
+#include "Classes/CN/AIController.h"
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigAppVoice.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigCompensation.h"
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigElecTags.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGameState.h"
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMaintenance.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrincePicker.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigQoroFreeData.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigResourceDownloadStatus.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Config/ConfigTips.h"
+#include "Classes/pelmora/Config/ConfigTitle.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/ConfigWarehouse.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
+#include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/core/CompactSpriteFrame.h"
+#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/core/PelmoraPreloader.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/core/PelmoraUserDefault.h"
+#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/logic/NetworkHandleDelegate.h"
+#include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/resource/CardResourceManager.h"
+#include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/resource/PrinceResController.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonInfoRepository.h"
+#include "Classes/zelklib/data/TableReset.h"
+#include "Classes/zelklib/movie/CriMana.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/OAuthWebview.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/platform/StoreUtilAndroid.h"
+#include "Classes/zelklib/platform/ZelkWebView_objc.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/CommandManager.h"
+#include "Classes/zelklib/sound/Adx2Manager.h"
+#include "Classes/zelklib/sound/AppSoundManager.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/network/HttpClient.h"
+#include "file-magic-pro/CCBFileCache.h"
+#include "file-magic-pro/FileInstaller.h"
+#include "file-magic-pro/FileReadUtils.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/support/isolation/ProcessReset.h"
+
+namespace {
+
+void resetFileLayer() {
+    FileInstaller::destroyInstance();
+    CCBFileCache::destroyInstance();
+    FileReadUtils::destroyInstance();
+    VireDarodAraCommon::destroyInstance();
+}
+
+void resetFramework() {
+    // Requests not yet answered hold callbacks into what the game step dropped.
+    HttpRequestCommon::destroyInstance();
+    CommandManager::destroyInstance();
+    ApplicationManager::destroyInstance();
+    AppSoundManager::destroyInstance();
+    Adx2Manager::destroyInstance();
+    CriMana::destroyInstance();
+    ZelkWebView_objc::destroyInstance();
+    StoreUtilAndroid::destroyInstance();
+    CCJSONConverter::destroyInstance();
+    PlatformUtils::resetForTests();
+    Screen::resetForTests();
+    OAuthWebview::resetForTests();
+}
+
+void resetGame() {
+    // The HTTP worker first: no reply may reach a request object while they go.
+    engine::HttpClient::destroyInstance();
+    PelmoraSceneFactory::unregisterAllScreens();
+    StartPelmoraLayer::resetCahTouch();
+    QuestResultSequenceManager::destroyInstance();
+    ChangeDeviceSequenceManager::destroyInstance();
+    LoginSequenceManager::destroyInstance();
+    ResourceDownloader::destroyInstance();
+    EventEffectController::destroyInstance();
+    AIController::destroyInstance();
+    ConfigAppVoice::destroyInstance();
+    ConfigBeginnerLessonFixedId::destroyInstance();
+    ConfigCardReleaseInfo::destroyInstance();
+    ConfigCardMaterial::destroyInstance();
+    ConfigChangeDeviceStatus::destroyInstance();
+    ConfigCompensation::destroyInstance();
+    ConfigDeckSaveTemporary::destroyInstance();
+    ConfigSupportDeckSaveTemporary::destroyInstance();
+    ConfigElecTags::destroyInstance();
+    ConfigEnvironment::destroyInstance();
+    ConfigErrorLogging::destroyInstance();
+    ConfigEvent::destroyInstance();
+    ConfigGacha::destroyInstance();
+    ConfigGameState::destroyInstance();
+    ConfigHelp::destroyInstance();
+    ConfigLogInBonus::destroyInstance();
+    ConfigLogin::destroyInstance();
+    ConfigLoginJack::destroyInstance();
+    ConfigMaintenance::destroyInstance();
+    ConfigMypage::destroyInstance();
+    ConfigMypageAction::destroyInstance();
+    ConfigNaviVoice::destroyInstance();
+    ConfigPlayMovieGet::destroyInstance();
+    ConfigPrinceEvolution::destroyInstance();
+    ConfigPrincePicker::destroyInstance();
+    ConfigPrinceStory::destroyInstance();
+    ConfigPrinceStoryList::destroyInstance();
+    ConfigBirthDay::destroyInstance();
+    ConfigQoroFreeData::destroyInstance();
+    ConfigQuest::destroyInstance();
+    ConfigQuestContinue::destroyInstance();
+    ConfigQuestRoadBonus::destroyInstance();
+    ConfigResourceDownloadStatus::destroyInstance();
+    ConfigReward::destroyInstance();
+    ConfigScoreMode::destroyInstance();
+    ConfigSectionTutorial::destroyInstance();
+    ConfigSuggestionboxTop::destroyInstance();
+    ConfigSupporterList::destroyInstance();
+    ConfigTakeoverIssue::destroyInstance();
+    ConfigTerms::destroyInstance();
+    ConfigTips::destroyInstance();
+    ConfigTitle::destroyInstance();
+    ConfigTutorialInfo::destroyInstance();
+    ConfigTutorialState::destroyInstance();
+    ConfigWarehouseExpand::destroyInstance();
+    ConfigWarehouseRename::destroyInstance();
+    ConfigWarehousePutIn::destroyInstance();
+    ConfigWarehouseMove::destroyInstance();
+    ConfigWarehouseTakeOut::destroyInstance();
+    ConfigWorld::destroyInstance();
+    PelmoraPurchaseManager::destroyInstance();
+    FavoritePrinceStudioLogic::destroyInstance();
+    NetworkHandleDelegate::destroyInstance();
+    DebugParam::destroyInstance();
+    TimeSyncLogic::destroyInstance();
+    BeginnerLessonInfoRepository::destroyInstance();
+    PayManager::destroyInstance();
+    LoginManager::destroyInstance();
+    AdwareManager::destroyInstance();
+    PelmoraOptionManager::destroyInstance();
+    PelmoraDataManager::destroyInstance();
+    PelmoraSoundManager::destroyInstance();
+    CardResourceManager::destroyInstance();
+    PrinceResController::destroyInstance();
+    MemopiResourceManager::destroyInstance();
+    HideoutPrinceCpkManager::destroyInstance();
+    ResourceManager::destroyInstance();
+    PelmoraPreloader::destroyInstance();
+    CompactSpriteFrameCache::destroyInstance();
+    PushNotificationTokenHolder::destroyInstance();
+    NotificationUtil::destroyInstance();
+    ResourceLogger::destroyInstance();
+    PelmoraSaveDataManager::destroyInstance();
+    PelmoraUserDefault::destroyInstance();
+    ConfigAllFileData::destroyInstance();
+    CCINIParserManager::destroyInstance();
+    PelmoraSaveMasterAllDataManager::destroyInstance();
+    PelmoraGameDataRegistrar::destroyInstance();
+    MasterDataManager::destroyInstance();
+    UserDataManager::destroyInstance();
+    DefineFunc::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    // The tables and their registries, newest first.
+    gamedata::freeTablesNow();
+}
+
+[[maybe_unused]] const bool added =
+    testsupport::addResetStep(testsupport::kFileLayer, &resetFileLayer) &&
+    testsupport::addResetStep(testsupport::kFrameworkLayer, &resetFramework) &&
+    testsupport::addResetStep(testsupport::kGameLayer, &resetGame);
+
+} // namespace

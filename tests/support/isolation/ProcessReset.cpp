@@ -1,0 +1,69 @@
+#include "tests/support/isolation/ProcessReset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/2d/TextMetrics.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JavaThread.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/scene/EngineShutdown.h"
+
+namespace testsupport {
+namespace {
+
+std::vector<std::pair<ResetLayer, ResetStep>>& steps() {
+    static std::vector<std::pair<ResetLayer, ResetStep>> list;
+    return list;
+}
+
+void resetEngine() {
+    // The Java side's queue first: its tasks call into the game and the engine.
+    engine::JavaThread::shutdown();
+    // Objects autoreleased outside a frame go while what they use still stands.
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::shutdownEngine();
+    engine::UserDefault::setXMLFilePath("");
+    engine::JniRegistry::destroyInstance();
+    engine::TextMetrics::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::clock::useWallTime();
+}
+
+class ProcessResetListener : public ::testing::EmptyTestEventListener {
+    // After the fixture is gone: what it left behind is what the next test would see.
+    void OnTestEnd(const ::testing::TestInfo&) override { resetProcessState(); }
+};
+
+} // namespace
+
+bool addResetStep(ResetLayer layer, ResetStep step) {
+    if (!step) return false;
+    auto& list = steps();
+    list.emplace_back(layer, step);
+    // Highest layer first; the order of static construction does not matter.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    return true;
+}
+
+void resetProcessState() {
+    // Twice: a service dropped in the first pass may have brought up another one on
+    // its way out (its destructor reaching a getInstance()).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [layer, step] : steps())
+            step();
+        resetEngine();
+    }
+}
+
+void installProcessReset() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessResetListener);
+}
+
+} // namespace testsupport
