@@ -88,6 +88,12 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
             if (step.kind == JourneyStep::Kind::NoRequest && !step.fields.empty())
                 return bad("norequest takes only a path");
             if (step.kind == JourneyStep::Kind::Row && step.fields.empty()) return bad("row needs a check");
+        } else if (w[0] == "requests") {
+            if (w.size() != 3 || !parseCount(w[2], step.count))
+                return bad("requests takes a path and a whole number");
+            step.kind = JourneyStep::Kind::Requests;
+            step.name = w[1];
+            next = 3;
         } else if (w[0] == "file" || w[0] == "nofile") {
             if (w.size() < 2) return bad("a file name is missing");
             // Only names inside the data folder.
@@ -103,7 +109,8 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
             return bad("unknown step");
         }
         const bool waits = step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
-                           step.kind != JourneyStep::Kind::NoRequest;
+                           step.kind != JourneyStep::Kind::NoRequest &&
+                           step.kind != JourneyStep::Kind::Requests;
         if (waits && w.size() > next) {
             if (w.size() != next + 2 || w[next] != "within" || !parseCount(w[next + 1], step.frames) ||
                 step.frames == 0)
@@ -285,6 +292,14 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
         for (const auto& r : requests)
             if (r.path == step.name) fail(step, frame, "the server got it");
+        return _state == State::Running;
+    }
+    case JourneyStep::Kind::Requests: {
+        const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
+        long got = 0;
+        for (const auto& r : requests)
+            if (r.path == step.name) ++got;
+        if (got != step.count) fail(step, frame, "the server got it " + std::to_string(got) + " times");
         return _state == State::Running;
     }
     case JourneyStep::Kind::File:

@@ -13,14 +13,15 @@ class Node;
 namespace host {
 
 struct JourneyStep {
-    enum class Kind { Screen, Node, Tap, Frames, Request, NoRequest, File, NoFile, Row, Stop };
+    enum class Kind { Screen, Node, Tap, Frames, Request, NoRequest, Requests, File, NoFile, Row, Stop };
     Kind kind = Kind::Frames;
     int sceneType = 0; // Screen
-    std::string
-        name; // Node, Tap; the API path of Request, NoRequest; the file of File, NoFile; the table of Row
+    // Node, Tap; the API path of Request, NoRequest, Requests; the file of File, NoFile; the table of Row.
+    std::string name;
     // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
     std::vector<std::pair<std::string, std::string>> fields;
     long frames = 0;  // Frames: how many; waits: the frame limit
+    long count = 0;   // Requests: how many the server must have got
     int line = 0;     // in the file, for messages
     std::string file; // the file's name when it came from one
     std::string text; // the line as written

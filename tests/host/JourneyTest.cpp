@@ -52,6 +52,9 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"request a/b questId", "a check is written key=value"},
         {"norequest a/b questId=1", "norequest takes only a path"},
         {"norequest a/b within 5", "too many words"},
+        {"requests a/b", "requests takes a path and a whole number"},
+        {"requests a/b -1", "requests takes a path and a whole number"},
+        {"requests a/b 1 within 5", "requests takes a path and a whole number"},
         {"row TQuestStatus", "row needs a check"},
         {"file ../outside", "a file is named inside the data folder"},
         {"file /etc/passwd", "a file is named inside the data folder"},
@@ -179,6 +182,14 @@ TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
          "line 3 (request b/x within 3): not met"},
         {"norequest a/finish\n", {{"a/start", ""}}, JourneyRunner::State::Done, ""},
         {"norequest a/finish\n", {{"a/finish", ""}}, JourneyRunner::State::Failed, "the server got it"},
+        {"requests a/draw 1\n", {{"a/draw", ""}, {"a/list", ""}}, JourneyRunner::State::Done, ""},
+        {"requests a/draw 0\n", {{"a/list", ""}}, JourneyRunner::State::Done, ""},
+        // A draw sent twice, or not at all.
+        {"frames 1\nrequests a/draw 1\n",
+         {{"a/draw", ""}, {"a/draw", ""}},
+         JourneyRunner::State::Failed,
+         "line 2 (requests a/draw 1): the server got it 2 times"},
+        {"requests a/draw 1\n", {{"a/list", ""}}, JourneyRunner::State::Failed, "the server got it 0 times"},
     };
     for (const Case& c : cases) {
         got = c.requests;
