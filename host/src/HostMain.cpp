@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/Downloader.h"
 #include "engine/network/HttpClient.h"
@@ -67,20 +69,21 @@ struct Options {
 };
 
 void usage() {
-    std::printf("usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
-                "  --frames N     run N frames, then exit (default: run until interrupted)\n"
-                "  --fast         run frames as fast as possible instead of in real time\n"
-                "  --dump         print the scene dump at the end\n"
-                "  --dump-json    print the scene dump as JSON at the end\n"
-                "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
-                "  --settings F   the host settings file (default resources/host-settings.json)\n"
-                "  --server URL   the game server (default: the embedded fixture server)\n"
-                "  --scenario N   the embedded server's scenario (default main-road)\n"
-                "  --resources D  the app's bundled files (default ./resources)\n"
-                "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
-                "                 a wait not met in time exits with status 3\n"
-                "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n"
-                "  --seed N       with --fast: the seed of the app's random numbers (default fixed)\n");
+    std::printf(
+        "usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
+        "  --frames N     run N frames, then exit (default: run until interrupted)\n"
+        "  --fast         run frames as fast as possible instead of in real time\n"
+        "  --dump         print the scene dump at the end\n"
+        "  --dump-json    print the scene dump as JSON at the end\n"
+        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
+        "  --settings F   the host settings file (default resources/host-settings.json)\n"
+        "  --server URL   the game server (default: the embedded fixture server)\n"
+        "  --scenario N   the embedded server's scenario (default main-road)\n"
+        "  --resources D  the app's bundled files (default ./resources)\n"
+        "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
+        "                 a wait not met in time exits with status 3\n"
+        "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n"
+        "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -315,6 +318,10 @@ int hostMain(int argc, char** argv) {
     }
     // Fast runs follow the frames, not the wall clock.
     if (!o.realtime) engine::clock::useSteppedTime();
+    // Every draw of the game comes from one generator: a fast run starts it from the given
+    // seed or the fixed one, so a journey takes the same frames on every run.
+    if (o.seed >= 0 || !o.realtime)
+        engine::random::seed(o.seed >= 0 ? static_cast<std::uint32_t>(o.seed) : engine::clock::randomSeed());
 
     HostSettings settings;
     HostSettings::load(o.settingsFile, settings);
@@ -374,6 +381,9 @@ int hostMain(int argc, char** argv) {
     for (; o.frames < 0 || frame < o.frames; ++frame) {
         if (!o.realtime) waitForNetwork();
         director->mainLoop();
+        // What the frame sent is received before the frame is looked at, so a request's line
+        // and the journey's checks see it in the frame that sent it, whatever the machine.
+        if (!o.realtime) waitForNetwork();
         const long done = frame + 1;
         if (snapshot) snapshot->afterFrame(done);
         for (const std::string& request : server.takeNewRequests())
