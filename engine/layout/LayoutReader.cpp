@@ -21,6 +21,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -801,8 +802,9 @@ SpriteFrame* LayoutReader::resolveSpriteFrame(const Value& spec) const {
     if (file.empty()) return nullptr;
     Texture2D* texture = resolveTexture(file);
     if (!texture) {
-        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(),
-            file.c_str());
+        if (firstReportOfMissingFile(file))
+            log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(),
+                file.c_str());
         return nullptr;
     }
     Size s = texture->getContentSize();
