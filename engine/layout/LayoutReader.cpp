@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -26,6 +28,8 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 
@@ -634,6 +638,24 @@ Node* LayoutReader::readNode(const PreparedNode& prepared, Node* parent, FileSta
     return node; // with one reference for the caller
 }
 
+namespace {
+// A picture node (sprite, nine-slice, button, image item) whose layout names no art at
+// all: our layouts do not carry the product's art, so it draws as a box with its member's
+// name where it sits. The art it shows may still come from the code.
+void noteArtNotNamed(const std::vector<std::pair<std::string, Value>>& properties, const std::string& label,
+                     Node* node) {
+    if (!node->getMissingArt().empty()) return;
+    if (!dynamic_cast<Sprite*>(node) && !dynamic_cast<Scale9Sprite*>(node) &&
+        !dynamic_cast<ControlButton*>(node) && !dynamic_cast<MenuItemImage*>(node))
+        return;
+    for (const auto& [name, value] : properties)
+        if (name.find("SpriteFrame") != std::string::npos || name.find("spriteFrame") != std::string::npos ||
+            name == "texture")
+            return;
+    node->setMissingArt(label);
+}
+} // namespace
+
 void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
     if (prepared.hasId) state.setNodeId(prepared.id, node);
@@ -641,6 +663,8 @@ void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Nod
     // In file order: some widgets care (text before its dimensions).
     for (const auto& [name, value] : prepared.properties)
         loader->parseProperty(node, parent, name, value, this);
+
+    noteArtNotNamed(prepared.properties, prepared.hasMember ? prepared.memberName : prepared.cls, node);
 
     auto* nodeAssigner =
         prepared.custom.empty() ? nullptr : dynamic_cast<LayoutMemberVariableAssigner*>(node);
