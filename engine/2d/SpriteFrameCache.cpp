@@ -12,6 +12,7 @@
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/Canvas.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/NodePaint.h"
@@ -177,8 +178,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         // are, each a placeholder with its name.
         Texture2D* stand = placeholderSheet(root, textureFile);
         if (!stand) {
-            log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s of %s", textureFile.c_str(),
-                plistName.c_str());
+            if (firstReportOfMissingFile(textureFile))
+                log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s of %s",
+                    textureFile.c_str(), plistName.c_str());
             return;
         }
         addFramesFromDictionary(root, stand, plistName);
