@@ -150,7 +150,9 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 bool SpriteFrameCache::readSheet(const std::string& plistName, ValueMap& root) const {
     root = FileUtils::getInstance()->getValueMapFromFile(plistName);
     if (root.empty()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        // A sheet that is not there is logged once, where it was first missed.
+        if (FileUtils::getInstance()->isFileExist(plistName) || firstReportOfMissingFile(plistName))
+            log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
         return false;
     }
     return true;

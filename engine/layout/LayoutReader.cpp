@@ -503,7 +503,9 @@ Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, cons
     SharedDocument doc;
     switch (loadDocument(name, doc)) {
     case Load::Unreadable:
-        log(LogLevel::Error, "layout: cannot read %s", name.c_str());
+        // A file that is not there is logged once, where it was first missed.
+        if (FileUtils::getInstance()->isFileExist(name) || firstReportOfMissingFile(name))
+            log(LogLevel::Error, "layout: cannot read %s", name.c_str());
         return nullptr;
     case Load::BadJson:
         logBadJson(name);
