@@ -120,6 +120,20 @@ TEST_F(SpriteTest, ASheetWithoutItsPictureGivesPlaceholderFrames) {
     EXPECT_GT(px[3], 0);
 }
 
+// A picture set from code that is not there leaves the sprite its size and marks it for
+// the placeholder; a picture that comes later replaces the placeholder.
+TEST_F(SpriteTest, AMissingPictureSetFromCodeShowsItsPlaceholderUntilArtComes) {
+    Sprite* s = Sprite::create();
+    ASSERT_NE(s, nullptr);
+    s->setContentSize(Size(30, 20));
+    s->setTexture(path("not-bundled.png"));
+    EXPECT_EQ(s->getMissingArt(), path("not-bundled.png"));
+    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    widgets_test::writePng(path("a.png"), 8, 8, [](int, int) { return widgets_test::Rgba{9, 9, 9, 255}; });
+    s->setTexture(path("a.png"));
+    EXPECT_EQ(s->getMissingArt(), "");
+}
+
 TEST_F(SpriteTest, NewTextureResetsTheBlendAndTheSameTextureKeepsIt) {
     widgets_test::writePng(path("a.png"), 8, 8, [](int, int) { return widgets_test::Rgba{9, 9, 9, 255}; });
     widgets_test::writePng(path("b.png"), 4, 4, [](int, int) { return widgets_test::Rgba{9, 9, 9, 128}; });
