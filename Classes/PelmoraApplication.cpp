@@ -43,6 +43,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLStateRecorder.h"
@@ -341,7 +342,8 @@ void PelmoraApplication::overrideFileUtils() {
     if (files && engine::FileUtils::getInstance() == files) {
         // A missing file is only reported; whoever asked gets nothing back.
         files->setErrorCallback([](const std::string& name) {
-            engine::log(engine::LogLevel::Warn, "file not found: %s", name.c_str());
+            if (engine::firstReportOfMissingFile(name))
+                engine::log(engine::LogLevel::Warn, "file not found: %s", name.c_str());
         });
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLProgram.h"
@@ -194,7 +195,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         if (!t && path != textureName) t = TextureCache::getInstance()->addImage(textureName);
         if (t) {
             setTexture(t);
-        } else {
+        } else if (firstReportOfMissingFile(path)) {
             log(LogLevel::Warn, "ParticleSystem: %s: cannot load the texture %s", plistFile.c_str(),
                 textureName.c_str());
         }

@@ -138,6 +138,8 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     if (!texture) texture = blankTexture();
     if (texture == _texture) return;
+    // Art that came after all replaces the placeholder of art that was missing.
+    if (texture != blankTexture() && !getMissingArt().empty()) setMissingArt("");
     if (texture) texture->retain();
     if (_texture) _texture->release();
     _texture = texture;
@@ -148,7 +150,11 @@ void Sprite::setTexture(Texture2D* texture) {
 
 void Sprite::setTexture(const std::string& filename) {
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
-    if (!t) return;
+    if (!t) {
+        // The picture is not there: the sprite keeps its size and shows a placeholder.
+        if (!filename.empty()) setMissingArt(filename);
+        return;
+    }
     setTexture(t);
     _fileName = filename;
 }

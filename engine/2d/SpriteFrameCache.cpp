@@ -1,14 +1,21 @@
 #include "engine/2d/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -59,6 +66,65 @@ std::string directoryOf(const std::string& path) {
 }
 } // namespace
 
+namespace {
+// A picture of the sheet's size with a placeholder over every frame (named by the frame):
+// the sheet's own picture is not there. Null for a sheet too large to stand in for.
+Texture2D* placeholderSheet(const ValueMap& root, const std::string& textureFile) {
+    const ValueMap* frames = values::mapFor(root, "frames");
+    if (!frames) return nullptr;
+    int format = 0;
+    Size size;
+    if (const ValueMap* meta = values::mapFor(root, "metadata")) {
+        format = values::intFor(*meta, "format", 0);
+        size = sizeFrom(values::stringFor(*meta, "size"));
+    }
+    std::vector<std::pair<std::string, Rect>> rects;
+    for (const auto& [name, v] : *frames) {
+        if (v.getType() != Value::Type::MAP) continue;
+        const ValueMap& f = v.asValueMap();
+        Rect r;
+        bool rotated = false;
+        if (format == 0) {
+            r = Rect(values::floatFor(f, "x"), values::floatFor(f, "y"), values::floatFor(f, "width"),
+                     values::floatFor(f, "height"));
+        } else if (format == 1 || format == 2) {
+            r = rectFrom(values::stringFor(f, "frame"));
+            rotated = format == 2 && values::boolFor(f, "rotated");
+        } else {
+            const Rect tr = rectFrom(values::stringFor(f, "textureRect"));
+            const Size spriteSize = sizeFrom(values::stringFor(f, "spriteSize"));
+            r = Rect(tr.origin, spriteSize.width > 0 ? spriteSize : tr.size);
+            rotated = values::boolFor(f, "textureRotated");
+        }
+        if (rotated) std::swap(r.size.width, r.size.height);
+        size.width = std::max(size.width, r.getMaxX());
+        size.height = std::max(size.height, r.getMaxY());
+        rects.emplace_back(name, r);
+    }
+    const int w = static_cast<int>(std::ceil(size.width)), h = static_cast<int>(std::ceil(size.height));
+    if (rects.empty() || w <= 0 || h <= 0 || static_cast<long long>(w) * h > 4096LL * 4096) return nullptr;
+    Canvas canvas(w, h);
+    canvas.clear(Color4F(0, 0, 0, 0));
+    // Frame rectangles count from the top; the placeholder draws y up.
+    AffineTransform flip;
+    flip.d = -1.f;
+    flip.ty = static_cast<float>(h);
+    canvas.setBaseTransform(flip);
+    for (const auto& [name, r] : rects)
+        paintMissingArt(
+            canvas, Rect(r.origin.x, static_cast<float>(h) - r.getMaxY(), r.size.width, r.size.height), name);
+    std::unique_ptr<Image> picture = canvas.toImage();
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(picture.get())) {
+        texture->release();
+        return nullptr;
+    }
+    log(LogLevel::Debug, "SpriteFrameCache: %s is missing; its frames draw as placeholders",
+        textureFile.c_str());
+    return texture;
+}
+} // namespace
+
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!g_frameCache) g_frameCache = new SpriteFrameCache();
     return g_frameCache;
@@ -84,7 +150,9 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 bool SpriteFrameCache::readSheet(const std::string& plistName, ValueMap& root) const {
     root = FileUtils::getInstance()->getValueMapFromFile(plistName);
     if (root.empty()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        // A sheet that is not there is logged once, where it was first missed.
+        if (FileUtils::getInstance()->isFileExist(plistName) || firstReportOfMissingFile(plistName))
+            log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
         return false;
     }
     return true;
@@ -108,8 +176,17 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
     if (!texture) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s of %s", textureFile.c_str(),
-            plistName.c_str());
+        // The sheet without its picture: its frames keep their sizes and show where they
+        // are, each a placeholder with its name.
+        Texture2D* stand = placeholderSheet(root, textureFile);
+        if (!stand) {
+            if (firstReportOfMissingFile(textureFile))
+                log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s of %s",
+                    textureFile.c_str(), plistName.c_str());
+            return;
+        }
+        addFramesFromDictionary(root, stand, plistName);
+        stand->release();
         return;
     }
     addFramesFromDictionary(root, texture, plistName);

@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -21,10 +23,13 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 
@@ -498,7 +503,9 @@ Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, cons
     SharedDocument doc;
     switch (loadDocument(name, doc)) {
     case Load::Unreadable:
-        log(LogLevel::Error, "layout: cannot read %s", name.c_str());
+        // A file that is not there is logged once, where it was first missed.
+        if (FileUtils::getInstance()->isFileExist(name) || firstReportOfMissingFile(name))
+            log(LogLevel::Error, "layout: cannot read %s", name.c_str());
         return nullptr;
     case Load::BadJson:
         logBadJson(name);
@@ -633,6 +640,24 @@ Node* LayoutReader::readNode(const PreparedNode& prepared, Node* parent, FileSta
     return node; // with one reference for the caller
 }
 
+namespace {
+// A picture node (sprite, nine-slice, button, image item) whose layout names no art at
+// all: our layouts do not carry the product's art, so it draws as a box with its member's
+// name where it sits. The art it shows may still come from the code.
+void noteArtNotNamed(const std::vector<std::pair<std::string, Value>>& properties, const std::string& label,
+                     Node* node) {
+    if (!node->getMissingArt().empty()) return;
+    if (!dynamic_cast<Sprite*>(node) && !dynamic_cast<Scale9Sprite*>(node) &&
+        !dynamic_cast<ControlButton*>(node) && !dynamic_cast<MenuItemImage*>(node))
+        return;
+    for (const auto& [name, value] : properties)
+        if (name.find("SpriteFrame") != std::string::npos || name.find("spriteFrame") != std::string::npos ||
+            name == "texture")
+            return;
+    node->setMissingArt(label);
+}
+} // namespace
+
 void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Node* parent, NodeLoader* loader,
                                    FileState& state) {
     if (prepared.hasId) state.setNodeId(prepared.id, node);
@@ -640,6 +665,8 @@ void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Nod
     // In file order: some widgets care (text before its dimensions).
     for (const auto& [name, value] : prepared.properties)
         loader->parseProperty(node, parent, name, value, this);
+
+    noteArtNotNamed(prepared.properties, prepared.hasMember ? prepared.memberName : prepared.cls, node);
 
     auto* nodeAssigner =
         prepared.custom.empty() ? nullptr : dynamic_cast<LayoutMemberVariableAssigner*>(node);
@@ -801,8 +828,9 @@ SpriteFrame* LayoutReader::resolveSpriteFrame(const Value& spec) const {
     if (file.empty()) return nullptr;
     Texture2D* texture = resolveTexture(file);
     if (!texture) {
-        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(),
-            file.c_str());
+        if (firstReportOfMissingFile(file))
+            log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(),
+                file.c_str());
         return nullptr;
     }
     Size s = texture->getContentSize();

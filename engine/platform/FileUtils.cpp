@@ -23,6 +23,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/MissingFiles.h"
 
 namespace engine {
 
@@ -834,7 +835,8 @@ std::string FileUtils::resolveFullPath(const std::string& filename, bool notify)
         }
     }
     if (known) {
-        if (notify) log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
+        if (notify && firstReportOfMissingFile(filename))
+            log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
         return "";
     }
     // The search runs unlocked: the virtuals it calls may come back into this object.
@@ -854,7 +856,8 @@ std::string FileUtils::resolveFullPath(const std::string& filename, bool notify)
         std::lock_guard<std::mutex> lock(_mutex);
         if (_missEpoch == epoch) rememberMiss(_missedNames, filename, newName);
     }
-    if (notify) log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
+    if (notify && firstReportOfMissingFile(filename))
+        log(LogLevel::Warn, "FileUtils: file not found: %s", filename.c_str());
     return "";
 }
 

@@ -75,9 +75,42 @@ float paintTextLine(Canvas& canvas, const std::string& font, float size, const V
     return p.x;
 }
 
+namespace {
+// A part whose layout names no art: a tinted box with its name in the corner, so that
+// the parts over and under it still show (many are touch areas over other parts).
+void paintPartBox(Canvas& canvas, const Rect& r, const std::string& name) {
+    const Color4F fill(0.1f * 0.14f, 0.6f * 0.14f, 0.9f * 0.14f, 0.14f),
+        edge(0.2f * 0.9f, 0.75f * 0.9f, 1.f * 0.9f, 0.9f);
+    paintSolidRect(canvas, r, fill, BlendFunc::ALPHA_PREMULTIPLIED);
+    const float scale = paintScale(canvas);
+    const float line = std::min({scale > 0 ? 1.f / scale * 2.f : 1.f, r.size.width / 2, r.size.height / 2});
+    paintSolidRect(canvas, Rect(r.getMinX(), r.getMinY(), r.size.width, line), edge,
+                   BlendFunc::ALPHA_PREMULTIPLIED);
+    paintSolidRect(canvas, Rect(r.getMinX(), r.getMaxY() - line, r.size.width, line), edge,
+                   BlendFunc::ALPHA_PREMULTIPLIED);
+    paintSolidRect(canvas, Rect(r.getMinX(), r.getMinY(), line, r.size.height), edge,
+                   BlendFunc::ALPHA_PREMULTIPLIED);
+    paintSolidRect(canvas, Rect(r.getMaxX() - line, r.getMinY(), line, r.size.height), edge,
+                   BlendFunc::ALPHA_PREMULTIPLIED);
+    const std::string font = GlyphCache::getInstance()->drawFontFor(kDefaultFontPath, false);
+    const float size = std::clamp(r.size.height / 4.f, 5.f, 9.f);
+    canvas.pushScissor(r);
+    const Vec2 pen(r.getMinX() + line + 1, r.getMaxY() - line - size);
+    paintTextLine(canvas, font, size, pen, decodeUtf8(name), edge, 0);
+    canvas.popScissor();
+}
+} // namespace
+
 void paintMissingArt(Canvas& canvas, const Rect& rect, const std::string& name) {
     Rect r = rect;
     if (r.size.width <= 0 || r.size.height <= 0) r = Rect(rect.origin.x - 20, rect.origin.y - 20, 40, 40);
+    // A file's name (it has an extension): a picture that is not there. Any other name
+    // is a part's: its layout names no art at all.
+    const std::size_t slash = name.find_last_of('/');
+    if (!name.empty() && name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) {
+        paintPartBox(canvas, r, name);
+        return;
+    }
     // Magenta and grey squares: plainly not art, and the layout still reads.
     const float cell = std::max(8.f, std::max(r.size.width, r.size.height) / 24.f);
     const Color4F a(0.85f * 0.8f, 0.2f * 0.8f, 0.75f * 0.8f, 0.8f),

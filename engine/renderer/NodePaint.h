@@ -21,7 +21,9 @@ float paintScale(const Canvas& canvas);
 void paintTexturedRect(Canvas& canvas, const Rect& rect, const Vec2 uv[3], Texture2D* texture,
                        const Color4F& color, const BlendFunc& blend, GLProgramState* effect = nullptr);
 void paintSolidRect(Canvas& canvas, const Rect& rect, const Color4F& color, const BlendFunc& blend);
-// A checker over the rectangle (a small square when it is empty) with the name on it.
+// Art that is not there, over the rectangle (a small square when it is empty): a checker
+// with the name of a missing picture on it; for a part whose layout names no art (a name
+// without an extension), a tinted box with the name in its corner.
 void paintMissingArt(Canvas& canvas, const Rect& rect, const std::string& name);
 // Glyphs of one line from a pen position on the baseline (node space, size in points);
 // the colour is premultiplied. Returns the pen's end.

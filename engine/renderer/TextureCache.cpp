@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/ResourcePath.h"
 #include "engine/renderer/Texture2D.h"
@@ -47,7 +48,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = resolveResourcePath(path);
     Texture2D* tex = full.empty() ? nullptr : new Texture2D();
     if (!tex || !tex->initWithFile(full)) {
-        log(LogLevel::Warn, "TextureCache::addImage: cannot load %s", path.c_str());
+        if (firstReportOfMissingFile(path))
+            log(LogLevel::Warn, "TextureCache::addImage: cannot load %s", path.c_str());
         if (tex) tex->release();
         return nullptr;
     }
@@ -132,7 +134,8 @@ void TextureCache::finishAsync(const std::string& key, const std::string& fullPa
             tex = nullptr;
         }
     }
-    if (!tex) log(LogLevel::Warn, "TextureCache::addImageAsync: cannot load %s", key.c_str());
+    if (!tex && firstReportOfMissingFile(key))
+        log(LogLevel::Warn, "TextureCache::addImageAsync: cannot load %s", key.c_str());
     auto it = _asyncCallbacks.find(key);
     if (it == _asyncCallbacks.end() || it->second.empty()) return;
     // One request answers one callback, so repeated asks for a key keep their order.

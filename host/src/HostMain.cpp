@@ -386,8 +386,10 @@ int hostMain(int argc, char** argv) {
         if (!o.realtime) waitForNetwork();
         const long done = frame + 1;
         if (snapshot) snapshot->afterFrame(done);
-        for (const std::string& request : server.takeNewRequests())
+        for (const std::string& request : server.takeNewRequests()) {
             std::printf("request %ld %s\n", done, request.c_str());
+            if (snapshot) snapshot->noteRequest(request);
+        }
         const int screen = currentScreenType();
         if (screen >= 0 && screen != shownScreen) {
             shownScreen = screen;

@@ -29,15 +29,15 @@ bool HostSnapshot::start() {
     return true;
 }
 
-bool HostSnapshot::save(const std::string& name) {
+std::unique_ptr<engine::Image> HostSnapshot::save(const std::string& name) {
     std::unique_ptr<engine::Image> picture = engine::Director::getInstance()->drawFramePicture();
     const std::string path = _dir + "/" + name;
     if (!picture || !picture->saveToFile(path)) {
         engine::log(engine::LogLevel::Error, "snapshot: cannot write %s", path.c_str());
-        return false;
+        return nullptr;
     }
     ++_written;
-    return true;
+    return picture;
 }
 
 void HostSnapshot::afterFrame(long frame) {
@@ -48,6 +48,7 @@ void HostSnapshot::afterFrame(long frame) {
     // A change under way forgets the last screen: the next one may take its address.
     if (!scene || director->getNextScene() || dynamic_cast<engine::TransitionScene*>(scene) ||
         (manager && manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE)) {
+        if (_lastScene) _sheet.screenLeaving();
         _lastScene = nullptr;
         return;
     }
@@ -60,13 +61,16 @@ void HostSnapshot::afterFrame(long frame) {
     } else {
         std::snprintf(name, sizeof name, "frame-%05ld.png", frame); // no scene manager: no type
     }
-    save(name);
+    if (std::unique_ptr<engine::Image> picture = save(name))
+        _sheet.addScreen(frame, type, type >= 0 ? PelmoraSceneManager::getPelmoraSceneTypeToString(type) : "",
+                         name, *picture);
 }
 
 void HostSnapshot::finish(long frames) {
     char name[64];
     std::snprintf(name, sizeof name, "last-frame-%05ld.png", frames);
     save(name);
+    _sheet.write(_dir);
 }
 
 } // namespace host

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
@@ -66,6 +71,73 @@ TEST(HostSnapshotTest, OnePicturePerSettledScreenAndTheLastFrame) {
     EXPECT_EQ(last.getWidth(), 36);
     EXPECT_EQ(last.getHeight(), 64);
     EXPECT_EQ(last.getData()[2], 255); // the blue screen
+    engine::shutdownEngine();
+    std::filesystem::remove_all(dir);
+}
+
+// The contact sheet of a two-screen walk: the page lists both pictures in order with the
+// requests each screen was up for (one sent during the fade belongs to the screen coming
+// in), and the sheet shows each screen's picture small in its cell.
+TEST(HostSnapshotTest, ContactSheetOfATwoScreenWalk) {
+    const auto dir = scratch();
+    std::filesystem::remove_all(dir);
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("snapshot");
+    view->setFrameSize(108, 192);
+    view->setDesignResolutionSize(108, 192, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    host::HostSnapshot snapshot(dir.string());
+    ASSERT_TRUE(snapshot.start());
+
+    director->runWithScene(screen(engine::Color4B(255, 0, 0, 255)));
+    long frame = 0;
+    auto run = [&](int n, const char* request) {
+        for (int i = 0; i < n; ++i) {
+            director->mainLoop();
+            snapshot.afterFrame(++frame);
+            if (request && i == n - 1) snapshot.noteRequest(request);
+        }
+    };
+    run(2, "POST top");
+    director->replaceScene(engine::TransitionFade::create(0.2f, screen(engine::Color4B(0, 0, 255, 255))));
+    run(3, "POST quest/<start>&go");
+    run(10, nullptr);
+    run(1, "GET /cdn/m/road_c.txt");
+    snapshot.finish(frame);
+
+    const auto& screens = snapshot.sheet().screens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].picture, "frame-00001.png");
+    EXPECT_EQ(screens[0].requests, std::vector<std::string>{"POST top"});
+    EXPECT_GT(screens[1].frame, 5);
+    EXPECT_EQ(screens[1].requests,
+              (std::vector<std::string>{"POST quest/<start>&go", "GET /cdn/m/road_c.txt"}));
+
+    std::ifstream in(dir / "index.html");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto first = page.find("src=\"frame-00001.png\"");
+    const auto second = page.find("src=\"" + screens[1].picture + "\"");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(page.find("<li>POST top</li>", first), std::string::npos);
+    EXPECT_GT(page.find("<li>POST top</li>", first), first);
+    EXPECT_LT(page.find("<li>POST top</li>"), second);
+    EXPECT_GT(page.find("POST quest/&lt;start&gt;&amp;go"), second); // escaped, under the second
+
+    engine::Image sheet;
+    ASSERT_TRUE(sheet.initWithImageFile((dir / "sheet.png").string()));
+    ASSERT_GE(sheet.getWidth(), 2 * host::ContactSheet::kThumbWidth);
+    ASSERT_GT(sheet.getHeight(), host::ContactSheet::kThumbHeight);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* p = &sheet.getData()[(static_cast<std::size_t>(y) * sheet.getWidth() + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The middle of each thumbnail: red, then blue beside it.
+    const int mid = host::ContactSheet::kThumbHeight / 2;
+    const int cell = sheet.getWidth() / 2;
+    EXPECT_EQ(pixel(cell / 2, mid), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(cell + cell / 2, mid), (std::array<int, 3>{0, 0, 255}));
     engine::shutdownEngine();
     std::filesystem::remove_all(dir);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/2d/Animate.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/2d/WidgetFixture.h"
@@ -94,10 +97,41 @@ TEST_F(SpriteTest, MissingSheetsAndBrokenPlistsAddNothing) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile(path("broken.plist"));
     cache->addSpriteFramesWithFile(path("missing.plist"));
-    // A sheet whose picture is missing adds no frames either.
-    cache->addSpriteFramesWithFile(fixture("sheet.plist"));
     EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
-    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(path("sheet.plist")));
+}
+
+// A sheet whose picture is missing still gives its frames, at their sizes, over a
+// stand-in picture of placeholders: a sprite of one shows where it is.
+TEST_F(SpriteTest, ASheetWithoutItsPictureGivesPlaceholderFrames) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(fixture("sheet.plist"));
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded(path("sheet.plist")));
+    SpriteFrame* frame = cache->getSpriteFrameByName("btn_on.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), Rect(0, 0, 20, 10));
+    Sprite* s = Sprite::createWithSpriteFrame(frame);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), Size(20, 10));
+    ASSERT_NE(s->getTexture()->getPixelSource(), nullptr);
+    // Not the transparent nothing of a missing picture: the placeholder's colours.
+    const PixelSource* src = s->getTexture()->getPixelSource();
+    unsigned char px[4];
+    std::memcpy(px, &src->pixels[static_cast<std::size_t>(2) * src->width + 2], 4);
+    EXPECT_GT(px[3], 0);
+}
+
+// A picture set from code that is not there leaves the sprite its size and marks it for
+// the placeholder; a picture that comes later replaces the placeholder.
+TEST_F(SpriteTest, AMissingPictureSetFromCodeShowsItsPlaceholderUntilArtComes) {
+    Sprite* s = Sprite::create();
+    ASSERT_NE(s, nullptr);
+    s->setContentSize(Size(30, 20));
+    s->setTexture(path("not-bundled.png"));
+    EXPECT_EQ(s->getMissingArt(), path("not-bundled.png"));
+    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    widgets_test::writePng(path("a.png"), 8, 8, [](int, int) { return widgets_test::Rgba{9, 9, 9, 255}; });
+    s->setTexture(path("a.png"));
+    EXPECT_EQ(s->getMissingArt(), "");
 }
 
 TEST_F(SpriteTest, NewTextureResetsTheBlendAndTheSameTextureKeepsIt) {

@@ -380,6 +380,22 @@ TEST_F(LayoutReaderTest, UnreadableFilesGiveNullOrAPlaceholder) {
     EXPECT_TRUE(logged("within itself"));
 }
 
+// Art a layout names but the package lacks draws as that picture's placeholder; a picture
+// node whose layout names no art at all draws as a box with its member's (else its
+// class's) name; other nodes draw nothing of their own.
+TEST_F(LayoutReaderTest, PictureNodesWithoutArtAreMarkedForTheirPlaceholders) {
+    TestPopup* root = read("ccbi/parts/ArtParts");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getMissingArt(), "");
+    EXPECT_EQ(owner->members["img_named"]->getMissingArt(), "images/not_bundled.png");
+    EXPECT_EQ(owner->members["img_named"]->getContentSize(), Size(60, 30));
+    EXPECT_EQ(owner->members["img_bare"]->getMissingArt(), "img_bare");
+    EXPECT_EQ(owner->members["btn_bare"]->getMissingArt(), "btn_bare");
+    EXPECT_EQ(owner->members["node_plain"]->getMissingArt(), "");
+    ASSERT_GE(root->getChildrenCount(), 3u);
+    EXPECT_EQ(root->getChildren().at(2)->getMissingArt(), "Sprite");
+}
+
 TEST_F(LayoutReaderTest, ANestedFileBindsRootMembersToItsOwnRoot) {
     TestPopup* root = read("ccbi/parts/NestingPart");
     ASSERT_NE(root, nullptr);

@@ -176,6 +176,24 @@ TEST_F(FileUtilsTest, MissesAreRememberedWithoutProbing) {
     EXPECT_FALSE(counting.isFileExist(absolute));
 }
 
+// A name asked for again and again (the battle's absent art) is logged once, also when
+// its remembered miss was forgotten in between.
+TEST_F(FileUtilsTest, AMissingNameIsLoggedOnce) {
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&lines](engine::LogLevel, const std::string& line) {
+        if (line.find("file not found") != std::string::npos) lines.push_back(line);
+    });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ("", fu->fullPathForFilename("img/logged-once.png"));
+    fu->purgeCachedEntries();
+    EXPECT_EQ("", fu->fullPathForFilename("img/logged-once.png"));
+    EXPECT_EQ("", fu->fullPathForFilename("img/logged-once-too.png"));
+    engine::removeLogSink(sink);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("img/logged-once.png"), std::string::npos);
+    EXPECT_NE(lines[1].find("img/logged-once-too.png"), std::string::npos);
+}
+
 // Every way a file can come where the game looks must end a remembered miss of it,
 // for a name found through the search paths and for an absolute path alike.
 TEST_F(FileUtilsTest, AFileThatAppearsEndsItsRememberedMiss) {

@@ -197,7 +197,10 @@ void PartsBaseObj::setImg(engine::Sprite* sprite, engine::Texture2D* texture) {
 
 void PartsBaseObj::setImg(engine::Sprite* sprite, const char* path) {
     if (!sprite || !path) return;
-    if (engine::Texture2D* texture = loadTexture(path)) setImg(sprite, texture);
+    if (engine::Texture2D* texture = loadTexture(path))
+        setImg(sprite, texture);
+    else if (*path)
+        sprite->setMissingArt(path); // drawn as a placeholder at the sprite's size
 }
 
 void PartsBaseObj::setImg(const char* member, const char* path) {

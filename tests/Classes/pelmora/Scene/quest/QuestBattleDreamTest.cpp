@@ -240,16 +240,19 @@ TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOn
     enter();
     EXPECT_EQ(counterText(), "0/100");
     battle->_chainCounter = 30;
-    // The test has no particle art: the count shows without the flight.
+    // The soul flies to the ball for 0.5 s; the count shows when it arrives.
     battle->moveSoulToDreamBall(engine::Vec2(100, 100));
-    EXPECT_EQ(counterText(), "30/100");
+    EXPECT_EQ(counterText(), "0/100");
+    const float flight = secondsUntil([this] { return counterText() == "30/100"; }, 2.0f);
+    EXPECT_NEAR(flight, 0.5f, 0.1f);
     frames(20);
     EXPECT_EQ(battle->getDreamBall()->getShownStep(), 1);
     EXPECT_EQ(filledSegments(), 2);
 
     battle->_chainCounter = 100;
     battle->moveSoulToDreamBall(engine::Vec2(100, 100));
-    frames(30); // the three step timelines
+    secondsUntil([this] { return counterText() == "100/100"; }, 2.0f); // the flight
+    frames(30);                                                        // the three step timelines
     EXPECT_EQ(battle->getDreamBall()->getShownStep(), 4);
     EXPECT_EQ(filledSegments(), 8);
     EXPECT_TRUE(ConfigQuest::getInstance()->isNoDamage); // the party is safe until the fade ends

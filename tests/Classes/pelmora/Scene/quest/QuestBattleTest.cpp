@@ -957,7 +957,8 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     pressOn(battle->getRetireConfirmPopup(), 1);
     ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
     EXPECT_TRUE(server->apiPaths().empty());
-    EXPECT_EQ(battle->getTipsPopup()->getTexts().front(), "01292");
+    EXPECT_EQ(battle->getTipsPopup()->getTexts().front(),
+              CCINIParserManager::getInstance()->getCNLang("01292"));
     pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});

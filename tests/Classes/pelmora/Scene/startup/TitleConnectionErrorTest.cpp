@@ -5,8 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+// A button shows its text from the language file (the key itself when the file has none).
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+} // namespace
 
 namespace {
 
@@ -65,7 +73,7 @@ TEST_F(TitleConnectionErrorTest, LoginTransportFailuresMoveThroughThreeLinesThen
     EXPECT_EQ(lines->getSelectedServerListIndex(), firstLine); // 1 → 2 → 3 → 1
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.back(), "10266");
+    EXPECT_EQ(labels.back(), lang("10266"));
 
     // The resend from the popup goes on with the road once the server answers again.
     server->clearFault("account/login");
@@ -110,7 +118,7 @@ TEST_F(TitleConnectionErrorTest, ServerErrorsByGroup) {
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(mentions(popup, c.shown));
         const std::vector<std::string> labels = popup->getButtonLabels();
-        const bool third = std::find(labels.begin(), labels.end(), "10266") != labels.end();
+        const bool third = std::find(labels.begin(), labels.end(), lang("10266")) != labels.end();
         EXPECT_EQ(third, c.thirdShown);
         EXPECT_EQ(title()->backKeyReturnsToTitle, c.backKeyToTitle);
         if (!third) continue;
@@ -138,7 +146,7 @@ TEST_F(TitleConnectionErrorTest, ALoginErrorWithOnlyTheCloseButtonStillLeavesByT
     tapAndLogIn();
     PelmoraPopupBase* popup = waitForPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"10265"});
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{lang("10265")});
     StartPelmoraLayer* first = title();
     title()->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return title() && title() != first && idle(); }, 10s));
