@@ -3,6 +3,7 @@
 // game, the tests included, talks to the framework through the same wiring.
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -36,6 +37,7 @@ namespace {
     h.masterTableOption = [](const std::string& table) {
         return MMasterOptionDao::getMasterTableOptionIDWithTableName(table);
     };
+    h.isPayingPath = [](const std::string& apiPath) { return PayingRequests::isPayingPath(apiPath); };
     return true;
 }();
 

@@ -111,8 +111,23 @@ bool ConfigBase::fromJSON(cJSON* document) {
     return true;
 }
 
+bool ConfigBase::isPaying() const {
+    if (m_paying) return true;
+    const auto& hook = GameHooks::get().isPayingPath;
+    return hook && !m_apiPath.empty() && hook(m_apiPath);
+}
+
+bool ConfigBase::admitSend(const char* how) {
+    if (!m_payingInFlight) return true;
+    // Two taps, or a re-send racing the reply: the server would charge twice.
+    engine::log(engine::LogLevel::Warn, "request %s: %s refused, the paying request is still on its way",
+                m_apiPath.c_str(), how);
+    return false;
+}
+
 bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) {
     if (apiPath.empty()) return false;
+    if (!admitSend("a second send")) return false;
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
@@ -120,6 +135,7 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     // report a mismatch to the game server.
     m_checkDigest = !directGet;
     m_sender = [this] { sendPost(); };
+    m_payingInFlight = !directGet && isPaying();
     m_sender();
     return true;
 }
@@ -175,6 +191,8 @@ bool ConfigBase::resourceRequest(const std::string& apiPath) {
 
 bool ConfigBase::retryRequest() {
     if (!m_sender) return false;
+    if (!admitSend("a re-send")) return false;
+    m_payingInFlight = !m_directGet && isPaying();
     m_sender();
     return true;
 }
@@ -277,6 +295,8 @@ void ConfigBase::checkReplyDigest(engine::HttpResponse* response) {
 void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* response) {
     // The object may be let go by a delegate inside this handler.
     retain();
+    // Whatever came back, the send is over: only the player may send it again now.
+    m_payingInFlight = false;
     HttpResponseCommon reply(response);
     if (reply.getJsonObject())
         engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s",

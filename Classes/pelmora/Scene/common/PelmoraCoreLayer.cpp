@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -371,6 +373,7 @@ void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap) {
 
 bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)) return false;
+    if (PayingRequests::isPayingPath(apiPath)) return false;
     const std::string list = PelmoraAppConfig::getAsString(APP_CONFIG_DO_NOT_RETRY_API, "");
     std::size_t from = 0;
     while (from <= list.size()) {
@@ -384,8 +387,14 @@ bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
 }
 
 bool PelmoraCoreLayer::isRequestRetriableCheckGachaString(const std::string& apiPath) {
-    return !isRequestRetriable(apiPath) && apiPath == "gacha/play/playGacha";
+    return !isRequestRetriable(apiPath) && apiPath == reqpath::Paying::playGacha;
 }
+
+bool PelmoraCoreLayer::isPayingRequest(const std::string& apiPath, engine::Ref* request) {
+    return PayingRequests::isPaying(apiPath, request);
+}
+
+void PelmoraCoreLayer::onPayingRequestErrorClosed(const std::string&) {}
 
 bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath) {
     return !isRequestRetriable(apiPath) && apiPath == "quest/battle/finish";
@@ -511,6 +520,14 @@ CallFunc* PelmoraCoreLayer::closeAction() {
     });
 }
 
+CallFunc* PelmoraCoreLayer::payingCloseAction(const std::string& apiPath) {
+    return CallFunc::create([this, apiPath] {
+        playDecideSE();
+        hidePopup(false);
+        onPayingRequestErrorClosed(apiPath);
+    });
+}
+
 CallFunc* PelmoraCoreLayer::closeToTitleAction() {
     return CallFunc::create([this] {
         playDecideSE();
@@ -572,10 +589,15 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         playDecideSE();
         changeTo(kSceneAppTop);
     });
-    CallFunc* close = closeAction();
+    const bool paying = isPayingRequest(apiPath, request);
+    CallFunc* close = paying ? payingCloseAction(apiPath) : closeAction();
     CallFunc* retry = retryAction(request);
+    // An error status without a status of its own (an HTTP error around a success body) tells
+    // nothing of whether a paying request was charged: as good as no reply.
+    const bool noUsableReply = resultCode == 4 || (paying && resultCode == 0);
 
-    if (resultCode != 4) {
+    if (!noUsableReply) {
+        // The server answered: its own flags decide, its retry included.
         CallFunc* first = toTitle;
         CallFunc* third = retry;
         bool returnToTitle = true;
@@ -594,10 +616,12 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         return;
     }
 
-    // No usable reply: up to three silent re-sends, each on the next line.
+    // No usable reply: up to three silent re-sends, each on the next line, unless the
+    // request pays or may not be re-sent by itself.
     ConfigAllFileData* lines = ConfigAllFileData::getInstance();
     bool showRetry = true;
-    if (isRequestRetriable(apiPath)) {
+    bool showClose = closeAble;
+    if (!paying && isRequestRetriable(apiPath)) {
         if (lines->canChangeLine()) {
             lines->addChangeLinesTimes();
             lines->changeNextLine();
@@ -607,15 +631,25 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
             return;
         }
         lines->resetChangeLineTimes();
-    } else if (isRequestRetriableCheckGachaString(apiPath)) {
+    } else if (paying || isRequestRetriableCheckGachaString(apiPath)) {
+        engine::log(engine::LogLevel::Warn,
+                    "request %s: no usable reply, not sent again: it pays and the server may have charged",
+                    apiPath.c_str());
         if (errorCode == 20001) lines->changeNextLine();
         lines->resetChangeLineTimes();
         showRetry = false;
+        // The player stays on the screen, which asks for its balances again.
+        showClose = true;
     } else {
+        engine::log(engine::LogLevel::Warn, "request %s: no usable reply, not sent again by itself: %s",
+                    apiPath.c_str(),
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)
+                        ? "listed in do_not_retry_api"
+                        : "client_auto_retry is off");
         lines->changeNextLine();
         lines->resetChangeLineTimes();
     }
-    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble,
+    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, showClose,
                           retryLabel, retry, showRetry, "", true);
 }
 

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kPathBattleStart = "quest/battle/start";
 constexpr const char* kPathBattleFinish = "quest/battle/finish";
 constexpr const char* kPathBattleRetire = "quest/battle/retire";
-constexpr const char* kPathContinue = "quest/continue/index";
 constexpr int kResultFinishValidateError = 57;
 constexpr int kResultFinishMissingError = 58;
 constexpr int kResultChangeLine = 4;
@@ -82,6 +81,11 @@ void QuestBattle::sendToPuzzleMissionFinish() {
 
 void QuestBattle::sendToContinue() {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    if (next->isPayingInFlight()) {
+        // The continue is paid once: a second yes waits for the first one's answer.
+        engine::log(engine::LogLevel::Warn, "QuestBattle: the continue is already on its way");
+        return;
+    }
     next->setQuestId(ConfigQuest::getInstance()->questId);
     next->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
@@ -220,7 +224,7 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
         changeScene(getRetiredSceneId());
         return;
     }
-    if (apiPath == kPathContinue) {
+    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) {
         // A reply without both balances leaves the coins as they are.
         if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
         applyContinue();
@@ -237,6 +241,12 @@ void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request
         return;
     }
     onBattleRequestFailed(apiPath, request);
+}
+
+void QuestBattle::onPayingRequestErrorClosed(const std::string& apiPath) {
+    // No request tells the battle its stones: the question comes back with the last known
+    // ones, and the finish or retire reply brings the server's.
+    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) popupContinueConfirm();
 }
 
 void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {
