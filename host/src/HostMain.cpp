@@ -17,7 +17,6 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -226,10 +225,6 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
         }
         if (table == "TTutorial") {
             rowsOf<TTutorialDao>(rows);
-            return true;
-        }
-        if (table == "TCoin") {
-            rowsOf<TCoinDao>(rows);
             return true;
         }
         return false;

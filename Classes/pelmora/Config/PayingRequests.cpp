@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/PayingSend.h"
 
 const std::vector<const std::string*>& PayingRequests::paths() {
     // Built on first use, after every path constant exists.
@@ -32,5 +33,5 @@ bool PayingRequests::isPayingPath(const std::string& apiPath) {
 bool PayingRequests::isPaying(const std::string& apiPath, engine::Ref* request) {
     if (isPayingPath(apiPath)) return true;
     auto* config = dynamic_cast<ConfigBase*>(request);
-    return config && config->isPaying();
+    return PayingSend::isPaying(config);
 }

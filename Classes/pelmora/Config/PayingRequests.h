@@ -7,9 +7,21 @@
 #include <string>
 #include <vector>
 
+class PelmoraCoreLayer;
 namespace engine {
 class Ref;
 }
+
+namespace reqpath {
+// Paying paths whose request classes are still to come (rows of the path registry,
+// RequestPathConstants.cpp); such a class sends the constant here.
+namespace Paying {
+extern const std::string playGacha, decideChoiceGacha;
+extern const std::string objectExchange, objectMultipleExchange;
+extern const std::string shopBuyItem, shopRecoverStamina;
+extern const std::string purchaseStart;
+} // namespace Paying
+} // namespace reqpath
 
 namespace PayingRequests {
 
@@ -19,7 +31,18 @@ const std::vector<const std::string*>& paths();
 // The path is on the list, compared whole (a part of a path is not a paying path).
 bool isPayingPath(const std::string& apiPath);
 
-// The path is on the list, or the request object says it pays.
+// The path is on the list, or the request object says it pays (PayingSend::setPaying).
 bool isPaying(const std::string& apiPath, engine::Ref* request);
+
+// Sent through the director's event dispatcher when the close button of a paying request's
+// error popup is pressed, with an ErrorClosed as user data. The reply may have been lost
+// after the server charged: a screen that shows a list or status of what was paid asks for it
+// again ("gacha/disp/listAll", "sales/shop/status", "exchange/object/list"), so the balances
+// shown are the server's.
+inline constexpr const char* kErrorClosedEvent = "PelmoraCoreLayer_EventPayingErrorClosed";
+struct ErrorClosed {
+    PelmoraCoreLayer* layer; // the screen whose popup it was
+    std::string apiPath;
+};
 
 } // namespace PayingRequests

@@ -170,14 +170,6 @@ namespace ConfigWorld {
 extern const std::string badgeRewardInWorld;
 extern const std::string add;
 } // namespace ConfigWorld
-// Paying paths whose request classes are still to come; such a class sends the constant
-// here. The paying list (PayingRequests) reads these and the owners' constants above.
-namespace Paying {
-extern const std::string playGacha, decideChoiceGacha;
-extern const std::string objectExchange, objectMultipleExchange;
-extern const std::string shopBuyItem, shopRecoverStamina;
-extern const std::string purchaseStart;
-} // namespace Paying
 
 // Every request path constant, for checks over all of them; rows are added by the
 // files that define constants.

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 
 namespace {
@@ -37,7 +38,8 @@ namespace {
     h.masterTableOption = [](const std::string& table) {
         return MMasterOptionDao::getMasterTableOptionIDWithTableName(table);
     };
-    h.isPayingPath = [](const std::string& apiPath) { return PayingRequests::isPayingPath(apiPath); };
+    PayingSend::setPayingPathTest(
+        [](const std::string& apiPath) { return PayingRequests::isPayingPath(apiPath); });
     return true;
 }();
 

@@ -54,13 +54,6 @@ public:
     virtual bool getRetryAble();
     virtual bool getCloseAble();
     virtual bool getLoginAble();
-    // The request spends what the player paid for: it is never sent again without the
-    // player seeing it, and a second send while one is on its way is refused. True when the
-    // class says so (override or setPaying) or its path is on the game's paying list.
-    virtual bool isPaying() const;
-    void setPaying(bool paying) { m_paying = paying; }
-    // A paying send has left and its reply has not come back yet.
-    bool isPayingInFlight() const { return m_payingInFlight; }
 
     void setRetryFlg(bool retry) { m_retryFlg = retry; }
     bool isChangeDate() const { return m_changeDate; }
@@ -99,12 +92,8 @@ protected:
     bool m_retryAble = false;
     bool m_closeAble = false;
     bool m_loginAble = false;
-    bool m_paying = false;
-    bool m_payingInFlight = false;
 
 private:
-    // False (and logged) when a paying send of this object is still on its way.
-    bool admitSend(const char* how);
     void sendPost();
     void sendGet(const std::string& baseUrl);
     void startRequestTimer();

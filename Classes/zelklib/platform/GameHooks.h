@@ -37,9 +37,6 @@ struct GameHooks {
     std::function<std::string(const std::string& key)> languageText;
     // The master-option mode of a table (1: replace the rows); 0 when unset.
     std::function<int(const std::string& table)> masterTableOption;
-    // Whether a request on this API path spends what the player paid for (the game's paying
-    // list); false when unset.
-    std::function<bool(const std::string& apiPath)> isPayingPath;
 
     static GameHooks& get();
 

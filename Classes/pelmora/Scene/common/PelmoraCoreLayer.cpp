@@ -9,7 +9,6 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
-#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -390,12 +389,6 @@ bool PelmoraCoreLayer::isRequestRetriableCheckGachaString(const std::string& api
     return !isRequestRetriable(apiPath) && apiPath == reqpath::Paying::playGacha;
 }
 
-bool PelmoraCoreLayer::isPayingRequest(const std::string& apiPath, engine::Ref* request) {
-    return PayingRequests::isPaying(apiPath, request);
-}
-
-void PelmoraCoreLayer::onPayingRequestErrorClosed(const std::string&) {}
-
 bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath) {
     return !isRequestRetriable(apiPath) && apiPath == "quest/battle/finish";
 }
@@ -520,14 +513,6 @@ CallFunc* PelmoraCoreLayer::closeAction() {
     });
 }
 
-CallFunc* PelmoraCoreLayer::payingCloseAction(const std::string& apiPath) {
-    return CallFunc::create([this, apiPath] {
-        playDecideSE();
-        hidePopup(false);
-        onPayingRequestErrorClosed(apiPath);
-    });
-}
-
 CallFunc* PelmoraCoreLayer::closeToTitleAction() {
     return CallFunc::create([this] {
         playDecideSE();
@@ -589,8 +574,15 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         playDecideSE();
         changeTo(kSceneAppTop);
     });
-    const bool paying = isPayingRequest(apiPath, request);
-    CallFunc* close = paying ? payingCloseAction(apiPath) : closeAction();
+    const bool paying = PayingRequests::isPaying(apiPath, request);
+    CallFunc* close = paying ? CallFunc::create([this, apiPath] {
+        playDecideSE();
+        hidePopup(false);
+        // The screen asks for its balances again (or the battle for its continue).
+        PayingRequests::ErrorClosed closed{this, apiPath};
+        getEventDispatcher()->dispatchCustomEvent(PayingRequests::kErrorClosedEvent, &closed);
+    })
+                             : closeAction();
     CallFunc* retry = retryAction(request);
     // An error status without a status of its own (an HTTP error around a success body) tells
     // nothing of whether a paying request was charged: as good as no reply.

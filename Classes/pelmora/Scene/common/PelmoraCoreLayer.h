@@ -212,16 +212,7 @@ public:
     void moveMaintenenceScene();
 
     // --- failures ---
-    // False for the paying paths, the paths of "do_not_retry_api" and every path while
-    // "client_auto_retry" is off: no silent re-send on the next line.
     bool isRequestRetriable(const std::string& apiPath);
-    // The failed request spends what the player paid for: a lost reply is never re-sent,
-    // its popup offers close and the title, not retry.
-    static bool isPayingRequest(const std::string& apiPath, engine::Ref* request);
-    // The close button of a paying request's error popup was pressed. The reply may have
-    // been lost after the server charged: a screen that shows a list or status of what was
-    // paid asks for it again here, so the balances shown are the server's.
-    virtual void onPayingRequestErrorClosed(const std::string& apiPath);
     bool isRequestRetriableCheckGachaString(const std::string& apiPath);
     bool isRequestRetriableCheckString(const std::string& apiPath);
     static bool isResponseHashCheckError(engine::Ref* request);
@@ -304,8 +295,6 @@ public:
 protected:
     // The standard button actions (autoreleased, for the popups above).
     engine::CallFunc* closeAction();
-    // As closeAction, then onPayingRequestErrorClosed.
-    engine::CallFunc* payingCloseAction(const std::string& apiPath);
     engine::CallFunc* closeToTitleAction();
     engine::CallFunc* retryAction(engine::Ref* request);
     engine::CallFunc* silentCloseAction();

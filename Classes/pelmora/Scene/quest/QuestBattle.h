@@ -157,7 +157,6 @@ public:
     int executeCommand(int command, void* argument) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void onPayingRequestErrorClosed(const std::string& apiPath) override;
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;

@@ -14,6 +14,7 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -29,6 +31,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -445,11 +448,11 @@ TEST_F(PelmoraCoreLayerTest, PayingPathsMatchWholeAndARequestMaySayItPays) {
     EXPECT_TRUE(layer->isRequestRetriable("gacha/play/playGacha/x"));
     EXPECT_TRUE(layer->isRequestRetriable("gacha/play"));
     EXPECT_TRUE(layer->isRequestRetriable("sales/purchase/putAndroid"));
-    EXPECT_FALSE(PelmoraCoreLayer::isPayingRequest("sales/purchase/putAndroid", nullptr));
+    EXPECT_FALSE(PayingRequests::isPaying("sales/purchase/putAndroid", nullptr));
 
     // A request of a path not on the list that says it pays: not re-sent, no retry.
     FakeRequest* marked = FakeRequest::make(4, -1, true, false, true);
-    marked->setPaying(true);
+    PayingSend::setPaying(marked, true);
     fail(marked, "event/new/pay");
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(marked->retries, 0);
@@ -666,10 +669,17 @@ struct ShopScreen : PelmoraCoreLayer {
     static ShopScreen* create() { return engine::createAutoreleased<ShopScreen>(); }
     engine::RefPtr<PlainRequest> status = made<PlainRequest>();
     std::vector<std::string> closed;
-    void onPayingRequestErrorClosed(const std::string& apiPath) override {
-        closed.push_back(apiPath);
-        status->setDelegate(this);
-        status->sendTo(kStatus);
+    void onEnter() override {
+        PelmoraCoreLayer::onEnter();
+        auto* listener = engine::EventListenerCustom::create(
+            PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+                auto* info = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+                if (info->layer != this) return;
+                closed.push_back(info->apiPath);
+                status->setDelegate(this);
+                status->sendTo(kStatus);
+            });
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     }
 };
 
@@ -869,13 +879,13 @@ TEST_F(PelmoraCoreLayerServerTest, TwoSendsInOneFrameChargeOnce) {
         EXPECT_EQ(request->sendTo(path), !pays); // the second tap
         if (pays) {
             EXPECT_FALSE(request->retryRequest()); // nor a re-send racing the reply
-            EXPECT_TRUE(request->isPayingInFlight());
+            EXPECT_TRUE(PayingSend::isInFlight(request.get()));
         }
         ASSERT_TRUE(pumpUntil([&] { return transportIdle() && !server->apiPaths().empty(); }, 10s));
         seconds(1.0f); // the plain second send waits for the first one, then leaves
         ASSERT_TRUE(idle());
         EXPECT_EQ(server->apiPaths().size(), pays ? 1u : 2u);
-        EXPECT_FALSE(request->isPayingInFlight());
+        EXPECT_FALSE(PayingSend::isInFlight(request.get()));
         // Once the answer is in, the player may pay again.
         if (pays) {
             EXPECT_TRUE(request->sendTo(path));

@@ -45,6 +45,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
@@ -1161,8 +1162,8 @@ TEST_F(QuestBattleContinueTest, TwoTapsOfTheContinuesYesInOneFrameSendOneContinu
     server->setFault("quest/continue/index", slow);
     battle->sendToContinue();
     battle->sendToContinue();
-    EXPECT_TRUE(next->isPayingInFlight());
-    ASSERT_TRUE(pumpUntil([&] { return !next->isPayingInFlight(); }, 10s));
+    EXPECT_TRUE(PayingSend::isInFlight(next));
+    ASSERT_TRUE(pumpUntil([&] { return !PayingSend::isInFlight(next); }, 10s));
     EXPECT_EQ(server->apiPaths().size(), 2u);
 }
 
