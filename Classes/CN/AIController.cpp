@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 namespace {
 AIController* s_instance = nullptr;
@@ -120,7 +121,7 @@ void AIController::generateThinkingTime() {
     }
     thinkingTime = 0.1f;
     if (thinkingTimeList.empty()) return;
-    thinkingTime = thinkingTimeList[static_cast<size_t>(std::rand()) % thinkingTimeList.size()];
+    thinkingTime = thinkingTimeList[static_cast<size_t>(engine::random::rand()) % thinkingTimeList.size()];
 }
 
 bool AIController::getNextPos(Path& path, Path& remaining, long) const {

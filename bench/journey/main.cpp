@@ -1,8 +1,11 @@
 // The main road from launch to the home screen in a fast run: the frame at which the home
 // screen is reached, against the frames the road's own waits add up to (screen timelines,
 // fades, polls, fixed delays, one frame per round trip), read from the constants and layout
-// files the screens use. The last line is the difference.
+// files the screens use; the last line is the difference. Before it, the frames and the peak
+// memory of the whole main road and of the tour. Each run is a process of its own.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <picojson.h>
@@ -30,8 +33,11 @@
 
 namespace {
 
-// The main road's first part, which the road and its variants share.
-constexpr const char* kJourney = "resources/journeys/main-road-to-battle";
+// Launch to home, which every road starts with.
+constexpr const char* kJourney = "resources/journeys/to-home";
+constexpr const char* kMainRoad = "resources/journeys/main-road";
+// The tour's two processes, in order, on one data folder.
+constexpr const char* kTourParts[] = {"resources/journeys/tour-start", "resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
 
 [[noreturn]] void fail(const std::string& why) {
@@ -87,18 +93,75 @@ long framesOf(double seconds, double frameInterval) {
     return std::lround(std::ceil(seconds / frameInterval - 1e-6));
 }
 
-// The journey up to the step that waits for the home screen.
-std::string journeyToHome() {
-    std::istringstream in(readFile(kJourney));
-    std::string line, out;
-    const std::string home = "screen " + std::to_string(SCENE_TOP_PAGE);
-    while (std::getline(in, line)) {
-        out += line + "\n";
-        if (line.compare(0, home.size(), home) == 0 &&
-            (line.size() == home.size() || line[home.size()] == ' '))
-            return out;
+// The host in a child process: its exit status and peak resident memory; its lines and log
+// go to logPath.
+struct Child {
+    int status = -1;
+    long peakKb = 0;
+};
+
+Child runHost(std::vector<std::string> args, const std::string& logPath) {
+    args.insert(args.begin(), "pelmora");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid < 0) fail("cannot start the host");
+    if (pid == 0) {
+        const int out = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0) _exit(120);
+        dup2(out, 1);
+        dup2(out, 2);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int status = host::hostMain(static_cast<int>(args.size()), argv.data());
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(status);
     }
-    fail(std::string(kJourney) + ": no step waits for the home screen");
+    Child child;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) fail("lost the host's process");
+    child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    child.peakKb = usage.ru_maxrss;
+    return child;
+}
+
+// The frame of the host's "journey <frame> done" or "stopped" line; -1 without one.
+long journeyEndFrame(const std::string& log) {
+    std::istringstream in(readFile(log));
+    long frame = -1;
+    for (std::string line; std::getline(in, line);) {
+        long f = 0;
+        char how[16] = {};
+        if (std::sscanf(line.c_str(), "journey %ld %15s", &f, how) == 2) frame = f;
+    }
+    return frame;
+}
+
+struct Walk {
+    long frames = 0; // the processes' frames added
+    long peakKb = 0; // the largest of the processes
+};
+
+// A road of one or more processes on one fresh data folder.
+Walk walk(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& parts,
+          const std::string& scenario) {
+    const std::string dataDir = (dir / (name + "-data")).string();
+    Walk w;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string log = (dir / (name + "-" + std::to_string(i) + ".out")).string();
+        const Child child =
+            runHost({"--fast", "--data-dir", dataDir, "--scenario", scenario, "--journey", parts[i]}, log);
+        const long frames = journeyEndFrame(log);
+        if (child.status != 0 || frames < 0)
+            fail(name + " failed (status " + std::to_string(child.status) + "); see " + log);
+        w.frames += frames;
+        w.peakKb = std::max(w.peakKb, child.peakKb);
+    }
+    return w;
 }
 
 struct Run {
@@ -113,38 +176,15 @@ struct Run {
 };
 
 Run runJourney(const std::filesystem::path& dir) {
-    const std::string journey = (dir / "journey").string();
-    std::ofstream(journey) << journeyToHome();
     const std::string log = (dir / "out").string();
     // The host's lines and its log go to a file: the figures are read from the lines.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int saved = dup(1);
-    const int savedErr = dup(2);
-    std::FILE* out = std::fopen(log.c_str(), "w");
-    if (saved < 0 || savedErr < 0 || !out) fail("cannot redirect the host's output");
-    dup2(fileno(out), 1);
-    dup2(fileno(out), 2);
-    std::string dataDir = (dir / "data").string();
-    std::vector<std::string> args = {"pelmora", "--fast", "--data-dir", dataDir, "--journey", journey};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int status = host::hostMain(static_cast<int>(args.size()), argv.data());
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(saved, 1);
-    dup2(savedErr, 2);
-    close(saved);
-    close(savedErr);
-    std::fclose(out);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    if (status != 0) fail("the journey failed (status " + std::to_string(status) + "); see " + log);
+    const Child child =
+        runHost({"--fast", "--data-dir", (dir / "data").string(), "--journey", kJourney}, log);
+    if (child.status != 0)
+        fail("the journey failed (status " + std::to_string(child.status) + "); see " + log);
 
     Run run;
-    run.peakKb = usage.ru_maxrss;
+    run.peakKb = child.peakKb;
     std::istringstream in(readFile(log));
     std::string line;
     int taps = 0;
@@ -188,6 +228,8 @@ int main() {
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
     const Run run = runJourney(dir);
+    const Walk mainRoad = walk(dir, "main-road", {kMainRoad}, "main-road");
+    const Walk tour = walk(dir, "tour", {std::begin(kTourParts), std::end(kTourParts)}, "tour");
 
     const double game = StartPelmoraLayer::kGameFrameInterval;
     const double title = StartPelmoraLayer::kTitleFrameInterval;
@@ -241,6 +283,11 @@ int main() {
     std::printf("launch_to_home_frames: %ld\n", run.homeFrame);
     std::printf("launch_to_home_minimum_frames: %ld\n", minimum);
     std::printf("home_peak_resident_memory_kb: %ld\n", run.peakKb);
+    std::printf("main_road_frames: %ld\n", mainRoad.frames);
+    std::printf("main_road_peak_resident_memory_kb: %ld\n", mainRoad.peakKb);
+    // Its processes' frames added; the memory of the larger one.
+    std::printf("tour_frames: %ld\n", tour.frames);
+    std::printf("tour_peak_resident_memory_kb: %ld\n", tour.peakKb);
     std::printf("launch_to_home_extra_frames: %ld\n", run.homeFrame - minimum);
     return 0;
 }

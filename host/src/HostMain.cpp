@@ -1,7 +1,9 @@
 #include "host/src/HostMain.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,12 +19,12 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/data/TTutorialDao.h"
-#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/Downloader.h"
 #include "engine/network/HttpClient.h"
@@ -40,6 +42,7 @@
 #include "host/src/HostSnapshot.h"
 #include "host/src/Journey.h"
 #include "middleware/CriFsWebInstaller.h"
+#include "tests/support/Scenario.h"
 
 namespace host {
 
@@ -47,6 +50,8 @@ namespace {
 
 // A day and more at 60 frames a second; larger counts are typing errors.
 constexpr long kMaxFrames = 100'000'000;
+// In the data folder: the embedded server's counts of requests per API path.
+constexpr const char* kServerCountsFile = "fixture-server-counts.json";
 
 struct Options {
     long frames = -1; // -1: run until stopped
@@ -60,22 +65,25 @@ struct Options {
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
     std::string snapshotDir;             // empty: no pictures
+    long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
 };
 
 void usage() {
-    std::printf("usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
-                "  --frames N     run N frames, then exit (default: run until interrupted)\n"
-                "  --fast         run frames as fast as possible instead of in real time\n"
-                "  --dump         print the scene dump at the end\n"
-                "  --dump-json    print the scene dump as JSON at the end\n"
-                "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
-                "  --settings F   the host settings file (default resources/host-settings.json)\n"
-                "  --server URL   the game server (default: the embedded fixture server)\n"
-                "  --scenario N   the embedded server's scenario (default main-road)\n"
-                "  --resources D  the app's bundled files (default ./resources)\n"
-                "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
-                "                 a wait not met in time exits with status 3\n"
-                "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n");
+    std::printf(
+        "usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
+        "  --frames N     run N frames, then exit (default: run until interrupted)\n"
+        "  --fast         run frames as fast as possible instead of in real time\n"
+        "  --dump         print the scene dump at the end\n"
+        "  --dump-json    print the scene dump as JSON at the end\n"
+        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
+        "  --settings F   the host settings file (default resources/host-settings.json)\n"
+        "  --server URL   the game server (default: the embedded fixture server)\n"
+        "  --scenario N   the embedded server's scenario (default main-road)\n"
+        "  --resources D  the app's bundled files (default ./resources)\n"
+        "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
+        "                 a wait not met in time exits with status 3\n"
+        "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n"
+        "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -141,6 +149,19 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--snapshot");
             if (!v) return false;
             o.snapshotDir = v;
+        } else if (a == "--seed") {
+            const char* v = next("--seed");
+            if (!v) return false;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(v, &end, 10);
+            if (!*v || std::strspn(v, "0123456789") != std::strlen(v) || errno == ERANGE ||
+                seed > 0xffffffffULL) {
+                std::fprintf(stderr,
+                             "pelmora: --seed takes a whole number from 0 to 4294967295, not \"%s\"\n", v);
+                return false;
+            }
+            o.seed = static_cast<long>(seed);
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -198,17 +219,6 @@ void waitForNetwork() {
 
 namespace {
 
-// The player tables a journey's "row" step reads.
-template <class Dao> void rowsOf(std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
-    const auto [begin, end] = Dao::selectAll();
-    for (auto it = begin; it != end; ++it) {
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const auto& [key, value] : it->second.toValueMap())
-            fields.emplace_back(key, value.asString());
-        rows.push_back(std::move(fields));
-    }
-}
-
 JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) {
     JourneyWorld world;
     world.requests = [&server] {
@@ -218,18 +228,66 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
         return out;
     };
     world.dataDir = dataDir;
-    world.tableRows = [](const std::string& table, auto& rows) {
-        if (table == "TQuestStatus") {
-            rowsOf<TQuestStatusDao>(rows);
-            return true;
+    // Any registered player table, by its name.
+    world.readTable = [](const std::string& name) {
+        JourneyWorld::Table table;
+        const PlayerTableReader* reader = PlayerTableReaders::find(name);
+        if (!reader) return table;
+        table.known = true;
+        for (const engine::ValueMap& row : reader->rows()) {
+            std::vector<std::pair<std::string, std::string>> fields;
+            for (const auto& [key, value] : row)
+                fields.emplace_back(key, value.asString());
+            table.rows.push_back(std::move(fields));
         }
-        if (table == "TTutorial") {
-            rowsOf<TTutorialDao>(rows);
-            return true;
-        }
-        return false;
+        table.hasField = [reader](const std::string& field) { return reader->hasColumn(field); };
+        return table;
     };
     return world;
+}
+
+} // namespace
+
+namespace {
+
+// The writable folder must be a folder we may make and keep: not a file, nothing under a
+// file, nothing in the kernel's own trees. Made here when missing; false with why.
+bool prepareDataDir(const std::string& dir, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    const fs::path real = fs::weakly_canonical(absolute, ec);
+    const fs::path checked = ec ? absolute.lexically_normal() : real;
+    for (const char* tree : {"/proc", "/sys"}) {
+        const fs::path root(tree);
+        const auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), checked.begin(), checked.end());
+        if (rootEnd == root.end()) {
+            why = "it is under " + root.string();
+            return false;
+        }
+    }
+    // The nearest part of the path that exists must be a folder.
+    for (fs::path at = checked; !at.empty(); at = at.parent_path()) {
+        const auto status = fs::status(at, ec);
+        if (fs::exists(status)) {
+            if (!fs::is_directory(status)) {
+                why = at == checked ? "it is a file" : "it is under the file " + at.string();
+                return false;
+            }
+            break;
+        }
+        if (at == at.parent_path()) break;
+    }
+    fs::create_directories(checked, ec);
+    if (ec || !fs::is_directory(checked, ec)) {
+        why = "it cannot be made: " + (ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -237,17 +295,33 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
+    std::string why;
+    if (!prepareDataDir(o.dataDir, why)) {
+        std::fprintf(stderr, "pelmora: --data-dir %s: %s\n", o.dataDir.c_str(), why.c_str());
+        return 2;
+    }
+    // A scenario is a name under the scenarios' folder, never a path of its own.
+    if (o.serverUrl.empty() && !fixture::Scenario::named(o.scenario)) {
+        std::fprintf(stderr, "pelmora: --scenario %s: no scenario of that name in %s\n", o.scenario.c_str(),
+                     fixture::Scenario::path("").c_str());
+        return 2;
+    }
 
     std::vector<JourneyStep> steps;
     if (!o.journey.empty()) {
         std::string error;
+        // A journey that cannot be read fails as a journey does.
         if (!loadJourney(o.journey, steps, error)) {
             std::fprintf(stderr, "pelmora: %s\n", error.c_str());
-            return 2;
+            return 3;
         }
     }
     // Fast runs follow the frames, not the wall clock.
     if (!o.realtime) engine::clock::useSteppedTime();
+    // Every draw of the game comes from one generator: a fast run starts it from the given
+    // seed or the fixed one, so a journey takes the same frames on every run.
+    if (o.seed >= 0 || !o.realtime)
+        engine::random::seed(o.seed >= 0 ? static_cast<std::uint32_t>(o.seed) : engine::clock::randomSeed());
 
     HostSettings settings;
     HostSettings::load(o.settingsFile, settings);
@@ -264,7 +338,11 @@ int hostMain(int argc, char** argv) {
     registerDesktopJavaSide(settings);
 
     HostServer server;
-    if (!server.start(o.serverUrl, o.scenario)) return 1;
+    // The fixture server's counts of requests per path live with the data, so a second run
+    // on the same folder (a kill and a restart) goes on with the replies in turn.
+    if (!server.start(o.serverUrl, o.scenario,
+                      (std::filesystem::path(o.dataDir) / kServerCountsFile).string()))
+        return 1;
     // The app's environment file names its servers by this base address.
     ConfigEnvironment::setLocalServerBaseUrl(server.baseUrl());
     // The network configuration comes from the same server in the demo.
@@ -303,6 +381,9 @@ int hostMain(int argc, char** argv) {
     for (; o.frames < 0 || frame < o.frames; ++frame) {
         if (!o.realtime) waitForNetwork();
         director->mainLoop();
+        // What the frame sent is received before the frame is looked at, so a request's line
+        // and the journey's checks see it in the frame that sent it, whatever the machine.
+        if (!o.realtime) waitForNetwork();
         const long done = frame + 1;
         if (snapshot) snapshot->afterFrame(done);
         for (const std::string& request : server.takeNewRequests())

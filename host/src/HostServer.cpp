@@ -16,7 +16,7 @@ HostServer::~HostServer() {
     stop();
 }
 
-bool HostServer::start(const std::string& url, const std::string& scenario) {
+bool HostServer::start(const std::string& url, const std::string& scenario, const std::string& countsFile) {
     if (!url.empty()) {
         _baseUrl = url.back() == '/' ? url : url + "/";
         g_baseUrl = _baseUrl;
@@ -25,6 +25,7 @@ bool HostServer::start(const std::string& url, const std::string& scenario) {
     }
     fixture::FixtureServerOptions options;
     options.scenarioDir = fixture::Scenario::path(scenario);
+    options.countsFile = countsFile;
     _embedded = std::make_unique<fixture::FixtureServer>(options);
     if (!_embedded->start()) {
         engine::log(engine::LogLevel::Error, "host: the embedded game server did not start");

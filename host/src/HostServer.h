@@ -14,8 +14,9 @@ class HostServer {
 public:
     HostServer();
     ~HostServer();
-    // url empty: start the embedded fixture server with the named scenario.
-    bool start(const std::string& url, const std::string& scenario);
+    // url empty: start the embedded fixture server with the named scenario; it keeps its
+    // counts of requests per path in countsFile (replies in turn go on in a second run).
+    bool start(const std::string& url, const std::string& scenario, const std::string& countsFile = "");
     void stop();
     // "http://host:port/" of the game server.
     const std::string& baseUrl() const { return _baseUrl; }

@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/ui/EditBox.h"
 
 namespace host {
 
@@ -37,6 +38,67 @@ std::string trim(const std::string& s) {
 
 } // namespace
 
+namespace {
+
+// The words of a line up to its comment. A word that starts with a double quote is a text
+// that runs to the closing quote, spaces and '#' included (\" and \\ inside stand for " and
+// \); its quotes are not part of it. Elsewhere quotes stay in the word (questId="1001"), and
+// a '#' between them is no comment either. False with why on an unclosed quote.
+bool splitWords(const std::string& raw, std::vector<std::string>& words, std::string& line,
+                std::string& why) {
+    words.clear();
+    std::string word;
+    bool inWord = false, quotedText = false, inQuotes = false;
+    std::size_t end = raw.size();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (!inQuotes && c == '#') {
+            end = i;
+            break;
+        }
+        if (!inQuotes && (c == ' ' || c == '\t' || c == '\r')) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = quotedText = false;
+            continue;
+        }
+        if (c == '"') {
+            if (!inWord) {
+                inWord = quotedText = inQuotes = true;
+            } else if (quotedText) {
+                if (!inQuotes) {
+                    why = "a quoted text has words after it";
+                    return false;
+                }
+                inQuotes = false;
+            } else {
+                inQuotes = !inQuotes;
+                word += c;
+            }
+            continue;
+        }
+        if (quotedText && !inQuotes) {
+            why = "a quoted text has words after it";
+            return false;
+        }
+        if (c == '\\' && quotedText && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) {
+            word += raw[++i];
+            continue;
+        }
+        word += c;
+        inWord = true;
+    }
+    if (inQuotes) {
+        why = "a quoted text is not closed";
+        return false;
+    }
+    if (inWord) words.push_back(word);
+    line = trim(raw.substr(0, end));
+    return true;
+}
+
+} // namespace
+
 bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std::string& error) {
     steps.clear();
     std::istringstream in(text);
@@ -44,13 +106,13 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        const auto hash = raw.find('#');
-        const std::string line = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
-        if (line.empty()) continue;
-        std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string x; words >> x;)
-            w.push_back(x);
+        std::string line, splitError;
+        if (!splitWords(raw, w, line, splitError)) {
+            error = "journey: line " + std::to_string(lineNo) + ": " + splitError + ": " + trim(raw);
+            return false;
+        }
+        if (w.empty()) continue;
         JourneyStep step;
         step.line = lineNo;
         step.text = line;
@@ -69,6 +131,12 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
             if (w.size() < 2) return bad("a node name is missing");
             step.kind = w[0] == "node" ? JourneyStep::Kind::Node : JourneyStep::Kind::Tap;
             step.name = w[1];
+        } else if (w[0] == "type" || w[0] == "text") {
+            if (w.size() < 3 || w[1] == "within") return bad("type and text take a node name and a text");
+            step.kind = w[0] == "type" ? JourneyStep::Kind::Type : JourneyStep::Kind::Text;
+            step.name = w[1];
+            step.value = w[2];
+            next = 3;
         } else if (w[0] == "frames") {
             if (w.size() != 2 || !parseCount(w[1], step.frames) || step.frames == 0)
                 return bad("frames takes a positive whole number");
@@ -125,6 +193,39 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
 
 namespace {
 
+// The whole file when it is a regular file within the bounds; false with why otherwise.
+// A device or a pipe (/dev/zero) would never end, a folder reads as nothing.
+bool readJourneyFile(const std::filesystem::path& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        why = "cannot read " + path.string();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = path.string() + " is not a regular file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read " + path.string();
+        return false;
+    }
+    // Read one byte past the bound: the file may have grown since its size was looked at.
+    text.assign(static_cast<std::size_t>(kMaxJourneyBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        why = "cannot read " + path.string();
+        return false;
+    }
+    if (text.size() > static_cast<std::size_t>(kMaxJourneyBytes)) {
+        why = path.string() + " is larger than " + std::to_string(kMaxJourneyBytes) + " bytes";
+        return false;
+    }
+    return true;
+}
+
 bool loadJourneyFile(const std::filesystem::path& path, std::vector<JourneyStep>& steps, std::string& error,
                      int depth) {
     // Deep enough for any real journey; a file that includes itself stops here.
@@ -132,15 +233,21 @@ bool loadJourneyFile(const std::filesystem::path& path, std::vector<JourneyStep>
         error = "journey: " + path.string() + ": includes nest too deep";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "journey: cannot read " + path.string();
+    std::string content, why;
+    if (!readJourneyFile(path, content, why)) {
+        error = "journey: " + why;
         return false;
     }
+    std::istringstream in(content);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxJourneyLine) {
+            error = "journey: " + path.string() + ": line " + std::to_string(lineNo) + " is longer than " +
+                    std::to_string(kMaxJourneyLine) + " characters";
+            return false;
+        }
         std::istringstream words(raw);
         std::string first, name, extra;
         words >> first >> name >> extra;
@@ -206,6 +313,28 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& name) {
 
 namespace {
 
+// The text a node's dump line shows; false when it shows none.
+bool shownText(engine::Node* node, std::string& text) {
+    engine::DumpWriter fields;
+    node->dumpProperties(fields);
+    for (const auto& [k, v] : fields.fields())
+        if (k == "text") {
+            text = v;
+            return true;
+        }
+    return false;
+}
+
+// The first visible node of that name that shows `text`, depth first.
+engine::Node* findVisibleText(engine::Node* root, const std::string& name, const std::string& text) {
+    if (!root || !root->isVisible()) return nullptr;
+    std::string shown;
+    if (nodeMatches(root, name) && shownText(root, shown) && shown == text) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findVisibleText(child, name, text)) return found;
+    return nullptr;
+}
+
 // A field's value as compact JSON: a journey writes "1001" for a string, 1001 for a number.
 std::string valueText(const cJSON* item) {
     char* text = cJSON_PrintUnformatted(item);
@@ -249,7 +378,8 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
         if (!stepDone(step, frame)) {
             if (_state == State::Running && step.kind != JourneyStep::Kind::Frames &&
                 frame - _stepStart >= step.frames)
-                fail(step, frame, "not met within " + std::to_string(step.frames) + " frames");
+                fail(step, frame,
+                     "not met within " + std::to_string(step.frames) + " frames" + lastSeen(step));
             break;
         }
         if (_state != State::Running) break;
@@ -261,8 +391,10 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
             break;
         }
         if (++_at == _steps.size()) _state = State::Done;
-        // A tap or a count of frames needs frames to act; waits met at once go on.
-        if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Frames) break;
+        // A tap, typing or a count of frames needs frames to act; waits met at once go on.
+        if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type ||
+            step.kind == JourneyStep::Kind::Frames)
+            break;
     }
     return _state;
 }
@@ -284,6 +416,10 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         engine::input::tap(centre.x, centre.y);
         return true;
     }
+    case JourneyStep::Kind::Type:
+        return typeDone(step, frame);
+    case JourneyStep::Kind::Text:
+        return findVisibleText(scene, step.name, step.value) != nullptr;
     case JourneyStep::Kind::Frames:
         return frame - _stepStart >= step.frames;
     case JourneyStep::Kind::Request:
@@ -342,12 +478,17 @@ bool JourneyRunner::requestDone(const JourneyStep& step, long frame) {
 }
 
 bool JourneyRunner::rowDone(const JourneyStep& step, long frame) {
-    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
-    if (!_world.tableRows || !_world.tableRows(step.name, rows)) {
-        fail(step, frame, "the host does not read that table");
+    const JourneyWorld::Table table = _world.readTable ? _world.readTable(step.name) : JourneyWorld::Table{};
+    if (!table.known) {
+        fail(step, frame, "there is no player table " + step.name);
         return false;
     }
-    for (const auto& row : rows) {
+    for (const auto& check : step.fields)
+        if (table.hasField && !table.hasField(check.first)) {
+            fail(step, frame, step.name + " has no field " + check.first);
+            return false;
+        }
+    for (const auto& row : table.rows) {
         bool all = true;
         for (const auto& [key, want] : step.fields) {
             bool found = false;
@@ -358,6 +499,40 @@ bool JourneyRunner::rowDone(const JourneyStep& step, long frame) {
         if (all) return true;
     }
     return false;
+}
+
+// As a player: a tap on the box opens the keyboard, what it holds is deleted key by key,
+// the text is typed (the box's input mode and length apply) and the return key pressed.
+bool JourneyRunner::typeDone(const JourneyStep& step, long frame) {
+    if (!_settled()) return false;
+    engine::Node* node = findVisibleNode(engine::Director::getInstance()->getRunningScene(), step.name);
+    if (!node) return false;
+    auto* box = dynamic_cast<engine::EditBox*>(node);
+    if (!box) {
+        fail(step, frame, step.name + " is not an edit box (" + node->getTypeName() + ")");
+        return false;
+    }
+    const auto& size = box->getContentSize();
+    const auto centre = box->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::input::tap(centre.x, centre.y);
+    if (!box->isEditing()) {
+        fail(step, frame, "a tap on " + step.name + " does not open the keyboard");
+        return false;
+    }
+    for (int n = engine::EditBox::countUtf8Chars(box->getText()); n > 0; --n)
+        box->simulateBackspace();
+    box->simulateTyping(step.value);
+    box->simulateReturn();
+    return true;
+}
+
+std::string JourneyRunner::lastSeen(const JourneyStep& step) const {
+    if (step.kind != JourneyStep::Kind::Text) return "";
+    engine::Node* node = findVisibleNode(engine::Director::getInstance()->getRunningScene(), step.name);
+    std::string shown;
+    if (!node) return "; no visible node " + step.name;
+    if (!shownText(node, shown)) return "; " + step.name + " shows no text";
+    return "; " + step.name + " shows \"" + shown + "\"";
 }
 
 void JourneyRunner::fail(const JourneyStep& step, long frame, const std::string& why) {

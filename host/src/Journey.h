@@ -2,6 +2,7 @@
 // A journey: what a player does, as a list of steps the host carries out between
 // frames (docs/formats/journey.md). Waits have a frame limit; a wait not met within
 // it fails the journey, naming the step.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,27 @@ class Node;
 namespace host {
 
 struct JourneyStep {
-    enum class Kind { Screen, Node, Tap, Frames, Request, NoRequest, Requests, File, NoFile, Row, Stop };
+    enum class Kind {
+        Screen,
+        Node,
+        Tap,
+        Type,
+        Text,
+        Frames,
+        Request,
+        NoRequest,
+        Requests,
+        File,
+        NoFile,
+        Row,
+        Stop
+    };
     Kind kind = Kind::Frames;
     int sceneType = 0; // Screen
-    // Node, Tap; the API path of Request, NoRequest, Requests; the file of File, NoFile; the table of Row.
+    // Node, Tap, Type, Text; the API path of Request, NoRequest, Requests; the file of File, NoFile;
+    // the table of Row.
     std::string name;
+    std::string value; // Type: the text typed; Text: the text shown
     // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
     std::vector<std::pair<std::string, std::string>> fields;
     long frames = 0;  // Frames: how many; waits: the frame limit
@@ -29,8 +46,13 @@ struct JourneyStep {
 
 // Steps of a journey text; false with a message naming the line on a bad line.
 bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std::string& error);
+// Bounds of a journey file: anything larger is not a journey.
+inline constexpr long kMaxJourneyBytes = 1 << 20;
+inline constexpr std::size_t kMaxJourneyLine = 4096;
+
 // Steps of a journey file, whose "include FILE" lines (relative to the file's folder) stand
-// for the steps of that file; false with a message naming the file and line.
+// for the steps of that file; false with a message naming the file and line. Only regular
+// files within the bounds above are read.
 bool loadJourney(const std::string& path, std::vector<JourneyStep>& steps, std::string& error);
 
 // The first visible node of that name (or "key=value": type, tag or a dump field) under root, depth first in
@@ -46,11 +68,14 @@ struct JourneyWorld {
     };
     std::function<std::vector<Request>()> requests;
     std::string dataDir;
-    // The rows of a player table, each as "field" -> value text; false for a table it
-    // does not know.
-    std::function<bool(const std::string& table,
-                       std::vector<std::vector<std::pair<std::string, std::string>>>& rows)>
-        tableRows;
+    // A player table by its registered name: its rows, each as "field" -> value text, and
+    // which fields it has; known is false for a table there is not.
+    struct Table {
+        bool known = false;
+        std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+        std::function<bool(const std::string& field)> hasField;
+    };
+    std::function<Table(const std::string& table)> readTable;
 };
 
 class JourneyRunner {
@@ -75,6 +100,9 @@ private:
 
     bool requestDone(const JourneyStep& step, long frame);
     bool rowDone(const JourneyStep& step, long frame);
+    bool typeDone(const JourneyStep& step, long frame);
+    // What a wait not met saw last, for its failure line ("" when nothing to add).
+    std::string lastSeen(const JourneyStep& step) const;
 
     std::vector<JourneyStep> _steps;
     JourneyWorld _world;

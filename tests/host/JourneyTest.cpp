@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "tests/engine/events/EventsFixture.h"
 
 namespace {
@@ -147,6 +150,25 @@ TEST(JourneyParseTest, IncludedFilesAndTheirErrors) {
     EXPECT_NE(error.find("broken: line 2: unknown step"), std::string::npos) << error;
     EXPECT_FALSE(host::loadJourney(dir + "/missing", steps, error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+
+    // What is not a regular journey file is refused, given or included.
+    std::ofstream(dir + "/folder") << "include parts\n";
+    std::ofstream(dir + "/long") << "frames 1\n" << std::string(host::kMaxJourneyLine + 1, 'x') << "\n";
+    std::ofstream(dir + "/large") << std::string(static_cast<std::size_t>(host::kMaxJourneyBytes) + 1, '\n');
+    const struct {
+        std::string path;
+        const char* says;
+    } refused[] = {
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {dir + "/parts", "parts is not a regular file"},
+        {dir + "/folder", "parts is not a regular file"},
+        {dir + "/long", "line 2 is longer than 4096 characters"},
+        {dir + "/large", "is larger than 1048576 bytes"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(host::loadJourney(r.path, steps, error)) << r.path;
+        EXPECT_NE(error.find(r.says), std::string::npos) << r.path << " -> " << error;
+    }
 }
 
 // Request steps read the server's requests in the order it got them: each checks the
@@ -208,10 +230,13 @@ TEST_F(JourneyRunTest, FileRowAndStopSteps) {
     host::JourneyWorld world;
     world.dataDir = dir;
     int playStatus = 1;
-    world.tableRows = [&playStatus](const std::string& table, auto& rows) {
-        if (table != "TQuestStatus") return false;
-        rows.push_back({{"questId", "1001"}, {"playStatus", std::to_string(playStatus)}});
-        return true;
+    world.readTable = [&playStatus](const std::string& table) {
+        host::JourneyWorld::Table t;
+        if (table != "TQuestStatus") return t;
+        t.known = true;
+        t.rows.push_back({{"questId", "1001"}, {"playStatus", std::to_string(playStatus)}});
+        t.hasField = [](const std::string& field) { return field == "questId" || field == "playStatus"; };
+        return t;
     };
     JourneyRunner runner(
         parse("file save.bin within 5\nnofile save.bin within 5\nrow TQuestStatus questId=1001 playStatus=2\n"
@@ -224,11 +249,99 @@ TEST_F(JourneyRunTest, FileRowAndStopSteps) {
     EXPECT_EQ(run(runner, 2), JourneyRunner::State::Running); // the row does not match yet
     playStatus = 2;
     EXPECT_EQ(run(runner, 2), JourneyRunner::State::Stopped);
+}
 
-    JourneyRunner unknown(
-        parse("row TUnknown a=1\n"), [] { return 1; }, [] { return true; }, world);
-    EXPECT_EQ(run(unknown, 2), JourneyRunner::State::Failed);
-    EXPECT_NE(unknown.failure().find("does not read that table"), std::string::npos);
+// The harness's own errors: each line fails the journey at once or at its limit, with a line
+// that names the step (the host then exits 3).
+TEST_F(JourneyRunTest, FailingLinesNameTheirStep) {
+    host::JourneyWorld world;
+    world.requests = [] { return std::vector<host::JourneyWorld::Request>{{"a/draw", ""}}; };
+    world.readTable = [](const std::string& table) {
+        host::JourneyWorld::Table t;
+        t.known = table == "TUserCard";
+        t.rows.push_back({{"cardId", "10001"}});
+        t.hasField = [](const std::string& field) { return field == "cardId"; };
+        return t;
+    };
+    engine::Label* label = engine::Label::createWithSystemFont("Hello", "", 20);
+    label->setName("txt_title");
+    scene->addChild(label);
+    const struct {
+        const char* journey;
+        JourneyRunner::State state;
+        const char* says;
+    } cases[] = {
+        {"requests a/draw 1\nrow TUserCard cardId=10001\ntext txt_title Hello\n", JourneyRunner::State::Done,
+         ""},
+        {"row TStoryLine storyId=1\n", JourneyRunner::State::Failed,
+         "line 1 (row TStoryLine storyId=1): there is no player table TStoryLine"},
+        {"row TUserCard cardLevel=1\n", JourneyRunner::State::Failed, "TUserCard has no field cardLevel"},
+        {"requests a/draw 2\n", JourneyRunner::State::Failed,
+         "line 1 (requests a/draw 2): the server got it 1 times"},
+        {"frames 1\ntext txt_title \"Hello world\" within 3\n", JourneyRunner::State::Failed,
+         "line 2 (text txt_title \"Hello world\" within 3): not met within 3 frames; txt_title shows "
+         "\"Hello\""},
+        {"text txt_missing Hello within 2\n", JourneyRunner::State::Failed, "no visible node txt_missing"},
+        {"type txt_title abc\n", JourneyRunner::State::Failed, "txt_title is not an edit box (Label)"},
+    };
+    for (const auto& c : cases) {
+        frame = 0;
+        JourneyRunner runner(
+            parse(c.journey), [] { return 1; }, [] { return true; }, world);
+        EXPECT_EQ(run(runner, 10), c.state) << c.journey;
+        EXPECT_NE(runner.failure().find(c.says), std::string::npos)
+            << c.journey << " -> " << runner.failure();
+    }
+    std::vector<JourneyStep> steps;
+    std::string error;
+    EXPECT_FALSE(host::parseJourney("walk home\n", steps, error));
+    EXPECT_NE(error.find("line 1: unknown step: walk home"), std::string::npos) << error;
+}
+
+// A player's typing: a tap opens the box, what it held goes, the box's rules cut the text.
+TEST_F(JourneyRunTest, TypeEntersTextUnderTheBoxRules) {
+    engine::EditBox* box = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
+    box->setName("edit_name");
+    box->setPosition(engine::Vec2(300, 300));
+    box->setMaxLength(5);
+    box->setText("old");
+    scene->addChild(box);
+    engine::EditBox* digits = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
+    digits->setName("edit_code");
+    digits->setPosition(engine::Vec2(300, 600));
+    digits->setInputMode(engine::EditBox::InputMode::NUMERIC);
+    scene->addChild(digits);
+    JourneyRunner runner(
+        parse("type edit_name \"Pelmora road\"\ntext edit_name Pelmo within 2\n"
+              "type edit_code a1b2\ntext edit_code 12 within 2\n"),
+        [] { return 1; }, [] { return true; });
+    EXPECT_EQ(run(runner, 10), JourneyRunner::State::Done) << runner.failure();
+    EXPECT_EQ(box->getText(), "Pelmo");
+    EXPECT_FALSE(box->isEditing()); // the return key ended the editing
+    EXPECT_EQ(digits->getText(), "12");
+}
+
+TEST(JourneyParseTest, QuotedTexts) {
+    std::vector<JourneyStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseJourney("text a \"one # two\" within 4 # the title\n"
+                                   "type b \"say \\\"hi\\\"\"\ntext c \"\"\n"
+                                   "request x/y name=\"a b\"\n",
+                                   steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, JourneyStep::Kind::Text);
+    EXPECT_EQ(steps[0].value, "one # two");
+    EXPECT_EQ(steps[0].frames, 4);
+    EXPECT_EQ(steps[0].text, "text a \"one # two\" within 4");
+    EXPECT_EQ(steps[1].kind, JourneyStep::Kind::Type);
+    EXPECT_EQ(steps[1].value, "say \"hi\"");
+    EXPECT_EQ(steps[2].value, "");
+    ASSERT_EQ(steps[3].fields.size(), 1u);
+    EXPECT_EQ(steps[3].fields[0].second, "\"a b\"");
+    for (const char* bad : {"text a \"open", "text a \"x\"y", "type a"}) {
+        EXPECT_FALSE(host::parseJourney(bad, steps, error)) << bad;
+    }
 }
 
 } // namespace

@@ -295,6 +295,58 @@ FixtureServer::FixtureServer(FixtureServerOptions options)
     : _options(std::move(options)), _scenario(std::make_shared<Scenario>(_options.scenarioDir)) {
     for (auto& [target, fault] : scenarioFaults(_options.scenarioDir))
         setFault(target, std::move(fault));
+    loadCounts();
+}
+
+// The counts file: {"<api path>": <requests so far>, ...}. A missing file starts at zero; one
+// that cannot be read is logged and starts at zero too.
+void FixtureServer::loadCounts() {
+    if (_options.countsFile.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(_options.countsFile, ec)) return;
+    const std::optional<std::string> text = Scenario::readFile(_options.countsFile);
+    cJSON* doc = text ? cJSON_ParseWithLength(text->data(), text->size()) : nullptr;
+    if (!cJSON_IsObject(doc)) {
+        engine::log(LogLevel::Warn, "fixture server: %s is not a counts file; counting from 0",
+                    _options.countsFile.c_str());
+    } else {
+        const cJSON* item = nullptr;
+        cJSON_ArrayForEach(item, doc) {
+            if (item->string && cJSON_IsNumber(item) && item->valuedouble >= 0 && item->valuedouble < 1e9)
+                _apiCounts[item->string] = item->valueint;
+        }
+    }
+    cJSON_Delete(doc);
+}
+
+// Written whole to a side file and renamed over the old one: a kill leaves the old counts or
+// the new ones, never half a file.
+void FixtureServer::saveCountsLocked() const {
+    if (_options.countsFile.empty()) return;
+    cJSON* doc = cJSON_CreateObject();
+    for (const auto& [path, count] : _apiCounts)
+        cJSON_AddNumberToObject(doc, path.c_str(), count);
+    char* text = cJSON_PrintUnformatted(doc);
+    cJSON_Delete(doc);
+    const std::string temp = _options.countsFile + ".tmp";
+    bool written = false;
+    if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
+        const std::size_t size = text ? std::strlen(text) : 0;
+        written = std::fwrite(text ? text : "", 1, size, f) == size;
+        written = std::fclose(f) == 0 && written;
+    }
+    cJSON_free(text);
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, _options.countsFile, ec);
+    if (!written || ec)
+        engine::log(LogLevel::Warn, "fixture server: cannot write %s", _options.countsFile.c_str());
+}
+
+int FixtureServer::countApiRequest(const std::string& apiPath) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const int n = ++_apiCounts[apiPath];
+    saveCountsLocked();
+    return n;
 }
 
 FixtureServer::~FixtureServer() {
@@ -445,6 +497,8 @@ void FixtureServer::reset() {
     _mounts.clear();
     _requests.clear();
     _nextSeq = 1;
+    _apiCounts.clear();
+    saveCountsLocked();
 }
 
 std::vector<RecordedRequest> FixtureServer::requests() const {
@@ -572,7 +626,7 @@ std::string FixtureServer::substitute(std::string text) const {
     return text;
 }
 
-std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const std::string& key) {
+std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const std::string& key, int n) {
     Handler handler;
     std::optional<Reply> reply;
     std::shared_ptr<const Scenario> scenario;
@@ -602,7 +656,9 @@ std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const 
 
     std::optional<std::string> file;
     if (rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead) {
-        file = scenario->find("api/" + rec.apiPath + ".json");
+        // Replies in turn: the n-th request of a path reads its own file when there is one.
+        if (n > 0) file = scenario->find("api/" + rec.apiPath + "." + std::to_string(n) + ".json");
+        if (!file) file = scenario->find("api/" + rec.apiPath + ".json");
     } else if (rec.kind == RequestKind::File) {
         for (const auto& [prefix, dir] : mounts) {
             if (rec.path.compare(0, prefix.size(), prefix) != 0) continue;
@@ -647,8 +703,9 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     RecordedRequest rec = record(req, reader);
     const bool api = rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead;
     const std::string key = api ? rec.apiPath : rec.path;
+    const int n = api ? countApiRequest(rec.apiPath) : 0;
     std::optional<Fault> fault = takeFault(key);
-    std::optional<Reply> found = findReply(rec, key);
+    std::optional<Reply> found = findReply(rec, key, n);
 
     Reply out;
     if (_options.rejectBadSignature && rec.kind == RequestKind::Api &&

@@ -126,6 +126,10 @@ struct FixtureServerOptions {
     std::string ultimatePointKey = "pelmora-ultimate-point-key";
     // Game API POSTs with a wrong "hash" or "checkKey" get HTTP 403 and status 2.
     bool rejectBadSignature = false;
+    // Where the number of requests each API path got is kept, so that a second server on the
+    // same file (the app killed and started again) goes on counting; empty: in memory only.
+    // The n-th request of a path is answered from "api/<path>.<n>.json" when it exists.
+    std::string countsFile;
 };
 
 class FixtureServer {
@@ -166,7 +170,8 @@ public:
     void clearFault(const std::string& target);
     // Serves GETs under urlPrefix ("/cdn/") from dir before the scenario's files.
     void mountFiles(const std::string& urlPrefix, const std::string& dir);
-    // Drops overrides, handlers, faults, mounts and the recorded requests.
+    // Drops overrides, handlers, faults, mounts, the recorded requests and the counts of
+    // requests per API path.
     void reset();
 
     std::vector<RecordedRequest> requests() const;
@@ -179,7 +184,11 @@ public:
 private:
     void handle(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader);
     RecordedRequest record(const httplib::Request& req, const httplib::ContentReader* reader);
-    std::optional<Reply> findReply(const RecordedRequest& rec, const std::string& key);
+    // n: the request's number among those of its API path (from 1; 0 for files).
+    std::optional<Reply> findReply(const RecordedRequest& rec, const std::string& key, int n);
+    int countApiRequest(const std::string& apiPath);
+    void loadCounts();
+    void saveCountsLocked() const;
     std::optional<Fault> takeFault(const std::string& key);
     std::string substitute(std::string text) const;
     bool waitWhileRunning(std::chrono::milliseconds delay);
@@ -205,6 +214,7 @@ private:
     std::vector<std::pair<std::string, std::string>> _mounts;
     std::vector<RecordedRequest> _requests;
     int _nextSeq = 1;
+    std::map<std::string, int> _apiCounts; // requests per API path, kept in countsFile
 };
 
 } // namespace fixture

@@ -110,4 +110,12 @@ std::string Scenario::path(const std::string& name) {
     return root + "/tests/fixtures/server/" + name;
 }
 
+std::optional<std::string> Scenario::named(const std::string& name) {
+    if (!isSafeRelativePath(name) || name.find('/') != std::string::npos) return std::nullopt;
+    const std::string dir = path(name);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    return dir;
+}
+
 } // namespace fixture

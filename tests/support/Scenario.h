@@ -30,6 +30,9 @@ public:
 
     // tests/fixtures/server/<name> of the source tree (PELMORA_SOURCE_DIR when set).
     static std::string path(const std::string& name);
+    // The folder of the scenario of that name: a plain name (no "/", "." or "..") of a folder
+    // under the scenarios' folder; nullopt for anything else.
+    static std::optional<std::string> named(const std::string& name);
 
 private:
     std::vector<std::string> _dirs;

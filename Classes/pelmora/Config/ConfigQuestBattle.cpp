@@ -28,6 +28,7 @@
 #include "Classes/zelklib/utils/LocalizedString.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::Value;
@@ -60,11 +61,9 @@ std::string textOf(const ValueMap& m, const char* key) {
     return it == m.end() ? std::string() : it->second.asString();
 }
 
-std::mt19937& randomSource() {
-    // A stepped (headless) run draws the same pieces every time.
-    static std::mt19937 source{engine::clock::isStepped() ? engine::clock::randomSeed()
-                                                          : std::random_device{}()};
-    return source;
+// The pieces come from the app's one random source.
+engine::Random& randomSource() {
+    return engine::random::shared();
 }
 
 void writeIntMember(const char* key, int value, ValueMap& map) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Random.h"
 #include "engine/base/StringUtils.h"
 
 ConfigTips* ConfigTips::_instance = nullptr;
@@ -62,5 +63,5 @@ const engine::ValueVector& ConfigTips::getTipsStringList(Category category) {
 std::string ConfigTips::getTipsString(Category category) {
     engine::ValueVector tips = getTipsStringList(category);
     if (tips.empty()) return {};
-    return tips[static_cast<size_t>(random()) % tips.size()].asString();
+    return tips[static_cast<size_t>(engine::random::rand()) % tips.size()].asString();
 }

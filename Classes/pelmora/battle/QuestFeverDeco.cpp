@@ -7,6 +7,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kGlitterImages[] = {"pelmora/images/quest/q021_fever_02.pn
 
 // A fresh random number in [0, 1).
 float unit() {
-    return static_cast<float>(std::rand()) / 2147483648.0f;
+    return static_cast<float>(engine::random::rand()) / 2147483648.0f;
 }
 
 engine::Sprite* spriteOf(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Random.h"
 #include "engine/base/StringUtils.h"
 
 namespace {
@@ -302,10 +303,8 @@ int ProbabilityUtility::getRandomIndexFromVectorInt(const std::vector<int>& weig
     for (int w : weights)
         total += w;
     if (total <= 0) return -1;
-    std::random_device device("default");
-    std::mt19937_64 engine(device());
     std::uniform_int_distribution<std::int64_t> pick(0, total - 1);
-    std::int64_t r = pick(engine);
+    std::int64_t r = pick(engine::random::shared());
     std::int64_t sum = 0;
     for (size_t k = 0; k < weights.size(); ++k) {
         sum += weights[k];

@@ -33,8 +33,10 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTables6(master);
     appendMasterTables7(master);
 
-    for (const auto& [name, repo] : user)
-        UserDataManager::getInstance()->registRepository(name, repo);
-    for (const auto& [name, repo] : master)
-        MasterDataManager::getInstance()->registRepository(name, repo);
+    for (const Entry& e : user) {
+        UserDataManager::getInstance()->registRepository(e.name, e.repository);
+        PlayerTableReaders::add(e.name, e.reader);
+    }
+    for (const Entry& e : master)
+        MasterDataManager::getInstance()->registRepository(e.name, e.repository);
 }

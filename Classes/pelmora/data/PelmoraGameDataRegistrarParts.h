@@ -5,10 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 
 namespace pelmora_registrar {
-using Entries = std::vector<std::pair<std::string, IGameDataRepository*>>;
+// One line of the list: {"TFoo", TFooDao::getInstance()}; the reader comes with the table class.
+struct Entry {
+    template <class Dao>
+    Entry(const char* tableName, Dao* dao)
+        : name(tableName), repository(dao), reader(playerTableReaderOf<Dao>()) {}
+    std::string name;
+    IGameDataRepository* repository;
+    PlayerTableReader reader;
+};
+using Entries = std::vector<Entry>;
 void appendUserTables1(Entries& out);
 void appendUserTables2(Entries& out);
 void appendMasterTables1(Entries& out);

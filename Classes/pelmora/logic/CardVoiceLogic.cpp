@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/MCardVoice.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "engine/base/Random.h"
 
 namespace {
 // The table is keyed by card, type and sequence number, so its order is sequence order.
@@ -36,7 +37,7 @@ const MVoice& CardVoiceLogic::findVoice(std::int64_t cardId, CardVoiceType voice
 const MVoice& CardVoiceLogic::findVoiceAtRandom(std::int64_t cardId, CardVoiceType voiceType) {
     const std::vector<MCardVoice> rows = matchingRows(cardId, voiceType);
     if (rows.empty()) return MVoiceDao::NullObject;
-    const unsigned index = static_cast<unsigned>(std::rand()) % static_cast<unsigned>(rows.size());
+    const unsigned index = static_cast<unsigned>(engine::random::rand()) % static_cast<unsigned>(rows.size());
     return MVoiceDao::selectById(rows[index].voiceId);
 }
 

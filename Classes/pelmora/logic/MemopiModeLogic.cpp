@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceCustomDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Random.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void save(const char* key, const std::vector<std::int64_t>& ids) {
     CNUserDefault::setStringForKey(key, text);
 }
 
+// A generator of its own per draw, started from the app's one source.
 std::mt19937 freshEngine() {
-    std::random_device device("default");
-    return std::mt19937(device());
+    return std::mt19937(engine::random::shared().next());
 }
 
 // The shuffled equippable pieces of the rarity, leaving out the excluded ids.

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 namespace QuestBattleCalculator {
 namespace {
@@ -108,7 +109,7 @@ int calcDamageFromMonster(const Members& members, QuestMonster* monster) {
         return 0;
     }
     const int strength = monster->getStrength();
-    const float r = static_cast<float>(std::rand()) * 0x1p-31f;
+    const float r = static_cast<float>(engine::random::rand()) * 0x1p-31f;
     const float factor = std::fmaf(std::fmaf(r, 2.0f, -1.0f), 0.05f, 1.0f);
     return calcDamageFromMonsterWithValue(members, static_cast<float>(strength) * factor, monster->getAttr());
 }

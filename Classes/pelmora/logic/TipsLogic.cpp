@@ -9,6 +9,7 @@
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Random.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ MTips TipsLogic::getTipsWithCateogory(TipsPlaceType place) {
     std::vector<MTips> list = getTipsListWithCategory(place);
     if (list.empty()) list = getTipsListWithCategory(TIPS_PLACE_COMMON);
     if (list.empty()) return MTips{};
-    std::random_device device;
-    std::mt19937 engine(device());
-    std::shuffle(list.begin(), list.end(), engine);
+    std::shuffle(list.begin(), list.end(), engine::random::shared());
     return list.front();
 }

@@ -15,6 +15,7 @@
 #include "Classes/zelklib/utils/RandomUtil.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -672,7 +673,7 @@ int64_t PlatformUtils::getUnixTime() {
 
 int PlatformUtils::getRandom(int min, int max) {
     long long span = static_cast<long long>(max) - min + 1;
-    long long r = std::rand();
+    long long r = engine::random::rand();
     if (span == 0) return static_cast<int>(r + min);
     return static_cast<int>(r % span + min);
 }

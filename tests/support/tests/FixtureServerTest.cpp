@@ -501,5 +501,54 @@ TEST(FixtureServerFilesTest, MountedFolderServesFilesByteForByte) {
     server.stop();
 }
 
+// The n-th request of a path reads "api/<path>.<n>.json" when there is one, else the plain
+// file; a second server on the same counts file (the app started again) goes on counting.
+TEST(FixtureServerTurnsTest, RepliesInTurnContinueInASecondServer) {
+    testsupport::TempDir folder("pelmora-turns");
+    folder.write("scenario/api/a/list.json", R"({"status":0,"result":"plain"})");
+    folder.write("scenario/api/a/list.2.json", R"({"status":0,"result":"second"})");
+    folder.write("scenario/api/a/list.4.json", R"({"status":0,"result":"fourth"})");
+    folder.write("scenario/api/b/other.json", R"({"status":0,"result":"other"})");
+    FixtureServerOptions options;
+    options.scenarioDir = folder / "scenario";
+    options.countsFile = folder / "data/counts.json";
+    std::filesystem::create_directories(folder / "data");
+    auto call = [](FixtureServer& server, const char* path, bool cacheRead = false) {
+        HttpCall c;
+        c.method = cacheRead ? "GET" : "POST";
+        c.url = server.baseUrl() + "pelmora/" + path + (cacheRead ? "?t=1" : "/");
+        if (!cacheRead) c.body = formBody("{}", "h");
+        return member(perform(c).body, "result");
+    };
+    {
+        FixtureServer first(options);
+        ASSERT_TRUE(first.start());
+        EXPECT_EQ(call(first, "a/list"), "plain");
+        EXPECT_EQ(call(first, "b/other"), "other");       // each path counts on its own
+        EXPECT_EQ(call(first, "a/list", true), "second"); // a cache read is a request of the path too
+        EXPECT_EQ(call(first, "a/list"), "plain");
+        first.stop();
+    }
+    FixtureServer second(options);
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(call(second, "a/list"), "fourth");
+    EXPECT_EQ(call(second, "a/list"), "plain");
+    // This run's own log holds only its requests.
+    EXPECT_EQ(second.apiPaths(), (std::vector<std::string>{"a/list", "a/list"}));
+    // A reset starts the counts again, in the file too.
+    second.reset();
+    EXPECT_EQ(call(second, "a/list"), "plain");
+    EXPECT_EQ(call(second, "a/list"), "second");
+    second.stop();
+
+    // A counts file that is not one is logged and counting starts at zero.
+    folder.write("data/counts.json", "not json");
+    FixtureServer third(options);
+    ASSERT_TRUE(third.start());
+    EXPECT_EQ(call(third, "a/list"), "plain");
+    EXPECT_EQ(call(third, "a/list"), "second");
+    third.stop();
+}
+
 } // namespace
 } // namespace fixture

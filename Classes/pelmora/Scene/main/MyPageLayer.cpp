@@ -46,6 +46,7 @@
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -282,7 +283,7 @@ void MyPageLayer::startPreloadResource() {
         shownIndex = 0;
         return;
     }
-    shownIndex = static_cast<int>(static_cast<unsigned>(std::rand()) % shownUserCardIds.size());
+    shownIndex = static_cast<int>(static_cast<unsigned>(engine::random::rand()) % shownUserCardIds.size());
 }
 
 bool MyPageLayer::isFinishedPreloadResource() {

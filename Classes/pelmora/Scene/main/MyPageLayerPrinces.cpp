@@ -39,6 +39,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
@@ -627,7 +628,7 @@ std::int64_t MyPageLayer::playCutinPrinceVoice() {
     }
     if (voiceIds.empty()) return 0;
     const MVoice& voice =
-        MVoiceDao::selectById(voiceIds[static_cast<unsigned>(std::rand()) % voiceIds.size()]);
+        MVoiceDao::selectById(voiceIds[static_cast<unsigned>(engine::random::rand()) % voiceIds.size()]);
     PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     return PelmoraSoundManager::getInstance()->getSoundLength(voice.voiceFileId);
 }

@@ -21,6 +21,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 
@@ -43,8 +44,7 @@ bool contains(engine::Node* node, const engine::Vec2& worldPoint) {
 }
 
 int randomDraw() {
-    static std::mt19937 generator{std::random_device{}()};
-    return static_cast<int>(generator() & 0x7fffffff);
+    return static_cast<int>(engine::random::shared().next() & 0x7fffffff);
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
@@ -569,7 +570,7 @@ void DeckTopLayer::showSerif(const std::vector<TUserCard>& members) {
     int slot = 1;
     std::int64_t dispCardId = 0;
     if (!members.empty()) {
-        const TUserCard& speaker = members[static_cast<size_t>(std::rand()) % members.size()];
+        const TUserCard& speaker = members[static_cast<size_t>(engine::random::rand()) % members.size()];
         dispCardId = CardStyleLogic::getDispCardId(speaker);
         if (const TUserDeck* deck = currentDeck()) {
             const int s = DeckStatusLogic::getSlotNoByUserCardId(deck->deckCardList, speaker.userCardId);

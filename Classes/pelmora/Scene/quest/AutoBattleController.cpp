@@ -25,6 +25,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Random.h"
 #include "engine/math/Geometry.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -1005,7 +1006,7 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
         }
         if (line.size() < 2 || score <= bestScore) return;
         bestScore = score;
-        if (std::rand() % 2 == 1) {
+        if (engine::random::rand() % 2 == 1) {
             best = std::move(line);
             bestState = keepState;
         } else {

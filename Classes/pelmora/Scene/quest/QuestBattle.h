@@ -35,7 +35,10 @@ struct SkillCorrectInfo;
 }
 class ConfigPeaceLib;
 class ConfigQuest;
+namespace engine {
 class Random;
+}
+using Random = engine::Random;
 class BattleMemberLogicManager;
 class CommonRemindPopup;
 class ConfigQuestBattle;
@@ -401,7 +404,7 @@ public:
 
     // --- board: pieces, geometry, set-up and refill ---
     // The battle's shared random source.
-    static Random s_random;
+    static Random& s_random;
     static int peaceColorTypeToQuestAttr(int colorType);
     static int questAttrToPeaceColorType(int attr);
     static bool isNormalPeaceByColorType(int colorType);

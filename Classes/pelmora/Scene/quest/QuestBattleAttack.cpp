@@ -35,6 +35,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -52,7 +53,8 @@ void QuestBattle::clearErasePeaceCountForAttack() {
 }
 
 void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) {
-    if (QuestPlayer* speaker = questparty::prepareMembers(getPlayerList(), colourTypes, std::rand()))
+    if (QuestPlayer* speaker =
+            questparty::prepareMembers(getPlayerList(), colourTypes, engine::random::rand()))
         playPlayerVoice(speaker, static_cast<CardVoiceType>(kVoicePreparedAttack));
 }
 
@@ -457,12 +459,12 @@ void QuestBattle::attackToEnemy(float delay) {
         if (!target) continue;
         if (target != previous) stagger = 0;
         // The number lands where the prince aims, stepped up so one wave's numbers do not cover each other.
-        const float spread = static_cast<float>(std::rand() % 40 - 20);
+        const float spread = static_cast<float>(engine::random::rand() % 40 - 20);
         const engine::Vec2 aim = questparty::attackFrontPos(target) + engine::Vec2(spread, 0);
         const engine::Vec2 numberOffset(spread, static_cast<float>(stagger));
-        const bool critical = std::rand() % 100 <= 10;
+        const bool critical = engine::random::rand() % 100 <= 10;
         const bool ignoreDefence =
-            std::rand() % 100 <= player->getSkillValueByTargetKind(kIgnoreDefence) / 100;
+            engine::random::rand() % 100 <= player->getSkillValueByTargetKind(kIgnoreDefence) / 100;
         const int ignoreDefenceEffect = ignoreDefence ? player->getSkillAttackIgnoreDefenseEffectId() : 0;
         int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
                                                   critical, ignoreDefence, erased);

@@ -33,6 +33,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/platform/FileUtils.h"
@@ -66,7 +67,7 @@ int totalOf(int damage, int hits) {
 
 // A uniform fraction in [-1, 1).
 float signedUnit() {
-    return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f) * 2.0f - 1.0f;
+    return static_cast<float>(engine::random::rand()) / (static_cast<float>(RAND_MAX) + 1.0f) * 2.0f - 1.0f;
 }
 } // namespace
 
@@ -227,7 +228,7 @@ void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::fun
     const MonsterSkill skill =
         monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
     for (const MonsterSkillEffect& effect : skill._skillEffectList)
-        if (static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
+        if (static_cast<double>(engine::random::rand()) / (static_cast<double>(RAND_MAX) + 1.0) <=
             effect._activeProbability / 10000.0)
             fired.push_back(effect);
     if (fired.empty()) {
@@ -331,8 +332,8 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int atta
     }
     if (showNumber) showDamageNumText(damage, numberAt, type, attribute);
     if (critical) {
-        const engine::Vec2 jitter(static_cast<float>(std::rand() % 20 - 10),
-                                  static_cast<float>(std::rand() % 20 - 10));
+        const engine::Vec2 jitter(static_cast<float>(engine::random::rand() % 20 - 10),
+                                  static_cast<float>(engine::random::rand() % 20 - 10));
         engine::Vec2 at = base + jitter;
         executeCommand(COMMAND_CRITICAL, &at);
     }

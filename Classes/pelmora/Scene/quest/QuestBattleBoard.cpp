@@ -18,6 +18,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 namespace {
 // The board-shown bit of the view flags.
@@ -32,7 +33,7 @@ engine::Vec2 toVec(const questboard::Cell& cell) {
 }
 } // namespace
 
-Random QuestBattle::s_random;
+Random& QuestBattle::s_random = engine::random::shared();
 
 int QuestBattle::peaceColorTypeToQuestAttr(int colorType) {
     return questboard::peaceColorTypeToQuestAttr(colorType);
@@ -365,7 +366,8 @@ void QuestBattle::fillTheGap(float delay) {
                             colours.push_back(n->colorType);
                     }
                     if (!colours.empty()) {
-                        const int colour = colours[static_cast<size_t>(std::rand()) % colours.size()];
+                        const int colour =
+                            colours[static_cast<size_t>(engine::random::rand()) % colours.size()];
                         if (ConfigPeaceLib* steered = getNormalPeaceLib(colour)) lib = steered;
                         if (colour == lastColour) steering = false;
                         lastColour = colour;
@@ -588,7 +590,7 @@ std::vector<std::vector<PeaceView*>> QuestBattle::getEnableToClearRainbowPeaceGr
 std::vector<PeaceView*> QuestBattle::getEnableToClearRainbowPeaceList() const {
     const auto groups = getEnableToClearRainbowPeaceGroupList();
     if (groups.empty()) return {};
-    return groups[static_cast<size_t>(std::rand()) % groups.size()];
+    return groups[static_cast<size_t>(engine::random::rand()) % groups.size()];
 }
 
 float QuestBattle::slideInPuzzlePeace() {

@@ -10,32 +10,13 @@
 #include <vector>
 
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "engine/base/Random.h"
 #include "engine/math/Geometry.h"
 
 class PeaceView;
 
-// The battle's shared generator: a 32-bit Mersenne Twister seeded once from the system's
-// random device, drawn in inclusive ranges by rejection so every value is equally likely.
-class Random {
-public:
-    Random();
-    explicit Random(uint32_t seed);
-    void seed(uint32_t value);
-    uint32_t next();
-    // Uniform in [a, b]; a > b gives a.
-    int draw(int a, int b);
-    // Forward Fisher-Yates: for i from 1 to n - 1, swap i with a draw in [0, i].
-    template <class T> void shuffle(std::vector<T>& list) {
-        for (size_t i = 1; i < list.size(); ++i) {
-            const size_t j = static_cast<size_t>(draw(0, static_cast<int>(i)));
-            std::swap(list[i], list[j]);
-        }
-    }
-
-private:
-    std::array<uint32_t, 624> _state{};
-    int _index = 624;
-};
+// The battle draws from the app's one random source (engine::random::shared()).
+using Random = engine::Random;
 
 namespace questboard {
 

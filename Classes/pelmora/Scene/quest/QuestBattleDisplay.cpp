@@ -27,6 +27,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -421,7 +422,8 @@ int QuestBattle::lotsMonsterSpecialLogicSkill(QuestMonster* monster) {
     const MonsterSpecialAction::MonsterActionPatternProb odds =
         ConfigQuest::getInstance()->findMonsterActionPatternProb(
             monster->getConfig() ? monster->getConfig()->getMonsterId() : 0, monster->getHPRate());
-    return pickSpecialLogicSkill(odds.skillProbs, static_cast<int>(static_cast<unsigned>(std::rand()) % 100));
+    return pickSpecialLogicSkill(odds.skillProbs,
+                                 static_cast<int>(static_cast<unsigned>(engine::random::rand()) % 100));
 }
 
 int QuestBattle::pickSpecialLogicSkill(const int (&percents)[7], int r) {

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -116,7 +117,7 @@ void QuestBattle::getEnemyActionSkillEffect(QuestMonster* monster, bool preempti
     }
     for (const MonsterSkillEffect& effect : skill._skillEffectList) {
         if (slotKind == kEnemySlot) {
-            const double draw = static_cast<double>(std::rand()) / 2147483648.0;
+            const double draw = static_cast<double>(engine::random::rand()) / 2147483648.0;
             if (effect._activeProbability / 10000.0 < draw) continue;
         }
         effects.push_back(effect);

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -69,7 +70,7 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
 
 QuestPlayer* QuestBattle::getPlayerRandom() {
     const std::vector<QuestPlayer*> players = getPlayerList();
-    return players.empty() ? nullptr : players[static_cast<size_t>(std::rand()) % players.size()];
+    return players.empty() ? nullptr : players[static_cast<size_t>(engine::random::rand()) % players.size()];
 }
 
 int QuestBattle::calcRingAttackDamage() {

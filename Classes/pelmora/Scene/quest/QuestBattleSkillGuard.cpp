@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Random.h"
 
 using QuestSkill::SkillCorrectInfo;
 
@@ -207,7 +208,7 @@ void QuestBattle::playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::Skil
         candidates.resize(static_cast<size_t>(std::max<std::int64_t>(0, wanted)));
     std::vector<QuestPlayer*> chosen;
     for (QuestPlayer* p : candidates) {
-        const float draw = static_cast<float>(std::rand()) / 2147483648.0f;
+        const float draw = static_cast<float>(engine::random::rand()) / 2147483648.0f;
         if (draw <= static_cast<float>(effect._effectApplyProbability) / 10000.0f) chosen.push_back(p);
     }
     if (chosen.empty()) {

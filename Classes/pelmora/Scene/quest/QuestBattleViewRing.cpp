@@ -19,6 +19,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -49,7 +50,7 @@ void QuestBattle::playRingPieceAppearAnimation() {
     }
     engine::Vec2 cell = getEntryRingTargetMatrix();
     if (cell.x < 0) {
-        const int x = std::rand() % std::max(1, _pieceBoard->column);
+        const int x = engine::random::rand() % std::max(1, _pieceBoard->column);
         cell = engine::Vec2(
             static_cast<float>(x),
             static_cast<float>(x % 2 ? _pieceBoard->oddColumnStartIndex : _pieceBoard->evenColumnStartIndex));
@@ -105,7 +106,7 @@ engine::Vec2 QuestBattle::getRingTargetMatrix() const {
         s_random.shuffle(row);
         return row.front();
     }
-    const int x = std::rand() % std::max(1, _pieceBoard->column);
+    const int x = engine::random::rand() % std::max(1, _pieceBoard->column);
     return engine::Vec2(static_cast<float>(x), static_cast<float>(x % 2 ? _pieceBoard->oddColumnStartIndex
                                                                         : _pieceBoard->evenColumnStartIndex));
 }

@@ -28,6 +28,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -128,7 +129,7 @@ void QuestResultLayer::onEnterTransitionDidFinish() {
         voice = getVoiceFileId(static_cast<long>(supporter.supportCardDto.cardId));
     } else if (!deck.deckCardList.empty()) {
         // An empty deck has no voice rather than a modulo by zero.
-        const std::size_t pick = static_cast<std::size_t>(std::rand()) % deck.deckCardList.size();
+        const std::size_t pick = static_cast<std::size_t>(engine::random::rand()) % deck.deckCardList.size();
         const TUserCard& card = TUserCardDao::selectById(deck.deckCardList[pick].userCardId);
         voice = getVoiceFileId(static_cast<long>(CardStyleLogic::getDispCardId(card)));
     }

@@ -31,6 +31,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
@@ -158,7 +159,7 @@ void QuestResultTreasureLayer::chooseVoiceCardId() {
     // Every member spoke the victory line: the leader speaks again.
     if (others.empty()) others.push_back(deck.deckCardList.front().userCardId);
     for (std::size_t i = 1; i < others.size(); ++i)
-        std::swap(others[i], others[static_cast<std::size_t>(std::rand()) % (i + 1)]);
+        std::swap(others[i], others[static_cast<std::size_t>(engine::random::rand()) % (i + 1)]);
     voiceCardId = displayId(others.front());
 }
 

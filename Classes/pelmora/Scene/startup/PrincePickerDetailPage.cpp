@@ -21,6 +21,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -106,9 +107,7 @@ void PrincePickerDetailPage::setupContents(std::vector<PrincePickerInfo> list) {
     addChild(_pageController);
     // An empty list has no prince to show (and no index to draw).
     if (_count == 0) return;
-    static std::mt19937 random{std::random_device{}()};
-    _currentIndex =
-        static_cast<int>(static_cast<std::uint32_t>(random()) % static_cast<std::uint32_t>(_count));
+    _currentIndex = static_cast<int>(engine::random::shared().next() % static_cast<std::uint32_t>(_count));
     _pageController->setCurrentPage(_currentIndex);
     loadPrinceImage();
 }

@@ -47,6 +47,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -342,7 +343,7 @@ void StartPelmoraLayer::applyRandomTitleLook() {
         usable.push_back(&entry);
     }
     if (usable.empty()) return;
-    std::mt19937 generator{std::random_device{}()};
+    engine::Random& generator = engine::random::shared();
     std::uniform_int_distribution<std::size_t> pick(0, usable.size() - 1);
     const TitleRandomData& chosen = *usable[pick(generator)];
     if (!chosen.img.empty() && title_image) {

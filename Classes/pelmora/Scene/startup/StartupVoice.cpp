@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Random.h"
 
 namespace startup {
 
@@ -16,7 +17,7 @@ std::string voiceRandom(const std::vector<std::string>& cues) {
     for (const std::string& cue : cues)
         if (PelmoraSoundManager::getInstance()->isExistSoundData(cue)) playable.push_back(cue);
     if (playable.empty()) return {};
-    std::mt19937 generator{std::random_device{}()};
+    engine::Random& generator = engine::random::shared();
     std::uniform_int_distribution<std::size_t> pick(0, playable.size() - 1);
     return playable[pick(generator)];
 }

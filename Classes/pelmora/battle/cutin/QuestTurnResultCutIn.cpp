@@ -18,6 +18,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -228,8 +229,8 @@ void QuestTurnResultCutIn::playVoiceSelector() {
         playPlayerVoice(_cardId, 13);
         return;
     }
-    const int first = std::rand() % n;
-    int second = std::rand() % (n - 1);
+    const int first = engine::random::rand() % n;
+    int second = engine::random::rand() % (n - 1);
     if (second >= first) ++second;
     playPlayerVoice(_party[first]->getDispCardId(), 13);
     playPlayerVoice(_party[second]->getDispCardId(), 13);

@@ -19,6 +19,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/SceneDump.h"
 
@@ -168,8 +169,7 @@ void HeaderPullDown::freeMotionChibiSelfy(float) {
     for (const auto& ref : m_chibiSelfyList) {
         HeaderChibiSelfy* figure = ref.get();
         if (!figure->changeStateAuto()) continue;
-        std::random_device source;
-        std::mt19937 random(source());
+        engine::Random& random = engine::random::shared();
         const int choice = std::uniform_int_distribution<int>(0, 2)(random);
         const float delay = std::uniform_real_distribution<float>(0.f, 2.0f)(random);
         if (choice == 1) {
@@ -248,8 +248,7 @@ void HeaderPullDown::pressHideoutButton(engine::Ref*, unsigned int event) {
 
 void HeaderPullDown::pressedSwipeChange(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside || m_isBusy) return;
-    std::random_device source;
-    std::mt19937 random(source());
+    engine::Random& random = engine::random::shared();
     const int reaction = std::uniform_int_distribution<int>(0, 1)(random);
     for (const auto& figure : m_chibiSelfyList)
         figure->setSwipeReaction(reaction == 0 ? HeaderChibiSelfy::kSwipeAttack

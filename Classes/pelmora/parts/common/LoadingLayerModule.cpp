@@ -19,6 +19,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -47,8 +48,8 @@ const char* layoutOf(LoadingLayerModule::LoadingDispType type) {
 }
 
 template <class T> void randomShuffle(std::vector<T>& list) {
-    std::random_device device;
-    std::mt19937 generator(device());
+    // A generator of its own, started from the app's one source.
+    std::mt19937 generator(engine::random::shared().next());
     loadingShuffle(list, generator);
 }
 

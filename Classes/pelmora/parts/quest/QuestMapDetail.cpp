@@ -54,6 +54,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -837,8 +838,7 @@ std::vector<MQuestGroupAreaStoryAppearance> QuestMapDetail::areaStoryCandidates(
 
 void QuestMapDetail::areaStoryCardSetting() {
     std::vector<MQuestGroupAreaStoryAppearance> candidates = areaStoryCandidates();
-    std::random_device device;
-    std::mt19937 random(device());
+    engine::Random& random = engine::random::shared();
     for (std::size_t i = 1; i < candidates.size(); ++i)
         std::swap(candidates[i], candidates[std::uniform_int_distribution<std::size_t>(0, i)(random)]);
     std::set<std::int64_t> used;
