@@ -30,6 +30,7 @@
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
@@ -418,12 +419,12 @@ TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
     } cases[] = {
         {"0", "", "home/top", true},
         {"false", "", "gacha/play/playGacha", false},
+        {"0", "", "exchange/object/multipleExchange", false},
+        {"1", "", "sales/shop/buy/item", false}, // paying paths: never re-sent, no retry
+        {"1", "", "quest/continue/index", false},
         {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", true},
         {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", false},
         {"1", "gacha/play/playGacha", "gacha/play", true}, // an entry containing the path matches
-        {"1", "", "sales/shop/buy/item", false},           // paying paths: never re-sent, no retry
-        {"1", "", "quest/continue/index", false},
-        {"0", "", "exchange/object/multipleExchange", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -693,6 +694,11 @@ protected:
         ASSERT_TRUE(server->start());
         ConfigEnvironment::getInstance()->setSettings(
             {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        // Three lines, all this server: a switch to the next line reaches it too.
+        const std::string line = R"({"ser":")" + server->baseUrl() + R"(","cdn":")" + server->baseUrl() +
+                                 R"(cdn/","app":"pelmora"})";
+        ConfigAllFileData::getInstance()->readNetworkConfig(R"({"list":[)" + line + "," + line + "," + line +
+                                                            "]}");
         HttpRequestCommon::getInstance()->setClientName("Orvanel");
         engine::JniRegistry::getInstance()->registerStaticMethod(
             "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
@@ -722,6 +728,7 @@ protected:
         TimeSyncLogic::getInstance()->resetForTesting();
         engine::JniRegistry::getInstance()->clear();
         PlatformUtils::resetForTests();
+        ConfigAllFileData::destroyInstance();
         PelmoraCoreLayerTest::TearDown();
     }
     void answerAll() {

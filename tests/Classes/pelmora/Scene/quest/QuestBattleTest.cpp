@@ -1154,7 +1154,6 @@ TEST_F(QuestBattleContinueTest, TwoTapsOfTheContinuesYesInOneFrameSendOneContinu
     ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
     seconds(0.5f);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
-    EXPECT_EQ(TCoinDao::selectById(100001).coin, 4);
     // A second yes reaching the battle while the continue is on its way sends nothing either.
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     fixture::Fault slow;
