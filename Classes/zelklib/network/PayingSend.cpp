@@ -5,17 +5,18 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 
 namespace {
+// Never destroyed: a request object let go during the process's exit still finds them.
 std::function<bool(const std::string&)>& pathTest() {
-    static std::function<bool(const std::string&)> test;
-    return test;
+    static auto* test = new std::function<bool(const std::string&)>();
+    return *test;
 }
 std::unordered_set<const ConfigBase*>& marked() {
-    static std::unordered_set<const ConfigBase*> requests;
-    return requests;
+    static auto* requests = new std::unordered_set<const ConfigBase*>();
+    return *requests;
 }
 std::unordered_set<const ConfigBase*>& onTheirWay() {
-    static std::unordered_set<const ConfigBase*> requests;
-    return requests;
+    static auto* requests = new std::unordered_set<const ConfigBase*>();
+    return *requests;
 }
 } // namespace
 
