@@ -58,6 +58,17 @@ Value text64(std::int64_t v) {
     return Value(std::to_string(static_cast<long long>(v)));
 }
 
+// A paid continue whose reply was lost leaves the stones unknown; the server's balances in
+// the battle's closing reply put them right. Both or none: a missing one is no zero.
+void takeCoinBalances(const ValueMap& result) {
+    if (!has(result, "coin") || !has(result, "fcoin")) return;
+    TCoin coin = TCoinDao::selectById(me());
+    coin.accountId = me();
+    coin.coin = getLL(result, "coin");
+    coin.fCoin = getLL(result, "fcoin");
+    TCoinDao::updateEntity(coin);
+}
+
 } // namespace
 
 ConfigQuest* ConfigQuest::s_instance = nullptr;
@@ -470,6 +481,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
 
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;
+    takeCoinBalances(result);
     const std::int64_t account = me();
     cardExp = getInt(result, "cardExp");
     exp = getInt(result, "exp");
@@ -648,6 +660,7 @@ ValueMap ConfigQuest::putBackBattleRetire() {
 void ConfigQuest::setupBattleRetire(const ValueMap& reply) {
     logMap("battle retire reply", reply);
     const ValueMap& result = getMap(reply, "result");
+    takeCoinBalances(result);
     if (result.empty() || !has(result, "questAccount")) return;
     const ValueMap& a = getMap(result, "questAccount");
     TAccount row = TMyAccountDao::selectMyTAccount();

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 
+#include "Classes/pelmora/Config/PayingRequests.h"
+
 namespace reqpath {
 
 std::vector<Row>& rows() {
@@ -70,6 +72,13 @@ REQPATH(ConfigQuest, errorLogging, "client/error/logging")
 REQPATH(ConfigSupporterList, support, "quest/play/support")
 REQPATH(ConfigQuestContinue, API_QUEST_CONTINUE, "quest/continue/index")
 REQPATH(ConfigStaminaItemRecovery, recover, "sales/shop/recover/stamina/item")
+REQPATH(Paying, playGacha, "gacha/play/playGacha")
+REQPATH(Paying, decideChoiceGacha, "gacha/play/decideChoiceGacha")
+REQPATH(Paying, objectExchange, "exchange/object/exchange")
+REQPATH(Paying, objectMultipleExchange, "exchange/object/multipleExchange")
+REQPATH(Paying, shopBuyItem, "sales/shop/buy/item")
+REQPATH(Paying, shopRecoverStamina, "sales/shop/recover/stamina")
+REQPATH(Paying, purchaseStart, "sales/purchase/start")
 REQPATH(ConfigQuestRoadBonus, get, "quest/bonus/get")
 REQPATH(ConfigScoreMode, dispInfo, "scoremode/disp/info")
 REQPATH(ConfigScoreMode, dispInfoUltimate, "scoremodeultimate/disp/info")

@@ -10,6 +10,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -60,6 +61,7 @@ bool datePart(const std::string& text, int out[3]) {
 ConfigBase::ConfigBase() = default;
 
 ConfigBase::~ConfigBase() {
+    PayingSend::forget(this);
     // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
     if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
@@ -111,8 +113,20 @@ bool ConfigBase::fromJSON(cJSON* document) {
     return true;
 }
 
+namespace {
+// False (and logged) while a paying send of the request is still on its way: two taps, or
+// a re-send racing the reply, would have the server charge twice.
+bool admitSend(const ConfigBase* request, const char* how) {
+    if (!PayingSend::isInFlight(request)) return true;
+    engine::log(engine::LogLevel::Warn, "request %s: %s refused, the paying request is still on its way",
+                request->getApiPath().c_str(), how);
+    return false;
+}
+} // namespace
+
 bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) {
     if (apiPath.empty()) return false;
+    if (!admitSend(this, "a second send")) return false;
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
@@ -120,6 +134,7 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     // report a mismatch to the game server.
     m_checkDigest = !directGet;
     m_sender = [this] { sendPost(); };
+    if (!directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
     return true;
 }
@@ -175,6 +190,8 @@ bool ConfigBase::resourceRequest(const std::string& apiPath) {
 
 bool ConfigBase::retryRequest() {
     if (!m_sender) return false;
+    if (!admitSend(this, "a re-send")) return false;
+    if (!m_directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
     return true;
 }
@@ -277,6 +294,8 @@ void ConfigBase::checkReplyDigest(engine::HttpResponse* response) {
 void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* response) {
     // The object may be let go by a delegate inside this handler.
     retain();
+    // Whatever came back, the send is over: only the player may send it again now.
+    PayingSend::replied(this);
     HttpResponseCommon reply(response);
     if (reply.getJsonObject())
         engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s",

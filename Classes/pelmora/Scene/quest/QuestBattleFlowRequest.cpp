@@ -1,9 +1,12 @@
 // The battle's requests at its end (finish, retire, continue) and what it does with
 // their answers. A failed or unreadable battle start or finish keeps the resume file,
 // so the battle can be resumed however the player leaves the error.
+#include <memory>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
@@ -15,16 +18,19 @@
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/network/HttpClient.h"
 
 namespace {
 constexpr const char* kPathBattleStart = "quest/battle/start";
 constexpr const char* kPathBattleFinish = "quest/battle/finish";
 constexpr const char* kPathBattleRetire = "quest/battle/retire";
-constexpr const char* kPathContinue = "quest/continue/index";
 constexpr int kResultFinishValidateError = 57;
 constexpr int kResultFinishMissingError = 58;
 constexpr int kResultChangeLine = 4;
@@ -82,6 +88,11 @@ void QuestBattle::sendToPuzzleMissionFinish() {
 
 void QuestBattle::sendToContinue() {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    if (PayingSend::isInFlight(next)) {
+        // The continue is paid once: a second yes waits for the first one's answer.
+        engine::log(engine::LogLevel::Warn, "QuestBattle: the continue is already on its way");
+        return;
+    }
     next->setQuestId(ConfigQuest::getInstance()->questId);
     next->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
@@ -220,7 +231,7 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
         changeScene(getRetiredSceneId());
         return;
     }
-    if (apiPath == kPathContinue) {
+    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) {
         // A reply without both balances leaves the coins as they are.
         if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
         applyContinue();
@@ -228,8 +239,28 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
     }
 }
 
+namespace {
+// No request tells the battle its stones: when the continue's error popup is closed, the
+// question comes back with the last known ones, and the retire or finish reply brings the
+// server's. The listener goes with its first answer (or with the battle).
+void askAgainWhenClosed(QuestBattle* battle) {
+    auto held = std::make_shared<engine::EventListenerCustom*>(nullptr);
+    *held = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [battle, held](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != battle ||
+                closed->apiPath != ConfigQuestContinue::API_QUEST_CONTINUE)
+                return;
+            battle->getEventDispatcher()->removeEventListener(*held);
+            if (!battle->getContinueConfirmPopup()) battle->popupContinueConfirm();
+        });
+    battle->getEventDispatcher()->addEventListenerWithSceneGraphPriority(*held, battle);
+}
+} // namespace
+
 void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
+    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) askAgainWhenClosed(this);
     if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
         engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
         _keepSaveDataOnExit = true;

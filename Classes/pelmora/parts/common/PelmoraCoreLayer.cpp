@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -368,6 +370,7 @@ void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap) {
 
 bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)) return false;
+    if (PayingRequests::isPayingPath(apiPath)) return false;
     const std::string list = PelmoraAppConfig::getAsString(APP_CONFIG_DO_NOT_RETRY_API, "");
     std::size_t from = 0;
     while (from <= list.size()) {
@@ -381,7 +384,7 @@ bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
 }
 
 bool PelmoraCoreLayer::isRequestRetriableCheckGachaString(const std::string& apiPath) {
-    return !isRequestRetriable(apiPath) && apiPath == "gacha/play/playGacha";
+    return !isRequestRetriable(apiPath) && apiPath == reqpath::Paying::playGacha;
 }
 
 bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath) {
@@ -569,10 +572,22 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         playDecideSE();
         changeTo(kSceneAppTop);
     });
-    CallFunc* close = closeAction();
+    const bool paying = PayingRequests::isPaying(apiPath, request);
+    CallFunc* close = paying ? CallFunc::create([this, apiPath] {
+        playDecideSE();
+        hidePopup(false);
+        // The screen asks for its balances again (or the battle for its continue).
+        PayingRequests::ErrorClosed closed{this, apiPath};
+        getEventDispatcher()->dispatchCustomEvent(PayingRequests::kErrorClosedEvent, &closed);
+    })
+                             : closeAction();
     CallFunc* retry = retryAction(request);
+    // An error status without a status of its own (an HTTP error around a success body) tells
+    // nothing of whether a paying request was charged: as good as no reply.
+    const bool noUsableReply = resultCode == 4 || (paying && resultCode == 0);
 
-    if (resultCode != 4) {
+    if (!noUsableReply) {
+        // The server answered: its own flags decide, its retry included.
         CallFunc* first = toTitle;
         CallFunc* third = retry;
         bool returnToTitle = true;
@@ -591,10 +606,12 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         return;
     }
 
-    // No usable reply: up to three silent re-sends, each on the next line.
+    // No usable reply: up to three silent re-sends, each on the next line, unless the
+    // request pays or may not be re-sent by itself.
     ConfigAllFileData* lines = ConfigAllFileData::getInstance();
     bool showRetry = true;
-    if (isRequestRetriable(apiPath)) {
+    bool showClose = closeAble;
+    if (!paying && isRequestRetriable(apiPath)) {
         if (lines->canChangeLine()) {
             lines->addChangeLinesTimes();
             lines->changeNextLine();
@@ -604,15 +621,25 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
             return;
         }
         lines->resetChangeLineTimes();
-    } else if (isRequestRetriableCheckGachaString(apiPath)) {
+    } else if (paying || isRequestRetriableCheckGachaString(apiPath)) {
+        engine::log(engine::LogLevel::Warn,
+                    "request %s: no usable reply, not sent again: it pays and the server may have charged",
+                    apiPath.c_str());
         if (errorCode == 20001) lines->changeNextLine();
         lines->resetChangeLineTimes();
         showRetry = false;
+        // The player stays on the screen, which asks for its balances again.
+        showClose = true;
     } else {
+        engine::log(engine::LogLevel::Warn, "request %s: no usable reply, not sent again by itself: %s",
+                    apiPath.c_str(),
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)
+                        ? "listed in do_not_retry_api"
+                        : "client_auto_retry is off");
         lines->changeNextLine();
         lines->resetChangeLineTimes();
     }
-    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble,
+    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, showClose,
                           retryLabel, retry, showRetry, "", true);
 }
 

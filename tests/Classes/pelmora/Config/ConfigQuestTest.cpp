@@ -1103,6 +1103,34 @@ TEST_F(ConfigQuestTest, RetireBodyAndReply) {
     EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
 }
 
+// A paid continue whose reply was lost leaves the stones unknown in the battle; its
+// closing reply brings the server's balances, both or none.
+TEST_F(ConfigQuestTest, TheBattlesClosingRepliesBringTheServersStones) {
+    struct Case {
+        ConfigQuest::ApiType type;
+        const char* path;
+        const char* result;
+        std::int64_t coin, fCoin;
+    } cases[] = {
+        {ConfigQuest::BATTLE_RETIRE, "quest/battle/retire", R"({"coin":3,"fcoin":7})", 3, 7},
+        {ConfigQuest::BATTLE_FINISH, "quest/battle/finish", R"({"coin":0,"fcoin":9,"exp":1})", 0, 9},
+        {ConfigQuest::BATTLE_RETIRE, "quest/battle/retire", R"({"coin":1})", 50, 5}, // one alone: kept
+        {ConfigQuest::BATTLE_FINISH, "quest/battle/finish", R"({"exp":1})", 50, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.result);
+        TCoin coin;
+        coin.accountId = 42;
+        coin.coin = 50;
+        coin.fCoin = 5;
+        TCoinDao::updateEntity(coin);
+        server->setReply(c.path, std::string(R"({"status":0,"result":)") + c.result + "}");
+        send(c.type);
+        EXPECT_EQ(TCoinDao::selectById(42).coin, c.coin);
+        EXPECT_EQ(TCoinDao::selectById(42).fCoin, c.fCoin);
+    }
+}
+
 TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
     const struct {
         std::int64_t points;

@@ -45,11 +45,13 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -1064,6 +1066,101 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     pressOn(battle->getRetireConfirmPopup(), 0);
     EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
     EXPECT_TRUE(server->apiPaths().empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// A finger on the named button of a popup, down and up at its centre.
+void tapButton(engine::Node* popup, const char* name) {
+    engine::Node* button = findNamed(popup, name);
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Size& size = button->getContentSize();
+    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::input::tap(centre.x, centre.y);
+}
+
+class QuestBattleContinueTest : public QuestBattleTest {
+protected:
+    // A lost battle with continues allowed and five stones, at the continue question.
+    void loseWithStones() {
+        TCoin coin;
+        coin.accountId = 100001;
+        coin.coin = 5;
+        TCoinDao::updateEntity(coin);
+        questGroup(1, 0);
+        enter();
+        battle->setPlayerHPMax(500);
+        battle->setPlayerHP(0);
+        battle->setLoseModeWithContinueConfirm(true);
+        ASSERT_TRUE(pumpUntil([this] { return battle->getContinueConfirmPopup() != nullptr; }, 10s));
+        seconds(0.3f); // opening animation
+    }
+    void TearDown() override {
+        QuestBattleTest::TearDown();
+        TCoinDao::destroyInstance();
+    }
+};
+
+TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionComesBack) {
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 1;
+    server->setFault("quest/continue/index", drop);
+    loseWithStones();
+    battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    seconds(0.3f);
+    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
+    // The server may have charged: close and the title, no retry, and nothing sent by itself.
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    seconds(0.5f);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    press(1);
+    ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
+    EXPECT_EQ(battle->getContinueConfirmPopup()->getStoneCount(), 5); // the last known stones
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    seconds(0.5f);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+}
+
+TEST_F(QuestBattleContinueTest, TwoTapsOfTheContinuesYesInOneFrameSendOneContinue) {
+    server->setReply("quest/continue/index", R"({"status":0,"result":{"coin":4,"fcoin":0}})");
+    loseWithStones();
+    tapButton(battle->getContinueConfirmPopup(), "btn_ok");
+    tapButton(battle->getContinueConfirmPopup(), "btn_ok");
+    ASSERT_TRUE(pumpUntil([this] { return battle->getContinueRemindPopup() != nullptr; }, 10s));
+    seconds(0.3f);
+    CommonRemindPopup* remind = battle->getContinueRemindPopup();
+    tapButton(remind, "btn_ok");
+    tapButton(remind, "btn_ok");
+    ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
+    seconds(0.5f);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    // A second yes reaching the battle while the continue is on its way sends nothing either.
+    ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("quest/continue/index", slow);
+    battle->sendToContinue();
+    battle->sendToContinue();
+    EXPECT_TRUE(PayingSend::isInFlight(next));
+    ASSERT_TRUE(pumpUntil([&] { return !PayingSend::isInFlight(next); }, 10s));
+    EXPECT_EQ(server->apiPaths().size(), 2u);
 }
 
 } // namespace

@@ -2,27 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -399,6 +419,9 @@ TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
     } cases[] = {
         {"0", "", "home/top", true},
         {"false", "", "gacha/play/playGacha", false},
+        {"0", "", "exchange/object/multipleExchange", false},
+        {"1", "", "sales/shop/buy/item", false}, // paying paths: never re-sent, no retry
+        {"1", "", "quest/continue/index", false},
         {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", true},
         {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", false},
         {"1", "gacha/play/playGacha", "gacha/play", true}, // an entry containing the path matches
@@ -418,6 +441,23 @@ TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
     }
     EXPECT_FALSE(layer->isRequestRetriable("gacha/play"));
     EXPECT_TRUE(layer->isRequestRetriable("home/top"));
+}
+
+TEST_F(PelmoraCoreLayerTest, PayingPathsMatchWholeAndARequestMaySayItPays) {
+    // The paying list compares whole paths; the receipt of a payment already made is not on it.
+    EXPECT_FALSE(layer->isRequestRetriable("gacha/play/playGacha"));
+    EXPECT_TRUE(layer->isRequestRetriable("gacha/play/playGacha/x"));
+    EXPECT_TRUE(layer->isRequestRetriable("gacha/play"));
+    EXPECT_TRUE(layer->isRequestRetriable("sales/purchase/putAndroid"));
+    EXPECT_FALSE(PayingRequests::isPaying("sales/purchase/putAndroid", nullptr));
+
+    // A request of a path not on the list that says it pays: not re-sent, no retry.
+    FakeRequest* marked = FakeRequest::make(4, -1, true, false, true);
+    PayingSend::setPaying(marked, true);
+    fail(marked, "event/new/pay");
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(marked->retries, 0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"10075", "10077"})); // close whatever closeAble says
 }
 
 // --- one popup at a time and the back key ---
@@ -602,4 +642,291 @@ TEST_F(PelmoraCoreLayerTest, ALogoutByThePublisherIsAnsweredByTheNextScreen) {
     auto* calm = PelmoraCoreLayer::create();
     scene->addChild(calm);
     EXPECT_EQ(calm->currentPopup, nullptr);
+}
+
+// --- paying requests against the fixture game server ---
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kPaying = "sales/shop/buy/item";
+constexpr const char* kPlain = "home/top";
+constexpr const char* kStatus = "sales/shop/status";
+
+struct PlainRequest : ConfigBase {
+    engine::ValueMap putBack() override { return {{"itemId", engine::Value(7)}}; }
+};
+
+template <class T> engine::RefPtr<T> made() {
+    T* object = new T();
+    engine::RefPtr<T> held(object);
+    object->release();
+    return held;
+}
+
+// A shop-like screen: after a paying request's error popup it asks for its status again.
+struct ShopScreen : PelmoraCoreLayer {
+    static ShopScreen* create() { return engine::createAutoreleased<ShopScreen>(); }
+    engine::RefPtr<PlainRequest> status = made<PlainRequest>();
+    std::vector<std::string> closed;
+    void onEnter() override {
+        PelmoraCoreLayer::onEnter();
+        auto* listener = engine::EventListenerCustom::create(
+            PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+                auto* info = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+                if (info->layer != this) return;
+                closed.push_back(info->apiPath);
+                status->setDelegate(this);
+                status->sendTo(kStatus);
+            });
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    }
+};
+
+} // namespace
+
+class PelmoraCoreLayerServerTest : public PelmoraCoreLayerTest {
+protected:
+    void SetUp() override {
+        PelmoraCoreLayerTest::SetUp();
+        server = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerOptions{});
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        // Three lines, all this server: a switch to the next line reaches it too.
+        const std::string line = R"({"ser":")" + server->baseUrl() + R"(","cdn":")" + server->baseUrl() +
+                                 R"(cdn/","app":"pelmora"})";
+        ConfigAllFileData::getInstance()->readNetworkConfig(R"({"list":[)" + line + "," + line + "," + line +
+                                                            "]}");
+        HttpRequestCommon::getInstance()->setClientName("Orvanel");
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
+            [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        PlatformUtils::_loginKey = "LOGINKEY-SECRET";
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        TimeSyncLogic::getInstance()->resetForTesting();
+        answerAll();
+        shop = ShopScreen::create();
+        scene->addChild(shop);
+        frames(1);
+        sink = engine::addLogSink([this](engine::LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            logText += line + "\n";
+        });
+    }
+    void TearDown() override {
+        engine::removeLogSink(sink);
+        if (shop) shop->removeFromParent();
+        shop = nullptr;
+        idle();
+        server->stop();
+        HttpRequestCommon::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        engine::JniRegistry::getInstance()->clear();
+        PlatformUtils::resetForTests();
+        ConfigAllFileData::destroyInstance();
+        PelmoraCoreLayerTest::TearDown();
+    }
+    void answerAll() {
+        for (const char* path : {kPaying, kPlain, kStatus})
+            server->setReply(path, R"({"status":0,"result":{}})");
+    }
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frames(1);
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    static bool transportIdle() {
+        return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+               HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+    }
+    bool idle() { return pumpUntil(transportIdle, 10s); }
+    PelmoraPopupBase* shopPopup() const { return shop ? shop->currentPopup : nullptr; }
+    std::vector<std::string> shopLabels() const {
+        return shopPopup() ? shopPopup()->getButtonLabels() : std::vector<std::string>{};
+    }
+    void pressShop(const std::string& label) {
+        const auto shown = shopLabels();
+        const auto at = std::find(shown.begin(), shown.end(), label);
+        ASSERT_NE(at, shown.end()) << label;
+        seconds(0.3f); // opening animation
+        shopPopup()->pressButton(static_cast<std::size_t>(at - shown.begin()));
+        frames(1); // a popup button runs its action on the next frame
+    }
+    std::string capturedLog() {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return logText;
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    ShopScreen* shop = nullptr;
+    int sink = 0;
+    std::mutex logMutex;
+    std::string logText;
+};
+
+namespace {
+
+fixture::Fault once(fixture::FaultKind kind) {
+    fixture::Fault fault;
+    fault.kind = kind;
+    fault.count = 1;
+    return fault;
+}
+
+struct FailureKind {
+    const char* what;
+    fixture::Fault fault;
+    bool timeOut; // the client gives up reading before the reply comes
+};
+
+// What the screen shows and the server gets, for a paying and for a plain request.
+struct FailureRoad {
+    std::vector<std::string> labels; // the error popup's buttons; none: no popup
+    const char* press;               // the button then pressed, or none
+    std::vector<std::string> posts;  // every request the server got, in order
+};
+
+} // namespace
+
+TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
+    fixture::Fault slow;
+    slow.delay = 2500ms;
+    slow.count = 1;
+    fixture::Fault http500;
+    http500.httpStatus = 500;
+    http500.count = 1;
+    fixture::Fault busy; // the server answered, and asks for the retry itself
+    busy.replyStatus = 2;
+    busy.result = R"({"errorCode":7,"errorMsg":"busy","retryAble":true,"closeAble":true})";
+    busy.count = 1;
+    const FailureKind kinds[] = {
+        {"drop", once(fixture::FaultKind::Drop), false},
+        {"time-out", slow, true},
+        {"cut-off", once(fixture::FaultKind::CutOff), false},
+        {"malformed", once(fixture::FaultKind::Malformed), false},
+        {"truncated", once(fixture::FaultKind::TruncatedBody), false},
+        {"HTTP 500", http500, false},
+        {"status 2 with retryAble", busy, false},
+    };
+    // Rows follow kinds; for a paying request a lost reply is never sent again and closing
+    // asks for the status, for a plain one the layer sends it again on the next line.
+    const std::vector<std::string> titleClose = {"10075", "10077"};
+    const std::vector<std::string> all = {"10075", "10077", "10076"};
+    const FailureRoad paying[] = {
+        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
+        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
+        {titleClose, "10077", {kPaying, kStatus}}, {titleClose, "10077", {kPaying, kStatus}},
+        {all, "10076", {kPaying, kPaying}},
+    };
+    const FailureRoad plain[] = {
+        {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
+        {{}, nullptr, {kPlain, kPlain}},  {{}, nullptr, {kPlain, kPlain}},
+        {{}, nullptr, {kPlain, kPlain}},  {{"10075"}, nullptr, {kPlain}}, // the reply's own flags
+        {all, "10076", {kPlain, kPlain}},
+    };
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        for (bool pays : {true, false}) {
+            const FailureKind& kind = kinds[k];
+            const FailureRoad& road = pays ? paying[k] : plain[k];
+            const char* path = pays ? kPaying : kPlain;
+            SCOPED_TRACE(std::string(kind.what) + (pays ? ", paying" : ", plain"));
+            server->clearRequests();
+            server->setFault(path, kind.fault);
+            ConfigAllFileData::getInstance()->resetChangeLineTimes();
+            shop->closed.clear();
+            engine::HttpClient::getInstance()->setTimeoutForRead(kind.timeOut ? 1 : 50);
+
+            auto request = made<PlainRequest>();
+            request->setDelegate(shop);
+            ASSERT_TRUE(request->sendTo(path));
+            if (!road.labels.empty()) {
+                ASSERT_TRUE(pumpUntil([this] { return shopPopup() != nullptr; }, 10s));
+            } else {
+                ASSERT_TRUE(
+                    pumpUntil([&] { return transportIdle() && server->apiPaths().size() >= 2; }, 10s));
+            }
+            ASSERT_TRUE(idle());
+            seconds(0.3f); // a late re-send would have left by now
+            EXPECT_EQ(shopLabels(), road.labels);
+            if (road.press) pressShop(road.press);
+            ASSERT_TRUE(pumpUntil(
+                [&] { return transportIdle() && server->apiPaths().size() >= road.posts.size(); }, 10s));
+            seconds(0.3f);
+            EXPECT_EQ(server->apiPaths(), road.posts);
+            EXPECT_EQ(shop->closed.size(), road.press && std::string(road.press) == "10077" ? 1u : 0u);
+
+            if (shopPopup()) shop->hidePopup(false);
+            seconds(0.3f);
+            server->clearFault(path);
+            idle();
+        }
+    }
+    engine::HttpClient::getInstance()->setTimeoutForRead(50);
+    EXPECT_NE(capturedLog().find("request sales/shop/buy/item: no usable reply, not sent again: it pays"),
+              std::string::npos);
+}
+
+TEST_F(PelmoraCoreLayerServerTest, TwoSendsInOneFrameChargeOnce) {
+    for (bool pays : {true, false}) {
+        SCOPED_TRACE(pays ? "paying" : "plain");
+        server->clearRequests();
+        const char* path = pays ? kPaying : kPlain;
+        auto request = made<PlainRequest>();
+        request->setDelegate(shop);
+        EXPECT_TRUE(request->sendTo(path));
+        EXPECT_EQ(request->sendTo(path), !pays); // the second tap
+        if (pays) {
+            EXPECT_FALSE(request->retryRequest()); // nor a re-send racing the reply
+            EXPECT_TRUE(PayingSend::isInFlight(request.get()));
+        }
+        ASSERT_TRUE(pumpUntil([&] { return transportIdle() && !server->apiPaths().empty(); }, 10s));
+        seconds(1.0f); // the plain second send waits for the first one, then leaves
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(server->apiPaths().size(), pays ? 1u : 2u);
+        EXPECT_FALSE(PayingSend::isInFlight(request.get()));
+        // Once the answer is in, the player may pay again.
+        if (pays) {
+            EXPECT_TRUE(request->sendTo(path));
+            ASSERT_TRUE(pumpUntil([&] { return transportIdle() && server->apiPaths().size() == 2; }, 10s));
+        }
+    }
+    EXPECT_NE(capturedLog().find("request sales/shop/buy/item: a second send refused"), std::string::npos);
+}
+
+TEST_F(PelmoraCoreLayerServerTest, AutoRetryOffAndTheListStopSilentResendsAndSayWhy) {
+    struct Case {
+        const char* autoRetry;
+        const char* list;
+        const char* why;
+    } cases[] = {
+        {"0", "", "client_auto_retry is off"},
+        {"1", "x,home/top/", "listed in do_not_retry_api"}, // an entry containing the path
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        setAppConfig("client_auto_retry", c.autoRetry);
+        setAppConfig("do_not_retry_api", c.list);
+        server->clearRequests();
+        server->setFault(kPlain, once(fixture::FaultKind::Drop));
+        auto request = made<PlainRequest>();
+        request->setDelegate(shop);
+        request->sendTo(kPlain);
+        ASSERT_TRUE(pumpUntil([this] { return shopPopup() != nullptr; }, 10s));
+        EXPECT_EQ(shopLabels(), (std::vector<std::string>{"10075", "10076"}));
+        EXPECT_EQ(server->apiPaths().size(), 1u);
+        EXPECT_NE(capturedLog().find(
+                      std::string("request home/top: no usable reply, not sent again by itself: ") + c.why),
+                  std::string::npos);
+        shop->hidePopup(false);
+        seconds(0.3f);
+    }
 }

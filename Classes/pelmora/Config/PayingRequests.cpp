@@ -1,0 +1,37 @@
+#include "Classes/pelmora/Config/PayingRequests.h"
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/PayingSend.h"
+
+const std::vector<const std::string*>& PayingRequests::paths() {
+    // Built on first use, after every path constant exists.
+    static const std::vector<const std::string*> list = {
+        &reqpath::Paying::playGacha,
+        &reqpath::Paying::decideChoiceGacha,
+        &reqpath::Paying::objectExchange,
+        &reqpath::Paying::objectMultipleExchange,
+        &reqpath::ConfigJewelExchangeExchange::RequestTag,
+        &reqpath::Paying::shopBuyItem,
+        &reqpath::Paying::shopRecoverStamina,
+        &reqpath::ConfigStaminaItemRecovery::recover,
+        &reqpath::ConfigShopPlusCardMax::RequestTag,
+        &reqpath::ConfigWarehouseExpand::RequestTag,
+        &reqpath::Paying::purchaseStart,
+        &reqpath::ConfigQuestContinue::API_QUEST_CONTINUE,
+    };
+    return list;
+}
+
+bool PayingRequests::isPayingPath(const std::string& apiPath) {
+    if (apiPath.empty()) return false;
+    for (const std::string* path : paths())
+        if (*path == apiPath) return true;
+    return false;
+}
+
+bool PayingRequests::isPaying(const std::string& apiPath, engine::Ref* request) {
+    if (isPayingPath(apiPath)) return true;
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    return PayingSend::isPaying(config);
+}
