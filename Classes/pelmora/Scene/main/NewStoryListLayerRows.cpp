@@ -178,8 +178,8 @@ void NewStoryListLayer::createMemoryStoryList() {
 
 void NewStoryListLayer::createCorrelationStoryList() {
     _correlationRows.clear();
-    // waits for MCorrelationStoryGroup and ConfigPrinceStory::createNewCorrelativeStoryData: one row per
-    // new correlative story (kinds 6 and 7).
+    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: one row per new correlative story
+    // (kinds 6 and 7), its group row (MCorrelationStoryGroup) and story header paired.
     if (_correlationRows.empty()) {
         setNodeVisible("_nodeNewCorrelation", false);
         return;
