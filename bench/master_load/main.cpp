@@ -125,6 +125,26 @@
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
+#include "Classes/pelmora/data/story/MCardStillDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
+#include "Classes/pelmora/data/story/MCorrelationTextDao.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryDao.h"
+#include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/MMemoryPieceCameraWorkDao.h"
+#include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
+#include "Classes/pelmora/data/story/MStillDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryEffectDelayDao.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
+#include "Classes/pelmora/data/story/MStoryMobDao.h"
+#include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -310,6 +330,26 @@ const std::vector<BenchTable>& benchTables() {
         entry<MTopBackgroundDao>("MTopBackground"),
         entry<MMonsterAbnormalConditionEffectDao>("MMonsterAbnormalConditionEffect"),
         entry<MMonsterAbnormalConditionResistanceDao>("MMonsterAbnormalConditionResistance"),
+        entry<MStoryDao>("MStory"),
+        entry<MStoryExpendDao>("MStoryExpend"),
+        entry<MStoryPrinceChoiceDao>("MStoryPrinceChoice"),
+        entry<MStoryTextEffectDao>("MStoryTextEffect"),
+        entry<MStoryEffectDelayDao>("MStoryEffectDelay"),
+        entry<MStoryMobDao>("MStoryMob"),
+        entry<MStoryQuestGroupDao>("MStoryQuestGroup"),
+        entry<MStillDao>("MStill"),
+        entry<MCardStillDao>("MCardStill"),
+        entry<MStoryStillDao>("MStoryStill"),
+        entry<MStillCameraWorkDao>("MStillCameraWork"),
+        entry<MMemoryPieceCameraWorkDao>("MMemoryPieceCameraWork"),
+        entry<MEventGroupDao>("MEventGroup"),
+        entry<MEventStoryGroupDao>("MEventStoryGroup"),
+        entry<MEventStoryDao>("MEventStory"),
+        entry<MEventStoryRelationalCardDao>("MEventStoryRelationalCard"),
+        entry<MCorrelationStoryGroupDao>("MCorrelationStoryGroup"),
+        entry<MCorrelationStoryGroupCardDao>("MCorrelationStoryGroupCard"),
+        entry<MCorrelationStoryCardDao>("MCorrelationStoryCard"),
+        entry<MCorrelationTextDao>("MCorrelationText"),
     };
     return tables;
 }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -156,7 +157,12 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
     materialUserCardIds.clear();
     baseUserCardId = 0;
 
-    // The account's story row ("storyStatus") waits for TStoryStatusDao (story tables).
+    if (const engine::ValueMap& status = PartsBaseReader::getDataMap(res, "storyStatus"); !status.empty()) {
+        TStoryStatus row;
+        row.setup(status);
+        row.accountId = accountId;
+        TStoryStatusDao::updateEntity(row);
+    }
     const engine::ValueMap& storyStatus = PartsBaseReader::getDataMap(res, "userCardStoryStatus");
     if (!storyStatus.empty()) {
         TUserCardStoryStatus story;

@@ -2,6 +2,9 @@
 
 #include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 
 using namespace questreply;
 using engine::Value;
@@ -40,7 +43,11 @@ void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
         TUserItemDao::updateEntity(item);
     }
     updateStoryReward();
-    // The stills of "stillList" wait for TGetStillDao.
+    for (const Value& v : getVec(eventQuestBattleResDto, "stillList")) {
+        TGetStill still;
+        still.setup(asMap(v));
+        TGetStillDao::updateEntity(still);
+    }
 }
 
 void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
@@ -52,7 +59,15 @@ void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
     // The how-to pages wait for HowToPlayPopup::HowToInformation.
     if (has(d, "ownedPiecesJson")) ownedPiecesVector = getVec(getMap(d, "ownedPiecesJson"), "l");
     nextReleasePuzzleStillId = getInt(d, "nextReleasePuzzleStillId");
-    // The released still waits for TGetStillDao; the new prizes for JewelExchangePrize.
+    const int releasedStillId = getInt(d, "releasedStillId");
+    const std::int64_t account = me();
+    if (releasedStillId > 0 && !TGetStillDao::isById(account, releasedStillId)) {
+        TGetStill still;
+        still.accountId = account;
+        still.stillId = releasedStillId;
+        TGetStillDao::updateEntity(still);
+    }
+    // The new prizes wait for JewelExchangePrize.
 }
 
 void ConfigEvent::eachPointRewardItem(const std::function<void(ValueMap)>& function) const {
@@ -63,8 +78,26 @@ void ConfigEvent::eachPointRewardItem(const std::function<void(ValueMap)>& funct
         }
 }
 
+// Each rewarded story counts as read; a story that is neither open nor in the master
+// data is skipped.
 void ConfigEvent::updateStoryReward() {
-    // Marking the rewarded stories as read waits for TStoryStatusDao and MStoryDao.
+    const std::int64_t account = me();
+    eachPointRewardItem([account](const ValueMap& reward) {
+        if (getInt(reward, "objectType") != kObjectTypeStory) return;
+        const std::int64_t storyId = getLL(reward, "objectId");
+        TStoryStatus row;
+        if (TStoryStatusDao::isById(account, storyId)) {
+            row = TStoryStatusDao::selectById(account, storyId);
+        } else if (MStoryDao::isById(storyId)) {
+            row.accountId = account;
+            row.storyId = storyId;
+            row.storyType = MStoryDao::selectById(storyId).storyType;
+        } else {
+            return;
+        }
+        row.playStatus = 2;
+        TStoryStatusDao::updateEntity(row);
+    });
 }
 
 bool ConfigEvent::hasStoryReward() const {

@@ -30,6 +30,9 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -52,6 +55,16 @@ bool withinPlayableDates(const MQuestGroup& group) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     return now >= DateUtil::timeValueOf(group.playableStartDate) &&
            now <= DateUtil::timeValueOf(group.playableEndDate);
+}
+
+// The reply's "storyStatus" row, when it has one, under the player's account.
+void storeStoryStatus(const ValueMap& result, std::int64_t account) {
+    const ValueMap& s = getMap(result, "storyStatus");
+    if (s.empty()) return;
+    TStoryStatus row;
+    row.setup(s);
+    row.accountId = account;
+    TStoryStatusDao::updateEntity(row);
 }
 
 } // namespace
@@ -157,8 +170,11 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
         if (has(result, "isCurrentFinalQuest")) isCurrentFinalQuest = getBool(result, "isCurrentFinalQuest");
         if (has(result, "updateEscortStatus")) updateEscortStatus = getInt(result, "updateEscortStatus");
         ConfigReward::getInstance()->setupCompFlg(result);
-        // The chosen princes ("selectedPrinceChoiceList") wait for the story tables'
-        // TSelectedStoryPrinceChoice.
+        for (const Value& v : getVec(result, "selectedPrinceChoiceList")) {
+            TSelectedStoryPrinceChoice row;
+            row.setup(asMap(v));
+            TSelectedStoryPrinceChoiceDao::updateEntity(row);
+        }
         nowOpenAreaIds.clear();
         if (has(result, "nowOpenAreaIds")) {
             hasNewOpenedArea = true;
@@ -184,7 +200,7 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
 
 void ConfigQuest::updateUserStatus(const ValueMap& result) {
     const std::int64_t account = me();
-    // "storyStatus" waits for the story tables' TStoryStatus.
+    storeStoryStatus(result, account);
     if (const ValueMap& s = getMap(result, "userCardStoryStatus"); !s.empty()) {
         TUserCardStoryStatus row;
         row.setup(s);
@@ -300,8 +316,23 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
     if (result.empty()) return;
     updateQuestStatusCommon(result);
     const std::int64_t account = me();
-    // "storyList", "stillIdList" and "storyStatus" wait for the story tables
-    // (TStoryStatus, TGetStill).
+    for (const Value& v : getVec(result, "storyList")) {
+        const ValueMap& entry = asMap(v);
+        if (entry.empty()) continue;
+        const std::int64_t storyId = getLL(entry, "storyId");
+        TStoryStatus row = TStoryStatusDao::selectById(account, storyId);
+        row.accountId = account;
+        row.storyId = storyId;
+        row.playStatus = getInt(entry, "playStatus");
+        TStoryStatusDao::updateEntity(row);
+    }
+    for (const Value& v : getVec(result, "stillIdList")) {
+        TGetStill still;
+        still.accountId = account;
+        still.stillId = v.asInt();
+        TGetStillDao::updateEntity(still);
+    }
+    storeStoryStatus(result, account);
     for (const char* key : {"userCardStoryStatus", "newUserCardStoryStatus"})
         if (const ValueMap& s = getMap(result, key); !s.empty()) {
             TUserCardStoryStatus row;

@@ -7,21 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
 class PelmoraCoreLayer;
 namespace engine {
 class Ref;
 }
-
-namespace reqpath {
-// Paying paths whose request classes are still to come (rows of the path registry,
-// RequestPathConstants.cpp); such a class sends the constant here.
-namespace Paying {
-extern const std::string playGacha, decideChoiceGacha;
-extern const std::string objectExchange, objectMultipleExchange;
-extern const std::string shopBuyItem, shopRecoverStamina;
-extern const std::string purchaseStart;
-} // namespace Paying
-} // namespace reqpath
 
 namespace PayingRequests {
 

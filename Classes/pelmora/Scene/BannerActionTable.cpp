@@ -20,11 +20,14 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
@@ -515,9 +518,13 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     if (name == "SCENE_LV_FOUND_LAYER") return sceneChange(SCENE_SHOP_PRINCE_FOUND_LAYER);
     if (name == "SCENE_SCENARIO_SECOND_TOP") return scenarioSecond(toInt64(param));
     if (name == "CHOICE_BASED_SCENARIO") {
-        // waits for MStoryDao and TSelectedStoryPrinceChoice: once the player's choice for the
-        // story can be read, a made choice opens the story as SCENE_SCENARIO_SECOND_TOP does.
-        return BannerAction();
+        // A story that continues a prince choice opens only once the player has made it.
+        const std::int64_t storyId = toInt64(param);
+        const std::int64_t referUnitId = MStoryDao::selectById(storyId).choiceReferUnitId;
+        auto made = collectionOf<TSelectedStoryPrinceChoiceDao>().filter(
+            [referUnitId](const TSelectedStoryPrinceChoice& r) { return r.textUnitId == referUnitId; });
+        if (made.begin() == made.end()) return BannerAction();
+        return scenarioSecond(storyId);
     }
     if (name == "SCENE_PUZZLE_MISSION_TOP") {
         ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));

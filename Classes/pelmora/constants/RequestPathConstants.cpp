@@ -1,7 +1,5 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 
-#include "Classes/pelmora/Config/PayingRequests.h"
-
 namespace reqpath {
 
 std::vector<Row>& rows() {

@@ -7,6 +7,15 @@
 
 namespace reqpath {
 
+// Paying paths whose request classes are still to come (rows of the path registry);
+// such a class sends the constant here. The paying rule itself: Config/PayingRequests.h.
+namespace Paying {
+extern const std::string playGacha, decideChoiceGacha;
+extern const std::string objectExchange, objectMultipleExchange;
+extern const std::string shopBuyItem, shopRecoverStamina;
+extern const std::string purchaseStart;
+} // namespace Paying
+
 namespace ConfigCardArchiveInfo {
 extern const std::string RequestTag;
 }

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "Classes/pelmora/data/MStoryMovieDao.h"
@@ -183,7 +184,10 @@ void PelmoraMoviePlayer::removeStoryMovieFile(const MStoryMovie& m) {
         removeStoryMovieFile(PelmoraDownloader::getCachePath() + archive);
 }
 void PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t storyMovieId) {
-    if (MStoryMovieDao::isById(storyMovieId)) removeStoryMovieFile(MStoryMovieDao::selectById(storyMovieId));
+    // Movie ids are 32-bit; a wider id names no movie.
+    if (storyMovieId < INT_MIN || storyMovieId > INT_MAX) return;
+    const int id = static_cast<int>(storyMovieId);
+    if (MStoryMovieDao::isById(id)) removeStoryMovieFile(MStoryMovieDao::selectById(id));
 }
 void PelmoraMoviePlayer::removeStoryMovieFile(const std::string& path) {
     auto* fu = engine::FileUtils::getInstance();

@@ -1,26 +1,11 @@
 #include "Classes/pelmora/data/MDateActivationCondition.h"
 
+#include "Classes/pelmora/data/DateColumn.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 
 namespace {
-
-// A date held as seconds and sent as local-time text. A cell that is not text (the
-// server always sends text) reads as 0.
-template <std::int64_t MDateActivationCondition::*Member>
-RecordColumn<MDateActivationCondition> dateColumn(const char* name) {
-    return {name,
-            [](MDateActivationCondition& r, const cJSON* item) {
-                r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
-            },
-            [](MDateActivationCondition& r, const engine::Value& v) {
-                r.*Member = DateUtil::timeValueOf(v.asString());
-            },
-            [](const MDateActivationCondition& r) {
-                return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member));
-            }};
-}
 
 // One weekday flag, an entry of the seven-long sequence.
 template <int Day> RecordColumn<MDateActivationCondition> weekColumn(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
-// Story movie master row (the columns read so far).
+// A movie that one script line plays (unitId, seqNo); part i of it is the file pair
+// "<movieFileName><i>.usm" / ".cpk", splitNum parts (below 1 counts as 1).
 #include <cstdint>
 #include <string>
 
@@ -7,10 +8,16 @@
 
 class MStoryMovie {
 public:
-    std::int64_t storyMovieId = 0;
+    int storyMovieId = 0;
+    std::int64_t storyId = 0;
     std::string movieFileName;
     std::string bgmId;
     int splitNum = 0;
+    int enableSkipFlg = 0; // 1: the player may skip it
+    int showPopupFlg = 0;  // 1: the attention popup comes first
+    std::int64_t unitId = 0;
+    int seqNo = 0;
 
     PELMORA_GAME_RECORD(MStoryMovie)
+    bool operator==(const MStoryMovie&) const = default;
 };

@@ -32,6 +32,8 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTables5(master);
     appendMasterTables6(master);
     appendMasterTables7(master);
+    appendUserStoryTables(user);
+    appendMasterStoryTables(master);
 
     for (const Entry& e : user) {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);

@@ -28,4 +28,6 @@ void appendMasterTables4(Entries& out);
 void appendMasterTables5(Entries& out);
 void appendMasterTables6(Entries& out);
 void appendMasterTables7(Entries& out);
+void appendUserStoryTables(Entries& out);
+void appendMasterStoryTables(Entries& out);
 } // namespace pelmora_registrar

@@ -15,6 +15,7 @@ bool HideoutTutorialWork::isFinishedTutorialAtFirstTransition() {
 }
 
 bool HideoutTutorialWork::tryPlayFirstTransitionStory() {
-    // waits for MStoryDao and TStoryStatusDao: without the story table there is no story to play.
+    // waits for HideoutConfigWork::getTutorialStoryId: without the opening story's id there is no
+    // story to check (MStoryDao, TStoryStatusDao) and play.
     return false;
 }

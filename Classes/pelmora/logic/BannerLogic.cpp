@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -33,6 +34,7 @@ constexpr int kDisplayBeginnerGacha = 2;
 constexpr int kDisplayHasItem = 3;
 constexpr int kDisplayPack = 6;
 constexpr int kDisplaySale = 8;
+constexpr int kDisplayStoryNotRead = 7;
 constexpr int kDisplayQuestNotCleared = 9;
 constexpr int kDisplayLacksItem = 10;
 constexpr int kDisplayAlsoAlways = 5;
@@ -164,8 +166,8 @@ std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool ch
     return result;
 }
 
-// The conditions on the player's incentives, stories and shop-unit purchases wait for their
-// tables (TIncentiveStatus, TStoryStatus, TShopBuyCount); until then such banners stay hidden.
+// The conditions on the player's incentives and shop-unit purchases wait for their tables
+// (TIncentiveStatus, TShopBuyCount); until then such banners stay hidden.
 bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::string& param) {
     const int t = static_cast<int>(type);
     switch (t) {
@@ -184,6 +186,10 @@ bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::str
         return UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
     case kDisplayLacksItem:
         return !UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
+    case kDisplayStoryNotRead: {
+        const std::int64_t storyId = std::strtoll(param.c_str(), nullptr, 10);
+        return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus != 2;
+    }
     case kDisplayQuestNotCleared: {
         const std::int64_t questId = std::atoi(param.c_str());
         const std::int64_t account = PlatformUtils::getAccountId<long long>();

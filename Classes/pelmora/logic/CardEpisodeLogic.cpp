@@ -16,6 +16,8 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatus.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -31,14 +33,17 @@ int byPlayStatus(int playStatus) {
     return CardEpisodeInfo::CLOSED;
 }
 
-// The account's reading record of a story.
-int storyStatus(std::int64_t) {
-    // waits for TStoryStatusDao (story tables): no record is known, so the episode is closed.
-    return CardEpisodeInfo::CLOSED;
+// The account's reading record of a story: no record, closed. A card of no owned copy
+// also counts status 3 as read.
+int storyStatus(std::int64_t storyId, bool threeIsRead = false) {
+    const TStoryStatus& row = TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId);
+    if (row.accountId <= 0) return CardEpisodeInfo::CLOSED;
+    if (threeIsRead && row.playStatus == 3) return CardEpisodeInfo::READ;
+    return byPlayStatus(row.playStatus);
 }
 
-std::string storyTitle(std::int64_t) {
-    return {}; // waits for MStoryDao (story tables): the story's title
+std::string storyTitle(std::int64_t storyId) {
+    return MStoryDao::selectById(storyId).storyTitle;
 }
 
 int userCardStatus(const TUserCard& card, const MCardStory& row) {
@@ -107,7 +112,7 @@ std::list<CardEpisodeInfo> CardEpisodeLogic::findUserCardEpisodeList(const TUser
         if (!useCardStoryStatus && twinkle && row.cardStorySubType == kLoveStory) continue;
         CardEpisodeInfo info = episodeOf(row, true);
         if (card.userCardId == 0) {
-            info.status = storyStatus(row.cardStoryTypeParam);
+            info.status = storyStatus(row.cardStoryTypeParam, true);
         } else if (useCardStoryStatus) {
             info.status = userCardStatus(card, row);
         } else if (row.cardStoryType == 0) {
@@ -137,7 +142,8 @@ std::list<CardEpisodeInfo> CardEpisodeLogic::findUserCardExtraSweetEpisodeList(c
     for (const MCardStory& row : MCardStoryCustomDao::selectByCardId(card.cardId)) {
         if (row.cardStorySubType != subType) continue;
         CardEpisodeInfo info = episodeOf(row, false);
-        info.status = card.userCardId != 0 ? userCardStatus(card, row) : storyStatus(row.cardStoryTypeParam);
+        info.status =
+            card.userCardId != 0 ? userCardStatus(card, row) : storyStatus(row.cardStoryTypeParam, true);
         episodes.push_back(std::move(info));
     }
     return ordered(std::move(episodes));
@@ -186,8 +192,9 @@ int CardEpisodeLogic::findTotalCardStoryCount(long cardId) {
 
 bool CardEpisodeLogic::isReadLimitedStory(long cardId, CharacterType type) {
     const std::int64_t storyId = MCardEvolutionDao::selectById(cardId, type).limitedStoryId;
-    (void)storyId;
-    // waits for MStoryDao and TStoryStatusDao (story tables): without the story table no
-    // limited story exists, so there is nothing left to read.
-    return true;
+    if (!MStoryDao::isById(storyId)) return true; // nothing to read
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    if (!TStoryStatusDao::isById(accountId, storyId)) return false;
+    const int playStatus = TStoryStatusDao::selectById(accountId, storyId).playStatus;
+    return playStatus == 2 || playStatus == 3;
 }

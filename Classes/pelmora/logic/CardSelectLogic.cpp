@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -22,8 +23,14 @@
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/MStill.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
@@ -184,6 +191,75 @@ std::vector<CardSelectCondtion> CardSelectLogic::createCardBookStateConditionLis
     };
     return {matchAll(), row(textOf("01612"), textOf("01613"), registered(true)),
             row(textOf("01614"), textOf("01615"), registered(false))};
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createStoryStateConditionList() {
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    const auto inBook = [accountId](bool flag) {
+        return [accountId, flag](const MCard& c) {
+            return TUserCardBookDao::isById(accountId, c.cardId) == flag;
+        };
+    };
+    // An episode is unread unless its status is read; a card without episodes has all read.
+    const auto allRead = [](bool wantAllRead) {
+        return [wantAllRead](const MCard& c) {
+            TUserCard card;
+            card.cardId = c.cardId;
+            bool anyUnread = false;
+            for (const CardEpisodeInfo& episode : CardEpisodeLogic::findUserCardEpisodeList(card, false))
+                anyUnread = anyUnread || episode.status != CardEpisodeInfo::READ;
+            return wantAllRead ? !anyUnread : anyUnread;
+        };
+    };
+    return {matchAll(), row(textOf("01612"), textOf("01613"), inBook(true)),
+            row(textOf("01614"), textOf("01615"), inBook(false)),
+            row(textOf("01616"), textOf("01617"), allRead(true)),
+            row(textOf("01618"), textOf("01619"), allRead(false))};
+}
+
+std::vector<GallerySelectCondition> CardSelectLogic::createGalleryStateConditionList() {
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    const auto owned = [accountId](bool flag) {
+        return
+            [accountId, flag](const MStill& s) { return TGetStillDao::isById(accountId, s.stillId) == flag; };
+    };
+    GallerySelectCondition mine;
+    mine.label = textOf("01622");
+    mine.subLabel = textOf("01623");
+    mine.predicate = owned(true);
+    GallerySelectCondition others;
+    others.label = textOf("01624");
+    others.subLabel = textOf("01625");
+    others.predicate = owned(false);
+    return {createGalleryDefaultCondition(textOf("01594"), textOf("01621")), mine, others};
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createEventStoryRelationalCardList() {
+    std::vector<CardSelectCondtion> list{createDefaultCondition(textOf("01594"))};
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::set<int> onShow;
+    auto [event, eventEnd] = MEventGroupDao::selectAll();
+    for (; event != eventEnd; ++event)
+        if (DateUtil::isStillValidNow(now, event->second.showStartDate, event->second.showEndDate))
+            onShow.insert(event->second.eventId);
+    std::set<std::int64_t> cardIds;
+    auto [related, relatedEnd] = MEventStoryRelationalCardDao::selectAll();
+    for (; related != relatedEnd; ++related)
+        if (onShow.count(related->second.eventId)) cardIds.insert(related->second.cardId);
+    std::vector<MCard> princes;
+    for (std::int64_t cardId : cardIds) {
+        if (!MCardDao::isById(cardId)) continue;
+        const MCard& card = MCardDao::selectById(cardId);
+        if (std::any_of(princes.begin(), princes.end(), [&](const MCard& p) { return p.name == card.name; }))
+            continue;
+        princes.push_back(card);
+    }
+    std::stable_sort(princes.begin(), princes.end(),
+                     [](const MCard& a, const MCard& b) { return a.kanaName < b.kanaName; });
+    for (const MCard& prince : princes)
+        list.push_back(row(prince.name, prince.kanaName,
+                           [name = prince.name](const MCard& c) { return c.name == name; }));
+    return list;
 }
 
 std::vector<CardSelectCondtion> CardSelectLogic::createBattleSkillConditionList() {

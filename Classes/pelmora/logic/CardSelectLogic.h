@@ -89,7 +89,8 @@ public:
     // Registered in the card book, counting alternative cards.
     static std::vector<CardSelectCondtion> createCardBookStateConditionList();
     static std::vector<CardSelectCondtion> createBattleSkillConditionList();
-    // waits for MStory and TStoryStatusDao (story tables): createStoryStateConditionList.
+    // Every card, in the card book, not in it, every episode read, some episode unread.
+    static std::vector<CardSelectCondtion> createStoryStateConditionList();
     // waits for TVotingStatusDao (event tables) and AwardEventLogic::getCurrentEvent (event
     // framework): createVoteStateConditionList over the current event's awardEventId.
 
@@ -117,9 +118,11 @@ public:
                                                           const std::function<bool(const MCard&)>& filter);
     // The match-all row, then one row per gacha sort skill kind 0 to 5.
     static std::vector<LeaderSkillSelectCondition> createLeaderSkillConditionList();
-    // waits for MStill and TGetStillDao (story tables): createGalleryStateConditionList.
-    // waits for MEventGroup and MEventStoryRelationalCard (story tables):
-    // createEventStoryRelationalCardList.
+    // Every still, the player's stills, the others.
+    static std::vector<GallerySelectCondition> createGalleryStateConditionList();
+    // One row per prince name among the cards related to the events on show, by reading;
+    // of cards sharing a name the lowest card id stands for all.
+    static std::vector<CardSelectCondtion> createEventStoryRelationalCardList();
 
     // Over the entries of a story list: one row per prince (name without evolution words)
     // of the entries, by reading; one row per event on show; one row per voice actor of an

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -9,6 +10,8 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -121,18 +124,15 @@ TUserMemoryPiece MemopiLogic::getExchangeViewTUserMemoryPiece(const MMemoryPiece
 }
 
 bool MemopiStoryLogic::hasStory(const MMemoryPiece& row) {
-    // waits for MStoryDao (story tables): the story id must also name a story row.
-    return row.storyId > 0;
+    return row.storyId > 0 && MStoryDao::isById(row.storyId);
 }
 
 bool MemopiStoryLogic::hasStory(const TUserMemoryPiece& piece) {
     return hasStory(MMemoryPieceDao::selectById(piece.memoryPieceId));
 }
 
-bool MemopiStoryLogic::isStoryReleased(const MMemoryPiece&) {
-    // waits for TStoryStatusDao (story tables): until the reading records exist no story
-    // counts as opened.
-    return false;
+bool MemopiStoryLogic::isStoryReleased(const MMemoryPiece& row) {
+    return hasStory(row) && TStoryStatusDao::isById(TMyAccountDao::selectMyTAccount().accountId, row.storyId);
 }
 
 bool MemopiStoryLogic::isStoryReleased(const TUserMemoryPiece& piece) {

@@ -140,8 +140,8 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     switch (dispType) {
     case CellQuestStory::DISP_CORRELATIVE_STORY:
     case CellQuestStory::DISP_CORRELATIVE_QUEST:
-        // waits for MCorrelationStoryGroup and MStoryExpendDao: the correlative story opens, or is
-        // unlocked with its key items or with coins ("story/item/usekeyitem").
+        // waits for ConfigPrinceStory::createNewCorrelativeStoryData: until the correlative rows exist
+        // there is no such row to open, or to unlock with its key items (MStoryExpend) or coins.
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
         // waits for ScenarioMemoryPlayConfirmPopup and MemopiScenarioTopLayerParameter: the memory-piece

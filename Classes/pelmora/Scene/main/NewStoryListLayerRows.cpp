@@ -13,12 +13,15 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -57,19 +60,17 @@ bool isOutrankedCopy(const TUserCardStoryStatusInfo& entry,
     });
 }
 
+bool isReadStory(std::int64_t storyId) {
+    return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus == 2;
+}
+
 CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCardStory& cardStory) {
-    // waits for MStoryDao: the story's texts and first text unit (mStoryToCell).
-    CellQuestStory row;
-    row.dispType = CellQuestStory::DISP_CARD_STORY;
-    row.storyId = cardStory.cardStoryTypeParam;
-    row.userCardId = entry.userCardId;
-    row.cardId = entry.cardId;
-    row.cardStorySeqNo = cardStory.cardStorySeqNo;
+    CellQuestStory row =
+        CellQuestStory::mStoryToCell(MStoryDao::selectById(cardStory.cardStoryTypeParam), entry, cardStory);
+    row.storyId = cardStory.cardStoryTypeParam; // the same id, also while the header is missing
     row.cardStoryTotalSeqNo = cardStory.cardStoryTotalSeqNo;
-    row.statusUpdateTime = entry.updDate;
     row.levelValue = entry.cardLevel;
-    // waits for TStoryStatusDao: the read flag (play status 2).
-    row.isRead = false;
+    row.isRead = isReadStory(cardStory.cardStoryTypeParam);
     row.sortText = MCardDao::isById(entry.cardId) ? MCardDao::selectById(entry.cardId).releaseDate : "";
     row.storyFlagE = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId);
     row.storyFlagC = entry.isReadBackFlg;
@@ -129,8 +130,10 @@ void NewStoryListLayer::createTableViewStory(bool useFiltered) {
         if (cardStory.cardStoryType != 0) continue;
         switch (cardStory.cardStorySubType) {
         case 0:
-            // waits for TStoryStatusDao: a read story is skipped unless it is flagged read-back.
-            if (!entry.isMeetStoryWithChoices && isOutrankedCopy(entry, _filteredStatusList)) continue;
+            if (!entry.isMeetStoryWithChoices) {
+                if (isReadStory(cardStory.cardStoryTypeParam) && !entry.isReadBackFlg) continue;
+                if (isOutrankedCopy(entry, _filteredStatusList)) continue;
+            }
             break;
         case 1:
         case 3:
@@ -151,13 +154,18 @@ void NewStoryListLayer::createMemoryStoryList() {
     ConfigPrinceStoryList* api = _storyListApi ? _storyListApi : ConfigPrinceStoryList::getInstance();
     for (const MemoryPieceStory& entry : api->getMemoryPieceStoryList()) {
         if (!MMemoryPieceDao::isById(entry.memoryPieceId) ||
-            !TUserMemoryPieceDao::isById(entry.userMemoryPieceId))
+            !TUserMemoryPieceDao::isById(entry.userMemoryPieceId) || !MStoryDao::isById(entry.storyId))
             continue;
-        // waits for MStoryDao and TStoryStatusDao: the story must exist, and a read story with a
-        // status row is skipped; its texts come from the story.
+        if (TStoryStatusDao::isById(PlatformUtils::getAccountId<long long>(), entry.storyId) &&
+            entry.playStatus == 2)
+            continue;
+        const MStory& story = MStoryDao::selectById(entry.storyId);
         CellQuestStory row;
         row.dispType = CellQuestStory::DISP_MEMORY_STORY;
         row.storyId = entry.storyId;
+        row.title = story.storyTitle;
+        row.subtitle = story.correlationStoryText;
+        row.storySubtitle = story.storySubtitle;
         row.memoryPieceId = entry.memoryPieceId;
         row.storyValue2 = entry.userMemoryPieceId;
         row.statusUpdateTime = entry.updDate;
@@ -170,8 +178,8 @@ void NewStoryListLayer::createMemoryStoryList() {
 
 void NewStoryListLayer::createCorrelationStoryList() {
     _correlationRows.clear();
-    // waits for MCorrelationStoryGroup and ConfigPrinceStory::createNewCorrelativeStoryData: one row per
-    // new correlative story (kinds 6 and 7).
+    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: one row per new correlative story
+    // (kinds 6 and 7), its group row (MCorrelationStoryGroup) and story header paired.
     if (_correlationRows.empty()) {
         setNodeVisible("_nodeNewCorrelation", false);
         return;

@@ -20,13 +20,17 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MEventStoryCustomDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -523,10 +527,14 @@ int QuestMapLayer::getEnableFromMapToQuestListSectionTutorialId() const {
     return -1;
 }
 
-bool QuestMapLayer::readNewStory(std::int64_t) {
-    // waits for TStoryStatusDao: whether the area story has been read; until the story
-    // tables are in, no story is taken for unread and the map shows at once.
-    return false;
+bool QuestMapLayer::readNewStory(std::int64_t storyId) {
+    if (TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus == 2)
+        return false;
+    ScenarioSecondLayerParameter parameter;
+    parameter.storyId = storyId;
+    parameter.returnSceneId = SCENE_QUEST_MAP_DETAIL;
+    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    return true;
 }
 
 void QuestMapLayer::loadBannerInto(const char* slot, MBanner* banner,
@@ -801,8 +809,26 @@ void QuestMapLayer::showAreaStoryPopup() {
     popup->open();
     popup->setDispData(static_cast<long>(ConfigQuest::getInstance()->areaGroupId));
     popup->setCallbackOnCancel([](AreaStoryListPopup* shown) { shown->close(); });
-    // waits for PrinceMainDetailLayerParameter and MEventStoryCustomDao: reading the chosen story.
-    popup->setCallbackOnReadStory([](AreaStoryListPopup*) {});
+    popup->setCallbackOnReadStory([this](AreaStoryListPopup* shown) {
+        // waits for PrinceMainDetailLayerParameter: the main story of a normal map's group.
+        if (_eventMapState == 0) return;
+        const std::int64_t groupId = shown->getCurrentQuestGroupId();
+        auto quests = collectionOf<MQuestDao>().filter(
+            [groupId](const MQuest& q) { return q.questGroupId == groupId; });
+        auto firstQuest = quests.begin();
+        if (firstQuest == quests.end()) return;
+        const MQuest& quest = *firstQuest;
+        const std::int64_t storyId = quest.questBeforeStoryId >= 1  ? quest.questBeforeStoryId
+                                     : quest.questAfterStoryId >= 1 ? quest.questAfterStoryId
+                                                                    : 0;
+        if (storyId == 0) return;
+        auto events = MEventStoryCustomDao::selectByStoryId(storyId);
+        auto first = events.begin();
+        if (first == events.end()) return;
+        PrinceEventStoryDetailLayerParameter parameter;
+        parameter.eventId = first->eventId;
+        ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_EVENT_STORY_DETAIL, parameter);
+    });
     popup->setCallbackOnIntoQuest([this](AreaStoryListPopup*, long areaId) {
         if (_mapDetail) _mapDetail->selectAreaWorld2(areaId);
     });

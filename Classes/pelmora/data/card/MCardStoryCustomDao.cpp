@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/data/card/MCardStoryDao.h"
-
 std::vector<MCardStory> MCardStoryCustomDao::selectByCardId(std::int64_t cardId) {
     std::vector<MCardStory> list;
     auto [it, end] = MCardStoryDao::selectAll();
@@ -23,4 +21,19 @@ std::vector<MCardStory> MCardStoryCustomDao::selectByCardIdWithoutSecret(std::in
                               }),
                list.end());
     return list;
+}
+
+MCardStoryCustomDao::View MCardStoryCustomDao::selectByStoryType(std::int64_t cardId, int cardStoryType,
+                                                                 int cardStorySubType) {
+    return collectionOf<MCardStoryDao>().filter(
+        [cardId, cardStoryType, cardStorySubType](const MCardStory& r) {
+            return r.cardId == cardId && r.cardStoryType == cardStoryType &&
+                   r.cardStorySubType == cardStorySubType;
+        });
+}
+
+MCardStoryCustomDao::View MCardStoryCustomDao::selectByStoryId(std::int64_t cardId, std::int64_t storyId) {
+    return collectionOf<MCardStoryDao>().filter([cardId, storyId](const MCardStory& r) {
+        return r.cardId == cardId && r.cardStoryTypeParam == storyId;
+    });
 }

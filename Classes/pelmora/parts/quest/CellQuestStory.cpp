@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStory.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -112,6 +113,25 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
         c.hasPlayLimit = true;
         c.remainingPlays = std::max(0, limit.playLimitCount - used.questPlayCount);
     }
+    return c;
+}
+
+CellQuestStory CellQuestStory::mStoryToCell(const MStory& story, const TUserCardStoryStatusInfo& status,
+                                            const MCardStory& cardStory) {
+    CellQuestStory c;
+    c.dispType = DISP_CARD_STORY;
+    c.storyId = story.storyId;
+    c.firstTextUnitId = story.firstTextUnitId;
+    c.storyType = story.storyType;
+    c.title = story.storyTitle;
+    c.subtitle = story.correlationStoryText;
+    c.storySubtitle = story.storySubtitle;
+    c.note = story.note;
+    c.userCardId = status.userCardId;
+    c.cardId = status.cardId;
+    c.statusUpdateTime = status.updDate;
+    c.cardStorySeqNo = cardStory.cardStorySeqNo;
+    c.compType = 0;
     return c;
 }
 

@@ -11,6 +11,7 @@
 class MCardStory;
 class MQuest;
 class MQuestGroup;
+class MStory;
 class TUserCardStoryStatusInfo;
 
 class CellQuestStory {
@@ -35,8 +36,10 @@ public:
     };
 
     static CellQuestStory mQuestToCell(const MQuestGroup& group);
+    // A card story episode read as a story.
+    static CellQuestStory mStoryToCell(const MStory& story, const TUserCardStoryStatusInfo& status,
+                                       const MCardStory& cardStory);
     // A card story episode played as a quest group; no remaining time and no play limit.
-    // The episode read as a story (mStoryToCell) waits for MStory.
     static CellQuestStory mStoryQuestToCell(const TUserCardStoryStatusInfo& status, const MQuestGroup& group,
                                             const MCardStory& cardStory);
     static int dicideDispType(int questGroupType);

@@ -4,7 +4,11 @@
 #include <list>
 
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/story/MEventGroup.h"
+#include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/data/story/TStoryStatus.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
 namespace {
@@ -43,6 +47,30 @@ void QuestIconLoader::load(const std::vector<CellQuestStory>& cells, const Callb
         const std::vector<std::string> own = getImageList(cell);
         paths.insert(paths.end(), own.begin(), own.end());
     }
+    loadTargets(sortedUnique(std::move(paths)), callback);
+}
+
+void QuestIconLoader::load(const std::vector<StoryStatusGroup>& groups, const Callback& callback) {
+    std::vector<std::string> paths;
+    for (const StoryStatusGroup& group : groups) {
+        if (group.empty()) continue;
+        const std::int64_t questGroupId = MQuestDao::selectById(group.front().first).questGroupId;
+        paths.push_back(kUiImages + MQuestGroupDao::selectById(questGroupId).questGroupImageId);
+    }
+    loadTargets(sortedUnique(std::move(paths)), callback);
+}
+
+void QuestIconLoader::load(const std::vector<MEventGroup>& eventGroups, const Callback& callback) {
+    std::vector<std::string> paths;
+    for (const MEventGroup& group : eventGroups)
+        paths.push_back(group.storyImageId);
+    loadTargets(sortedUnique(std::move(paths)), callback);
+}
+
+void QuestIconLoader::load(const std::vector<MEventStoryGroup>& eventStoryGroups, const Callback& callback) {
+    std::vector<std::string> paths;
+    for (const MEventStoryGroup& group : eventStoryGroups)
+        paths.push_back(group.storyImageId);
     loadTargets(sortedUnique(std::move(paths)), callback);
 }
 

@@ -4,11 +4,15 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/renderer/TextureCache.h"
@@ -211,8 +215,14 @@ void QuestListItem::dispStoryOnlyInfo() {
 
 void QuestListItem::showKeyText() {
     setNodeVisible("node_key", true);
-    // The key item and its count wait for MStoryExpend; until then the text names no item.
-    setText("txt_key", PelmoraFormat::format(lang("02409"), std::string(), 0));
+    // An item outside its validity dates counts as no item; the count is still shown.
+    const MStoryExpend& expend = MStoryExpendDao::selectById(record.storyExpendId);
+    const MItem& item = MItemDao::selectById(expend.expendId);
+    const bool undated = item.validStartDate.empty() && item.validEndDate.empty();
+    const bool valid = undated || DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
+                                                            item.validStartDate, item.validEndDate);
+    setText("txt_key",
+            PelmoraFormat::format(lang("02409"), valid ? item.itemName : std::string(), expend.expendCount));
 }
 
 void QuestListItem::dispCorrelativeStoryInfo() {

@@ -41,6 +41,10 @@
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
@@ -669,6 +673,52 @@ TEST_F(ConfigQuestTest, PlayFinishGoldRewardCapsOnlyWithAConfiguredLimit) {
                         "}]}}");
         EXPECT_EQ(TAccountDao::selectById(42).gold, c.gold);
     }
+}
+
+TEST_F(ConfigQuestTest, FinishRepliesWriteTheStoryTables) {
+    TStoryStatus opened; // an open story keeps its type when the reply reads it
+    opened.accountId = 42;
+    opened.storyId = 7001;
+    opened.storyType = 1;
+    TStoryStatusDao::updateEntity(opened);
+    quest->apiType = ConfigQuest::PLAY_FINISH;
+    quest->fromJSON(
+        R"({"status":0,"result":{"storyList":[{"storyId":"7001","playStatus":"2"},{},{"storyId":"7002","playStatus":0}],)"
+        R"("stillIdList":[5,5,6],"storyStatus":{"storyId":"7003","storyType":"10","playStatus":"0"},)"
+        R"("selectedPrinceChoiceList":[{"accountId":"42","choicePrinceStoryId":9,"textUnitId":"12345678901"}]}})");
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7001).playStatus, 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7001).storyType, 1);
+    EXPECT_TRUE(TStoryStatusDao::isById(42, 7002)) << "a story the reply opens gets its row";
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7003).storyType, 10);
+    EXPECT_EQ(TStoryStatusDao::countAll(), 3u);
+    EXPECT_EQ(TGetStillDao::countAll(), 2u) << "a repeated still is one row";
+    EXPECT_TRUE(TGetStillDao::isById(42, 6));
+    const TSelectedStoryPrinceChoice& choice = TSelectedStoryPrinceChoiceDao::selectById(42, 9);
+    EXPECT_EQ(choice.textUnitId, 12345678901LL);
+    EXPECT_EQ(choice.storyId, 0) << "a missing storyId stays 0";
+
+    // A ranking event's stories become read: an open one, one that only the master knows;
+    // one that neither knows is left out. Its stills are written as listed.
+    MStory known;
+    known.storyId = 7010;
+    known.storyType = 3;
+    MStoryDao::updateEntity(known);
+    quest->isRankingEvent = true;
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"eventQuestBattleResDto":{"pointRewardList":[)"
+                    R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"7002"}]},)"
+                    R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"7010"}]},)"
+                    R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"7099"}]}],)"
+                    R"("stillList":[{"accountId":"42","stillId":8}]}}})");
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7002).playStatus, 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7010).playStatus, 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(42, 7010).storyType, 3);
+    EXPECT_FALSE(TStoryStatusDao::isById(42, 7099));
+    EXPECT_TRUE(TGetStillDao::isById(42, 8));
+    quest->isRankingEvent = false;
+    for (auto* destroy : {&TStoryStatusDao::destroyInstance, &TGetStillDao::destroyInstance,
+                          &TSelectedStoryPrinceChoiceDao::destroyInstance, &MStoryDao::destroyInstance})
+        destroy();
 }
 
 TEST_F(ConfigQuestTest, ResumeMapRoundTrip) {

@@ -38,6 +38,15 @@ TEST(MStoryTextTest, ReadsTheKeysARowCarriesAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(t.speakerName, "");
 }
 
+TEST(MStoryTextTest, NextUnitsAreReadAsWideAsTheUnitId) {
+    MStoryText t = fromJson(R"({"unitId": "12345678901", "nextUnitId": "12345678902",
+        "choiceNextUnitId1": 12345678903, "choiceNextUnitId2": 700102})");
+    EXPECT_EQ(t.nextUnitId, 12345678902LL);
+    EXPECT_EQ(t.choiceNextUnitId[0], 12345678903LL);
+    EXPECT_EQ(t.choiceNextUnitId[1], 700102);
+    EXPECT_EQ(t.toValueMap().at("nextUnitId").asString(), "12345678902");
+}
+
 TEST(MStoryTextTest, ValueMapRoundTripKeepsEveryField) {
     MStoryText t;
     t.unitId = 9000000001LL;

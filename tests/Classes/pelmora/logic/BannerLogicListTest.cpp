@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -210,6 +211,15 @@ TEST_F(BannerListTest, ItemAndQuestConditionsReadThePlayersOwnRows) {
     clearedByOther.accountId = 100002;
     clearedByOther.questId = 52;
     TQuestStatusDao::updateEntity(clearedByOther);
+    TStoryStatus read;
+    read.accountId = 100001;
+    read.storyId = 12345678901LL;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    TStoryStatus open = read;
+    open.storyId = 61;
+    open.playStatus = 0;
+    TStoryStatusDao::updateEntity(open);
 
     struct Case {
         int type;
@@ -217,11 +227,12 @@ TEST_F(BannerListTest, ItemAndQuestConditionsReadThePlayersOwnRows) {
         bool shown;
     };
     const Case cases[] = {
-        {3, "7", true},   {3, "8", false}, {3, "9", false}, {3, "", false},
-        {10, "7", false}, {10, "8", true}, {10, "9", true}, {9, "50", false},
-        {9, "51", true},  {9, "52", true}, {9, "53", true},
+        {3, "7", true},  {3, "8", false},           {3, "9", false},  {3, "", false},  {10, "7", false},
+        {10, "8", true}, {10, "9", true},           {9, "50", false}, {9, "51", true}, {9, "52", true},
+        {9, "53", true}, {7, "12345678901", false}, {7, "61", true},  {7, "62", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BannerLogic::isVisibleBanner(static_cast<DisplayControlType>(c.type), c.param), c.shown)
             << "type " << c.type << " param " << c.param;
+    TStoryStatusDao::destroyInstance();
 }

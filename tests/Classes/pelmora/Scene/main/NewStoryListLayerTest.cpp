@@ -23,6 +23,8 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -57,6 +59,21 @@ TUserCardStoryStatusInfo entry(std::int64_t userCardId, std::int64_t cardId, int
     e.cardStorySeqNo = seqNo;
     e.updDate = updDate;
     return e;
+}
+
+void storyHeader(std::int64_t storyId, const std::string& title = "") {
+    MStory s;
+    s.storyId = storyId;
+    s.storyTitle = title;
+    MStoryDao::updateEntity(s);
+}
+
+void readStory(std::int64_t storyId, int playStatus = 2) {
+    TStoryStatus s;
+    s.accountId = kAccount;
+    s.storyId = storyId;
+    s.playStatus = playStatus;
+    TStoryStatusDao::updateEntity(s);
 }
 
 void cardStory(std::int64_t cardId, int seqNo, int type, int subType, std::int64_t param) {
@@ -105,6 +122,8 @@ protected:
         TUserMemoryPieceDao::destroyInstance();
         MQuestGroupDao::destroyInstance();
         MItemDao::destroyInstance();
+        MStoryDao::destroyInstance();
+        TStoryStatusDao::destroyInstance();
         TAccountDao::destroyInstance();
         TTutorialDao::destroyInstance();
         ConfigTutorialState::destroyInstance();
@@ -185,6 +204,56 @@ TEST_F(NewStoryListLayerTest, APrinceStoryRowCarriesItsEpisodeCountAndTheEntrysF
     EXPECT_FALSE(row.storyFlagE) << "the evolution mark is for the first episode only";
 }
 
+TEST_F(NewStoryListLayerTest, ReadStoriesLeaveTheListUnlessReadBackAndRowsTakeTheStorysTexts) {
+    cardStory(10, 1, 0, 0, 1001); // read: skipped
+    cardStory(20, 1, 0, 0, 2001); // read, but flagged read-back
+    cardStory(30, 1, 0, 0, 3001); // open, unread
+    cardStory(40, 2, 0, 1, 4002); // sub type 1: listed even when read, marked read
+    storyHeader(3001, "S3");
+    readStory(1001);
+    readStory(2001);
+    readStory(3001, 0);
+    readStory(4002);
+    TUserCardStoryStatusInfo readBack = entry(2, 20, 1, 1);
+    readBack.isReadBackFlg = true;
+    statusList({entry(1, 10, 1, 1), readBack, entry(3, 30, 1, 1), entry(4, 40, 1, 2)});
+    layer->createTableViewStory(false);
+    EXPECT_EQ(princeStories(), (std::vector<std::int64_t>{2001, 3001, 4002}));
+    ASSERT_EQ(layer->_princeRows.size(), 3u);
+    EXPECT_TRUE(layer->_princeRows[0].isRead);
+    EXPECT_FALSE(layer->_princeRows[1].isRead);
+    EXPECT_EQ(layer->_princeRows[1].title, "S3");
+    EXPECT_TRUE(layer->_princeRows[2].isRead);
+}
+
+TEST_F(NewStoryListLayerTest, AMemoryStoryNeedsItsHeaderAndLeavesOnceRead) {
+    for (std::int64_t id : {1, 2, 3}) {
+        MMemoryPiece m;
+        m.memoryPieceId = id;
+        MMemoryPieceDao::updateEntity(m);
+        TUserMemoryPiece u;
+        u.userMemoryPieceId = id;
+        u.memoryPieceId = id;
+        TUserMemoryPieceDao::updateEntity(u);
+    }
+    storyHeader(7001, "M1");
+    storyHeader(7002);
+    readStory(7002);
+    std::vector<MemoryPieceStory> stories;
+    for (std::int64_t id : {1, 2, 3}) {
+        MemoryPieceStory s;
+        s.userMemoryPieceId = s.memoryPieceId = id;
+        s.storyId = 7000 + id; // 7003 has no header
+        s.playStatus = id == 2 ? 2 : 0;
+        stories.push_back(s);
+    }
+    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);
+    layer->createMemoryStoryList();
+    ASSERT_EQ(layer->_memoryRows.size(), 1u);
+    EXPECT_EQ(layer->_memoryRows[0].storyId, 7001);
+    EXPECT_EQ(layer->_memoryRows[0].title, "M1");
+}
+
 TEST_F(NewStoryListLayerTest, APrinceQuestStoryNeedsItsQuestGroup) {
     cardStory(10, 1, 1, 0, 501);
     cardStory(10, 2, 1, 0, 502); // no such group
@@ -253,6 +322,8 @@ TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonT
         s.updDate = upd;
         return s;
     };
+    for (std::int64_t id : {1, 2, 3, 4})
+        storyHeader(7000 + id);
     ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(
         {story(10, 1, 500), story(20, 2, 100), story(30, 3, 500), story(40, 4, 900) /* not owned */});
     layer->createMemoryStoryList();
@@ -488,6 +559,7 @@ TEST_F(NewStoryListLayerTest, ATabLeftScrolledDownIsBackWhereItWasWithinTheVisit
         MemoryPieceStory s;
         s.userMemoryPieceId = s.memoryPieceId = id;
         s.storyId = 7000 + id;
+        storyHeader(s.storyId);
         stories.push_back(s);
     }
     ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);

@@ -1,0 +1,11 @@
+#pragma once
+// The princes of a correlation group's relation, by cardSeqNo.
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
+
+class MCorrelationStoryCardCustomDao {
+public:
+    using View = CollectionFilter<MCorrelationStoryCardDao::const_iterator>;
+    static View selectByCorrelationGroupId(int correlationGroupId);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// A text of the relation a correlation group shows.
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MCorrelationText {
+public:
+    int correlationGroupId = 0;
+    int textSeqNo = 0;
+    std::string correlationText;
+
+    PELMORA_GAME_RECORD(MCorrelationText)
+    bool operator==(const MCorrelationText&) const = default;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The texts of a correlation group's relation, by textSeqNo.
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/story/MCorrelationTextDao.h"
+
+class MCorrelationTextCustomDao {
+public:
+    using View = CollectionFilter<MCorrelationTextDao::const_iterator>;
+    static View selectByCorrelationGroupId(int correlationGroupId);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The stills of a story and the stories of a still, in key order.
+#include <cstdint>
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
+
+class MStoryStillCustomDao {
+public:
+    using View = CollectionFilter<MStoryStillDao::const_iterator>;
+    static View selectByStoryId(std::int64_t storyId);
+    static View selectByStillId(int stillId);
+};

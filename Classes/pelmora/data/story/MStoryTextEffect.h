@@ -1,0 +1,20 @@
+#pragma once
+// An effect that script lines name by id: background effect (type 1) or cut-in (type 2).
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MStoryTextEffect {
+public:
+    int effectId = 0;
+    int effectType = 0;
+    int skippableFlg = 0;
+    int showFrontViewFlg = 0;
+    int unusualCutinType = 0;
+    int timeLineCount = 0;
+    std::string ccbFile;
+    std::string note;
+
+    PELMORA_GAME_RECORD(MStoryTextEffect)
+    bool operator==(const MStoryTextEffect&) const = default;
+};
