@@ -24,6 +24,7 @@ void PelmoraGameDataRegistrar::registAll() {
     Entries user;
     appendUserTables1(user);
     appendUserTables2(user);
+    appendUserTablesShop(user);
     Entries master;
     appendMasterTables1(master);
     appendMasterTables2(master);
@@ -32,6 +33,7 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTables5(master);
     appendMasterTables6(master);
     appendMasterTables7(master);
+    appendMasterTablesShop(master);
 
     for (const auto& [name, repo] : user)
         UserDataManager::getInstance()->registRepository(name, repo);

@@ -18,4 +18,6 @@ void appendMasterTables4(Entries& out);
 void appendMasterTables5(Entries& out);
 void appendMasterTables6(Entries& out);
 void appendMasterTables7(Entries& out);
+void appendUserTablesShop(Entries& out);
+void appendMasterTablesShop(Entries& out);
 } // namespace pelmora_registrar
