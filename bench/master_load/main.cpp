@@ -145,6 +145,22 @@
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+// The shop, account and guild tables.
+#include "Classes/pelmora/data/MBpCrownQoroDao.h"
+#include "Classes/pelmora/data/MBpRewardQoroDao.h"
+#include "Classes/pelmora/data/MFacilityBonusDao.h"
+#include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/data/MFacilityVisitCardDao.h"
+#include "Classes/pelmora/data/MGuildOptionDao.h"
+#include "Classes/pelmora/data/MPackDao.h"
+#include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
+#include "Classes/pelmora/data/MPaymentStatusDao.h"
+#include "Classes/pelmora/data/MShopItemDao.h"
+#include "Classes/pelmora/data/MShopItemUnitConditionDao.h"
+#include "Classes/pelmora/data/MShopItemUnitDao.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -350,6 +366,22 @@ const std::vector<BenchTable>& benchTables() {
         entry<MCorrelationStoryGroupCardDao>("MCorrelationStoryGroupCard"),
         entry<MCorrelationStoryCardDao>("MCorrelationStoryCard"),
         entry<MCorrelationTextDao>("MCorrelationText"),
+        // The shop, account and guild tables.
+        entry<MStampCardDao>("MStampCard"),
+        entry<MStampCardDetailDao>("MStampCardDetail"),
+        entry<MShopItemUnitDao>("MShopItemUnit"),
+        entry<MShopItemDao>("MShopItem"),
+        entry<MShopItemUnitConditionDao>("MShopItemUnitCondition"),
+        entry<MPackDao>("MPack"),
+        entry<MPaymentAgeLimitDao>("MPaymentAgeLimit"),
+        entry<MPaymentStatusDao>("MPaymentStatus"),
+        entry<MBpCrownQoroDao>("MBpCrownQoro"),
+        entry<MBpRewardQoroDao>("MBpRewardQoro"),
+        entry<MGuildOptionDao>("MGuildOption"),
+        entry<MFacilityDao>("MFacility"),
+        entry<MFacilityLevelDao>("MFacilityLevel"),
+        entry<MFacilityBonusDao>("MFacilityBonus"),
+        entry<MFacilityVisitCardDao>("MFacilityVisitCard"),
     };
     return tables;
 }

@@ -25,6 +25,8 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountInviteDao.h"
+#include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
@@ -242,13 +244,18 @@ BannerAction questionnaire(const std::string& param) {
         incentiveSeq = toInt(pieces[2]);
     }
     if (address.empty()) return BannerAction(BannerAction::Other, [](PelmoraCoreLayer*) {});
-    // waits for TIncentiveStatusDao: a claimed reward opens the page without a request.
     if (incentiveId == 0) {
         return BannerAction(BannerAction::Other, [address](PelmoraCoreLayer*) {
             ReviewInterface::openWebView(WebViewUtil::replaceAccountId(address).c_str());
         });
     }
     return BannerAction(BannerAction::Other, [address, incentiveId, incentiveSeq](PelmoraCoreLayer* layer) {
+        // A reward already claimed opens the page without a request.
+        if (TIncentiveStatusDao::isById(incentiveId, incentiveSeq,
+                                        PlatformUtils::getAccountId<long long>())) {
+            ReviewInterface::openWebView(WebViewUtil::replaceAccountId(address).c_str());
+            return;
+        }
         BannerLogic::sendIncentiveRequest(incentiveId, incentiveSeq, WebViewUtil::replaceAccountId(address),
                                           layer);
     });
@@ -428,8 +435,12 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {});
     }
     if (name == "FriendReviewPopup") {
-        // waits for FriendReviewPopup and TAccountInvite: the review popup with the invite code.
-        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {});
+        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {
+            auto [first, end] = TAccountInviteDao::selectAll();
+            const std::string inviteCode = first == end ? std::string() : first->second.inviteCode;
+            // waits for FriendReviewPopup: the review popup showing inviteCode.
+            (void)inviteCode;
+        });
     }
     if (name == "SCENE_COLLABORATE_TOP") return sceneChange(SCENE_COLLABORATE_TOP);
     if (name == "SingleButtonPopup") return singleButtonPopup(param);
@@ -608,15 +619,22 @@ void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const 
     auto* request = new ConfigIncentiveRecieve();
     request->init();
     request->setSendIncentiveRequest(SendIncentiveRequest{incentiveId, incentiveSeq});
-    NetworkHandleDelegate* delegate = attach(layer, false, [request, url](const std::string& path) {
-        // waits for TIncentiveStatusDao: the claim is stored as status 1 first.
-        ReviewInterface::openWebView(url.c_str());
-        NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
-        if (self->target) self->target->eventConnectionEnd(path, request);
-        self->target = nullptr;
-        self->completion = nullptr; // it holds the request: drop it before the request goes
-        request->setDelegate(nullptr);
-        request->release();
-    });
+    NetworkHandleDelegate* delegate =
+        attach(layer, false, [request, url, incentiveId, incentiveSeq](const std::string& path) {
+            // The claim is stored first, so that the banner opens the page at once from now on.
+            TIncentiveStatus claim;
+            claim.incentiveId = incentiveId;
+            claim.incentiveSeq = incentiveSeq;
+            claim.accountId = PlatformUtils::getAccountId<long long>();
+            claim.incentiveStatus = 1;
+            TIncentiveStatusDao::updateEntity(claim);
+            ReviewInterface::openWebView(url.c_str());
+            NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+            if (self->target) self->target->eventConnectionEnd(path, request);
+            self->target = nullptr;
+            self->completion = nullptr; // it holds the request: drop it before the request goes
+            request->setDelegate(nullptr);
+            request->release();
+        });
     send(request, delegate, ConfigIncentiveRecieve::API_PATH);
 }

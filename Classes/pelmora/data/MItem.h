@@ -1,5 +1,6 @@
 #pragma once
-// Item master row (the columns read so far).
+// An item master row: type, texts, image, list display, sort order and an optional
+// period of validity (both dates kept as sent; MItemCustomDao applies them).
 #include <cstdint>
 #include <string>
 
@@ -8,15 +9,16 @@
 class MItem {
 public:
     std::int64_t itemId = 0;
-    int itemType = 0;
+    int itemType = 0; // ItemType; 10: stamina recovery
     std::string itemName;
     std::string itemText;
     int param = 0;
     int sortNo = 0;
-    int itemListDisp = 0;
-    std::string itemImageId;
-    std::string validStartDate;
+    int itemListDisp = 0;       // 1: listed in the player's item view
+    std::string itemImageId;    // under "images/ui/"
+    std::string validStartDate; // "%Y-%m-%d %H:%M:%S"; empty: no limit
     std::string validEndDate;
 
     PELMORA_GAME_RECORD(MItem)
+    bool operator==(const MItem&) const = default;
 };

@@ -4,18 +4,16 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 
-std::vector<MItem> MItemCustomDao::selectByItemType(int itemType) {
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    std::vector<MItem> items;
-    auto [it, end] = MItemDao::selectAll();
-    for (; it != end; ++it) {
-        const MItem& item = it->second;
-        if (item.itemType != itemType) continue;
-        if (!item.validStartDate.empty() && !item.validEndDate.empty() &&
-            (now < DateUtil::timeValueOf(item.validStartDate) ||
-             now > DateUtil::timeValueOf(item.validEndDate)))
-            continue;
-        items.push_back(item);
-    }
-    return items;
+bool MItemCustomDao::isValid(const MItem& item, std::int64_t now) {
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return true;
+    return DateUtil::timeValueOf(item.validStartDate) <= now &&
+           now <= DateUtil::timeValueOf(item.validEndDate);
+}
+
+MItemCustomDao::Rows MItemCustomDao::selectAllValid() {
+    return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), false, 0);
+}
+
+MItemCustomDao::Rows MItemCustomDao::selectByItemType(int itemType) {
+    return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), true, itemType);
 }

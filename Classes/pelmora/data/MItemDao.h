@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/zelklib/data/GameDataDao.h"

@@ -6,13 +6,20 @@
 const RecordSchema<MPaymentItem>& MPaymentItem::schema() {
     static const RecordSchema<MPaymentItem> s{
         column<&MPaymentItem::paymentItemId>("paymentItemId"),
+        column<&MPaymentItem::itemName>("itemName"),
+        column<&MPaymentItem::itemText>("itemText"),
         column<&MPaymentItem::saleId>("saleId"),
         column<&MPaymentItem::parentPaymentItemId>("parentPaymentItemId"),
-        column<&MPaymentItem::platformType>("platformType"),
+        textColumn<&MPaymentItem::platformType>("platformType"),
+        column<&MPaymentItem::productId>("productId"),
         column<&MPaymentItem::amount>("amount"),
+        column<&MPaymentItem::num>("num"),
+        column<&MPaymentItem::bonusNum>("bonusNum"),
+        column<&MPaymentItem::dispAmount>("dispAmount"),
+        column<&MPaymentItem::imageId>("imageId"),
         column<&MPaymentItem::sortNo>("sortNo"),
         column<&MPaymentItem::packId>("packId"),
-        column<&MPaymentItem::itemType>("itemType"),
+        textColumn<&MPaymentItem::itemType>("itemType"),
     };
     return s;
 }

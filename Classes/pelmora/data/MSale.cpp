@@ -9,9 +9,11 @@ const RecordSchema<MSale>& MSale::schema() {
         column<&MSale::maxBuyCount>("maxBuyCount"),
         column<&MSale::startDate>("startDate"),
         column<&MSale::endDate>("endDate"),
-        column<&MSale::termFlg>("termFlg"),
+        textColumn<&MSale::termFlg>("termFlg"),
+        column<&MSale::saleImageId>("saleImageId"),
         column<&MSale::completedSaleId>("completedSaleId"),
-        column<&MSale::saleRibbonDispFlg>("saleRibbonDispFlg"),
+        textColumn<&MSale::saleRibbonDispFlg>("saleRibbonDispFlg"),
+        textColumn<&MSale::showTerm>("showTerm"),
     };
     return s;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A sale of paid items: its buy limit, window and ribbon.
+// A sale of paid items: its buy limit, period, flags, picture and the sale bought out
+// before it.
 #include <cstdint>
 #include <string>
 
@@ -12,8 +13,10 @@ public:
     std::string startDate;
     std::string endDate;
     int termFlg = 0;
-    int completedSaleId = 0;
+    std::string saleImageId; // under "images/ui/"; empty: no banner
+    int completedSaleId = 0; // 0 or the sale before
     int saleRibbonDispFlg = 0;
+    int showTerm = 0;
 
     PELMORA_GAME_RECORD(MSale)
     bool operator==(const MSale&) const = default;

@@ -10,13 +10,13 @@ const RecordSchema<MTopBackground>& MTopBackground::schema() {
         column<&MTopBackground::showStartTime>("showStartTime"),
         column<&MTopBackground::showEndTime>("showEndTime"),
         column<&MTopBackground::effectId>("effectId"),
-        column<&MTopBackground::timeSlotType>("timeSlotType"),
+        textColumn<&MTopBackground::timeSlotType>("timeSlotType"),
         column<&MTopBackground::showStartDate>("showStartDate"),
         column<&MTopBackground::showEndDate>("showEndDate"),
         column<&MTopBackground::themeId>("themeId"),
         column<&MTopBackground::showStartDatetime>("showStartDatetime"),
         column<&MTopBackground::showEndDatetime>("showEndDatetime"),
-        column<&MTopBackground::scene>("scene"),
+        textColumn<&MTopBackground::scene>("scene"),
         column<&MTopBackground::bgm>("bgm"),
     };
     return s;

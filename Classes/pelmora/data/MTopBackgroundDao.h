@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Classes/pelmora/data/MTopBackground.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 

@@ -24,6 +24,7 @@ void PelmoraGameDataRegistrar::registAll() {
     Entries user;
     appendUserTables1(user);
     appendUserTables2(user);
+    appendUserTablesShop(user);
     Entries master;
     appendMasterTables1(master);
     appendMasterTables2(master);
@@ -34,6 +35,7 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTables7(master);
     appendUserStoryTables(user);
     appendMasterStoryTables(master);
+    appendMasterTablesShop(master);
 
     for (const Entry& e : user) {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);

@@ -30,4 +30,6 @@ void appendMasterTables6(Entries& out);
 void appendMasterTables7(Entries& out);
 void appendUserStoryTables(Entries& out);
 void appendMasterStoryTables(Entries& out);
+void appendUserTablesShop(Entries& out);
+void appendMasterTablesShop(Entries& out);
 } // namespace pelmora_registrar

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/TAccountActivity.h"
 
+#include "Classes/pelmora/data/TAccountActivityDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<TAccountActivity>& TAccountActivity::schema() {
     static const RecordSchema<TAccountActivity> s{
         column<&TAccountActivity::accountId>("accountId"),
@@ -14,9 +17,11 @@ const RecordSchema<TAccountActivity>& TAccountActivity::schema() {
         column<&TAccountActivity::orb>("orb"),
         column<&TAccountActivity::lastOrbRecoveryTime>("lastOrbRecoveryTime"),
         column<&TAccountActivity::lastOrbModSec>("lastOrbModSec"),
-        column<&TAccountActivity::orbReceivePush>("orbReceivePush"),
+        textColumn<&TAccountActivity::orbReceivePush>("orbReceivePush"),
         column<&TAccountActivity::todayOrbSendCount>("todayOrbSendCount"),
         column<&TAccountActivity::lastOrbSendTime>("lastOrbSendTime"),
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(TAccountActivityDao, TAccountActivity);

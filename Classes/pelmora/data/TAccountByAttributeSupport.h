@@ -1,5 +1,6 @@
 #pragma once
-// The player's supporter choice of one attribute support type (the columns read so far).
+// The player's supporter of one attribute support type: the card and the memory piece
+// lent to other players.
 #include <cstdint>
 
 #include "Classes/zelklib/data/RecordSchema.h"
@@ -7,11 +8,12 @@
 class TAccountByAttributeSupport {
 public:
     std::int64_t accountId = 0;
-    int attributeSupportType = 0; // 0 to 6
+    int attributeSupportType = 0; // AttributeSupportType, 0 to 6
     std::int64_t userCardId = 0;
     std::int64_t cardId = 0;
     int cardNationalOriginId = 0;
     std::int64_t userMemoryPieceId = 0;
 
     PELMORA_GAME_RECORD(TAccountByAttributeSupport)
+    bool operator==(const TAccountByAttributeSupport&) const = default;
 };

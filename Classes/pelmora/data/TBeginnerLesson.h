@@ -7,7 +7,7 @@
 class TBeginnerLesson {
 public:
     std::int64_t accountId = 0;
-    int lessonStatus = 0;
+    int lessonStatus = 0; // LessonStatus; 2: the course is over
 
     PELMORA_GAME_RECORD(TBeginnerLesson)
     bool operator==(const TBeginnerLesson&) const = default;

@@ -8,7 +8,7 @@ class TBeginnerLessonStatus {
 public:
     std::int64_t accountId = 0;
     int lessonId = 0;
-    int lessonStatus = 0;
+    int lessonStatus = 0; // LessonStatus
     int itemGrantStatus = 0;
     int guideSeq = 0;
 

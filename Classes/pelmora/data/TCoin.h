@@ -1,15 +1,14 @@
 #pragma once
-// The player's stone balance: paid and free.
+// The player's stone balance: paid and free; readers take their sum.
 #include <cstdint>
-#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TCoin {
 public:
     std::int64_t accountId = 0;
-    std::int64_t coin = 0;
-    std::int64_t fCoin = 0;
+    int coin = 0;  // paid
+    int fCoin = 0; // free
 
     PELMORA_GAME_RECORD(TCoin)
     bool operator==(const TCoin&) const = default;

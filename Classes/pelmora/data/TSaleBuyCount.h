@@ -1,7 +1,6 @@
 #pragma once
 // How often the player bought from a sale.
 #include <cstdint>
-#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/TTutorial.h"
 
+#include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<TTutorial>& TTutorial::schema() {
     static const RecordSchema<TTutorial> s{
         column<&TTutorial::accountId>("accountId"),
@@ -8,3 +11,5 @@ const RecordSchema<TTutorial>& TTutorial::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(TTutorialDao, TTutorial);

@@ -7,7 +7,7 @@
 class TTutorial {
 public:
     std::int64_t accountId = 0;
-    int tutorialId = 0;
+    int tutorialId = 0; // sent as text or number
     int tutorialStatus = 0;
 
     PELMORA_GAME_RECORD(TTutorial)

@@ -9,12 +9,14 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
@@ -76,6 +78,7 @@ protected:
         manager->release();
         ApplicationManager::destroyInstance();
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TIncentiveStatusDao::getInstance()->resetEntities(nullptr, false, false);
         engine::shutdownEngine();
         engine::NodeLoaderLibrary::destroyInstance();
         CCINIParserManager::destroyInstance();
@@ -277,6 +280,28 @@ TEST_F(BannerActionRequestTest, TheQuestionnaireClaimsOnlyWithAnAddressAndBothNu
         }
         EXPECT_EQ(opened, row.opened ? std::vector<std::string>{row.opened} : std::vector<std::string>{});
     }
+}
+
+TEST_F(BannerActionRequestTest, AClaimedQuestionnaireOpensItsPageWithoutAnotherRequest) {
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    run("ENQUETE_INCENTIVE", "https://q.invalid/c,4,1");
+    settle();
+    ASSERT_EQ(1u, server->requests().size());
+    // The claim is the player's own, stored as received.
+    const long long me = PlatformUtils::getAccountId<long long>();
+    EXPECT_EQ(1, TIncentiveStatusDao::selectById(4, 1, me).incentiveStatus);
+    EXPECT_FALSE(TIncentiveStatusDao::isById(4, 1, me + 1));
+
+    server->clearRequests();
+    opened.clear();
+    run("ENQUETE_INCENTIVE", "https://q.invalid/c,4,1");
+    settle();
+    EXPECT_TRUE(server->requests().empty());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://q.invalid/c"});
+    // Another sequence of the same incentive is still claimed first.
+    run("ENQUETE_INCENTIVE", "https://q.invalid/c,4,2");
+    settle();
+    EXPECT_EQ(lastBody(), R"({"incentiveId":4,"incentiveSeq":2})");
 }
 
 } // namespace

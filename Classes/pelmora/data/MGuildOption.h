@@ -1,0 +1,20 @@
+#pragma once
+// One choice of a guild option group: 1 playing policies, 2 agreement policies,
+// 3 favourite cards.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MGuildOption {
+public:
+    int guildOptionGroupId = 0; // GuildOptionGroupType
+    int guildOptionId = 0;
+    std::string guildOptionName;
+    int sortOrder = 0;
+    int wildCard = 0; // 1: the group's wild card
+    std::string note;
+
+    PELMORA_GAME_RECORD(MGuildOption)
+    bool operator==(const MGuildOption&) const = default;
+};

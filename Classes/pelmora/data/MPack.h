@@ -1,0 +1,21 @@
+#pragma once
+// A pack sold for money: name, image, type, lottery and the scene offered after it.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MPack {
+public:
+    int packId = 0;
+    std::string packName;
+    std::string packImage;
+    int packType = 0;
+    std::int64_t lotteryId = 0;
+    std::string nextSceneId;
+    std::string nextSceneParam;
+    int informationId = 0;
+
+    PELMORA_GAME_RECORD(MPack)
+    bool operator==(const MPack&) const = default;
+};

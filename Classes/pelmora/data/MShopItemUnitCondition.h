@@ -1,0 +1,17 @@
+#pragma once
+// One purchase condition of a shop unit.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MShopItemUnitCondition {
+public:
+    int shopItemUnitConditionId = 0;
+    int shopItemUnitId = 0;
+    int conditionType = 0;
+    std::string conditionParam; // kept as text; type 3 reads it as a buy count limit
+
+    PELMORA_GAME_RECORD(MShopItemUnitCondition)
+    bool operator==(const MShopItemUnitCondition&) const = default;
+};
