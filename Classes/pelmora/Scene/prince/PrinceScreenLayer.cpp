@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
