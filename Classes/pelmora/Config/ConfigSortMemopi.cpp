@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 
@@ -26,10 +25,6 @@ const SavedList kChangeGuard{"ChangeGuardReduce", 11, {0, 1, 2}};
 const SavedList kProbGuard{"ProbGuardReduce", 10, {0, 1, 2}};
 const SavedList kDamageCut{"DamageCut", 9, {1, 2, 3, 4, 5}};
 
-int currentSceneType() {
-    return PelmoraNavigation::getCurrentSceneType();
-}
-
 int firstOf(const SavedList& list, int value) {
     return list.first < 0 ? value : list.first;
 }
@@ -40,21 +35,16 @@ int secondOf(const SavedList& list, int value) {
 } // namespace
 
 ConfigSortMemopi::ConfigSortMemopi(SortType type, bool isSelectAsc, bool isSelectHighPriorityMembar)
-    : sortType(type), defaultSortType(type), selectAsc(isSelectAsc),
-      selectHighPriorityMembar(isSelectHighPriorityMembar), defaultIsSelectAsc(isSelectAsc),
-      defaultIsSelectHighPriorityMembar(isSelectHighPriorityMembar) {}
+    : ConfigSortBase(static_cast<int>(type), isSelectAsc, isSelectHighPriorityMembar) {}
 
 void ConfigSortMemopi::allReset() {
-    sortType = defaultSortType;
+    resetSortAndFlags();
     for (std::vector<int>* list : {&sortRarityType, &sortCategoryType, &skillFilterType, &skillStatusAttr,
                                    &skillChangeGuardReduce, &skillProbGuardReduce, &skillDamageCutAttr})
         list->clear();
     eventId = 0;
     relationShipCardId = 0;
     inputSkillText.clear();
-    selectGrowLimit = false;
-    selectAsc = defaultIsSelectAsc;
-    selectHighPriorityMembar = defaultIsSelectHighPriorityMembar;
 }
 
 void ConfigSortMemopi::resetAndSave() {
@@ -83,14 +73,14 @@ bool ConfigSortMemopi::isSaveButtonEnable(int sceneType, const std::string& name
 void ConfigSortMemopi::saveNowData() {
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = currentSceneType();
-    const auto key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
+    const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
     const auto saveList = [&](const SavedList& saved, const std::vector<int>& list) {
         for (int v : saved.values)
             store->setSortPopupBool(
                 createDataNameKey(scene, saved.name, firstOf(saved, v), secondOf(saved, v)),
                 std::find(list.begin(), list.end(), v) != list.end(), true);
     };
-    store->setSortPopupInt(key("SortType"), static_cast<int>(sortType), true);
+    saveSortType(key);
     saveList(kRare, sortRarityType);
     saveList(kCategory, sortCategoryType);
     saveList(kSkillFilter, skillFilterType);
@@ -101,24 +91,20 @@ void ConfigSortMemopi::saveNowData() {
     store->setSortPopupInt64_t(key("EventId"), static_cast<long>(eventId), true);
     store->setSortPopupInt64_t(key("RelationshipCardId"), static_cast<long>(relationShipCardId), true);
     store->setSortPopupString(key("InputSkillText"), inputSkillText, true);
-    store->setSortPopupBool(key("SelectAsc"), selectAsc, true);
-    store->setSortPopupBool(key("SelectFilterTab"), selectFilterTab, true);
-    store->setSortPopupBool(key("SelectHighPriorityMembar"), selectHighPriorityMembar, true);
-    store->setSortPopupBool(key("SelectGrowLimit"), selectGrowLimit, true);
+    saveFlags(key);
 }
 
 void ConfigSortMemopi::loadSaveData() {
     allReset();
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = currentSceneType();
-    const auto key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
+    const KeyOf key = [&](const char* name) { return createDataNameKey(scene, name, 0, 0); };
     const auto loadList = [&](const SavedList& saved, std::vector<int>& list) {
         for (int v : saved.values)
             if (isSaveButtonEnable(scene, saved.name, firstOf(saved, v), secondOf(saved, v)))
                 list.push_back(v);
     };
-    sortType =
-        static_cast<SortType>(store->getSortPopupInt(key("SortType"), static_cast<int>(defaultSortType)));
+    loadSortType(key);
     loadList(kRare, sortRarityType);
     loadList(kCategory, sortCategoryType);
     loadList(kSkillFilter, skillFilterType);
@@ -129,30 +115,16 @@ void ConfigSortMemopi::loadSaveData() {
     eventId = store->getSortPopupInt64_t(key("EventId"));
     relationShipCardId = store->getSortPopupInt64_t(key("RelationshipCardId"));
     inputSkillText = store->getSortPopupString(key("InputSkillText"));
-    selectAsc = store->getSortPopupBool(key("SelectAsc"), defaultIsSelectAsc);
-    selectFilterTab = store->getSortPopupBool(key("SelectFilterTab"), true);
-    selectHighPriorityMembar =
-        store->getSortPopupBool(key("SelectHighPriorityMembar"), defaultIsSelectHighPriorityMembar);
-    selectGrowLimit = store->getSortPopupBool(key("SelectGrowLimit"), false);
+    loadFlags(key);
 }
-
-namespace {
-template <class E> std::vector<int> valuesOf(const std::vector<E>& values) {
-    std::vector<int> out;
-    out.reserve(values.size());
-    for (E v : values)
-        out.push_back(static_cast<int>(v));
-    return out;
-}
-} // namespace
 
 ConfigSortMemopi ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup) {
     ConfigSortMemopi state(SortType::Level, false, false);
     if (!popup) return state;
     state.setSortType(popup->getMemopiSortType());
-    state.setSortRarityType(valuesOf(popup->getMemopiRarityFilter()));
-    state.setSortCategoryType(valuesOf(popup->getMemopiCategory()));
-    state.setSkillFilterType(valuesOf(popup->getMemopiSkillFilterType()));
+    state.setSortRarityType(asInts(popup->getMemopiRarityFilter()));
+    state.setSortCategoryType(asInts(popup->getMemopiCategory()));
+    state.setSkillFilterType(asInts(popup->getMemopiSkillFilterType()));
     state.setSkillStatusAttr(popup->getSkillStatusAttr());
     state.setSkillChangeGuardReduce(popup->getSkillChangeGuardReduce());
     state.setSkillProbGuardReduce(popup->getSkillProbGuardReduce());

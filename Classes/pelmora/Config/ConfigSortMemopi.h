@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortBase.h"
+
 class MemopiSortPopup;
 
-class ConfigSortMemopi {
+class ConfigSortMemopi : public ConfigSortBase {
 public:
     enum class SortType : int {
         Level = 0,
@@ -57,11 +59,9 @@ public:
     // priority off, and the filter tab stays chosen.
     static ConfigSortMemopi createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup);
 
-    SortType getSortType() const { return sortType; }
-    void setSortType(SortType v) { sortType = v; }
-    SortType getDefaultSortType() const { return defaultSortType; }
-    bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
-    bool getDefaultIsSelectHighPriorityMembar() const { return defaultIsSelectHighPriorityMembar; }
+    SortType getSortType() const { return static_cast<SortType>(sortType); }
+    void setSortType(SortType v) { sortType = static_cast<int>(v); }
+    SortType getDefaultSortType() const { return static_cast<SortType>(defaultSortType); }
     const std::vector<int>& getSortRarityType() const { return sortRarityType; }
     void setSortRarityType(const std::vector<int>& v) { sortRarityType = v; }
     const std::vector<int>& getSortCategoryType() const { return sortCategoryType; }
@@ -80,18 +80,8 @@ public:
     void setEventId(long v) { eventId = v; }
     const std::string& getInputSkillText() const { return inputSkillText; }
     void setInputSkillText(const std::string& v) { inputSkillText = v; }
-    bool isSelectAsc() const { return selectAsc; }
-    void setSelectAsc(bool v) { selectAsc = v; }
-    bool isSelectFilterTab() const { return selectFilterTab; }
-    void setSelectFilterTab(bool v) { selectFilterTab = v; }
-    bool isSelectHighPriorityMembar() const { return selectHighPriorityMembar; }
-    void setSelectHighPriorityMembar(bool v) { selectHighPriorityMembar = v; }
-    bool isSelectGrowLimit() const { return selectGrowLimit; }
-    void setSelectGrowLimit(bool v) { selectGrowLimit = v; }
 
 private:
-    SortType sortType;
-    SortType defaultSortType;
     std::vector<int> sortRarityType;
     std::vector<int> sortCategoryType;
     std::vector<int> skillFilterType;
@@ -107,10 +97,4 @@ public:
 
 private:
     std::string inputSkillText;
-    bool selectAsc;
-    bool selectFilterTab = true;
-    bool selectHighPriorityMembar;
-    bool selectGrowLimit = false;
-    bool defaultIsSelectAsc;
-    bool defaultIsSelectHighPriorityMembar;
 };

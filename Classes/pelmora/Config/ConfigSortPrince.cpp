@@ -10,7 +10,6 @@
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
-#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 
@@ -23,10 +22,6 @@ constexpr int kCardTypeN[] = {0, 1, 2, 5, 7, 8, 9};
 constexpr int kClassification[] = {1, 2, 3, 4};
 constexpr int kEvo[] = {0, 1, 2, 3, 4};
 constexpr int kLeaderSkill[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-
-int currentSceneType() {
-    return PelmoraNavigation::getCurrentSceneType();
-}
 
 template <std::size_t N> std::vector<int> every(const int (&values)[N]) {
     return std::vector<int>(values, values + N);
@@ -44,14 +39,12 @@ long long leadingInteger(const std::string& text) {
 } // namespace
 
 ConfigSortPrince::ConfigSortPrince(SortType type, bool isSelectAsc, bool isSelectHighPriorityMembar)
-    : sortType(type), defaultSortType(type), selectAsc(isSelectAsc),
-      selectHighPriorityMembar(isSelectHighPriorityMembar), defaultIsSelectAsc(isSelectAsc),
-      defaultIsSelectHighPriorityMembar(isSelectHighPriorityMembar) {
+    : ConfigSortBase(static_cast<int>(type), isSelectAsc, isSelectHighPriorityMembar) {
     allReset();
 }
 
 void ConfigSortPrince::allReset() {
-    sortType = defaultSortType;
+    resetSortAndFlags();
     princeSortRareType.clear();
     princeSortAttrType.clear();
     princeSortCardType.clear();
@@ -63,9 +56,6 @@ void ConfigSortPrince::allReset() {
     selectCountryName.clear();
     inputBattleSkillText.clear();
     inputLeaderSkillText.clear();
-    selectGrowLimit = false;
-    selectAsc = defaultIsSelectAsc;
-    selectHighPriorityMembar = defaultIsSelectHighPriorityMembar;
 }
 
 void ConfigSortPrince::allSelect() {
@@ -105,11 +95,12 @@ void ConfigSortPrince::saveNowData() {
     const int scene = currentSceneType();
     const long box = static_cast<long>(warehouseId);
     const auto key = [&](const char* name, int index) { return createDataNameKey(scene, box, name, index); };
+    const KeyOf flag = [&](const char* name) { return key(name, 0); };
     const auto saveList = [&](const char* name, const std::vector<int>& list, const auto& indices) {
         for (int index : indices)
             store->setSortPopupBool(key(name, index), holds(list, index), true);
     };
-    store->setSortPopupInt(key("SortType", 0), static_cast<int>(sortType), true);
+    saveSortType(flag);
     saveList("Rare", princeSortRareType, kRare);
     saveList("Attr", princeSortAttrType, kAttr);
     saveList("CardTypeN", princeSortCardType, kCardTypeN);
@@ -121,10 +112,7 @@ void ConfigSortPrince::saveNowData() {
     store->setSortPopupString(key("CountryName", 0), selectCountryName, true);
     store->setSortPopupString(key("InputBattleSkillText", 0), inputBattleSkillText, true);
     store->setSortPopupString(key("InputLeaderSkillText", 0), inputLeaderSkillText, true);
-    store->setSortPopupBool(key("SelectAsc", 0), selectAsc, true);
-    store->setSortPopupBool(key("SelectFilterTab", 0), selectFilterTab, true);
-    store->setSortPopupBool(key("SelectHighPriorityMembar", 0), selectHighPriorityMembar, true);
-    store->setSortPopupBool(key("SelectGrowLimit", 0), selectGrowLimit, true);
+    saveFlags(flag);
 }
 
 void ConfigSortPrince::loadSaveData() {
@@ -133,12 +121,12 @@ void ConfigSortPrince::loadSaveData() {
     const int scene = currentSceneType();
     const long box = static_cast<long>(warehouseId);
     const auto key = [&](const char* name, int index) { return createDataNameKey(scene, box, name, index); };
+    const KeyOf flag = [&](const char* name) { return key(name, 0); };
     const auto loadList = [&](const char* name, std::vector<int>& list, const auto& indices) {
         for (int index : indices)
             if (isSaveButtonEnable(scene, name, index)) list.push_back(index);
     };
-    sortType =
-        static_cast<SortType>(store->getSortPopupInt(key("SortType", 0), static_cast<int>(defaultSortType)));
+    loadSortType(flag);
     loadList("Rare", princeSortRareType, kRare);
     loadList("Attr", princeSortAttrType, kAttr);
     loadList("CardTypeN", princeSortCardType, kCardTypeN);
@@ -150,11 +138,7 @@ void ConfigSortPrince::loadSaveData() {
     selectCountryName = store->getSortPopupString(key("CountryName", 0));
     inputBattleSkillText = store->getSortPopupString(key("InputBattleSkillText", 0));
     inputLeaderSkillText = store->getSortPopupString(key("InputLeaderSkillText", 0));
-    selectAsc = store->getSortPopupBool(key("SelectAsc", 0), defaultIsSelectAsc);
-    selectFilterTab = store->getSortPopupBool(key("SelectFilterTab", 0), true);
-    selectHighPriorityMembar =
-        store->getSortPopupBool(key("SelectHighPriorityMembar", 0), defaultIsSelectHighPriorityMembar);
-    selectGrowLimit = store->getSortPopupBool(key("SelectGrowLimit", 0), false);
+    loadFlags(flag);
 }
 
 bool ConfigSortPrince::checkBattleSkillType(std::int64_t cardId, CardEnhanceClassificationType type) {
@@ -191,16 +175,6 @@ bool ConfigSortPrince::checkLeaderSkillType(const std::vector<MCardSkillEffect>&
     }
     return false;
 }
-
-namespace {
-template <class E> std::vector<int> asInts(const std::vector<E>& values) {
-    std::vector<int> out;
-    out.reserve(values.size());
-    for (E v : values)
-        out.push_back(static_cast<int>(v));
-    return out;
-}
-} // namespace
 
 ConfigSortPrince ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(const PrinceSortPopup* popup) {
     ConfigSortPrince state(SortType::Level, false, false);

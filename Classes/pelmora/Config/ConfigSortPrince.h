@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortBase.h"
+
 class MCardSkillEffect;
 class PrinceSortPopup;
 
@@ -21,7 +23,7 @@ enum class CardEnhanceClassificationType : int {
 // A leader skill kind of the skill-type table's gachaSortSkillType column.
 enum class GachaSortSkillType : int {};
 
-class ConfigSortPrince {
+class ConfigSortPrince : public ConfigSortBase {
 public:
     // The saved state's numbering of the sort keys (the popup's buttons).
     enum class SortType : int {
@@ -76,11 +78,9 @@ public:
     // Whether a leader skill, given as its effects, is of the kind.
     static bool checkLeaderSkillType(const std::vector<MCardSkillEffect>& effects, GachaSortSkillType kind);
 
-    SortType getSortType() const { return sortType; }
-    void setSortType(SortType v) { sortType = v; }
-    SortType getDefaultSortType() const { return defaultSortType; }
-    bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
-    bool getDefaultIsSelectHighPriorityMembar() const { return defaultIsSelectHighPriorityMembar; }
+    SortType getSortType() const { return static_cast<SortType>(sortType); }
+    void setSortType(SortType v) { sortType = static_cast<int>(v); }
+    SortType getDefaultSortType() const { return static_cast<SortType>(defaultSortType); }
     std::vector<int> getPrinceSortRareType() const { return princeSortRareType; }
     void setPrinceSortRareType(const std::vector<int>& v) { princeSortRareType = v; }
     std::vector<int> getPrinceSortAttrType() const { return princeSortAttrType; }
@@ -101,20 +101,10 @@ public:
     void setInputBattleSkillText(const std::string& v) { inputBattleSkillText = v; }
     std::string getInputLeaderSkillText() const { return inputLeaderSkillText; }
     void setInputLeaderSkillText(const std::string& v) { inputLeaderSkillText = v; }
-    bool isSelectAsc() const { return selectAsc; }
-    void setSelectAsc(bool v) { selectAsc = v; }
-    bool isSelectFilterTab() const { return selectFilterTab; }
-    void setSelectFilterTab(bool v) { selectFilterTab = v; }
-    bool isSelectHighPriorityMembar() const { return selectHighPriorityMembar; }
-    void setSelectHighPriorityMembar(bool v) { selectHighPriorityMembar = v; }
-    bool isSelectGrowLimit() const { return selectGrowLimit; }
-    void setSelectGrowLimit(bool v) { selectGrowLimit = v; }
     long getWarehouseId() const { return static_cast<long>(warehouseId); }
     void setWarehouseId(long v) { warehouseId = v; }
 
 private:
-    SortType sortType;
-    SortType defaultSortType;
     std::vector<int> princeSortRareType;
     std::vector<int> princeSortAttrType;
     std::vector<int> princeSortCardType;
@@ -131,11 +121,5 @@ private:
     std::string selectCountryName;
     std::string inputBattleSkillText;
     std::string inputLeaderSkillText;
-    bool selectAsc;
-    bool selectFilterTab = true;
-    bool selectHighPriorityMembar;
-    bool selectGrowLimit = false;
-    bool defaultIsSelectAsc;
-    bool defaultIsSelectHighPriorityMembar;
     std::int64_t warehouseId = 0;
 };

@@ -17,28 +17,16 @@
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/SortedListSupport.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
 
 const TUserCard kNoCard{};
 
-int cmp(std::int64_t a, std::int64_t b) {
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-
-// Master rows of one call, read once per card id.
-class RowCache {
-public:
-    const MCard& operator()(std::int64_t cardId) {
-        auto [it, inserted] = _rows.try_emplace(cardId, nullptr);
-        if (inserted) it->second = &MCardDao::selectById(cardId);
-        return *it->second;
-    }
-
-private:
-    std::unordered_map<std::int64_t, const MCard*> _rows;
-};
+using sortedlist::cmp;
+using sortedlist::normalised;
+using RowCache = sortedlist::RowCache<MCardDao>;
 
 // The first evolution row (key order) that yields the card, or null.
 const MCardEvolution* evolutionInto(std::int64_t cardId) {
@@ -46,16 +34,6 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
     for (; it != end; ++it)
         if (it->second.evoAfterCardId == cardId) return &it->second;
     return nullptr;
-}
-
-// Symbols dropped, letters and digits folded to half-width lower case, so that the
-// player's search and the skill texts meet in one form.
-std::string normalised(std::string text) {
-    StrUtil::removeHalfAndFullSymbol(text);
-    StrUtil::convertAlphabetFullToHalf(text);
-    StrUtil::convertAlphabetUpperToLower(text);
-    StrUtil::convertNumberFullToHalf(text);
-    return text;
 }
 
 template <typename Keep> void eraseUnless(std::vector<TUserCard>& cards, Keep keep) {
@@ -409,25 +387,17 @@ SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vec
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                    const std::vector<TUserCard>& cards) const {
-    if (rarities.empty()) return cards;
     RowCache rows;
-    std::vector<TUserCard> out;
-    for (int rare : rarities)
-        for (const TUserCard& card : cards)
-            if (rows(card.cardId).rare == rare) out.push_back(card);
-    return out;
+    return sortedlist::selectByValues(
+        rarities, cards, [&](const TUserCard& c, int rare) { return rows(c.cardId).rare == rare; });
 }
 
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
                                                  const std::vector<TUserCard>& cards) const {
-    if (attrs.empty()) return cards;
     RowCache rows;
-    std::vector<TUserCard> out;
-    for (int attr : attrs)
-        for (const TUserCard& card : cards)
-            if (rows(card.cardId).attr == attr) out.push_back(card);
-    return out;
+    return sortedlist::selectByValues(
+        attrs, cards, [&](const TUserCard& c, int attr) { return rows(c.cardId).attr == attr; });
 }
 
 std::vector<TUserCard>
@@ -596,7 +566,6 @@ bool SortedCardContainer::applySortAndFilterByConfig(const ConfigSortPrince& con
 
 bool SortedCardContainer::applySortAndFilterByEnabledConfig(const ConfigSortPrince& config,
                                                             const ConfigSortPrince& fallback) {
-    if (applySortAndFilterByConfig(config)) return true;
-    applySortAndFilterByConfig(fallback);
-    return false;
+    return sortedlist::applyOrFallBack(
+        config, fallback, [this](const ConfigSortPrince& c) { return applySortAndFilterByConfig(c); });
 }

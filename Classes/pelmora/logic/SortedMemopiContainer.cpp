@@ -16,36 +16,16 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/logic/SortedListSupport.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
 
 using FilterType = ConfigSortMemopi::MemopiSkillFilterType;
 
-int cmp(std::int64_t a, std::int64_t b) {
-    return a > b ? 1 : (a < b ? -1 : 0);
-}
-
-// Master rows of one call, read once per piece id.
-class RowCache {
-public:
-    const MMemoryPiece& operator()(std::int64_t memoryPieceId) {
-        auto [it, inserted] = _rows.try_emplace(memoryPieceId, nullptr);
-        if (inserted) it->second = &MMemoryPieceDao::selectById(memoryPieceId);
-        return *it->second;
-    }
-
-private:
-    std::unordered_map<std::int64_t, const MMemoryPiece*> _rows;
-};
-
-std::string normalised(std::string text) {
-    StrUtil::removeHalfAndFullSymbol(text);
-    StrUtil::convertAlphabetFullToHalf(text);
-    StrUtil::convertAlphabetUpperToLower(text);
-    StrUtil::convertNumberFullToHalf(text);
-    return text;
-}
+using sortedlist::cmp;
+using sortedlist::normalised;
+using RowCache = sortedlist::RowCache<MMemoryPieceDao>;
 
 std::vector<std::string> splitAtComma(const std::string& text) {
     std::vector<std::string> parts;
@@ -306,9 +286,8 @@ bool SortedMemopiContainer::applySortAndFilterByConfig(const ConfigSortMemopi& c
 
 bool SortedMemopiContainer::applySortAndFilterByEnabledConfig(const ConfigSortMemopi& config,
                                                               const ConfigSortMemopi& fallback) {
-    if (applySortAndFilterByConfig(config)) return true;
-    applySortAndFilterByConfig(fallback);
-    return false;
+    return sortedlist::applyOrFallBack(
+        config, fallback, [this](const ConfigSortMemopi& c) { return applySortAndFilterByConfig(c); });
 }
 
 std::vector<int> SortedMemopiContainer::getUserMemoryPieceVectorSelectRelationShipCardId(
@@ -349,26 +328,19 @@ void SortedMemopiContainer::eraseViewUserMemoryPieceByEventId(long eventId, std:
 std::vector<int>
 SortedMemopiContainer::getUserMemoryPieceVectorSelectRarity(const std::vector<int>& rarities,
                                                             const std::vector<int>& indices) const {
-    if (rarities.empty()) return indices;
     RowCache rows;
-    std::vector<int> out;
-    for (int rare : rarities)
-        for (int index : indices)
-            if (rows(pieceOf(index).memoryPieceId).rare == rare) out.push_back(index);
-    return out;
+    return sortedlist::selectByValues(rarities, indices, [&](int index, int rare) {
+        return rows(pieceOf(index).memoryPieceId).rare == rare;
+    });
 }
 
 std::vector<int>
 SortedMemopiContainer::getUserMemoryPieceVectorSelectCategoryType(const std::vector<int>& categories,
                                                                   const std::vector<int>& indices) const {
-    if (categories.empty()) return indices;
     RowCache rows;
-    std::vector<int> out;
-    for (int category : categories)
-        for (int index : indices)
-            if (rows(pieceOf(index).memoryPieceId).enhanceType == (category != 0 ? 1 : 0))
-                out.push_back(index);
-    return out;
+    return sortedlist::selectByValues(categories, indices, [&](int index, int category) {
+        return rows(pieceOf(index).memoryPieceId).enhanceType == (category != 0 ? 1 : 0);
+    });
 }
 
 bool SortedMemopiContainer::compareSkillText(const std::vector<std::int64_t>& skillIds,

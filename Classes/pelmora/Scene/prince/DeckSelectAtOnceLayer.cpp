@@ -58,26 +58,8 @@ template <class Slots> void swapSlotNo(Slots& slots, int r, int s) {
     }
 }
 
-void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
 std::int64_t accountId() {
     return PlatformUtils::getAccountId<long long>();
-}
-
-ConfigSortPrince defaultPrinceSort() {
-    const sortdefault::SortDefault& d = sortdefault::DeckSelectAtOnceLayer::prince;
-    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
-}
-
-ConfigSortMemopi defaultMemopiSort() {
-    const sortdefault::SortDefault& d = sortdefault::DeckSelectAtOnceLayer::memopi;
-    return ConfigSortMemopi(static_cast<ConfigSortMemopi::SortType>(d.sortType), d.ascending, d.membersFirst);
 }
 
 void sortBySlot(TUserDeck& deck) {
@@ -91,35 +73,33 @@ void sortBySlot(TUserDeck& deck) {
 constexpr int kMaxSlot = 5;
 } // namespace
 
-ConfigSortPrince DeckSelectAtOnceLayer::g_configSortPrince = defaultPrinceSort();
-ConfigSortMemopi DeckSelectAtOnceLayer::g_configSortMemopi = defaultMemopiSort();
+ConfigSortPrince DeckSelectAtOnceLayer::g_configSortPrince =
+    princeSortOf(sortdefault::DeckSelectAtOnceLayer::prince);
+ConfigSortMemopi DeckSelectAtOnceLayer::g_configSortMemopi =
+    memopiSortOf(sortdefault::DeckSelectAtOnceLayer::memopi);
 bool DeckSelectAtOnceLayer::s_isPrinceTab = true;
-const ConfigSortPrince DeckSelectAtOnceLayer::s_defaultConfigSortPrince = defaultPrinceSort();
-const ConfigSortMemopi DeckSelectAtOnceLayer::s_defaultConfigSortMemopi = defaultMemopiSort();
+const ConfigSortPrince DeckSelectAtOnceLayer::s_defaultConfigSortPrince =
+    princeSortOf(sortdefault::DeckSelectAtOnceLayer::prince);
+const ConfigSortMemopi DeckSelectAtOnceLayer::s_defaultConfigSortMemopi =
+    memopiSortOf(sortdefault::DeckSelectAtOnceLayer::memopi);
 
 DeckSelectAtOnceLayer* DeckSelectAtOnceLayer::create() {
     return engine::createAutoreleased<DeckSelectAtOnceLayer>();
 }
 
-DeckSelectAtOnceLayer::DeckSelectAtOnceLayer() {
-    PrinceWarehouseModule::installOn(this);
-    cardContainer = new SortedCardContainer();
+DeckSelectAtOnceLayer::DeckSelectAtOnceLayer()
+    : DeckEditLayerBase({SCENE_DECK_SELECT_ATONCE, true, g_configSortPrince, g_configSortMemopi,
+                         s_defaultConfigSortPrince, s_defaultConfigSortMemopi, s_isPrinceTab}) {
     setDeckSelectState(DeckSelectType::None);
 }
 
 DeckSelectAtOnceLayer::~DeckSelectAtOnceLayer() {
-    delete princeView;
-    delete memopiView;
     if (deckUpdate) {
         // A reply after the screen is gone must not reach it.
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
     }
     if (ccbBaseDeckParts) ccbBaseDeckParts->release();
-    if (memopiContainer) memopiContainer->release();
-    if (cardContainer) cardContainer->release();
-    PrinceSortPopup::resetScrollViewOffsetY(SCENE_DECK_SELECT_ATONCE, 0);
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
 }
 
 void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p) {
@@ -133,33 +113,18 @@ void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p)
 }
 
 bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (name && std::string(name) == "_ccbBaseDeckParts") {
-        auto* carousel = dynamic_cast<DeckSelectAtOnceBase*>(node);
-        if (!carousel) {
-            engine::log(engine::LogLevel::Error,
-                        "assertion failed: Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer:122: "
-                        "\"_ccbBaseDeckParts\" is not a DeckSelectAtOnceBase");
-            return false;
-        }
-        carousel->retain();
-        if (ccbBaseDeckParts) ccbBaseDeckParts->release();
-        ccbBaseDeckParts = carousel;
-        return true;
-    }
+    if (name && std::string(name) == "_ccbBaseDeckParts")
+        return bindSlotParts(ccbBaseDeckParts, node,
+                             "assertion failed: Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer:122: "
+                             "\"_ccbBaseDeckParts\" is not a DeckSelectAtOnceBase");
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler DeckSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSortButton") return cccontrol_selector(DeckSelectAtOnceLayer::onClickedSortButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(DeckSelectAtOnceLayer::onClickedOkButton);
-    return nullptr;
-}
-
-void DeckSelectAtOnceLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(DeckSelectAtOnceLayer::onClickedOkButton);
+    return DeckEditLayerBase::onResolveCCBCCControlSelector(target, name);
 }
 
 // --- entering ---
@@ -167,13 +132,7 @@ void DeckSelectAtOnceLayer::buildViews() {
 void DeckSelectAtOnceLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     EventEffectController::getInstance()->setShowEventEffect(true, -1);
-    auto leave = [this](PelmoraSceneType type) {
-        leaveTo(
-            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, leave);
-    showStatusBar(true, 0.5f, 0.2f, leave, true);
+    showMenus();
     if (parameter && parameter->hasTab) s_isPrinceTab = parameter->isPrinceTab;
     setCaption(SCENE_DECK_SELECT_ATONCE, true, this);
     setText("_okButtonLabel", lang("10001"));
@@ -187,41 +146,21 @@ void DeckSelectAtOnceLayer::onEnter() {
         ccbBaseDeckParts->setCallbackOnChangeDeck([this](int index) { onChangeDeck(index); });
     }
 
-    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
-    g_configSortPrince.loadSaveData();
-    cardContainer->setCardList(cards);
     // Members of the deck on screen, as it is when the list is sorted, come first.
-    cardContainer->setHighPriorityMemberSortComparator([this](const TUserCard& a, const TUserCard& b) {
-        return (CardLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
-               (CardLogic::isBattleMember(b, currentDeck) ? 1 : 0);
-    });
-    if (!cardContainer->applySortAndFilterByEnabledConfig(g_configSortPrince, s_defaultConfigSortPrince))
-        g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
-
-    if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
-    memopiContainer->setList(deckedit::ownedPieces());
-    memopiContainer->setHighPriorityMemberSortComparator(
+    loadLists(
+        [this](const TUserCard& a, const TUserCard& b) {
+            return (CardLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
+                   (CardLogic::isBattleMember(b, currentDeck) ? 1 : 0);
+        },
         [this](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
             return (MemopiLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
                    (MemopiLogic::isBattleMember(b, currentDeck) ? 1 : 0);
         });
-    g_configSortMemopi.loadSaveData();
-    if (!memopiContainer->applySortAndFilterByEnabledConfig(g_configSortMemopi, s_defaultConfigSortMemopi))
-        g_configSortMemopi.overwriteAndSave(s_defaultConfigSortMemopi);
-
-    char count[48];
-    std::snprintf(count, sizeof count, "%d/%d", cardContainer->getCardAllCount(),
-                  TAccountDao::selectById(accountId()).cardLimit);
-    setText("_memberCountLabel", count);
 
     setDeckLayout();
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
-    // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
-    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
     setUpPrinceView();
     setUpMemopiView();
-    if (princeView) princeView->setVisible(s_isPrinceTab);
-    if (memopiView) memopiView->setVisible(!s_isPrinceTab);
+    showGrids();
     restoreParameter();
 
     if (engine::Node* holder = getObject("_deckGuideRoot")) {
@@ -237,27 +176,6 @@ void DeckSelectAtOnceLayer::onEnter() {
     setButtonState();
     setSortButtonColorByFiltering();
     dispMemopiEmptyInfo();
-}
-
-void DeckSelectAtOnceLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void DeckSelectAtOnceLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void DeckSelectAtOnceLayer::notifyCaptionEndComplete(Caption*) {
-    if (!captionEndAction) return;
-    std::function<void()> action = std::move(captionEndAction);
-    captionEndAction = nullptr;
-    action();
-}
-
-void DeckSelectAtOnceLayer::leaveTo(std::function<void()> action) {
-    captionEndAction = std::move(action);
-    hideCaption();
 }
 
 // --- the editing list ---
@@ -781,67 +699,20 @@ void DeckSelectAtOnceLayer::pressedBack(Caption*) {
     leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
-void DeckSelectAtOnceLayer::keyBackClicked(engine::Event* event) {
-    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, true)) return;
-    if (closePopup()) return;
-    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    pressedBack(nullptr);
-}
-
 // --- views ---
 
 void DeckSelectAtOnceLayer::redraw() {
-    if (princeView) {
-        princeView->setVisible(s_isPrinceTab);
-        princeView->updateAllItems();
-    }
-    if (memopiView) {
-        memopiView->setVisible(!s_isPrinceTab);
-        memopiView->updateAllItems();
-    }
-    setSortButtonColorByFiltering();
-    dispMemopiEmptyInfo();
+    redrawGrids(true);
 }
 
-void DeckSelectAtOnceLayer::switchTab() {
-    play("11001");
-    s_isPrinceTab = !s_isPrinceTab;
+void DeckSelectAtOnceLayer::tabSwitched() {
     refreshDeckMember(DeckRefreshType::Current);
     changeConnectedView(currentDeckIndex);
-    redraw();
-}
-
-std::function<void(engine::Ref*)> DeckSelectAtOnceLayer::createPrinceTabTouchedCallback() {
-    return [this](engine::Ref*) { switchTab(); };
-}
-
-std::function<void(engine::Ref*)> DeckSelectAtOnceLayer::createMemopiTabTouchedCallback() {
-    return [this](engine::Ref*) { switchTab(); };
 }
 
 void DeckSelectAtOnceLayer::setDeckLayout() {
     refreshDeckMember(DeckRefreshType::WithNeighbours);
-    if (ccbBaseDeckParts) {
-        ccbBaseDeckParts->setPrinceTapCallback([this](PrinceThumbnailViewItem* item, int slot) {
-            if (!s_isPrinceTab) createPrinceTabTouchedCallback()(nullptr);
-            callbackOnBaseMemberClick(item, slot);
-            redraw();
-        });
-        ccbBaseDeckParts->setPrinceLongTapCallback([this](PrinceThumbnailViewItem* item, int) {
-            if (item && item->getStatus().userCardId != 0)
-                showPrinceSimpleDetailPopup(TUserCardDao::selectById(item->getStatus().userCardId));
-        });
-        ccbBaseDeckParts->setMemopiTapCallback([this](MemopiThumbnailViewItem* item, int slot) {
-            if (s_isPrinceTab) createMemopiTabTouchedCallback()(nullptr);
-            callbackOnBaseMemopiClick(item, slot);
-            redraw();
-        });
-        ccbBaseDeckParts->setMemopiLongTapCallback([this](MemopiThumbnailViewItem* item, int) {
-            if (item && item->getStatus().userMemoryPieceId != 0)
-                showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
-        });
-    }
+    if (ccbBaseDeckParts) wireSlotTaps(ccbBaseDeckParts);
     if (parameter && parameter->slotNo != 0) {
         setDeckSelectState(DeckSelectType::DeckFrame, parameter->slotNo);
         if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(parameter->slotNo, true, s_isPrinceTab);
@@ -849,9 +720,7 @@ void DeckSelectAtOnceLayer::setDeckLayout() {
 }
 
 void DeckSelectAtOnceLayer::setUpPrinceView() {
-    if (princeView) return;
     deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
-    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
     hooks.resetsOneSlot = [this] { return isDeckMemberSelected(); };
     hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
         const TUserCard& card = cardContainer->getUserCard(entry);
@@ -861,21 +730,11 @@ void DeckSelectAtOnceLayer::setUpPrinceView() {
             slotOfPrince(card.userCardId), false, true));
     };
     hooks.onResetCell = [this] { onClickedPrinceResetCell(); };
-    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
-    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
-        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
-    };
-    hooks.afterTap = [this] { redraw(); };
-    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
+    setUpPrinceGrid(hooks);
 }
 
 void DeckSelectAtOnceLayer::setUpMemopiView() {
-    if (memopiView) return;
     deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
-    hooks.entryCount = [this] {
-        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
-    };
-    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
     hooks.resetsOneSlot = [this] { return isDeckMemopiSelected(); };
     hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
         const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
@@ -885,96 +744,13 @@ void DeckSelectAtOnceLayer::setUpMemopiView() {
             isDeckFrameSelected(), slotOfMemopi(piece.userMemoryPieceId), true, true));
     };
     hooks.onResetCell = [this] { onClickedMemopiResetCell(); };
-    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
-    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
-        showMemopiSimpleDetailPopup(
-            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
-    };
-    hooks.afterTap = [this] { redraw(); };
-    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
-}
-
-void DeckSelectAtOnceLayer::setSortButtonColorByFiltering() {
-    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
-                                                                  : deckedit::isFiltered(memopiContainer)));
-}
-
-void DeckSelectAtOnceLayer::dispMemopiEmptyInfo() {
-    const bool empty = !memopiContainer || memopiContainer->getViewIndexList().empty();
-    setNodeVisible("node_memopi_info", !s_isPrinceTab && empty);
-}
-
-void DeckSelectAtOnceLayer::onClickedSortButton(engine::Ref*, unsigned int) {
-    play("11001");
-    if (s_isPrinceTab)
-        createPrinceSortPopup();
-    else
-        createMemopiSortPopup();
-}
-
-void DeckSelectAtOnceLayer::createPrinceSortPopup() {
-    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSortPrince, 0);
-    if (!popup) return;
-    princeSortPopup = popup;
-    popup->setCategoryBtnState(false);
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([this, popup] { applyPrinceSort(popup); }));
-    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    popup->setNoCallback([this](PrinceSortPopup*) { removePrinceSortPopup(); });
-    addChild(popup, kPopupZOrder);
-}
-
-void DeckSelectAtOnceLayer::applyPrinceSort(PrinceSortPopup* popup) {
-    if (popup->isDirty()) {
-        const ConfigSortPrince changed = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
-        if (cardContainer->applySortAndFilterByEnabledConfig(changed, g_configSortPrince)) {
-            g_configSortPrince.overwriteAndSave(changed);
-            setSortButtonColorByFiltering();
-        } else {
-            viewSingleButtonPopup(lang("00857"), lang("10001"), engine::CallFunc::create([this] {
-                                      play("11001");
-                                      hidePopup(false);
-                                  }),
-                                  "");
-        }
-        removePrinceSortPopup();
-        if (princeView) princeView->reloadData();
-        redraw();
-        return;
-    }
-    removePrinceSortPopup();
+    setUpMemopiGrid(hooks);
 }
 
 void DeckSelectAtOnceLayer::removePrinceSortPopup() {
     PrinceSortPopup* popup = princeSortPopup;
     princeSortPopup = nullptr;
     deckedit::removeKeepingAlive(popup);
-}
-
-void DeckSelectAtOnceLayer::createMemopiSortPopup() {
-    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&g_configSortMemopi);
-    if (!popup) return;
-    memopiSortPopup = popup;
-    popup->setYesCallback([this](MemopiSortPopup* p) { applyMemopiSort(p); });
-    popup->setNoCallback([this](MemopiSortPopup*) { removeMemopiSortPopup(); });
-    addChild(popup, kPopupZOrder);
-}
-
-void DeckSelectAtOnceLayer::applyMemopiSort(MemopiSortPopup* popup) {
-    const ConfigSortMemopi changed = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
-    if (memopiContainer && memopiContainer->applySortAndFilterByEnabledConfig(changed, g_configSortMemopi)) {
-        g_configSortMemopi.overwriteAndSave(changed);
-        setSortButtonColorByFiltering();
-    } else {
-        viewSingleButtonPopup(lang("00856"), lang("10001"), engine::CallFunc::create([this] {
-                                  play("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-    }
-    removeMemopiSortPopup();
-    if (memopiView) memopiView->reloadData();
-    redraw();
 }
 
 void DeckSelectAtOnceLayer::removeMemopiSortPopup() {
@@ -984,14 +760,8 @@ void DeckSelectAtOnceLayer::removeMemopiSortPopup() {
 }
 
 void DeckSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
-    princeSimpleDetailPopup = PrinceSimpleDetailPopup::createPopup(card);
+    princeSimpleDetailPopup = createPrinceDetailPopup(card);
     if (!princeSimpleDetailPopup) return;
-    princeSimpleDetailPopup->setName(PrinceSimpleDetailPopup::kNodeName);
-    const long userCardId = static_cast<long>(card.userCardId);
-    princeSimpleDetailPopup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
-        play("11001");
-        transitionPrinceDetail(userCardId);
-    };
     princeSimpleDetailPopup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
         play("11001");
         showPrinceSkillPopup(card);
@@ -1016,11 +786,6 @@ void DeckSelectAtOnceLayer::showPrinceSkillPopup(const TUserCard& card) {
     });
 }
 
-void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long) {
-    // waits for MemopiSimpleDetailPopup: detail button to transitionMemopiDetail, skill
-    // button to showMemopiSkillPopup.
-}
-
 void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
     memopiSkillPopup = MemopiSkillPopup::createPopup(userMemoryPieceId);
     if (!memopiSkillPopup) return;
@@ -1030,18 +795,6 @@ void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
         shown->removeFromScreen();
     });
     addChild(memopiSkillPopup, kPopupZOrder);
-}
-
-void DeckSelectAtOnceLayer::transitionPrinceDetail(long userCardId) {
-    if (!TUserCardDao::isById(userCardId)) return;
-    backupParameter();
-    leaveTo([userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); });
-}
-
-void DeckSelectAtOnceLayer::transitionMemopiDetail(long userMemoryPieceId) {
-    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
-    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
-    // type 237 naming the piece, run when the caption has closed.
 }
 
 void DeckSelectAtOnceLayer::backupParameter() {
@@ -1060,15 +813,7 @@ void DeckSelectAtOnceLayer::restoreParameter() {
 }
 
 bool DeckSelectAtOnceLayer::closePopup() {
-    for (const char* name :
-         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
-          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
-        if (auto* popup = dynamic_cast<PartsBase*>(getChildByName(name))) {
-            play("11002");
-            popup->hide(0);
-            return true;
-        }
-    }
+    if (deckedit::hideSortSearchPopup(this)) return true;
     if (princeSortPopup) {
         removePrinceSortPopup();
         return true;

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigSortMemopi.h"
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -31,7 +32,7 @@ class SortedCardContainer;
 class SortedMemopiContainer;
 class TUserCard;
 
-class DeckSelectAtOnceLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+class DeckSelectAtOnceLayer : public DeckEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckSelectAtOnceLayer2";
     static constexpr int kErrorDeckLocked = 12056;
@@ -51,17 +52,12 @@ public:
     const char* getTypeName() const override { return "DeckSelectAtOnceLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     virtual void loadEditDeckList();
 
     // A null parameter resets the held one to deck 1 without a slot.
@@ -97,10 +93,10 @@ public:
     void onChangeDeck(int index);
 
     // --- taps; a null item stands for the list's reset cell ---
-    void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo);
-    void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo);
-    void callbackOnClick(PrinceThumbnailViewItem* item);
-    void callbackOnMemopiClick(MemopiThumbnailViewItem* item);
+    void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo) override;
+    void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo) override;
+    void callbackOnClick(PrinceThumbnailViewItem* item) override;
+    void callbackOnMemopiClick(MemopiThumbnailViewItem* item) override;
     void onClickedPrinceResetCell();
     void onClickedMemopiResetCell();
 
@@ -110,68 +106,44 @@ public:
     bool isAllDeckExistLeader() const;
     void setButtonState();
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void changePreviousScene(float);
 
     // --- views ---
-    void redraw();
-    void switchTab();
-    std::function<void(engine::Ref*)> createPrinceTabTouchedCallback();
-    std::function<void(engine::Ref*)> createMemopiTabTouchedCallback();
+    void redraw() override;
     void setDeckLayout();
     void setUpPrinceView();
     void setUpMemopiView();
-    void createPrinceSortPopup();
-    void createMemopiSortPopup();
-    void setSortButtonColorByFiltering();
-    void dispMemopiEmptyInfo();
-    void showPrinceSimpleDetailPopup(const TUserCard& card);
+    void showPrinceSimpleDetailPopup(const TUserCard& card) override;
     void showPrinceSkillPopup(const TUserCard& card);
-    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
     void showMemopiSkillPopup(long userMemoryPieceId);
-    void transitionPrinceDetail(long userCardId);
-    void transitionMemopiDetail(long userMemoryPieceId);
-    void backupParameter();
+    void backupParameter() override;
     void restoreParameter();
-    bool closePopup();
+    bool closePopup() override;
 
     const TUserDeck& getCurrentDeck() const { return currentDeck; }
     const std::vector<TUserDeck>& getEditingDeckList() const { return editingDeckList; }
     DeckSelectType getDeckSelectType() const { return deckSelectType; }
-    int getSelectedSlotNo() const { return selectedSlotNo; }
-    std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
-    std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
     bool isDeckChanged() const { return deckChanged; }
     int getCurrentDeckIndex() const { return currentDeckIndex; }
-    bool hasCaptionEndAction() const { return static_cast<bool>(captionEndAction); }
     PrinceSimpleDetailPopup* getPrinceSimpleDetailPopup() const { return princeSimpleDetailPopup; }
     PrinceSkillPopup* getPrinceSkillPopup() const { return princeSkillPopup; }
     MemopiSkillPopup* getMemopiSkillPopup() const { return memopiSkillPopup; }
     DeckSelectAtOnceBase* getCarousel() const { return ccbBaseDeckParts; }
     PageController* getPageController() const { return pageController; }
-    PrinceThumbnailView* getPrinceView() const { return princeView; }
-    MemopiThumbnailView* getMemopiView() const { return memopiView; }
-    SortedCardContainer* getCardContainer() const { return cardContainer; }
-    SortedMemopiContainer* getMemopiContainer() const { return memopiContainer; }
-    using PartsBaseObj::getObject;
 
 private:
     int slotOfPrince(std::int64_t userCardId) const;
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
     std::int64_t princeAt(int slotNo) const;
     std::int64_t memopiAt(int slotNo) const;
-    void applyPrinceSort(PrinceSortPopup* popup);
-    void applyMemopiSort(MemopiSortPopup* popup);
-    void removePrinceSortPopup();
-    void removeMemopiSortPopup();
-    void leaveTo(std::function<void()> action);
+    void tabSwitched() override;
+    void princeSortPopupOpened(PrinceSortPopup* popup) override { princeSortPopup = popup; }
+    void memopiSortPopupOpened(MemopiSortPopup* popup) override { memopiSortPopup = popup; }
+    void removePrinceSortPopup() override;
+    void removeMemopiSortPopup() override;
+    std::string memopiSortFailedOk() const override { return lang("10001"); }
 
-    DeckSelectAtOnceBase* ccbBaseDeckParts = nullptr; // retained, from the layout
-    PrinceThumbnailView* princeView = nullptr;        // owned
-    MemopiThumbnailView* memopiView = nullptr;        // owned
-    SortedMemopiContainer* memopiContainer = nullptr; // retained
-    SortedCardContainer* cardContainer = nullptr;     // retained
-    std::function<void()> captionEndAction;
+    DeckSelectAtOnceBase* ccbBaseDeckParts = nullptr;    // retained, from the layout
     DeckSelectAtOnceLayerParameter* parameter = nullptr; // the scene history owns it
     TUserDeck currentDeck;
     PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open
@@ -180,14 +152,10 @@ private:
     PrinceSkillPopup* princeSkillPopup = nullptr;               // a child until it closes
     MemopiSkillPopup* memopiSkillPopup = nullptr;               // a child while open
     ConfigDeckUpdate* deckUpdate = nullptr;                     // one reference owned
-    bool connectionFailed = false;
     std::vector<TUserDeck> editingDeckList;
     std::vector<DeckTotalStatus> baseStatusList;
     bool deckChanged = false;
     DeckSelectType deckSelectType = DeckSelectType::None;
-    int selectedSlotNo = 0;
-    std::int64_t selectedUserCardId = 0;
-    std::int64_t selectedUserMemoryPieceId = 0;
     int currentDeckIndex = 0;
     PageController* pageController = nullptr; // a child of "_deckGuideRoot"
     bool isMovingForward = false;

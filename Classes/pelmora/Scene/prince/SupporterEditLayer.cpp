@@ -47,10 +47,6 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
-void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
 std::int64_t accountId() {
     return PlatformUtils::getAccountId<long long>();
 }
@@ -59,26 +55,20 @@ bool isFreeSlot(int slotNo) {
     return slotNo == 6 || slotNo == 7;
 }
 
-ConfigSortPrince defaultPrinceSort() {
-    const sortdefault::SortDefault& d = sortdefault::SupporterEditLayer::prince;
-    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
-}
-
-ConfigSortMemopi defaultMemopiSort() {
-    const sortdefault::SortDefault& d = sortdefault::SupporterEditLayer::memopi;
-    return ConfigSortMemopi(static_cast<ConfigSortMemopi::SortType>(d.sortType), d.ascending, d.membersFirst);
-}
-
 constexpr const char* kPrinceSortPopupName = "pelmora-popup-PrinceSortPopup";
 constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
 constexpr const char* kAutoSelectPopupName = "pelmora-popup-SupporterAutoSelectPopup";
 } // namespace
 
 bool SupporterEditLayer::s_isPrinceTab = true;
-const ConfigSortPrince SupporterEditLayer::s_defaultConfigSortPrince = defaultPrinceSort();
-const ConfigSortMemopi SupporterEditLayer::s_defaultConfigSortMemopi = defaultMemopiSort();
-ConfigSortPrince SupporterEditLayer::g_configSortPrince = defaultPrinceSort();
-ConfigSortMemopi SupporterEditLayer::g_configSortMemopi = defaultMemopiSort();
+const ConfigSortPrince SupporterEditLayer::s_defaultConfigSortPrince =
+    princeSortOf(sortdefault::SupporterEditLayer::prince);
+const ConfigSortMemopi SupporterEditLayer::s_defaultConfigSortMemopi =
+    memopiSortOf(sortdefault::SupporterEditLayer::memopi);
+ConfigSortPrince SupporterEditLayer::g_configSortPrince =
+    princeSortOf(sortdefault::SupporterEditLayer::prince);
+ConfigSortMemopi SupporterEditLayer::g_configSortMemopi =
+    memopiSortOf(sortdefault::SupporterEditLayer::memopi);
 
 SupporterEditLayer* SupporterEditLayer::createFromCcb() {
     return dynamic_cast<SupporterEditLayer*>(PartsBase::loadUI(kLayout));
@@ -89,42 +79,26 @@ SupporterEditLayer* SupporterEditLayer::create() {
 }
 
 SupporterEditLayer::SupporterEditLayer()
-    : supportUserCardIds(kSlotCount, 0), supportUserMemoryPieceIds(kSlotCount, 0) {
-    PrinceWarehouseModule::installOn(this);
-    cardContainer = new SortedCardContainer();
-}
+    : DeckEditLayerBase({SCENE_SUPPORTER_EDIT, false, g_configSortPrince, g_configSortMemopi,
+                         s_defaultConfigSortPrince, s_defaultConfigSortMemopi, s_isPrinceTab}),
+      supportUserCardIds(kSlotCount, 0), supportUserMemoryPieceIds(kSlotCount, 0) {}
 
 SupporterEditLayer::~SupporterEditLayer() {
-    delete princeView;
-    delete memopiView;
     if (supportDeckUpdate) {
         // A reply after the screen is gone must not reach it.
         if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
         supportDeckUpdate->release();
     }
-    if (memopiContainer) memopiContainer->release();
-    if (cardContainer) cardContainer->release();
     if (supporterEditList) supporterEditList->release();
     // The tutorial finish may still be on its way: its reply must not reach this screen.
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
     if (section->getDelegate() == this) section->setDelegate(nullptr);
-    PrinceSortPopup::resetScrollViewOffsetY(SCENE_SUPPORTER_EDIT, 0);
-    MemopiSortPopup::s_filterScrollOffsetY = -1;
 }
 
 bool SupporterEditLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (name && std::string(name) == "supporter_edit_list") {
-        auto* list = dynamic_cast<SupporterEditList*>(node);
-        if (!list) {
-            engine::log(engine::LogLevel::Error,
-                        "SupporterEditLayer: \"supporter_edit_list\" is not a SupporterEditList");
-            return false;
-        }
-        list->retain();
-        if (supporterEditList) supporterEditList->release();
-        supporterEditList = list;
-        return true;
-    }
+    if (name && std::string(name) == "supporter_edit_list")
+        return bindSlotParts(supporterEditList, node,
+                             "SupporterEditLayer: \"supporter_edit_list\" is not a SupporterEditList");
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -133,69 +107,34 @@ engine::SEL_CCControlHandler SupporterEditLayer::onResolveCCBCCControlSelector(e
     if (target != this || !name) return nullptr;
     const std::string n = name;
     using Self = SupporterEditLayer;
-    if (n == "onClickedSortButton") return cccontrol_selector(Self::onClickedSortButton);
     if (n == "onClickedOkButton") return cccontrol_selector(Self::onClickedOkButton);
     if (n == "onClickedAutoEditButton") return cccontrol_selector(Self::onClickedAutoEditButton);
-    return nullptr;
-}
-
-void SupporterEditLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    return DeckEditLayerBase::onResolveCCBCCControlSelector(target, name);
 }
 
 void SupporterEditLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     EventEffectController::getInstance()->setShowEventEffect(true, -1);
-    auto destinations = [this](PelmoraSceneType type) {
-        captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, destinations);
-    showStatusBar(true, 0.5f, 0.2f, destinations, true);
+    showMenus();
     setCaption(SCENE_SUPPORTER_EDIT, true, this);
     setText("_okButtonLabel", kOkLabel);
 
     initAttributeSupportInfo();
 
     // Princes: the profile prince and every deck member rank first.
-    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
-    g_configSortPrince.loadSaveData();
-    cardContainer->setCardList(cards);
     const std::int64_t profileCard = TAccountDao::selectById(accountId()).profileUserCardId;
     auto rank = [profileCard](const TUserCard& c) {
         return (c.userCardId == profileCard || CardLogic::isBattleMember(c)) ? 1 : 0;
     };
-    cardContainer->setHighPriorityMemberSortComparator(
-        [rank](const TUserCard& a, const TUserCard& b) { return rank(a) - rank(b); });
-    if (!cardContainer->applySortAndFilterByEnabledConfig(g_configSortPrince, s_defaultConfigSortPrince))
-        g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
-
-    if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
-    memopiContainer->setList(deckedit::ownedPieces());
-    memopiContainer->setHighPriorityMemberSortComparator(
-        [](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
-            return (MemopiLogic::isBattleMember(a) ? 1 : 0) - (MemopiLogic::isBattleMember(b) ? 1 : 0);
-        });
-    g_configSortMemopi.loadSaveData();
-    if (!memopiContainer->applySortAndFilterByEnabledConfig(g_configSortMemopi, s_defaultConfigSortMemopi))
-        g_configSortMemopi.overwriteAndSave(s_defaultConfigSortMemopi);
-
-    char count[48];
-    std::snprintf(count, sizeof count, "%d/%d", cardContainer->getCardAllCount(),
-                  TAccountDao::selectById(accountId()).cardLimit);
-    setText("_memberCountLabel", count);
+    loadLists([rank](const TUserCard& a, const TUserCard& b) { return rank(a) - rank(b); },
+              [](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
+                  return (MemopiLogic::isBattleMember(a) ? 1 : 0) - (MemopiLogic::isBattleMember(b) ? 1 : 0);
+              });
 
     setSupportLayout();
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
-    // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
-    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
     setUpPrinceView();
     setUpMemopiView();
-    if (princeView) princeView->setVisible(s_isPrinceTab);
-    if (memopiView) memopiView->setVisible(!s_isPrinceTab);
+    showGrids();
     if (supporterEditList) supporterEditList->changeView(s_isPrinceTab);
     setButtonState();
     setSortButtonColorByFiltering();
@@ -203,8 +142,7 @@ void SupporterEditLayer::onEnter() {
 }
 
 void SupporterEditLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+    DeckEditLayerBase::onEnterTransitionDidFinish();
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0))
         setSectionTutorialParts(0);
 }
@@ -212,17 +150,6 @@ void SupporterEditLayer::onEnterTransitionDidFinish() {
 void SupporterEditLayer::onExit() {
     EventEffectController::getInstance()->setShowEventEffect(false, -1);
     PelmoraCoreLayer::onExit();
-}
-
-void SupporterEditLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void SupporterEditLayer::notifyCaptionEndComplete(Caption*) {
-    if (!captionEndAction) return;
-    std::function<void()> action = std::move(captionEndAction);
-    captionEndAction = nullptr;
-    action();
 }
 
 // --- slots ---
@@ -691,19 +618,6 @@ void SupporterEditLayer::backupParameter() {
     saved->isSaved = true;
 }
 
-void SupporterEditLayer::transitionPrinceDetail(long userCardId) {
-    if (!TUserCardDao::isById(userCardId)) return;
-    backupParameter();
-    captionEndAction = [userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); };
-    hideCaption();
-}
-
-void SupporterEditLayer::transitionMemopiDetail(long userMemoryPieceId) {
-    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
-    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
-    // type 237 naming the piece, run when the caption has closed.
-}
-
 void SupporterEditLayer::changePreviousScene() {
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
     if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
@@ -722,14 +636,6 @@ void SupporterEditLayer::pressedBack(Caption*) {
     changePreviousScene();
 }
 
-void SupporterEditLayer::keyBackClicked(engine::Event* event) {
-    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, false)) return;
-    if (closePopup()) return;
-    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    pressedBack(nullptr);
-}
-
 // --- views ---
 
 void SupporterEditLayer::redrawSupportBase() {
@@ -739,71 +645,21 @@ void SupporterEditLayer::redrawSupportBase() {
 }
 
 void SupporterEditLayer::redraw() {
-    if (princeView) {
-        princeView->setVisible(s_isPrinceTab);
-        if (s_isPrinceTab) princeView->updateAllItems();
-    }
-    if (memopiView) {
-        memopiView->setVisible(!s_isPrinceTab);
-        if (!s_isPrinceTab) memopiView->updateAllItems();
-    }
-    setSortButtonColorByFiltering();
-    dispMemopiEmptyInfo();
+    redrawGrids(false);
 }
 
-void SupporterEditLayer::setSortButtonColorByFiltering() {
-    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
-                                                                  : deckedit::isFiltered(memopiContainer)));
-}
-
-void SupporterEditLayer::dispMemopiEmptyInfo() {
-    const bool empty = !memopiContainer || memopiContainer->getViewIndexList().empty();
-    setNodeVisible("node_memopi_info", !s_isPrinceTab && empty);
-}
-
-void SupporterEditLayer::switchTab() {
-    play("11001");
-    s_isPrinceTab = !s_isPrinceTab;
+void SupporterEditLayer::tabSwitched() {
     refreshSupportMember();
     if (supporterEditList) supporterEditList->changeView(s_isPrinceTab);
-    redraw();
-}
-
-std::function<void(engine::Ref*)> SupporterEditLayer::createPrinceTabTouchedCallback() {
-    return [this](engine::Ref*) { switchTab(); };
-}
-
-std::function<void(engine::Ref*)> SupporterEditLayer::createMemopiTabTouchedCallback() {
-    return [this](engine::Ref*) { switchTab(); };
 }
 
 void SupporterEditLayer::setSupportLayout() {
     refreshSupportMember();
-    if (!supporterEditList) return;
-    supporterEditList->setPrinceTapCallback([this](PrinceThumbnailViewItem* item, int slot) {
-        if (!s_isPrinceTab) createPrinceTabTouchedCallback()(nullptr);
-        callbackOnBaseMemberClick(item, slot);
-        redraw();
-    });
-    supporterEditList->setMemopiTapCallback([this](MemopiThumbnailViewItem* item, int slot) {
-        if (s_isPrinceTab) createMemopiTabTouchedCallback()(nullptr);
-        callbackOnBaseMemopiClick(item, slot);
-        redraw();
-    });
-    supporterEditList->setPrinceLongTapCallback([this](PrinceThumbnailViewItem* item, int) {
-        if (item && item->getStatus().userCardId != 0)
-            showPrinceSimpleDetailPopup(TUserCardDao::selectById(item->getStatus().userCardId));
-    });
-    supporterEditList->setMemopiLongTapCallback([this](MemopiThumbnailViewItem* item, int) {
-        if (item && item->getStatus().userMemoryPieceId != 0)
-            showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
-    });
+    if (supporterEditList) wireSlotTaps(supporterEditList);
 }
 
 void SupporterEditLayer::setUpPrinceView() {
-    if (princeView) return;
     deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
-    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
     hooks.resetsOneSlot = [this] { return isSupportMemberSelected(); };
     hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
         const TUserCard& card = cardContainer->getUserCard(entry);
@@ -813,21 +669,11 @@ void SupporterEditLayer::setUpPrinceView() {
             static_cast<int>(cardContainer->getCurrentSortType()), selectedSlotNo));
     };
     hooks.onResetCell = [this] { onClickedPrinceFirstCell(); };
-    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
-    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
-        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
-    };
-    hooks.afterTap = [this] { redraw(); };
-    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
+    setUpPrinceGrid(hooks);
 }
 
 void SupporterEditLayer::setUpMemopiView() {
-    if (memopiView) return;
     deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
-    hooks.entryCount = [this] {
-        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
-    };
-    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
     hooks.resetsOneSlot = [this] { return isSupportMemopiSelected(); };
     hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
         const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
@@ -838,85 +684,25 @@ void SupporterEditLayer::setUpMemopiView() {
             slotOfMemopi(piece.userMemoryPieceId), true, true));
     };
     hooks.onResetCell = [this] { onClickedMemopiFirstCell(); };
-    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
-    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
-        showMemopiSimpleDetailPopup(
-            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
-    };
-    hooks.afterTap = [this] { redraw(); };
-    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
+    setUpMemopiGrid(hooks);
 }
 
 // --- sort popups ---
 
-void SupporterEditLayer::onClickedSortButton(engine::Ref*, unsigned int) {
-    play("11001");
-    if (s_isPrinceTab)
-        createPrinceSortPopup();
-    else
-        createMemopiSortPopup();
-}
-
-void SupporterEditLayer::createPrinceSortPopup() {
-    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSortPrince, 0);
-    if (!popup) return;
+void SupporterEditLayer::princeSortPopupOpened(PrinceSortPopup* popup) {
     popup->setName(kPrinceSortPopupName);
-    popup->setCategoryBtnState(false);
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([this, popup] { applyPrinceSort(popup); }));
-    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    popup->setNoCallback([this](PrinceSortPopup*) { removePopupNamed(kPrinceSortPopupName); });
-    addChild(popup, kPopupZOrder);
 }
 
-void SupporterEditLayer::applyPrinceSort(PrinceSortPopup* popup) {
-    if (popup->isDirty()) {
-        const ConfigSortPrince changed = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
-        if (cardContainer->applySortAndFilterByEnabledConfig(changed, g_configSortPrince)) {
-            g_configSortPrince.overwriteAndSave(changed);
-            setSortButtonColorByFiltering();
-        } else {
-            viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00857"),
-                                  CCINIParserManager::getInstance()->getCNLang("10001"),
-                                  engine::CallFunc::create([this] {
-                                      play("11001");
-                                      hidePopup(false);
-                                  }),
-                                  "");
-        }
-        removePopupNamed(kPrinceSortPopupName);
-        if (princeView) princeView->reloadData();
-        redraw();
-        return;
-    }
+void SupporterEditLayer::memopiSortPopupOpened(MemopiSortPopup* popup) {
+    popup->setName(kMemopiSortPopupName);
+}
+
+void SupporterEditLayer::removePrinceSortPopup() {
     removePopupNamed(kPrinceSortPopupName);
 }
 
-void SupporterEditLayer::createMemopiSortPopup() {
-    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&g_configSortMemopi);
-    if (!popup) return;
-    popup->setName(kMemopiSortPopupName);
-    popup->setYesCallback([this](MemopiSortPopup* p) { applyMemopiSort(p); });
-    popup->setNoCallback([this](MemopiSortPopup*) { removePopupNamed(kMemopiSortPopupName); });
-    addChild(popup, kPopupZOrder);
-}
-
-void SupporterEditLayer::applyMemopiSort(MemopiSortPopup* popup) {
-    const ConfigSortMemopi changed = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
-    if (memopiContainer && memopiContainer->applySortAndFilterByEnabledConfig(changed, g_configSortMemopi)) {
-        g_configSortMemopi.overwriteAndSave(changed);
-        setSortButtonColorByFiltering();
-    } else {
-        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00856"), kOkLabel,
-                              engine::CallFunc::create([this] {
-                                  play("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-    }
+void SupporterEditLayer::removeMemopiSortPopup() {
     removePopupNamed(kMemopiSortPopupName);
-    if (memopiView) memopiView->reloadData();
-    redraw();
 }
 
 void SupporterEditLayer::removePopupNamed(const char* name) {
@@ -926,15 +712,9 @@ void SupporterEditLayer::removePopupNamed(const char* name) {
 // --- detail popups ---
 
 void SupporterEditLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
-    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
+    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(card);
     if (!popup) return;
     play("11001");
-    popup->setName(PrinceSimpleDetailPopup::kNodeName);
-    const long userCardId = static_cast<long>(card.userCardId);
-    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
-        play("11001");
-        transitionPrinceDetail(userCardId);
-    };
     popup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
         play("11001");
         showPrinceSkillPopup(card);
@@ -948,11 +728,6 @@ void SupporterEditLayer::showPrinceSkillPopup(const TUserCard& card) {
     PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
-void SupporterEditLayer::showMemopiSimpleDetailPopup(long) {
-    // waits for MemopiSimpleDetailPopup: detail button to transitionMemopiDetail, skill
-    // button to showMemopiSkillPopup.
-}
-
 void SupporterEditLayer::showMemopiSkillPopup(long userMemoryPieceId) {
     MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
     if (!popup) return;
@@ -963,15 +738,7 @@ void SupporterEditLayer::showMemopiSkillPopup(long userMemoryPieceId) {
 
 bool SupporterEditLayer::closePopup() {
     // The search popups opened from the prince sort popup are hidden first.
-    for (const char* name :
-         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
-          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
-        if (auto* popup = dynamic_cast<PartsBase*>(getChildByName(name))) {
-            play("11002");
-            popup->hide(0);
-            return true;
-        }
-    }
+    if (deckedit::hideSortSearchPopup(this)) return true;
     // Never opened through the popup base, so closing it is taking it off.
     if (dynamic_cast<SupporterAutoSelectPopup*>(getChildByName(kAutoSelectPopupName))) {
         play("11002");

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigSortMemopi.h"
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
@@ -25,7 +26,7 @@ class SupporterEditList;
 class TUserCard;
 enum class CardAttr : int;
 
-class SupporterEditLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+class SupporterEditLayer : public DeckEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/SupporterEditLayer";
     static constexpr int kSlotCount = 7;
@@ -54,16 +55,12 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     // --- selection and slots (slots count from 1) ---
     void setSupportSelectState(SupportSelectType type, int slotNo, long userCardId, long userMemoryPieceId);
@@ -82,10 +79,10 @@ public:
     void setButtonState();
 
     // --- taps; a null item stands for the grid's first cell ---
-    void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo);
-    void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo);
-    void callbackOnClick(PrinceThumbnailViewItem* item);
-    void callbackOnMemopiClick(MemopiThumbnailViewItem* item);
+    void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo) override;
+    void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo) override;
+    void callbackOnClick(PrinceThumbnailViewItem* item) override;
+    void callbackOnMemopiClick(MemopiThumbnailViewItem* item) override;
     void onClickedPrinceFirstCell();
     void onClickedMemopiFirstCell();
     void resetSupportMember();
@@ -95,34 +92,23 @@ public:
     void initFromDaoData();
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
                               CardAttr attr);
     void sendEditSupportApi();
     void updateAttributeSupport();
-    void backupParameter();
-    void transitionPrinceDetail(long userCardId);
-    void transitionMemopiDetail(long userMemoryPieceId);
+    void backupParameter() override;
     void changePreviousScene();
 
     // --- views ---
     void redrawSupportBase();
-    void redraw();
-    void setSortButtonColorByFiltering();
-    void dispMemopiEmptyInfo();
-    void switchTab();
+    void redraw() override;
     void setUpPrinceView();
     void setUpMemopiView();
     void setSupportLayout();
-    std::function<void(engine::Ref*)> createPrinceTabTouchedCallback();
-    std::function<void(engine::Ref*)> createMemopiTabTouchedCallback();
-    void createPrinceSortPopup();
-    void createMemopiSortPopup();
-    void showPrinceSimpleDetailPopup(const TUserCard& card);
+    void showPrinceSimpleDetailPopup(const TUserCard& card) override;
     void showPrinceSkillPopup(const TUserCard& card);
-    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
     void showMemopiSkillPopup(long userMemoryPieceId);
-    bool closePopup();
+    bool closePopup() override;
     void setSectionTutorialParts(float);
 
     const std::vector<std::int64_t>& getSupportUserCardIds() const { return supportUserCardIds; }
@@ -130,17 +116,8 @@ public:
         return supportUserMemoryPieceIds;
     }
     SupportSelectType getSupportSelectType() const { return supportSelectType; }
-    int getSelectedSlotNo() const { return selectedSlotNo; }
-    std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
-    std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
     bool getIsSaving() const { return isSaving; }
-    bool hasCaptionEndAction() const { return static_cast<bool>(captionEndAction); }
     SupporterEditList* getSupporterEditList() const { return supporterEditList; }
-    SortedCardContainer* getCardContainer() const { return cardContainer; }
-    SortedMemopiContainer* getMemopiContainer() const { return memopiContainer; }
-    PrinceThumbnailView* getPrinceView() const { return princeView; }
-    MemopiThumbnailView* getMemopiView() const { return memopiView; }
-    using PartsBaseObj::getObject;
 
 private:
     // Whether the prince may stand in the slot as loaded or saved (see the .cpp).
@@ -151,27 +128,22 @@ private:
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
     bool hasAttr(std::int64_t userCardId, int slotNo) const;
     void setSelectMark(int slotNo, bool visible, bool isPrince);
-    void applyPrinceSort(PrinceSortPopup* popup);
-    void applyMemopiSort(MemopiSortPopup* popup);
+    void tabSwitched() override;
+    void princeSortPopupOpened(PrinceSortPopup* popup) override;
+    void memopiSortPopupOpened(MemopiSortPopup* popup) override;
+    void removePrinceSortPopup() override;
+    void removeMemopiSortPopup() override;
+    std::string memopiSortFailedOk() const override { return kOkLabel; }
     void removePopupNamed(const char* name);
     void removeTutorialParts();
 
     // View fields.
-    SupporterEditList* supporterEditList = nullptr;   // retained, from the layout
-    PrinceThumbnailView* princeView = nullptr;        // owned
-    MemopiThumbnailView* memopiView = nullptr;        // owned
-    SortedMemopiContainer* memopiContainer = nullptr; // retained
-    SortedCardContainer* cardContainer = nullptr;     // retained
+    SupporterEditList* supporterEditList = nullptr; // retained, from the layout
     // Model fields.
-    std::function<void()> captionEndAction;
     ConfigSupportDeckUpdate* supportDeckUpdate = nullptr; // one reference owned
-    bool connectionFailed = false;
     std::vector<std::int64_t> supportUserCardIds;
     std::vector<std::int64_t> supportUserMemoryPieceIds;
     bool isSaving = false;
     bool _leavesOnRetry = false; // the failed save came from OK: its retry still leaves
     SupportSelectType supportSelectType = SupportSelectType::None;
-    int selectedSlotNo = 0;
-    std::int64_t selectedUserCardId = 0;
-    std::int64_t selectedUserMemoryPieceId = 0;
 };

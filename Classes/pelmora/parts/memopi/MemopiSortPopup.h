@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortMemopi.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "engine/ui/ScrollView.h"
+#include "Classes/pelmora/parts/common/SortPopupBase.h"
 
 enum MemoryPieceRarityType : int;
 class MemopiSortPopupFilterCellNode;
-class SpriteBuilderScrollBar;
 
-class MemopiSortPopup : public PelmoraPopupBase, public PartsBaseObj, public engine::ScrollViewDelegate {
+class MemopiSortPopup : public SortPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/memopi/MemopiSortPopup";
     using SortType = ConfigSortMemopi::SortType;
@@ -33,12 +30,9 @@ public:
     ~MemopiSortPopup() override;
     const char* getTypeName() const override { return "MemopiSortPopup"; }
 
-    void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
     void initPopup(ConfigSortMemopi* state);
@@ -46,15 +40,9 @@ public:
     void setYesCallback(Callback f) { _yesCallback = std::move(f); }
     void setNoCallback(Callback f) { _noCallback = std::move(f); }
     void selectDisplayBtn(SortType type);
-    void selectAscButton(bool ascending);
-    void setupOrderButton(bool ascending) { selectAscButton(ascending); }
     void pressedResetButton();
-    void selectFilterTabButton();
-    void selectSortTabButton();
-    void setupTabButton(bool filterTab);
-    void switchTabButtonActive();
-    float getScrollViewOffsetY() const;
-    void setScrollViewOffsetY(float y);
+    // Also remembers the offset for every memory-piece sort popup.
+    void setScrollViewOffsetY(float y) override;
     void setCategoryButtonDisable() const;
 
     SortType getMemopiSortType() const { return _sortType; }
@@ -68,32 +56,17 @@ public:
     std::string getInputSkillText() const;
     long getSelectEventId() const;
     long getRelationShipCardId() const;
-    bool isSelectAsc() const { return _ascending; }
-    bool isSelectHighPriorityMembar() const { return _highPriorityMembers; }
-    bool isSelectGrowLimit() const { return _growLimit; }
-    bool isSelectFilterTab() const { return _filterTabShown; }
 
     MemopiSortPopupFilterCellNode* getFilterNode() const { return _filterNode; }
-    engine::ScrollView* getScrollView() const { return _scrollView.get(); }
-
-    void onClickedFilterTabButton(engine::Ref*, unsigned int);
-    void onClickedSortTabButton(engine::Ref*, unsigned int);
-    void onClickedAscButton(engine::Ref*, unsigned int);
-    void onClickedDescButton(engine::Ref*, unsigned int);
-    void onClickedHighPriorityMemberButton(engine::Ref*, unsigned int);
-    void onClickedGrowLimitButton(engine::Ref*, unsigned int);
 
 private:
-    void runTimeline(const char* name);
-    void adoptFilterNode();
+    bool isFilterNode(engine::Node* node) const override;
+    void resetFilter() override;
+    void showDefaultKey() override;
+    void filterSheetShown() override { setScrollViewOffsetY(s_filterScrollOffsetY); }
+    void filterSheetHidden() override { s_filterScrollOffsetY = _scrollView->getContentOffset().y; }
 
     SortType _sortType = SortType::Level;
-    bool _ascending = true;
-    bool _highPriorityMembers = false;
-    bool _growLimit = false;
-    bool _filterTabShown = true;
-    engine::RefPtr<engine::ScrollView> _scrollView;
-    SpriteBuilderScrollBar* _scrollBar = nullptr;         // owned by "_filterArea"
     MemopiSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
     Callback _yesCallback;
     Callback _noCallback; // kept for the caller; the popup never runs it

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -25,24 +25,6 @@ namespace {
 using SkillType = ConfigSortMemopi::MemopiSkillFilterType;
 using Category = ConfigSortMemopi::CategoryType;
 
-void playPress() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
-}
-
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-void setLook(engine::ControlButton* button, const char* image) {
-    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED})
-        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
-            button->setBackgroundSpriteForState(sprite, state);
-}
-
-std::string shortEventName(const std::string& name) {
-    return StrUtil::utf8StringLength(name) > 10 ? StrUtil::toShortNameString(name, 9) : name;
-}
-
 template <class Set, class V> void toggle(Set& set, V value) {
     if (!set.erase(value)) set.insert(value);
 }
@@ -59,19 +41,8 @@ MemopiSortPopupFilterCellNode* MemopiSortPopupFilterCellNode::create() {
     return engine::createAutoreleased<MemopiSortPopupFilterCellNode>();
 }
 
-MemopiSortPopupFilterCellNode::~MemopiSortPopupFilterCellNode() {
-    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldSkill")) box->setDelegate(nullptr);
-}
-
-void MemopiSortPopupFilterCellNode::onEnter() {
-    PelmoraBaseNode::onEnter();
-    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldSkill")) box->setDelegate(this);
-}
-
-bool MemopiSortPopupFilterCellNode::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                              engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
+MemopiSortPopupFilterCellNode::MemopiSortPopupFilterCellNode()
+    : SortFilterCellNode({"_inputFieldSkill"}, {"02747", "02749", "02748"}) {}
 
 engine::SEL_CCControlHandler MemopiSortPopupFilterCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
@@ -139,15 +110,7 @@ void MemopiSortPopupFilterCellNode::initCellNodeData(ConfigSortMemopi* state, en
         selectHasSubTypeSkill(skillDamageCutAttrs, v, name);
     });
 
-    const std::int64_t eventId = s.getEventId();
-    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents()) {
-        if (id != eventId) continue;
-        selectEventId = eventId;
-        searchButtonSelectEnable("_btnEventSkill", true);
-        const std::string eventName = MPlanEventDao::selectById(eventId).planEventName;
-        setText("_txtEventName", eventName.empty() ? eventName : shortEventName(eventName));
-        break;
-    }
+    restoreEventId(s.getEventId());
     const std::int64_t related = s.relationShipCardId;
     if (related != 0) {
         const std::vector<CardSelectCondtion> list = CardSelectLogic::createPrinceNameConditionList(
@@ -204,13 +167,6 @@ void MemopiSortPopupFilterCellNode::selectBtn(const std::string& name) {
     const bool selected = button->isSelected();
     setLook(button, getTargetTextureName(button));
     button->setSelected(!selected);
-}
-
-void MemopiSortPopupFilterCellNode::searchButtonSelectEnable(const std::string& name, bool on) {
-    auto* button = getObjectAs<engine::ControlButton>(name);
-    if (!button) return;
-    setLook(button, on ? "images/ui/btn_00091.png" : "images/ui/btn_00090.png");
-    button->setSelected(on);
 }
 
 void MemopiSortPopupFilterCellNode::selectRarityBtn(MemoryPieceRarityType value, const std::string& name) {
@@ -272,52 +228,12 @@ void MemopiSortPopupFilterCellNode::onClickedAnySkillButton(engine::Ref* sender,
         selectHasSubTypeSkill(skillDamageCutAttrs, d->second, name);
 }
 
-void MemopiSortPopupFilterCellNode::setSwallowsButton(const std::string& name) {
-    auto* button = getObjectAs<engine::ControlButton>(name);
-    if (!button) return;
-    getEventDispatcher()->removeEventListenersForTarget(button, false);
-    button->setTouchEnabled(true);
-    if (auto* listener = button->getTouchListener()) listener->setSwallowTouches(false);
-}
-
 void MemopiSortPopupFilterCellNode::setupButtonTouch() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    auto all = [this](const auto& map) {
-        for (const auto& entry : map)
-            setSwallowsButton(entry.first);
-    };
-    all(rarityButtons);
-    all(categoryButtons);
-    all(skillFilterTypeButtons);
-    all(statusAttrButtons);
-    all(changeGuardReduceButtons);
-    all(probGuardReduceButtons);
-    all(damageCutAttrButtons);
+    listenForDrags();
+    letThrough(rarityButtons, categoryButtons, skillFilterTypeButtons, statusAttrButtons,
+               changeGuardReduceButtons, probGuardReduceButtons, damageCutAttrButtons);
     for (const char* name : kSearchButtons)
         setSwallowsButton(name);
-}
-
-bool MemopiSortPopupFilterCellNode::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    isTouchMoved = false;
-    touchBeganPosition = touch ? touch->getLocation() : engine::Vec2();
-    return true;
-}
-
-void MemopiSortPopupFilterCellNode::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (!touch) return;
-    const engine::Vec2 at = touch->getLocation();
-    if (std::fabs(at.x - touchBeganPosition.x) > kDragThreshold ||
-        std::fabs(at.y - touchBeganPosition.y) > kDragThreshold)
-        isTouchMoved = true;
-}
-
-void MemopiSortPopupFilterCellNode::onTouchCancelled(engine::Touch*, engine::Event*) {
-    isTouchMoved = false;
 }
 
 void MemopiSortPopupFilterCellNode::editBoxEditingDidBegin(engine::EditBox* box) {
@@ -357,16 +273,8 @@ void MemopiSortPopupFilterCellNode::resetSkillDamageCutAttr() {
     resetGroup(this, skillDamageCutAttrs, damageCutAttrButtons);
 }
 
-void MemopiSortPopupFilterCellNode::resetEventId() {
-    selectEventId = 0;
-    searchButtonSelectEnable("_btnEventSkill", false);
-    setText("_txtEventName", lang("02747"));
-}
-
 void MemopiSortPopupFilterCellNode::resetRelationShipCardId() {
-    relationShipCardId = 0;
-    searchButtonSelectEnable("_btnPrinceName", false);
-    setText("_txtPrinceName", lang("02748"));
+    resetPrince(relationShipCardId);
 }
 
 void MemopiSortPopupFilterCellNode::allReset() {
@@ -398,44 +306,8 @@ void MemopiSortPopupFilterCellNode::setCategoryButtonDisable() {
     setTextColor("_btnMemopiMaterialText", PartsBaseObj::_color3BGray);
 }
 
-void MemopiSortPopupFilterCellNode::addChoicePopup(engine::Node* popup) {
-    engine::Node* holder = this;
-    for (int i = 0; i < 5 && holder->getParent(); ++i)
-        holder = holder->getParent();
-    holder->addChild(popup, kPopupZOrder);
-    getEventDispatcher()->pauseEventListenersForTarget(this, false);
-}
-
-void MemopiSortPopupFilterCellNode::resumeOwnListeners() {
-    getEventDispatcher()->resumeEventListenersForTarget(this, false);
-}
-
 void MemopiSortPopupFilterCellNode::pressedEventSkill() {
-    EventSkillSearchPopup* popup = EventSkillSearchPopup::createFromFile();
-    if (!popup) return;
-    EventSkillSearchPopup::Events events;
-    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents())
-        events.emplace_back(static_cast<long>(id), name);
-    popup->setDispData(events, static_cast<long>(selectEventId));
-    engine::RefPtr<MemopiSortPopupFilterCellNode> self(this);
-    popup->setCallbackOnClick([self, events](long id, bool chosen) {
-        self->searchButtonSelectEnable("_btnEventSkill", chosen);
-        self->selectEventId = chosen ? id : 0;
-        std::string name;
-        for (const auto& event : events)
-            if (event.first == id) {
-                name = event.second;
-                break;
-            }
-        if (!name.empty()) name = shortEventName(name);
-        self->setText("_txtEventName", chosen ? name : lang("02747"));
-        self->resumeOwnListeners();
-    });
-    popup->setAnimCallback([self](const char* sequence) {
-        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
-    });
-    popup->setName(EventSkillSearchPopup::kNodeName);
-    addChoicePopup(popup);
+    chooseEvent();
 }
 
 void MemopiSortPopupFilterCellNode::pressedPrinceSelectButton() {
@@ -451,26 +323,5 @@ void MemopiSortPopupFilterCellNode::pressedPrinceSelectButton() {
         if (groups.count(it->second.relationshipCardGroupId)) cards.insert(it->second.mainCardId);
     const std::vector<CardSelectCondtion> list = CardSelectLogic::createPrinceNameConditionList(
         false, [cards](const MCard& card) { return cards.count(card.cardId) > 0; }, true);
-    PrinceNameSearchPopup* popup = PrinceNameSearchPopup::createFromFile();
-    if (!popup) return;
-    popup->setDispData(lang("02749"), list, getText("_txtPrinceName"));
-    popup->setTextbox();
-    engine::RefPtr<MemopiSortPopupFilterCellNode> self(this);
-    popup->setCallbackOnClick([self, list](std::int64_t index, bool chosen) {
-        self->searchButtonSelectEnable("_btnPrinceName", chosen);
-        if (chosen && index >= 0 && static_cast<std::size_t>(index) < list.size()) {
-            self->relationShipCardId = list[static_cast<std::size_t>(index)].cardId;
-            self->setText("_txtPrinceName", list[static_cast<std::size_t>(index)].label);
-        } else {
-            self->relationShipCardId = 0;
-            self->setText("_txtPrinceName", lang("02748"));
-        }
-        self->resumeOwnListeners();
-    });
-    // However the popup goes, the drag listener comes back.
-    popup->setAnimCallback([self](const char* sequence) {
-        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
-    });
-    popup->setName(PrinceNameSearchPopup::kNodeName);
-    addChoicePopup(popup);
+    choosePrince(list, &relationShipCardId);
 }

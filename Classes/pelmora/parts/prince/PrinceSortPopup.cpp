@@ -6,30 +6,16 @@
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutAnimationManager.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 
 std::unordered_map<std::string, float> PrinceSortPopup::s_filterScrollOffsetYMap;
 
 namespace {
-void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
-void setLook(PartsBaseObj* obj, const char* member, const char* image) {
-    auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(member));
-    if (!button) return;
-    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED})
-        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
-            button->setBackgroundSpriteForState(sprite, state);
-}
-
 // Same size, and every value of the first occurs in the second: order does not count.
 template <class A> bool sameChoice(const std::vector<A>& chosen, const std::vector<int>& saved) {
     return chosen.size() == saved.size();
@@ -77,11 +63,6 @@ PrinceSortPopup* PrinceSortPopup::createFromFile(ConfigSortPrince* state, long w
 
 PrinceSortPopup::~PrinceSortPopup() {
     storeScrollViewOffsetY(getScrollViewOffsetY());
-    if (_scrollView && _scrollView->getDelegate() == this) _scrollView->setDelegate(nullptr);
-}
-
-void PrinceSortPopup::onEnter() {
-    PelmoraBaseNode::onEnter();
 }
 
 bool PrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -139,17 +120,11 @@ engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engi
         {"onClickedAttrButton", cccontrol_selector(Self::onClickedKey<9>)},
         {"onClickedKanaNameButton", cccontrol_selector(Self::onClickedKey<10>)},
         {"onClickedSkillCountButton", cccontrol_selector(Self::onClickedKey<11>)},
-        {"onClickedAscButton", cccontrol_selector(Self::onClickedAscButton)},
-        {"onClickedDescButton", cccontrol_selector(Self::onClickedDescButton)},
-        {"onClickedFilterTabButton", cccontrol_selector(Self::onClickedFilterTabButton)},
-        {"onClickedSortTabButton", cccontrol_selector(Self::onClickedSortTabButton)},
-        {"onClickedHighPriorityMemberButton", cccontrol_selector(Self::onClickedHighPriorityMemberButton)},
-        {"onClickedGrowLimitButton", cccontrol_selector(Self::onClickedGrowLimitButton)},
         {"onClickedOkButton", cccontrol_selector(Self::onClickedOkButton)},
         {"onClickedCancelButton", cccontrol_selector(Self::onClickedCancelButton)},
     };
     auto it = handlers.find(name);
-    return it == handlers.end() ? nullptr : it->second;
+    return it == handlers.end() ? sharedHandler(name) : it->second;
 }
 
 void PrinceSortPopup::initPopup(ConfigSortPrince* state, long warehouseId) {
@@ -157,61 +132,21 @@ void PrinceSortPopup::initPopup(ConfigSortPrince* state, long warehouseId) {
     _offsetKey = createKeyStringAuto(warehouseId);
     if (!state) return;
     _sortState = state;
-    engine::Size design(320, 568);
-    if (auto* view = engine::Director::getInstance()->getOpenGLView())
-        design = view->getDesignResolutionSize();
-    setPosition(design.width / 2, design.height / 2);
-    if (_background) _background->setPosition(-design.width / 2, -design.height / 2);
-
-    float loadedOffset = 0;
+    centreOnScreen(_background.get());
     if (_scrollView) {
-        adoptFilterNode();
-        _scrollView->setDelegate(this);
-        _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-        _scrollView->setBounceable(true);
-        loadedOffset = _scrollView->getContentOffset().y;
+        const float loadedOffset = setUpFilterSheet();
         setScrollViewOffsetY(restoreScrollViewOffsetY());
-        if (loadedOffset < 0) {
-            // The content is taller than the view.
-            _scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (_scrollBar) {
-                _scrollBar->init(_scrollView.get(), 0);
-                _scrollBar->setPosition(_scrollBar->getPositionX() - 5, 0);
-                if (engine::Node* area = getObject("_filterArea"))
-                    area->addChild(_scrollBar);
-                else
-                    _scrollBar = nullptr;
-            }
-        }
+        if (loadedOffset < 0) addScrollBar();
     }
     setupExclusiveButton(state->getSortType());
-    setupOrderButton(state->isSelectAsc());
-    _filterTabShown = state->isSelectFilterTab();
-    setupTabButton(_filterTabShown);
-    _highPriorityMembers = state->isSelectHighPriorityMembar();
-    setNodeVisible("_selectHighPriorityMemberSprite", _highPriorityMembers);
-    _growLimit = state->isSelectGrowLimit();
-    setNodeVisible("_selectGrowLimitSprite", _growLimit);
+    showSavedFlags(*state);
     _filterNode =
         _scrollView ? dynamic_cast<PrinceSortPopupFilterCellNode*>(_scrollView->getContainer()) : nullptr;
     if (_filterNode) _filterNode->initCellNodeData(state, _scrollView.get(), warehouseId);
 }
 
-void PrinceSortPopup::adoptFilterNode() {
-    // The layout puts the filter node inside the sheet's container: it becomes the container,
-    // shown from its top.
-    engine::Node* container = _scrollView->getContainer();
-    if (!container || dynamic_cast<PrinceSortPopupFilterCellNode*>(container)) return;
-    for (engine::Node* child : container->getChildren()) {
-        auto* node = dynamic_cast<PrinceSortPopupFilterCellNode*>(child);
-        if (!node) continue;
-        engine::RefPtr<engine::Node> keep(node);
-        node->removeFromParentAndCleanup(false);
-        node->setPosition(engine::Vec2::ZERO);
-        _scrollView->setContainer(node);
-        _scrollView->setContentOffset(_scrollView->minContainerOffset(), false);
-        return;
-    }
+bool PrinceSortPopup::isFilterNode(engine::Node* node) const {
+    return dynamic_cast<PrinceSortPopupFilterCellNode*>(node) != nullptr;
 }
 
 void PrinceSortPopup::setCallback(engine::CallFunc* opened, engine::CallFunc* closed) {
@@ -231,11 +166,6 @@ void PrinceSortPopup::completeClose() {
     runAction(action.get());
 }
 
-void PrinceSortPopup::runTimeline(const char* name) {
-    if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
-        manager->runAnimationsForSequenceNamed(name);
-}
-
 void PrinceSortPopup::selectExclusiveBtn(SortType type) {
     for (const SortKey& key : sortKeyTable())
         setNodeVisible(key.marker, key.type == type);
@@ -244,59 +174,16 @@ void PrinceSortPopup::selectExclusiveBtn(SortType type) {
         if (key.type == type) setupOrderButton(key.ascending);
 }
 
-void PrinceSortPopup::selectAscButton(bool ascending) {
-    _ascending = ascending;
-    setNodeVisible("_ascOnSprite", ascending);
-    setNodeVisible("_descOnSprite", !ascending);
-}
-
-void PrinceSortPopup::selectFilterTabButton() {
-    _filterTabShown = true;
-    if (_scrollView) {
-        _scrollView->setTouchEnabled(true);
-        _scrollView->setVisible(true);
-    }
-    setLook(this, "_filterTabButton", "images/ui/btn_seg01_on.png");
-    setLook(this, "_sortTabButton", "images/ui/btn_seg03_off.png");
-    setNodeVisible("_filterArea", true);
-    setNodeVisible("_sortRootNode", false);
-    runTimeline("filter");
-    switchTabButtonActive();
-}
-
-void PrinceSortPopup::selectSortTabButton() {
-    _filterTabShown = false;
-    if (_scrollView) {
-        _scrollView->setTouchEnabled(false);
-        _scrollView->setVisible(false);
-    }
-    setLook(this, "_filterTabButton", "images/ui/btn_seg01_off.png");
-    setLook(this, "_sortTabButton", "images/ui/btn_seg03_on.png");
-    setNodeVisible("_filterArea", false);
-    setNodeVisible("_sortRootNode", true);
-    runTimeline("sort");
-    switchTabButtonActive();
-}
-
-void PrinceSortPopup::setupTabButton(bool filterTab) {
-    if (filterTab)
-        selectFilterTabButton();
-    else
-        selectSortTabButton();
-}
-
-void PrinceSortPopup::switchTabButtonActive() {
-    setBtnEnable("_filterTabButton", !_filterTabShown);
-    setBtnEnable("_sortTabButton", _filterTabShown);
-}
-
 void PrinceSortPopup::allReset() {
-    if (_filterTabShown) {
-        if (_filterNode) _filterNode->allReset();
-        return;
-    }
+    resetShownTab(_sortState);
+}
+
+void PrinceSortPopup::resetFilter() {
+    if (_filterNode) _filterNode->allReset();
+}
+
+void PrinceSortPopup::showDefaultKey() {
     setupExclusiveButton(_sortState ? _sortState->getDefaultSortType() : SortType::Level);
-    setupOrderButton(_sortState ? _sortState->getDefaultIsSelectAsc() : false);
 }
 
 bool PrinceSortPopup::isDirty() const {
@@ -378,18 +265,6 @@ std::string PrinceSortPopup::createKeyStringAuto(long id) {
     return createKeyString(static_cast<PelmoraSceneType>(type), id);
 }
 
-float PrinceSortPopup::getScrollViewOffsetY() const {
-    return _scrollView ? _scrollView->getContentOffset().y : -1.f;
-}
-
-void PrinceSortPopup::setScrollViewOffsetY(float y) {
-    if (!_scrollView) return;
-    if (y == -1.f)
-        _scrollView->setContentOffset(_scrollView->minContainerOffset(), false);
-    else
-        _scrollView->setContentOffset(engine::Vec2(0, y), false);
-}
-
 void PrinceSortPopup::storeScrollViewOffsetY(float y) {
     s_filterScrollOffsetYMap[_offsetKey] = y;
 }
@@ -404,39 +279,9 @@ void PrinceSortPopup::resetScrollViewOffsetY(PelmoraSceneType sceneType, long id
     if (it != s_filterScrollOffsetYMap.end()) it->second = -1.f;
 }
 
-void PrinceSortPopup::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-}
-
 void PrinceSortPopup::pressKey(SortType type) {
     play("11001");
     selectExclusiveBtn(type);
-}
-void PrinceSortPopup::onClickedAscButton(engine::Ref*, unsigned int) {
-    play("11001");
-    selectAscButton(true);
-}
-void PrinceSortPopup::onClickedDescButton(engine::Ref*, unsigned int) {
-    play("11001");
-    selectAscButton(false);
-}
-void PrinceSortPopup::onClickedFilterTabButton(engine::Ref*, unsigned int) {
-    play("11001");
-    selectFilterTabButton();
-}
-void PrinceSortPopup::onClickedSortTabButton(engine::Ref*, unsigned int) {
-    play("11001");
-    selectSortTabButton();
-}
-void PrinceSortPopup::onClickedHighPriorityMemberButton(engine::Ref*, unsigned int) {
-    play("11001");
-    _highPriorityMembers = !_highPriorityMembers;
-    setNodeVisible("_selectHighPriorityMemberSprite", _highPriorityMembers);
-}
-void PrinceSortPopup::onClickedGrowLimitButton(engine::Ref*, unsigned int) {
-    play("11001");
-    _growLimit = !_growLimit;
-    setNodeVisible("_selectGrowLimitSprite", _growLimit);
 }
 void PrinceSortPopup::onClickedOkButton(engine::Ref*, unsigned int) {
     play("11001");

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SortPopupBase.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -20,10 +21,8 @@ class CallFunc;
 class ControlButton;
 } // namespace engine
 class PrinceSortPopupFilterCellNode;
-class SpriteBuilderScrollBar;
 
-// The popup base comes first so that the Ref of the control handlers sits at the start.
-class PrinceSortPopup : public PelmoraPopupBase, public PartsBaseObj, public engine::ScrollViewDelegate {
+class PrinceSortPopup : public SortPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSortPopup3";
     using SortType = ConfigSortPrince::SortType;
@@ -47,13 +46,9 @@ public:
     ~PrinceSortPopup() override;
     const char* getTypeName() const override { return "PrinceSortPopup"; }
 
-    void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
-
     void initPopup(ConfigSortPrince* state, long warehouseId);
     void setYesCallback(Callback f) { _yesCallback = std::move(f); }
     void setNoCallback(Callback f) { _noCallback = std::move(f); }
@@ -74,10 +69,6 @@ public:
     std::string getSelectCountryName() const;
     std::string getInputBattleSkillText() const;
     std::string getInputLeaderSkillText() const;
-    bool isSelectAsc() const { return _ascending; }
-    bool isSelectHighPriorityMembar() const { return _highPriorityMembers; }
-    bool isSelectGrowLimit() const { return _growLimit; }
-    bool isSelectFilterTab() const { return _filterTabShown; }
     long getWarehouseId() const { return static_cast<long>(_warehouseId); }
 
     void allReset();
@@ -85,50 +76,31 @@ public:
     void setCategoryBtnState(bool) {}
     void selectExclusiveBtn(SortType type);
     void setupExclusiveButton(const SortType& type) { selectExclusiveBtn(type); }
-    void selectAscButton(bool ascending);
-    void setupOrderButton(bool ascending) { selectAscButton(ascending); }
-    void selectFilterTabButton();
-    void selectSortTabButton();
-    void setupTabButton(bool filterTab);
-    void switchTabButtonActive();
     void pressedOk();
     void onClickedCancel();
 
     static std::string createKeyString(PelmoraSceneType sceneType, long id);
     static std::string createKeyStringAuto(long id);
-    float getScrollViewOffsetY() const;
-    void setScrollViewOffsetY(float y);
     void storeScrollViewOffsetY(float y);
     float restoreScrollViewOffsetY() const;
     static void resetScrollViewOffsetY(PelmoraSceneType sceneType, long id);
 
     PrinceSortPopupFilterCellNode* getFilterNode() const { return _filterNode; }
-    engine::ScrollView* getScrollView() const { return _scrollView.get(); }
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
     // Control handlers.
     template <int Type> void onClickedKey(engine::Ref*, unsigned int) {
         pressKey(static_cast<SortType>(Type));
     }
-    void onClickedAscButton(engine::Ref*, unsigned int);
-    void onClickedDescButton(engine::Ref*, unsigned int);
-    void onClickedFilterTabButton(engine::Ref*, unsigned int);
-    void onClickedSortTabButton(engine::Ref*, unsigned int);
-    void onClickedHighPriorityMemberButton(engine::Ref*, unsigned int);
-    void onClickedGrowLimitButton(engine::Ref*, unsigned int);
     void onClickedOkButton(engine::Ref*, unsigned int);
     void onClickedCancelButton(engine::Ref*, unsigned int);
 
 private:
-    void runTimeline(const char* name);
-    void adoptFilterNode();
+    bool isFilterNode(engine::Node* node) const override;
+    void resetFilter() override;
+    void showDefaultKey() override;
     void pressKey(SortType type);
 
     SortType _sortType = SortType::Level;
-    bool _ascending = true;
-    bool _filterTabShown = true;
-    bool _highPriorityMembers = false;
-    bool _growLimit = false;
     engine::RefPtr<engine::Node> _background;
     Callback _yesCallback;
     Callback _noCallback; // kept for the caller; the popup never runs it
@@ -139,8 +111,6 @@ private:
     std::vector<engine::RefPtr<engine::Node>> _labels;
     ConfigSortPrince* _sortState = nullptr; // not owned
     std::int64_t _warehouseId = 0;
-    engine::RefPtr<engine::ScrollView> _scrollView;
-    SpriteBuilderScrollBar* _scrollBar = nullptr;         // owned by "_filterArea"
     PrinceSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
     std::string _offsetKey;
 };

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 
-#include <cmath>
+#include <algorithm>
 #include <set>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -28,25 +28,6 @@ using CardTypeN = ConfigSortPrince::CardTypeN;
 using LeaderSkill = ConfigSortPrince::LeaderSkillFilterType;
 
 const char* const kSearchButtons[] = {"_btnPrinceName", "_btnEventSkill", "_btnCountryName"};
-
-void playPress() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
-}
-
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-void setLook(engine::ControlButton* button, const char* image) {
-    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED})
-        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
-            button->setBackgroundSpriteForState(sprite, state);
-}
-
-// The name whole up to `whole` characters, else its first `kept` characters and an ellipsis.
-std::string shortened(const std::string& name, int whole, int kept) {
-    return StrUtil::utf8StringLength(name) > whole ? StrUtil::toShortNameString(name, kept) : name;
-}
 
 template <class E> std::map<E, std::string> table(std::initializer_list<std::pair<int, const char*>> rows) {
     std::map<E, std::string> out;
@@ -116,21 +97,8 @@ PrinceSortPopupFilterCellNode* PrinceSortPopupFilterCellNode::create() {
     return engine::createAutoreleased<PrinceSortPopupFilterCellNode>();
 }
 
-PrinceSortPopupFilterCellNode::~PrinceSortPopupFilterCellNode() {
-    for (const char* name : {"_inputFieldBattle", "_inputFieldLeader"})
-        if (auto* box = getObjectAs<engine::EditBox>(name)) box->setDelegate(nullptr);
-}
-
-void PrinceSortPopupFilterCellNode::onEnter() {
-    PelmoraBaseNode::onEnter();
-    for (const char* name : {"_inputFieldBattle", "_inputFieldLeader"})
-        if (auto* box = getObjectAs<engine::EditBox>(name)) box->setDelegate(this);
-}
-
-bool PrinceSortPopupFilterCellNode::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                              engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
+PrinceSortPopupFilterCellNode::PrinceSortPopupFilterCellNode()
+    : SortFilterCellNode({"_inputFieldBattle", "_inputFieldLeader"}, {"02753", "02752", "02752"}) {}
 
 engine::SEL_CCControlHandler PrinceSortPopupFilterCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
@@ -259,58 +227,12 @@ void PrinceSortPopupFilterCellNode::selectButton(const std::string& name) {
     button->setSelected(!selected);
 }
 
-void PrinceSortPopupFilterCellNode::searchButtonSelectEnable(const std::string& name, bool on) {
-    auto* button = getObjectAs<engine::ControlButton>(name);
-    if (!button) return;
-    setLook(button, on ? "images/ui/btn_00091.png" : "images/ui/btn_00090.png");
-    button->setSelected(on);
-}
-
-void PrinceSortPopupFilterCellNode::setSwallowsButton(const std::string& name) {
-    auto* button = getObjectAs<engine::ControlButton>(name);
-    if (!button) return;
-    getEventDispatcher()->removeEventListenersForTarget(button, false);
-    button->setTouchEnabled(true);
-    if (auto* listener = button->getTouchListener()) listener->setSwallowTouches(false);
-}
-
 void PrinceSortPopupFilterCellNode::setupButtonTouch() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    auto swallowAll = [this](const auto& map) {
-        for (const auto& entry : map)
-            setSwallowsButton(entry.second);
-    };
-    swallowAll(s_rarityButtonNameMap);
-    swallowAll(s_attrButtonNameMap);
-    swallowAll(s_cardTypeNButtonNameMap);
-    swallowAll(s_battleSkillButtonNameMap);
-    swallowAll(s_evolutionButtonNameMap);
-    swallowAll(s_leaderSkillButtonNameMap);
+    listenForDrags();
+    letThrough(s_rarityButtonNameMap, s_attrButtonNameMap, s_cardTypeNButtonNameMap,
+               s_battleSkillButtonNameMap, s_evolutionButtonNameMap, s_leaderSkillButtonNameMap);
     for (const char* name : kSearchButtons)
         setSwallowsButton(name);
-}
-
-bool PrinceSortPopupFilterCellNode::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    isTouchMoved = false;
-    touchBeganPosition = touch ? touch->getLocation() : engine::Vec2();
-    return true;
-}
-
-void PrinceSortPopupFilterCellNode::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (!touch) return;
-    const engine::Vec2 at = touch->getLocation();
-    if (std::fabs(at.x - touchBeganPosition.x) > kDragThreshold ||
-        std::fabs(at.y - touchBeganPosition.y) > kDragThreshold)
-        isTouchMoved = true;
-}
-
-void PrinceSortPopupFilterCellNode::onTouchCancelled(engine::Touch*, engine::Event*) {
-    isTouchMoved = false;
 }
 
 void PrinceSortPopupFilterCellNode::initCellNodeData(ConfigSortPrince* state, engine::ScrollView* view,
@@ -341,14 +263,7 @@ void PrinceSortPopupFilterCellNode::initCellNodeData(ConfigSortPrince* state, en
         searchButtonSelectEnable("_btnPrinceName", true);
         setText("_txtPrinceName", MCardDao::selectById(baseCard).name);
     }
-    const std::int64_t eventId = sortState->getSelectEventId();
-    for (const auto& [id, name] : getCurrentEvents()) {
-        if (id != eventId) continue;
-        selectEventId = eventId;
-        searchButtonSelectEnable("_btnEventSkill", true);
-        setText("_txtEventName", shortened(MPlanEventDao::selectById(eventId).planEventName, 10, 9));
-        break;
-    }
+    restoreEventId(sortState->getSelectEventId());
     const std::string country = sortState->getSelectCountryName();
     if (!country.empty()) {
         selectCountryName = country;
@@ -363,21 +278,6 @@ void PrinceSortPopupFilterCellNode::initCellNodeData(ConfigSortPrince* state, en
         inputLeaderSkillText = sortState->getInputLeaderSkillText();
         setInputLeaderSkillText(inputLeaderSkillText);
     }
-}
-
-std::vector<std::pair<std::int64_t, std::string>> PrinceSortPopupFilterCellNode::getCurrentEvents() {
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    std::vector<std::pair<std::int64_t, std::string>> out;
-    auto [begin, end] = MPlanEventDao::selectAll();
-    for (auto it = begin; it != end; ++it) {
-        const MPlanEvent& event = it->second;
-        const int type = event.planEventType;
-        if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
-        if (DateUtil::timeValueOf(event.planEventShowStartDate) <= now &&
-            now <= DateUtil::timeValueOf(event.planEventEndDate))
-            out.emplace_back(event.planEventId, event.planEventName);
-    }
-    return out;
 }
 
 std::vector<TUserCard> PrinceSortPopupFilterCellNode::cardsInScope() const {
@@ -464,15 +364,7 @@ void PrinceSortPopupFilterCellNode::resetLeaderSkill() {
 }
 
 void PrinceSortPopupFilterCellNode::resetPrinceName() {
-    princeNameMainCardId = 0;
-    searchButtonSelectEnable("_btnPrinceName", false);
-    setText("_txtPrinceName", lang("02752"));
-}
-
-void PrinceSortPopupFilterCellNode::resetEventId() {
-    selectEventId = 0;
-    searchButtonSelectEnable("_btnEventSkill", false);
-    setText("_txtEventName", lang("02753"));
+    resetPrince(princeNameMainCardId);
 }
 
 void PrinceSortPopupFilterCellNode::resetCountryName() {
@@ -501,75 +393,16 @@ void PrinceSortPopupFilterCellNode::allReset() {
     resetInputSkillText();
 }
 
-void PrinceSortPopupFilterCellNode::addChoicePopup(engine::Node* popup) {
-    engine::Node* holder = this;
-    for (int i = 0; i < 5 && holder->getParent(); ++i)
-        holder = holder->getParent();
-    holder->addChild(popup, kPopupZOrder);
-    getEventDispatcher()->pauseEventListenersForTarget(this, false);
-}
-
-void PrinceSortPopupFilterCellNode::resumeOwnListeners() {
-    getEventDispatcher()->resumeEventListenersForTarget(this, false);
-}
-
 void PrinceSortPopupFilterCellNode::pressedPrinceName(engine::Ref*, unsigned int) {
     if (isTouchMoved) return;
     playPress();
-    PrinceNameSearchPopup* popup = PrinceNameSearchPopup::createFromFile();
-    if (!popup) return;
-    const std::vector<CardSelectCondtion> conditions = getUniquePrinceCondList();
-    popup->setDispData(lang("02752"), conditions, getText("_txtPrinceName"));
-    popup->setTextbox();
-    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
-    popup->setCallbackOnClick([self, conditions](std::int64_t index, bool chosen) {
-        self->searchButtonSelectEnable("_btnPrinceName", chosen);
-        if (chosen && index >= 0 && static_cast<std::size_t>(index) < conditions.size()) {
-            const CardSelectCondtion& c = conditions[static_cast<std::size_t>(index)];
-            self->princeNameMainCardId = c.cardId;
-            self->setText("_txtPrinceName", c.label);
-        } else {
-            self->princeNameMainCardId = 0;
-            self->setText("_txtPrinceName", lang("02752"));
-        }
-        self->resumeOwnListeners();
-    });
-    // However the popup goes (OK or the back key), the drag listener comes back.
-    popup->setAnimCallback([self](const char* sequence) {
-        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
-    });
-    popup->setName(PrinceNameSearchPopup::kNodeName);
-    addChoicePopup(popup);
+    choosePrince(getUniquePrinceCondList(), &princeNameMainCardId);
 }
 
 void PrinceSortPopupFilterCellNode::pressedEventSkill(engine::Ref*, unsigned int) {
     if (isTouchMoved) return;
     playPress();
-    EventSkillSearchPopup* popup = EventSkillSearchPopup::createFromFile();
-    if (!popup) return;
-    EventSkillSearchPopup::Events events;
-    for (const auto& [id, name] : getCurrentEvents())
-        events.emplace_back(static_cast<long>(id), name);
-    popup->setDispData(events, static_cast<long>(selectEventId));
-    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
-    popup->setCallbackOnClick([self, events](long id, bool chosen) {
-        self->searchButtonSelectEnable("_btnEventSkill", chosen);
-        self->selectEventId = chosen ? id : 0;
-        std::string name;
-        for (const auto& event : events)
-            if (event.first == id) {
-                name = event.second;
-                break;
-            }
-        if (!name.empty()) name = shortened(name, 10, 9);
-        self->setText("_txtEventName", chosen ? name : lang("02753"));
-        self->resumeOwnListeners();
-    });
-    popup->setAnimCallback([self](const char* sequence) {
-        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
-    });
-    popup->setName(EventSkillSearchPopup::kNodeName);
-    addChoicePopup(popup);
+    chooseEvent();
 }
 
 void PrinceSortPopupFilterCellNode::pressedCountryName(engine::Ref*, unsigned int) {
@@ -588,9 +421,5 @@ void PrinceSortPopupFilterCellNode::pressedCountryName(engine::Ref*, unsigned in
         self->setText("_txtCountryName", chosen ? shortened(name, 6, 5) : lang("02754"));
         self->resumeOwnListeners();
     });
-    popup->setAnimCallback([self](const char* sequence) {
-        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
-    });
-    popup->setName(PrinceCountrySearchPopup::kNodeName);
-    addChoicePopup(popup);
+    showChoicePopup(popup, PrinceCountrySearchPopup::kNodeName);
 }

@@ -9,28 +9,14 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
-#include "Classes/pelmora/core/PelmoraBaseNode.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/zelklib/layer/CCBInterfaceHandler.h"
-#include "engine/ui/EditBox.h"
+#include "Classes/pelmora/parts/common/SortFilterCellNode.h"
 
-namespace engine {
-class ControlButton;
-class ScrollView;
-class Touch;
-} // namespace engine
 class TUserCard;
 
-class PrinceSortPopupFilterCellNode : public PelmoraBaseNode,
-                                      public CCBInterfaceHandler,
-                                      public PartsBaseObj,
-                                      public engine::EditBoxDelegate {
+class PrinceSortPopupFilterCellNode : public SortFilterCellNode {
 public:
-    // A touch that moved more than this in x or in y is a drag, not a press.
-    static constexpr float kDragThreshold = 6.f;
-    static constexpr int kPopupZOrder = 2147483647;
     // The leader skill kind of a name no button has.
     static constexpr int kNoLeaderSkillButton = 18;
 
@@ -42,21 +28,12 @@ public:
     static const std::map<ConfigSortPrince::LeaderSkillFilterType, std::string> s_leaderSkillButtonNameMap;
 
     static PrinceSortPopupFilterCellNode* create();
-    ~PrinceSortPopupFilterCellNode() override;
+    PrinceSortPopupFilterCellNode();
     const char* getTypeName() const override { return "PrinceSortPopupFilterCellNode"; }
 
-    void onEnter() override;
-    void onExitTransitionDidStart() override { engine::Node::onExitTransitionDidStart(); }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void completedAnimationSequenceNamed(const char* name) override {
-        PelmoraBaseNode::completedAnimationSequenceNamed(name);
-    }
     void editBoxEditingDidBegin(engine::EditBox* box) override;
-    void editBoxEditingDidEnd(engine::EditBox*) override {}
-    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
-    void editBoxReturn(engine::EditBox*) override {}
 
     void initCellNodeData(ConfigSortPrince* state, engine::ScrollView* scrollView, long warehouseId);
 
@@ -75,7 +52,6 @@ public:
         return selectLeaderSkillFilterTypeList;
     }
     long getPrinceNameMainCardId() const { return static_cast<long>(princeNameMainCardId); }
-    long getSelectEventId() const { return static_cast<long>(selectEventId); }
     const std::string& getSelectCountryName() const { return selectCountryName; }
     const std::string& getInputBattleSkillText();
     const std::string& getInputLeaderSkillText();
@@ -90,13 +66,10 @@ public:
     void resetEvo();
     void resetLeaderSkill();
     void resetPrinceName();
-    void resetEventId();
     void resetCountryName();
     void resetInputSkillText();
 
     void setupButtonTouch();
-    void setSwallowsButton(const std::string& name);
-    void searchButtonSelectEnable(const std::string& name, bool on);
     void selectButton(const std::string& name);
     static const char* getTargetTextureName(engine::ControlButton* button);
     static bool isAttrButton(const std::string& name);
@@ -107,13 +80,6 @@ public:
     template <class E> void pressedToggleButton(std::vector<E>& list, E value, const std::string& name);
     bool checkBaseCardIdAvailability(std::int64_t baseCardId) const;
     std::vector<CardSelectCondtion> getUniquePrinceCondList() const;
-    // The plan events the event filter offers now, by id.
-    static std::vector<std::pair<std::int64_t, std::string>> getCurrentEvents();
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
-    bool getIsTouchMoved() const { return isTouchMoved; }
 
     // Handlers of the toggle and search buttons.
     void pressedRare(int rarity);
@@ -152,9 +118,6 @@ public:
 
 private:
     std::vector<TUserCard> cardsInScope() const;
-    // Puts a choice popup above the sort popup and rests the drag listener until it goes.
-    void addChoicePopup(engine::Node* popup);
-    void resumeOwnListeners();
 
     std::vector<CardRarity> selectCardRarityList;
     std::vector<CardAttr> selectCardAttrList;
@@ -163,13 +126,9 @@ private:
     std::vector<CharacterType> selectPrinceEvolutionTypeList;
     std::vector<ConfigSortPrince::LeaderSkillFilterType> selectLeaderSkillFilterTypeList;
     std::int64_t princeNameMainCardId = 0;
-    std::int64_t selectEventId = 0;
     std::string selectCountryName;
     std::string inputBattleSkillText;
     std::string inputLeaderSkillText;
     ConfigSortPrince* sortState = nullptr; // not owned
     std::int64_t warehouseId = 0;
-    engine::ScrollView* scrollView = nullptr; // not owned
-    bool isTouchMoved = false;
-    engine::Vec2 touchBeganPosition;
 };

@@ -103,31 +103,14 @@ void ChangeDeviceCheckPopup::onClickedRadioButton(engine::Ref*, unsigned int eve
 
 bool ChangeDeviceCheckPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target == this && name) {
-        const std::string member = name;
-        bool known = true;
-        bool bound = false;
-        if (member == "_accountField")
-            bound = startup::bindMember(_accountField, node);
-        else if (member == "_passField")
-            bound = startup::bindMember(_passField, node);
-        else if (member == "_passwordModePassField")
-            bound = startup::bindMember(_passwordModePassField, node);
-        else if (member == "_okButton")
-            bound = startup::bindMember(_okButton, node);
-        else if (member == "_radioButton")
-            bound = startup::bindMember(_radioButton, node);
-        else if (member == "_noEnableOkButton")
-            bound = startup::bindMember(_noEnableOkButton, node);
-        else if (member == "_checkedImage")
-            bound = startup::bindMember(_checkedImage, node);
-        else
-            known = false;
-        if (known) {
-            if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
-            return true;
-        }
-    }
+    using startuppopup::member;
+    if (target == this && name &&
+        startuppopup::bindMembers(
+            name, node, {kSource, __func__, __LINE__}, member("_accountField", _accountField),
+            member("_passField", _passField), member("_passwordModePassField", _passwordModePassField),
+            member("_okButton", _okButton), member("_radioButton", _radioButton),
+            member("_noEnableOkButton", _noEnableOkButton), member("_checkedImage", _checkedImage)))
+        return true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -80,25 +80,12 @@ void DeleteUserAccountConfirmPopup::execBackKey() {
 
 bool DeleteUserAccountConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                               engine::Node* node) {
-    if (target == this && name) {
-        const std::string member = name;
-        bool known = true;
-        bool bound = false;
-        if (member == "_okButton")
-            bound = startup::bindMember(_okButton, node);
-        else if (member == "_noEnableOkButton")
-            bound = startup::bindMember(_noEnableOkButton, node);
-        else if (member == "_scrollArea")
-            bound = startup::bindMember(_scrollArea, node);
-        else if (member == "_scrollView")
-            bound = startup::bindMember(_scrollView, node);
-        else
-            known = false;
-        if (known) {
-            if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
-            return true;
-        }
-    }
+    using startuppopup::member;
+    if (target == this && name &&
+        startuppopup::bindMembers(name, node, {kSource, __func__, __LINE__}, member("_okButton", _okButton),
+                                  member("_noEnableOkButton", _noEnableOkButton),
+                                  member("_scrollArea", _scrollArea), member("_scrollView", _scrollView)))
+        return true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -50,25 +50,12 @@ void TakeoverInputErrorPopup::completedAnimationSequenceNamed(const char* sequen
 
 bool TakeoverInputErrorPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
-    if (target == this && name) {
-        const std::string member = name;
-        bool known = true;
-        bool bound = false;
-        if (member == "_frameImg")
-            bound = startup::bindMember(_frameImg, node);
-        else if (member == "_cautionLabel")
-            bound = startup::bindMember(_cautionLabel, node);
-        else if (member == "_titleNode")
-            bound = startup::bindMember(_titleNode, node);
-        else if (member == "_backBtnNode")
-            bound = startup::bindMember(_backBtnNode, node);
-        else
-            known = false;
-        if (known) {
-            if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
-            return true;
-        }
-    }
+    using startuppopup::member;
+    if (target == this && name &&
+        startuppopup::bindMembers(name, node, {kSource, __func__, __LINE__}, member("_frameImg", _frameImg),
+                                  member("_cautionLabel", _cautionLabel), member("_titleNode", _titleNode),
+                                  member("_backBtnNode", _backBtnNode)))
+        return true;
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -23,7 +23,6 @@
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
-#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
@@ -43,10 +42,6 @@ ConfigSortPrince MemberReplaceLayer::g_configSortAll = MemberReplaceLayer::g_con
 ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = MemberReplaceLayer::g_configSortDefault;
 
 namespace {
-void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -77,10 +72,7 @@ MemberReplaceLayer* MemberReplaceLayer::create() {
     return engine::createAutoreleased<MemberReplaceLayer>();
 }
 
-MemberReplaceLayer::MemberReplaceLayer() {
-    PrinceWarehouseModule::installOn(this);
-    PrinceSortPopupModule::installOn(this);
-}
+MemberReplaceLayer::MemberReplaceLayer() = default;
 
 MemberReplaceLayer::~MemberReplaceLayer() {
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_WAREHOUSE_MEMBER_REPLACE, 0);
@@ -95,10 +87,6 @@ void MemberReplaceLayer::setSceneParameter(MemberReplaceLayerParameter* paramete
     if (parameter) _sceneParameter = parameter;
 }
 
-bool MemberReplaceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler MemberReplaceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
     if (target != this || !name) return nullptr;
@@ -111,18 +99,6 @@ engine::SEL_CCControlHandler MemberReplaceLayer::onResolveCCBCCControlSelector(e
     if (n == "onClickedTabAButton") return cccontrol_selector(Self::onClickedTabAButton);
     if (n == "onClickedTabBButton") return cccontrol_selector(Self::onClickedTabBButton);
     return nullptr;
-}
-
-void MemberReplaceLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    engine::Node* list = getObject("_princeListArea");
-    engine::Node* header = getObject("_headerArea");
-    if (list && header)
-        list->setContentSize(
-            engine::Size(list->getContentSize().width, header->getPositionY() - list->getPositionY()));
-}
-
-void MemberReplaceLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void MemberReplaceLayer::reloadSort(ConfigSortPrince& state, int warehouseId) {
@@ -143,15 +119,7 @@ void MemberReplaceLayer::openBoxList(int dispType) {
 
 void MemberReplaceLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto leave = [this](PelmoraSceneType type) {
-        _captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, leave);
-    showStatusBar(true, 0.5f, 0.2f, leave, true);
+    showMenus();
     setCaption(SCENE_WAREHOUSE_MEMBER_REPLACE, true, this);
 
     const int houses = houseCount();
@@ -253,22 +221,6 @@ void MemberReplaceLayer::onEnter() {
             if (_currentTab == 0) changeTab(1);
         });
     }
-}
-
-void MemberReplaceLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void MemberReplaceLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void MemberReplaceLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_captionEndAction) return;
-    std::function<void()> action = std::move(_captionEndAction);
-    _captionEndAction = nullptr;
-    action();
 }
 
 PrinceTableView* MemberReplaceLayer::getActivePrinceTableView() const {
@@ -421,19 +373,8 @@ void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem* item) {
                                                    box->selectedCardList.end());
         _sceneParameter->tab = _currentTab;
     }
-    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
+    PrinceSimpleDetailPopup* popup = createDetailPopup(item->getTUserCard());
     if (!popup) return;
-    popup->setName(PrinceSimpleDetailPopup::kNodeName);
-    const long userCardId = static_cast<long>(item->getTUserCard().userCardId);
-    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
-        play("11001");
-        changeToPrinceDetail(userCardId);
-    };
-    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        play("11001");
-        showPrinceSkillPopup(userCardId);
-        shown->removeFromScreen();
-    };
     // The lock may have changed in the popup: the item and the lists show it at once. The
     // item is kept, since the lists may have dropped it by then.
     popup->callbackOnClose =
@@ -447,22 +388,7 @@ void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem* item) {
             if (table) table->setupScrollBar(position);
             shown->hide(0);
         };
-    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
     addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
-}
-
-void MemberReplaceLayer::changeToPrinceDetail(long userCardId) {
-    saveScrollPosition();
-    hideCaption();
-    _captionEndAction = [userCardId] {
-        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
-                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
-    };
-}
-
-void MemberReplaceLayer::showPrinceSkillPopup(long userCardId) {
-    const TUserCard card = TUserCardDao::selectById(userCardId);
-    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void MemberReplaceLayer::onClickedTabAButton(engine::Ref*, unsigned int) {
@@ -669,24 +595,5 @@ void MemberReplaceLayer::onAfterConnection() {
 
 void MemberReplaceLayer::keyBackClicked(engine::Event* event) {
     if (isBusy()) return;
-    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    if (currentPopup) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void MemberReplaceLayer::pressedBack(Caption*) {
-    play("11002");
-    hideCaption();
-    if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
-        ApplicationManager::getInstance()->changeSceneExec(
-            SceneBuildInfo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn()));
-        return;
-    }
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    WarehouseSceneLayer::keyBackClicked(event);
 }

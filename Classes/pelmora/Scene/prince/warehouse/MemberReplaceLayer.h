@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
@@ -16,7 +17,7 @@ class PrinceTableView;
 class PrinceWarehouseSlideView;
 class TUserCard;
 
-class MemberReplaceLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+class MemberReplaceLayer : public WarehouseSceneLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/MenberReplace2";
     static constexpr const char* kCapacityOverPopupName = "capacity-over-popup";
@@ -32,8 +33,6 @@ public:
     const char* getTypeName() const override { return "MemberReplaceLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override;
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -41,11 +40,6 @@ public:
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void setSceneParameter(MemberReplaceLayerParameter* parameter);
     PrinceTableView* getActivePrinceTableView() const;
@@ -55,7 +49,7 @@ public:
     void updateButtonActive();
     void setSortButtonColorByFiltering();
     void changeTab(int tab);
-    void saveScrollPosition();
+    void saveScrollPosition() override;
     void restoreScrollPosition();
     void saveWareHouseScrollPosition(int houseId);
     void restoreWareHouseScrollPosition(int houseId);
@@ -68,8 +62,6 @@ public:
     bool isSelectableOnTabA(const TUserCard& card) const;
     void onClickedPrinceBookItem(PrinceBookItem* item);
     void onLongClickedPrinceBookItem(PrinceBookItem* item);
-    void changeToPrinceDetail(long userCardId);
-    void showPrinceSkillPopup(long userCardId);
 
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
@@ -83,7 +75,6 @@ public:
     int getCurrentHouseId() const { return _currentHouseId; }
     PrinceTableView* getTabATable() const { return _tabATable; }
     PrinceWarehouseSlideView* getSlideView() const { return _slideView; }
-    using PartsBaseObj::getObject;
 
 private:
     void refreshCurrentBox();
@@ -91,7 +82,6 @@ private:
     bool onSortChanged(const PrinceSortPopup* popup);
     void openBoxList(int dispType);
 
-    std::function<void()> _captionEndAction;
     int _currentTab = 0;
     int _currentHouseId = 0;
     PrinceTableView* _tabATable = nullptr;                  // a child of "_princeListArea"

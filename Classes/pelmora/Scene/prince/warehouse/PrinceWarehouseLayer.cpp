@@ -5,7 +5,6 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
-#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -13,42 +12,27 @@
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
-#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 
 ConfigSortPrince PrinceWarehouseLayer::g_configSort(ConfigSortPrince::SortType::Attr, true, false);
 
-namespace {
-void play(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-} // namespace
-
 PrinceWarehouseLayer* PrinceWarehouseLayer::create() {
     return engine::createAutoreleased<PrinceWarehouseLayer>();
 }
 
-PrinceWarehouseLayer::PrinceWarehouseLayer() {
-    PrinceWarehouseModule::installOn(this);
-    PrinceSortPopupModule::installOn(this);
-}
+PrinceWarehouseLayer::PrinceWarehouseLayer() = default;
 
 PrinceWarehouseLayer::~PrinceWarehouseLayer() = default;
 
 void PrinceWarehouseLayer::setSceneParameter(PrinceWarehouseLayerParameter* parameter) {
     if (parameter) _sceneParameter = parameter;
-}
-
-bool PrinceWarehouseLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler PrinceWarehouseLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -61,30 +45,9 @@ engine::SEL_CCControlHandler PrinceWarehouseLayer::onResolveCCBCCControlSelector
     return nullptr;
 }
 
-void PrinceWarehouseLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    // The list reaches up to the header.
-    engine::Node* list = getObject("_princeListArea");
-    engine::Node* header = getObject("_headerArea");
-    if (list && header)
-        list->setContentSize(
-            engine::Size(list->getContentSize().width, header->getPositionY() - list->getPositionY()));
-}
-
-void PrinceWarehouseLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void PrinceWarehouseLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto leave = [this](PelmoraSceneType type) {
-        _captionEndAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, leave);
-    showStatusBar(true, 0.5f, 0.2f, leave, true);
+    showMenus();
     if (_sceneParameter)
         _box =
             TUserCardWarehouseDao::selectById(PlatformUtils::getAccountId<long>(), _sceneParameter->houseId);
@@ -129,55 +92,12 @@ void PrinceWarehouseLayer::onEnter() {
     }
 }
 
-void PrinceWarehouseLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void PrinceWarehouseLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void PrinceWarehouseLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_captionEndAction) return;
-    std::function<void()> action = std::move(_captionEndAction);
-    _captionEndAction = nullptr;
-    action();
-}
-
 void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
     if (getIsMovePage() || !item) return;
     play("11001");
-    const long userCardId = static_cast<long>(item->getTUserCard().userCardId);
-    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
-    if (!popup) return;
-    popup->setName(PrinceSimpleDetailPopup::kNodeName);
-    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
-        play("11001");
-        changeToPrinceDetail(userCardId);
-    };
-    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        play("11001");
-        showPrinceSkillPopup(userCardId);
-        shown->removeFromScreen();
-    };
     // Its close button plays the back cue and runs the closing timeline itself.
-    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
-    addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
-}
-
-void PrinceWarehouseLayer::changeToPrinceDetail(long userCardId) {
-    saveScrollPosition();
-    hideCaption();
-    _captionEndAction = [userCardId] {
-        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
-                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
-    };
-}
-
-void PrinceWarehouseLayer::showPrinceSkillPopup(long userCardId) {
-    const TUserCard card = TUserCardDao::selectById(userCardId);
-    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
+    PrinceSimpleDetailPopup* popup = createDetailPopup(item->getTUserCard());
+    if (popup) addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
 }
 
 void PrinceWarehouseLayer::onClickedSortButton(engine::Ref*, unsigned int) {
@@ -232,27 +152,4 @@ void PrinceWarehouseLayer::onClickedMemberChangeButton(engine::Ref*, unsigned in
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
         SCENE_WAREHOUSE_MEMBER_REPLACE,
         MemberReplaceLayerParameter::create(_box.houseId, MemberReplaceLayerParameter::kTabCardBox)));
-}
-
-void PrinceWarehouseLayer::keyBackClicked(engine::Event* event) {
-    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        if (module->keyBackClicked(event)) return;
-    if (currentPopup) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void PrinceWarehouseLayer::pressedBack(Caption*) {
-    play("11002");
-    hideCaption();
-    if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
-        ApplicationManager::getInstance()->changeSceneExec(
-            SceneBuildInfo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn()));
-        return;
-    }
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
 }

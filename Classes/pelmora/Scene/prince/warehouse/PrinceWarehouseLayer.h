@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -12,7 +13,7 @@ class PrinceBookItem;
 class PrinceTableView;
 class PrinceWarehouseLayerParameter;
 
-class PrinceWarehouseLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+class PrinceWarehouseLayer : public WarehouseSceneLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/PrinceWarehouseLayer";
     static constexpr const char* kDetailPopupName = "pelmora-popup-PrinceSimpleDetailPopup";
@@ -26,34 +27,22 @@ public:
     const char* getTypeName() const override { return "PrinceWarehouseLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void setSceneParameter(PrinceWarehouseLayerParameter* parameter);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedMemberChangeButton(engine::Ref* sender, unsigned int event);
     void onClickedPrinceBookItem(PrinceBookItem* item);
-    void changeToPrinceDetail(long userCardId);
-    void showPrinceSkillPopup(long userCardId);
     void updateCardCount();
     void setSortButtonColorByFiltering();
     void setupScrollBar();
-    void saveScrollPosition();
+    void saveScrollPosition() override;
 
     PrinceTableView* getPrinceTableView() const { return _princeTableView; }
     const TUserCardWarehouse& getBox() const { return _box; }
-    using PartsBaseObj::getObject;
 
 private:
-    std::function<void()> _captionEndAction;
     PrinceTableView* _princeTableView = nullptr; // a child of "_princeListArea"
     TUserCardWarehouse _box;
     PrinceWarehouseLayerParameter* _sceneParameter = nullptr; // the scene history owns it

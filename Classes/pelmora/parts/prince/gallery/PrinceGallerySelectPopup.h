@@ -8,26 +8,17 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/ui/TableView.h"
+#include "Classes/pelmora/parts/prince/gallery/SelectListPopup.h"
 
-class PrinceGallerySelectPopup : public PartsBase,
-                                 public engine::TableViewDataSource,
-                                 public engine::TableViewDelegate {
+class PrinceGallerySelectPopup : public SelectListPopup {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGallerySelectPopup";
     static constexpr const char* kNodeName = "pelmora-popup-PrinceSelectPopup";
-    static constexpr int kItemTag = 100;
     using Callback = std::function<void(long, bool)>;
 
     static PrinceGallerySelectPopup* create();
     static PrinceGallerySelectPopup* createFromFile();
-    ~PrinceGallerySelectPopup() override;
     const char* getTypeName() const override { return "PrinceGallerySelectPopup"; }
-
-    void onEnter() override;
-    void completedAnimationSequenceNamed(const char* sequence) override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
     void setDispData(const std::string& title, const std::vector<std::string>& labels,
                      const std::string& current);
@@ -36,23 +27,19 @@ public:
     void setTextbox();
     void setCallbackOnClick(Callback f) { _callbackOnClick = std::move(f); }
 
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView*) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-
-    const std::vector<std::string>& getDispLabels() const { return _dispLabels; }
+    const std::vector<std::string>& getDispLabels() const { return _rows; }
     const std::string& getSelectedLabel() const { return _selected; }
-    engine::TableView* getTableView() const { return _tableView; }
 
 private:
-    void rebuild();
     long indexOfSelected() const;
+    void answer() override;
+    // The keyword narrows by name or reading, as the name search does.
+    bool handlesButton(const std::string& name) const override {
+        return name == "btn_filter_ok" && !_conditions.empty();
+    }
+    void pressButton(const std::string& name) override;
 
-    std::vector<std::string> _labels;     // the full list, in the opener's order
-    std::vector<std::string> _dispLabels; // those the keyword leaves
+    std::vector<std::string> _labels; // the full list, in the opener's order; _rows: those the keyword leaves
     std::vector<CardSelectCondtion> _conditions;
-    std::string _selected;
     Callback _callbackOnClick;
-    engine::TableView* _tableView = nullptr; // a child of "node_scroll"
 };

@@ -1,0 +1,51 @@
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+void PrinceScreenLayer::showMenus() {
+    auto leave = [this](PelmoraSceneType type) {
+        leaveTo(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, leave);
+    showStatusBar(true, 0.5f, 0.2f, leave, true);
+}
+
+void PrinceScreenLayer::leaveTo(std::function<void()> action) {
+    captionEndAction = std::move(action);
+    hideCaption();
+}
+
+PrinceSimpleDetailPopup* PrinceScreenLayer::createPrinceDetailPopup(const TUserCard& card,
+                                                                    std::function<void(long)> detail) {
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
+    if (!popup) return nullptr;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    const long userCardId = static_cast<long>(card.userCardId);
+    popup->callbackOnDetail = [detail = std::move(detail), userCardId](PrinceSimpleDetailPopup*) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        detail(userCardId);
+    };
+    return popup;
+}
+
+void PrinceScreenLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void PrinceScreenLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void PrinceScreenLayer::notifyCaptionEndComplete(Caption*) {
+    if (!captionEndAction) return;
+    std::function<void()> action = std::move(captionEndAction);
+    captionEndAction = nullptr;
+    action();
+}

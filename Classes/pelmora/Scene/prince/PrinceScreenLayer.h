@@ -1,0 +1,27 @@
+#pragma once
+// A prince screen: it leaves through its caption (the menus' scenes, and any other way out the
+// screen sets, are changed to once the caption has closed) and shows a prince's simple detail.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class PrinceSimpleDetailPopup;
+class TUserCard;
+
+class PrinceScreenLayer : public PelmoraCoreLayer {
+public:
+    void onEnterTransitionDidFinish() override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    bool hasCaptionEndAction() const { return static_cast<bool>(captionEndAction); }
+
+protected:
+    // The main menu and the status bar, whose scenes leave through the caption.
+    void showMenus();
+    void leaveTo(std::function<void()> action);
+    // The card's simple detail popup, named, its detail button running detail with the owned
+    // card's id; null when it cannot be read. The caller wires the rest and adds it.
+    PrinceSimpleDetailPopup* createPrinceDetailPopup(const TUserCard& card, std::function<void(long)> detail);
+
+    std::function<void()> captionEndAction; // run once, when the caption has closed
+};

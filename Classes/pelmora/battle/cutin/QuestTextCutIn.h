@@ -1,0 +1,59 @@
+#pragma once
+// A line of text that comes out of black in the middle of the screen at the end of a quest (lost, failed,
+// turn limit): one layout, one sound. The kinds differ in how they end; the rest is here.
+#include <functional>
+
+#include "Classes/zelklib/layer/CutInLayer.h"
+
+class PartsBase;
+namespace engine {
+class Node;
+} // namespace engine
+
+class QuestTextCutIn : public CutInLayer {
+public:
+    void buildViews() override;
+    void start() override;
+    void startAnimation() override;
+    void endAnimation() override;
+    void removeEffectAction(engine::Node* node);
+    PartsBase* getParts() const { return _parts; }
+
+protected:
+    struct Look {
+        const char* layoutPath;
+        const char* se;
+        float tintSeconds;
+        // Placed and heard even when its layout has no root node.
+        bool placedWithoutRoot;
+        // Goes 1.0 s after its timeline; otherwise it stays until its owner takes it away.
+        bool endsAfterTimeline;
+        // Key of the frame that ends it when its layout is missing.
+        const char* emptyKey;
+    };
+    explicit QuestTextCutIn(const Look& look);
+
+    template <class T> static T* make(T* cutIn, const std::function<void(int)>& onComplete) {
+        if (!cutIn->init()) {
+            delete cutIn;
+            return nullptr;
+        }
+        cutIn->setCompleteCallback(onComplete);
+        cutIn->autorelease();
+        return cutIn;
+    }
+
+    // Without its layout nothing would end it but a tap, which automatic play never gives: by default it
+    // ends on its own on the next frame.
+    virtual void endWithoutLayout() { finish(); }
+    // After the fade: leaves and reports, once.
+    virtual void leave();
+    void reportOnce();
+
+    bool _built = false;
+    bool _reported = false;
+    PartsBase* _parts = nullptr; // child
+
+private:
+    Look _look;
+};

@@ -1,0 +1,109 @@
+#include "Classes/pelmora/parts/prince/gallery/SelectListPopup.h"
+
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+
+SelectListPopup::~SelectListPopup() {
+    if (_tableView) {
+        _tableView->setDataSource(nullptr);
+        _tableView->setDelegate(nullptr);
+    }
+}
+
+void SelectListPopup::onEnter() {
+    PartsBase::onEnter();
+    if (!_tableView) rebuild();
+}
+
+void SelectListPopup::completedAnimationSequenceNamed(const char* sequence) {
+    PartsBase::completedAnimationSequenceNamed(sequence);
+    if (sequence && std::string(sequence) == "end") removeFromParent();
+}
+
+void SelectListPopup::rebuild() {
+    if (_tableView) {
+        _tableView->setDataSource(nullptr);
+        _tableView->setDelegate(nullptr);
+        _tableView = nullptr;
+    }
+    engine::Node* area = getObject("node_scroll");
+    if (!area) return;
+    area->removeAllChildren();
+    _tableView = engine::TableView::create(this, area->getContentSize());
+    if (!_tableView) return;
+    _tableView->setDelegate(this);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    area->addChild(_tableView);
+    _tableView->reloadData();
+    setNodeVisible("node_info", _rows.empty());
+}
+
+std::string SelectListPopup::typedKeyword() {
+    auto* field = getObjectAs<engine::EditBox>("input_field");
+    return field ? field->getText() : std::string();
+}
+
+PrinceGallerySelectItem* SelectListPopup::itemOf(engine::TableViewCell* cell, int tag) const {
+    return cell ? dynamic_cast<PrinceGallerySelectItem*>(cell->getChildByTag(tag)) : nullptr;
+}
+
+engine::Size SelectListPopup::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(260, 40);
+}
+
+ssize_t SelectListPopup::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_rows.size());
+}
+
+engine::TableViewCell* SelectListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = engine::TableViewCell::create();
+    if (idx < 0 || static_cast<std::size_t>(idx) >= _rows.size()) return cell;
+    const auto row = static_cast<std::size_t>(idx);
+    PrinceGallerySelectItem* item = PrinceGallerySelectItem::createFromFile();
+    if (!item) return cell;
+    item->setTag(rowTag(row));
+    item->setPositionX((table->getViewSize().width - item->getContentSize().width) / 2);
+    cell->addChild(item);
+    item->setDispData(_rows[row], idx == 0, row + 1 == _rows.size());
+    item->setSelected(isRowSelected(row, *item));
+    return cell;
+}
+
+bool SelectListPopup::isRowSelected(std::size_t, const PrinceGallerySelectItem& item) const {
+    return item.getDispText() == _selected;
+}
+
+bool SelectListPopup::selectRow(engine::TableViewCell* cell) {
+    PrinceGallerySelectItem* item = itemOf(cell);
+    if (!item) return false;
+    _selected = item->getDispText();
+    return true;
+}
+
+void SelectListPopup::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
+    if (!selectRow(cell)) return;
+    const engine::Vec2 offset = table->getContentOffset();
+    table->reloadData();
+    table->setContentOffset(offset, false);
+}
+
+void SelectListPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || getIsMovePage() || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    const std::string& name = button->getName();
+    if (name == "_btnOk") {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        setIsMovePage(true); // one answer
+        answer();
+        hide(0);
+    } else if (handlesButton(name)) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        pressButton(name);
+    }
+}
