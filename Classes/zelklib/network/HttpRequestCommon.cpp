@@ -45,7 +45,12 @@ HttpRequestCommon* HttpRequestCommon::getInstance() {
 }
 
 void HttpRequestCommon::destroyInstance() {
-    if (s_httpRequestCommon) s_httpRequestCommon->release();
+    if (!s_httpRequestCommon) return;
+    // The requests still queued are the instance's own; none of them is answered now.
+    for (RequestQueue* entry : s_httpRequestCommon->_queue)
+        entry->release();
+    s_httpRequestCommon->_queue.clear();
+    s_httpRequestCommon->release();
     s_httpRequestCommon = nullptr;
 }
 

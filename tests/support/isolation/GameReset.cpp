@@ -49,6 +49,9 @@
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
@@ -134,6 +137,10 @@ void resetGame() {
     engine::HttpClient::destroyInstance();
     PelmoraSceneFactory::unregisterAllScreens();
     StartPelmoraLayer::resetCahTouch();
+    // What screens keep while the app runs, back to a fresh launch's.
+    WorldMapLayer::s_currentMapNo = -1;
+    KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
+    NewStoryListLayer::s_pastPopupUserCardId = 0;
     QuestResultSequenceManager::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();
     LoginSequenceManager::destroyInstance();

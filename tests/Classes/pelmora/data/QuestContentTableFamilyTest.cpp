@@ -110,8 +110,9 @@ using cardtest::Home;
 using cardtest::Table;
 using cardtest::table;
 
-const std::vector<Table>& allTables() {
-    static const std::vector<Table> tables = {
+// Made afresh each time: a test's end drops every table object.
+std::vector<Table> allTables() {
+    return {
         table<MAreaGroupDao>("MAreaGroup", Home::Master, 18),
         table<TAreaGroupStatusDao>("TAreaGroupStatus", Home::User, 5),
         table<TAreaStatusDao>("TAreaStatus", Home::User, 5),
@@ -197,7 +198,6 @@ const std::vector<Table>& allTables() {
         table<MDateActivationConditionDao>("MDateActivationCondition", Home::Master, 13),
         table<MMonsterDao>("MMonster", Home::None, 12),
     };
-    return tables;
 }
 
 TEST(QuestContentTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {

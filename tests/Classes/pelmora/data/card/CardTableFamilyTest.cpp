@@ -65,8 +65,9 @@ using cardtest::Home;
 using cardtest::Table;
 using cardtest::table;
 
-const std::vector<Table>& allTables() {
-    static const std::vector<Table> tables = {
+// Made afresh each time: a test's end drops every table object.
+std::vector<Table> allTables() {
+    return {
         table<MCardDao>("MCard", Home::Master, 45),
         table<MCardCountryDao>("MCardCountry", Home::Master, 7),
         table<MCharacterDao>("MCharacter", Home::Master, 4),
@@ -106,7 +107,6 @@ const std::vector<Table>& allTables() {
         table<TUserCardWarehouseDao>("TUserCardWarehouse", Home::User, 3),
         table<TUserCardWarehouseStatusDao>("TUserCardWarehouseStatus", Home::User, 3),
     };
-    return tables;
 }
 
 TEST(CardTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
