@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -36,6 +37,7 @@ void FilePreloader::addAsync(const std::string& path, Callback callback) {
         new AsyncStruct{engine::FileUtils::getInstance()->fullPathForFilename(path), std::move(callback)};
     {
         std::lock_guard<std::mutex> lock(asyncQueueMutex);
+        unread.fetch_add(1, std::memory_order_acq_rel);
         asyncQueue->push_back(request);
     }
     std::lock_guard<std::mutex> lock(sleepMutex);
@@ -62,10 +64,13 @@ void FilePreloader::loadImage() {
         auto* info = new DataInfo{request, engine::FileUtils::getInstance()->getDataFromFile(request->path)};
         std::lock_guard<std::mutex> lock(dataQueueMutex);
         dataQueue->push_back(info);
+        unread.fetch_sub(1, std::memory_order_acq_rel);
     }
 }
 
 void FilePreloader::addImageAsyncCallBack(float) {
+    // A frame hands over 50 ms of results; a stepped run all of them, whatever the machine.
+    const bool stepped = engine::clock::isStepped();
     const std::clock_t end = std::clock() + 50000;
     do {
         DataInfo* info = nullptr;
@@ -85,7 +90,7 @@ void FilePreloader::addImageAsyncCallBack(float) {
         delete info->asyncStruct;
         delete info;
         if (--asyncRefCount == 0) engine::Director::getInstance()->getScheduler()->unschedule(kStepKey, this);
-    } while (std::clock() < end);
+    } while (stepped || std::clock() < end);
 }
 
 engine::Data FilePreloader::getData(const std::string& path) {

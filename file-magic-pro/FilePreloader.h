@@ -33,6 +33,9 @@ public:
     void remove(const std::string& path);
     void removeAll();
     bool isBusy();
+    // Files asked for and not read yet by the worker. A stepped run waits for them before a
+    // frame, so their cost in frames is the same on every machine.
+    std::size_t unreadCount() const { return unread.load(std::memory_order_acquire); }
 
     void loadImage();
     void addImageAsyncCallBack(float dt);
@@ -53,4 +56,5 @@ private:
     std::mutex preloadedMutex;
     // Entries in `preloaded`: every read asks, and most find the store empty.
     std::atomic<size_t> preloadedCount{0};
+    std::atomic<size_t> unread{0};
 };

@@ -36,6 +36,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "file-magic-pro/FilePreloader.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
@@ -203,10 +204,12 @@ void waitForNetwork() {
     using clock = std::chrono::steady_clock;
     const auto giveUp = clock::now() + std::chrono::seconds(60);
     auto* director = engine::Director::getInstance();
-    while (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
-           (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
-            engine::Downloader::getUnfinishedTaskCount() > 0 ||
-            middleware::webInstallerRunningTransfers() > 0)) {
+    // Files read ahead on the preloader's thread count too: a frame hands over what is read.
+    FilePreloader* files = FilePreloader::getInstance();
+    while (files->unreadCount() > 0 || (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
+                                        (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
+                                         engine::Downloader::getUnfinishedTaskCount() > 0 ||
+                                         middleware::webInstallerRunningTransfers() > 0))) {
         if (clock::now() > giveUp) {
             engine::log(engine::LogLevel::Warn, "host: the network is still busy after 60 s; frames go on");
             return;
