@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         IconsFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        // Behind the fixture's own root: its texts and pictures stand for the game's.
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", false);
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     }
     void TearDown() override {
