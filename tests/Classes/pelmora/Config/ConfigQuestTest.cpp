@@ -676,6 +676,8 @@ TEST_F(ConfigQuestTest, PlayFinishGoldRewardCapsOnlyWithAConfiguredLimit) {
 }
 
 TEST_F(ConfigQuestTest, FinishRepliesWriteTheStoryTables) {
+    for (auto* destroy : {&TStoryStatusDao::destroyInstance, &TGetStillDao::destroyInstance})
+        destroy();
     TStoryStatus opened; // an open story keeps its type when the reply reads it
     opened.accountId = 42;
     opened.storyId = 7001;
