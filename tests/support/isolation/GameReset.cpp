@@ -97,7 +97,6 @@
 #include "Classes/zelklib/platform/ZelkWebView_objc.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/CommandManager.h"
-#include "Classes/zelklib/sound/Adx2Manager.h"
 #include "Classes/zelklib/sound/AppSoundManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/network/HttpClient.h"
@@ -122,7 +121,8 @@ void resetFramework() {
     CommandManager::destroyInstance();
     ApplicationManager::destroyInstance();
     AppSoundManager::destroyInstance();
-    Adx2Manager::destroyInstance();
+    // The sound manager stays: its teardown ends the sound and file libraries, which run
+    // once per process (the archive layer keeps them, as the app does).
     CriMana::destroyInstance();
     ZelkWebView_objc::destroyInstance();
     StoreUtilAndroid::destroyInstance();

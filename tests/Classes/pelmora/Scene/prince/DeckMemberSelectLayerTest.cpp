@@ -96,7 +96,7 @@ protected:
         clearTables();
         HomeRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
+        if (manager) manager->release(); // null when the set-up stopped early
         ApplicationManager::destroyInstance();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
