@@ -690,6 +690,9 @@ class PelmoraCoreLayerServerTest : public PelmoraCoreLayerTest {
 protected:
     void SetUp() override {
         PelmoraCoreLayerTest::SetUp();
+        // A transport left busy by an earlier test in the process would hold every send.
+        HttpRequestCommon::destroyInstance();
+        engine::HttpClient::destroyInstance();
         server = std::make_unique<fixture::FixtureServer>(fixture::FixtureServerOptions{});
         ASSERT_TRUE(server->start());
         ConfigEnvironment::getInstance()->setSettings(
