@@ -22,9 +22,9 @@ const char* image(const std::string& label, const char* caption) {
     return label == caption ? kUnsetImage : kSetImage;
 }
 
-std::vector<std::string> labelsOf(const std::vector<LeaderSkillSelectCondition>& list) {
+template <class Condition> std::vector<std::string> labelsOf(const std::vector<Condition>& list) {
     std::vector<std::string> out;
-    for (const LeaderSkillSelectCondition& c : list)
+    for (const Condition& c : list)
         out.push_back(c.label);
     return out;
 }
@@ -215,8 +215,24 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
                     &SearchParameter::cardBookState, CardSelectLogic::kCardBookStateCaption, false);
             break;
         }
-        // The story-state and gallery-state lists wait for TUserCardStoryStatusInfo and MStill.
-        return;
+        if (_dispType == DISP_PRINCE_STORY) {
+            cardRow("02334", CardSelectLogic::createStoryStateConditionList(), &SearchParameter::storyState,
+                    CardSelectLogic::kStoryStateCaption, false);
+            break;
+        }
+        {
+            const std::vector<GallerySelectCondition> conditions =
+                CardSelectLogic::createGalleryStateConditionList();
+            list->setDispData(lang("02334"), labelsOf(conditions), p.galleryState.label);
+            list->setCallbackOnClick([self, conditions](long index, bool selected) {
+                choose(self->_searchParameter.galleryState, conditions, index, selected, [] {
+                    return CardSelectLogic::createGalleryDefaultCondition(
+                        CardSelectLogic::kStoryStateCaption);
+                });
+                self->setCondition();
+            });
+        }
+        break;
     case SELECT_BATTLE:
         cardRow("02337", CardSelectLogic::createBattleSkillConditionList(), &SearchParameter::battleSkill,
                 CardSelectLogic::kBattleSkillCaption, false);
