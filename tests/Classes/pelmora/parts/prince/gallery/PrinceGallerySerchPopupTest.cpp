@@ -79,6 +79,35 @@ TEST_F(PrinceGallerySerchPopupTest, AChoiceFromTheListReplacesTheRowAndResetPuts
     EXPECT_EQ(popup->getDispType(), PrinceGallerySerchPopup::DISP_GACHA_PICKER);
 }
 
+// The state row's list follows the display type: the story states for the story archive,
+// the stills' states for the gallery, and a chosen gallery state is kept.
+TEST_F(PrinceGallerySerchPopupTest, TheStateRowListsTheStatesOfItsDisplayType) {
+    struct Case {
+        PrinceGallerySerchPopup::DispType type;
+        std::size_t rows;
+    } cases[] = {{PrinceGallerySerchPopup::DISP_PRINCE_STORY, 5},
+                 {PrinceGallerySerchPopup::DISP_PRINCE_CHOICE, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        PrinceGallerySerchPopup* popup = open(c.type);
+        ASSERT_NE(popup, nullptr);
+        press(popup, "btn_state");
+        auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+            scene->getChildByName(PrinceGallerySelectPopup::kNodeName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getDispLabels().size(), c.rows);
+        if (c.type == PrinceGallerySerchPopup::DISP_PRINCE_CHOICE) {
+            engine::TableView* table = list->getTableView();
+            ASSERT_NE(table, nullptr);
+            list->tableCellTouched(table, table->cellAtIndex(1));
+            press(list, "_btnOk");
+            EXPECT_EQ(popup->getSearchParameter().galleryState.label, list->getDispLabels()[1]);
+        }
+        list->removeFromParent();
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlwaysAnswers) {
     const struct {
         PrinceGallerySerchPopup::DispType type;
