@@ -99,9 +99,10 @@ TEST_F(PrinceGallerySerchPopupTest, TheStateRowListsTheStatesOfItsDisplayType) {
         if (c.type == PrinceGallerySerchPopup::DISP_PRINCE_CHOICE) {
             engine::TableView* table = list->getTableView();
             ASSERT_NE(table, nullptr);
+            const std::string chosen = list->getDispLabels()[1];
             list->tableCellTouched(table, table->cellAtIndex(1));
             press(list, "_btnOk");
-            EXPECT_EQ(popup->getSearchParameter().galleryState.label, list->getDispLabels()[1]);
+            EXPECT_EQ(popup->getSearchParameter().galleryState.label, chosen);
         }
         list->removeFromParent();
         popup->removeFromParent();
