@@ -200,7 +200,8 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
                 tooLarge = true;
                 why = "larger than its limit of " + std::to_string(maxBytes) + " bytes";
                 received = std::max<curl_off_t>(received, curl_off_t(t.written));
-                if (length < 0 || length <= maxBytes) length = received;
+                // curl may refuse an announced length before it reports it: past the limit either way.
+                if (length <= maxBytes) length = std::max<curl_off_t>(received, curl_off_t(maxBytes) + 1);
             } else if (t.timedOut) {
                 err = CRIFSWEBINSTALLER_ERROR_TIMEOUT;
                 why = "no data for " + std::to_string(cfg.inactiveSec) + " s";
