@@ -146,8 +146,9 @@ template <class R> Table record(const char* name, std::size_t columnCount) {
             {}};
 }
 
-const std::vector<Table>& allTables() {
-    static const std::vector<Table> tables = {
+// Made afresh each time: a test's end drops every table object.
+std::vector<Table> allTables() {
+    return {
         table<TAccountDao>("TAccount", Home::User, 35),
         table<TAccountActivityDao>("TAccountActivity", Home::None, 15),
         table<TAccountByAttributeSupportDao>("TAccountByAttributeSupport", Home::User, 6),
@@ -192,7 +193,6 @@ const std::vector<Table>& allTables() {
         table<TFacilityItemStatusDao>("TFacilityItemStatus", Home::User, 3),
         record<TGuildFacility>("TGuildFacility", 4),
     };
-    return tables;
 }
 
 TEST(ShopAccountGuildTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {

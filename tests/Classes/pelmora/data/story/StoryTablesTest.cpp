@@ -56,8 +56,9 @@ using cardtest::load;
 using cardtest::Table;
 using cardtest::table;
 
-const std::vector<Table>& storyTables() {
-    static const std::vector<Table> tables = {
+// Made afresh each time: a test's end drops every table object.
+std::vector<Table> storyTables() {
+    return {
         table<MStoryDao>("MStory", Home::Master, 16),
         table<MStoryExpendDao>("MStoryExpend", Home::Master, 4),
         table<MStoryPrinceChoiceDao>("MStoryPrinceChoice", Home::Master, 4),
@@ -85,7 +86,6 @@ const std::vector<Table>& storyTables() {
         table<TGetStillDao>("TGetStill", Home::User, 2),
         table<MStoryMovieDao>("MStoryMovie", Home::Master, 9),
     };
-    return tables;
 }
 
 TEST(StoryTables, EachTableIsRegisteredUnderItsNameWithItsManager) {
