@@ -105,7 +105,7 @@ void DeckMemberSelectLayer::buildViews() {
 void DeckMemberSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     auto leave = [this](PelmoraSceneType type) {
-        afterCaptionAction = [type] {
+        captionEndAction = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
         };
         hideCaption();
@@ -146,22 +146,6 @@ void DeckMemberSelectLayer::onEnter() {
     setupScrollBar();
     setSortButtonColorByFiltering();
     // The sort button's wider touch area waits for a touch margin on ControlButton.
-}
-
-void DeckMemberSelectLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void DeckMemberSelectLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void DeckMemberSelectLayer::notifyCaptionEndComplete(Caption*) {
-    if (!afterCaptionAction) return;
-    std::function<void()> action = std::move(afterCaptionAction);
-    afterCaptionAction = nullptr;
-    action();
 }
 
 // --- the deck ---
@@ -308,7 +292,7 @@ void DeckMemberSelectLayer::callbackOnLongClick(PrinceBookItem* item) {
     play("11001");
     saveScrollPosition();
     const std::int64_t userCardId = item->getTUserCard().userCardId;
-    afterCaptionAction = [userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); };
+    captionEndAction = [userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); };
     hideCaption();
 }
 
@@ -388,7 +372,7 @@ void DeckMemberSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*
 }
 
 void DeckMemberSelectLayer::changePreviousScene(float) {
-    afterCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
 }
 
@@ -485,6 +469,6 @@ void DeckMemberSelectLayer::keyBackClicked(engine::Event* event) {
 
 void DeckMemberSelectLayer::pressedBack(Caption*) {
     play("11002");
-    afterCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
 }

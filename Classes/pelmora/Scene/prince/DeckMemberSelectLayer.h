@@ -7,11 +7,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
 class ConfigDeckUpdate;
@@ -21,7 +21,7 @@ class PrinceSortPopup;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
 
-class DeckMemberSelectLayer : public PelmoraCoreLayer,
+class DeckMemberSelectLayer : public PrinceScreenLayer,
                               public engine::TableViewDataSource,
                               public engine::TableViewDelegate,
                               protected PartsBaseObj {
@@ -39,7 +39,6 @@ public:
     const char* getTypeName() const override { return "DeckMemberSelectLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -49,8 +48,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     virtual void loadEditDeckList();
 
     // --- the list ---
@@ -82,7 +79,6 @@ public:
     const TUserDeck& getEditDeck() const { return editDeck; }
     engine::TableView* getListView() const { return listView; }
     SortedCardContainer* getCardContainer() const { return cardContainer; }
-    bool hasCaptionEndAction() const { return static_cast<bool>(afterCaptionAction); }
     bool getIsConnectionError() const { return isConnectionError; }
     using PartsBaseObj::getObject;
 
@@ -91,7 +87,6 @@ private:
     void removeSortPopup();
     void reloadKeepingOffset();
 
-    std::function<void()> afterCaptionAction;
     ConfigDeckUpdate* deckUpdate = nullptr; // one reference owned
     TUserDeck loadedDeck;
     TUserDeck editDeck;
