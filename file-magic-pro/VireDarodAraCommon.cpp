@@ -93,7 +93,26 @@ void VireDarodAraCommon::destroyInstance() {
 }
 
 bool VireDarodAraCommon::initialize() {
-    if (data) return true; // the libraries run once per process
+    if (data) {
+        // The libraries run once per process, unless something ended them under us (the
+        // sound manager's teardown ends the sound library and the file system it started):
+        // their handles died with them, so start again rather than bind through dead ones.
+        if (criFs_IsInitialized() && criAtomEx_IsInitialized()) return true;
+        engine::log(engine::LogLevel::Info,
+                    "VireDarodAraCommon: file libraries ended elsewhere, starting them again");
+        for (VireDarodAraData::BindInfo& b : data->binds)
+            std::free(b.work);
+        for (VireDarodAraGroupInfo* g : data->groups)
+            releaseGroup(g);
+        criFs_DetachHttpIoDevice();
+        // The sound library may still run on a file system someone else ended: end it
+        // too, so the start below gives it ours.
+        if (criAtomEx_IsInitialized()) criAtomEx_Finalize_ANDROID();
+        delete data;
+        data = nullptr;
+        std::free(httpIoWork);
+        httpIoWork = nullptr;
+    }
     data = new VireDarodAraData();
     data->init();
     criFs_ControlFileIoMode(CRIFS_FILE_IO_MODE_OPEN_EVERY_TIME);

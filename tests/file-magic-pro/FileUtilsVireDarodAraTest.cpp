@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file-magic-pro/FilePreloader.h"
+#include "middleware/CriAtomEx.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 
 namespace {
@@ -77,6 +78,22 @@ TEST_F(FileUtilsVireDarodAraTest, ReadsPreloadThenArchiveThenPlainFile) {
     fu()->purgeCachedEntries();
     EXPECT_EQ(fu()->getFilenameInCpk("both.txt"), "");
     EXPECT_EQ(fu()->getStringFromFile("both.txt"), "from plain file");
+}
+
+// The sound manager's teardown ends the sound library and the file system it started; the
+// archive layer starts them again instead of binding through handles that died with them.
+TEST_F(FileUtilsVireDarodAraTest, ArchivesBindAgainAfterTheLibrariesWereEndedElsewhere) {
+    writeFile(path("src/a.txt"), "after a restart");
+    pack("src", "again.cpk");
+    criAtomEx_Finalize_ANDROID();
+    if (criFs_IsInitialized()) criFs_FinalizeLibrary();
+
+    auto* fs = VireDarodAraCommon::getInstance();
+    ASSERT_TRUE(fs->initialize());
+    EXPECT_TRUE(criFs_IsInitialized());
+    EXPECT_TRUE(criAtomEx_IsInitialized());
+    ASSERT_TRUE(fs->bind(path("again.cpk").c_str(), 0));
+    EXPECT_EQ(fu()->getStringFromFile("a.txt"), "after a restart");
 }
 
 TEST_F(FileUtilsVireDarodAraTest, ArchiveCandidatesFollowSearchPathsThenResolutions) {
