@@ -1,6 +1,7 @@
 #include "host/src/Journey.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -124,9 +125,21 @@ TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
     EXPECT_EQ(frame, 6);
 }
 
+// A folder of this process alone (test binaries may run side by side), gone at the end.
+namespace {
+struct ScratchFolder {
+    std::string path;
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+} // namespace
+
 TEST(JourneyParseTest, IncludedFilesAndTheirErrors) {
-    const std::string dir = testing::TempDir() + "/journey-include";
+    const std::string dir = testing::TempDir() + "/journey-include-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
+    const ScratchFolder scratch{dir};
     std::filesystem::create_directories(dir + "/parts");
     std::ofstream(dir + "/parts/first") << "screen 63\ntap btn_go # go\n";
     std::ofstream(dir + "/road") << "include parts/first\nframes 5\n";
@@ -224,8 +237,9 @@ TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
 }
 
 TEST_F(JourneyRunTest, FileRowAndStopSteps) {
-    const std::string dir = testing::TempDir() + "/journey-files";
+    const std::string dir = testing::TempDir() + "/journey-files-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
+    const ScratchFolder scratch{dir};
     std::filesystem::create_directories(dir);
     host::JourneyWorld world;
     world.dataDir = dir;
