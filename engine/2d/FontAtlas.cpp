@@ -57,9 +57,11 @@ std::map<std::string, FontAtlas*>& atlases() {
 
 FontAtlas* FontAtlasCache::getFontAtlasTTF(const TTFConfig* config) {
     if (!config) return nullptr;
-    std::string file = TextMetrics::getInstance()->resolveFont(config->fontFilePath);
-    // A missing font is no atlas (labels still measure with the default font).
-    if (file == kDefaultFontPath && config->fontFilePath != kDefaultFontPath) return nullptr;
+    TextMetrics* metrics = TextMetrics::getInstance();
+    std::string file = metrics->resolveFont(config->fontFilePath);
+    // A missing font is no atlas (labels still measure with the default font); a font
+    // given a substitute is one.
+    if (!metrics->hasFontOfItsOwn(config->fontFilePath)) return nullptr;
     std::string key =
         file + "#" + std::to_string(config->fontSize) + "#" + std::to_string(config->outlineSize);
     auto& m = atlases();

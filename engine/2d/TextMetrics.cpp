@@ -175,11 +175,26 @@ std::string TextMetrics::resolveFont(const std::string& name) {
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool fontFile = lower.ends_with(".ttf") || lower.ends_with(".otf") || lower.ends_with(".ttc");
+    auto substitute = _substitutes.find(name);
+    if (substitute != _substitutes.end()) {
+        log(LogLevel::Info, "TextMetrics: font %s is not bundled; it measures and draws with %s",
+            name.c_str(), substitute->second.c_str());
+        return _resolved[name] = substitute->second;
+    }
     if (fontFile) {
         std::string full = resolveResourcePath(name);
         if (!full.empty() && face(full)->face) return _resolved[name] = full;
     }
     return _resolved[name] = kDefaultFontPath;
+}
+
+void TextMetrics::substituteFont(const std::string& fontFile, const std::string& file) {
+    _substitutes[fontFile] = file;
+    _resolved.erase(fontFile);
+}
+
+bool TextMetrics::hasFontOfItsOwn(const std::string& name) {
+    return resolveFont(name) != kDefaultFontPath || name == kDefaultFontPath || _substitutes.count(name) != 0;
 }
 
 float TextMetrics::advance(const std::string& font, float size, char32_t c) {

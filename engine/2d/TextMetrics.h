@@ -30,6 +30,12 @@ public:
     // The file actually used for a font name: the name when it is a readable font
     // file, else the default font.
     std::string resolveFont(const std::string& fontPathOrName);
+    // A font file the app names but the package does not carry resolves to `file`
+    // instead, without a lookup of the missing file; the first use is logged once.
+    void substituteFont(const std::string& fontFile, const std::string& file);
+    // True when the name resolves to a font of its own or to its substitute, false when
+    // it falls back to the default font.
+    bool hasFontOfItsOwn(const std::string& fontPathOrName);
 
     // In points, for a font size in points.
     float advance(const std::string& font, float size, char32_t c);
@@ -46,6 +52,7 @@ private:
     void* _library = nullptr;
     std::vector<Face*> _faces;
     std::unordered_map<std::string, std::string> _resolved;
+    std::unordered_map<std::string, std::string> _substitutes;
 };
 
 } // namespace engine

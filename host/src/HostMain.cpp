@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/TextMetrics.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -43,11 +44,25 @@
 #include "host/src/HostSnapshot.h"
 #include "host/src/Journey.h"
 #include "middleware/CriFsWebInstaller.h"
+#include "middleware/platform/AssetFolder.h"
 #include "tests/support/Scenario.h"
 
 namespace host {
 
 namespace {
+
+// The font the app's labels name. It is the product's own and not ours to ship: when the
+// resources lack it, its labels measure with the engine's default font and draw with the
+// fallback font that covers Chinese and Latin text (docs/formats/text-metrics.md).
+constexpr const char* kAppFonts[] = {"fonts/ModeMinAStd-B.ttf"};
+
+void substituteUnbundledFonts(const std::filesystem::path& resources) {
+    for (const char* font : kAppFonts) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(resources / font, ec))
+            engine::TextMetrics::getInstance()->substituteFont(font, engine::kDefaultFontPath);
+    }
+}
 
 // A day and more at 60 frames a second; larger counts are typing errors.
 constexpr long kMaxFrames = 100'000'000;
@@ -338,6 +353,10 @@ int hostMain(int argc, char** argv) {
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
     const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
+    substituteUnbundledFonts(ec ? std::filesystem::path(o.resources) : resources);
+    // The package's asset folder, where the sound library finds its configuration and the
+    // bundled cue sheet by their relative names.
+    middleware::setAssetsDirectory(ec ? o.resources : resources.string());
     registerDesktopJavaSide(settings);
 
     HostServer server;

@@ -196,7 +196,7 @@ const std::vector<std::string>& PelmoraPreloader::questBattleItems() {
         "ccbi/parts/quest/kaihukuEffects/KaihukuPazzleEffects.ccbi",
         "ccbi/parts/quest/juelEffects/BigJuelEffects.ccbi",
         "ccbi/parts/quest/feverEffects/FeverFlame.ccbi",
-        "ccbi/parts/quest/avility/",
+        "ccbi/parts/quest/avility/AbilityReader.ccbi",
         "ccbi/parts/quest/animationText/QuestStart.ccbi",
         "ccbi/parts/quest/animationText/QuestStage.ccbi",
         "ccbi/parts/quest/animationText/QuestFever.ccbi",

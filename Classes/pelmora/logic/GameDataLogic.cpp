@@ -80,7 +80,11 @@ bool GameDataLogic::applyLocalMasterFile(const std::string& name) {
     auto* fu = engine::FileUtils::getInstance();
     std::string path = fu->fullPathForFilename(name);
     if (path.empty() || !fu->isFileExist(path)) {
-        engine::log(engine::LogLevel::Warn, "GameDataLogic: shipped master file %s is missing", name.c_str());
+        // A package without it (as here, where the fixture server carries the tables) is a
+        // normal first launch: the whole stable master data comes from the cache server.
+        engine::log(engine::LogLevel::Info,
+                    "GameDataLogic: no shipped master file %s; the stable master data is fetched whole",
+                    name.c_str());
         return false;
     }
     std::string text = fu->getStringFromFile(path);

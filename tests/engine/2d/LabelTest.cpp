@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextMetrics.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/2d/WidgetFixture.h"
 
@@ -279,6 +281,23 @@ TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
     FontAtlasCache::purgeCachedData();
     EXPECT_EQ(FontAtlasCache::size(), 0u);
     EXPECT_NE(l->getFontAtlas(), nullptr); // the label keeps its own
+}
+
+TEST_F(LabelTest, AFontGivenASubstituteMeasuresWithItAndSaysSoOnce) {
+    std::vector<std::string> lines;
+    const int sink = addLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    TextMetrics::getInstance()->substituteFont("fonts/ModeMinAStd-B.ttf", kDefaultFontPath);
+    Label* first = Label::createWithTTF("Hello", "fonts/ModeMinAStd-B.ttf", 20);
+    Label* second = Label::createWithTTF("Hello", "fonts/ModeMinAStd-B.ttf", 20);
+    removeLogSink(sink);
+    EXPECT_NE(first->getFontAtlas(), nullptr);
+    EXPECT_EQ(first->getFontAtlas(), second->getFontAtlas());
+    EXPECT_NEAR(first->getContentSize().width, 50.6934f, 1e-3f);
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back());
+    EXPECT_NE(lines[0].find("fonts/ModeMinAStd-B.ttf is not bundled"), std::string::npos) << lines[0];
+    // A font without a substitute still has no atlas of its own.
+    Label* other = Label::create();
+    EXPECT_FALSE(other->setTTFConfig(TTFConfig("fonts/missing.ttf", 14)));
 }
 
 namespace {

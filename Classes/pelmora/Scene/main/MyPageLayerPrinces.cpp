@@ -516,7 +516,8 @@ void MyPageLayer::updatePrinceVoice(int voiceType) {
     if (!currentPrince()) return;
     const MVoice& voice =
         CardVoiceLogic::findVoiceAtRandom(currentDispCardId(), CardVoiceType(getVoiceType(voiceType)));
-    PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
+    // A prince without a voice of the kind gets the table's empty row: nothing to play.
+    if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     // waits for EmotionalPrince::setFaceId: the face of the voice (charaFaceId).
     if (!messageLabel) return;
     messageLabel->setString(voice.voiceText.empty() ? "……" : voice.voiceText);

@@ -133,7 +133,8 @@ void QuestResultLayer::onEnterTransitionDidFinish() {
         const TUserCard& card = TUserCardDao::selectById(deck.deckCardList[pick].userCardId);
         voice = getVoiceFileId(static_cast<long>(CardStyleLogic::getDispCardId(card)));
     }
-    PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+    // A card without a voice of the kind has none to play.
+    if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
     showCaption();
 }
 

@@ -37,8 +37,10 @@ std::string lang(const char* key) {
 bool loads(const std::string& path) {
     return !path.empty() && engine::TextureCache::getInstance()->addImage(path) != nullptr;
 }
-// A table's image id under "images/ui/", never joined twice.
+// A table's image id under "images/ui/", never joined twice. An empty id names no picture:
+// the row shows the fallback icon without asking for the folder.
 std::string uiImage(const std::string& id) {
+    if (id.empty()) return kFallbackIcon;
     if (id.rfind(kUiDir, 0) == 0) return id;
     return kUiDir + id;
 }

@@ -601,7 +601,7 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
         {"boss battle text without its layout", 10016, true, false, false},
         {"mission end without its layout", 10021, true, true, false},
         {"boost items without their layout", QuestBattle::CUTIN_BOOST_ITEM, true, false, false},
-        {"fever without its banner", QuestBattle::CUTIN_FEVER, true, true, false},
+        {"fever: its banner slides through first", QuestBattle::CUTIN_FEVER, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,8 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -450,6 +452,9 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         account.stamina = c.stamina;
         account.staminaLimit = c.staminaLimit;
         account.cardLimit = c.cardLimit;
+        // Updated now: the list's status bar recovers nothing before the tap.
+        account.lastStaminaUpdDate =
+            DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
         TAccountDao::updateEntity(account);
         MQuestGroup group = MQuestGroupDao::selectById(101);
         group.playCost = c.cost;
@@ -571,6 +576,8 @@ TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
     TAccount account = TAccountDao::selectById(kAccount);
     account.stamina = 10;
     account.staminaLimit = 50;
+    account.lastStaminaUpdDate =
+        DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
     TAccountDao::updateEntity(account);
     TCoin coins;
     coins.accountId = kAccount;

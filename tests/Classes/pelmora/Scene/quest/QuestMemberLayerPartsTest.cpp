@@ -14,6 +14,8 @@
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -70,6 +72,9 @@ protected:
         account.registerStatus = 1;
         account.stamina = 5;
         account.staminaLimit = 50;
+        // Updated now: the status bar recovers nothing while a test runs.
+        account.lastStaminaUpdDate =
+            DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
         TAccountDao::updateEntity(account);
         MQuest quest;
         quest.questId = 1001;
