@@ -34,7 +34,8 @@ void MemopiDetailPopup::keyBackClicked() {
 
 void MemopiDetailPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!button || event != kTouchUpInside) return;
+    // Closing answers once: the back key presses the button whatever its state.
+    if (!button || event != kTouchUpInside || getIsMovePage()) return;
     button->setEnabled(false);
     if (button->getName() != "btn_close") {
         PartsBase::btnEvent(sender, event);
