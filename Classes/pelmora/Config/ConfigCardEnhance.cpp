@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 
-#include <algorithm>
-#include <map>
+#include "Classes/pelmora/Config/TrainingSelection.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
@@ -199,15 +198,12 @@ void ConfigCardEnhance::OnMemorySaveData::removeBaseUserCardId() {
 }
 
 void ConfigCardEnhance::OnMemorySaveData::addMaterialUserCardId(std::int64_t id, int count) {
-    const int copies = TUserCardDao::selectById(id).cardCount;
-    const int listed = CardEnhanceLogic::getSameMaterialCount(id, materialUserCardIds);
-    for (int n = std::min(count, copies - listed); n > 0; --n)
-        materialUserCardIds.push_back(id);
+    trainingselection::addCopies(materialUserCardIds, id, count, TUserCardDao::selectById(id).cardCount,
+                                 CardEnhanceLogic::getSameMaterialCount(id, materialUserCardIds));
 }
 
 void ConfigCardEnhance::OnMemorySaveData::removeMaterialUserCardIdByIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(materialUserCardIds.size())) return;
-    materialUserCardIds.erase(materialUserCardIds.begin() + index);
+    trainingselection::removeAt(materialUserCardIds, index);
 }
 
 void ConfigCardEnhance::OnMemorySaveData::removeSameMaterialUserCardId(std::int64_t id) {
@@ -219,22 +215,12 @@ void ConfigCardEnhance::OnMemorySaveData::removeAllMaterialUserCardId() {
 }
 
 bool ConfigCardEnhance::OnMemorySaveData::isMaterialUserCardIdContain(std::int64_t id) const {
-    return std::find(materialUserCardIds.begin(), materialUserCardIds.end(), id) != materialUserCardIds.end();
+    return trainingselection::contains(materialUserCardIds, id);
 }
 
 void ConfigCardEnhance::OnMemorySaveData::validate() {
     if (!existsOutsideWarehouse(baseUserCardId)) removeBaseUserCardId();
-    std::map<std::int64_t, int> allowance;
-    for (std::int64_t id : materialUserCardIds)
-        ++allowance[id];
-    for (auto& [id, n] : allowance)
-        n = existsOutsideWarehouse(id) ? std::min(n, TUserCardDao::selectById(id).cardCount) : 0;
-    std::vector<std::int64_t> kept;
-    kept.reserve(materialUserCardIds.size());
-    for (std::int64_t id : materialUserCardIds) {
-        if (allowance[id] <= 0) continue;
-        --allowance[id];
-        kept.push_back(id);
-    }
-    materialUserCardIds = std::move(kept);
+    trainingselection::reconcile(materialUserCardIds, [](std::int64_t id) {
+        return existsOutsideWarehouse(id) ? TUserCardDao::selectById(id).cardCount : 0;
+    });
 }

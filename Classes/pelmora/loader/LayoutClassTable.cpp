@@ -166,7 +166,18 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiDetailStatus.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiRelativePrinceGroup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiStoryUnreleasedPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
@@ -315,9 +326,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
     ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
     PENDING("PrinceTraningPopup"),
-    PENDING("MemopiTrainingPopup"),
-    PENDING("MemopiDetailPopup"),
-    PENDING("MemopiRelativePrinceGroup"),
+    ROW(BaseNode, "MemopiTrainingPopup", MemopiTrainingPopup),
+    ROW(BaseNode, "MemopiDetailPopup", MemopiDetailPopup),
+    ROW(BaseNode, "MemopiRelativePrinceGroup", MemopiRelativePrinceGroup),
     PENDING("PrinceStoryListPopup"),
     PENDING("PrinceStoryListCell"),
     PENDING("PrinceSmallLevelBadge"),
@@ -374,16 +385,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
     ROW(BaseNode, "PrinceSimpleDetailPopup", PrinceSimpleDetailPopup),
-    PENDING("MemopiSimpleDetailPopup"),
-    PENDING("MemopiTrainingResultPopup"),
-    PENDING("MemopiLimitBreakPopup"),
-    PENDING("MemopiGrantItemPopup"),
+    ROW(BaseNode, "MemopiSimpleDetailPopup", MemopiSimpleDetailPopup),
+    ROW(BaseNode, "MemopiTrainingResultPopup", MemopiTrainingResultPopup),
+    ROW(BaseNode, "MemopiLimitBreakPopup", MemopiLimitBreakPopup),
+    ROW(BaseNode, "MemopiGrantItemPopup", MemopiGrantItemPopup),
     ROW(BaseNode, "MemopiSkillPopup", MemopiSkillPopup),
     PENDING("MemopiDetailLayer"),
-    PENDING("MemopiDetailStatus"),
+    ROW(BaseNode, "MemopiDetailStatus", MemopiDetailStatus),
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
-    PENDING("MemopiStillFrame"),
-    PENDING("MemopiStoryUnreleasedPopup"),
+    ROW(BaseNode, "MemopiStillFrame", MemopiStillFrame),
+    ROW(BaseNode, "MemopiStoryUnreleasedPopup", MemopiStoryUnreleasedPopup),
     ROW(BaseNode, "SupporterEditList", SupporterEditList),
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
@@ -1056,7 +1067,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ComicMoredetailLayer"),
     PENDING("ComicArchivePopup"),
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
-    PENDING("MemopiTab"),
+    ROW(BaseNode, "MemopiTab", MemopiTab),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),

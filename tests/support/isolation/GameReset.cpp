@@ -21,6 +21,8 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
+#include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
@@ -191,6 +193,8 @@ void resetGame() {
     ConfigTitle::destroyInstance();
     ConfigTutorialInfo::destroyInstance();
     ConfigTutorialState::destroyInstance();
+    ConfigMemopiInfo::destroyInstance();
+    ConfigMemopiEnhance::s_onMemorySaveData = ConfigMemopiEnhance::OnMemorySaveData();
     ConfigWarehouseExpand::destroyInstance();
     ConfigWarehouseRename::destroyInstance();
     ConfigWarehousePutIn::destroyInstance();

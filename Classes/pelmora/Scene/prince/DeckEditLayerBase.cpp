@@ -19,12 +19,15 @@
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 
 DeckEditLayerBase::DeckEditLayerBase(const Screen& screen) : _screen(screen) {
     PrinceWarehouseModule::installOn(this);
@@ -85,8 +88,14 @@ void DeckEditLayerBase::loadLists(
 
 void DeckEditLayerBase::showGrids() {
     // The sort button's wider touch area waits for a touch margin on ControlButton.
-    // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
-    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
+    if (auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"))) {
+        const auto prince = createPrinceTabTouchedCallback();
+        const auto memopi = createMemopiTabTouchedCallback();
+        tab->callbackOnPrinceTab = [prince](engine::ControlButton* button) { prince(button); };
+        tab->callbackOnMemopiTab = [memopi](engine::ControlButton* button) { memopi(button); };
+        // The button of the grid shown is off; the other grid's stays tappable.
+        tab->setPrinceTabActive(!_screen.isPrinceTab);
+    }
     if (princeView) princeView->setVisible(_screen.isPrinceTab);
     if (memopiView) memopiView->setVisible(!_screen.isPrinceTab);
 }
@@ -118,7 +127,10 @@ engine::SEL_CCControlHandler DeckEditLayerBase::onResolveCCBCCControlSelector(en
 
 template <class SlotParts> void DeckEditLayerBase::wireSlotTaps(SlotParts* parts) {
     parts->setPrinceTapCallback([this](PrinceThumbnailViewItem* item, int slot) {
-        if (!_screen.isPrinceTab) createPrinceTabTouchedCallback()(nullptr);
+        if (!_screen.isPrinceTab) {
+            createPrinceTabTouchedCallback()(nullptr);
+            if (auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"))) tab->setMemopiTabActive(true);
+        }
         callbackOnBaseMemberClick(item, slot);
         redraw();
     });
@@ -127,7 +139,10 @@ template <class SlotParts> void DeckEditLayerBase::wireSlotTaps(SlotParts* parts
             showPrinceSimpleDetailPopup(TUserCardDao::selectById(item->getStatus().userCardId));
     });
     parts->setMemopiTapCallback([this](MemopiThumbnailViewItem* item, int slot) {
-        if (_screen.isPrinceTab) createMemopiTabTouchedCallback()(nullptr);
+        if (_screen.isPrinceTab) {
+            createMemopiTabTouchedCallback()(nullptr);
+            if (auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"))) tab->setPrinceTabActive(true);
+        }
         callbackOnBaseMemopiClick(item, slot);
         redraw();
     });
@@ -276,9 +291,24 @@ PrinceSimpleDetailPopup* DeckEditLayerBase::createPrinceDetailPopup(const TUserC
     return PrinceScreenLayer::createPrinceDetailPopup(card, [this](long id) { transitionPrinceDetail(id); });
 }
 
-void DeckEditLayerBase::showMemopiSimpleDetailPopup(long) {
-    // waits for MemopiSimpleDetailPopup: detail button to transitionMemopiDetail, skill
-    // button to showMemopiSkillPopup.
+MemopiSimpleDetailPopup* DeckEditLayerBase::createMemopiDetailPopup(long userMemoryPieceId) {
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return nullptr;
+    popup->setName(MemopiSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        play("11001");
+        transitionMemopiDetail(userMemoryPieceId);
+    };
+    // waits for MemopiDetailLayerParameter: the detail button is offered once
+    // transitionMemopiDetail leaves; a press now would lock the popup with nowhere to go.
+    popup->setDetailButtonVisible(false);
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
+        play("11001");
+        showMemopiSkillPopup(userMemoryPieceId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    return popup;
 }
 
 void DeckEditLayerBase::transitionPrinceDetail(long userCardId) {

@@ -16,6 +16,7 @@
 class MemopiSortPopup;
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
+class MemopiSimpleDetailPopup;
 class PrinceSimpleDetailPopup;
 class PrinceSortPopup;
 class PrinceThumbnailView;
@@ -41,6 +42,8 @@ public:
     virtual void callbackOnMemopiClick(MemopiThumbnailViewItem* item) = 0;
     virtual void redraw() = 0;
     virtual void showPrinceSimpleDetailPopup(const TUserCard& card) = 0;
+    virtual void showMemopiSimpleDetailPopup(long userMemoryPieceId) = 0;
+    virtual void showMemopiSkillPopup(long userMemoryPieceId) = 0;
     virtual void backupParameter() = 0;
     virtual bool closePopup() = 0;
 
@@ -52,7 +55,6 @@ public:
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void createPrinceSortPopup();
     void createMemopiSortPopup();
-    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
     void transitionPrinceDetail(long userCardId);
     void transitionMemopiDetail(long userMemoryPieceId);
 
@@ -103,6 +105,10 @@ protected:
     void redrawGrids(bool hiddenToo);
     // The prince detail popup whose detail button goes to the prince's own screen.
     PrinceSimpleDetailPopup* createPrinceDetailPopup(const TUserCard& card);
+    // The memory-piece detail popup, named for the back key: its detail button goes to the
+    // piece's own screen, its skill button swaps it for the skill popup, and it goes when
+    // closed. Null when it cannot be created.
+    MemopiSimpleDetailPopup* createMemopiDetailPopup(long userMemoryPieceId);
 
     // What the editor does after the tab changed, and how it keeps its sort popups.
     virtual void tabSwitched() = 0;

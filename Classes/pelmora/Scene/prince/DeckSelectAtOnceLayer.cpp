@@ -38,6 +38,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -786,6 +787,22 @@ void DeckSelectAtOnceLayer::showPrinceSkillPopup(const TUserCard& card) {
     });
 }
 
+void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
+    memopiSimpleDetailPopup = createMemopiDetailPopup(userMemoryPieceId);
+    if (!memopiSimpleDetailPopup) return;
+    // The field goes with the popup, whichever button ends it.
+    const auto skill = memopiSimpleDetailPopup->callbackOnSkillDetail;
+    memopiSimpleDetailPopup->callbackOnSkillDetail = [this, skill](MemopiSimpleDetailPopup* shown) {
+        memopiSimpleDetailPopup = nullptr;
+        skill(shown);
+    };
+    memopiSimpleDetailPopup->callbackOnClosed = [this](MemopiSimpleDetailPopup* shown) {
+        memopiSimpleDetailPopup = nullptr;
+        shown->removeFromScreen();
+    };
+    addChild(memopiSimpleDetailPopup, kPopupZOrder);
+}
+
 void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
     memopiSkillPopup = MemopiSkillPopup::createPopup(userMemoryPieceId);
     if (!memopiSkillPopup) return;
@@ -828,7 +845,12 @@ bool DeckSelectAtOnceLayer::closePopup() {
         popup->removeFromScreen();
         return true;
     }
-    // The memory piece's simple detail popup waits for MemopiSimpleDetailPopup.
+    if (memopiSimpleDetailPopup) {
+        MemopiSimpleDetailPopup* popup = memopiSimpleDetailPopup;
+        memopiSimpleDetailPopup = nullptr;
+        popup->removeFromScreen();
+        return true;
+    }
     if (princeSkillPopup) {
         PrinceSkillPopup* popup = princeSkillPopup;
         princeSkillPopup = nullptr;

@@ -115,7 +115,8 @@ public:
     void setUpMemopiView();
     void showPrinceSimpleDetailPopup(const TUserCard& card) override;
     void showPrinceSkillPopup(const TUserCard& card);
-    void showMemopiSkillPopup(long userMemoryPieceId);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId) override;
+    void showMemopiSkillPopup(long userMemoryPieceId) override;
     void backupParameter() override;
     void restoreParameter();
     bool closePopup() override;
@@ -126,6 +127,7 @@ public:
     bool isDeckChanged() const { return deckChanged; }
     int getCurrentDeckIndex() const { return currentDeckIndex; }
     PrinceSimpleDetailPopup* getPrinceSimpleDetailPopup() const { return princeSimpleDetailPopup; }
+    MemopiSimpleDetailPopup* getMemopiSimpleDetailPopup() const { return memopiSimpleDetailPopup; }
     PrinceSkillPopup* getPrinceSkillPopup() const { return princeSkillPopup; }
     MemopiSkillPopup* getMemopiSkillPopup() const { return memopiSkillPopup; }
     DeckSelectAtOnceBase* getCarousel() const { return ccbBaseDeckParts; }
@@ -149,6 +151,7 @@ private:
     PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open
     MemopiSortPopup* memopiSortPopup = nullptr;                 // a child while open
     PrinceSimpleDetailPopup* princeSimpleDetailPopup = nullptr; // a child while open
+    MemopiSimpleDetailPopup* memopiSimpleDetailPopup = nullptr; // a child while open
     PrinceSkillPopup* princeSkillPopup = nullptr;               // a child until it closes
     MemopiSkillPopup* memopiSkillPopup = nullptr;               // a child while open
     ConfigDeckUpdate* deckUpdate = nullptr;                     // one reference owned

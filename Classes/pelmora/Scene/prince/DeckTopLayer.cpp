@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -333,7 +334,10 @@ void DeckTopLayer::keyBackClicked(engine::Event*) {
         removeChildByTag(kOptionPopupTag, true);
         return;
     }
-    // The memory piece's detail popup waits for MemopiSimpleDetailPopup.
+    if (auto* popup = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(kMemopiDetailPopupName))) {
+        popup->keyBackClicked();
+        return;
+    }
     if (auto* popup = dynamic_cast<MemopiSkillPopup*>(getChildByName(kMemopiSkillPopupName))) {
         popup->keyBackClicked();
         return;
@@ -935,8 +939,20 @@ void DeckTopLayer::showPrinceSkillPopup(long userCardId) {
 }
 
 void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
-    // waits for MemopiSimpleDetailPopup: the detail popup with its detail and skill buttons.
-    (void)userMemoryPieceId;
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(kMemopiDetailPopupName);
+    // waits for MemopiDetailLayerParameter: the detail button plays "11001", locks the input
+    // and leaves for scene type 237 naming the piece; until then it is not offered, as a
+    // press would lock the popup with nowhere to go.
+    popup->setDetailButtonVisible(false);
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
+        playSe("11001");
+        showMemopiSkillPopup(userMemoryPieceId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
 }
 
 void DeckTopLayer::showMemopiSkillPopup(long userMemoryPieceId) {

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -728,6 +729,13 @@ void SupporterEditLayer::showPrinceSkillPopup(const TUserCard& card) {
     PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
+void SupporterEditLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
+    MemopiSimpleDetailPopup* popup = createMemopiDetailPopup(userMemoryPieceId);
+    if (!popup) return;
+    play("11001");
+    addChild(popup, kPopupZOrder);
+}
+
 void SupporterEditLayer::showMemopiSkillPopup(long userMemoryPieceId) {
     MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
     if (!popup) return;
@@ -762,7 +770,11 @@ bool SupporterEditLayer::closePopup() {
         popup->keyBackClicked();
         return true;
     }
-    // The memory piece's simple detail popup waits for MemopiSimpleDetailPopup.
+    if (auto* popup =
+            dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return true;
+    }
     if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
         play("11002");
         popup->close();

@@ -107,7 +107,8 @@ public:
     void setSupportLayout();
     void showPrinceSimpleDetailPopup(const TUserCard& card) override;
     void showPrinceSkillPopup(const TUserCard& card);
-    void showMemopiSkillPopup(long userMemoryPieceId);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId) override;
+    void showMemopiSkillPopup(long userMemoryPieceId) override;
     bool closePopup() override;
     void setSectionTutorialParts(float);
 

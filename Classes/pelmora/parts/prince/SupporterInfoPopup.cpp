@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -142,8 +143,14 @@ void SupporterInfoPopup::setDispData(const std::vector<ConfigSupporter*>& suppor
 }
 
 void SupporterInfoPopup::setTab() {
-    // The tab strip "memopi_tab" waits for MemopiTab: its callbacks are
-    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
+    auto* tab = getObjectAs<MemopiTab>("memopi_tab");
+    if (!tab) return;
+    const auto prince = createPrinceTabTouchedCallback();
+    const auto memopi = createMemopiTabTouchedCallback();
+    tab->callbackOnPrinceTab = [prince](engine::ControlButton*) { prince(); };
+    tab->callbackOnMemopiTab = [memopi](engine::ControlButton*) { memopi(); };
+    // The button of the tab shown is off, the other one on.
+    tab->setPrinceTabActive(!_isPrinceTab);
 }
 
 void SupporterInfoPopup::initAttributeSupportInfo(const std::vector<ConfigSupporter*>& supporters) {
@@ -177,13 +184,19 @@ void SupporterInfoPopup::setSupport() {
 }
 
 void SupporterInfoPopup::onPrinceTapped(PrinceThumbnailViewItem* item, int n) {
-    if (!_isPrinceTab) createPrinceTabTouchedCallback()();
+    if (!_isPrinceTab) {
+        createPrinceTabTouchedCallback()();
+        if (auto* tab = getObjectAs<MemopiTab>("memopi_tab")) tab->setMemopiTabActive(true);
+    }
     callbackOnPrinceClicked(item, n);
     showPrinceInfo();
 }
 
 void SupporterInfoPopup::onMemopiTapped(MemopiThumbnailViewItem* item, int n) {
-    if (_isPrinceTab) createMemopiTabTouchedCallback()();
+    if (_isPrinceTab) {
+        createMemopiTabTouchedCallback()();
+        if (auto* tab = getObjectAs<MemopiTab>("memopi_tab")) tab->setPrinceTabActive(true);
+    }
     callbackOnMemopiClicked(item, n);
     showMemopiInfo();
 }

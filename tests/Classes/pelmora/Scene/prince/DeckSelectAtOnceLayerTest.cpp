@@ -32,7 +32,9 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -505,6 +507,41 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDeta
     ASSERT_TRUE(layer->hasCaptionEndAction());
     layer->notifyCaptionEndComplete(nullptr);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesShortDetailLeavesForItsSkillsOrByTheBackKey) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->showMemopiSimpleDetailPopup(static_cast<long>(kP1));
+    MemopiSimpleDetailPopup* popup = layer->getMemopiSimpleDetailPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), layer);
+    popup->invokeButtonEvent("btn_skill_detail");
+    EXPECT_EQ(layer->getMemopiSimpleDetailPopup(), nullptr);
+    EXPECT_NE(layer->getMemopiSkillPopup(), nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
+
+    layer->showMemopiSimpleDetailPopup(static_cast<long>(kP1));
+    ASSERT_NE(layer->getMemopiSimpleDetailPopup(), nullptr);
+    layer->keyBackClicked(nullptr); // removed at once, the field with it
+    EXPECT_EQ(layer->getMemopiSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(layer->getChildByName(MemopiSimpleDetailPopup::kNodeName), nullptr);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, TheTabStripFollowsTheShownGrid) {
+    threeDecks();
+    DeckSelectAtOnceLayer::s_isPrinceTab = false;
+    ASSERT_NE(open(), nullptr);
+    auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isPrinceTabActive());
+    EXPECT_FALSE(tab->isMemopiTabActive());
+    tab->invokeButtonEvent("btn_prince");
+    EXPECT_TRUE(DeckSelectAtOnceLayer::s_isPrinceTab);
+    EXPECT_FALSE(tab->isPrinceTabActive());
+    EXPECT_TRUE(tab->isMemopiTabActive());
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheBackKey) {

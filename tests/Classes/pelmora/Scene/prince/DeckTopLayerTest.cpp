@@ -3,6 +3,10 @@
 // how a failure is undone, the ways out and the back key; the deck page's slot geometry
 // and rows, the totals node and the automatic selection popup on their own.
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -372,6 +376,38 @@ TEST_F(DeckTopTest, MemberLongTapOpensTheDetailThenTheSkillOrTheDetailScreen) {
     EXPECT_EQ(parameter->targetId, 5000000001LL);
     EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
     EXPECT_EQ(parameter->openReason, PrinceDetailLayerParameter::kOpenReasonNone);
+}
+
+TEST_F(DeckTopTest, AMemoryPiecesShortDetailBearsTheSkillNameAndGivesWayToTheSkills) {
+    MMemoryPiece master;
+    master.memoryPieceId = 40;
+    master.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(master);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 6000000001LL;
+    piece.memoryPieceId = 40;
+    TUserMemoryPieceDao::updateEntity(piece);
+    ASSERT_NE(open(0), nullptr);
+    auto detail = [&] {
+        return dynamic_cast<MemopiSimpleDetailPopup*>(
+            layer->getChildByName(DeckTopLayer::kMemopiDetailPopupName));
+    };
+    layer->showMemopiSimpleDetailPopup(6000000001L);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getLocalZOrder(), DeckTopLayer::kPopupZOrder);
+    detail()->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(detail(), nullptr);
+    ASSERT_NE(dynamic_cast<MemopiSkillPopup*>(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName)),
+              nullptr);
+
+    // The back key reaches the short detail before the skill popup and the screen.
+    layer->showMemopiSimpleDetailPopup(6000000001L);
+    frames(10);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return detail() == nullptr; }, 2s));
+    EXPECT_NE(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName), nullptr);
+    EXPECT_FALSE(layer->getIsMovePage());
 }
 
 TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {

@@ -35,7 +35,9 @@
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -514,6 +516,48 @@ TEST_F(SupporterEditLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheBack
             pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
         EXPECT_FALSE(layer->hasCaptionEndAction());
     }
+}
+
+TEST_F(SupporterEditLayerTest, AMemoryPiecesShortDetailGivesWayToItsSkillsOrClosesByTheBackKey) {
+    ASSERT_NE(open(), nullptr);
+    auto detail = [&] {
+        return dynamic_cast<MemopiSimpleDetailPopup*>(
+            layer->getChildByName(MemopiSimpleDetailPopup::kNodeName));
+    };
+    layer->showMemopiSimpleDetailPopup(static_cast<long>(kPieceA));
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(detail()->getLocalZOrder(), 2147483646);
+    // The piece's own screen is not reachable yet: no detail button to lock the popup with.
+    EXPECT_FALSE(detail()->getNodeVisible("btn_detail"));
+    detail()->invokeButtonEvent("btn_skill_detail");
+    frames(2);
+    EXPECT_EQ(detail(), nullptr);
+    ASSERT_NE(layer->getChildByName(MemopiSkillPopup::kNodeName), nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
+
+    layer->showMemopiSimpleDetailPopup(static_cast<long>(kPieceA));
+    ASSERT_NE(detail(), nullptr);
+    frames(10);
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr); // the popup is closing: the screen stays
+    ASSERT_TRUE(pumpUntil([&] { return detail() == nullptr; }, 5s));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+TEST_F(SupporterEditLayerTest, TheTabStripShowsTheGridShownAndSwitchesIt) {
+    ASSERT_NE(open(), nullptr);
+    auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->isPrinceTabActive());
+    EXPECT_TRUE(tab->isMemopiTabActive());
+    tab->invokeButtonEvent("btn_memopi");
+    EXPECT_FALSE(SupporterEditLayer::s_isPrinceTab);
+    EXPECT_TRUE(tab->isPrinceTabActive());
+    EXPECT_FALSE(tab->isMemopiTabActive());
+    tab->invokeButtonEvent("btn_prince");
+    EXPECT_TRUE(SupporterEditLayer::s_isPrinceTab);
+    EXPECT_FALSE(tab->isPrinceTabActive());
 }
 
 TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSlots) {

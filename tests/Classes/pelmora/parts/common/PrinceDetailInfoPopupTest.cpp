@@ -172,7 +172,7 @@ TEST_F(PrinceDetailInfoPopupTest, MemoryPieceBlockAndItsExtraSkill) {
     ASSERT_NE(popup, nullptr);
     auto d = dump();
     EXPECT_TRUE(d.visible("node_memopi"));
-    EXPECT_EQ(stars(d, "ccb_memopi_rare", 5), "11100");
+    EXPECT_EQ(stars(d, "node_normal", 5), "11100");
     EXPECT_EQ(d.text("txt_memopi_name"), "Piece 5");
     EXPECT_EQ(d.text("txt_memopi_limit_breakValue"), "1/4");
     EXPECT_EQ(d.text("txt_memopi_level"), "20/40");

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -142,6 +143,10 @@ TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitche
 
     ASSERT_NE(open({&third}), nullptr);
     EXPECT_FALSE(SupporterInfoPopup::_isPrinceTab) << "opens on the memory-piece tab";
+    auto* tab = dynamic_cast<MemopiTab*>(popup->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isPrinceTabActive());
+    EXPECT_FALSE(tab->isMemopiTabActive());
     SupporterEditList* list = popup->getSupporterEditList();
     ASSERT_NE(list, nullptr);
     list->getMemopiThumbnail(3)->getDelegate()->onTap(list->getMemopiThumbnail(3), 0, 0);
@@ -152,6 +157,8 @@ TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitche
 
     list->getPrinceThumbnail(3)->getDelegate()->onTap(list->getPrinceThumbnail(3), 0, 0);
     EXPECT_TRUE(SupporterInfoPopup::_isPrinceTab);
+    EXPECT_FALSE(tab->isPrinceTabActive()); // the strip follows the tap on the other row
+    EXPECT_TRUE(tab->isMemopiTabActive());
     EXPECT_EQ(popup->getSelectedSlot(), 3);
     EXPECT_TRUE(visible("node_prince"));
 }

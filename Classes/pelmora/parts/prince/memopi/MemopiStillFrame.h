@@ -1,0 +1,51 @@
+#pragma once
+// A memory piece's still inside a frame that follows its rarity, covered with a mark when
+// the player does not own the piece, and handed to a full-screen viewer and back.
+#include <functional>
+#include <memory>
+
+#include "Classes/pelmora/battle/MemopiStill.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+namespace engine {
+class Sprite;
+}
+
+class MemopiStillFrame : public PartsBase {
+public:
+    static constexpr const char* kLayoutFormat = "ccbi/parts/prince/memopi/MemopiStillFrame%d";
+    static constexpr const char* kCoverPortrait = "images/effect/efe_00151.png";
+    static constexpr const char* kCoverLandscape = "images/effect/efe_00151_landscape.png";
+
+    // stillParent: where the full-screen viewer goes, or null for a framed picture only; not
+    // owned, and kept alive by the owner as long as the frame. Null when the layout fails.
+    static MemopiStillFrame* create(long memoryPieceId, engine::Node* stillParent, bool notOwned);
+    ~MemopiStillFrame() override { *_alive = false; }
+    const char* getTypeName() const override { return "MemopiStillFrame"; }
+
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void btnEvent(engine::Ref* button);
+
+    void createImage(long memoryPieceId, bool notOwned);
+    void createImage(engine::Sprite* picture, bool notOwned);
+    // The framed picture, or null.
+    engine::Sprite* getImage() const;
+    void createStill();
+    MemopiStill* getStill() const;
+    void transitionToFullScreen(const std::function<void()>& completion);
+    void transitionToNormal(const std::function<void()>& completion);
+    bool isFrameVisible();
+    void setFrameVisible(bool visible);
+    void setImageTouchEnabled(bool enabled);
+    // Enables the picture's button exactly when the callback is set.
+    void setCallbackOnImageTouched(const std::function<void()>& callback);
+
+    std::function<void(bool)> callbackOnFullScreenChanged;
+    std::function<void(MemopiStill::State)> callbackOnStillStateChanged;
+
+private:
+    engine::Node* stillParent = nullptr; // not owned
+    std::function<void()> callbackOnImageTouched;
+    // The still may outlive the frame under its parent; its callbacks check this first.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
