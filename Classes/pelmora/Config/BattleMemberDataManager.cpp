@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -75,14 +76,14 @@ void BattleMemberDataManager::setupTutorialBattle2() {
 int BattleMemberDataManager::getTotalHp() const {
     int total = 0;
     for (const ConfigPlayer* p : _memberList)
-        total += p->getTotalHp();
+        saturate::addTo(total, p->getTotalHp());
     return total;
 }
 
 int BattleMemberDataManager::getTotalAttackPoint() const {
     int total = 0;
     for (const ConfigPlayer* p : _memberList)
-        total += p->getTotalAttackPoint();
+        saturate::addTo(total, p->getTotalAttackPoint());
     return total;
 }
 

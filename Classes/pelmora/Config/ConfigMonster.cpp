@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
@@ -81,9 +82,9 @@ void ConfigMonster::setup(const engine::ValueMap& map) {
             const int o = num(d, "o");
             const int c = num(d, "c");
             if (o == _goldObjType) {
-                _gold += c;
+                saturate::addTo(_gold, c);
             } else if (o == _pointObjType) {
-                _point += c;
+                saturate::addTo(_point, c);
             } else {
                 ++_itemNum;
                 _dropObjType = o;

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 class ConfigSupporter;
 class MCardSkill;
@@ -55,9 +56,9 @@ public:
     // Copies of the hidden (division 3) card skills, in list order.
     std::vector<SkillData> getHiddenSkills() const;
     // What the battle counts: card values plus the memory piece's bonus.
-    int getTotalHp() const { return hp + _userMemoryPieceHp; }
-    int getTotalAttackPoint() const { return attackPoint + _userMemoryPieceAttackPoint; }
-    int getTotalRecoveryPoint() const { return recoveryPoint + _userMemoryPieceRecoveryPoint; }
+    int getTotalHp() const { return saturate::add(hp, _userMemoryPieceHp); }
+    int getTotalAttackPoint() const { return saturate::add(attackPoint, _userMemoryPieceAttackPoint); }
+    int getTotalRecoveryPoint() const { return saturate::add(recoveryPoint, _userMemoryPieceRecoveryPoint); }
     // The picture shown: the style card when one is set.
     std::int64_t getDisplayCardId() const { return princeStyleId != 0 ? princeStyleId : cardId; }
 

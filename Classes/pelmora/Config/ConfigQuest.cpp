@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -45,6 +46,7 @@
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -309,21 +311,41 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     cardExp = getInt(result, "cardExp");
     exp = getInt(result, "exp");
     if (!checkResultDataKey(reply, result, "stageList")) return;
+    if (getVec(result, "stageList").size() > replylimits::kMaxStages)
+        return faulty("has more stages than a battle holds");
     stageList = getVec(result, "stageList");
     if (stageList.empty()) return faulty("has no stages");
     for (const Value& stage : stageList) {
         const ValueMap& s = asMap(stage);
         if (!has(s, "monsterList")) return faulty("has a stage without monsters");
-        for (const Value& m : getVec(s, "monsterList"))
-            if (!has(asMap(m), "dropList")) return faulty("has a monster without drops");
+        if (getVec(s, "monsterList").size() > replylimits::kMaxStageMonsters)
+            return faulty("has a stage of more monsters than the battle shows");
+        for (const Value& m : getVec(s, "monsterList")) {
+            const ValueMap& monster = asMap(m);
+            if (!has(monster, "dropList")) return faulty("has a monster without drops");
+            if (getVec(monster, "dropList").size() > replylimits::kMaxMonsterDrops)
+                return faulty("has a monster of more drops than a battle holds");
+            if (getLL(monster, "seq") < 0) return faulty("has a negative monster place");
+        }
     }
     setupRankingEventPointCoefficentFromStageList();
     pointTotalFromServer = getLL(result, "eventPointTotal");
     eventCoinTotal = getInt(result, "eventCoinTotal");
     setupEventCoinCoefficentFromStageList();
     if (!checkResultDataKey(reply, result, "monsterList")) return;
+    if (getVec(result, "monsterList").size() > replylimits::kMaxMonsterRows)
+        return faulty("has more monster rows than a battle holds");
+    // Hit points, attack, defence and the turn count are amounts: below zero they are nonsense
+    // the battle would act on (a monster dead from the start, a turn count that never runs out).
+    for (const Value& m : getVec(result, "monsterList")) {
+        const ValueMap& row = asMap(m);
+        for (const char* key : {"monsterHp", "monsterStrength", "monsterDefence", "monsterActionTurn"})
+            if (getLL(row, key) < 0) return faulty("has a monster row with a negative amount");
+    }
     monsterList = MMonsterCustomDao::convertFromValueVector(getVec(result, "monsterList"));
     if (!checkResultDataKey(reply, result, "monsterSkillList")) return;
+    if (getVec(result, "monsterSkillList").size() > replylimits::kMaxMonsterSkillRows)
+        return faulty("has more monster skill rows than a battle holds");
     monsterSkillList = MMonsterSkillCustomDao::convertFromValueVector(getVec(result, "monsterSkillList"));
     supportUserCard = std::make_unique<TUserCard>();
     if (configSupporter.isNpc) {
@@ -561,7 +583,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                 const ValueMap& d = asMap(dv);
                 const int o = getInt(d, "o");
                 if (o == 3) {
-                    gold += getLL(d, "c");
+                    saturate::addTo(gold, getLL(d, "c"));
                     continue;
                 }
                 if (o == 10) continue;
@@ -588,7 +610,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     if (gold != 0) {
         TAccount row = TAccountDao::selectById(account);
         if (row.accountId != 0) {
-            row.gold += gold;
+            saturate::addTo(row.gold, gold);
             TAccountDao::updateEntity(row);
         }
     }

@@ -26,6 +26,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/LocalizedString.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -324,7 +325,7 @@ int ConfigQuestBattle::getTotalPlayerHP() const {
 
 int ConfigQuestBattle::getTCoinSumFromDao() const {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return static_cast<int>(coin.coin + coin.fCoin);
+    return saturate::clamp<int>(saturate::add(coin.coin, coin.fCoin));
 }
 
 void ConfigQuestBattle::updateTCoin(int coin, int fCoin) {
@@ -740,12 +741,12 @@ float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* mons
         std::vector<int> lists[ConfigPeaceSkillStatus::kColorListCount];
         for (std::size_t k = 0; k < pieceSkillLists->size() && k < std::size(lists); ++k)
             lists[k] = (*pieceSkillLists)[k];
-        bonus = configPeaceSkillStatus.calcValue(static_cast<int>(turn), pieceColorType, lists,
+        bonus = configPeaceSkillStatus.calcValue(saturate::clamp<int>(turn), pieceColorType, lists,
                                                  ConfigPeaceSkillStatus::Strengthening);
     }
     const ConfigMonster* config = monster->getConfig();
     const int corrected = player->correctAttackPointToMonster(
-        static_cast<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);
+        saturate::clamp<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);
     const float crit = critical && player->getConfig() ? player->getConfig()->getCriticalDamageRate() : 1.0f;
     float def = monster->getDefense();
     if (ignoreDefense) def = 0.0f;
@@ -759,14 +760,15 @@ int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {
     const int total = _battleMemberDataManager ? _battleMemberDataManager->getTotalAttackPoint() : 0;
     const float rate = DebugParam::getInstance()->getAsFloat("JewelDamageRate");
     if (aliveMonsterCount <= 0) return 0;
-    return static_cast<int>(rate * static_cast<float>(total) / static_cast<float>(aliveMonsterCount));
+    return saturate::clamp<int>(rate * static_cast<float>(total) / static_cast<float>(aliveMonsterCount));
 }
 
 int ConfigQuestBattle::getIntervalMax() const {
     int total = DebugParam::getInstance()->getUpper(isPuzzleMission ? "MissionIntervalMax" : "IntervalMax");
     if (total < 1) total = 1;
-    QuestSkill::eachWithTarget(skillCorrect, kTargetKindTurnTime,
-                               [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { total += r.val; });
+    QuestSkill::eachWithTarget(
+        skillCorrect, kTargetKindTurnTime,
+        [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { saturate::addTo(total, r.val); });
     if (isPuzzleMission)
         PuzzleMissionLogic::applyIntervalMaxBonusEffect(total,
                                                         ConfigQuest::getInstance()->getBonusEffectIdList());

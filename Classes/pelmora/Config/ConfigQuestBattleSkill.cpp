@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/utils/LocalizedString.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using QuestSkill::SkillCorrectInfo;
 
@@ -208,7 +209,8 @@ int ConfigQuestBattle::correctRecoveryPointByStage(int recovery) const {
 
 int ConfigQuestBattle::getDamagePlayerByTurn() const {
     int sum = 0;
-    eachActive(skillCorrect, DAMAGE_PLAYER_BY_TURN, [&](int, const SkillCorrectInfo& r) { sum += r.val; });
+    eachActive(skillCorrect, DAMAGE_PLAYER_BY_TURN,
+               [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum;
 }
 
@@ -228,13 +230,15 @@ int ConfigQuestBattle::getDamagePlayerByTurnAttr() const {
 
 bool ConfigQuestBattle::isEraseEntrainment() const {
     int sum = 0;
-    eachActive(skillCorrect, ERASE_ENTRAINMENT, [&](int, const SkillCorrectInfo& r) { sum += r.val; });
+    eachActive(skillCorrect, ERASE_ENTRAINMENT,
+               [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum > 0;
 }
 
 bool ConfigQuestBattle::isEraseLineByFlick() const {
     int sum = 0;
-    eachActive(skillCorrect, ERASE_LINE_BY_FLICK, [&](int, const SkillCorrectInfo& r) { sum += r.val; });
+    eachActive(skillCorrect, ERASE_LINE_BY_FLICK,
+               [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum > 0;
 }
 

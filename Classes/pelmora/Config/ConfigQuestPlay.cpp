@@ -37,6 +37,7 @@
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -372,14 +373,14 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
             item.itemId = getLL(r, "i");
             item.num = getInt(r, "c");
             const TUserItem& owned = TUserItemDao::selectById(account, item.itemId);
-            if (owned.itemId > 0) item.num += owned.num;
+            if (owned.itemId > 0) saturate::addTo(item.num, owned.num);
             TUserItemDao::updateEntity(item);
             break;
         }
         case 3: {
             TAccount row = TAccountDao::selectById(account);
             if (row.accountId == 0) break;
-            row.gold += getLL(r, "c");
+            saturate::addTo(row.gold, getLL(r, "c"));
             // Only a configured positive limit caps; a missing entry must not wipe the gold.
             const std::int64_t limit =
                 PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey::APP_CONFIG_HAS_GOLD_LIMIT, 0);
@@ -390,14 +391,14 @@ void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
         case 6: {
             TCoin coin = TCoinDao::selectById(account);
             coin.accountId = account;
-            coin.fCoin += getLL(r, "c");
+            saturate::addTo(coin.fCoin, getLL(r, "c"));
             TCoinDao::updateEntity(coin);
             break;
         }
         case 9: {
             TAccount row = TAccountDao::selectById(account);
             if (row.accountId == 0) break;
-            row.freeGachaPoint += getInt(r, "c");
+            saturate::addTo(row.freeGachaPoint, getInt(r, "c"));
             TAccountDao::updateEntity(row);
             break;
         }

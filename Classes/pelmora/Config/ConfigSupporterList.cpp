@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/base/Log.h"
 
 ConfigSupporterList* ConfigSupporterList::s_instance = nullptr;
 
@@ -73,6 +75,10 @@ void ConfigSupporterList::setupSupportList(const engine::ValueMap& reply) {
     if (r == reply.end() || r->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = r->second.asValueMap();
     if (result.find("attributeSupportList") == result.end()) return;
+    if (tooLong(result)) {
+        _replyRefused = true;
+        return;
+    }
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(_questId).questGroupId);
     if (group.joinConditionType == 1)
         setupLimitSupportList(result, group.questGroupId);
@@ -131,6 +137,34 @@ std::vector<TabEntry> tabEntries(const engine::ValueMap& result) {
 }
 
 } // namespace
+
+bool ConfigSupporterList::tooLong(const engine::ValueMap& result) {
+    auto list = result.find("attributeSupportList");
+    if (list != result.end() && list->second.getType() == engine::Value::Type::VECTOR &&
+        list->second.asValueVector().size() > static_cast<std::size_t>(kTabCount) * 2) {
+        engine::log(engine::LogLevel::Error, "supporters: the reply has more tabs than the screen has");
+        return true;
+    }
+    for (const TabEntry& e : tabEntries(result)) {
+        const std::size_t supporters = e.supporters ? e.supporters->size() : 0;
+        const std::size_t friends = e.friends ? e.friends->size() : 0;
+        if (supporters > replylimits::kMaxSupporterRows || friends > replylimits::kMaxSupporterRows) {
+            engine::log(engine::LogLevel::Error,
+                        "supporters: tab %d lists %zu supporters and %zu friends; refused", e.tab, supporters,
+                        friends);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ConfigSupporterList::fromJSON(cJSON* document) {
+    _replyRefused = false;
+    const bool read = ConfigBase::fromJSON(document);
+    const bool refused = _replyRefused;
+    _replyRefused = false;
+    return read && !refused;
+}
 
 void ConfigSupporterList::setupCommonSupportList(const engine::ValueMap& result) {
     static const engine::ValueVector none;

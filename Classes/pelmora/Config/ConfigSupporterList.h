@@ -24,6 +24,10 @@ public:
     void sendApi(ApiType type);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
+    // A reply whose lists are longer than the screen lists is refused as unreadable, so the
+    // request layer takes its error road; the held lists stay as they were.
+    bool fromJSON(cJSON* document) override;
+    using ConfigBase::fromJSON;
 
     engine::ValueMap putBackSupportList();
     void setupSupportList(const engine::ValueMap& reply);
@@ -96,6 +100,9 @@ private:
     static List view(const Owned& owned);
     static bool validTab(int tab) { return tab >= 0 && tab < kTabCount; }
     static Owned readList(const engine::ValueVector& elements, bool friends);
+    // True (and logged) when the reply lists more than the screen's lists hold.
+    static bool tooLong(const engine::ValueMap& result);
+    bool _replyRefused = false; // set by setup, read by fromJSON
 
     static ConfigSupporterList* s_instance;
     std::array<Owned, kTabCount> _supporterListByTab;

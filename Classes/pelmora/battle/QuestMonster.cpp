@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/RenderTexture.h"
@@ -120,11 +121,13 @@ void QuestMonster::resetData() {
 }
 
 bool QuestMonster::setDamage(int damage) {
-    _hp -= damage;
+    _hp = saturate::add(_hp, -static_cast<std::int64_t>(damage));
     const int limit = getLowerLimitHpPercent();
     bool defeated = false;
     if (limit > 0) {
-        if (getHPRate() < limit) _hp = static_cast<int>(static_cast<float>(limit * getHPMaxValue()) / 100.0f);
+        if (getHPRate() < limit)
+            _hp =
+                saturate::clamp<int>(static_cast<float>(saturate::mul<int>(limit, getHPMaxValue())) / 100.0f);
     } else if (_hp <= 0) {
         _hp = 0;
         defeated = true;
@@ -135,7 +138,7 @@ bool QuestMonster::setDamage(int damage) {
 
 void QuestMonster::setRecovery(int amount) {
     if (!_config) return;
-    _hp = std::min(_hp + amount, _config->getHP());
+    _hp = std::min(saturate::add(_hp, amount), _config->getHP());
     if (_hpGauge) _hpGauge->setValue(_hp);
 }
 
@@ -175,7 +178,7 @@ int QuestMonster::calcDamageFromPlayerWithValue(float damage, int attribute) con
     QuestSkill::eachWithTarget(_skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (matchesAttribute(r, attribute)) values.push_back(r.val);
     });
-    return QuestSkill::correctWithParams(static_cast<int>(damage), values);
+    return QuestSkill::correctWithParams(saturate::clamp<int>(damage), values);
 }
 
 int QuestMonster::calcDamageCutToParam(int damage, int attribute) const {
@@ -199,8 +202,9 @@ int QuestMonster::getSkillDamageCutEffectId(int attribute) const {
 
 int QuestMonster::getRecoveryPointByTurn() const {
     int sum = 0;
-    QuestSkill::eachWithTarget(_skillCorrect, 9,
-                               [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { sum += r.val; });
+    QuestSkill::eachWithTarget(_skillCorrect, 9, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+        saturate::addTo(sum, r.val);
+    });
     return sum;
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/OrbitCamera.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -97,18 +98,18 @@ int QuestPlayer::flatBonus(SkillType type) const {
         if (slot < 0 || slot >= QuestSkill::kSlotKindCount) continue;
         auto it = _skillCorrect[slot].find(type);
         // Flat bonuses count whether or not the record still runs.
-        if (it != _skillCorrect[slot].end()) sum += it->second.val;
+        if (it != _skillCorrect[slot].end()) saturate::addTo(sum, it->second.val);
     }
     return sum;
 }
 
 int QuestPlayer::getHPMaxValue() {
-    const int base = _config ? _config->getTotalHp() + flatBonus(1043) : flatBonus(1043);
+    const int base = saturate::add(_config ? _config->getTotalHp() : 0, flatBonus(1043));
     return QuestSkill::correct(base, 4, _skillCorrect);
 }
 
 int QuestPlayer::getAttackPoint(int chainCount, int rangeValue) const {
-    const int base = (_config ? _config->getTotalAttackPoint() : 0) + flatBonus(1045);
+    const int base = saturate::add(_config ? _config->getTotalAttackPoint() : 0, flatBonus(1045));
     std::vector<std::int32_t> values;
     QuestSkill::eachWithTarget(_skillCorrect, 0, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (QuestBattleCalculator::Utility::isValidByRange(rangeValue, r.rangeType, r.rangeVal) &&
@@ -119,7 +120,7 @@ int QuestPlayer::getAttackPoint(int chainCount, int rangeValue) const {
 }
 
 int QuestPlayer::getRecoveryPoint(int rangeValue) const {
-    const int base = (_config ? _config->getTotalRecoveryPoint() : 0) + flatBonus(1044);
+    const int base = saturate::add(_config ? _config->getTotalRecoveryPoint() : 0, flatBonus(1044));
     std::vector<std::int32_t> values;
     QuestSkill::eachWithTarget(_skillCorrect, 2, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (QuestBattleCalculator::Utility::isValidByRange(rangeValue, r.rangeType, r.rangeVal))
@@ -244,8 +245,9 @@ bool QuestPlayer::hasSkillTargetKind(SkillTargetKind kind) const {
 
 int QuestPlayer::getSkillValueByTargetKind(SkillTargetKind kind) const {
     int sum = 0;
-    QuestSkill::eachWithTarget(_skillCorrect, kind,
-                               [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { sum += r.val; });
+    QuestSkill::eachWithTarget(
+        _skillCorrect, kind,
+        [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum;
 }
 

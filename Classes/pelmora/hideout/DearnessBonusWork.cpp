@@ -11,6 +11,7 @@
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 std::vector<MDearnessLevelClothesQoro> getCurrentClothesQoroDearnessLevelList() {
     std::vector<MDearnessLevelClothesQoro> list;
@@ -41,7 +42,7 @@ int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
     // share; the sum is single precision and truncated, as the server's figures are.
     const std::int64_t product = static_cast<std::int64_t>(value) * bonus;
     const float share = std::ceil(static_cast<float>(product) / 10000.0f);
-    return static_cast<int>(static_cast<float>(value) + share);
+    return saturate::clamp<int>(static_cast<float>(value) + share);
 }
 
 int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {

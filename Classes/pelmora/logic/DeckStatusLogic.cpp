@@ -15,14 +15,16 @@
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
 void addCard(DeckTotalStatus& total, const TUserCard& card, int bonus) {
     const int attr = MCardDao::selectById(card.cardId).attr;
-    total.hp += DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus);
-    total.recovery += DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus);
-    total.attackByAttr[attr] += DearnessBonusWork::getDearnessBonusStatus(card.attackPoint, bonus);
+    saturate::addTo(total.hp, DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus));
+    saturate::addTo(total.recovery, DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus));
+    saturate::addTo(total.attackByAttr[attr],
+                    DearnessBonusWork::getDearnessBonusStatus(card.attackPoint, bonus));
 }
 
 // The piece counts under the attribute of the prince beside it.
@@ -31,9 +33,10 @@ void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUser
     const auto found = relations.find(piece.memoryPieceId);
     const int relation = found == relations.end() ? 0 : found->second;
     const int attr = MCardDao::selectById(card.cardId).attr;
-    total.hp += MemopiStatusLogic::calcRelationShipValue(piece.hp, relation);
-    total.recovery += MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation);
-    total.attackByAttr[attr] += MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation);
+    saturate::addTo(total.hp, MemopiStatusLogic::calcRelationShipValue(piece.hp, relation));
+    saturate::addTo(total.recovery, MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation));
+    saturate::addTo(total.attackByAttr[attr],
+                    MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation));
 }
 
 // The HP (1043), recovery (1044) and attack (1045) raises of one skill in the quest group.
@@ -46,15 +49,18 @@ void addStatusUpEffects(TotalStatusEffect& effect, std::int64_t skillId, std::in
         for (std::int64_t id : SkillLogic::splitApplyParam(e.effectApplyParam))
             applies = applies || id == questGroupId;
         if (!applies) continue;
-        const int amount = static_cast<int>(std::strtol(e.skillEffectParam.c_str(), nullptr, 10));
-        (e.skillType == 1043 ? effect.hp : e.skillType == 1044 ? effect.recovery : effect.attack) += amount;
+        const long long amount = std::strtoll(e.skillEffectParam.c_str(), nullptr, 10);
+        saturate::addTo(e.skillType == 1043   ? effect.hp
+                        : e.skillType == 1044 ? effect.recovery
+                                              : effect.attack,
+                        amount);
     }
 }
 
 void addEffect(DeckTotalStatus& total, int attr, const TotalStatusEffect& effect) {
-    total.hp += effect.hp;
-    total.recovery += effect.recovery;
-    total.attackByAttr[attr] += effect.attack;
+    saturate::addTo(total.hp, effect.hp);
+    saturate::addTo(total.recovery, effect.recovery);
+    saturate::addTo(total.attackByAttr[attr], effect.attack);
 }
 
 } // namespace
@@ -62,11 +68,11 @@ void addEffect(DeckTotalStatus& total, int attr, const TotalStatusEffect& effect
 int DeckStatusLogic::calcDeckCost(const TUserDeck& deck) {
     int cost = 0;
     for (const TUserDeckCard& slot : deck.deckCardList)
-        cost += MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId).cost;
+        saturate::addTo(cost, MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId).cost);
     for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
-        cost +=
-            MMemoryPieceDao::selectById(TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
-                .cost;
+        saturate::addTo(cost, MMemoryPieceDao::selectById(
+                                  TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
+                                  .cost);
     return cost;
 }
 
@@ -106,11 +112,11 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatus(const std::map<std::int64_t, st
     DeckTotalStatus total;
     for (const auto& [userCardId, userMemoryPieceId] : cardToPiece) {
         const TUserCard& card = TUserCardDao::selectById(userCardId);
-        total.cost += MCardDao::selectById(card.cardId).cost;
+        saturate::addTo(total.cost, MCardDao::selectById(card.cardId).cost);
         addCard(total, card, DearnessBonusWork::getDearnessBonus(card));
         if (userMemoryPieceId == 0) continue;
         const TUserMemoryPiece& piece = TUserMemoryPieceDao::selectById(userMemoryPieceId);
-        total.cost += MMemoryPieceDao::selectById(piece.memoryPieceId).cost;
+        saturate::addTo(total.cost, MMemoryPieceDao::selectById(piece.memoryPieceId).cost);
         addPiece(total, piece, card);
     }
     return total;

@@ -7,12 +7,13 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 int MemopiStatusLogic::calcRelationShipValue(int value, int percent) {
     // The product is taken in 64 bits so an odd setting cannot overflow it.
     const std::int64_t product =
         static_cast<std::int64_t>(value) * (static_cast<std::int64_t>(percent) + 100);
-    return static_cast<int>(std::floor(static_cast<float>(product) / 100.0f));
+    return saturate::clamp<int>(std::floor(static_cast<float>(product) / 100.0f));
 }
 
 std::unordered_map<std::int64_t, int> MemopiStatusLogic::getMemoryRelationValueMap(std::int64_t cardId) {

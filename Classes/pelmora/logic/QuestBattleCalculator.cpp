@@ -9,6 +9,7 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -22,7 +23,7 @@ template <class PointOf> int sumByOwner(const Members& members, int skillType, P
         if (!logic) continue;
         const QuestPlayer* owner = members->getMember(logic->getOwnerIndex(nullptr));
         if (!owner) continue;
-        total += QuestSkill::correctWithParams(pointOf(*owner), {logic->getValue(nullptr)});
+        saturate::addTo(total, QuestSkill::correctWithParams(pointOf(*owner), {logic->getValue(nullptr)}));
     }
     return total;
 }
@@ -67,14 +68,14 @@ int calcPrinceRecoveryPointWithSkill(const QuestPlayer& prince, int hpPercent) {
 int calcPartyRecoveryPointWithSkill(const std::vector<QuestPlayer*>& princes, int hpPercent) {
     int total = 0;
     for (const QuestPlayer* prince : princes)
-        if (prince) total += calcPrinceRecoveryPointWithSkill(*prince, hpPercent);
+        if (prince) saturate::addTo(total, calcPrinceRecoveryPointWithSkill(*prince, hpPercent));
     return total;
 }
 
 int calcHeartPieceRecovery(const std::vector<QuestPlayer*>& princes, int count, int hpPercent) {
     float r = static_cast<float>(calcPartyRecoveryPointWithSkill(princes, hpPercent)) * 0.33f;
     r *= static_cast<float>(count);
-    return static_cast<int>(r);
+    return saturate::clamp<int>(r);
 }
 
 int calcPartyRecoveryByTurn(const Members& members, int hpPercent) {
@@ -100,7 +101,7 @@ int calcDamageFromMonsterWithValue(const Members& members, float damage, int att
                 if (logic) cuts.push_back(logic->getValue(&all));
         }
     }
-    return QuestSkill::correctWithParams(static_cast<int>(damage), cuts);
+    return QuestSkill::correctWithParams(saturate::clamp<int>(damage), cuts);
 }
 
 int calcDamageFromMonster(const Members& members, QuestMonster* monster) {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 
+#include "Classes/zelklib/utils/Saturate.h"
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -54,14 +55,14 @@ int correctWithParams(int base, const std::vector<std::int32_t>& values) {
     const auto [product, sum] = getCoeWithParams(values);
     float r = static_cast<float>(base) * (sum + 1.0f);
     r *= product;
-    return static_cast<int>(r);
+    return saturate::clamp<int>(r);
 }
 
 int correctWithParamsWithoutOne(int base, const std::vector<std::int32_t>& values) {
     const auto [product, sum] = getCoeWithParams(values);
     float r = static_cast<float>(base) * sum;
     r *= product;
-    return static_cast<int>(r);
+    return saturate::clamp<int>(r);
 }
 
 int correct(int base, SkillTargetKind kind, const SkillCorrectTable& table) {

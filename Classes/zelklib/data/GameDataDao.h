@@ -11,7 +11,9 @@
 // class (never one of the rows).
 #include <cjson/cJSON.h>
 
+#include <climits>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,8 +45,9 @@ inline void logSkippedRow(const char* table, std::size_t row, const char* why) {
 
 // A number beyond every 32-bit column: said when the column kept it at its limit. Out of
 // line, so that the cell reader below stays small enough to be inlined into the row loops.
+// True when it was said.
 template <class Record>
-[[gnu::noinline]] void noteOutOfRange(const Record& r, const RecordColumn<Record>& column, double d,
+[[gnu::noinline]] bool noteOutOfRange(const Record& r, const RecordColumn<Record>& column, double d,
                                       const char* table, std::size_t row) {
     const engine::Value kept = column.toValue(r);
     bool clamped = false;
@@ -60,18 +63,70 @@ template <class Record>
     if (clamped)
         engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s %g is out of range; kept as %s",
                     table ? table : "(unnamed)", row, column.name, d, kept.asString().c_str());
+    return clamped;
+}
+
+// A digit string beyond what its integer column holds (a 32-bit text column, a 64-bit
+// column): said when the column kept it at its limit; a text column keeps the text as it
+// came and says nothing. True when it was said.
+template <class Record>
+[[gnu::noinline]] bool noteTextOutOfRange(const Record& r, const RecordColumn<Record>& column,
+                                          const cJSON* item, const char* table, std::size_t row) {
+    const char* text = item->valuestring;
+    const std::size_t length =
+        (item->type & kStringLengthInValueint) ? static_cast<std::size_t>(item->valueint) : std::strlen(text);
+    bool overflowed = false;
+    const long long v = parseDecimal(text, &overflowed);
+    const engine::Value kept = column.toValue(r);
+    bool clamped = false;
+    if (kept.getType() == engine::Value::Type::INTEGER) {
+        // An int column of numbers reads a text as 0; only a text column keeps the limit.
+        const int k = kept.asInt();
+        clamped = (overflowed || v > INT_MAX || v < INT_MIN) && (k == INT_MAX || k == INT_MIN);
+    } else if (kept.getType() == engine::Value::Type::STRING && overflowed) {
+        const std::string& k = kept.asString();
+        clamped = k == std::to_string(LLONG_MAX) || k == std::to_string(LLONG_MIN);
+    }
+    if (clamped) {
+        // A hostile text may be long: the line shows its start.
+        const int shown = static_cast<int>(length < 32 ? length : 32);
+        engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s \"%.*s%s\" is out of range; kept as %s",
+                    table ? table : "(unnamed)", row, column.name, shown, text, length > 32 ? "..." : "",
+                    kept.asString().c_str());
+    }
+    return clamped;
+}
+
+// Whether a text starts as a number of ten digits or more (white space and a sign skipped,
+// as the readers do): only such a number can be beyond a 32-bit column. Never reads past
+// the text's end (its length, or the first byte that is no digit).
+inline bool mayBeLongDecimal(const cJSON* item) {
+    const char* p = item->valuestring;
+    const char* end = (item->type & kStringLengthInValueint) ? p + item->valueint : nullptr;
+    while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+        ++p;
+    if ((!end || p < end) && (*p == '-' || *p == '+')) ++p;
+    for (int i = 0; i < 10; ++i, ++p)
+        if ((end && p >= end) || *p < '0' || *p > '9') return false;
+    return true;
 }
 
 // One cell into its field. A number beyond what an integer column holds is kept at the
-// column's limit, and said so.
+// column's limit, and said so: once a column in a load (said is that column's flag), so a
+// table of a million such rows does not write a million lines.
 template <class Record>
 inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
-                     std::size_t row) {
+                     std::size_t row, bool& said) {
     column.fromJson(r, value);
-    if ((value->type & 0xFF) != cJSON_Number) return;
-    const double d = value->valuedouble;
-    if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
-    noteOutOfRange(r, column, d, table, row);
+    if (said) return;
+    const int type = value->type & 0xFF;
+    if (type == cJSON_Number) {
+        const double d = value->valuedouble;
+        if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
+        said = noteOutOfRange(r, column, d, table, row);
+    } else if (type == cJSON_String && value->valuestring && mayBeLongDecimal(value)) {
+        said = noteTextOutOfRange(r, column, value, table, row);
+    }
 }
 } // namespace gamedata
 
@@ -129,6 +184,7 @@ public:
         const char* name = table->string;
         const std::vector<int> columns = columnsOf(meta);
         const auto& schema = Record::schema();
+        auto said = std::make_unique<bool[]>(schema.size()); // columns already said out of range
         std::size_t number = 0;
         for (const cJSON* row = records->child; row; row = row->next) {
             ++number;
@@ -141,7 +197,8 @@ public:
             for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {
                 const int f = columns[i];
                 if (f < 0 || (v->type & 0xFF) == cJSON_NULL) continue;
-                gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), v, name, number);
+                const auto field = static_cast<std::size_t>(f);
+                gamedata::readCell(r, schema.at(field), v, name, number, said[field]);
             }
             if (del) {
                 _entities.erase(Derived::keyOf(r));
@@ -161,6 +218,7 @@ public:
         for (int f : columnsOf(meta))
             columns.push_back(f < 0 ? nullptr : &schema.at(static_cast<std::size_t>(f)));
         const char* name = rows.tableName();
+        auto said = std::make_unique<bool[]>(columns.size()); // columns already said out of range
         auto staged = std::make_unique<Staged>(this);
         std::vector<const cJSON*> values;
         while (rows.next(values)) {
@@ -171,7 +229,7 @@ public:
             for (std::size_t i = 0; i < n; ++i) {
                 const RecordColumn<Record>* column = columns[i];
                 if (!column || (values[i]->type & 0xFF) == cJSON_NULL) continue;
-                gamedata::readCell(r, *column, values[i], name, number);
+                gamedata::readCell(r, *column, values[i], name, number, said[i]);
             }
             staged->rows.appended();
         }

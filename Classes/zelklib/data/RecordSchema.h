@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Value.h"
 
 namespace gamedata {
@@ -53,8 +54,9 @@ inline const cJSON* listOf(const cJSON* item) {
 
 // Leading decimal number of a text as strtoll reads it in base 10 (white space skipped,
 // optional sign, 0 without digits, the 64-bit limit on overflow), without its locale
-// and error bookkeeping: tables read millions of these.
-inline long long parseDecimal(const char* p) {
+// and error bookkeeping: tables read millions of these. *overflowed says whether the
+// limit was taken.
+inline long long parseDecimal(const char* p, bool* overflowed = nullptr) {
     while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
         ++p;
     const bool negative = *p == '-';
@@ -70,6 +72,7 @@ inline long long parseDecimal(const char* p) {
         }
         v = v * 10 + d;
     }
+    if (overflowed) *overflowed = over;
     if (over) return negative ? LLONG_MIN : LLONG_MAX;
     return negative ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
 }
@@ -77,10 +80,7 @@ inline long long parseDecimal(const char* p) {
 // Leading decimal number of a text (white space skipped, optional sign; 0 without
 // digits), clamped to the 32-bit range.
 inline int parseTextInt(const char* text) {
-    long long v = parseDecimal(text);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    return saturate::clamp<int>(parseDecimal(text));
 }
 
 // The server sends text; a number is taken by its integer value, anything else is 0.
@@ -102,14 +102,7 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
         f = parseDecimal(item->valuestring);
     } else if (isJsonNumber(item)) {
-        double d = item->valuedouble;
-        // Saturate instead of the undefined conversion of an out-of-range double.
-        if (d >= 9223372036854775807.0)
-            f = INT64_MAX;
-        else if (d <= -9223372036854775808.0)
-            f = INT64_MIN;
-        else
-            f = static_cast<std::int64_t>(d);
+        f = saturate::clamp<std::int64_t>(item->valuedouble);
     } else {
         f = 0;
     }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 void AutoBattleController::loadPartyColorAndAttack(const std::vector<QuestPlayer*>& players) {
@@ -22,7 +23,7 @@ void AutoBattleController::loadPartyColorAndAttack(const std::vector<QuestPlayer
                         static_cast<long long>(p->getConfig()->getCardId()));
             continue;
         }
-        totals[color] += p->getConfig()->attackPoint + p->getConfig()->_userMemoryPieceAttackPoint;
+        saturate::addTo(totals[color], p->getConfig()->getTotalAttackPoint());
     }
     loadPartyColorAndAttack(totals);
 }

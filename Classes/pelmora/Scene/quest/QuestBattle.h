@@ -915,6 +915,11 @@ protected:
     StageSkillMap allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
+    // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
+    // asks for the next turn here instead of starting it one call deeper.
+    bool _preemptiveLoopRunning = false;
+    bool _preemptiveNextAsked = false;
+    void beginOneEnemyPreemptiveAttack();
 
     // player skills and their effects
 public:

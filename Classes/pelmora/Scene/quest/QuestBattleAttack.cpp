@@ -30,6 +30,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
@@ -119,10 +120,10 @@ int QuestBattle::getPopAttackPointValue(QuestPlayer* prince) {
         float value = p;
         if (colour >= 0 && colour < 6)
             value += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
-                static_cast<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
-        return static_cast<int>(value);
+                saturate::clamp<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
+        return saturate::clamp<int>(value);
     }
-    return static_cast<int>(calcMissionAttackPoint(prince, std::numeric_limits<int>::max()));
+    return saturate::clamp<int>(calcMissionAttackPoint(prince, std::numeric_limits<int>::max()));
 }
 
 void QuestBattle::popQuestPlayerAttackPoint(QuestPlayer* prince) {
@@ -293,8 +294,9 @@ int QuestBattle::getTurnRecoveryTotal() {
     bool shown = false;
     int total = getPopRecoveryPointValue(_chainCounter, &shown);
     if (hasPartySkillEffect(kRecoveryByTurnType))
-        total += QuestBattleCalculator::Recovery::calcPartyRecoveryByTurn(
-            _battleMemberLogicManager, static_cast<int>(getPlayerHpRate() * 100));
+        total =
+            saturate::add(total, QuestBattleCalculator::Recovery::calcPartyRecoveryByTurn(
+                                     _battleMemberLogicManager, static_cast<int>(getPlayerHpRate() * 100)));
     return total;
 }
 
@@ -304,10 +306,11 @@ int QuestBattle::getTurnAttackPointValue(QuestPlayer* prince) {
     const float p = _config->calcTurnAttackPoint(prince->getAttackPoint(_chainCounter, rate),
                                                  prince->getPeacesList(), _chainCounter);
     const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
-    int value = static_cast<int>(p);
+    int value = saturate::clamp<int>(p);
     if (colour >= 0 && colour < 6)
-        value += static_cast<int>(_config->configPeaceSkillStatus.calcValue(
-            static_cast<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
+        saturate::addTo(value, _config->configPeaceSkillStatus.calcValue(
+                                   saturate::clamp<int>(p), colour, _erasedPeaceIdList,
+                                   ConfigPeaceSkillStatus::Strengthening));
     return value;
 }
 
@@ -359,7 +362,7 @@ void QuestBattle::doTurnResultEffect() {
             if (QuestSkillPeace* meter = prince->getSkillMeterNode()) {
                 const int value = getTurnAttackPointValue(prince);
                 meter->popAttackPointToFade(_chainCounter, value);
-                _turnAttackPointTotal += value;
+                saturate::addTo(_turnAttackPointTotal, value);
                 _turnAttackPlayerList.push_back(prince);
                 shown = true;
             }
@@ -485,7 +488,7 @@ void QuestBattle::attackToEnemy(float delay) {
                 if (_pendingAttackCount > 0) --_pendingAttackCount;
             },
             delay + kUnitActionTimeout);
-        accumulated += damage;
+        saturate::addTo(accumulated, damage);
         // The next member goes for the next enemy once this one is sure to fall.
         if (applyDamageForTargetMonsterList(accumulated)) {
             updateTargetMonsterEnabled();
@@ -511,7 +514,7 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
     const bool barrierStage =
         isPartTwoLastBossLastForm() || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
     if (_config && _config->isAdditionalDamage(attrCount)) {
-        const int damage = static_cast<int>(
+        const int damage = saturate::clamp<int>(
             _config->chainCoefficient(_chainCounter) *
             static_cast<float>(_config->getAdditionalDamageValue(_turnAttackPointTotal, attrCount)));
         const int effect = _config->getAdditionalDamageEffectId();

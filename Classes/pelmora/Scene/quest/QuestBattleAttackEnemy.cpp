@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Animate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -337,7 +338,7 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int atta
         engine::Vec2 at = base + jitter;
         executeCommand(COMMAND_CRITICAL, &at);
     }
-    _monsterDamageSum += damage;
+    saturate::addTo(_monsterDamageSum, damage);
     const bool defeated = questparty::damageMonster(monster, damage);
     // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
     if (defeated) onDefeatMonster(monster);
@@ -398,7 +399,7 @@ void QuestBattle::onDefeatMonster(QuestMonster* monster) {
         }
     }
     const int gold = questparty::goldOf(monster);
-    _goldCounter += gold;
+    saturate::addTo(_goldCounter, gold);
     if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
     const int points = monster->getRankingPoint();
     if (points > 0 && _config) {
@@ -525,7 +526,7 @@ void QuestBattle::dealRingDamage() {
         showTotalDamageNumText(damage, monster->getMonsterPos() + engine::Vec2(0, kNumberRise), 0);
         if (scoreAttack)
             booked.emplace_back(damage, ScoreAttackLogic::calcScore(damage, monster->getHPValue()));
-        _monsterDamageSum += base;
+        saturate::addTo(_monsterDamageSum, base);
         const bool defeated = questparty::damageMonster(monster, damage);
         if (cutEffect != 0) {
             monster->setFrontEffectVisible(false);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -252,7 +253,7 @@ int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonste
     const int colour = colourOfAttr(player->getPlayerAttr());
     const float damage = config->calcTotalDamage(player, target, chain, hpRatePercent, critical,
                                                  ignoreDefence, colour, &erasedIds);
-    return std::max(1, static_cast<int>(damage));
+    return std::max(1, saturate::clamp<int>(damage));
 }
 
 void memberAttack(engine::Node* host, QuestPlayer* player, float delay, const engine::Vec2& aim, Callback hit,

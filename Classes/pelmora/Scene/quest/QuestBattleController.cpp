@@ -180,12 +180,15 @@ void QuestBattleController::registerEventListeners() {
         auto* listener = engine::EventListenerCustom::create(
             kViewEventNames[i], [this, i](engine::EventCustom* e) { (this->*kViewEventHandlers[i])(e); });
         dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+        _viewEventListeners.emplace_back(listener);
     }
 }
 
 void QuestBattleController::unregisterEventListeners() {
-    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
-        dispatcher->removeEventListenersForTarget(this);
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    for (const auto& listener : _viewEventListeners)
+        if (dispatcher) dispatcher->removeEventListener(listener.get());
+    _viewEventListeners.clear();
 }
 
 void QuestBattleController::viewEventHandlerEndSceneSetup(engine::EventCustom*) {

@@ -7,14 +7,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
 
 class QuestBattleModel;
 class QuestBattleView;
 namespace engine {
 class EventCustom;
-}
+class EventListenerCustom;
+} // namespace engine
 
 class QuestBattleController : public PelmoraCoreLayer {
 public:
@@ -100,4 +103,7 @@ private:
     std::unique_ptr<QuestBattleModel> _model;
     QuestBattleView* _view = nullptr;       // a child of this layer; not owned
     PelmoraCoreLayer* _viewLayer = nullptr; // the same node as a layer (null for a non-layer view)
+    // The view-event listeners this layer added, and only those: the touch and key listeners
+    // on the same node belong to the layer base, which removes its own.
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> _viewEventListeners;
 };

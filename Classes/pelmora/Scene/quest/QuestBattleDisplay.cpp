@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -118,7 +119,7 @@ void QuestBattle::setHPStatusString(float hp, float maxHp) {
 
 void QuestBattle::updatePlayerHPBarMeterRecoveryPred() {
     if (!_playerHPBarMeterRecoveryPred) return;
-    const int pending = std::max(0, _recoveryPoint + _recoveryPointByTurn);
+    const int pending = std::max(0, saturate::add(_recoveryPoint, _recoveryPointByTurn));
     const float rate = _playerHPMax == 0 ? 0.0f : (static_cast<float>(pending) + _playerHP) / _playerHPMax;
     _playerHPBarMeterRecoveryPred->setScaleX(std::clamp(rate, 0.0f, 1.0f));
 }

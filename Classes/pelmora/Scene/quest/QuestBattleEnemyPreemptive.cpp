@@ -28,6 +28,19 @@ void QuestBattle::beginEnemiesPreemptiveAttack() {
 }
 
 void QuestBattle::beginEnemyPreemptiveAttack() {
+    if (_preemptiveLoopRunning) {
+        _preemptiveNextAsked = true;
+        return;
+    }
+    _preemptiveLoopRunning = true;
+    do {
+        _preemptiveNextAsked = false;
+        beginOneEnemyPreemptiveAttack();
+    } while (_preemptiveNextAsked);
+    _preemptiveLoopRunning = false;
+}
+
+void QuestBattle::beginOneEnemyPreemptiveAttack() {
     if (_preemptiveMonsterList.empty()) {
         postViewEvent("EnemiesPreemptiveAttack");
         return;

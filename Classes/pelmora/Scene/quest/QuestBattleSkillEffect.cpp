@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/Director.h"
 
 using QuestSkill::SkillCorrectInfo;
@@ -756,7 +757,7 @@ void QuestBattle::updatePlayerHPMaxForSkill() {
     // but never exceeds the new maximum.
     int total = 0;
     for (QuestPlayer* p : getPlayerList())
-        if (p) total += p->getHPMaxValue();
+        if (p) saturate::addTo(total, p->getHPMaxValue());
     if (total <= 0) return;
     _playerHPMax = static_cast<float>(total);
     if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;

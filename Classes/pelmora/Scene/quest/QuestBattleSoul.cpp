@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/actions/ActionEase.h"
@@ -271,7 +272,7 @@ void QuestBattle::updatePlayerHPMax(float change) {
 int QuestBattle::getPlayerTotalHP() const {
     int total = 0;
     for (QuestPlayer* p : getPlayerList())
-        if (p) total += p->getHPMaxValue();
+        if (p) saturate::addTo(total, p->getHPMaxValue());
     return total;
 }
 

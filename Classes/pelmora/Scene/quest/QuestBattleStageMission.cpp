@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
@@ -53,7 +54,7 @@ void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int dama
         if (done) done();
         return;
     }
-    _monsterDamageSum += damage;
+    saturate::addTo(_monsterDamageSum, damage);
     const bool defeated = questparty::damageMonster(monster, damage);
     if (defeated) onDefeatMonster(monster);
     questparty::monsterKnockBack(

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -399,6 +400,33 @@ TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData
     EXPECT_EQ(member(retire, "hash"), "");
 }
 
+// A battle-start reply of n stages of m monsters with d drops each, and k monster rows.
+std::string stages(std::size_t n, std::size_t m, std::size_t d) {
+    std::string drops;
+    for (std::size_t i = 0; i < d; ++i)
+        drops += std::string(i ? "," : "") + R"({"o":3,"c":1})";
+    std::string monsters;
+    for (std::size_t i = 0; i < m; ++i)
+        monsters += std::string(i ? "," : "") + R"({"seq":)" + std::to_string(i + 1) +
+                    R"(,"monsterId":"9001","dropList":[)" + drops + "]}";
+    std::string out = "[";
+    for (std::size_t i = 0; i < n; ++i)
+        out += std::string(i ? "," : "") + R"({"playIndex":)" + std::to_string(i) + R"(,"monsterList":[)" +
+               monsters + "]}";
+    return out + "]";
+}
+std::string rows(std::size_t k, const std::string& extra) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < k; ++i)
+        out +=
+            std::string(i ? "," : "") + R"({"monsterId":")" + std::to_string(9001 + i) + "\"" + extra + "}";
+    return out + "]";
+}
+std::string reply(const std::string& stageList, const std::string& monsterList) {
+    return R"({"status":0,"result":{"stageList":)" + stageList + R"(,"monsterList":)" + monsterList +
+           R"(,"monsterSkillList":[]}})";
+}
+
 TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
     const std::string good =
         R"("stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001","dropList":[]}]}],)"
@@ -424,6 +452,24 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
          true},
         {"no support card", R"({"status":0,"result":{)" + good + "}}", false, true},
         {"npc needs no support card", R"({"status":0,"result":{)" + good + "}}", true, false},
+        {"stages beyond a battle", reply(stages(replylimits::kMaxStages + 1, 1, 0), rows(1, "")), true, true},
+        {"as many stages as a battle holds", reply(stages(replylimits::kMaxStages, 1, 0), rows(1, "")), true,
+         false},
+        {"a stage beyond what the screen shows",
+         reply(stages(1, replylimits::kMaxStageMonsters + 1, 0), rows(1, "")), true, true},
+        {"a full stage", reply(stages(1, replylimits::kMaxStageMonsters, 0), rows(1, "")), true, false},
+        {"drops beyond a battle", reply(stages(1, 1, replylimits::kMaxMonsterDrops + 1), rows(1, "")), true,
+         true},
+        {"monster rows beyond a battle", reply(stages(1, 1, 0), rows(replylimits::kMaxMonsterRows + 1, "")),
+         true, true},
+        {"negative hit points", reply(stages(1, 1, 0), rows(1, R"(,"monsterHp":-1)")), true, true},
+        {"negative turn count", reply(stages(1, 1, 0), rows(1, R"(,"monsterActionTurn":"-5")")), true, true},
+        {"negative strength", reply(stages(1, 1, 0), rows(1, R"(,"monsterStrength":-2147483648)")), true,
+         true},
+        {"negative place",
+         reply(R"([{"playIndex":0,"monsterList":[{"seq":-1,"monsterId":"9001","dropList":[]}]}])",
+               rows(1, "")),
+         true, true},
         {"complete", R"({"status":0,"result":{)" + good + R"(,"supportCard":{"userCardId":"1"}}})", false,
          false},
     };

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -247,3 +248,38 @@ TEST_F(ConfigSupporterListTest, BodyLeavesOutFriendsUsedTooOften) {
 }
 
 } // namespace
+
+namespace {
+
+// A reply of tab 5 with n friends.
+std::string friends(std::size_t n) {
+    std::string list;
+    for (std::size_t i = 0; i < n; ++i)
+        list += std::string(i ? "," : "") + entry(std::to_string(200001 + i).c_str(), "2025-12-10 15:00:00");
+    return R"({"status":0,"result":{"attributeSupportList":[{"attributeSupportTab":5,"supporterList":[],)"
+           R"("friendList":[)" +
+           list + "]}]}}";
+}
+
+} // namespace
+
+// A list longer than the screen lists is refused as unreadable (the request layer's error
+// road), and the lists held before stay.
+TEST_F(ConfigSupporterListTest, ListsLongerThanTheScreenAreRefused) {
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    const struct {
+        std::size_t rows;
+        bool read;
+        std::size_t held;
+    } cases[] = {
+        {3, true, 3},
+        {replylimits::kMaxSupporterRows + 1, false, 3},
+        {replylimits::kMaxSupporterRows, true, replylimits::kMaxSupporterRows},
+        {10000, false, replylimits::kMaxSupporterRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        EXPECT_EQ(list->fromJSON(friends(c.rows)), c.read);
+        EXPECT_EQ(list->getFriendListByTab(5).size(), c.held);
+    }
+}

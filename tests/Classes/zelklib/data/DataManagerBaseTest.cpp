@@ -1,6 +1,8 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +14,7 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/base/Log.h"
@@ -140,6 +143,46 @@ TEST_F(DataManagerTest, RefusalsAndSkippedRowsAreLogged) {
     EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
     EXPECT_EQ(MMasterVersionDao::selectById(3).versionCode, 2147483647);
     engine::removeLogSink(sink);
+}
+
+// A number a column cannot hold, as a digit string or as a JSON number, is kept at the
+// column's limit and said once for the column in a load, at its first such row, on both roads.
+TEST_F(DataManagerTest, OutOfRangeColumnsAreSaidOncePerLoad) {
+    const std::string table = R"({"MCard":{"meta":["cardId","cost"],"records":[)"
+                              R"(["99999999999999999999",1],["-99999999999999999999",2e12],)"
+                              R"(["9223372036854775806",3e12],["12","77777777777777777777"]]}})";
+    for (bool textRoad : {true, false}) {
+        SCOPED_TRACE(textRoad ? "text" : "parsed");
+        std::vector<std::string> lines;
+        std::mutex m;
+        int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(m);
+            if (line.find("out of range") != std::string::npos) lines.push_back(line);
+        });
+        if (textRoad) {
+            ASSERT_TRUE(master()->setTableData((R"({"master":)" + table + "}").c_str(), "master", true));
+        } else {
+            Json group = parse(table);
+            ASSERT_TRUE(master()->setTableData(group.get(), true));
+        }
+        engine::removeLogSink(sink);
+        const std::vector<std::string> expected = {
+            "table MCard: row 1: cardId \"99999999999999999999\" is out of range; kept as "
+            "9223372036854775807",
+            "table MCard: row 2: cost 2e+12 is out of range; kept as 2147483647",
+        };
+        EXPECT_EQ(lines.size(), expected.size());
+        for (const std::string& e : expected) {
+            bool found = false;
+            for (const std::string& l : lines)
+                found = found || l.find(e) != std::string::npos;
+            EXPECT_TRUE(found) << e;
+        }
+        EXPECT_EQ(MCardDao::selectById(INT64_MAX).cost, 1);
+        EXPECT_EQ(MCardDao::selectById(INT64_MIN).cost, INT_MAX);
+        EXPECT_EQ(MCardDao::selectById(9223372036854775806).cost, INT_MAX);
+        EXPECT_EQ(MCardDao::selectById(12).cost, 0); // a 32-bit column reads no text
+    }
 }
 
 TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {

@@ -17,6 +17,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -276,6 +277,23 @@ TEST_F(QuestBattleControllerTest, EventsReachTheViewAndLeavingRestoresIt) {
     EXPECT_EQ(view->restored, 1);
     // The tutorial battle has its fixed party.
     EXPECT_EQ(c->getModel()->getConfig()->getPlayerList().size(), 1u);
+}
+
+// The host's exit tears the battle down without an exit step: the controller takes away only
+// the listeners it added, and the layer base still removes its own touch and key listeners.
+TEST_F(QuestBattleControllerTest, TornDownWithoutExitEachListenerLeavesByItsOwner) {
+    QuestBattleController* c = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(c, nullptr);
+    c->retain();
+    c->start();
+    ASSERT_TRUE(c->hasTouchListener());
+    ASSERT_TRUE(c->hasKeyboardListener());
+    engine::RefPtr<StubView> kept(view); // outlives its parent, to see what reaches it
+    const std::size_t before = kept->calls.size();
+    c->release();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        QuestBattleController::kViewEventNames[0]);
+    EXPECT_EQ(kept->calls.size(), before);
 }
 
 } // namespace

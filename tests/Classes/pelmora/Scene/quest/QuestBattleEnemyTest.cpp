@@ -3,7 +3,9 @@
 // turn, and the stage's scripted events play in order by trigger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -335,6 +338,40 @@ TEST_F(QuestBattleEnemyTest, PreemptiveAttacksRunEachLivingEnemyBeforeTheFirstTu
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500 - 60);
     EXPECT_EQ(battle->getMonsterSkillName(), "Ambush");
     EXPECT_EQ(opener()->getRemainTurnCount(), opener()->getDefaultTurnCount());
+}
+
+// A full stage of enemies without a start skill: each ends within the events its turn posts,
+// and the next turn is taken by the loop, not one call deeper per enemy.
+TEST_F(QuestBattleEnemyTest, PreemptiveTurnsWithoutSkillsRunAsALoop) {
+    std::string monsters;
+    for (std::size_t i = 0; i < replylimits::kMaxStageMonsters; ++i)
+        monsters += std::string(i ? "," : "") + R"({"seq":)" + std::to_string(i + 1) +
+                    R"(,"monsterId":"9001","dropList":[]})";
+    const std::string dir = tmp->path() + "/crowd";
+    std::filesystem::create_directories(dir + "/api/quest/battle");
+    engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[)" + monsters +
+            R"(]}],"monsterList":[{"monsterId":"9001","monsterName":"m","monsterHp":100,"monsterStrength":1,)"
+            R"("monsterActionTurn":3,"monsterImageId":"9001"}],"monsterSkillList":[],)"
+            R"("supportCard":{"userCardId":"7000001","cardId":"10001","hp":1}}})",
+        dir + "/api/quest/battle/start.json");
+    enter(10000, 10000, dir);
+    ASSERT_EQ(battle->getMonsterList().size(), replylimits::kMaxStageMonsters);
+    auto depth = std::make_shared<int>(0);
+    auto deepest = std::make_shared<int>(0);
+    on("ViewEventEndEnemySkillEffectAll", [this] { battle->beginEnemySkillEffectTutorial(); });
+    on("ViewEventEndEnemySkillEffectTutorialAll", [this, depth, deepest] {
+        *deepest = std::max(*deepest, ++*depth);
+        battle->endEnemyPreemptiveAttack();
+        --*depth;
+    });
+    const int done = count("ViewEventEndEnemiesPreemptiveAttack");
+
+    battle->beginEnemiesPreemptiveAttack();
+    EXPECT_EQ(counted(done), 1);
+    EXPECT_EQ(*deepest, 1);
+    for (QuestMonster* m : battle->getMonsterList())
+        EXPECT_EQ(m->getRemainTurnCount(), m->getDefaultTurnCount());
 }
 
 TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
