@@ -177,17 +177,12 @@ BannerAction loginBonusReplay() {
     return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
         ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, true, [](const std::string&) {
+            // The front event decides the kind, as in the login sequence.
             ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
-            int kind = -1;
-            if (bonus->isExistEventLoginBonus())
-                kind = 2;
-            else if (bonus->isAdventLoginBonus())
-                kind = bonus->isCountAdventlLoginBonus() ? 4 : 3;
+            const int kind = bonus->currentEventKind();
             if (kind < 0) return;
-            auto* parameter = new LogInBonusParameter();
-            parameter->kind = kind;
-            parameter->info = bonus->getLogInBonusInfo();
-            changeTo(SCENE_LOGIN_BONUS, parameter);
+            changeTo(SCENE_LOGIN_BONUS,
+                     new LogInBonusParameter(static_cast<std::uint32_t>(kind), bonus->getLogInBonusInfo()));
         });
         send(request, delegate, kApiLoginBonusReplay);
     });

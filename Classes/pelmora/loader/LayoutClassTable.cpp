@@ -116,6 +116,14 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
+#include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonusSimple.h"
+#include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
+#include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
@@ -778,26 +786,26 @@ const LayoutClassRow kRows[] = {
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
     PENDING("TutorialPrinceSelectDetailPage"),
-    PENDING("BeginnerLogInBonus"),
-    PENDING("BeginnerLogInBonusIn"),
-    PENDING("BeginnerLogInBonusOut"),
-    PENDING("BeginnerLogInBonusWait"),
-    PENDING("BeginnerLogInBonusSimple"),
-    PENDING("NormalLogInBonus"),
-    PENDING("NormalLogInBonusIn"),
-    PENDING("NormalLogInBonusOut"),
-    PENDING("NormalLogInBonusOutReturn"),
-    PENDING("NormalLogInBonusWait"),
-    PENDING("EventLoginBonusOpening"),
-    PENDING("EventLoginBonusTarget"),
-    PENDING("TotalLoginBonus"),
+    ROW(BaseNode, "BeginnerLogInBonus", BeginnerLogInBonus),
+    ROW(BaseNode, "BeginnerLogInBonusIn", BeginnerLogInBonusIn),
+    ROW(BaseNode, "BeginnerLogInBonusOut", BeginnerLogInBonusOut),
+    ROW(BaseNode, "BeginnerLogInBonusWait", BeginnerLogInBonusWait),
+    ROW(BaseNode, "BeginnerLogInBonusSimple", BeginnerLogInBonusSimple),
+    ROW(BaseNode, "NormalLogInBonus", NormalLogInBonus),
+    ROW(BaseNode, "NormalLogInBonusIn", NormalLogInBonusIn),
+    ROW(BaseNode, "NormalLogInBonusOut", NormalLogInBonusOut),
+    ROW(BaseNode, "NormalLogInBonusOutReturn", NormalLogInBonusOutReturn),
+    ROW(BaseNode, "NormalLogInBonusWait", NormalLogInBonusWait),
+    ROW(BaseNode, "EventLoginBonusOpening", EventLoginBonusOpening),
+    ROW(BaseNode, "EventLoginBonusTarget", EventLoginBonusTarget),
+    ROW(BaseNode, "TotalLoginBonus", TotalLoginBonus),
     PENDING("AdventLoginBonus"),
     PENDING("AdventLoginBonusOpening"),
     PENDING("AdventLoginBonusOpeningSpecial"),
     PENDING("CountdownAnimation"),
     PENDING("CountAdventlLoginBonus"),
-    PENDING("LoginBonusItemList"),
-    PENDING("LoginBonusItem"),
+    ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
+    ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
     PENDING("FacilityInvestLayer"),
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),
