@@ -116,6 +116,9 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/information/InformationCellNode.h"
+#include "Classes/pelmora/parts/information/InformationDetailLayout.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
@@ -744,9 +747,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TakeoverInputErrorPopup", TakeoverInputErrorPopup),
     PENDING("TakeoverAISupportLayer"),
     ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
-    PENDING("InformationCellNode"),
-    PENDING("InformationDetailLayout"),
-    PENDING("InformationPopup"),
+    ROW(BaseNode, "InformationCellNode", InformationCellNode),
+    ROW(BaseNode, "InformationDetailLayout", InformationDetailLayout),
+    ROW(BaseNode, "InformationPopup", InformationPopup),
     PENDING("ScoreModeDairyMissonPopup"),
     PENDING("ScoreModeHighScorePopup"),
     PENDING("ScoreModeOrbCurePopup"),

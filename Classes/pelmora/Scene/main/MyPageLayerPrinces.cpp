@@ -11,6 +11,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -567,8 +568,7 @@ void MyPageLayer::princeCutinEffect() {
             return;
         }
         cutinPart->setVisible(false);
-        // waits for InformationPopup::getDefaultZOrder: the part's own z-order.
-        cutinNode->addChild(cutinPart);
+        cutinNode->addChild(cutinPart, InformationPopup::getDefaultZOrder());
         cutinNode->setLocalZOrder(std::numeric_limits<int>::max() - 2);
     }
     engine::Node* prince = currentPrince();
