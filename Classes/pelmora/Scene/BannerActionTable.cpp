@@ -36,8 +36,8 @@
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
-#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -625,7 +625,8 @@ void BannerLogic::closeInformationPopup(PelmoraCoreLayer* layer) {
     if (!layer) return;
     auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
     // A board that is already closed (or closing) stays as it is.
-    if (popup && (popup->isOpen() || popup->getPopupStatus() == InformationPopup::OPENING)) popup->closePopup();
+    if (popup && (popup->isOpen() || popup->getPopupStatus() == InformationPopup::OPENING))
+        popup->closePopup();
 }
 
 void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,

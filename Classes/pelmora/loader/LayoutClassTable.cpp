@@ -122,6 +122,8 @@
 #include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonusSimple.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
@@ -802,9 +804,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventLoginBonusOpening", EventLoginBonusOpening),
     ROW(BaseNode, "EventLoginBonusTarget", EventLoginBonusTarget),
     ROW(BaseNode, "TotalLoginBonus", TotalLoginBonus),
-    PENDING("AdventLoginBonus"),
-    PENDING("AdventLoginBonusOpening"),
-    PENDING("AdventLoginBonusOpeningSpecial"),
+    ROW(BaseNode, "AdventLoginBonus", AdventLoginBonus),
+    ROW(BaseNode, "AdventLoginBonusOpening", AdventLoginBonusOpening),
+    ROW(BaseNode, "AdventLoginBonusOpeningSpecial", AdventLoginBonusOpeningSpecial),
     PENDING("CountdownAnimation"),
     PENDING("CountAdventlLoginBonus"),
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),

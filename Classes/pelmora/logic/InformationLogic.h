@@ -12,5 +12,7 @@ public:
     static bool needNewBadge(std::int64_t displayDate);
     static bool isImportantCell(int informationClass) { return informationClass == 11; }
     static bool needNewBadge(const InformationListItemDto& item) { return needNewBadge(item.displayDate); }
-    static bool isImportantCell(const InformationListItemDto& item) { return isImportantCell(item.informationClass); }
+    static bool isImportantCell(const InformationListItemDto& item) {
+        return isImportantCell(item.informationClass);
+    }
 };

@@ -2,8 +2,8 @@
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
-#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -962,7 +962,8 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         hidePopup(false);
         return;
     }
-    if (auto* notice = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup")); notice && notice->isOpen()) {
+    if (auto* notice = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+        notice && notice->isOpen()) {
         notice->closePopup();
         return;
     }

@@ -66,7 +66,8 @@ void InformationCellNode::setCellSize(const InformationListItemDto& item) {
     if (lines > 1) {
         const float extra = static_cast<float>(lines - 1) * kLineHeight;
         grow(extra);
-        if (engine::Node* banner = getObject("_node_banner")) banner->setPositionY(banner->getPositionY() - extra);
+        if (engine::Node* banner = getObject("_node_banner"))
+            banner->setPositionY(banner->getPositionY() - extra);
     }
     if (!item.titleImageName.empty()) grow(kPictureHeight);
     engine::Size size = getContentSize();

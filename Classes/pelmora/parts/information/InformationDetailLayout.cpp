@@ -64,8 +64,8 @@ void InformationDetailLayout::onClickedReturnButton(engine::Ref*, unsigned int) 
     _callbackOnReturnButton();
 }
 
-void InformationDetailLayout::setDispData(const InformationDetailDto& detail, bool showReturn, bool disableAction,
-                                          bool) {
+void InformationDetailLayout::setDispData(const InformationDetailDto& detail, bool showReturn,
+                                          bool disableAction, bool) {
     setNodeVisible("_returnButtonNode", showReturn);
     setTitle(detail.title);
     setBorderLine();
@@ -123,7 +123,8 @@ void InformationDetailLayout::setWebView(const InformationDetailDto& detail) {
     hideWebView();
     const engine::Rect frame = getWebviewRect();
     _webView = ZelkWebView::create();
-    _webView->showWebView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height, detail.isZoomFlg());
+    _webView->showWebView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height,
+                          detail.isZoomFlg());
     _webViewFrame = frame;
     loadHtml(detail.isZoomFlg());
 }

@@ -23,7 +23,8 @@ public:
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void onEnter() override;
     void onExitTransitionDidStart() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onClickedReturnButton(engine::Ref* sender, unsigned int event);
 

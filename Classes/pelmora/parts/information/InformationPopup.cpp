@@ -74,8 +74,8 @@ void InformationPopup::onEnter() {
     CoreCCBLayer::onEnter();
     for (const char* tab : kTabButtons)
         setBtnZoomOnTouchDown(tab, false);
-    for (const char* hidden : {"_newBadgeInfo", "_newBadgeMalfunction", "node_btn_segment", "_scrollArea",
-                               "node_button_under"})
+    for (const char* hidden :
+         {"_newBadgeInfo", "_newBadgeMalfunction", "node_btn_segment", "_scrollArea", "node_button_under"})
         setNodeVisible(hidden, false);
     setVisibleListViewByTag();
     // A closed board draws nothing over its screen.
@@ -93,9 +93,11 @@ engine::SEL_CCControlHandler InformationPopup::onResolveCCBCCControlSelector(eng
         return cccontrol_selector(InformationPopup::onClickedInformationTabButton);
     if (selector == "onClickedMalfunctionTabButton")
         return cccontrol_selector(InformationPopup::onClickedMalfunctionTabButton);
-    if (selector == "onClickedEventTabButton") return cccontrol_selector(InformationPopup::onClickedEventTabButton);
+    if (selector == "onClickedEventTabButton")
+        return cccontrol_selector(InformationPopup::onClickedEventTabButton);
     if (selector == "onClickedCloseButton") return cccontrol_selector(InformationPopup::onClickedCloseButton);
-    if (selector == "onClickedTwiiterButton") return cccontrol_selector(InformationPopup::onClickedTwiiterButton);
+    if (selector == "onClickedTwiiterButton")
+        return cccontrol_selector(InformationPopup::onClickedTwiiterButton);
     if (selector == "onClickedOfficialSiteButton")
         return cccontrol_selector(InformationPopup::onClickedOfficialSiteButton);
     return nullptr;
@@ -197,7 +199,8 @@ void InformationPopup::onClickedTwiiterButton(engine::Ref*, unsigned int) {
 }
 
 void InformationPopup::onClickedOfficialSiteButton(engine::Ref*, unsigned int) {
-    ReviewInterface::openWebView(PelmoraAppConfig::getAsString(APP_CONFIG_ORVANEL_OFFICIAL_HOMEPAGE_URL, "").c_str());
+    ReviewInterface::openWebView(
+        PelmoraAppConfig::getAsString(APP_CONFIG_ORVANEL_OFFICIAL_HOMEPAGE_URL, "").c_str());
 }
 
 void InformationPopup::setButtonEnableWithTabType() {
@@ -336,7 +339,8 @@ void InformationPopup::updateEventBannerContentToList() {
     std::list<long> ids;
     for (std::int64_t id : _configInformation->getBannerIdList())
         ids.push_back(static_cast<long>(id));
-    const std::list<MBanner> found = BannerLogic::findInformationBannerListByBannerId(BANNER_PLACE_INFORMATION, ids);
+    const std::list<MBanner> found =
+        BannerLogic::findInformationBannerListByBannerId(BANNER_PLACE_INFORMATION, ids);
     _eventBannerLoader->load(found, [] {});
     auto* list = ListboxView<MBanner>::create(area->getContentSize());
     if (!list) return;
@@ -352,7 +356,9 @@ void InformationPopup::updateEventBannerContentToList() {
     auto isHead = [list](long long index) {
         return s_headBannerIds.count(list->getRows()[static_cast<std::size_t>(index)].bannerId) > 0;
     };
-    list->setCallbackGetTagList([](int base) { return std::vector<int>{base + kPlainBannerTag, base + kHeadBannerTag}; });
+    list->setCallbackGetTagList([](int base) {
+        return std::vector<int>{base + kPlainBannerTag, base + kHeadBannerTag};
+    });
     list->setCallbackCellTag([isHead](long long index, int base) {
         return base + (isHead(index) ? kHeadBannerTag : kPlainBannerTag);
     });
@@ -443,7 +449,8 @@ void InformationPopup::updateContentToDetail(const DetailKey& key) {
 
 void InformationPopup::removeDetailWebView() {
     engine::Node* holder = getObject("_node_webView");
-    if (auto* layout = holder ? dynamic_cast<InformationDetailLayout*>(holder->getChildByName(kDetailName)) : nullptr)
+    if (auto* layout =
+            holder ? dynamic_cast<InformationDetailLayout*>(holder->getChildByName(kDetailName)) : nullptr)
         layout->hideWebView();
 }
 
@@ -451,7 +458,8 @@ PelmoraCoreLayer* InformationPopup::parentLayer() const {
     return dynamic_cast<PelmoraCoreLayer*>(getParent());
 }
 
-void InformationPopup::callBannerAction(PelmoraCoreLayer* layer, const std::string& action, const std::string& param) {
+void InformationPopup::callBannerAction(PelmoraCoreLayer* layer, const std::string& action,
+                                        const std::string& param) {
     if (!layer) return;
     bool keepOpen = false;
     BannerLogic::getBannerAction(action, param, 0, keepOpen).execute(layer);
@@ -479,7 +487,8 @@ void InformationPopup::setNewBadge() {
         info = info || item.visibleType == 1;
         malfunction = malfunction || item.visibleType == 2 || item.visibleType == 3;
     }
-    for (auto [member, shown] : {std::pair{"_newBadgeInfo", info}, std::pair{"_newBadgeMalfunction", malfunction}}) {
+    for (auto [member, shown] :
+         {std::pair{"_newBadgeInfo", info}, std::pair{"_newBadgeMalfunction", malfunction}}) {
         if (!shown) continue;
         setNodeVisible(member, true);
         if (auto* badge = getObjectAs<LabeledAttensionBadge>(member)) badge->setLabelText("N");

@@ -40,7 +40,8 @@ public:
 
     void onEnter() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
@@ -58,7 +59,9 @@ public:
     virtual std::function<void()> getCallbackOnClosed() const { return _callbackOnClosed; }
     virtual void setCallbackOnClosed(std::function<void()> f) { _callbackOnClosed = std::move(f); }
     virtual std::function<void()> getCallbackOnConnectionEnd() const { return _callbackOnConnectionEnd; }
-    virtual void setCallbackOnConnectionEnd(std::function<void()> f) { _callbackOnConnectionEnd = std::move(f); }
+    virtual void setCallbackOnConnectionEnd(std::function<void()> f) {
+        _callbackOnConnectionEnd = std::move(f);
+    }
 
     void setDelegate(INetworkManager* delegate) { _delegate = delegate; }
     void openPopup();

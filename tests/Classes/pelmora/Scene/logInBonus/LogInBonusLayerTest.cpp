@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -117,6 +120,17 @@ TEST(LogInBonusLayoutChoiceTest, TheKindAndTheFrontEventChooseTheNodesInOrder) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LogInBonusLayer::chooseLayoutFiles(c.parameter), c.files);
     }
+}
+
+TEST(LogInBonusLayoutChoiceTest, AdventDaysLeftAndTheDayChangeTime) {
+    EventLoginBonusData e;
+    e.adventEndDate = "2026-12-24 12:00:00";
+    const std::int64_t end = DateUtil::timeValueOf(e.adventEndDate);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 36 * 3600), 1);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 23 * 3600), 0);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end + 10), 0);
+    EXPECT_EQ(AdventOpeningBase::getDayChangeTimeString(), "0:00"); // no app-config entry
+    EXPECT_EQ(AdventLoginBonus::openedBoxImage("box.a.png"), "box_2.png");
 }
 
 TEST(LogInBonusLayoutChoiceTest, OnlyPlainRelativePathsAreRead) {
@@ -258,6 +272,36 @@ TEST_F(LogInBonusLayerTest, RefusedUnreadableOrForeignLayoutsAreSkipped) {
             ASSERT_TRUE(shown<TotalLoginBonus>(l));
             l->returnLoginSequence();
         }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEnd) {
+    struct Case {
+        int days;
+        bool lastDay;
+    } cases[] = {{3, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.isOpening = true;
+        e.openingDataId1 = "ccbi/parts/loginbonus/advent/AdventLoginBonusOpening";
+        e.loginBonusList.resize(static_cast<std::size_t>(c.days));
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* opening = shown<AdventLoginBonusOpening>(l);
+        ASSERT_TRUE(opening);
+        ASSERT_TRUE(pumpUntil([&] { return opening->isNext(); }, 5s));
+        tap();
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->isLastDay(), c.lastDay);
+        // Without a prince the lines are passed over: the calendar finishes by itself.
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
+        tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_EQ(eventsLeft(), 1u);
     }

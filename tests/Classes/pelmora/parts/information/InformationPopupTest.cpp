@@ -45,7 +45,8 @@ protected:
     }
     InformationDetailLayout* detail() const {
         engine::Node* holder = popup->getObject("_node_webView");
-        return holder ? dynamic_cast<InformationDetailLayout*>(holder->getChildByName("detailLayout")) : nullptr;
+        return holder ? dynamic_cast<InformationDetailLayout*>(holder->getChildByName("detailLayout"))
+                      : nullptr;
     }
 
     InformationPopup* popup = nullptr; // a child of the screen

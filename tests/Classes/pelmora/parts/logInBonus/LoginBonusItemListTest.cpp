@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         StartupRoadFixture::SetUp();
         // Pictures the rows use, made in memory under the names they are asked for.
-        for (const char* name : {"images/ui/ite_01001.png", "images/ui/ite_01002_s.png", "images/ui/tab_00154.png",
-                                 "images/ui/fra_00012.png"}) {
+        for (const char* name : {"images/ui/ite_01001.png", "images/ui/ite_01002_s.png",
+                                 "images/ui/tab_00154.png", "images/ui/fra_00012.png"}) {
             std::vector<unsigned char> rgba(4 * 4 * 4, 200);
             engine::Image image;
             ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
@@ -31,7 +31,9 @@ protected:
         if (list) list->release();
         StartupRoadFixture::TearDown();
     }
-    PartsBase* slot(int k) const { return dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k))); }
+    PartsBase* slot(int k) const {
+        return dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k)));
+    }
     engine::Node* icon(int k) const { return slot(k)->getObject("_icon"); }
     int laidOver(int k) const {
         int n = 0;
@@ -44,9 +46,10 @@ protected:
 };
 
 TEST_F(LoginBonusItemListTest, SlotsShowTheirRewardsAndSmallIconsAreFramedOnce) {
-    const std::vector<LoginBonusItemList::ItemInfo> items = {
-        {1234, "images/ui/ite_01001.png"}, {0, "images/ui/ite_01001.png"}, {5, "images/ui/ite_01002_s.png"},
-        {7, "images/ui/missing.png"}};
+    const std::vector<LoginBonusItemList::ItemInfo> items = {{1234, "images/ui/ite_01001.png"},
+                                                             {0, "images/ui/ite_01001.png"},
+                                                             {5, "images/ui/ite_01002_s.png"},
+                                                             {7, "images/ui/missing.png"}};
     list->setData(items);
     list->setData(items); // the total bonus fills its row twice
     std::vector<bool> shown;
