@@ -126,6 +126,7 @@
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonusSimple.h"
+#include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
@@ -807,8 +808,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AdventLoginBonus", AdventLoginBonus),
     ROW(BaseNode, "AdventLoginBonusOpening", AdventLoginBonusOpening),
     ROW(BaseNode, "AdventLoginBonusOpeningSpecial", AdventLoginBonusOpeningSpecial),
-    PENDING("CountdownAnimation"),
-    PENDING("CountAdventlLoginBonus"),
+    ROW(BaseNode, "CountdownAnimation", CountdownAnimation),
+    ROW(BaseNode, "CountAdventlLoginBonus", CountAdventlLoginBonus),
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
     ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
     PENDING("FacilityInvestLayer"),

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -302,6 +303,33 @@ TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEn
         // Without a prince the lines are passed over: the calendar finishes by itself.
         ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
         tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, TheCountDownThenThePageAdvancedByTapsEvenWithoutRewards) {
+    struct Case {
+        const char* what;
+        std::size_t days;
+        int tapsAfterStart; // taps from the end of "start" to the end of the page
+    } cases[] = {{"two rewards", 10, 2}, {"no reward at all", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = e.isGratefulAdvent = e.isOpening = true;
+        e.countdownCcbFile = "ccbi/parts/loginbonus/countAdvent/CountdownAnimation";
+        e.loginBonusList.resize(c.days);
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::COUNT_ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        ASSERT_TRUE(shown<CountdownAnimation>(l));
+        ASSERT_TRUE(pumpUntil([&] { return shown<CountAdventlLoginBonus>(l) != nullptr; }, 5s));
+        CountAdventlLoginBonus* page = shown<CountAdventlLoginBonus>(l);
+        for (int t = 0; t < c.tapsAfterStart; ++t) {
+            ASSERT_TRUE(pumpUntil([&] { return page->isNext(); }, 5s)) << t;
+            tap();
+        }
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_EQ(eventsLeft(), 1u);
     }
