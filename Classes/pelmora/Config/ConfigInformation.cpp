@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
 #include "Classes/pelmora/data/PartsBaseReader.h"
 
 namespace {
@@ -14,7 +16,7 @@ ConfigInformation* ConfigInformation::create() {
 }
 
 engine::ValueMap ConfigInformation::putBack() {
-    if (getApiPath() != kDetailPath) return {};
+    if (getApiPath() != reqpath::ConfigInformation::detail) return {};
     return {{"informationId", engine::Value(_informationId)},
             {"missionGroupId", engine::Value(static_cast<long long>(_missionGroupId))}};
 }
@@ -28,7 +30,7 @@ void ConfigInformation::setup(const engine::ValueMap& reply) {
         detail.setup(result);
         _informationDetail = detail;
     }
-    if (getApiPath() != kListPath) return;
+    if (getApiPath() != reqpath::ConfigInformation::list) return;
     _bannerIdList.clear();
     for (const engine::Value& id : R::getDataVec(result, "mBannerIdList"))
         _bannerIdList.push_back(std::strtoll(id.asString().c_str(), nullptr, 10));
@@ -49,17 +51,17 @@ void ConfigInformation::setupInformationList(const engine::ValueVector& list) {
 }
 
 void ConfigInformation::sendToInformationListApi() {
-    sendTo(kListPath, false, false);
+    sendTo(reqpath::ConfigInformation::list, false, false);
 }
 
 void ConfigInformation::sendToInformationDetailApi(int informationId) {
     _informationId = informationId;
     _missionGroupId = 0;
-    sendTo(kDetailPath, false, false);
+    sendTo(reqpath::ConfigInformation::detail, false, false);
 }
 
 void ConfigInformation::sendToMissionListDetailApi(std::int64_t missionGroupId) {
     _missionGroupId = missionGroupId;
     _informationId = 0;
-    sendTo(kDetailPath, false, false);
+    sendTo(reqpath::ConfigInformation::detail, false, false);
 }

@@ -11,9 +11,6 @@
 
 class ConfigInformation : public ConfigBase {
 public:
-    static constexpr const char* kListPath = "account/information/list";
-    static constexpr const char* kDetailPath = "account/information/detail";
-
     static ConfigInformation* create();
 
     engine::ValueMap putBack() override;

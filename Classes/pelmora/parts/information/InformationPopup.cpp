@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -499,14 +500,14 @@ void InformationPopup::setNewBadge() {
 
 void InformationPopup::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (_callbackOnConnectionEnd) _callbackOnConnectionEnd();
-    if (apiPath == ConfigInformation::kListPath) {
+    if (apiPath == reqpath::ConfigInformation::list) {
         _listLoaded = true;
         setNewBadge();
         if (_tabType == EVENT)
             updateEventBannerContentToList();
         else
             updateContentToList();
-    } else if (apiPath == ConfigInformation::kDetailPath) {
+    } else if (apiPath == reqpath::ConfigInformation::detail) {
         // Keyed by what was asked for: a group and a notice may share a number.
         _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
         updateContentToDetail(_pendingDetail);

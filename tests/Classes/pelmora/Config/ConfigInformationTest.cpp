@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigInformation.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {
 
 struct SentAs : ConfigInformation {
-    void path(const char* apiPath) { m_apiPath = apiPath; }
+    void path(const std::string& apiPath) { m_apiPath = apiPath; }
 };
 
 engine::ValueMap json(const char* text) {
@@ -20,7 +21,7 @@ engine::ValueMap json(const char* text) {
 TEST(ConfigInformationTest, TheListSortsByPriorityThenLaterStartAndKeepsTheBannerIds) {
     engine::RefPtr<SentAs> config = new SentAs();
     config->release();
-    config->path(ConfigInformation::kListPath);
+    config->path(reqpath::ConfigInformation::list);
     config->setup(json(R"({"result":{"informationItemList":[)"
                        R"({"informationId":1,"priority":2,"startDate":"2026-01-10 00:00:00"},)"
                        R"({"informationId":2,"priority":5,"startDate":"2026-01-20 00:00:00"},)"
@@ -32,7 +33,7 @@ TEST(ConfigInformationTest, TheListSortsByPriorityThenLaterStartAndKeepsTheBanne
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(config->getBannerIdList(), (std::vector<std::int64_t>{12, 7}));
     // A detail reply leaves the list and the banners alone.
-    config->path(ConfigInformation::kDetailPath);
+    config->path(reqpath::ConfigInformation::detail);
     config->setup(json(R"({"result":{"informationId":3,"title":"x","body":"<p>b</p>"}})"));
     EXPECT_EQ(config->getInformationList().size(), 3u);
     EXPECT_EQ(config->getBannerIdList().size(), 2u);
@@ -49,7 +50,7 @@ TEST(ConfigInformationTest, AbsentKeysKeepTheFieldsAndAListWithoutBannersHasNone
     EXPECT_TRUE(item.titleImageName.empty());
     engine::RefPtr<SentAs> config = new SentAs();
     config->release();
-    config->path(ConfigInformation::kListPath);
+    config->path(reqpath::ConfigInformation::list);
     config->setup(json(R"({"result":{"informationItemList":[],"mBannerIdList":["1"]}})"));
     config->setup(json(R"({"result":{"informationItemList":[]}})"));
     EXPECT_TRUE(config->getBannerIdList().empty());
