@@ -120,6 +120,35 @@ TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabe
     layout->hideWebView();
 }
 
+TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKindsLabel) {
+    struct Case {
+        const char* title;
+        const char* picture;
+        int informationClass;
+        float grown;
+        bool label;
+    } cases[] = {
+        {"one line", "", 1, 0.f, true},
+        {"a\\nb\\nc", "info/p.png", 12,
+         2 * InformationCellNode::kLineHeight + InformationCellNode::kPictureHeight, true},
+        {"plain", "", 2, 0.f, false},
+    };
+    const float base = InformationCellNode::createFromFile(InformationListItemDto())->getContentSize().height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        InformationListItemDto item;
+        item.title = c.title;
+        item.titleImageName = c.picture;
+        item.informationClass = c.informationClass;
+        InformationCellNode* cell = InformationCellNode::createFromFile(item);
+        ASSERT_TRUE(cell);
+        EXPECT_FLOAT_EQ(cell->getContentSize().height, base + c.grown);
+        cell->setDispData(item);
+        EXPECT_EQ(cell->getObject("_node_label")->getChildrenCount() > 0, c.label);
+        EXPECT_FALSE(cell->getObject("_startDateLabel")->isVisible()); // no display date
+    }
+}
+
 TEST(InformationDetailLayoutTest, InputTagsAreCutAndTheLinksChooseTheButtons) {
     struct Case {
         const char* body;
