@@ -1,6 +1,9 @@
 #pragma once
-// The shared request object of "campaign/login-bonus": today's beginner ("total") and
-// series bonuses and the list of event bonuses, shown one screen each at login.
+// The shared request object of "campaign/login-bonus" (and its replay): today's beginner
+// and series bonuses and the list of event bonuses, shown one screen each at login.
+#include <cstdint>
+
+#include "Classes/pelmora/Config/LogInBonusInfo.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
@@ -13,25 +16,27 @@ public:
     engine::ValueMap putBack() override { return {}; }
     void setup(const engine::ValueMap& reply) override;
 
-    bool isExistBeginnerLoginBonus() const { return !m_total.empty(); }
-    bool isExistNormalLoginBonus() const { return !m_series.empty(); }
-    bool isExistEventLoginBonus() const { return !m_events.empty(); }
+    bool isExistBeginnerLoginBonus() const { return _info.beginner.isExist; }
+    bool isExistNormalLoginBonus() const { return _info.normal.isExist; }
+    bool isExistEventLoginBonus() const { return !_info.events.empty(); }
     bool isAdventLoginBonus() const;
     bool isCountAdventlLoginBonus() const;
     void removeCurrentEventLoginBonus();
-    // A copy of the three parts: {"total", "series", "events"}.
-    engine::ValueMap getLogInBonusInfo() const;
+    LogInBonusInfo getLogInBonusInfo() const { return _info; }
+    // The kind of screen the front event asks for (2, 3 or 4); -1 without an event.
+    int currentEventKind() const;
 
 private:
-    engine::ValueMap m_total;
-    engine::ValueMap m_series;
-    engine::ValueVector m_events;
+    LogInBonusInfo _info;
 };
 
 // The parameter of the login bonus screen: which bonus, and the day's bonus data.
 class LogInBonusParameter : public SceneParameter {
 public:
-    enum Kind { BEGINNER = 0, SERIES = 1, EVENT = 2, ADVENT = 3, COUNT_ADVENT = 4 };
-    int kind = BEGINNER;
-    engine::ValueMap info;
+    enum Kind : std::uint32_t { BEGINNER = 0, SERIES = 1, EVENT = 2, ADVENT = 3, COUNT_ADVENT = 4 };
+    LogInBonusParameter() = default;
+    LogInBonusParameter(std::uint32_t type, LogInBonusInfo info) : type(type), info(std::move(info)) {}
+
+    std::uint32_t type = BEGINNER;
+    LogInBonusInfo info;
 };

@@ -37,6 +37,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -160,7 +161,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
                 // The exchange period has ended: say so and stay.
                 auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target);
                 if (!screen) return;
-                // waits for InformationPopup: an open notice board is closed first.
+                BannerLogic::closeInformationPopup(screen);
                 screen->viewSingleButtonPopup(
                     "由于交换时间已结束\n无法交换。", "确定",
                     engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
@@ -177,17 +178,12 @@ BannerAction loginBonusReplay() {
     return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
         ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, true, [](const std::string&) {
+            // The front event decides the kind, as in the login sequence.
             ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
-            int kind = -1;
-            if (bonus->isExistEventLoginBonus())
-                kind = 2;
-            else if (bonus->isAdventLoginBonus())
-                kind = bonus->isCountAdventlLoginBonus() ? 4 : 3;
+            const int kind = bonus->currentEventKind();
             if (kind < 0) return;
-            auto* parameter = new LogInBonusParameter();
-            parameter->kind = kind;
-            parameter->info = bonus->getLogInBonusInfo();
-            changeTo(SCENE_LOGIN_BONUS, parameter);
+            changeTo(SCENE_LOGIN_BONUS,
+                     new LogInBonusParameter(static_cast<std::uint32_t>(kind), bonus->getLogInBonusInfo()));
         });
         send(request, delegate, kApiLoginBonusReplay);
     });
@@ -431,8 +427,23 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     if (name == "SCENE_CAMPAIGN_TOP") return campaignTop(toInt(param));
     if (name == "InformationDetailPopup") {
         keepsInformationPopup = true;
-        // waits for InformationPopup: the notice board opens at this notice.
-        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {});
+        const int informationId = toInt(param);
+        return BannerAction(BannerAction::Popup, [informationId](PelmoraCoreLayer* layer) {
+            if (!layer) return;
+            auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
+            if (popup) {
+                // From the open board the notice keeps its way back to the list.
+                popup->showInformationDetail(informationId, popup->isOpen(), false, false);
+                if (popup->getPopupStatus() == InformationPopup::CLOSED) popup->openPopup();
+                return;
+            }
+            popup = InformationPopup::createFromFile();
+            if (!popup) return;
+            popup->setDelegate(layer);
+            layer->addChild(popup, InformationPopup::getDefaultZOrder());
+            popup->showInformationDetail(informationId, false, false, false);
+            popup->openPopup();
+        });
     }
     if (name == "FriendReviewPopup") {
         return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {
@@ -610,8 +621,12 @@ void BannerLogic::moveToCampaignTop(int campaignId) {
     changeTo(SCENE_CAMPAIGN_TOP, parameter);
 }
 
-void BannerLogic::closeInformationPopup(PelmoraCoreLayer*) {
-    // waits for InformationPopup: the layer's first notice board is closed.
+void BannerLogic::closeInformationPopup(PelmoraCoreLayer* layer) {
+    if (!layer) return;
+    auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
+    // A board that is already closed (or closing) stays as it is.
+    if (popup && (popup->isOpen() || popup->getPopupStatus() == InformationPopup::OPENING))
+        popup->closePopup();
 }
 
 void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,

@@ -105,6 +105,8 @@ REQPATH(ConfigBeginnerLesson, API_LESSON_TOP, "mission/beginner-lesson/top")
 REQPATH(ConfigBeginnerLesson, API_SELECT_REWARD, "mission/beginner-lesson/selectReward")
 REQPATH(ConfigBeginnerLesson, API_UPDATE_GUIDE_SEQ, "mission/beginner-lesson/guideSeq")
 REQPATH(ConfigBeginnerLesson, API_GET_DISTRIBUTION, "mission/beginner-lesson/getDistributeItem")
+REQPATH(ConfigInformation, list, "account/information/list")
+REQPATH(ConfigInformation, detail, "account/information/detail")
 
 #undef REQPATH
 

@@ -180,6 +180,10 @@ extern const std::string badgeRewardInWorld;
 extern const std::string add;
 } // namespace ConfigWorld
 
+namespace ConfigInformation {
+extern const std::string list, detail;
+}
+
 // Every request path constant, for checks over all of them; rows are added by the
 // files that define constants.
 struct Row {

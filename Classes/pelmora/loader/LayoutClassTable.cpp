@@ -116,6 +116,20 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/information/InformationCellNode.h"
+#include "Classes/pelmora/parts/information/InformationDetailLayout.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
+#include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonusSimple.h"
+#include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
+#include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
@@ -747,9 +761,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TakeoverInputErrorPopup", TakeoverInputErrorPopup),
     PENDING("TakeoverAISupportLayer"),
     ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
-    PENDING("InformationCellNode"),
-    PENDING("InformationDetailLayout"),
-    PENDING("InformationPopup"),
+    ROW(BaseNode, "InformationCellNode", InformationCellNode),
+    ROW(BaseNode, "InformationDetailLayout", InformationDetailLayout),
+    ROW(BaseNode, "InformationPopup", InformationPopup),
     PENDING("ScoreModeDairyMissonPopup"),
     PENDING("ScoreModeHighScorePopup"),
     PENDING("ScoreModeOrbCurePopup"),
@@ -789,26 +803,26 @@ const LayoutClassRow kRows[] = {
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
     PENDING("TutorialPrinceSelectDetailPage"),
-    PENDING("BeginnerLogInBonus"),
-    PENDING("BeginnerLogInBonusIn"),
-    PENDING("BeginnerLogInBonusOut"),
-    PENDING("BeginnerLogInBonusWait"),
-    PENDING("BeginnerLogInBonusSimple"),
-    PENDING("NormalLogInBonus"),
-    PENDING("NormalLogInBonusIn"),
-    PENDING("NormalLogInBonusOut"),
-    PENDING("NormalLogInBonusOutReturn"),
-    PENDING("NormalLogInBonusWait"),
-    PENDING("EventLoginBonusOpening"),
-    PENDING("EventLoginBonusTarget"),
-    PENDING("TotalLoginBonus"),
-    PENDING("AdventLoginBonus"),
-    PENDING("AdventLoginBonusOpening"),
-    PENDING("AdventLoginBonusOpeningSpecial"),
-    PENDING("CountdownAnimation"),
-    PENDING("CountAdventlLoginBonus"),
-    PENDING("LoginBonusItemList"),
-    PENDING("LoginBonusItem"),
+    ROW(BaseNode, "BeginnerLogInBonus", BeginnerLogInBonus),
+    ROW(BaseNode, "BeginnerLogInBonusIn", BeginnerLogInBonusIn),
+    ROW(BaseNode, "BeginnerLogInBonusOut", BeginnerLogInBonusOut),
+    ROW(BaseNode, "BeginnerLogInBonusWait", BeginnerLogInBonusWait),
+    ROW(BaseNode, "BeginnerLogInBonusSimple", BeginnerLogInBonusSimple),
+    ROW(BaseNode, "NormalLogInBonus", NormalLogInBonus),
+    ROW(BaseNode, "NormalLogInBonusIn", NormalLogInBonusIn),
+    ROW(BaseNode, "NormalLogInBonusOut", NormalLogInBonusOut),
+    ROW(BaseNode, "NormalLogInBonusOutReturn", NormalLogInBonusOutReturn),
+    ROW(BaseNode, "NormalLogInBonusWait", NormalLogInBonusWait),
+    ROW(BaseNode, "EventLoginBonusOpening", EventLoginBonusOpening),
+    ROW(BaseNode, "EventLoginBonusTarget", EventLoginBonusTarget),
+    ROW(BaseNode, "TotalLoginBonus", TotalLoginBonus),
+    ROW(BaseNode, "AdventLoginBonus", AdventLoginBonus),
+    ROW(BaseNode, "AdventLoginBonusOpening", AdventLoginBonusOpening),
+    ROW(BaseNode, "AdventLoginBonusOpeningSpecial", AdventLoginBonusOpeningSpecial),
+    ROW(BaseNode, "CountdownAnimation", CountdownAnimation),
+    ROW(BaseNode, "CountAdventlLoginBonus", CountAdventlLoginBonus),
+    ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
+    ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
     PENDING("FacilityInvestLayer"),
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),

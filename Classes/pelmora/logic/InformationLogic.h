@@ -2,6 +2,8 @@
 // Whether a notice shows the new badge and whether it is an important one.
 #include <cstdint>
 
+#include "Classes/pelmora/data/InformationListItemDto.h"
+
 class InformationLogic {
 public:
     virtual ~InformationLogic() = default;
@@ -9,6 +11,8 @@ public:
     // the board was never closed).
     static bool needNewBadge(std::int64_t displayDate);
     static bool isImportantCell(int informationClass) { return informationClass == 11; }
-    // Waits for the notice list's record (InformationListItemDto): overloads taking it forward
-    // its "displayDate" and "informationClass".
+    static bool needNewBadge(const InformationListItemDto& item) { return needNewBadge(item.displayDate); }
+    static bool isImportantCell(const InformationListItemDto& item) {
+        return isImportantCell(item.informationClass);
+    }
 };

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
@@ -390,8 +391,8 @@ bool KeyquestAreaLayer::checkClickNg(bool withList) {
             if (scrolling || list->isTouchMoved() || list->isNowAnimation()) return true;
         }
     if (!_isEntered) return true;
-    // waits for InformationPopup: an information popup that is not closed refuses taps.
-    return false;
+    // A notice popup that is not closed refuses taps.
+    return _informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED;
 }
 
 void KeyquestAreaLayer::sceneChangeHide() {
@@ -438,7 +439,10 @@ void KeyquestAreaLayer::pressedBack(Caption*) {
 
 void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
     if (_isInputLocked) return;
-    // waits for InformationPopup: an open information popup closes first.
+    if (_informationPopup && _informationPopup->isOpen()) {
+        _informationPopup->closePopup();
+        return;
+    }
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
         hidePopup(false);
@@ -1263,11 +1267,19 @@ void KeyquestAreaLayer::showTutorialItemReceivePopup(const engine::ValueVector& 
 }
 
 void KeyquestAreaLayer::showInformation(int informationId) {
-    // waits for InformationPopup: created once as _informationPopup (this screen its delegate, named
-    // "pelmora-popup-InformationPopup", hidden rather than removed when closed, at its default z-order),
-    // then showInformationDetail(informationId, false, false, false), made visible and opened.
-    engine::log(engine::LogLevel::Info, "KeyquestAreaLayer: information %d cannot be shown yet",
-                informationId);
+    if (!_informationPopup) {
+        _informationPopup = InformationPopup::createFromFile();
+        if (!_informationPopup) return;
+        _informationPopup->setDelegate(this);
+        _informationPopup->setName("pelmora-popup-InformationPopup");
+        addChild(_informationPopup, InformationPopup::getDefaultZOrder());
+        // Closed, it stays on the screen hidden for the next notice.
+        InformationPopup* popup = _informationPopup;
+        _informationPopup->setCallbackOnClosed([popup] { popup->setVisible(false); });
+    }
+    _informationPopup->showInformationDetail(informationId, false, false, false);
+    _informationPopup->setVisible(true);
+    _informationPopup->openPopup();
 }
 
 void KeyquestAreaLayer::showNoticePopup(const std::string& topText, const std::string& bottomText) {

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
@@ -230,8 +231,14 @@ void MyPageLayer::onEnter() {
     setupSubButtonCallbacks();
     PelmoraSoundManager::getInstance()->playBGM(
         topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
-    // waits for InformationPopup: created here over the layer (under the theme's folder when
-    // the theme has its own copy).
+    if (!informationPopup) {
+        informationPopup = InformationPopup::createFromFile();
+        if (informationPopup) {
+            informationPopup->setDelegate(this);
+            informationPopup->enableDetail = true;
+            addChild(informationPopup, InformationPopup::getDefaultZOrder());
+        }
+    }
     ApplicationManager::getInstance()->setWaitManager(this);
     // waits for ShopCoinBase: the purchase manager calls back into the layer.
 }
@@ -542,7 +549,12 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // waits for MissionClearNotification and InformationPopup: each gets the key here.
+    // An open notice board takes the key first.
+    if (informationPopup && informationPopup->isOpen()) {
+        informationPopup->closePopup();
+        return;
+    }
+    // waits for MissionClearNotification: it gets the key here.
     // A compensation must be answered with its own button.
     if (getParent() &&
         dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
@@ -697,7 +709,12 @@ void MyPageLayer::setupSubButtonCallbacks() {
     uiManager->setCallbackPressedHideoutBtn(
         [this](MyPageHideoutButton* button) { onHideoutPressed(button); });
     uiManager->setCallBackOnClickedStoryButton([this] { onStoryPressed(); });
-    // The information button waits for InformationPopup.
+    uiManager->setCallBackOnClickedInformationButton([this](MyPageRightButtons*) {
+        if (uiLocked || touchBlocked || !informationPopup) return;
+        informationPopup->showInformationPopup();
+        informationPopup->setCallbackOnClosed(nullptr);
+        informationPopup->openPopup();
+    });
     uiManager->setCallBackOnClickedMemoryModeButton([this](MyPageRightButtons*) {
         if ((uiLocked && !memoryModeButtonArmed) || touchBlocked) return;
         uiLocked = true;

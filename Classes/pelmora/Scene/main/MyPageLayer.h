@@ -31,6 +31,7 @@ class MyPageUiManager;
 class CharByCharLabel;
 class ScrollingUtil;
 
+class InformationPopup;
 class MyPageLayerParameter : public SceneParameter {
 public:
     bool isFromFavoritePrinceStudio = false; // the photo studio sends the player back
@@ -182,6 +183,7 @@ public:
     engine::Node* heartParticleNode = nullptr;     // retained
     bool uiLocked = true;
     bool touchBlocked = false;
+    InformationPopup* informationPopup = nullptr; // the notice board, a child of the layer
     std::deque<EntryStep> entrySteps;
     bool lessonArrowPending = false;
     bool bannerOpenPending = false;

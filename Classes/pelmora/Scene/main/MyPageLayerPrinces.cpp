@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
@@ -568,8 +569,7 @@ void MyPageLayer::princeCutinEffect() {
             return;
         }
         cutinPart->setVisible(false);
-        // waits for InformationPopup::getDefaultZOrder: the part's own z-order.
-        cutinNode->addChild(cutinPart);
+        cutinNode->addChild(cutinPart, InformationPopup::getDefaultZOrder());
         cutinNode->setLocalZOrder(std::numeric_limits<int>::max() - 2);
     }
     engine::Node* prince = currentPrince();

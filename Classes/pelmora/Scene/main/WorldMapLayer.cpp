@@ -30,6 +30,7 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
@@ -787,7 +788,10 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
         if (name == "World2-Open-Condition-Popup") _isTouchEnabled = true;
         return;
     }
-    // waits for InformationPopup: an open one closes first.
+    if (auto* notice = dynamic_cast<InformationPopup*>(getInformationPopup()); notice && notice->isOpen()) {
+        notice->closePopup();
+        return;
+    }
     pressedBack(nullptr);
 }
 

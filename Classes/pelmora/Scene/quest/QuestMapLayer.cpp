@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -294,7 +295,7 @@ void QuestMapLayer::onEnter() {
             showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
             return;
         }
-        // waits for InformationPopup: the country's information after its story.
+        if (row.informationId >= 1 && _isAreaStoryRedirectPending) openInformationPopup(row.informationId);
         _isAreaStoryRedirectPending = false;
     }
     if (caption) caption->setCaptionName(row.areaGroupName);
@@ -961,7 +962,11 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         hidePopup(false);
         return;
     }
-    // waits for InformationPopup: an open information closes first.
+    if (auto* notice = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+        notice && notice->isOpen()) {
+        notice->closePopup();
+        return;
+    }
     // waits for ExpandCardLimit and MissionClearNotification: asked before and after the warehouse.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
@@ -1277,4 +1282,18 @@ void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
         p->setCallbackMessageFinish(nullptr);
     });
     parts->initializeSectionParts(this, tutorialId);
+}
+
+void QuestMapLayer::openInformationPopup(int informationId) {
+    auto* popup = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+    if (!popup) {
+        popup = InformationPopup::createFromFile();
+        if (!popup) return;
+        popup->setDelegate(this);
+        popup->setName("InformationPopup");
+        popup->setCallbackOnClosed([popup] { popup->removeFromParent(); });
+        addChild(popup, InformationPopup::getDefaultZOrder());
+    }
+    popup->showInformationDetail(informationId, false, false, false);
+    if (popup->getPopupStatus() == InformationPopup::CLOSED) popup->openPopup();
 }

@@ -263,9 +263,8 @@ bool LoginSequenceManager::checkEndEventLoginBonus() {
 }
 
 void LoginSequenceManager::openLoginBonus(int kind) {
-    auto* parameter = new LogInBonusParameter();
-    parameter->kind = kind;
-    parameter->info = ConfigLogInBonus::getInstance()->getLogInBonusInfo();
+    auto* parameter = new LogInBonusParameter(static_cast<std::uint32_t>(kind),
+                                              ConfigLogInBonus::getInstance()->getLogInBonusInfo());
     changeTo(SCENE_LOGIN_BONUS, parameter);
 }
 
@@ -275,11 +274,7 @@ void LoginSequenceManager::checkEventLoginBonus() {
         nextSequence(0.f);
         return;
     }
-    int kind = LogInBonusParameter::EVENT;
-    if (bonus->isAdventLoginBonus())
-        kind = bonus->isCountAdventlLoginBonus() ? LogInBonusParameter::COUNT_ADVENT
-                                                 : LogInBonusParameter::ADVENT;
-    openLoginBonus(kind);
+    openLoginBonus(bonus->currentEventKind());
 }
 
 void LoginSequenceManager::checkBeginnerLoginBonus() {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
@@ -51,6 +52,13 @@ void registerStartupScreens() {
         return static_cast<engine::Layer*>(layer);
     };
     PelmoraSceneFactory::registerScreen(SCENE_LOADING, loading);
+    PelmoraSceneFactory::registerScreen(
+        SCENE_LOGIN_BONUS,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            LogInBonusLayer* layer = LogInBonusLayer::create();
+            if (layer) layer->setSceneParameter(dynamic_cast<LogInBonusParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
     PelmoraSceneFactory::registerScreen(SCENE_LOADING_QUEST_BATTLE, loading);
     // The account transfer scene: one host, its panel chosen by the scene type.
     auto takeover = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {

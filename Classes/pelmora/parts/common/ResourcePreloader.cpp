@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -188,6 +189,22 @@ void ResourcePreloader::queueImage(const std::string& serverRel, const std::stri
         return;
     }
     registerTarget(PelmoraDownloader::getServerUrl() + serverRel + name, local);
+}
+
+void ResourcePreloader::registerLoginBonusResource(const LogInBonusParameter* parameter) {
+    if (!parameter) return;
+    const LogInBonusInfo& info = parameter->info;
+    registerCard(static_cast<long>(info.beginner.cardId), FLAG_ALL, false);
+    registerCard(static_cast<long>(info.normal.cardId), FLAG_ALL, false);
+    for (const EventLoginBonusData& event : info.events) {
+        for (std::int64_t card :
+             {event.cardId, event.listCardId, event.adventCardId, event.gratefulAdventCardId})
+            registerCard(static_cast<long>(card), FLAG_ALL, false);
+        // Pictures under "excluded/" ship with the app; the others come from the asset server.
+        for (const std::string* image : {&event.eventImageId, &event.titleImageId, &event.windowImageId,
+                                         &event.dayBgImageId, &event.adventDayBgImageId})
+            if (!image->empty() && !isExcludedImage(*image)) queueImage("", "", *image);
+    }
 }
 
 void ResourcePreloader::registerBackgroundImage(const std::string& name) {

@@ -15,6 +15,7 @@
 namespace engine {
 class Node;
 }
+class LogInBonusParameter;
 class MKeyquest;
 enum KeyquestTabType : int;
 
@@ -57,6 +58,9 @@ public:
     void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
     // The background and introduction pictures of a plan event.
     void registerEventImages(long planEventId);
+    // What the login bonus screen shows for the parameter: the princes of the beginner and
+    // series blocks and, for every event, its princes and its pictures.
+    void registerLoginBonusResource(const LogInBonusParameter* parameter);
 
     long download(std::function<void()> callback, bool showLoading, bool bind);
     void bindResources(const std::list<DownloadCardInfo>& infos);

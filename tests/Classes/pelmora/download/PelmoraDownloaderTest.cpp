@@ -4,6 +4,7 @@
 #include <utime.h>
 
 #include <cstring>
+#include <filesystem>
 #include <list>
 #include <string>
 #include <vector>
@@ -337,9 +338,12 @@ TEST_F(DownloaderTest, BannerLoaderFetchesMissingTitlePicturesAndKeepsCachedOnes
     writeFile(cached("info/b.png"), "old");
     auto* loader = new InformationBannerLoader();
     int finished = 0;
-    loader->load(std::vector<TitledItem>{{"info/a.png"}, {"info/b.png"}, {""}}, [&] { ++finished; });
+    serve("escape.png", "out");
+    loader->load(std::vector<TitledItem>{{"info/a.png"}, {"info/b.png"}, {""}, {"info/../../escape.png"}},
+                 [&] { ++finished; });
     EXPECT_TRUE(pumpUntil([&] { return finished == 1; }));
     EXPECT_EQ(readFile(cached("info/a.png")), std::string(400, 'a'));
+    EXPECT_FALSE(std::filesystem::exists(cached("../escape.png"))); // a name climbing out is never fetched
     EXPECT_EQ(readFile(cached("info/b.png")), "old");
     finished = 0;
     loader->load(std::vector<TitledItem>{}, [&] { ++finished; }); // nothing to fetch

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -101,6 +102,35 @@ protected:
     Screen* screen = nullptr;
     std::vector<std::string> opened;
 };
+
+TEST_F(BannerActionRequestTest, TheLoginBonusReplayOpensTheKindOfItsFrontEvent) {
+    struct Case {
+        const char* flags;
+        int kind; // -1: nothing opens
+    } cases[] = {{"", 2},
+                 {R"("isAdvent":true,)", 3},
+                 {R"("isAdvent":true,"isGratefulAdvent":true,)", 4},
+                 {nullptr, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags ? c.flags : "no event");
+        manager->types.clear();
+        const std::string events = c.flags ? std::string("[{") + c.flags +
+                                                 R"("eventLoginBonusId":3,"nowBonus":[{"t":3,"c":1,"i":0}]}])"
+                                           : "[]";
+        server->setReply("campaign/login-bonus/replay",
+                         R"({"status":0,"result":{"total":{},"series":{},"events":)" + events + "}}");
+        run("SCENE_EVENT_LOGIN_BONUS", "");
+        settle();
+        if (c.kind < 0) {
+            EXPECT_TRUE(manager->types.empty());
+        } else {
+            ASSERT_EQ(manager->types, std::vector<int>{SCENE_LOGIN_BONUS});
+            ASSERT_TRUE(manager->last<LogInBonusParameter>());
+            EXPECT_EQ(manager->last<LogInBonusParameter>()->type, static_cast<std::uint32_t>(c.kind));
+        }
+    }
+    ConfigLogInBonus::destroyInstance();
+}
 
 TEST_F(BannerActionRequestTest, ASpecialEffectIsAskedForOnceAtATimeAndAFailureDoesNotBlockTheNext) {
     server->setReply(

@@ -12,9 +12,12 @@ public:
     // Any item with a `titleImageName` relative to the asset server's root and the cache.
     template <class Item> void load(const std::vector<Item>& items, const std::function<void()>& onFinished) {
         std::list<TargetInfo> targets;
-        for (const Item& item : items)
-            targets.emplace_back(getServerUrl() + item.titleImageName, getCachePath() + item.titleImageName,
-                                 0, 0);
+        for (const Item& item : items) {
+            // Names from the reply that could reach outside the cache are skipped.
+            TargetInfo target;
+            if (!item.titleImageName.empty() && makeVolatileTarget(item.titleImageName, target))
+                targets.push_back(target);
+        }
         downloadFiles(targets, onFinished);
     }
 };

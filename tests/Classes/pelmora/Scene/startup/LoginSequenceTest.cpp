@@ -14,15 +14,17 @@ using namespace std::chrono_literals;
 
 class LoginSequenceTest : public StartupRoadFixture {};
 
-TEST_F(LoginSequenceTest, TwoEventBonusesThenBeginnerThenSeriesOpenTheBonusScreenInOrder) {
+TEST_F(LoginSequenceTest, EventBonusesWithTodaysRewardThenBeginnerThenSeriesOpenTheBonusScreenInOrder) {
     startServer("startup");
     server->setReply("campaign/login-bonus",
-                     R"({"status":0,"result":{"total":{"totalLoginCount":3},"series":{"day":2},)"
-                     R"("events":[{"id":1},{"id":2,"isAdvent":true}]}})");
+                     R"({"status":0,"result":{"total":{"totalLoginCount":3},"series":{"seriesLoginCount":2},)"
+                     R"("events":[{"eventLoginBonusId":1,"nowBonus":[{"t":2,"c":1,"i":5}]},)"
+                     R"({"eventLoginBonusId":9,"nowBonus":[]},)"
+                     R"({"eventLoginBonusId":2,"isAdvent":true,"nowBonus":[{"t":2,"c":1,"i":5}]}]}})");
     std::vector<int> kinds;
     recordScreen(SCENE_LOGIN_BONUS, [&](SceneParameter* p) {
         auto* bonus = dynamic_cast<LogInBonusParameter*>(p);
-        kinds.push_back(bonus ? bonus->kind : -1);
+        kinds.push_back(bonus ? static_cast<int>(bonus->type) : -1);
     });
     recordScreen(SCENE_TOP_PAGE);
     openTitle();
@@ -32,7 +34,7 @@ TEST_F(LoginSequenceTest, TwoEventBonusesThenBeginnerThenSeriesOpenTheBonusScree
             << shown;
         // The player leaves the bonus screen: an event bonus is taken off first.
         const int kind = kinds.back();
-        if (kind >= LogInBonusParameter::EVENT)
+        if (kind >= static_cast<int>(LogInBonusParameter::EVENT))
             ConfigLogInBonus::getInstance()->removeCurrentEventLoginBonus();
         LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
     }

@@ -1,6 +1,6 @@
 // A notice's detail read from the detail reply: each field from its own key, and what a
 // missing key leaves.
-#include "Classes/pelmora/parts/information/InformationDetailDto.h"
+#include "Classes/pelmora/data/InformationDetailDto.h"
 
 #include <gtest/gtest.h>
 

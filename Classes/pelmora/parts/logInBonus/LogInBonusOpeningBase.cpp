@@ -1,0 +1,27 @@
+#include "Classes/pelmora/parts/logInBonus/LogInBonusOpeningBase.h"
+
+#include <string_view>
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+void LogInBonusOpeningBase::onEnter() {
+    LogInBonusBaseNode::onEnter();
+    const std::string& background = currentEvent().eventImageId;
+    if (!background.empty()) setImg("imgBk", findWithoutExcludedPath(background));
+}
+
+engine::SEL_CCControlHandler LogInBonusOpeningBase::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                  const char* name) {
+    const std::string_view selector(name ? name : "");
+    // The only button selector these nodes answer.
+    if (selector == "onClickedSkip:" || selector == "onClickedSkip")
+        return cccontrol_selector(LogInBonusOpeningBase::onClickedSkip);
+    return nullptr;
+}
+
+void LogInBonusOpeningBase::onClickedSkip(engine::Ref*, unsigned int) {
+    if (_skipped) return;
+    _skipped = true;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    if (_skipCallback) _skipCallback();
+}

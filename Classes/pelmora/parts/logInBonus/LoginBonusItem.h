@@ -1,0 +1,50 @@
+#pragma once
+// One reward of a login bonus: its picture, "×count", and the picture again on the
+// effect layer, with an appearing animation that ends in a flash.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+class LoginBonusItem : public PartsBase, public engine::LayoutNodeLoaderListener {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/loginbouns/LoginBonusItem";
+    static constexpr const char* kTabImage = "images/ui/tab_00154.png";
+    static constexpr const char* kFrameImage = "images/ui/fra_00012.png";
+
+    static LoginBonusItem* create();
+    // Null when the layout cannot be read or its root is another class.
+    static LoginBonusItem* createFromCcb();
+    ~LoginBonusItem() override;
+    const char* getTypeName() const override { return "LoginBonusItem"; }
+
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+
+    void setData(const std::string& imagePath, int count, bool withEffect);
+    void setItemGraph(const std::string& imagePath, bool withEffect);
+    void runInAnimation();
+    void runDefaultAnimation();
+
+    engine::Sprite* getItemSprite() const { return _itemSprite; }
+    engine::Sprite* getItemEffectSprite() const { return _itemEffectSprite; }
+    engine::Label* getItemCountLabel() const { return _itemCountLabel; }
+
+    // Draws a small icon ("_s") framed on the tab: the sprite takes the tab, the icon and
+    // the frame go over it in its parent. Shared with the series wait view.
+    static void frameSmallIcon(engine::Sprite* sprite, const std::string& imagePath, float iconScale,
+                               float tabScale);
+
+private:
+    engine::Sprite* _itemSprite = nullptr;
+    engine::Sprite* _itemEffectSprite = nullptr;
+    engine::Sprite* _iconGetSprite = nullptr;
+    engine::Sprite* _iconNextSprite = nullptr;
+    engine::Node* _itemCountSprite = nullptr;
+    engine::Label* _itemCountLabel = nullptr;
+};

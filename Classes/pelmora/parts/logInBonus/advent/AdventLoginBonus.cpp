@@ -1,0 +1,225 @@
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
+
+#include <string_view>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+
+namespace {
+constexpr const char* kChangeNextKey = "AdventLoginBonus.changeNext";
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+} // namespace
+
+AdventLoginBonus::~AdventLoginBonus() {
+    memberbinding::release(_todayItem);
+    memberbinding::release(_tomorrowItem);
+    for (PartsBase*& cell : _presentCells)
+        memberbinding::release(cell);
+    memberbinding::release(_quoteTextNode);
+}
+
+bool AdventLoginBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER("ccb_today_item", _todayItem)
+        PELMORA_BIND_MEMBER("ccb_tommorow_item", _tomorrowItem)
+        PELMORA_BIND_MEMBER("node_quote_text", _quoteTextNode)
+        for (int i = 0; i < kCells; ++i) {
+            const std::string cell = "ccb_present" + std::to_string(i + 1);
+            PELMORA_BIND_MEMBER(cell, _presentCells[static_cast<std::size_t>(i)])
+        }
+    }
+    return LogInBonusBaseNode::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CallFuncN AdventLoginBonus::onResolveCCBCCCallFuncSelector(engine::Ref*, const char* name) {
+    // The only call-function name this part answers.
+    if (name && std::string_view(name) == "callbackGetTiming")
+        return callfuncN_selector(AdventLoginBonus::callbackGetTiming);
+    return nullptr;
+}
+
+void AdventLoginBonus::callbackGetTiming(engine::Node*) {
+    PelmoraSoundManager::getInstance()->playSE("17002", false, 1.0f);
+}
+
+std::string AdventLoginBonus::openedBoxImage(const std::string& boxImage) {
+    return boxImage.substr(0, boxImage.find('.')) + "_2.png";
+}
+
+void AdventLoginBonus::setBonusItem(PartsBase* part, const BonusItemData& item, bool opened) {
+    if (!part) return;
+    if (!item.boxImage.empty()) part->setImg("_boxSprite", openedBoxImage(item.boxImage));
+    part->setImg("_itemSprite", item.getIconFilePath());
+    if (item.objectType == 1 || item.objectType == 16) part->setNodeScale("_itemSprite", 1.23f, 1.23f);
+    part->setText("_itemCountLabel", "×" + longToStringWithComma(item.count, false));
+    if (opened) part->runAnimationsForSequenceNamedTweenDuration("opened", 0.f);
+}
+
+void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
+    const EventLoginBonusData& e = currentEvent();
+    const BonusItemData& item = day.front();
+    cell->setImg("_itemSprite", item.getIconFilePath());
+    if (!item.boxImage.empty()) cell->setImg("_boxSprite", item.boxImage);
+    if (!e.adventDayBgImageId.empty())
+        cell->setImg("img_date_frame", findWithoutExcludedPath(e.adventDayBgImageId));
+    cell->setText("_getDateLabel", item.dateText);
+    cell->setTextColor("_getDateLabel",
+                       convertColor(static_cast<AdventDayTextColorType>(e.adventDayTextColorType)));
+    if (item.objectType == 1 || item.objectType == 16) cell->setNodeScale("_itemSprite", 0.8f, 0.8f);
+    cell->setText("_txtItemCount", "×" + longToStringWithComma(item.count, false));
+    cell->setNodeOpacity("_itemCountLabelImage", 204);
+    cell->setVisible(true);
+}
+
+void AdventLoginBonus::onEnter() {
+    LogInBonusBaseNode::onEnter();
+    const EventLoginBonusData e = currentEvent();
+    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
+    if (!e.effectId.empty() && isReadableLayoutPath(e.effectId)) {
+        removeAllChildrenObject("node_effect");
+        if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
+            addChildObject("node_effect", effect);
+    }
+    if (!e.titleImageId.empty()) setImg("img_title", findWithoutExcludedPath(e.titleImageId));
+    // The language text is a format of one text; a text with other conversions is shown as it is.
+    setText("txt_date",
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02132"), e.endDate));
+    setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
+    _hasPrince = MCardDao::isById(e.listCardId);
+    if (_hasPrince) {
+        // waits for EmotionalPrince: the prince of listCardId (situation 1804, face of voiceId) in
+        // "node_prince" at its image scale.
+        setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(e.listCardId, 1804) == 1);
+    }
+    if (!e.loginBonusList.empty() && !e.loginBonusList[0].empty()) {
+        const BonusItemList& today = e.loginBonusList[0];
+        setBonusItem(_todayItem, today[0], false);
+        setNodeVisible("node_today_additional_item", today.size() >= 2);
+        if (today.size() >= 2)
+            setBonusItem(getObjectAs<PartsBase>("ccb_today_additional_item"), today[1], true);
+    }
+    _isLastDay = e.loginBonusList.size() < 2;
+    if (!_isLastDay && !e.loginBonusList[1].empty()) {
+        const BonusItemList& tomorrow = e.loginBonusList[1];
+        setBonusItem(_tomorrowItem, tomorrow[0], false);
+        setNodeVisible("node_tomorrow_additional_item", tomorrow.size() >= 2);
+        if (tomorrow.size() >= 2)
+            setBonusItem(getObjectAs<PartsBase>("ccb_tomorrow_additional_item"), tomorrow[1], true);
+    }
+    for (const char* hidden : {"node_tommorow_item", "node_tommorow_additional_item", "img_text_next",
+                               "ccb_tomorrow_additional_item"})
+        setNodeVisible(hidden, false);
+    if (_tomorrowItem) _tomorrowItem->setVisible(false);
+    if (!e.windowImageId.empty()) setImg("img_frame", findWithoutExcludedPath(e.windowImageId));
+    for (std::size_t i = 0; i < _presentCells.size(); ++i) {
+        PartsBase* cell = _presentCells[i];
+        if (!cell) continue;
+        cell->setVisible(false);
+        if (i < e.loginBonusList.size() && !e.loginBonusList[i].empty())
+            fillDayCell(cell, e.loginBonusList[i]);
+    }
+}
+
+void AdventLoginBonus::onEnterTransitionDidFinish() {
+    LogInBonusBaseNode::onEnterTransitionDidFinish();
+    setAnimCallback([this](const char* name) { onTimelineEnded(name); });
+    runAnimationsForSequenceNamedTweenDuration("InTimeline", 0.f);
+    if (_todayItem) _todayItem->runAnimationsForSequenceNamedTweenDuration("start", 0.f);
+    if (_presentCells[0]) _presentCells[0]->runAnimationsForSequenceNamedTweenDuration("start", 0.f);
+}
+
+void AdventLoginBonus::onTimelineEnded(const char* name) {
+    const std::string_view timeline(name ? name : "");
+    if (timeline == "InTimeline") {
+        createPrinceMessage(currentEvent().nowBonusMessage);
+        _nextReady = true;
+    } else if (timeline == "OutTimeline") {
+        playNextMessage();
+        _waitingNext = false;
+        _nextReady = true;
+    }
+}
+
+void AdventLoginBonus::createPrinceMessage(const std::string& text) {
+    const EventLoginBonusData& e = currentEvent();
+    if (_hasPrince && _quoteTextNode) {
+        const engine::Size area = _quoteTextNode->getContentSize();
+        _messageLabel =
+            CharByCharLabel::createWithSysData(text, kFont, 11.f, engine::Color4B(64, 38, 0, 255), area,
+                                               PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(),
+                                               engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+    }
+    if (!_messageLabel) {
+        // No prince to speak: today's line is passed over.
+        _waitingNext = true;
+        doNext();
+        return;
+    }
+    _messageLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size area = _quoteTextNode->getContentSize();
+    _messageLabel->setPosition(engine::Vec2(area.width / 2, area.height / 2));
+    _quoteTextNode->addChild(_messageLabel);
+    _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
+        _waitingNext = true;
+        scheduleOnce([this](float) { doNext(); }, kNextDelay, kChangeNextKey);
+    });
+    _messageLabel->start();
+    if (text.empty()) return;
+    setNodeVisible("node_quote", true);
+    if (MVoiceDao::isById(e.voiceId))
+        PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(e.voiceId).voiceFileId.c_str());
+}
+
+void AdventLoginBonus::playNextMessage() {
+    const EventLoginBonusData& e = currentEvent();
+    if (!_messageLabel) {
+        _finished = true;
+        return;
+    }
+    _messageLabel->setString(e.nextBonusMessage);
+    _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) { _finished = true; });
+    _messageLabel->start();
+    if (e.nextBonusMessage.empty()) return;
+    setNodeVisible("node_quote", true);
+    if (MVoiceDao::isById(e.nextVoiceId))
+        PelmoraSoundManager::getInstance()->playVOICE(
+            MVoiceDao::selectById(e.nextVoiceId).voiceFileId.c_str());
+}
+
+void AdventLoginBonus::doNext() {
+    if (_waitingNext) {
+        unschedule(kChangeNextKey);
+        _waitingNext = false;
+        _nextReady = false;
+        if (_isLastDay) {
+            _finished = true;
+            setNodeVisible("node_cursor", false);
+            return;
+        }
+        for (const char* shown : {"node_tommorow_item", "node_tommorow_additional_item", "img_text_next",
+                                  "ccb_tomorrow_additional_item"})
+            setNodeVisible(shown, true);
+        if (_tomorrowItem) _tomorrowItem->setVisible(true);
+        runAnimationsForSequenceNamedTweenDuration("OutTimeline", 0.f);
+        PelmoraSoundManager::getInstance()->playSE("17003", false, 1.0f);
+        return;
+    }
+    if (_messageLabel && !_messageLabel->isDisplayedAll()) {
+        _messageLabel->finish();
+        return;
+    }
+    if (!_finished) {
+        if (!_messageLabel) return;
+        _waitingNext = true;
+        doNext();
+        return;
+    }
+    if (_endAnimationCallback) _endAnimationCallback();
+}

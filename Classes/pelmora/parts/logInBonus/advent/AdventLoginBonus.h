@@ -1,0 +1,50 @@
+#pragma once
+// One day of an advent calendar: a strip of up to ten days from today, today's reward and
+// (unless today is the last day) tomorrow's, and the prince's two lines typed out.
+#include <array>
+#include <functional>
+
+#include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
+
+class CharByCharLabel;
+
+class AdventLoginBonus : public LogInBonusBaseNode {
+public:
+    static constexpr int kCells = 10;
+    static constexpr float kNextDelay = 2.0f;
+
+    ~AdventLoginBonus() override;
+    const char* getTypeName() const override { return "AdventLoginBonus"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
+    void setEndAnimationCallback(std::function<void()> callback) override {
+        _endAnimationCallback = std::move(callback);
+    }
+    void doNext() override;
+
+    // "box.a.png" gives "box_2.png": the opened box.
+    static std::string openedBoxImage(const std::string& boxImage);
+    void setBonusItem(PartsBase* part, const BonusItemData& item, bool opened);
+    bool isLastDay() const { return _isLastDay; }
+    bool isWaitingNext() const { return _waitingNext; }
+    void callbackGetTiming(engine::Node*);
+
+private:
+    void onTimelineEnded(const char* name);
+    void createPrinceMessage(const std::string& text);
+    void playNextMessage();
+    void fillDayCell(PartsBase* cell, const BonusItemList& day);
+
+    std::function<void()> _endAnimationCallback;
+    PartsBase* _todayItem = nullptr;
+    PartsBase* _tomorrowItem = nullptr;
+    std::array<PartsBase*, kCells> _presentCells{};
+    engine::Node* _quoteTextNode = nullptr;
+    bool _waitingNext = false;
+    CharByCharLabel* _messageLabel = nullptr; // a child of the quote area
+    bool _isLastDay = false;
+    bool _hasPrince = false; // waits for EmotionalPrince: the speaking prince itself
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The openings before an advent calendar: the plain one (days left, the day-change time, one
+// touch) and the special one (two princes, one line each, then a touch).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
+
+class CharByCharLabel;
+
+// What both openings share: the two callbacks and the day texts.
+class AdventOpeningBase : public LogInBonusBaseNode {
+public:
+    void setSkipCallback(std::function<void()> callback) override { _skipCallback = std::move(callback); }
+    void setEndAnimationCallback(std::function<void()> callback) override {
+        _endAnimationCallback = std::move(callback);
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+
+    // Whole days until the front event's "adventEndDate", 0 once it is less than a day.
+    static int remainDays(const EventLoginBonusData& event, std::int64_t now);
+    // The minutes after midnight at which a login day begins, as "h:mm".
+    static std::string getDayChangeTimeString();
+
+protected:
+    std::function<void()> _skipCallback; // kept; nothing here calls it
+    std::function<void()> _endAnimationCallback;
+};
+
+class AdventLoginBonusOpening : public AdventOpeningBase {
+public:
+    static constexpr const char* kTouchTextLayout = "ccbi/parts/anim/common/TouchText";
+    const char* getTypeName() const override { return "AdventLoginBonusOpening"; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void doNext() override;
+    int getRemainTargetDays() const;
+};
+
+class AdventLoginBonusOpeningSpecial : public AdventOpeningBase {
+public:
+    static constexpr const char* kLastDayTitle = "images/ui/txt_xmas_00006.png";
+    static constexpr const char* kTitle = "images/ui/txt_xmas_00005.png";
+    ~AdventLoginBonusOpeningSpecial() override;
+    const char* getTypeName() const override { return "AdventLoginBonusOpeningSpecial"; }
+    void onEnter() override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void doNext() override;
+    bool isRightMessageDone() const { return _rightMessageDone; }
+
+private:
+    void setTitleImage();
+    void playLeftPrinceMessage();
+    void playRightPrinceMessage();
+    void playVoice(std::int64_t cardId, int voiceType, int seqNo);
+
+    bool _rightMessageDone = false;
+    CharByCharLabel* _messageLabel = nullptr; // a child of "_messageAreaNode"
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The series login bonus of a repeating ten-day cycle: the In scene, then Out (days 1 to
+// 9) or OutReturn (day 10); finished when that scene's timeline ends.
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
+#include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonusViews.h"
+
+class NormalLogInBonus : public LogInBonusBaseNode {
+public:
+    ~NormalLogInBonus() override;
+    const char* getTypeName() const override { return "NormalLogInBonus"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void setDate(int count) override;
+
+    // A day's entry: the first reward's count and icon, or 0 and no icon.
+    static LoginBonusItemList::ItemInfo entryOf(const BonusItemList& day);
+    int getDateIndex() const { return _dateIndex; }
+    NormalLogInBonusIn* getIn() const { return _in; }
+    NormalLogInBonusOut* getOut() const { return _out; }
+    NormalLogInBonusOutReturn* getOutReturn() const { return _outReturn; }
+
+private:
+    void setPrince();
+    void setItemGraph();
+    void setItemList();
+    void setNextMessage(const std::string& text);
+    void setFinishCallbackOfChildren();
+
+    std::uint32_t _cycleDays = 10;
+    NormalLogInBonusIn* _in = nullptr;
+    NormalLogInBonusOut* _out = nullptr;
+    NormalLogInBonusOutReturn* _outReturn = nullptr;
+    int _dateIndex = 0;
+};

@@ -1,0 +1,400 @@
+// The login bonus screen: which layouts a day's bonus shows, the taps that lead through
+// them, and the one hand-back to the login sequence whatever the player does.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
+#include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
+#include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Files = std::deque<std::string>;
+
+constexpr const char* kOpening = "ccbi/parts/loginbonus/total/EventLoginBonusOpening";
+constexpr const char* kTarget = "ccbi/parts/loginbonus/total/EventLoginBonusTarget";
+
+BonusItemList reward(int count) {
+    return {BonusItemData(3, count, 0, "", "")};
+}
+
+EventLoginBonusData event(int id) {
+    EventLoginBonusData e;
+    e.eventLoginBonusId = id;
+    e.nowBonus = reward(1);
+    e.nowCount = 3;
+    for (int day = 1; day <= 10; ++day)
+        e.loginBonusList.push_back(reward(day * 10));
+    e.nextBonus = reward(40);
+    return e;
+}
+
+LogInBonusParameter parameterOf(std::uint32_t type, std::vector<EventLoginBonusData> events = {}) {
+    LogInBonusParameter p;
+    p.type = type;
+    p.info.events = std::move(events);
+    return p;
+}
+
+TEST(LogInBonusLayoutChoiceTest, TheKindAndTheFrontEventChooseTheNodesInOrder) {
+    const std::string total = LogInBonusLayer::kTotalLayout;
+    auto opening = [](EventLoginBonusData e) {
+        e.isOpening = true;
+        e.openingDataId1 = "o1";
+        e.openingDataId2 = "o2";
+        e.openingDataId3 = "o3";
+        return e;
+    };
+    auto target = [](EventLoginBonusData e, int remain, int now, int goal) {
+        e.isTarget = true;
+        e.remainTargetCount = remain;
+        e.nowCount = now;
+        e.targetCount = goal;
+        e.openingDataId2 = "o2";
+        e.openingDataId3 = "o3";
+        return e;
+    };
+    auto themed = [](EventLoginBonusData e, const char* theme) {
+        e.theme = theme;
+        return e;
+    };
+    auto advent = [](EventLoginBonusData e, std::int64_t card) {
+        e.isOpening = true;
+        e.openingDataId1 = "a1";
+        e.adventCardId = card;
+        return e;
+    };
+    auto countdown = [](EventLoginBonusData e, const char* file, const char* first) {
+        e.isOpening = true;
+        e.countdownCcbFile = file;
+        e.openingDataId1 = first;
+        return e;
+    };
+    LogInBonusParameter tenth = parameterOf(0), eleventh = parameterOf(0);
+    tenth.info.beginner.totalLoginCount = 10;
+    eleventh.info.beginner.totalLoginCount = 11;
+    const EventLoginBonusData e = event(1);
+    struct Case {
+        const char* what;
+        LogInBonusParameter parameter;
+        Files files;
+    } cases[] = {
+        {"beginner, 10th day", tenth, {LogInBonusLayer::kBeginnerLayout}},
+        {"beginner, 11th day", eleventh, {LogInBonusLayer::kBeginnerSimpleLayout}},
+        {"series", parameterOf(1), {LogInBonusLayer::kNormalLayout}},
+        {"event, plain", parameterOf(2, {e}), {total}},
+        {"event, themed",
+         parameterOf(2, {themed(e, "ev/x")}),
+         {"ev/x/ccbi/parts/loginbonus/Total/TotalLoginBonus"}},
+        {"event, opening", parameterOf(2, {opening(e)}), {"o1", total}},
+        {"event, target before", parameterOf(2, {target(e, 2, 28, 30)}), {"o2", total}},
+        {"event, target day", parameterOf(2, {target(e, 0, 30, 30)}), {"o3", total}},
+        {"event, target gone", parameterOf(2, {target(e, -1, 31, 30)}), {total}},
+        {"event, opening and target", parameterOf(2, {target(opening(e), 3, 1, 30)}), {"o1", "o2", total}},
+        {"event without an event", parameterOf(2), {}},
+        {"advent", parameterOf(3, {advent(e, 0)}), {"a1", LogInBonusLayer::kAdventLayout}},
+        {"advent, special", parameterOf(3, {advent(e, 1)}), {"a1_Sp", LogInBonusLayer::kAdventLayout}},
+        {"advent, themed",
+         parameterOf(3, {themed(e, "t")}),
+         {"t/ccbi/parts/loginbonus/advent/AdventLoginBonus"}},
+        {"countdown",
+         parameterOf(4, {countdown(e, "cd", "a1")}),
+         {"cd", LogInBonusLayer::kCountAdventLayout}},
+        {"countdown, opening",
+         parameterOf(4, {countdown(e, "", "a1")}),
+         {"a1", LogInBonusLayer::kCountAdventLayout}},
+        {"countdown, none", parameterOf(4, {countdown(e, "", "")}), {LogInBonusLayer::kCountAdventLayout}},
+        {"unknown kind", parameterOf(7, {opening(e)}), {total}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LogInBonusLayer::chooseLayoutFiles(c.parameter), c.files);
+    }
+}
+
+TEST(LogInBonusLayoutChoiceTest, AdventDaysLeftAndTheDayChangeTime) {
+    EventLoginBonusData e;
+    e.adventEndDate = "2026-12-24 12:00:00";
+    const std::int64_t end = DateUtil::timeValueOf(e.adventEndDate);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 36 * 3600), 1);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 23 * 3600), 0);
+    EXPECT_EQ(AdventOpeningBase::remainDays(e, end + 10), 0);
+    EXPECT_EQ(AdventOpeningBase::getDayChangeTimeString(), "0:00"); // no app-config entry
+    EXPECT_EQ(AdventLoginBonus::openedBoxImage("box.a.png"), "box_2.png");
+}
+
+TEST(LogInBonusLayoutChoiceTest, OnlyPlainRelativePathsAreRead) {
+    for (const char* bad : {"../x/ccbi/parts/loginbonus/Total/TotalLoginBonus", "/abs/TotalLoginBonus", "",
+                            "a/../../x", "a\\b"})
+        EXPECT_FALSE(LogInBonusBaseNode::isReadableLayoutPath(bad)) << bad;
+    EXPECT_TRUE(
+        LogInBonusBaseNode::isReadableLayoutPath("event/xmas/ccbi/parts/loginbonus/Total/TotalLoginBonus"));
+}
+
+class LogInBonusLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        recordScreen(SCENE_TOP_PAGE);
+    }
+    LogInBonusLayer* layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<LogInBonusLayer*>(child)) return l;
+        return nullptr;
+    }
+    // The events also stand in the shared state, as the login sequence leaves them.
+    LogInBonusLayer* open(const LogInBonusParameter& parameter, int sharedEvents = 0) {
+        // A change asked for during the last one's transition would be refused.
+        if (!pumpUntil([&] { return idle(); }, 10s)) return nullptr;
+        std::string events = "[";
+        for (int i = 0; i < sharedEvents; ++i)
+            events += std::string(i ? "," : "") + R"({"eventLoginBonusId":)" + std::to_string(i + 1) +
+                      R"(,"nowBonus":[{"t":3,"c":1,"i":0}]})";
+        ConfigLogInBonus::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            (R"({"result":{"events":)" + events + "]}}").c_str()));
+        app->runWithSceneExec(
+            SceneBuildInfo(SCENE_LOGIN_BONUS, new LogInBonusParameter(parameter.type, parameter.info)));
+        if (!pumpUntil([&] { return layer() && idle(); }, 10s)) return nullptr;
+        return layer();
+    }
+    template <class Node> Node* shown(LogInBonusLayer* l) const {
+        return dynamic_cast<Node*>(l->getBonusNode());
+    }
+    int homeOpened() const {
+        return static_cast<int>(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE));
+    }
+    std::size_t eventsLeft() const {
+        return ConfigLogInBonus::getInstance()->getLogInBonusInfo().events.size();
+    }
+    void tap() { engine::input::tap(160, 284); }
+};
+
+TEST_F(LogInBonusLayerTest, AnEventOpeningThenTheTotalAreLeftByTheTapAfterTheTotalFinishes) {
+    EventLoginBonusData e = event(1);
+    e.isOpening = true;
+    e.openingDataId1 = kOpening;
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 3);
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(shown<EventLoginBonusOpening>(l));
+    // Taps during the opening do nothing: it is neither finished nor waiting.
+    tap();
+    frames(2);
+    ASSERT_TRUE(shown<EventLoginBonusOpening>(l));
+    ASSERT_TRUE(pumpUntil([&] { return shown<TotalLoginBonus>(l) != nullptr; }, 5s));
+    TotalLoginBonus* total = shown<TotalLoginBonus>(l);
+    EXPECT_TRUE(l->getPendingLayoutFiles().empty());
+    tap();
+    EXPECT_FALSE(l->hasReturned()); // not finished yet
+    ASSERT_TRUE(pumpUntil([&] { return total->isFinished(); }, 5s));
+    tap();
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    frames(40);
+    EXPECT_EQ(homeOpened(), 1);
+    EXPECT_EQ(eventsLeft(), 2u);
+}
+
+TEST_F(LogInBonusLayerTest, ANodeLoadedByATapStillTakesTheTapThatLeavesIt) {
+    // A finished node with one queued after it: the tap that leads on loads the second,
+    // whose own tap must still lead on.
+    EventLoginBonusData e = event(1);
+    e.isOpening = true;
+    e.openingDataId1 = LogInBonusLayer::kTotalLayout;
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
+    ASSERT_TRUE(l);
+    TotalLoginBonus* first = shown<TotalLoginBonus>(l);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(pumpUntil([&] { return first->isFinished(); }, 5s));
+    tap();
+    TotalLoginBonus* second = shown<TotalLoginBonus>(l);
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(pumpUntil([&] { return second->isFinished(); }, 5s));
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(eventsLeft(), 1u);
+}
+
+TEST_F(LogInBonusLayerTest, SkipPressedTwiceAndTheOpeningsEndStillHandBackOnce) {
+    EventLoginBonusData e = event(1);
+    e.isOpening = true;
+    e.openingDataId1 = kOpening;
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 3);
+    ASSERT_TRUE(l);
+    auto* opening = shown<EventLoginBonusOpening>(l);
+    ASSERT_TRUE(opening);
+    opening->onClickedSkip(nullptr, 0);
+    opening->onClickedSkip(nullptr, 0);
+    l->nextScene(); // the opening's end arriving late
+    l->returnLoginSequence();
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    frames(40);
+    EXPECT_EQ(homeOpened(), 1);
+    EXPECT_EQ(eventsLeft(), 2u);
+}
+
+TEST_F(LogInBonusLayerTest, RefusedUnreadableOrForeignLayoutsAreSkipped) {
+    struct Case {
+        const char* what;
+        const char* opening; // null: no opening
+        const char* theme;
+        bool totalShown; // else the screen hands back at once
+    } cases[] = {
+        {"theme climbing out", nullptr, "../x", false},
+        {"absolute theme", nullptr, "/abs", false},
+        {"opening climbing out", "../x/EventLoginBonusOpening", "", true},
+        {"missing opening", "ccbi/parts/loginbonus/total/NoSuchOpening", "", true},
+        {"opening of another class", "ccbi/parts/loginbonus/LoginBonusItemList", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isOpening = c.opening != nullptr;
+        e.openingDataId1 = c.opening ? c.opening : "";
+        e.theme = c.theme;
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
+        if (c.totalShown) {
+            ASSERT_TRUE(l);
+            ASSERT_TRUE(shown<TotalLoginBonus>(l));
+            l->returnLoginSequence();
+        }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEnd) {
+    struct Case {
+        int days;
+        bool lastDay;
+    } cases[] = {{3, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.isOpening = true;
+        e.openingDataId1 = "ccbi/parts/loginbonus/advent/AdventLoginBonusOpening";
+        e.loginBonusList.resize(static_cast<std::size_t>(c.days));
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* opening = shown<AdventLoginBonusOpening>(l);
+        ASSERT_TRUE(opening);
+        ASSERT_TRUE(pumpUntil([&] { return opening->isNext(); }, 5s));
+        tap();
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->isLastDay(), c.lastDay);
+        // Without a prince the lines are passed over: the calendar finishes by itself.
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 5s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, TheCountDownThenThePageAdvancedByTapsEvenWithoutRewards) {
+    struct Case {
+        const char* what;
+        std::size_t days;
+        int tapsAfterStart; // taps from the end of "start" to the end of the page
+    } cases[] = {{"two rewards", 10, 2}, {"no reward at all", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = e.isGratefulAdvent = e.isOpening = true;
+        e.countdownCcbFile = "ccbi/parts/loginbonus/countAdvent/CountdownAnimation";
+        e.loginBonusList.resize(c.days);
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::COUNT_ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        ASSERT_TRUE(shown<CountdownAnimation>(l));
+        ASSERT_TRUE(pumpUntil([&] { return shown<CountAdventlLoginBonus>(l) != nullptr; }, 5s));
+        CountAdventlLoginBonus* page = shown<CountAdventlLoginBonus>(l);
+        for (int t = 0; t < c.tapsAfterStart; ++t) {
+            ASSERT_TRUE(pumpUntil([&] { return page->isNext(); }, 5s)) << t;
+            tap();
+        }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, EventKindsWithoutAnEventHandBackAtOnce) {
+    for (std::uint32_t kind : {2u, 3u, 4u}) {
+        SCOPED_TRACE(kind);
+        opened.clear();
+        open(parameterOf(kind));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(homeOpened(), 1);
+    }
+}
+
+TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList) {
+    struct Case {
+        int count;
+        int days;
+        int dateIndex;
+        const char* today;    // the count label of today's reward
+        const char* tomorrow; // and of tomorrow's
+        bool outReturn;
+    } cases[] = {
+        {0, 10, 0, "×1", "×2", false},  {1, 10, 0, "×1", "×2", false},  {10, 10, 9, "×10", "×100", true},
+        {11, 10, 0, "×1", "×2", false}, {7, 7, 6, "×7", "×100", false}, {25, 10, 4, "×5", "×6", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        LogInBonusParameter p = parameterOf(LogInBonusParameter::SERIES);
+        p.info.normal.isExist = true;
+        p.info.normal.seriesLoginCount = c.count;
+        for (int day = 1; day <= c.days; ++day)
+            p.info.normal.loginBonusList.push_back(reward(day));
+        p.info.normal.nextLoginBonusList = {reward(100)};
+        LogInBonusLayer* l = open(p);
+        ASSERT_TRUE(l);
+        auto* series = shown<NormalLogInBonus>(l);
+        ASSERT_TRUE(series);
+        EXPECT_EQ(series->getDateIndex(), c.dateIndex);
+        ASSERT_TRUE(series->getOut() && series->getOut()->getTodayItem());
+        EXPECT_EQ(series->getOut()->getTodayItem()->getItemCountLabel()->getString(), c.today);
+        EXPECT_EQ(series->getOut()->getNextItem()->getItemCountLabel()->getString(), c.tomorrow);
+        EXPECT_EQ(series->getIn()->getDayLabel()->getString(), std::to_string(c.dateIndex + 1));
+        ASSERT_TRUE(pumpUntil([&] { return series->isFinished(); }, 5s));
+        EXPECT_EQ(series->getOutReturn()->isVisible(), c.outReturn);
+        EXPECT_EQ(series->getOut()->isVisible(), !c.outReturn);
+        opened.clear();
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
+TEST_F(LogInBonusLayerTest, OnTheBeginnerAndSeriesKindsATapLeavesOnlyAfterTwoAndAHalfSeconds) {
+    LogInBonusParameter p = parameterOf(LogInBonusParameter::BEGINNER);
+    p.info.beginner.isExist = true;
+    p.info.beginner.totalLoginCount = 2;
+    LogInBonusLayer* l = open(p);
+    ASSERT_TRUE(l);
+    tap();
+    frames(5);
+    EXPECT_FALSE(l->hasReturned());
+    ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// The notice board against the fixture server: one list request per opening, details kept
+// until the close, notices and mission groups apart, the close time stored.
+#include <string>
+
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/information/InformationCellNode.h"
+#include "Classes/pelmora/parts/information/InformationDetailLayout.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class InformationPopupTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("home-services");
+        recordScreen(SCENE_TOP_PAGE);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return lastBuilt && idle(); }, 10s));
+        popup = InformationPopup::createFromFile();
+        ASSERT_TRUE(popup);
+        popup->setDelegate(lastBuilt);
+        lastBuilt->addChild(popup, InformationPopup::getDefaultZOrder());
+    }
+    int sent(const std::string& path) const {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.apiPath == path;
+        return n;
+    }
+    bool settle() {
+        return pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+    }
+    void open() {
+        popup->showInformationPopup();
+        popup->openPopup();
+        ASSERT_TRUE(pumpUntil([&] { return popup->isOpen() && popup->isListLoaded(); }, 5s));
+    }
+    void close() {
+        popup->closePopup();
+        ASSERT_TRUE(pumpUntil([&] { return popup->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
+    }
+    InformationDetailLayout* detail() const {
+        engine::Node* holder = popup->getObject("_node_webView");
+        return holder ? dynamic_cast<InformationDetailLayout*>(holder->getChildByName("detailLayout"))
+                      : nullptr;
+    }
+
+    InformationPopup* popup = nullptr; // a child of the screen
+};
+
+TEST_F(InformationPopupTest, OneListRequestPerOpeningAndDetailsKeptUntilTheClose) {
+    open();
+    popup->showInformationPopup(); // a second look while open
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/list"), 1);
+    // The notice hidden on Android is not listed; the other is.
+    ListboxView<InformationListItemDto>* list = popup->getListView(InformationPopup::INFORMATION);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->getRows().size(), 1u);
+    EXPECT_EQ(list->getRows()[0].informationId, 101);
+
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return detail() != nullptr; }, 5s));
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/detail"), 1);
+    // A mission group of the same number is another thing: it is asked for, whole.
+    popup->showMissionListDetail(101LL + (1LL << 32), false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/detail"), 2);
+    fixture::RecordedRequest group;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/information/detail") group = r;
+    EXPECT_NE(group.paramText.find("\"missionGroupId\":4294967397"), std::string::npos) << group.paramText;
+
+    close();
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getInformationOpenTime().empty());
+    open();
+    popup->showInformationDetail(101, true, false, false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/list"), 2);
+    EXPECT_EQ(sent("account/information/detail"), 3);
+}
+
+TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
+    open();
+    ListboxView<InformationListItemDto>* list = popup->getListView(InformationPopup::INFORMATION);
+    ASSERT_TRUE(list && !list->getRows().empty());
+    popup->interfaceClickedMotion(list->getRows()[0]);
+    popup->interfaceClickedMotion(list->getRows()[0]); // a second quick touch replaces the first
+    ASSERT_TRUE(pumpUntil([&] { return detail() != nullptr; }, 5s));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent("account/information/detail"), 1);
+    EXPECT_TRUE(detail()->getObject("_returnButtonNode")->isVisible());
+    EXPECT_EQ(detail()->getBody().find("[$"), std::string::npos);
+}
+
+TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabel) {
+    InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
+    ASSERT_TRUE(layout);
+    lastBuilt->addChild(layout);
+    InformationDetailDto d;
+    d.title = "A\\nB";
+    d.actionUrl2 = "SCENE_GACHA_TOP";
+    d.actionLabel2 = "去扭蛋";
+    layout->setDispData(d, false, false, false);
+    int first = 0, second = 0;
+    layout->setCallbackOnActionButton([&] { ++first; });
+    layout->setCallbackOnActionButton2([&] { ++second; });
+    layout->btnEvent(layout->getObject("_under_button"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(layout->getText("_node_under_button_text"), "去扭蛋");
+    EXPECT_EQ(layout->getText("_titleLabel"), "A\nB");
+    EXPECT_FALSE(layout->getObject("_returnButtonNode")->isVisible());
+    layout->hideWebView();
+}
+
+TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKindsLabel) {
+    struct Case {
+        const char* title;
+        const char* picture;
+        int informationClass;
+        float grown;
+        bool label;
+    } cases[] = {
+        {"one line", "", 1, 0.f, true},
+        {"a\\nb\\nc", "info/p.png", 12,
+         2 * InformationCellNode::kLineHeight + InformationCellNode::kPictureHeight, true},
+        {"plain", "", 2, 0.f, false},
+    };
+    const float base = InformationCellNode::createFromFile(InformationListItemDto())->getContentSize().height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        InformationListItemDto item;
+        item.title = c.title;
+        item.titleImageName = c.picture;
+        item.informationClass = c.informationClass;
+        InformationCellNode* cell = InformationCellNode::createFromFile(item);
+        ASSERT_TRUE(cell);
+        EXPECT_FLOAT_EQ(cell->getContentSize().height, base + c.grown);
+        cell->setDispData(item);
+        EXPECT_EQ(cell->getObject("_node_label")->getChildrenCount() > 0, c.label);
+        EXPECT_FALSE(cell->getObject("_startDateLabel")->isVisible()); // no display date
+    }
+}
+
+TEST(InformationDetailLayoutTest, InputTagsAreCutAndTheLinksChooseTheButtons) {
+    struct Case {
+        const char* body;
+        const char* shown;
+    } tags[] = {{"x[$a$]y[$bb$]z", "xyz"}, {"x[$a", "x[$a"}, {"[$$]", ""}, {"a$]b[$", "a$]b[$"}};
+    for (const Case& c : tags)
+        EXPECT_EQ(InformationDetailLayout::hideInputTag(c.body), c.shown) << c.body;
+    InformationDetailDto detail;
+    EXPECT_EQ(InformationDetailLayout::calcUnderButtonNum(detail), 0);
+    detail.actionUrl2 = "SCENE_GACHA_TOP";
+    EXPECT_EQ(InformationDetailLayout::calcUnderButtonNum(detail), 1);
+    detail.actionUrl = "SCENE_SHOP_TOP";
+    EXPECT_EQ(InformationDetailLayout::calcUnderButtonNum(detail), 2);
+}
+
+} // namespace
