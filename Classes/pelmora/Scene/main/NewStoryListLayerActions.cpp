@@ -174,13 +174,12 @@ void NewStoryListLayer::moveToScenario(long storyId, long questId, long userCard
     parameter.userCardId = userCardId;
     parameter.questId = questId;
     parameter.storyId = storyId;
-    parameter.returnSceneId = _sceneType;
-    parameter.isWithoutCard = userCardId < 1;
+    parameter.nextSceneType = _sceneType;
     parameter.cardId = cardId;
     parameter.cardStorySeqNo = cardStorySeqNo;
-    parameter.pastUserCardId = pastUserCardId;
+    parameter.cardStoryUserCardId = pastUserCardId;
     parameter.isReadBack = isReadBack;
-    parameter.storyIdList = std::move(storyIdList);
+    parameter.storyIds.assign(storyIdList.begin(), storyIdList.end());
     ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
 }
 

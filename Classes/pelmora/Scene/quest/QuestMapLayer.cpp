@@ -532,7 +532,7 @@ bool QuestMapLayer::readNewStory(std::int64_t storyId) {
         return false;
     ScenarioSecondLayerParameter parameter;
     parameter.storyId = storyId;
-    parameter.returnSceneId = SCENE_QUEST_MAP_DETAIL;
+    parameter.nextSceneType = SCENE_QUEST_MAP_DETAIL;
     ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
     return true;
 }
