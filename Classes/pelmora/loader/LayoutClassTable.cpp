@@ -200,6 +200,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -540,7 +541,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ScenarioPrinceChoiceRarityLabel"),
     PENDING("ScenarioPrinceChoiceCell"),
     PENDING("ScenarioPrinceChoiceConfirmPopup"),
-    PENDING("ScenarioMemoryPlayConfirmPopup"),
+    ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
     PENDING("GachaLayer"),

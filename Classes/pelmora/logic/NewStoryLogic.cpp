@@ -12,6 +12,8 @@
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
@@ -25,8 +27,16 @@ bool NewStoryLogic::hasNewMemopiStory() {
 }
 
 bool NewStoryLogic::hasNewCorrelativeStory() {
-    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: the new correlative story ids.
-    return hasNewIds(kCorrelativeStoryKey, {});
+    const std::vector<std::int64_t> ids = currentCorrelativeStoryIds();
+    return !ids.empty() && hasNewIds(kCorrelativeStoryKey, ids);
+}
+
+std::vector<std::int64_t> NewStoryLogic::currentCorrelativeStoryIds() {
+    std::vector<std::int64_t> ids;
+    for (const CorrelativeStoryLogic::CorrelativeStory& entry :
+         CorrelativeStoryLogic::newCorrelativeStories(ConfigBase::_ttServerTime))
+        ids.push_back(entry.second.storyId);
+    return ids;
 }
 
 bool NewStoryLogic::hasNewSideStory() {

@@ -37,4 +37,6 @@ public:
     // The ids each tab currently lists, from the card-story data of the last reply.
     static std::vector<std::int64_t> currentPrinceStoryIds();
     static std::vector<std::int64_t> currentMemopiStoryIds();
+    // The first unread story of each released prince-to-prince group, as the list shows them.
+    static std::vector<std::int64_t> currentCorrelativeStoryIds();
 };
