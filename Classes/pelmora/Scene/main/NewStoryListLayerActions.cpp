@@ -150,8 +150,8 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
             config->questGroupId = 0;
             moveToScenario(static_cast<long>(_selectedCell.storyId), 0, 0, 0, {}, 0, 0, false);
         }
-        // A locked row is unlocked with its key items (MStoryExpend) or coins first; that
-        // road ("story/item/usekeyitem" and its popups) is not built here yet.
+        // A locked row is first unlocked with its key items (MStoryExpend) or coins through
+        // "story/item/usekeyitem" and its popups: still to build, in this touch handler.
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
         // waits for MemopiScenarioTopLayerParameter: the memory-piece story's confirmation

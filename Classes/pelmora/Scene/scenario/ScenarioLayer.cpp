@@ -13,8 +13,10 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/logic/ScenarioLogic.h"
 #include "Classes/pelmora/logic/StoryDesignVersionLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -573,9 +575,17 @@ void ScenarioLayer::setupMainMessage() {
 
 void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
     if (!_messageLabel) return;
-    // waits for TextLabelUtil's line breaking of the newer designs (needToCheckLineBreak).
+    std::string text = replaceUserName(line.textString);
+    // The newer designs break lines themselves; a text with colour runs keeps its own.
+    if (StoryDesignVersionLogic::needToCheckLineBreak(designOf(_story), line.forceDesignVersion) &&
+        line.textString.find("</>") == std::string::npos && !text.empty()) {
+        auto* measure = dynamic_cast<engine::Label*>(getObject("_dummyMainLabel"));
+        if (!measure) measure = engine::Label::createWithSystemFont("", "Arial", 12, engine::Size(192, 46));
+        measure->setSystemFontSize(_messageLabel->getSystemFontSize());
+        text = TextLabelUtil::convertLineBreakedString(measure, text, true);
+    }
     _messageLabel->pause();
-    _messageLabel->setString(replaceUserName(line.textString));
+    _messageLabel->setString(text);
     if (hasSendItemEffect(_shownSeqNo)) return;
     if (_isAutoPlay) {
         runAction(
@@ -702,13 +712,21 @@ void ScenarioLayer::updateBgmById(const std::string& bgmId) {
 }
 
 void ScenarioLayer::updateSE(const MStoryText& line) {
+    stopActionByTag(kDelayedSeTag);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (line.seId.empty()) {
-        sound->stopSENoWait(true);
+        sound->stopLimitedSENoWait(true);
         return;
     }
-    // waits for MStoryEffectDelay: the sound effect's delay (action tag 1000).
-    sound->playSE(line.seId.c_str(), line.seLoop != 0);
+    const std::string cue = line.seId;
+    auto play = [cue] { PelmoraSoundManager::getInstance()->playLimitedSE(cue.c_str(), false, 0.f); };
+    if (engine::FiniteTimeAction* delayed =
+            ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_SE, play)) {
+        delayed->setTag(kDelayedSeTag);
+        runAction(delayed);
+        return;
+    }
+    play();
 }
 
 void ScenarioLayer::updateStillImage(const MStoryText& line) {

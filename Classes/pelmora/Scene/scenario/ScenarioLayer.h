@@ -81,6 +81,7 @@ public:
     void updateBGM(const MStoryText& line);
     void updateBgmById(const std::string& bgmId);
     void updateSE(const MStoryText& line);
+    void stopSeCheck();
     void updateStillImage(const MStoryText& line);
     void onTextFinished();
     void setUnDisplayButtonEnable(bool enable);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -99,8 +101,16 @@ void ScenarioLayer::handleScreenTapped() {
 }
 
 void ScenarioLayer::stopLineSounds() {
-    // waits for the sound effect rules of a line (stopSeCheck): only the voice stops here.
+    stopSeCheck();
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+}
+
+void ScenarioLayer::stopSeCheck() {
+    if (_currentTextIndex <= 0) return;
+    const std::size_t next = static_cast<std::size_t>(_currentTextIndex) + 1;
+    // The same cue on the next line plays on.
+    if (next < _storyTexts.size() && _storyTexts[next].seId == _storyTexts[next - 1].seId) return;
+    PelmoraSoundManager::getInstance()->stopLimitedSENoWait(true);
 }
 
 // ---- auto-play
@@ -496,7 +506,7 @@ void ScenarioLayer::changeScene(int sceneType) {
         app->backToParentSceneExec(SceneBuildInfo(sceneType, nullptr));
         return;
     case SCENE_NONE:
-        // waits for LoginSequenceManager's resume with the reader as its listener.
+        LoginSequenceManager::getInstance()->resumeSequence(this);
         return;
     default:
         // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince
@@ -524,13 +534,39 @@ bool ScenarioLayer::showNextPrinceStoryPopup() {
                     candidates.push_back(it->second);
         } else if (TUserCardStoryStatusDao::isById(u, s, n + 1)) {
             candidates.push_back(TUserCardStoryStatusDao::selectById(u, s, n + 1));
+        } else {
+            if (!TUserCardDao::isById(u) || TUserCardDao::selectById(u).cardId == s) return false;
+            // The prince has evolved since: the story of its present form is offered.
+            const TUserCard& owned = TUserCardDao::selectById(u);
+            std::int64_t form = owned.cardId;
+            int number = 1;
+            std::vector<MCardEvolution> leading =
+                MCardEvolutionCustomDao::selectByEvolutionedCardId(owned.cardId).collectTo();
+            if (CharacterTypeUtil::getType(s) == CharacterType::None && !leading.empty() &&
+                leading.front().characterType == CharacterType::Twinkle) {
+                for (const MCardEvolution& row : leading) {
+                    const CharacterType t = CharacterTypeUtil::getType(row.cardId);
+                    if ((t == CharacterType::Sun && owned.characterSun > owned.characterMoon) ||
+                        (t == CharacterType::Moon && owned.characterMoon > owned.characterSun))
+                        form = row.cardId;
+                }
+            }
+            const int subType =
+                MCardStoryDao::isById(s, n) ? MCardStoryDao::selectById(s, n).cardStorySubType : 0;
+            if (subType == 3)
+                number = owned.characterSun > owned.characterMoon   ? 2
+                         : owned.characterSun < owned.characterMoon ? 4
+                                                                    : 1;
+            if (CharacterTypeUtil::getType(form) == CharacterType::Twinkle &&
+                CharacterTypeUtil::getType(s) == CharacterType::Moon && subType != 3)
+                number = 3;
+            if (!TUserCardStoryStatusDao::isById(u, form, number)) return false;
+            candidates.push_back(TUserCardStoryStatusDao::selectById(u, form, number));
         }
-        // waits for CharacterTypeUtil: a prince evolved since the story was opened is offered
-        // the story of its new form.
         for (const TUserCardStoryStatus& c : candidates) {
             if (c.playStatus == 2 || c.playStatus == 3) {
-                offerCard = s;
-                offerSeq = n + 1;
+                offerCard = c.cardId;
+                offerSeq = c.cardStorySeqNo;
                 break;
             }
         }

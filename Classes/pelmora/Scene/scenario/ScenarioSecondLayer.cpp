@@ -4,19 +4,21 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/core/BlurShader.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/SafePathJoin.h"
 
@@ -91,8 +93,14 @@ void ScenarioSecondLayer::setupBackgroundImage() {
     }
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
     setImg(sprite, path.c_str());
-    // waits for BlurShader: a blurred copy of the picture where PelmoraResourceUtil::needToBlurImage asks for
-    // one.
+    if (!PelmoraResourceUtil::needToBlurImage(_story.startBackgroundImageFile) || !sprite->getParent())
+        return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::RenderTexture* blurred = BlurShader::blurCreate(
+        sprite, sprite->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2), 1);
+    if (!blurred) return;
+    sprite->getParent()->addChild(blurred, -2147483647 - 1);
+    sprite->removeFromParentAndCleanup(true);
 }
 
 void ScenarioSecondLayer::loadStoryTextData() {
