@@ -4,9 +4,13 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BlurShader.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -156,12 +160,32 @@ void ScenarioSecondLayer::createScenarioSecondParts() {
             part->setTextColor("txt_title", engine::Color3B(255, 255, 255));
         }
     } else {
-        // waits for the chapter title screen: the main story's episode number ("01347") of its quest group.
+        const int episode = episodeNumber();
+        if (episode >= 0) {
+            part->setText("txt_Episode", PelmoraFormat::format(
+                                             CCINIParserManager::getInstance()->getCNLang("01347"), episode));
+            part->setNodeVisible("txt_Episode", true);
+        }
         part->setText("txt_ChapterNumber", _story.storySubtitle);
         part->setNodeVisible("txt_ChapterNumber2", false);
     }
     part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     holder->addChild(part);
+}
+
+int ScenarioSecondLayer::episodeNumber() const {
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    if (questId == 111) return _story.storyId == 10000104 ? 2 : _story.storyId == 10000106 ? 3 : 1;
+    const std::int64_t groupId = MQuestDao::isById(questId) ? MQuestDao::selectById(questId).questGroupId : 0;
+    const MQuestGroup& group = MQuestGroupDao::selectById(groupId);
+    auto mainStory = [](int type) { return type == 0 || type == 17; };
+    if (!mainStory(group.questGroupType)) return -1;
+    auto [begin, end] = MQuestGroupDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.questRootId == group.questRootId && mainStory(it->second.questGroupType) &&
+            it->second.questGroupId == groupId)
+            return it->second.questRootSeqNo;
+    return 0;
 }
 
 void ScenarioSecondLayer::goNextScene(float) {

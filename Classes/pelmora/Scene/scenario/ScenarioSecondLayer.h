@@ -29,6 +29,9 @@ public:
     void createScenarioSecondParts();
     virtual void goNextScene(float);
     static void removeEffectAction(engine::Node* node);
+    // The main story's episode: the quest group's place among its root's main groups (0
+    // when it is not found there), fixed numbers for the prologue; -1: a group of another kind.
+    int episodeNumber() const;
 
     bool isStoryLoaded() const { return _isStoryLoaded; }
     PartsBase* getStartAnimParts() const { return _startAnimParts.get(); }

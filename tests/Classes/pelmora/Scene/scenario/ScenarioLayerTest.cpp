@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
@@ -253,6 +254,30 @@ TEST_F(ScenarioLayerTest, ATutorialStoryWithoutLinesOffersOnlyTheTitle) {
     frames(30);
     EXPECT_EQ(count("quest/story/finish"), 0);
     EXPECT_EQ(count("load/data/storyText"), 0);
+}
+
+TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
+    startRoad();
+    MAnimation animation;
+    animation.animationId = 1;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"b"}],)"
+                R"("animationList":[{"unitId":"700101","startSeqNo":0,"endSeqNo":1,"animationId":"1"}]}})");
+        });
+    openStory();
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isPlayingAnimation(); }, 20s));
+    EXPECT_FALSE(reader()->isLinePresented());
+    frames(10);
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented(); }, 5s));
+    EXPECT_EQ(reader()->getShownSeqNo(), 1) << "the first line is shown, not passed over";
+    EXPECT_TRUE(reader()->getLogTexts().empty());
 }
 
 } // namespace
