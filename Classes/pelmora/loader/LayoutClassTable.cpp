@@ -199,6 +199,7 @@
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
@@ -535,8 +536,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScenarioChoicesPopup", ScenarioChoicesPopup),
     ROW(BaseNode, "ScenarioLogPlayGlayScale", ScenarioLogPlayGlayScale),
     ROW(BaseNode, "ScenarioChoiceConfirmation", ScenarioChoiceConfirmation),
-    PENDING("ScenarioLogListItem"),
-    PENDING("ScenarioLogPrinceNode"),
+    ROW(BaseNode, "ScenarioLogListItem", ScenarioLogListItem),
+    ROW(BaseNode, "ScenarioLogPrinceNode", ScenarioLogPrinceNode),
     PENDING("ScenarioPrinceChoice"),
     PENDING("ScenarioPrinceChoiceRarityLabel"),
     PENDING("ScenarioPrinceChoiceCell"),

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/logic/ScenarioLogic.h"
 
+#include <cstdlib>
+#include <sstream>
+
 #include "Classes/pelmora/data/story/MStoryEffectDelayDao.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -14,4 +17,13 @@ engine::FiniteTimeAction* ScenarioLogic::findEffectDelayAction(const MStoryText&
                                         engine::CallFunc::create(std::move(onStart)));
     }
     return nullptr;
+}
+
+std::vector<std::int64_t> ScenarioLogic::split(char delimiter, const std::string& text) {
+    std::vector<std::int64_t> pieces;
+    std::istringstream in(text);
+    std::string piece;
+    while (std::getline(in, piece, delimiter))
+        pieces.push_back(std::strtoll(piece.c_str(), nullptr, 10));
+    return pieces;
 }

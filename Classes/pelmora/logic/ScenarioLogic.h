@@ -1,6 +1,9 @@
 #pragma once
 // Rules of the reader's line presentation that read the story tables.
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MStoryText.h"
 
@@ -16,4 +19,7 @@ public:
     // A wait of the line's delay of that type, then onStart; null when the line has none.
     static engine::FiniteTimeAction* findEffectDelayAction(const MStoryText& line, int type,
                                                            std::function<void()> onStart);
+    // The pieces of the text cut at the delimiter, each as a decimal number (0 where it is
+    // none); no piece after a trailing delimiter, none at all for an empty text.
+    static std::vector<std::int64_t> split(char delimiter, const std::string& text);
 };

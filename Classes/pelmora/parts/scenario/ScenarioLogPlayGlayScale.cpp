@@ -7,6 +7,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Selectors.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/ui/Control.h"
@@ -78,10 +79,10 @@ void ScenarioLogPlayGlayScale::setLog(const std::vector<MStoryText>& lines,
         if (line.textString.empty()) continue;
         LogEntry entry;
         entry.name = replaceAll(line.speakerName, kUserNameMark, userName);
-        entry.text = replaceAll(line.textString, kUserNameMark, userName);
-        if (entry.text.find("</>") != std::string::npos) entry.text = withoutColourTags(entry.text);
+        entry.log = replaceAll(line.textString, kUserNameMark, userName);
+        if (entry.log.find("</>") != std::string::npos) entry.log = withoutColourTags(entry.log);
         setTalkingCharaInfo(line, charaIds, entry);
-        entry.voiceId = line.voiceId;
+        entry.voice = line.voiceId;
         _logEntries.push_back(entry);
     }
     createListBox();
@@ -92,11 +93,11 @@ void ScenarioLogPlayGlayScale::setTalkingCharaInfo(const MStoryText& line,
                                                    LogEntry& entry) {
     if (line.speakerName.empty()) return;
     if (line.speakerName == kUserNameMark) {
-        entry.dispType = DISP_PLAYER;
+        entry.dispType = ScenarioLogPrinceNode::PLAYER;
         return;
     }
     if (line.speakerName.find(kHiddenNameMark) != std::string::npos) {
-        entry.dispType = DISP_HIDDEN;
+        entry.dispType = ScenarioLogPrinceNode::HIDDEN;
         return;
     }
     const std::string n = withoutBlanks(line.speakerName);
@@ -105,61 +106,66 @@ void ScenarioLogPlayGlayScale::setTalkingCharaInfo(const MStoryText& line,
             const std::string& name = MCardDao::selectById(id).name;
             const std::size_t colon = name.find(kTitleSeparator);
             if (name.find(n) != std::string::npos && name.substr(0, colon) == n) {
-                entry.speakerId = id;
-                entry.dispType = DISP_PRINCE;
+                entry.cardId = id;
+                entry.dispType = ScenarioLogPrinceNode::PRINCE;
                 return;
             }
         }
         if (MStoryMobDao::isById(id) && MStoryMobDao::selectById(id).name == n) {
-            entry.speakerId = id;
-            entry.dispType = DISP_MOB;
+            entry.cardId = id;
+            entry.dispType = ScenarioLogPrinceNode::MOB;
             return;
         }
     }
     auto [begin, end] = MCardDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         if (it->second.name == n) {
-            entry.speakerId = it->second.cardId;
-            entry.dispType = DISP_PRINCE;
+            entry.cardId = it->second.cardId;
+            entry.dispType = ScenarioLogPrinceNode::PRINCE;
             return;
         }
     }
     auto mobs = MStoryMobCustomDao::selectByMobName(n);
     auto first = mobs.begin();
     if (first != mobs.end()) {
-        entry.speakerId = first->mobId;
-        entry.dispType = DISP_MOB;
+        entry.cardId = first->mobId;
+        entry.dispType = ScenarioLogPrinceNode::MOB;
         return;
     }
-    entry.dispType = DISP_UNKNOWN;
+    entry.dispType = ScenarioLogPrinceNode::UNKNOWN;
 }
 
 void ScenarioLogPlayGlayScale::createListBox() {
     engine::Node* area = getObject("_scrollArea");
     if (!area) return;
-    area->removeAllChildren();
-    // waits for ScenarioLogListBox: a scrolling list of ScenarioLogListItem cells with the
-    // speaker's picture and the voice replay; until then one label per entry, newest last.
-    const float width = area->getContentSize().width;
-    float y = area->getContentSize().height;
-    for (std::size_t i = 0; i < _logEntries.size(); ++i) {
-        const LogEntry& e = _logEntries[i];
-        const std::string shown = e.name.empty() ? e.text : e.name + "\n" + e.text;
-        engine::Label* label = engine::Label::createWithSystemFont(shown, "Arial", 11);
-        label->setName("log_entry_" + std::to_string(i));
-        label->setDimensions(width, 0);
-        label->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        label->setPosition(engine::Vec2(0.f, y));
-        y -= label->getContentSize().height + 6.f;
-        _logEntries[i].cellHeight = label->getContentSize().height + 6.f;
-        area->addChild(label);
-    }
+    if (_listBox) area->removeChild(_listBox, true);
+    _listBox = ScenarioLogListBox::create();
+    _listBox->setNodeGenerator([this]() -> ScenarioLogListItem* {
+        ScenarioLogListItem* row = ScenarioLogListItem::createNode();
+        if (!row) return nullptr;
+        row->setVoiceButtonCallback([this](ScenarioLogListItem* item) {
+            Screen::keepScreen(true);
+            PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+            item->playVoiceLog();
+            schedule(schedule_selector(ScenarioLogPlayGlayScale::updateKeepScreenState));
+        });
+        return row;
+    });
+    _listBox->setLog(_logEntries);
+    _listBox->buildListView(area->getContentSize());
+    area->addChild(_listBox);
+}
+
+void ScenarioLogPlayGlayScale::updateKeepScreenState(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    Screen::keepScreen(false);
+    unschedule(schedule_selector(ScenarioLogPlayGlayScale::updateKeepScreenState));
 }
 
 void ScenarioLogPlayGlayScale::btnEvent(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    if (_scrolled) {
-        _scrolled = false;
+    if (_listBox && _listBox->wasScrolled()) {
+        _listBox->resetFlag();
         return;
     }
     if (_closed) return;
@@ -167,6 +173,7 @@ void ScenarioLogPlayGlayScale::btnEvent(engine::Ref*, unsigned int event) {
     engine::RefPtr<ScenarioLogPlayGlayScale> keep(this);
     if (_delegate) _delegate->touchUpLogBtn(this);
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    unschedule(schedule_selector(ScenarioLogPlayGlayScale::updateKeepScreenState));
     Screen::keepScreen(false);
     removeFromParentAndCleanup(true);
 }

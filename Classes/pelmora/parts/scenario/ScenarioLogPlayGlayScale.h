@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 
 class ScenarioLogPlayGlayScale;
 
@@ -22,23 +23,7 @@ class ScenarioLogPlayGlayScale : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
 
-    // Who speaks a log entry.
-    enum DispType : int {
-        DISP_PLAYER = 0,
-        DISP_PRINCE = 1,
-        DISP_MOB = 2,
-        DISP_HIDDEN = 3,
-        DISP_NONE = 4,
-        DISP_UNKNOWN = 5,
-    };
-    struct LogEntry {
-        std::string name;
-        std::string text;
-        std::int64_t speakerId = 0;
-        DispType dispType = DISP_NONE;
-        std::string voiceId;
-        float cellHeight = 0.f;
-    };
+    using LogEntry = ScenarioLogListBox::_LogStruct;
 
     static ScenarioLogPlayGlayScale* create();
     const char* getTypeName() const override { return "ScenarioLogPlayGlayScale"; }
@@ -53,14 +38,14 @@ public:
     void setScenarioLogDelegate(ScenarioLogDelegate* d) { _delegate = d; }
     ScenarioLogDelegate* getScenarioLogDelegate() const { return _delegate; }
     const std::vector<LogEntry>& getLogEntries() const { return _logEntries; }
-    // A drag of the list since the touch began keeps the log open once.
-    void setScrolled(bool scrolled) { _scrolled = scrolled; }
+    ScenarioLogListBox* getListBox() const { return _listBox; }
+    void updateKeepScreenState(float);
 
 private:
     void createListBox();
 
     std::vector<LogEntry> _logEntries;
     ScenarioLogDelegate* _delegate = nullptr; // not owned
-    bool _scrolled = false;
+    ScenarioLogListBox* _listBox = nullptr;   // a child of "_scrollArea"
     bool _closed = false;
 };

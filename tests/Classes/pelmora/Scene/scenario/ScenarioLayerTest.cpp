@@ -75,14 +75,18 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
     // The log lists what was read, the question included.
     tapNode("_menuButton");
     tapNode("_storyLogButton");
-    ASSERT_TRUE(pumpUntil([&] { return named("log_entry_0") != nullptr; }, 5s));
+    auto* log = dynamic_cast<ScenarioLogPlayGlayScale*>(
+        named("_scrollArea") ? named("_scrollArea")->getParent() : nullptr);
+    ASSERT_NE(log, nullptr);
     std::vector<std::string> logged;
-    for (const MStoryText& l : r->getLogTexts())
-        logged.push_back(l.textString);
+    for (const ScenarioLogPlayGlayScale::LogEntry& e : log->getLogEntries())
+        logged.push_back(e.log);
     EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
-    EXPECT_NE(named("log_entry_2"), nullptr);
+    EXPECT_EQ(log->getLogEntries()[0].name, "P");
+    ASSERT_NE(log->getListBox(), nullptr);
+    EXPECT_EQ(log->getListBox()->numberOfCellsInTableView(log->getListBox()->getTableView()), 3);
     tapNode("_closeButton");
-    EXPECT_EQ(named("log_entry_0"), nullptr);
+    EXPECT_EQ(named("_scrollArea"), nullptr) << "the log is closed";
 
     // Auto-play steps on its own, 2 s after a line's text.
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
