@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
@@ -16,6 +18,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/logic/ScenarioLogic.h"
 #include "Classes/pelmora/logic/StoryDesignVersionLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -167,10 +170,29 @@ engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine
 void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     _autoPlayInterval = autoPlayIntervalOf(PelmoraOptionManager::getInstance()->getAutoPlaySpeed());
     for (int slot = 0; slot < 3; ++slot) {
-        // waits for EmotionalPrince: each slot's back-effect node (tag 10001), prince
-        // picture (EmotionalPrince::create(1400), hidden, scale 0.75) and front-effect node
-        // (tag 10002), handed to the scene fader with the background and mist.
+        engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]");
+        engine::Node* back = engine::Node::create();
+        back->setTag(10001);
+        engine::Node* front = engine::Node::create();
+        front->setTag(10002);
+        if (holder) {
+            holder->addChild(back);
+            // waits for EmotionalPrince: the slot's prince picture (EmotionalPrince::create(1400),
+            // hidden, scale 0.75) between the two effect nodes, faded by the fader with them.
+            holder->addChild(front);
+        }
+        _princeBackEffects[static_cast<std::size_t>(slot)] = back;
+        _princeFrontEffects[static_cast<std::size_t>(slot)] = front;
     }
+    _fader.reset(ScenarioFader::create());
+    _fader->setBackground(getObject("_backgroundImage"));
+    if (engine::Node* mist = getObject("_moyaImage")) {
+        if (DefineFunc::getInstance()->isFullScreen()) mist->setScale(1.2f);
+        _fader->setMoya(mist);
+    }
+    _fader->setEmotionalPrinces({nullptr, nullptr, nullptr});
+    _fader->setPrinceBackEffects(_princeBackEffects);
+    _fader->setPrinceFrontEffects(_princeFrontEffects);
     setAutoButtonLabel();
     if (engine::Node* log = getObject("_logButtonNode")) log->setName("_logButtonNode");
 }
@@ -182,6 +204,7 @@ void ScenarioLayer::onEnter() {
     setNodeVisible("_menuTopBaseNode", false);
     const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
+    if (_fader) _fader->setStoryDesignVersion(designOf(_story));
     if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0))
         setNodeVisible("_textPlayNode", false);
     // waits for TAccountDateStatus: a story before a date also starts with the window hidden.
@@ -515,16 +538,30 @@ void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
     if (_messageLabel)
         _messageLabel->setTextColor(reminiscence ? engine::Color4B(255, 255, 255, 255)
                                                  : engine::Color4B(60, 38, 0, 255));
-    // waits for ScenarioFader: the background, mist and characters fade out and in; until
-    // then what changes is swapped at once.
-    if (line.backgroundImageId != _backgroundImageId) updateBackground(line);
+    if (!_fader) return;
+    const int cutin = getUnusualCutinTypeFromStoryText(line);
+    if (cutin == 12)
+        _fader->setChangeBgCallback([this](const MStoryText&) { showFixedBackground(); });
+    else
+        _fader->setChangeBgCallback([this](const MStoryText& l) { updateBackground(l); });
     for (int slot = 0; slot < 3; ++slot)
-        updateCharacter(line, slot);
-    MStoryText copy = line;
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.02f),
-                                 engine::CallFunc::create([this, copy] { onFaderAnimationEnd(copy); })));
-    _isLinePresented = false;
+        _fader->setChangePrinceCallback(slot, [this, slot, cutin](const MStoryText& l) {
+            if (cutin == 18 || cutin == 5)
+                setPrinceAndPrinceEffectVisible(false, slot);
+            else
+                updateCharacter(l, slot);
+        });
+    _fader->setFinishedAnimCallback([this](const MStoryText& l) {
+        MStoryText copy = l;
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.02f),
+                                     engine::CallFunc::create([this, copy] { onFaderAnimationEnd(copy); })));
+        _isLinePresented = false;
+    });
+    _fader->setMStoryText(line);
+    // The fixed background is swapped without fading.
+    if (cutin == 12) _fader->setBackGroundFadeState(ScenarioFader::FADE_NONE);
+    _fader->playAnimation();
 }
 
 void ScenarioLayer::onFaderAnimationEnd(const MStoryText& line) {
@@ -677,6 +714,35 @@ void ScenarioLayer::updateBackground(const MStoryText& line) {
     }
     setImg(background, path.c_str());
     background->setVisible(true);
+}
+
+int ScenarioLayer::getUnusualCutinTypeFromStoryText(const MStoryText& line) {
+    const int effectId = line.allEffectId[9];
+    return MStoryTextEffectDao::isById(effectId) ? MStoryTextEffectDao::selectById(effectId).unusualCutinType
+                                                 : 0;
+}
+
+void ScenarioLayer::showFixedBackground() {
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("_backgroundImage"));
+    if (!background) return;
+    const char* path = "images/backgrounds/bgs_01016_01.png";
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+        background->setVisible(false);
+        return;
+    }
+    if (DefineFunc::getInstance()->isFullScreen())
+        setImgFullScreen("_backgroundImage", path, 1.7f);
+    else
+        setImg(background, path);
+    background->setVisible(true);
+}
+
+void ScenarioLayer::setPrinceAndPrinceEffectVisible(bool visible, int slot) {
+    if (slot < 0 || slot > 2) return;
+    // waits for EmotionalPrince: the slot's picture is shown or hidden with its effects.
+    for (engine::Node* n : {_princeBackEffects[static_cast<std::size_t>(slot)],
+                            _princeFrontEffects[static_cast<std::size_t>(slot)]})
+        if (n) n->setVisible(visible);
 }
 
 void ScenarioLayer::updateCharacter(const MStoryText&, int) {

@@ -3,6 +3,7 @@
 // through the shared preloader, one line at a time, on taps or auto-play; offers the
 // choices of a line, the log, skipping and hiding the window; reports the end of the
 // story ("quest/story/finish") and leaves for the screen the opener named.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -20,6 +21,7 @@
 class CharByCharLabel;
 class ConfigScenario;
 class ScenarioLayerParameter;
+class ScenarioFader;
 class ScenarioStillLoader;
 
 class ScenarioLayer : public PelmoraCoreLayer,
@@ -77,6 +79,9 @@ public:
     void updateMessageWindow(const MStoryText& line);
     void updateBackground(const MStoryText& line);
     void updateCharacter(const MStoryText& line, int slot);
+    static int getUnusualCutinTypeFromStoryText(const MStoryText& line);
+    void showFixedBackground();
+    void setPrinceAndPrinceEffectVisible(bool visible, int slot);
     void updateVoice(const MStoryText& line);
     void updateBGM(const MStoryText& line);
     void updateBgmById(const std::string& bgmId);
@@ -145,6 +150,7 @@ public:
     const std::vector<std::int64_t>& getGroupStoryIds() const { return _groupStoryIds; }
     const MStory& getStory() const { return _story; }
     ScenarioChoicesPopup* getChoicesPopup() const { return _choicesPopup; }
+    ScenarioFader* getFader() const { return _fader.get(); }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     const std::string& getReservedBgmId() const { return _reservedBgmId; }
 
@@ -188,4 +194,7 @@ private:
     std::list<engine::Node*> _playingAnimationParts; // children of "_frontStoryAnimationNode"
     bool _isMenuVisibleBeforeAnimation = false;
     std::unique_ptr<ScenarioStillLoader> _stillLoader;
+    engine::RefPtr<ScenarioFader> _fader;
+    std::array<engine::Node*, 3> _princeBackEffects{}; // children of the character slots
+    std::array<engine::Node*, 3> _princeFrontEffects{};
 };
