@@ -284,4 +284,18 @@ TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
     EXPECT_TRUE(reader()->getLogTexts().empty());
 }
 
+TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->getNodeVisible("_menuBaseNode"));
+    r->keyBackClicked(nullptr);
+    EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
+    EXPECT_FALSE(r->getNodeVisible("_menuButton"));
+    r->keyBackClicked(nullptr);
+    EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
+    EXPECT_TRUE(r->getNodeVisible("_menuButton"));
+    EXPECT_EQ(count("quest/story/finish"), 0) << "the back key never ends the story";
+}
+
 } // namespace
