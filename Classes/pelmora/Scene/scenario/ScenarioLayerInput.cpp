@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
@@ -413,9 +414,20 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         return;
     }
     if (apiPath == "quest/play/finish") {
-        // waits for the chapter title screen and the quest result sequence: the chapter
-        // clear effect and the escort still after a quest's own finish.
-        ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        if (quest->getStoryOnlyStoryId() == 0) {
+            // A quest's after-story: the quest's result sequence goes on.
+            // waits for ScenarioTopLayer: a story that closes its main-story group shows the
+            // chapter clear (scene 20) first.
+            // waits for StoryStillLogic: the escort event's still (runEventStillGetAnim) first.
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+            return;
+        }
+        quest->setStoryOnlyStoryId(0);
+        // waits for ScenarioPrinceChoice: savePrinceChoiceId(getSavedChoiceUnitId()) keeps the
+        // prince chosen in the story on the device.
+        _configScenario->setSavedChoiceUnitId(0);
+        // waits for ScenarioTopLayer: the chapter clear of a story-only quest that closes its group.
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
     }
@@ -435,8 +447,7 @@ void ScenarioLayer::continueAfterFinishReply() {
         quest->setDelegate(this);
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::PLAY_FINISH); }));
     } else {
-        // waits for the quest result sequence's resume with the reader as its listener.
-        changeScene(next);
+        QuestResultSequenceManager::getInstance()->resumeSequence(this);
     }
 }
 
@@ -482,8 +493,10 @@ void ScenarioLayer::leaveAfterReport() {
     const std::int64_t cardId =
         TUserCardDao::isById(userCardId) ? TUserCardDao::selectById(userCardId).cardId : 0;
     if (MCardEvolutionCustomDao::selectByCardId(cardId).count() == 0) {
-        // waits for the quest result sequence: a given-up quest resumes it here.
-        changeScene(next);
+        if (quest->getIsGiveUp())
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        else
+            changeScene(next);
         return;
     }
     // waits for PrincePreEvoStoryClearedPopup: with every story of the card read (and not a
