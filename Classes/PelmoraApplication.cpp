@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
@@ -376,6 +377,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPartyScreens();
     registerKeyquestScreens();
     registerStoryListScreens();
+    registerScenarioScreens();
     QuestBattleController::registerScreens();
 }
 void PelmoraApplication::emptyImageCaches() {

@@ -1,10 +1,11 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 
 namespace {
 ConfigPrinceStory* g_instance = nullptr;
-}
+} // namespace
 
 ConfigPrinceStory* ConfigPrinceStory::getInstance() {
     if (!g_instance) {
@@ -28,4 +29,20 @@ engine::ValueMap ConfigPrinceStory::putBack() {
             {"gameObjectType", engine::Value(_gameObjectType)},
             {"itemId", engine::Value(static_cast<long long>(_itemId))},
             {"useCount", engine::Value(_useCount)}};
+}
+
+bool ConfigPrinceStory::isCorrelativeSubQuest(std::int64_t storyId) {
+    return CorrelativeStoryLogic::isCorrelativeSubQuest(storyId);
+}
+
+bool ConfigPrinceStory::isCorrelativeStoryClear(std::int64_t storyId, MQuest& firstOpenQuest) {
+    return CorrelativeStoryLogic::isCorrelativeStoryClear(storyId, firstOpenQuest);
+}
+
+MQuest ConfigPrinceStory::getFirstCorrelativeQuestData(std::int64_t storyId) {
+    return CorrelativeStoryLogic::getFirstCorrelativeQuestData(storyId);
+}
+
+void ConfigPrinceStory::createNewCorrelativeStoryData() {
+    _newCorrelativeStoryList = CorrelativeStoryLogic::newCorrelativeStories(ConfigBase::_ttServerTime);
 }

@@ -3,7 +3,10 @@
 // list and of the story reader's prince choice, and the request that unlocks a story with
 // its key items or with coins ("story/item/usekeyitem").
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
@@ -30,6 +33,22 @@ public:
 
     engine::ValueMap putBack() override;
 
+    // A new prince-to-prince story: its group and the story, whose correlationGroupSeqNo
+    // holds its 1-based place among the group's stories.
+    using CorrelativeStory = CorrelativeStoryLogic::CorrelativeStory;
+    // Rebuilds the list: the first unread story of each group released now whose key prince
+    // the player has met.
+    void createNewCorrelativeStoryData();
+    const std::vector<CorrelativeStory>& getNewCorrelativeStoryList() const {
+        return _newCorrelativeStoryList;
+    }
+    // The story is played through a linked quest group.
+    static bool isCorrelativeSubQuest(std::int64_t storyId);
+    // Every quest of the linked group cleared (a group without quests too), else false with
+    // the first open quest in firstOpenQuest; a story without a group: its own read status.
+    static bool isCorrelativeStoryClear(std::int64_t storyId, MQuest& firstOpenQuest);
+    static MQuest getFirstCorrelativeQuestData(std::int64_t storyId);
+
 private:
     ConfigPrinceStory() = default;
     SearchParameter _searchParamPrince;
@@ -38,4 +57,5 @@ private:
     int _gameObjectType = 0;
     std::int64_t _itemId = 0;
     int _useCount = 0;
+    std::vector<CorrelativeStory> _newCorrelativeStoryList;
 };

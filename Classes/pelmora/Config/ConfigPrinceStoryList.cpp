@@ -33,6 +33,7 @@ void ConfigPrinceStoryList::request() {
 }
 
 void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
+    if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
         // Keep the last lists rather than showing every story as gone.
@@ -46,11 +47,15 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
     for (const engine::Value& v : PartsBaseReader::getDataVec(result, "cardStoryStatusList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& row = v.asValueMap();
+        // The ids come in the entry's "tUserCardStoryStatus"; an entry without one carries them itself.
+        const engine::ValueMap& status = row.count("tUserCardStoryStatus")
+                                             ? PartsBaseReader::getDataMap(row, "tUserCardStoryStatus")
+                                             : row;
         TUserCardStoryStatusInfo info;
-        info.userCardId = PartsBaseReader::getDataLL(row, "userCardId");
-        info.cardId = PartsBaseReader::getDataLL(row, "cardId");
-        info.cardStorySeqNo = PartsBaseReader::getDataInt(row, "cardStorySeqNo");
-        info.updDate = dateOf(row);
+        info.userCardId = PartsBaseReader::getDataLL(status, "userCardId");
+        info.cardId = PartsBaseReader::getDataLL(status, "cardId");
+        info.cardStorySeqNo = PartsBaseReader::getDataInt(status, "cardStorySeqNo");
+        info.updDate = dateOf(status);
         info.isMeetStoryWithChoices = PartsBaseReader::getDataInt(row, "isMeetStoryWithChoices") == 1;
         info.isReadBackFlg = PartsBaseReader::getDataInt(row, "isReadBackFlg") == 1;
         info.hasAdditionalReward = PartsBaseReader::getDataInt(row, "hasAdditionalReward") == 1;
@@ -70,4 +75,32 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
         story.updDate = dateOf(row);
         _memoryPieceStoryList.push_back(story);
     }
+    rebuildAdditionalRewards();
+}
+
+void ConfigPrinceStoryList::rebuildAdditionalRewards() {
+    _additionalRewards.clear();
+    for (const TUserCardStoryStatusInfo& info : _princeStoryInfoList)
+        if (info.isReadBackFlg || info.hasAdditionalReward)
+            _additionalRewards.push_back(
+                {info.cardId, info.cardStorySeqNo, info.isReadBackFlg, info.hasAdditionalReward});
+}
+
+const AdditionalReward* ConfigPrinceStoryList::findAdditionalReward(std::int64_t cardId,
+                                                                    int cardStorySeqNo) const {
+    for (const AdditionalReward& r : _additionalRewards)
+        if (r.cardId == cardId && r.cardStorySeqNo == cardStorySeqNo) return &r;
+    return nullptr;
+}
+
+bool ConfigPrinceStoryList::getIsReadBackFlgByCardIdAndCardStorySeqNo(std::int64_t cardId,
+                                                                      int cardStorySeqNo) const {
+    const AdditionalReward* r = findAdditionalReward(cardId, cardStorySeqNo);
+    return r && r->isReadBackFlg;
+}
+
+bool ConfigPrinceStoryList::getHasAdditionalRewardByCardIdAndCardStorySeqNo(std::int64_t cardId,
+                                                                            int cardStorySeqNo) const {
+    const AdditionalReward* r = findAdditionalReward(cardId, cardStorySeqNo);
+    return r && r->hasAdditionalReward;
 }

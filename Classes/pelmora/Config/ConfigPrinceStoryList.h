@@ -16,6 +16,14 @@ public:
     std::int64_t updDate = 0; // Unix seconds; 0 when absent
 };
 
+// The two flags of a card story that the story lists show.
+struct AdditionalReward {
+    std::int64_t cardId = 0;
+    int cardStorySeqNo = 0;
+    bool isReadBackFlg = false;
+    bool hasAdditionalReward = false;
+};
+
 class ConfigPrinceStoryList : public ConfigBase {
 public:
     static constexpr const char* kApiPath = "load/data/cardStory";
@@ -30,9 +38,13 @@ public:
         return _princeStoryInfoList;
     }
     const std::vector<MemoryPieceStory>& getMemoryPieceStoryList() const { return _memoryPieceStoryList; }
+    // From the first listed entry of that card story; false when the reply did not flag it.
+    bool getIsReadBackFlgByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;
+    bool getHasAdditionalRewardByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;
     // Tests and the screens' own fallbacks.
     void setPrinceStoryInfoList(std::vector<TUserCardStoryStatusInfo> list) {
         _princeStoryInfoList = std::move(list);
+        rebuildAdditionalRewards();
     }
     void setMemoryPieceStoryList(std::vector<MemoryPieceStory> list) {
         _memoryPieceStoryList = std::move(list);
@@ -40,6 +52,9 @@ public:
 
 private:
     ConfigPrinceStoryList() = default;
+    void rebuildAdditionalRewards();
+    const AdditionalReward* findAdditionalReward(std::int64_t cardId, int cardStorySeqNo) const;
     std::vector<TUserCardStoryStatusInfo> _princeStoryInfoList;
     std::vector<MemoryPieceStory> _memoryPieceStoryList;
+    std::vector<AdditionalReward> _additionalRewards;
 };

@@ -2,55 +2,164 @@
 
 #include <string>
 
+#include "Classes/pelmora/data/MItemDao.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+const engine::ValueVector* vectorAt(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::VECTOR) return nullptr;
+    return &it->second.asValueVector();
+}
+
+const engine::ValueMap* mapAt(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::MAP) return nullptr;
+    return &it->second.asValueMap();
+}
+
+template <class Record> Record recordOf(const engine::Value& v) {
+    Record r;
+    if (v.getType() == engine::Value::Type::MAP) r.setup(v.asValueMap());
+    return r;
+}
+
+const std::vector<MStoryText>& noLines() {
+    static const std::vector<MStoryText> none;
+    return none;
+}
+
+} // namespace
+
+ConfigStoryTextLoad* ConfigStoryTextLoad::create() {
+    auto* request = new ConfigStoryTextLoad();
+    if (!request->init()) {
+        delete request;
+        return nullptr;
+    }
+    request->autorelease();
+    return request;
+}
+
+engine::ValueMap ConfigStoryTextLoad::putBack() {
+    return {{"unitId", engine::Value(std::to_string(unitId))}};
+}
+
+void ConfigStoryTextLoad::setup(const engine::ValueMap& reply) {
+    storyTextList.clear();
+    const engine::ValueMap* result = mapAt(reply, "result");
+    if (!result) return;
+    const engine::ValueVector* lines = vectorAt(*result, "storyTextList");
+    if (!lines) return;
+    for (const engine::Value& v : *lines)
+        storyTextList.push_back(recordOf<MStoryText>(v));
+    if (const engine::ValueMap* item = mapAt(*result, "sendItem")) {
+        MStoryTextSendItem read;
+        read.setup(*item);
+        sendItem = read;
+    }
+    animationList.clear();
+    if (const engine::ValueVector* animations = vectorAt(*result, "animationList"))
+        for (const engine::Value& v : *animations)
+            animationList.push_back(recordOf<MStoryTextAnimation>(v));
+    if (const engine::ValueVector* items = vectorAt(*result, "mItemList"))
+        for (const engine::Value& v : *items)
+            MItemDao::updateEntity(recordOf<MItem>(v));
+}
 
 MStoryTextLoader* MStoryTextLoader::create() {
     auto* loader = new MStoryTextLoader();
-    if (!loader->init()) {
-        delete loader;
-        return nullptr;
-    }
     loader->autorelease();
     return loader;
 }
 
 MStoryTextLoader::~MStoryTextLoader() {
-    setDelegate(nullptr);
+    dropRequest();
+}
+
+void MStoryTextLoader::dropRequest() {
+    // A request still in flight must not call a loader that is gone.
+    if (_request && _request->getDelegate() == this) _request->setDelegate(nullptr);
+    _request.reset();
 }
 
 bool MStoryTextLoader::loadTextUnit(std::int64_t unitId) {
-    _unitId = unitId;
-    setDelegate(this);
-    return sendTo(kPath, false, false);
+    dropRequest();
+    ConfigStoryTextLoad* request = ConfigStoryTextLoad::create();
+    _request.reset(request);
+    request->unitId = unitId;
+    request->setDelegate(this);
+    request->sendTo(kPath, false, false);
+    _loading = true;
+    return true;
 }
 
-engine::ValueMap MStoryTextLoader::putBack() {
-    return {{"unitId", engine::Value(std::to_string(_unitId))}};
+const std::vector<MStoryText>& MStoryTextLoader::getStoryTextList() const {
+    return _request ? _request->storyTextList : noLines();
 }
 
-void MStoryTextLoader::setup(const engine::ValueMap& reply) {
-    _storyTextList.clear();
-    auto it = reply.find("result");
-    if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
-    const engine::ValueMap& result = it->second.asValueMap();
-    auto list = result.find("storyTextList");
-    if (list == result.end() || list->second.getType() != engine::Value::Type::VECTOR) return;
-    for (const engine::Value& v : list->second.asValueVector()) {
-        MStoryText line;
-        if (v.getType() == engine::Value::Type::MAP) line.setup(v.asValueMap());
-        _storyTextList.push_back(line);
-    }
+MStoryTextSendItem MStoryTextLoader::getSendItem() const {
+    return _request ? _request->sendItem : MStoryTextSendItem();
 }
 
-void MStoryTextLoader::eventConnectionEnd(std::string, engine::Ref*) {
+std::vector<MStoryTextAnimation> MStoryTextLoader::getStoryTextAnimationList() const {
+    return _request ? _request->animationList : std::vector<MStoryTextAnimation>();
+}
+
+void MStoryTextLoader::eventConnectionStart(std::string apiPath) {
+    if (_connectionListener) _connectionListener->eventConnectionStart(apiPath);
+}
+
+void MStoryTextLoader::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     // The owner may drop the loader from its callback.
     engine::RefPtr<MStoryTextLoader> keep(this);
-    if (_onComplete) _onComplete(_storyTextList);
+    if (apiPath == kPath) {
+        _loading = false;
+        if (_onComplete) _onComplete(getStoryTextList());
+    }
+    if (_connectionListener) _connectionListener->eventConnectionEnd(apiPath, request);
 }
 
-void MStoryTextLoader::eventConnectionError(std::string, engine::Ref*) {
+void MStoryTextLoader::eventConnectionError(std::string apiPath, engine::Ref* request) {
     engine::log(engine::LogLevel::Warn, "MStoryTextLoader: the lines of story unit %lld did not arrive",
-                static_cast<long long>(_unitId));
+                static_cast<long long>(getUnitId()));
     engine::RefPtr<MStoryTextLoader> keep(this);
+    if (_connectionListener) _connectionListener->eventConnectionError(apiPath, request);
     if (_onError) _onError();
+}
+
+void MStoryTextLoader::eventConnectionReview() {
+    if (_connectionListener) _connectionListener->eventConnectionReview();
+}
+void MStoryTextLoader::eventConnectionUpdateApplication() {
+    if (_connectionListener) _connectionListener->eventConnectionUpdateApplication();
+}
+void MStoryTextLoader::eventConnectionUpdateResource() {
+    if (_connectionListener) _connectionListener->eventConnectionUpdateResource();
+}
+void MStoryTextLoader::eventConnectionUpdateMaster(bool flag) {
+    if (_connectionListener) _connectionListener->eventConnectionUpdateMaster(flag);
+}
+void MStoryTextLoader::eventConnectionMaintenance(engine::ValueMap map) {
+    if (_connectionListener) _connectionListener->eventConnectionMaintenance(std::move(map));
+}
+void MStoryTextLoader::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
+    if (_connectionListener) _connectionListener->eventConnectionRetryNotify(request, retry);
+}
+
+void MStoryTextLoader::waitrunWithScene(const SceneBuildInfo& info) {
+    if (_waitListener) _waitListener->waitrunWithScene(info);
+}
+void MStoryTextLoader::waitchangeScene(const SceneBuildInfo& info) {
+    if (_waitListener) _waitListener->waitchangeScene(info);
+}
+void MStoryTextLoader::waitPushScene(const SceneBuildInfo& info) {
+    if (_waitListener) _waitListener->waitPushScene(info);
+}
+void MStoryTextLoader::waitPopScene() {
+    if (_waitListener) _waitListener->waitPopScene();
+}
+void MStoryTextLoader::waitChangePreviousScene() {
+    if (_waitListener) _waitListener->waitChangePreviousScene();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
@@ -103,30 +105,6 @@ class MissionTopLayerParameter : public SceneParameter {
 public:
     static constexpr int kDefaultTab = 4;
     int tab = kDefaultTab; // 0 to 3, 4 the screen's default
-};
-
-class ScenarioSecondLayerParameter : public SceneParameter {
-public:
-    std::int64_t storyId = 0;
-    std::int64_t questId = 0;
-    int returnSceneId = 0; // the scene shown after the story; 0 leaves it to the reader
-    int cardStorySeqNo = 0;
-    std::int64_t userCardId = 0;
-    int firstValue = 0;
-    int secondValue = 0;
-    bool isWithoutCard = false; // set when no owned card is given
-    std::int64_t cardId = 0;
-    std::int64_t pastUserCardId = 0;
-    bool isReadBack = false;
-    std::vector<long> storyIdList;
-};
-
-// The story reader of scene 20, with the same leading fields.
-class ScenarioTopLayerParameter : public SceneParameter {
-public:
-    std::int64_t questId = 0;
-    std::int64_t storyId = 0;
-    int returnSceneId = 0;
 };
 
 // The main story lists of scene 85: 1 the second part's list, 2 the third part's.

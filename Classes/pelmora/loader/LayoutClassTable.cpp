@@ -39,6 +39,8 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
 #include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -220,6 +222,11 @@
 #include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -549,18 +556,18 @@ const LayoutClassRow kRows[] = {
     PENDING("AbstractPrinceNameSelectItem"),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     PENDING("ScenarioTopLayer"),
-    PENDING("ScenarioSecondLayer"),
-    PENDING("ScenarioLayer"),
-    PENDING("ScenarioChoicesPopup"),
-    PENDING("ScenarioLogPlayGlayScale"),
-    PENDING("ScenarioChoiceConfirmation"),
-    PENDING("ScenarioLogListItem"),
-    PENDING("ScenarioLogPrinceNode"),
+    ROW(BaseNode, "ScenarioSecondLayer", ScenarioSecondLayer),
+    ROW(BaseNode, "ScenarioLayer", ScenarioLayer),
+    ROW(BaseNode, "ScenarioChoicesPopup", ScenarioChoicesPopup),
+    ROW(BaseNode, "ScenarioLogPlayGlayScale", ScenarioLogPlayGlayScale),
+    ROW(BaseNode, "ScenarioChoiceConfirmation", ScenarioChoiceConfirmation),
+    ROW(BaseNode, "ScenarioLogListItem", ScenarioLogListItem),
+    ROW(BaseNode, "ScenarioLogPrinceNode", ScenarioLogPrinceNode),
     PENDING("ScenarioPrinceChoice"),
     PENDING("ScenarioPrinceChoiceRarityLabel"),
     PENDING("ScenarioPrinceChoiceCell"),
     PENDING("ScenarioPrinceChoiceConfirmPopup"),
-    PENDING("ScenarioMemoryPlayConfirmPopup"),
+    ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
     PENDING("GachaLayer"),

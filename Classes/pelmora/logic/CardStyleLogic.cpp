@@ -59,9 +59,9 @@ std::set<long> CardStyleLogic::getRelatedCardIdSet(std::int64_t cardId) {
 }
 
 bool CardStyleLogic::showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>&) {
-    // waits for ConfigScenario::getReleasedStyleIds and ConfigScenario::clearReleasedStyleIdList
-    // (story reader) and PrinceStyleReleasePopup (prince detail parts): until then no release
-    // is known and nothing is shown.
+    // waits for PrinceStyleReleasePopup (prince detail parts): the ids the story's finish
+    // reply released (ConfigScenario::getReleasedStyleIds, then clearReleasedStyleIdList) are
+    // kept by the story report; this rule sits below it, so the popup's side reads them.
     (void)layer;
     return false;
 }

@@ -6,7 +6,15 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroup.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -19,8 +27,16 @@ bool NewStoryLogic::hasNewMemopiStory() {
 }
 
 bool NewStoryLogic::hasNewCorrelativeStory() {
-    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: the new correlative story ids.
-    return hasNewIds(kCorrelativeStoryKey, {});
+    const std::vector<std::int64_t> ids = currentCorrelativeStoryIds();
+    return !ids.empty() && hasNewIds(kCorrelativeStoryKey, ids);
+}
+
+std::vector<std::int64_t> NewStoryLogic::currentCorrelativeStoryIds() {
+    std::vector<std::int64_t> ids;
+    for (const CorrelativeStoryLogic::CorrelativeStory& entry :
+         CorrelativeStoryLogic::newCorrelativeStories(ConfigBase::_ttServerTime))
+        ids.push_back(entry.second.storyId);
+    return ids;
 }
 
 bool NewStoryLogic::hasNewSideStory() {
@@ -41,6 +57,35 @@ void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::Val
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setStringForKey(key.c_str(), picojson::value(root).serialize());
     store->flush();
+}
+
+void NewStoryLogic::saveIdsToLocalData(const std::string& key, std::int64_t id, bool add) {
+    bool saved = false;
+    std::vector<std::int64_t> ids = loadIdsFromLocalData(key, &saved);
+    if (!saved) return;
+    if (add) {
+        ids.push_back(id);
+    } else {
+        auto it = std::find(ids.begin(), ids.end(), id);
+        if (it == ids.end()) return;
+        ids.erase(it);
+    }
+    engine::ValueVector values;
+    for (std::int64_t v : ids)
+        values.push_back(engine::Value(static_cast<long long>(v)));
+    saveIdsToLocalData(key, values);
+}
+
+bool NewStoryLogic::hasUnreadAreaStory(const MAreaGroup& areaGroup) {
+    const std::int64_t storyId = areaGroup.playStoryId;
+    if (!MStoryDao::isById(storyId)) return false;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (!DateUtil::isStillValidNow(now, DateUtil::timeValueOf(areaGroup.storyStartDate),
+                                   DateUtil::timeValueOf(areaGroup.storyEndDate)))
+        return false;
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TStoryStatusDao::isById(account, storyId)) return true;
+    return TStoryStatusDao::selectById(account, storyId).playStatus != 2;
 }
 
 std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string& key, bool* saved) {

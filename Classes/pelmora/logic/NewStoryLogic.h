@@ -7,6 +7,8 @@
 
 #include "engine/base/Value.h"
 
+class MAreaGroup;
+
 class NewStoryLogic {
 public:
     static constexpr const char* kPrinceStoryKey = "new_prince_story_id_key";
@@ -19,9 +21,14 @@ public:
     static bool hasNewCorrelativeStory();
     static bool hasNewSideStory();
     static bool hasNewStory();
+    // The area group's story is open now and the player has not read it.
+    static bool hasUnreadAreaStory(const MAreaGroup& areaGroup);
 
     // Writes {"v1": ids} under the key; the list replaces the previous one.
     static void saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids);
+    // Adds the id to (add) or takes its first copy out of (not add) the list saved under
+    // the key; a key with nothing saved stays so.
+    static void saveIdsToLocalData(const std::string& key, std::int64_t id, bool add);
     // The saved ids; empty when nothing or something unreadable is saved.
     static std::vector<std::int64_t> loadIdsFromLocalData(const std::string& key, bool* saved = nullptr);
     // New when nothing is saved, the saved list is shorter, or an id is missing from it.
@@ -30,4 +37,6 @@ public:
     // The ids each tab currently lists, from the card-story data of the last reply.
     static std::vector<std::int64_t> currentPrinceStoryIds();
     static std::vector<std::int64_t> currentMemopiStoryIds();
+    // The first unread story of each released prince-to-prince group, as the list shows them.
+    static std::vector<std::int64_t> currentCorrelativeStoryIds();
 };

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigResourceDownloadStatus.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
@@ -55,6 +56,7 @@
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -144,6 +146,7 @@ void resetGame() {
     KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
     NewStoryListLayer::s_pastPopupUserCardId = 0;
     QuestResultSequenceManager::destroyInstance();
+    ScenarioLayerResourcePreloader::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();
     LoginSequenceManager::destroyInstance();
     ResourceDownloader::destroyInstance();
@@ -176,6 +179,7 @@ void resetGame() {
     ConfigPrincePicker::destroyInstance();
     ConfigPrinceStory::destroyInstance();
     ConfigPrinceStoryList::destroyInstance();
+    ConfigScenario::destroyInstance();
     ConfigBirthDay::destroyInstance();
     ConfigQoroFreeData::destroyInstance();
     ConfigQuest::destroyInstance();

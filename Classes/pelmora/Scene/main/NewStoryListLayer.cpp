@@ -224,7 +224,7 @@ void NewStoryListLayer::onEnter() {
         s_currentStoryMode =
             _sceneParameter ? static_cast<StoryMode>(_sceneParameter->startTab) : STORY_MODE_PRINCE;
     }
-    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: the copy of the new correlative stories.
+    ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
     setKeyLabel();
     createCorrelationStoryList();
     createSideStoryList();

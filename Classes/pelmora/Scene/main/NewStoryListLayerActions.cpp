@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
@@ -140,12 +141,22 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     switch (dispType) {
     case CellQuestStory::DISP_CORRELATIVE_STORY:
     case CellQuestStory::DISP_CORRELATIVE_QUEST:
-        // waits for ConfigPrinceStory::createNewCorrelativeStoryData: until the correlative rows exist
-        // there is no such row to open, or to unlock with its key items (MStoryExpend) or coins.
+        if (_selectedCell.storyExpendId == 0 || _selectedCell.isRead) {
+            if (dispType == CellQuestStory::DISP_CORRELATIVE_QUEST) {
+                moveToSupporterChoice();
+                return;
+            }
+            config->questId = 0;
+            config->questGroupId = 0;
+            moveToScenario(static_cast<long>(_selectedCell.storyId), 0, 0, 0, {}, 0, 0, false);
+        }
+        // A locked row is first unlocked with its key items (MStoryExpend) or coins through
+        // "story/item/usekeyitem" and its popups: still to build, in this touch handler.
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
-        // waits for ScenarioMemoryPlayConfirmPopup and MemopiScenarioTopLayerParameter: the memory-piece
-        // story's confirmation leads to scene 235.
+        // waits for MemopiScenarioTopLayerParameter: the memory-piece story's confirmation
+        // (ScenarioMemoryPlayConfirmPopup, "pelmora-popup-ScenarioMemoryPlayConfirmPopup") leads
+        // to scene 235 with it.
         return;
     default:
         moveToSupporterChoice();
@@ -174,13 +185,12 @@ void NewStoryListLayer::moveToScenario(long storyId, long questId, long userCard
     parameter.userCardId = userCardId;
     parameter.questId = questId;
     parameter.storyId = storyId;
-    parameter.returnSceneId = _sceneType;
-    parameter.isWithoutCard = userCardId < 1;
+    parameter.nextSceneType = _sceneType;
     parameter.cardId = cardId;
     parameter.cardStorySeqNo = cardStorySeqNo;
-    parameter.pastUserCardId = pastUserCardId;
+    parameter.cardStoryUserCardId = pastUserCardId;
     parameter.isReadBack = isReadBack;
-    parameter.storyIdList = std::move(storyIdList);
+    parameter.storyIds.assign(storyIdList.begin(), storyIdList.end());
     ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
 }
 
@@ -269,7 +279,9 @@ bool NewStoryListLayer::showQuestCompPopup() {
 }
 
 bool NewStoryListLayer::showStoryCompPopup() {
-    // waits for ConfigScenario's pending story rewards and PrinceStoryRewardPopup.
+    if (!ConfigScenario::getInstance()->hasStoryCompleteReward()) return false;
+    // waits for PrinceStoryRewardPopup: the oldest completion reward (popNextStoryCompleteReward)
+    // shown at z-order 2147483646, closing into dispPopup(); it stays queued until then.
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -178,13 +180,64 @@ void NewStoryListLayer::createMemoryStoryList() {
 
 void NewStoryListLayer::createCorrelationStoryList() {
     _correlationRows.clear();
-    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: one row per new correlative story
-    // (kinds 6 and 7), its group row (MCorrelationStoryGroup) and story header paired.
+    ConfigPrinceStory* princeStory = ConfigPrinceStory::getInstance();
+    for (const ConfigPrinceStory::CorrelativeStory& entry : princeStory->getNewCorrelativeStoryList()) {
+        const MCorrelationStoryGroup& group = entry.first;
+        const MStory& story = entry.second;
+        CellQuestStory row;
+        row.dispType = CellQuestStory::DISP_CORRELATIVE_STORY;
+        row.isRead = TStoryStatusDao::isById(_accountId, story.storyId) &&
+                     TStoryStatusDao::selectById(_accountId, story.storyId).playStatus == 2;
+        row.storyExpendId = TUseStoryItemDao::isById(_accountId, story.storyId) ? 0 : story.expendSerialId;
+        row.chapterNo = group.correlationStoryGroupId;
+        row.rootSeqNo = story.correlationGroupSeqNo;
+        row.partnerCardId = group.keyCardId;
+        row.title = story.storyTitle;
+        row.subtitle = story.storySubtitle;
+        row.storySubtitle = story.correlationStoryText;
+        row.note = story.note;
+        row.storyId = story.storyId;
+        row.openFlagSub = row.openFlagA = row.openFlagB = true;
+        if (ConfigPrinceStory::isCorrelativeSubQuest(story.storyId)) {
+            MQuest quest;
+            const bool cleared = ConfigPrinceStory::isCorrelativeStoryClear(story.storyId, quest);
+            row.dispType = CellQuestStory::DISP_CORRELATIVE_QUEST;
+            row.isRead = cleared;
+            if (!cleared && MQuestGroupDao::isById(quest.questGroupId)) {
+                const CellQuestStory fromGroup =
+                    CellQuestStory::mQuestToCell(MQuestGroupDao::selectById(quest.questGroupId));
+                row.questGroupId = fromGroup.questGroupId;
+                row.areaId = fromGroup.areaId;
+                row.planEventId = fromGroup.planEventId;
+                row.questGroupName = fromGroup.questGroupName;
+                row.questGroupType = fromGroup.questGroupType;
+                row.joinConditionType = fromGroup.joinConditionType;
+                row.monsterLevel = fromGroup.monsterLevel;
+                row.playCost = fromGroup.playCost;
+                row.imageId = fromGroup.imageId;
+                row.seqNo = fromGroup.seqNo;
+                row.playableStartDate = fromGroup.playableStartDate;
+                row.replayFlg = fromGroup.replayFlg;
+                row.compType = fromGroup.compType;
+                row.userCardId = 0;
+                row.requiredLevel = 0;
+            }
+            row.isSubQuest = !cleared;
+        }
+        _correlationRows.push_back(std::move(row));
+    }
     if (_correlationRows.empty()) {
         setNodeVisible("_nodeNewCorrelation", false);
         return;
     }
-    _hasNewByMode[STORY_MODE_CORRELATIVE] = NewStoryLogic::hasNewCorrelativeStory();
+    const bool hasNew = NewStoryLogic::hasNewCorrelativeStory();
+    _hasNewByMode[STORY_MODE_CORRELATIVE] = hasNew;
+    if (auto* badge = getObjectAs<LabeledAttensionBadge>("_correlationBadge")) {
+        if (hasNew)
+            badge->setLabelText("N");
+        else
+            badge->setLabelNumText(static_cast<int>(_correlationRows.size()), 99);
+    }
 }
 
 void NewStoryListLayer::createSideStoryList() {

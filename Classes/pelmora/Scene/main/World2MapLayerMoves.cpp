@@ -98,7 +98,7 @@ void World2MapLayer::onTapVignette() {
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->questId = quest->questId;
         parameter->storyId = quest->getStoryOnlyStoryId();
-        parameter->returnSceneId = _worldId == WORLD_ID_3 ? SCENE_QUEST_WORLD3MAP : SCENE_QUEST_WORLD2MAP;
+        parameter->nextSceneType = _worldId == WORLD_ID_3 ? SCENE_QUEST_WORLD3MAP : SCENE_QUEST_WORLD2MAP;
         changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }

@@ -309,14 +309,14 @@ void World2MapLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->questId = quest->questId;
         parameter->storyId = quest->getStoryOnlyStoryId();
-        parameter->returnSceneId = back;
+        parameter->nextSceneType = back;
         changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }
     auto* parameter = new ScenarioTopLayerParameter();
     parameter->questId = quest->questId;
     parameter->storyId = quest->getStoryOnlyStoryId();
-    parameter->returnSceneId = back;
+    parameter->nextSceneType = back;
     changeScene(SCENE_SCENARIO, parameter);
     (void)request;
 }

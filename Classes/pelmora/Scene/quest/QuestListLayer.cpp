@@ -629,7 +629,7 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         parameter.cardStorySeqNo = _selectedCell.cardStorySeqNo;
         parameter.questId = config->questId;
         parameter.storyId = item->relatedStoryId;
-        parameter.returnSceneId = _sceneType;
+        parameter.nextSceneType = _sceneType;
         ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }
@@ -934,14 +934,14 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
             ScenarioTopLayerParameter parameter;
             parameter.questId = config->questId;
             parameter.storyId = config->getStoryOnlyStoryId();
-            parameter.returnSceneId = back;
+            parameter.nextSceneType = back;
             ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO, parameter);
             return;
         }
         ScenarioSecondLayerParameter parameter;
         parameter.questId = config->questId;
         parameter.storyId = config->getStoryOnlyStoryId();
-        parameter.returnSceneId = back;
+        parameter.nextSceneType = back;
         ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -100,7 +101,9 @@ bool QuestListLayer::showNewRingPrincePopup() {
 }
 
 bool QuestListLayer::showStoryCompPopup() {
-    // waits for ConfigScenario's pending story rewards and PrinceStoryRewardPopup.
+    if (!ConfigScenario::getInstance()->hasStoryCompleteReward()) return false;
+    // waits for PrinceStoryRewardPopup: the oldest completion reward (popNextStoryCompleteReward)
+    // shown at z-order 2147483646, closing into dispPopup(); it stays queued until then.
     return false;
 }
 

@@ -8,13 +8,20 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -247,8 +254,19 @@ void QuestListLayer::setScoreAttackSectionParts() {
 }
 
 void QuestListLayer::setupSectionTutorialFromMap(int tutorialId) {
-    // waits for NewStoryLogic::hasUnreadAreaStory: an unread story of the country sends the
-    // player to the title first ("02825", "popup_move_title").
+    // An unread story of the country is read first, from the title.
+    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    if (MAreaGroupDao::isById(areaGroupId) &&
+        NewStoryLogic::hasUnreadAreaStory(MAreaGroupDao::selectById(areaGroupId))) {
+        CCINIParserManager* texts = CCINIParserManager::getInstance();
+        viewSingleButtonPopup(
+            texts->getCNLang("02825"), texts->getCNLang("10001"), engine::CallFunc::create([] {
+                PelmoraSoundManager::getInstance()->playSE("11001", false);
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+            }),
+            "popup_move_title");
+        return;
+    }
     TutorialMessageParts* parts = addSectionParts(true);
     if (parts) setupArrowSectionTutorialFromMap(tutorialId, parts);
     ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialId, this);

@@ -51,6 +51,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -533,7 +534,7 @@ bool QuestMapLayer::readNewStory(std::int64_t storyId) {
         return false;
     ScenarioSecondLayerParameter parameter;
     parameter.storyId = storyId;
-    parameter.returnSceneId = SCENE_QUEST_MAP_DETAIL;
+    parameter.nextSceneType = SCENE_QUEST_MAP_DETAIL;
     ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
     return true;
 }
@@ -1261,8 +1262,18 @@ void QuestMapLayer::setupSectionTutorialGoToQuestList(int tutorialId) {
     const std::int64_t areaId =
         MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).areaId;
     const MArea& area = MAreaDao::selectById(areaId);
-    // waits for NewStoryLogic::hasUnreadAreaStory: an unread story of the country sends the
-    // player to the title first ("02826", "popup_move_title").
+    // An unread story of the country is read first, from the title.
+    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    if (MAreaGroupDao::isById(areaGroupId) &&
+        NewStoryLogic::hasUnreadAreaStory(MAreaGroupDao::selectById(areaGroupId))) {
+        viewSingleButtonPopup(lang("02826"), lang("10001"), engine::CallFunc::create([] {
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false);
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_APP_TOP, nullptr));
+                              }),
+                              "popup_move_title");
+        return;
+    }
     if (_mapDetail)
         _mapDetail->changeMapPositionByMArea(ConfigQuest::getInstance()->areaGroupId, area, false, true);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();

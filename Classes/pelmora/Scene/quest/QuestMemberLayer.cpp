@@ -844,14 +844,14 @@ void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
         ScenarioTopLayerParameter parameter;
         parameter.questId = played.questId;
         parameter.storyId = storyId;
-        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        parameter.nextSceneType = SCENE_QUEST_BATTLE;
         manager->changeScene(SCENE_SCENARIO, parameter);
     } else {
         ScenarioSecondLayerParameter parameter;
         parameter.storyId = storyId;
         parameter.questId = played.questId;
         parameter.userCardId = userCardId;
-        parameter.returnSceneId = SCENE_QUEST_BATTLE;
+        parameter.nextSceneType = SCENE_QUEST_BATTLE;
         manager->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the story reader is opened with. The after-battle steps fill the card, the scene to
-// return to, the story and the quest; the rest stays empty for them.
+// What the story reader (scene 21) is opened with; copied whole with the scene change.
+// Zero, false or empty unless the opener sets it.
+#include <cstdint>
 #include <vector>
 
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
@@ -9,13 +10,23 @@
 class ScenarioLayerParameter : public SceneParameter {
 public:
     ScenarioLayerParameter() = default;
-    ScenarioLayerParameter(long long userCardId, int returnSceneType, long long storyId, long long questId)
-        : userCardId(userCardId), returnSceneType(returnSceneType), storyId(storyId), questId(questId) {}
+    ScenarioLayerParameter(std::int64_t userCardId, int nextSceneType, std::int64_t storyId,
+                           std::int64_t questId)
+        : userCardId(userCardId), nextSceneType(nextSceneType), storyId(storyId), questId(questId) {}
 
-    long long userCardId = 0;
-    int returnSceneType = 0;
-    long long storyId = 0;
-    long long questId = 0;
-    std::vector<long long> storyIdList;
-    engine::ValueMap extra;
+    std::int64_t userCardId = 0;
+    int nextSceneType = 0;
+    int campaignId = 0;
+    std::int64_t storyId = 0;
+    std::int64_t questId = 0;
+    std::int64_t questGroupId = 0; // not 0: every story of the group's quests, in turn
+    std::int64_t facilityVisitId = 0;
+    std::int64_t gachaId = 0;
+    int cardStoryKind = 0; // 1: a card story of a prince
+    std::int64_t cardId = 0;
+    int cardStorySeqNo = 0;
+    std::int64_t cardStoryUserCardId = 0;
+    bool isReadBack = false;
+    std::vector<std::int64_t> storyIds; // read one after the other; nothing is reported
+    engine::ValueMap gachaRewardDto;
 };

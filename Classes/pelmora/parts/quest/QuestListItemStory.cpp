@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
+#include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/renderer/TextureCache.h"
@@ -68,9 +69,11 @@ void QuestListItem::dispCardStoryInfo() {
         setTextColor("_txt_storyCount", kWhite);
         if (loads(kCounterLove)) setImg("_img_storyCount", kCounterLove);
     } else {
-        // The last episode's own counter (text 02399) waits for CardStoryLogic::isLastCardStory.
         const MCardStory& story = MCardStoryDao::selectById(record.cardId, record.cardStorySeqNo);
-        setText("_txt_storyCount", PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
+        if (CardStoryLogic::isLastCardStory(record.cardId, record.cardStorySeqNo))
+            setText("_txt_storyCount", lang("02399"));
+        else
+            setText("_txt_storyCount", PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
         setTextColor("_txt_storyCount", _color3BMain);
         if (loads(kCounter)) setImg("_img_storyCount", kCounter);
     }

@@ -69,4 +69,26 @@ TEST_F(NewStoryLogicTest, ADamagedEntryCountsAsNeverSaved) {
     }
 }
 
+TEST_F(NewStoryLogicTest, OneIdIsAddedOrTakenOutOnlyWhereAListIsSaved) {
+    struct Case {
+        const char* what;
+        bool saved;
+        std::vector<long long> stored;
+        std::int64_t id;
+        bool add;
+        std::string after; // "" when nothing is stored
+    } cases[] = {
+        {"added even when present", true, {5}, 5, true, R"({"v1":[5,5]})"},
+        {"its first copy taken out", true, {5, 6, 5}, 5, false, R"({"v1":[6,5]})"},
+        {"an absent id leaves the text", true, {6}, 5, false, R"({"v1":[6]})"},
+        {"nothing saved stays so", false, {}, 5, true, ""},
+    };
+    for (const Case& c : cases) {
+        engine::UserDefault::getInstance()->deleteValueForKey(kKey);
+        if (c.saved) save(c.stored);
+        NewStoryLogic::saveIdsToLocalData(kKey, c.id, c.add);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(kKey, ""), c.after) << c.what;
+    }
+}
+
 } // namespace

@@ -535,7 +535,7 @@ TEST_F(PartyRoadTest, ABeforeStoryLeavesForTheStoryScreenWithoutABattleStart) {
     std::int64_t storyId = 0;
     recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* parameter) {
         if (auto* p = dynamic_cast<ScenarioLayerParameter*>(parameter)) {
-            returnScene = p->returnSceneType;
+            returnScene = p->nextSceneType;
             storyId = p->storyId;
         }
     });

@@ -195,10 +195,10 @@ TEST_F(QuestResultSequenceManagerTest, ThePartyAnimationAndTheStoryOpenWithWhatT
         (std::vector<int>{SCENE_PARTY_ANIM, SCENE_SCENARIO_PLAY_TOP}));
     EXPECT_EQ(callerCode, 22);
     EXPECT_EQ(story.userCardId, 5000000007LL);
-    EXPECT_EQ(story.returnSceneType, quest->getRetiredSceneId());
+    EXPECT_EQ(story.nextSceneType, quest->getRetiredSceneId());
     EXPECT_EQ(story.storyId, 4000000123LL);
     EXPECT_EQ(story.questId, 1001);
-    EXPECT_TRUE(story.storyIdList.empty());
+    EXPECT_TRUE(story.storyIds.empty());
     ConfigGacha::destroyInstance();
 }
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Control.h"
@@ -31,7 +35,24 @@ protected:
     void TearDown() override {
         for (const char* key : kStoryKeys)
             engine::UserDefault::getInstance()->deleteValueForKey(key);
+        MCorrelationStoryGroupDao::destroyInstance();
+        TUserCardBookDao::destroyInstance();
+        MStoryDao::destroyInstance();
         CustomClassPartsFixture::TearDown();
+    }
+    static void unreadCorrelativeStory() {
+        MCorrelationStoryGroup group;
+        group.correlationStoryGroupId = 1;
+        group.keyCardId = 10001;
+        MCorrelationStoryGroupDao::updateEntity(group);
+        TUserCardBook book;
+        book.accountId = PlatformUtils::getAccountId<long long>();
+        book.cardId = 10001;
+        TUserCardBookDao::updateEntity(book);
+        MStory story;
+        story.storyId = 7101;
+        story.correlationStoryGroupId = 1;
+        MStoryDao::updateEntity(story);
     }
     static constexpr const char* kStoryKeys[] = {
         NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey, NewStoryLogic::kCorrelativeStoryKey,
@@ -42,6 +63,9 @@ TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAnyListWasNeverSeen) {
     for (const char* unseen : kStoryKeys) {
         SCOPED_TRACE(unseen);
         engine::UserDefault::getInstance()->deleteValueForKey(unseen);
+        // A prince-to-prince list is new only with a story in it: one released group whose
+        // key prince is in the book, its story unread.
+        if (std::string(unseen) == NewStoryLogic::kCorrelativeStoryKey) unreadCorrelativeStory();
         auto* button =
             dynamic_cast<PrinceStoryButton*>(PartsBase::loadUI("ccbi/parts/main/PrinceStoryButton"));
         ASSERT_NE(button, nullptr);

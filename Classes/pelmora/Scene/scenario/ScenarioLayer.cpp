@@ -1,0 +1,831 @@
+#include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
+
+#include <algorithm>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/logic/ScenarioLogic.h"
+#include "Classes/pelmora/logic/StoryDesignVersionLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/CommonAnimation.h"
+#include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Control.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+namespace {
+
+constexpr const char* kMessageFont = "fonts/ModeMinAStd-B.ttf";
+constexpr const char* kBackgroundFolder = "images/backgrounds/";
+constexpr int kMessageLabelTag = 23;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+float autoPlayIntervalOf(ScenarioAutoPlaySpeed speed) {
+    switch (speed) {
+    case SCENARIO_AUTO_PLAY_SPEED_SLOW:
+        return 5.f;
+    case SCENARIO_AUTO_PLAY_SPEED_FAST:
+        return 2.f;
+    case SCENARIO_AUTO_PLAY_SPEED_NORMAL:
+        break;
+    }
+    return 3.f;
+}
+
+DesignVersion designOf(const MStory& story) {
+    return static_cast<DesignVersion>(story.designVersion);
+}
+
+} // namespace
+
+ScenarioLayer* ScenarioLayer::create() {
+    auto* layer = new ScenarioLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file,
+                                                          ScenarioLayerParameter* parameter) {
+    std::string path = file ? file : kLayout;
+    if (parameter && parameter->storyId > 0 && MStoryDao::isById(parameter->storyId)) {
+        const std::string designed = StoryDesignVersionLogic::findScenarioLayerCcbFile(
+            designOf(MStoryDao::selectById(parameter->storyId)));
+        // A design without its own layout here reads the first design's.
+        if (engine::FileUtils::getInstance()->isFileExist(designed + ".ccbi")) path = designed;
+    }
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root =
+        reader->readNodeGraphFromFile(path.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* layer = dynamic_cast<ScenarioLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s has no reader at its root", path.c_str());
+    return layer;
+}
+
+ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {}
+
+ScenarioLayer::~ScenarioLayer() {
+    unscheduleAllCallbacks();
+    for (ConfigBase* config : std::initializer_list<ConfigBase*>{
+             ConfigQuest::getInstance(), ConfigScenario::getInstance(), ConfigPrinceStory::getInstance(),
+             ConfigPrinceStoryList::getInstance()})
+        if (config->getDelegate() == this) config->setDelegate(nullptr);
+    ScenarioLayerResourcePreloader::destroyInstance();
+    PurgeUtil::purgeCachedDataWithoutFont();
+}
+
+bool ScenarioLayer::init() {
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    const bool white = scenario->whiteStartFlg;
+    scenario->whiteStartFlg = false;
+    if (!PelmoraCoreLayer::init()) return false;
+    if (white) {
+        setColor(engine::Color3B(255, 255, 255));
+        setOpacity(255);
+    }
+    return true;
+}
+
+void ScenarioLayer::buildViews() {
+    _configScenario = ConfigScenario::getInstance();
+}
+
+void ScenarioLayer::setSceneParameter(ScenarioLayerParameter* parameter) {
+    _sceneParameter = parameter;
+    _groupStoryIds.clear();
+    if (!parameter) return;
+    if (parameter->questGroupId != 0) {
+        std::vector<MQuest> quests = MQuestCustomDao::selectByQuestGroupId(parameter->questGroupId);
+        std::stable_sort(quests.begin(), quests.end(),
+                         [](const MQuest& a, const MQuest& b) { return a.questId < b.questId; });
+        for (const MQuest& quest : quests) {
+            if (quest.questBeforeStoryId != 0) _groupStoryIds.push_back(quest.questBeforeStoryId);
+            if (quest.questAfterStoryId != 0) _groupStoryIds.push_back(quest.questAfterStoryId);
+        }
+    } else if (!parameter->storyIds.empty()) {
+        _groupStoryIds = parameter->storyIds;
+    } else if (parameter->questId == 111) {
+        if (parameter->storyId == 10000101) _groupStoryIds = {10000101, 10000102, 10000103};
+        if (parameter->storyId == 10000104) _groupStoryIds = {10000104, 10000105};
+    }
+}
+
+bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (!node) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: the member %s has no node", name);
+        return false;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedMenuOpenButton") return cccontrol_selector(ScenarioLayer::onClickedMenuOpenButton);
+    if (n == "onClickedMenuCloseButton") return cccontrol_selector(ScenarioLayer::onClickedMenuCloseButton);
+    if (n == "onClickedHideButton") return cccontrol_selector(ScenarioLayer::onClickedHideButton);
+    if (n == "onClickedLogButton") return cccontrol_selector(ScenarioLayer::onClickedLogButton);
+    if (n == "onClickedAutoButton") return cccontrol_selector(ScenarioLayer::onClickedAutoButton);
+    if (n == "onClickedSkipButton") return cccontrol_selector(ScenarioLayer::onClickedSkipButton);
+    return nullptr;
+}
+
+void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    _autoPlayInterval = autoPlayIntervalOf(PelmoraOptionManager::getInstance()->getAutoPlaySpeed());
+    for (int slot = 0; slot < 3; ++slot) {
+        engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]");
+        engine::Node* back = engine::Node::create();
+        back->setTag(10001);
+        engine::Node* front = engine::Node::create();
+        front->setTag(10002);
+        if (holder) {
+            holder->addChild(back);
+            // waits for EmotionalPrince: the slot's prince picture (EmotionalPrince::create(1400),
+            // hidden, scale 0.75) between the two effect nodes, faded by the fader with them.
+            holder->addChild(front);
+        }
+        _princeBackEffects[static_cast<std::size_t>(slot)] = back;
+        _princeFrontEffects[static_cast<std::size_t>(slot)] = front;
+    }
+    _fader.reset(ScenarioFader::create());
+    _fader->setBackground(getObject("_backgroundImage"));
+    if (engine::Node* mist = getObject("_moyaImage")) {
+        if (DefineFunc::getInstance()->isFullScreen()) mist->setScale(1.2f);
+        _fader->setMoya(mist);
+    }
+    _fader->setEmotionalPrinces({nullptr, nullptr, nullptr});
+    _fader->setPrinceBackEffects(_princeBackEffects);
+    _fader->setPrinceFrontEffects(_princeFrontEffects);
+    setAutoButtonLabel();
+    if (engine::Node* log = getObject("_logButtonNode")) log->setName("_logButtonNode");
+}
+
+void ScenarioLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    setNodeVisible("_menuButton", true);
+    setNodeVisible("_menuBaseNode", false);
+    setNodeVisible("_menuTopBaseNode", false);
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
+    if (_fader) _fader->setStoryDesignVersion(designOf(_story));
+    if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0))
+        setNodeVisible("_textPlayNode", false);
+    // waits for TAccountDateStatus: a story before a date also starts with the window hidden.
+    setupMainMessage();
+    playScenario();
+    _configScenario->resetChoiceInfo();
+    _configScenario->storyId = storyId;
+    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    if (next != 1 && next != 32 && next != 47 && next != 223 && next != 263)
+        ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
+    const MStoryText* line = currentLine();
+    const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(
+        designOf(_story), line ? line->forceDesignVersion : 0);
+    setNodeVisible("_messageWindowReminiscence", reminiscence);
+    setNodeVisible("_speakerNameReminiscence", reminiscence);
+    setNodeVisible("_messageWindowNormal", !reminiscence);
+    setNodeVisible("_speakerNameBackground", !reminiscence);
+}
+
+void ScenarioLayer::onExitTransitionDidStart() {
+    stopActionByTag(kDelayedSeTag);
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->stopVOICENoWait(true);
+    sound->stopSENoWait(true);
+    Screen::keepScreen(false);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+const MStoryText* ScenarioLayer::currentLine() const {
+    if (_currentTextIndex < 0 || _currentTextIndex >= static_cast<int>(_storyTexts.size())) return nullptr;
+    return &_storyTexts[static_cast<std::size_t>(_currentTextIndex)];
+}
+
+bool ScenarioLayer::isReadOver() const {
+    return _sceneParameter && !_sceneParameter->storyIds.empty();
+}
+
+bool ScenarioLayer::isFirstChapterStory() const {
+    const std::int64_t id = _sceneParameter ? _sceneParameter->storyId : 0;
+    return id >= 10000101 && id <= 10000106;
+}
+
+bool ScenarioLayer::isChoiceScene() const {
+    const MStoryText* line = currentLine();
+    return line && line->choicePointFlg >= 1 && line->choicePointFlg <= 3 && !_choicesPopup;
+}
+
+// ---- loading and stepping
+
+void ScenarioLayer::playScenario() {
+    stopAllActions();
+    PurgeUtil::purgeCachedDataWithoutFont();
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        _storyTexts = ConfigTutorialInfo::getInstance()->getNextMStoryTextList();
+        if (_storyTexts.empty()) {
+            // Nothing to read: the player is told, and only the title remains; a retry
+            // would only load the same empty story again.
+            engine::log(engine::LogLevel::Warn, "ScenarioLayer: the tutorial story has no lines");
+            showEmptyUnitPopup(0, nullptr, false, false);
+            return;
+        }
+        for (const MStoryText& line : _storyTexts)
+            getAppearedCharaIds(line);
+        std::stable_sort(_storyTexts.begin(), _storyTexts.end(),
+                         [](const MStoryText& a, const MStoryText& b) { return a.seqNo < b.seqNo; });
+        _userName = _configScenario->getUserName();
+        _story.storyType = 0;
+        // waits for the reader's tutorial overlay: setTutorialSkipButton.
+        ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
+        preloader->setConnectionEventLister(this);
+        preloader->setWaitEventListener(this);
+        const std::int64_t unit = _storyTexts.front().unitId;
+        for (const MStoryText& line : _storyTexts) {
+            preloader->tutorialAddCharacterCacheInfo(
+                unit, gamedata::parseDecimal(line.leftCharaImageId.c_str()), line.leftCharaFaceId);
+            preloader->tutorialAddCharacterCacheInfo(
+                unit, gamedata::parseDecimal(line.centerCharaImageId.c_str()), line.centerCharaFaceId);
+            preloader->tutorialAddCharacterCacheInfo(
+                unit, gamedata::parseDecimal(line.rightCharaImageId.c_str()), line.rightCharaFaceId);
+        }
+        preloader->tutorialLoadCharacterCache(unit);
+        _currentTextIndex = 0;
+        showStoryTextLine(_storyTexts.front());
+        return;
+    }
+    if (!_groupStoryIds.empty() && _groupStoryIndex < static_cast<int>(_groupStoryIds.size()) &&
+        _sceneParameter)
+        _sceneParameter->storyId = _groupStoryIds[static_cast<std::size_t>(_groupStoryIndex)];
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
+    _userName = _configScenario->getUserName();
+    // waits for the quest clear mark of the reader's end sequence: setupQuestClearMark.
+    _isTouchEnabled = false;
+    _isTextLoaded = false;
+    loadStoryTextMaster(
+        _story.firstTextUnitId, [this] { _isTextLoaded = true; }, false);
+    if (_isTextLoaded) {
+        startPlayScenario();
+        return;
+    }
+    // waits for TAccountDateStatus: the door loading screen of a story before a date.
+    showPrinceLoadingLayerWithTipsCategory(
+        TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
+        0.2f);
+    schedule(schedule_selector(ScenarioLayer::checkFinishPreload), kPreloadPoll, engine::kRepeatForever, 0.f);
+}
+
+void ScenarioLayer::checkFinishPreload(float) {
+    if (!_isTextLoaded) return;
+    unschedule(schedule_selector(ScenarioLayer::checkFinishPreload));
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
+                                           hideLoadingLayer([this] { startPlayScenario(); }, 0.2f, 0.2f);
+                                       })));
+}
+
+void ScenarioLayer::loadStoryTextMaster(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly) {
+    ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
+    preloader->setConnectionEventLister(this);
+    preloader->setWaitEventListener(this);
+    preloader->setStoryId(_story.storyId);
+    preloader->getMStoryText(
+        unitId,
+        [this, unitId, onLoaded, textOnly](const std::vector<MStoryText>& lines) {
+            _storyTexts = lines;
+            for (const MStoryText& line : _storyTexts)
+                getAppearedCharaIds(line);
+            if (_storyTexts.empty()) {
+                showEmptyUnitPopup(unitId, onLoaded, textOnly, true);
+                return;
+            }
+            _shownSeqNo = 0;
+            std::stable_sort(_storyTexts.begin(), _storyTexts.end(),
+                             [](const MStoryText& a, const MStoryText& b) { return a.seqNo < b.seqNo; });
+            if (onLoaded) onLoaded();
+            ScenarioLayerResourcePreloader* loaded = ScenarioLayerResourcePreloader::getInstance();
+            _sendItem = loaded->getMStoryTextSendItem(unitId);
+            _storyAnimations = loaded->getMStoryTextAnimation(unitId);
+        },
+        textOnly);
+}
+
+void ScenarioLayer::showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
+                                       bool retryAllowed) {
+    engine::CallFunc* toTitle = engine::CallFunc::create([this] {
+        PelmoraSoundManager::getInstance()->playSE("11002", false);
+        hidePopup(false);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+    });
+    if (!retryAllowed) {
+        viewSingleButtonPopup(lang("01332"), lang("01333"), toTitle, "ScenarioEmptyUnitPopup");
+        return;
+    }
+    engine::CallFunc* retry = engine::CallFunc::create([this, unitId, onLoaded, textOnly] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        hidePopup(false);
+        loadStoryTextMaster(unitId, onLoaded, textOnly);
+    });
+    viewDoubleButtonPopup(lang("01332"), lang("01333"), toTitle, lang("01334"), retry,
+                          "ScenarioEmptyUnitPopup");
+}
+
+void ScenarioLayer::startPlayScenario() {
+    _currentTextIndex = 0;
+    if (checkStartStoryAnimation(_shownSeqNo)) {
+        _storyAnimationState = 1;
+        // The unit's first line comes after the animation, not past it.
+        _firstLineAfterAnimation = true;
+    } else if (!_storyTexts.empty()) {
+        showStoryTextLine(_storyTexts.front());
+    }
+    setSkipButtonEnable(true);
+    setUnDisplayButtonEnable(true);
+}
+
+void ScenarioLayer::nextBtnGo() {
+    if (_storyAnimationState == 0) {
+        _storyAnimationState = 1;
+        if (checkStartStoryAnimation(_shownSeqNo)) return;
+    }
+    if (_storyAnimationState == 1) {
+        _storyAnimationState = 0;
+        checkEndStoryAnimation(_shownSeqNo);
+        if (_firstLineAfterAnimation) {
+            _firstLineAfterAnimation = false;
+            if (!_storyTexts.empty()) {
+                showStoryTextLine(_storyTexts.front());
+                return;
+            }
+        }
+        nextStoryText();
+    }
+}
+
+void ScenarioLayer::nextStoryText() {
+    const MStoryText* line = currentLine();
+    if (!line) return;
+    _logTexts.push_back(*line);
+    if (_currentTextIndex + 1 < static_cast<int>(_storyTexts.size())) {
+        ++_currentTextIndex;
+        showStoryTextLine(_storyTexts[static_cast<std::size_t>(_currentTextIndex)]);
+        return;
+    }
+    if (line->nextUnitId != 0) {
+        loadStoryTextMaster(
+            line->nextUnitId,
+            [this] {
+                _currentTextIndex = 0;
+                showStoryTextLine(_storyTexts.front());
+            },
+            false);
+        return;
+    }
+    storyFinishedFunction();
+}
+
+bool ScenarioLayer::moveNextGroupScenario() {
+    if (_groupStoryIds.empty()) return false;
+    ++_groupStoryIndex;
+    if (_groupStoryIndex >= static_cast<int>(_groupStoryIds.size())) return false;
+    playScenario();
+    return true;
+}
+
+void ScenarioLayer::setSkipButtonEnable(bool enable) {
+    setBtnEnable("_skipButton", enable);
+    setBtnEnable("_topSkipButton", enable);
+}
+
+void ScenarioLayer::waitAnimationEnd(float) {
+    for (engine::Node* part : _playingAnimationParts)
+        if (part->getNumberOfRunningActions() > 0) return;
+    unschedule(schedule_selector(ScenarioLayer::waitAnimationEnd));
+    if (_isAutoPlay) scheduleOnce(schedule_selector(ScenarioLayer::autoNextTalk), _autoPlayInterval);
+}
+
+// ---- story animations and the send item
+
+bool ScenarioLayer::hasStoryAnimation(int seqNo) const {
+    for (const MStoryTextAnimation& a : _storyAnimations)
+        if (a.startSeqNo == seqNo) return true;
+    return false;
+}
+
+bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
+    bool started = false;
+    engine::Node* holder = getObject("_frontStoryAnimationNode");
+    for (const MStoryTextAnimation& a : _storyAnimations) {
+        if (a.startSeqNo != seqNo) continue;
+        PartsBase* part = CommonAnimation::load(a.animationId);
+        if (!part) continue;
+        started = true;
+        _playingAnimationParts.push_back(part);
+        if (a.frameVisibleFlg == 0) {
+            setNodeVisible("_textPlayNode", false);
+            setNodeVisible("_stillBalloon", false);
+        }
+        if (holder) {
+            holder->setVisible(true);
+            holder->addChild(part, a.startSeqNo + kStoryAnimationTagBase,
+                             a.startSeqNo + kStoryAnimationTagBase);
+        }
+        _isMenuVisibleBeforeAnimation =
+            getNodeVisible("_menuBaseNode") ? true : getNodeVisible("_menuTopBaseNode");
+        setNodeVisible("_menuButton", false);
+        setNodeVisible("_menuBaseNode", false);
+        setNodeVisible("_menuTopBaseNode", false);
+        schedule(schedule_selector(ScenarioLayer::waitAnimationEnd), 2.0f, engine::kRepeatForever, 0.f);
+        setSkipButtonEnable(false);
+    }
+    return started;
+}
+
+void ScenarioLayer::checkEndStoryAnimation(int seqNo) {
+    engine::Node* holder = getObject("_frontStoryAnimationNode");
+    if (!holder) return;
+    for (const MStoryTextAnimation& a : _storyAnimations) {
+        if (a.endSeqNo != seqNo) continue;
+        engine::Node* part = holder->getChildByTag(a.startSeqNo + kStoryAnimationTagBase);
+        if (!part) continue;
+        _playingAnimationParts.remove(part);
+        holder->removeChild(part, true);
+    }
+}
+
+bool ScenarioLayer::isStoryAnimationFinish() {
+    if (_playingAnimationParts.empty()) return false;
+    _playingAnimationParts.remove_if(
+        [](engine::Node* part) { return part->getNumberOfRunningActions() == 0; });
+    return _playingAnimationParts.empty();
+}
+
+void ScenarioLayer::finalizeStoryAnimation() {
+    setSkipButtonEnable(true);
+    setUnDisplayButtonEnable(true);
+    setNodeVisible("_menuButton", !_isMenuVisibleBeforeAnimation);
+    setNodeVisible("_menuBaseNode", _isMenuVisibleBeforeAnimation);
+    _isTouchEnabled = true;
+}
+
+bool ScenarioLayer::hasSendItemEffect(int seqNo) const {
+    // waits for the send-item effect: its layout under tag 91 at the line of the unit's send item.
+    return _sendItem.unitId != 0 && _sendItem.seqNo == seqNo && !isReadOver();
+}
+
+// ---- one line
+
+void ScenarioLayer::getAppearedCharaIds(const MStoryText& line) {
+    for (const std::string* image :
+         {&line.leftCharaImageId, &line.centerCharaImageId, &line.rightCharaImageId}) {
+        const std::int64_t id = gamedata::parseDecimal(image->c_str());
+        if (id > 0 &&
+            std::find(_appearedCharaIds.begin(), _appearedCharaIds.end(), id) == _appearedCharaIds.end())
+            _appearedCharaIds.push_back(id);
+    }
+}
+
+std::string ScenarioLayer::replaceUserName(const std::string& text) const {
+    std::string out = text;
+    const std::string mark = kUserNameMark;
+    for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + _userName.size()))
+        out.replace(at, mark.size(), _userName);
+    return out;
+}
+
+void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
+    // waits for the story movies: a line that plays a story movie presents nothing else.
+    const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(
+        designOf(_story), currentLine() ? currentLine()->forceDesignVersion : 0);
+    if (_messageLabel)
+        _messageLabel->setTextColor(reminiscence ? engine::Color4B(255, 255, 255, 255)
+                                                 : engine::Color4B(60, 38, 0, 255));
+    if (!_fader) return;
+    const int cutin = getUnusualCutinTypeFromStoryText(line);
+    if (cutin == 12)
+        _fader->setChangeBgCallback([this](const MStoryText&) { showFixedBackground(); });
+    else
+        _fader->setChangeBgCallback([this](const MStoryText& l) { updateBackground(l); });
+    for (int slot = 0; slot < 3; ++slot)
+        _fader->setChangePrinceCallback(slot, [this, slot, cutin](const MStoryText& l) {
+            if (cutin == 18 || cutin == 5)
+                setPrinceAndPrinceEffectVisible(false, slot);
+            else
+                updateCharacter(l, slot);
+        });
+    _fader->setFinishedAnimCallback([this](const MStoryText& l) {
+        MStoryText copy = l;
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.02f),
+                                     engine::CallFunc::create([this, copy] { onFaderAnimationEnd(copy); })));
+        _isLinePresented = false;
+    });
+    _fader->setMStoryText(line);
+    // The fixed background is swapped without fading.
+    if (cutin == 12) _fader->setBackGroundFadeState(ScenarioFader::FADE_NONE);
+    _fader->playAnimation();
+}
+
+void ScenarioLayer::onFaderAnimationEnd(const MStoryText& line) {
+    if (line.stillId < 1) {
+        onFinishedLoadingStillImage(line);
+        return;
+    }
+    MStoryText copy = line;
+    _stillLoader->load(line.stillId, [this, copy] {
+        hideLoadingLayer(0.f, 0.f);
+        onFinishedLoadingStillImage(copy);
+    });
+    if (_stillLoader->isBusy()) showLoadingConnect();
+}
+
+void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
+    _isLinePresented = true;
+    setNodeVisible("_textPlayNode", !line.textString.empty());
+    updateMessageLabel(line);
+    updateSpeaker(line);
+    updateVoice(line);
+    updateBGM(line);
+    updateSE(line);
+    updateStillImage(line);
+    if (!isChoiceScene() && _eventStillId == -1) _isTouchEnabled = true;
+    setNodeVisible("_uiBaseNode", _eventStillId == -1);
+    updateMessageWindow(line);
+    _shownSeqNo = line.seqNo;
+}
+
+void ScenarioLayer::setupMainMessage() {
+    engine::Node* area = getObject("_mainMessageArea");
+    if (!area || _messageLabel) return;
+    const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(designOf(_story), 0);
+    const engine::Color4B colour =
+        reminiscence ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(60, 38, 0, 255);
+    _messageLabel = TutorialCustomCharByChar::createWithSysData(
+        "", kMessageFont, StoryDesignVersionLogic::findStoryTextSize(designOf(_story)), colour,
+        area->getContentSize(), PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    if (!_messageLabel) return;
+    _messageLabel->setName("_messageLabel");
+    _messageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    _messageLabel->setPosition(engine::Vec2(0.f, area->getContentSize().height));
+    _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) { onTextFinished(); });
+    area->addChild(_messageLabel, 10, kMessageLabelTag);
+}
+
+void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
+    if (!_messageLabel) return;
+    std::string text = replaceUserName(line.textString);
+    // The newer designs break lines themselves; a text with colour runs keeps its own.
+    if (StoryDesignVersionLogic::needToCheckLineBreak(designOf(_story), line.forceDesignVersion) &&
+        line.textString.find("</>") == std::string::npos && !text.empty()) {
+        auto* measure = dynamic_cast<engine::Label*>(getObject("_dummyMainLabel"));
+        if (!measure) measure = engine::Label::createWithSystemFont("", "Arial", 12, engine::Size(192, 46));
+        measure->setSystemFontSize(_messageLabel->getSystemFontSize());
+        text = TextLabelUtil::convertLineBreakedString(measure, text, true);
+    }
+    _messageLabel->pause();
+    _messageLabel->setString(text);
+    if (hasSendItemEffect(_shownSeqNo)) return;
+    if (_isAutoPlay) {
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.001f), engine::CallFunc::create([this] {
+                                         if (_messageLabel) _messageLabel->finish();
+                                     })));
+    } else {
+        _messageLabel->start();
+    }
+}
+
+void ScenarioLayer::updateSpeaker(const MStoryText& line) {
+    const std::string speaker = line.speakerName == kUserNameMark ? _userName : line.speakerName;
+    const MStoryText* current = currentLine();
+    const int force = current ? current->forceDesignVersion : line.forceDesignVersion;
+    if (StoryDesignVersionLogic::isDesignVersionReminiscence(designOf(_story), force)) {
+        setNodeVisible("_speaker", false);
+        setNodeVisible("_speakerReminiscence", true);
+        setNodeVisible("_speakerNameBackground", false);
+        setNodeVisible("_speakerNameReminiscence", !line.speakerName.empty());
+        setNodeVisible("_speakerNameLabel", false);
+        setNodeVisible("_speakerNameLabelReminiscence", true);
+        setText("_speakerNameLabelReminiscence", speaker);
+        return;
+    }
+    setNodeVisible("_speakerReminiscence", false);
+    setNodeVisible("_speakerNameLabelReminiscence", false);
+    setNodeVisible("_speakerNameReminiscence", false);
+    const bool named = !line.speakerName.empty();
+    setNodeVisible("_speaker", named);
+    setNodeVisible("_speakerNameLabel", named);
+    setNodeVisible("_speakerNameBackground", named);
+    if (named) setText("_speakerNameLabel", speaker);
+}
+
+void ScenarioLayer::updateMessageWindow(const MStoryText& line) {
+    const DesignVersion design = designOf(_story);
+    if (StoryDesignVersionLogic::isDesignVersionReminiscence(design, line.forceDesignVersion)) {
+        for (const char* hidden : {"_speakerNameBackground", "_messageWindowNormal", "_messageWindowPrince",
+                                   "_messageWindowPlayer"})
+            setNodeVisible(hidden, false);
+        for (const char* shown :
+             {"_messageWindowReminiscence", "_speakerNameReminiscence", "_speakerNameLabelReminiscence"})
+            setNodeVisible(shown, true);
+        return;
+    }
+    for (const char* hidden :
+         {"_messageWindowReminiscence", "_speakerNameReminiscence", "_speakerNameLabelReminiscence"})
+        setNodeVisible(hidden, false);
+    const bool player = line.speakerName == kUserNameMark;
+    const bool narration = line.speakerName.empty();
+    setNodeVisible("_messageWindowNormal", narration);
+    setNodeVisible("_messageWindowPrince", !narration && !player);
+    setNodeVisible("_messageWindowPlayer", player);
+    if (narration) {
+        setNodeVisible("_speakerNameBackground", false);
+        return;
+    }
+    const std::string plate =
+        player ? StoryDesignVersionLogic::findPlayerSpeakerNameBgImg(design, line.forceDesignVersion)
+               : StoryDesignVersionLogic::findPrinceSpeakerNameBgImg(design, line.forceDesignVersion);
+    if (engine::FileUtils::getInstance()->isFileExist(plate)) setImg("_speakerNameBackground", plate);
+}
+
+void ScenarioLayer::updateBackground(const MStoryText& line) {
+    _backgroundImageId = line.backgroundImageId;
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("_backgroundImage"));
+    if (!background) return;
+    if (line.backgroundImageId.empty()) {
+        background->setVisible(false);
+        return;
+    }
+    // The name comes from the script: it names a picture in the backgrounds folder or
+    // nothing at all.
+    std::string jpg;
+    std::string png;
+    if (!SafePathJoin::join(kBackgroundFolder, line.backgroundImageId + ".jpg", jpg) ||
+        !SafePathJoin::join(kBackgroundFolder, line.backgroundImageId + ".png", png)) {
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: background name refused: %s",
+                    line.backgroundImageId.c_str());
+        background->setVisible(false);
+        return;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->isFileExist(jpg) ? jpg : files->isFileExist(png) ? png : std::string();
+    if (path.empty()) {
+        background->setVisible(false);
+        return;
+    }
+    setImg(background, path.c_str());
+    background->setVisible(true);
+}
+
+int ScenarioLayer::getUnusualCutinTypeFromStoryText(const MStoryText& line) {
+    const int effectId = line.allEffectId[9];
+    return MStoryTextEffectDao::isById(effectId) ? MStoryTextEffectDao::selectById(effectId).unusualCutinType
+                                                 : 0;
+}
+
+void ScenarioLayer::showFixedBackground() {
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("_backgroundImage"));
+    if (!background) return;
+    const char* path = "images/backgrounds/bgs_01016_01.png";
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+        background->setVisible(false);
+        return;
+    }
+    if (DefineFunc::getInstance()->isFullScreen())
+        setImgFullScreen("_backgroundImage", path, 1.7f);
+    else
+        setImg(background, path);
+    background->setVisible(true);
+}
+
+void ScenarioLayer::setPrinceAndPrinceEffectVisible(bool visible, int slot) {
+    if (slot < 0 || slot > 2) return;
+    // waits for EmotionalPrince: the slot's picture is shown or hidden with its effects.
+    for (engine::Node* n : {_princeBackEffects[static_cast<std::size_t>(slot)],
+                            _princeFrontEffects[static_cast<std::size_t>(slot)]})
+        if (n) n->setVisible(visible);
+}
+
+void ScenarioLayer::updateCharacter(const MStoryText&, int) {
+    // waits for EmotionalPrince: the slot's prince picture with the line's card and face,
+    // shown or hidden, and its effects.
+}
+
+void ScenarioLayer::updateVoice(const MStoryText& line) {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (line.voiceId.empty()) {
+        setNodeVisible("_voiceImage", false);
+        return;
+    }
+    sound->stopVOICENoWait(true);
+    sound->playVOICE(line.voiceId.c_str());
+    setNodeVisible("_voiceImage", true);
+    Screen::keepScreen(true);
+}
+
+void ScenarioLayer::updateBGM(const MStoryText& line) {
+    updateBgmById(line.bgmid);
+}
+
+void ScenarioLayer::updateBgmById(const std::string& bgmId) {
+    if (bgmId.empty()) return;
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (bgmId == "stop") {
+        sound->stopBGMNoWait(true);
+        return;
+    }
+    sound->playBGM("00004", false);
+    sound->playBGM(bgmId.c_str(), true);
+}
+
+void ScenarioLayer::updateSE(const MStoryText& line) {
+    stopActionByTag(kDelayedSeTag);
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (line.seId.empty()) {
+        sound->stopLimitedSENoWait(true);
+        return;
+    }
+    const std::string cue = line.seId;
+    auto play = [cue] { PelmoraSoundManager::getInstance()->playLimitedSE(cue.c_str(), false, 0.f); };
+    if (engine::FiniteTimeAction* delayed =
+            ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_SE, play)) {
+        delayed->setTag(kDelayedSeTag);
+        runAction(delayed);
+        return;
+    }
+    play();
+}
+
+void ScenarioLayer::updateStillImage(const MStoryText& line) {
+    auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
+    if (!still) return;
+    if (line.stillId < 1) {
+        still->setVisible(false);
+        return;
+    }
+    const std::string path = ScenarioStillLoader::getStillImagePath(line.stillId);
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+        still->setVisible(false);
+        return;
+    }
+    setImg(still, path.c_str());
+    still->setVisible(true);
+}
+
+void ScenarioLayer::onTextFinished() {
+    if (isChoiceScene()) _isTouchEnabled = false;
+    if (_isAutoPlay) {
+        scheduleOnce(schedule_selector(ScenarioLayer::autoNextTalk), _autoPlayInterval);
+    } else {
+        const MStoryText* line = currentLine();
+        const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(
+            designOf(_story), line ? line->forceDesignVersion : 0);
+        setNodeVisible("_nextButtonImageReminiscence", reminiscence);
+        setNodeVisible("_nextButtonImage", !reminiscence);
+    }
+    if (getNodeVisible("_uiBaseNode")) choicePopupCheck();
+}
+
+void ScenarioLayer::setUnDisplayButtonEnable(bool enable) {
+    setBtnEnable("_unDisplayButton", enable);
+    setBtnEnable("_topUnDisplayButton", enable);
+}

@@ -1,0 +1,200 @@
+#pragma once
+// The story reader (scene 21): plays one story as script lines fetched unit by unit
+// through the shared preloader, one line at a time, on taps or auto-play; offers the
+// choices of a line, the log, skipping and hiding the window; reports the end of the
+// story ("quest/story/finish") and leaves for the screen the opener named.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/pelmora/data/MStoryTextSendItem.h"
+#include "Classes/pelmora/data/story/MStory.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
+
+class CharByCharLabel;
+class ConfigScenario;
+class ScenarioLayerParameter;
+class ScenarioFader;
+class ScenarioStillLoader;
+
+class ScenarioLayer : public PelmoraCoreLayer,
+                      public ScenarioChoicePopupDelegate,
+                      public ScenarioLogDelegate,
+                      public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLayer";
+    static constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
+    static constexpr const char* kLogLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
+    static constexpr const char* kUserNameMark = "${USER_NAME}";
+    static constexpr const char* kTapSound = "14005";
+    static constexpr int kStoryAnimationTagBase = 100000;
+    static constexpr int kDelayedSeTag = 1000;
+    static constexpr float kPreloadPoll = 0.1f;
+    static constexpr float kSkipEndDelay = 0.1f;
+
+    static ScenarioLayer* create();
+    static ScenarioLayer* createWithSpriteBuilderFile(const char* file, ScenarioLayerParameter* parameter);
+    ScenarioLayer();
+    ~ScenarioLayer() override;
+    const char* getTypeName() const override { return "ScenarioLayer"; }
+
+    bool init() override;
+    void buildViews() override;
+    void setSceneParameter(ScenarioLayerParameter* parameter);
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void onEnter() override;
+    void onExitTransitionDidStart() override;
+
+    // --- loading and stepping
+    void playScenario();
+    void loadStoryTextMaster(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly);
+    void checkFinishPreload(float);
+    void startPlayScenario();
+    void nextBtnGo();
+    void nextStoryText();
+    bool moveNextGroupScenario();
+    void setSkipButtonEnable(bool enable);
+    void waitAnimationEnd(float);
+    bool isReadOver() const;
+    bool isFirstChapterStory() const;
+    bool isChoiceScene() const;
+
+    // --- one line
+    void showStoryTextLine(const MStoryText& line);
+    void onFaderAnimationEnd(const MStoryText& line);
+    void onFinishedLoadingStillImage(const MStoryText& line);
+    void setupMainMessage();
+    void updateMessageLabel(const MStoryText& line);
+    void updateSpeaker(const MStoryText& line);
+    void updateMessageWindow(const MStoryText& line);
+    void updateBackground(const MStoryText& line);
+    void updateCharacter(const MStoryText& line, int slot);
+    static int getUnusualCutinTypeFromStoryText(const MStoryText& line);
+    void showFixedBackground();
+    void setPrinceAndPrinceEffectVisible(bool visible, int slot);
+    void updateVoice(const MStoryText& line);
+    void updateBGM(const MStoryText& line);
+    void updateBgmById(const std::string& bgmId);
+    void updateSE(const MStoryText& line);
+    void stopSeCheck();
+    void updateStillImage(const MStoryText& line);
+    void onTextFinished();
+    void setUnDisplayButtonEnable(bool enable);
+    void getAppearedCharaIds(const MStoryText& line);
+    std::string replaceUserName(const std::string& text) const;
+
+    // --- story animations and the send item
+    bool hasStoryAnimation(int seqNo) const;
+    bool checkStartStoryAnimation(int seqNo);
+    void checkEndStoryAnimation(int seqNo);
+    bool isPlayingAnimation() const { return !_playingAnimationParts.empty(); }
+    bool isStoryAnimationFinish();
+    void finalizeStoryAnimation();
+    bool hasSendItemEffect(int seqNo) const;
+
+    // --- input
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch*, engine::Event*) { _isTouchEnabled = true; }
+    void handleScreenTapped();
+    void onClickedAutoButton(engine::Ref* sender, unsigned int event);
+    void onClickedSkipButton(engine::Ref* sender, unsigned int event);
+    void onClickedMenuOpenButton(engine::Ref* sender, unsigned int event);
+    void onClickedMenuCloseButton(engine::Ref* sender, unsigned int event);
+    void onClickedHideButton(engine::Ref* sender, unsigned int event);
+    void onClickedLogButton(engine::Ref* sender, unsigned int event);
+    void startAutoPlay();
+    void stopAutoPlay();
+    void setAutoButtonLabel();
+    void autoNextTalk(float);
+    void waitAutoNextTalk(float);
+    bool isSkipStopper(int index) const;
+    void keyBackClicked(engine::Event* event) override;
+
+    // --- the end
+    void storyFinishedFunction();
+    void sendStoryFinish();
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void changeScene(int sceneType);
+    bool showNextPrinceStoryPopup();
+
+    // --- choices and log
+    void choicePopupCheck();
+    void showChoicesPopup(int kind);
+    void touchUpRightBtn(ScenarioChoicesPopup* popup) override;
+    void touchUpLeftBtn(ScenarioChoicesPopup*) override {}
+    void touchUpLogBtn(ScenarioLogPlayGlayScale* log) override;
+    void openLog();
+
+    // For the screens that follow and for tests.
+    const std::vector<MStoryText>& getStoryTexts() const { return _storyTexts; }
+    const std::vector<MStoryText>& getLogTexts() const { return _logTexts; }
+    int getCurrentTextIndex() const { return _currentTextIndex; }
+    int getShownSeqNo() const { return _shownSeqNo; }
+    bool isTouchEnabled() const { return _isTouchEnabled; }
+    bool isAutoPlay() const { return _isAutoPlay; }
+    float getAutoPlayInterval() const { return _autoPlayInterval; }
+    bool isStoryFinishSent() const { return _isStoryFinishSent; }
+    bool isLinePresented() const { return _isLinePresented; }
+    const std::vector<std::int64_t>& getGroupStoryIds() const { return _groupStoryIds; }
+    const MStory& getStory() const { return _story; }
+    ScenarioChoicesPopup* getChoicesPopup() const { return _choicesPopup; }
+    ScenarioFader* getFader() const { return _fader.get(); }
+    CharByCharLabel* getMessageLabel() const { return _messageLabel; }
+    const std::string& getReservedBgmId() const { return _reservedBgmId; }
+
+private:
+    void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
+                            bool retryAllowed);
+    void finishSkip();
+    void continueAfterFinishReply();
+    void leaveAfterReport();
+    bool menuOpen() const;
+    void stopLineSounds();
+    const MStoryText* currentLine() const;
+
+    ScenarioLayerParameter* _sceneParameter = nullptr; // not owned
+    ConfigScenario* _configScenario = nullptr;         // the single instance
+    std::vector<MStoryText> _storyTexts;
+    std::vector<MStoryText> _logTexts;
+    int _currentTextIndex = 0;
+    int _shownSeqNo = 0;
+    int _storyAnimationState = 0;
+    bool _firstLineAfterAnimation = false;
+    std::string _userName;
+    MStoryTextSendItem _sendItem;
+    std::vector<MStoryTextAnimation> _storyAnimations;
+    MStory _story;
+    std::vector<std::int64_t> _groupStoryIds;
+    int _groupStoryIndex = 0;
+    bool _isTextLoaded = false;
+    bool _isTouchEnabled = true;
+    bool _isLinePresented = false;
+    bool _isAutoPlay = false;
+    float _autoPlayInterval = 3.f;
+    bool _isStoryFinishSent = false;
+    bool _isFinishReplied = false;
+    int _eventStillId = -1;
+    ScenarioChoicesPopup* _choicesPopup = nullptr; // a child while open
+    std::string _reservedBgmId;
+    std::string _backgroundImageId;
+    CharByCharLabel* _messageLabel = nullptr; // a child of "_mainMessageArea"
+    std::vector<std::int64_t> _appearedCharaIds;
+    std::list<engine::Node*> _playingAnimationParts; // children of "_frontStoryAnimationNode"
+    bool _isMenuVisibleBeforeAnimation = false;
+    std::unique_ptr<ScenarioStillLoader> _stillLoader;
+    engine::RefPtr<ScenarioFader> _fader;
+    std::array<engine::Node*, 3> _princeBackEffects{}; // children of the character slots
+    std::array<engine::Node*, 3> _princeFrontEffects{};
+};

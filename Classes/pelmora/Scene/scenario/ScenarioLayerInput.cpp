@@ -1,0 +1,704 @@
+// The reader's taps, buttons and back key, the end of a story with its report and the
+// screen that follows, and the choices and the log.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/logic/CardStoryLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/Control.h"
+
+namespace {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+bool isRelease(unsigned int event) {
+    return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
+}
+
+void sound(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+}
+
+} // namespace
+
+// ---- taps
+
+bool ScenarioLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    if (isStoryAnimationFinish()) finalizeStoryAnimation();
+    if (_isTouchEnabled) {
+        if (!_isAutoPlay) _isTouchEnabled = false;
+        return true;
+    }
+    // waits for the send-item effect: a touch is taken once the effect has ended.
+    return false;
+}
+
+void ScenarioLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (isPlayingAnimation()) return;
+    if (getNodeVisible("_uiBaseNode")) {
+        PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
+        if (_isAutoPlay) return;
+        handleScreenTapped();
+        return;
+    }
+    if (_eventStillId != -1) return;
+    sound("11001");
+    setNodeVisible("_uiBaseNode", true);
+    _isTouchEnabled = true;
+    choicePopupCheck();
+}
+
+void ScenarioLayer::handleScreenTapped() {
+    if (getNodeVisible("_textPlayNode") && _messageLabel && !_messageLabel->isDisplayedAll()) {
+        PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
+        _messageLabel->finish();
+        // On a choice line the choices come from the text's end; the tap only completes it.
+        if (isChoiceScene()) return;
+        _isTouchEnabled = true;
+        return;
+    }
+    // waits for the still camera work: pending camera moves of the still take the tap first.
+    stopLineSounds();
+    setNodeStopAllActions("_nextButtonImage");
+    setNodeStopAllActions("_nextButtonImageReminiscence");
+    setNodeVisible("_nextButtonImage", false);
+    setNodeVisible("_nextButtonImageReminiscence", false);
+    nextBtnGo();
+}
+
+void ScenarioLayer::stopLineSounds() {
+    stopSeCheck();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+}
+
+void ScenarioLayer::stopSeCheck() {
+    if (_currentTextIndex <= 0) return;
+    const std::size_t next = static_cast<std::size_t>(_currentTextIndex) + 1;
+    // The same cue on the next line plays on.
+    if (next < _storyTexts.size() && _storyTexts[next].seId == _storyTexts[next - 1].seId) return;
+    PelmoraSoundManager::getInstance()->stopLimitedSENoWait(true);
+}
+
+// ---- auto-play
+
+void ScenarioLayer::onClickedAutoButton(engine::Ref* sender, unsigned int) {
+    if (!_isTouchEnabled) return;
+    auto* button = dynamic_cast<engine::Control*>(sender);
+    if (button) button->setEnabled(false);
+    sound("11001");
+    if (_isAutoPlay)
+        stopAutoPlay();
+    else
+        startAutoPlay();
+    if (button) button->setEnabled(true);
+}
+
+void ScenarioLayer::startAutoPlay() {
+    if (_isAutoPlay) return;
+    _isAutoPlay = true;
+    Screen::keepScreen(true);
+    if (_messageLabel && _messageLabel->isDisplayedAll()) autoNextTalk(0.f);
+    setAutoButtonLabel();
+}
+
+void ScenarioLayer::stopAutoPlay() {
+    if (!_isAutoPlay) return;
+    _isAutoPlay = false;
+    if (!PelmoraSoundManager::getInstance()->isPlayingVOICE()) Screen::keepScreen(false);
+    unschedule(schedule_selector(ScenarioLayer::autoNextTalk));
+    // A poll waiting for the voice must not take one more step after auto-play is off.
+    unschedule(schedule_selector(ScenarioLayer::waitAutoNextTalk));
+    setAutoButtonLabel();
+}
+
+void ScenarioLayer::setAutoButtonLabel() {
+    const std::string label = lang(_isAutoPlay ? "01320" : "01319");
+    setText("txt_autotxt", label);
+    setText("txt_autotxt_top", label);
+}
+
+void ScenarioLayer::autoNextTalk(float) {
+    auto* still = getObject("_stillImage");
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE() ||
+        (still && still->getNumberOfRunningActions() > 0)) {
+        schedule(schedule_selector(ScenarioLayer::waitAutoNextTalk), 0.1f, engine::kRepeatForever, 0.f);
+        return;
+    }
+    if (isStoryAnimationFinish()) finalizeStoryAnimation();
+    handleScreenTapped();
+}
+
+void ScenarioLayer::waitAutoNextTalk(float) {
+    auto* still = getObject("_stillImage");
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE() ||
+        (still && still->getNumberOfRunningActions() > 0))
+        return;
+    unschedule(schedule_selector(ScenarioLayer::waitAutoNextTalk));
+    handleScreenTapped();
+}
+
+// ---- skip
+
+bool ScenarioLayer::isSkipStopper(int index) const {
+    if (index < 0 || index >= static_cast<int>(_storyTexts.size())) return false;
+    const MStoryText& line = _storyTexts[static_cast<std::size_t>(index)];
+    if (line.choicePointFlg >= 1 && line.choicePointFlg <= 3) return true;
+    // waits for the story movies: a line that plays a story movie stops the skip too.
+    return hasSendItemEffect(line.seqNo) || hasStoryAnimation(line.seqNo);
+}
+
+void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event) {
+    if (!_isTouchEnabled || !_isLinePresented) return;
+    _isTouchEnabled = false;
+    if (auto* button = dynamic_cast<engine::Control*>(sender)) button->setEnabled(false);
+    setUnDisplayButtonEnable(false);
+    sound("11002");
+    stopAutoPlay();
+    stopActionByTag(kDelayedSeTag);
+    const MStoryText* current = currentLine();
+    if (current && hasStoryAnimation(current->seqNo)) {
+        if (_shownSeqNo == current->seqNo) {
+            if (_messageLabel) _messageLabel->finish();
+            nextBtnGo();
+        }
+        return;
+    }
+    for (int i = _currentTextIndex; i < static_cast<int>(_storyTexts.size()); ++i) {
+        const MStoryText line = _storyTexts[static_cast<std::size_t>(i)];
+        if (!line.bgmid.empty()) _reservedBgmId = line.bgmid;
+        if (isSkipStopper(i)) {
+            PelmoraSoundManager::getInstance()->stopLimitedSENoWait(true);
+            PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+            if (_messageLabel) {
+                _messageLabel->pause();
+                _messageLabel->setString("");
+            }
+            setSkipButtonEnable(false);
+            _currentTextIndex = i;
+            showStoryTextLine(line);
+            return;
+        }
+        _logTexts.push_back(line);
+        checkEndStoryAnimation(line.seqNo);
+        if (line.nextUnitId != 0) {
+            loadStoryTextMaster(
+                line.nextUnitId,
+                [this, sender, event] {
+                    _currentTextIndex = 0;
+                    _isTouchEnabled = true;
+                    onClickedSkipButton(sender, event);
+                },
+                true);
+            return;
+        }
+    }
+    finishSkip();
+}
+
+void ScenarioLayer::finishSkip() {
+    if (_isStoryFinishSent || moveNextGroupScenario()) return;
+    // A list reading reports nothing, so its offer may come at once.
+    if (isReadOver() && showNextPrinceStoryPopup()) return;
+    PelmoraSoundManager* sounds = PelmoraSoundManager::getInstance();
+    sounds->stopLimitedSENoWait(true);
+    sounds->stopVOICENoWait(true);
+    if (ConfigQuest::getInstance()->isScenarioBgmKeepPlayingBattleScene())
+        updateBgmById(_reservedBgmId);
+    else
+        sounds->stopBGMNoWait(true);
+    _configScenario->setDelegate(this);
+    ConfigPrinceStoryList::getInstance()->setDelegate(this);
+    // waits for the reader's tutorial overlay and TAccountDateStatus: the tutorial's story
+    // progress popup at its step 23, and the date spot choice before a date.
+    if (isReadOver()) {
+        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        return;
+    }
+    _isStoryFinishSent = true;
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSkipEndDelay), engine::CallFunc::create([this] {
+                                     sendStoryFinish();
+                                     ConfigPrinceStoryList::getInstance()->request();
+                                 })));
+}
+
+// ---- buttons of the menu
+
+bool ScenarioLayer::menuOpen() const {
+    return const_cast<ScenarioLayer*>(this)->getNodeVisible("_menuBaseNode") ||
+           const_cast<ScenarioLayer*>(this)->getNodeVisible("_menuTopBaseNode");
+}
+
+void ScenarioLayer::onClickedMenuOpenButton(engine::Ref*, unsigned int) {
+    if (!_isTouchEnabled) return;
+    sound("11001");
+    setNodeVisible("_menuButton", false);
+    // waits for the still design's menu: "_menuTopBaseNode" over a visible still balloon.
+    setNodeVisible("_menuBaseNode", true);
+}
+
+void ScenarioLayer::onClickedMenuCloseButton(engine::Ref*, unsigned int) {
+    if (!_isTouchEnabled) return;
+    sound("11002");
+    setNodeVisible("_menuButton", true);
+    setNodeVisible("_menuBaseNode", false);
+    setNodeVisible("_menuTopBaseNode", false);
+}
+
+void ScenarioLayer::onClickedHideButton(engine::Ref*, unsigned int) {
+    if (!_isTouchEnabled) return;
+    sound("11001");
+    stopAutoPlay();
+    setNodeVisible("_uiBaseNode", false);
+}
+
+void ScenarioLayer::onClickedLogButton(engine::Ref*, unsigned int) {
+    if (!_isTouchEnabled) return;
+    sound("11001");
+    openLog();
+}
+
+void ScenarioLayer::openLog() {
+    auto* log = dynamic_cast<ScenarioLogPlayGlayScale*>(PartsBase::loadUI(kLogLayout));
+    if (!log) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kLogLayout);
+        return;
+    }
+    log->setScenarioLogDelegate(this);
+    log->setLog(_logTexts, _appearedCharaIds);
+    addChild(log, kPopupZOrder - 1);
+    stopAutoPlay();
+}
+
+void ScenarioLayer::touchUpLogBtn(ScenarioLogPlayGlayScale*) {
+    if (_messageLabel) _messageLabel->finish();
+    choicePopupCheck();
+}
+
+// ---- back key
+
+void ScenarioLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        // A framework popup answers the back key itself.
+        (void)popup;
+        return;
+    }
+    if (auto* confirmation = dynamic_cast<ScenarioChoiceConfirmation*>(
+            getParent() ? getParent()->getChildByName("pelmora-popup-DateConfirm") : nullptr)) {
+        sound("11002");
+        confirmation->close();
+        return;
+    }
+    // waits for the reader's other popups (skip confirmation, prince choice, style release,
+    // movies, escort clear): each answers the back key before the menu.
+    const bool menuButton = getNodeVisible("_menuButton");
+    if (!menuButton && !menuOpen()) return;
+    if (getNodeVisible("_menuBaseNode")) {
+        setNodeVisible("_menuBaseNode", false);
+        setNodeVisible("_menuButton", true);
+    } else if (getNodeVisible("_menuTopBaseNode")) {
+        setNodeVisible("_menuTopBaseNode", false);
+        setNodeVisible("_menuButton", true);
+    } else {
+        setNodeVisible("_menuButton", false);
+        setNodeVisible("_menuBaseNode", true);
+    }
+}
+
+// ---- the end
+
+void ScenarioLayer::storyFinishedFunction() {
+    if (_isStoryFinishSent || moveNextGroupScenario()) return;
+    // A list reading reports nothing, so its offer may come at once; every other reading
+    // is reported first and offers the next story from the reply.
+    if (isReadOver() && showNextPrinceStoryPopup()) return;
+    if (!ConfigQuest::getInstance()->isScenarioBgmKeepPlayingBattleScene())
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    _configScenario->setDelegate(this);
+    // waits for the reader's tutorial overlay and TAccountDateStatus: the tutorial's story
+    // progress popup at its step 23, and the date spot choice before a date.
+    if (isReadOver()) {
+        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        return;
+    }
+    _isStoryFinishSent = true;
+    sendStoryFinish();
+}
+
+void ScenarioLayer::sendStoryFinish() {
+    _isTouchEnabled = false;
+    _configScenario->setDelegate(this);
+    _configScenario->readOverFlg = false;
+    _configScenario->sendTo(ConfigScenario::kFinishPath);
+}
+
+void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigScenario::kFinishPath) {
+        if (_isFinishReplied) return;
+        _isFinishReplied = true;
+        if (_configScenario->isShowSecretStoryPopup() || _configScenario->isShowSweetStoryPopup()) {
+            auto* popup = PartsBase::loadUI("ccbi/parts/anim/scenario/LoveLimitBreakPopup");
+            auto* part = dynamic_cast<PartsBase*>(popup);
+            if (part) {
+                const std::int64_t userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+                std::string name;
+                if (TUserCardDao::isById(userCardId) &&
+                    MCardDao::isById(TUserCardDao::selectById(userCardId).cardId))
+                    name = MCardDao::selectById(TUserCardDao::selectById(userCardId).cardId).name;
+                if (_configScenario->isShowSweetStoryPopup()) {
+                    part->setText("txt_msg", PelmoraFormat::format(lang("10558"), name));
+                    part->setText("txt_title1", lang("10559"));
+                    part->setImg("love_ico", "images/ui/btn_00338.png");
+                } else {
+                    part->setText("txt_msg", PelmoraFormat::format(lang("10557"), name));
+                }
+                part->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int e) {
+                    if (!isRelease(e)) return;
+                    sound("11001");
+                    // waits for PrinceStyleReleasePopup: released styles are shown before going on.
+                    p->removeFromParentAndCleanup(true);
+                    continueAfterFinishReply();
+                });
+                addChild(part, kPopupZOrder);
+            }
+            _configScenario->clearShowSecretStoryPopup();
+            _configScenario->clearShowSweetStoryPopup();
+            if (part) return;
+        }
+        leaveAfterReport();
+        return;
+    }
+    if (apiPath == "quest/battle/start") {
+        const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+        if (questId != 0) {
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, nullptr));
+            return;
+        }
+        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        return;
+    }
+    if (apiPath == "quest/play/finish") {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        if (quest->getStoryOnlyStoryId() == 0) {
+            // A quest's after-story: the quest's result sequence goes on.
+            // waits for ScenarioTopLayer: a story that closes its main-story group shows the
+            // chapter clear (scene 20) first.
+            // waits for StoryStillLogic: the escort event's still (runEventStillGetAnim) first.
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+            return;
+        }
+        quest->setStoryOnlyStoryId(0);
+        // waits for ScenarioPrinceChoice: savePrinceChoiceId(getSavedChoiceUnitId()) keeps the
+        // prince chosen in the story on the device.
+        _configScenario->setSavedChoiceUnitId(0);
+        // waits for ScenarioTopLayer: the chapter clear of a story-only quest that closes its group.
+        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        return;
+    }
+    (void)request;
+}
+
+void ScenarioLayer::continueAfterFinishReply() {
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (next == SCENE_QUEST_BATTLE) {
+        quest->setDelegate(this);
+        runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
+    } else if (questId == 0) {
+        changeScene(next);
+    } else if (MQuestDao::isById(questId) && MQuestDao::selectById(questId).questAfterStoryId != 0) {
+        quest->setDelegate(this);
+        runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::PLAY_FINISH); }));
+    } else {
+        QuestResultSequenceManager::getInstance()->resumeSequence(this);
+    }
+}
+
+void ScenarioLayer::leaveAfterReport() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    if (quest->getStoryOnlyStoryId() > 0) {
+        quest->setDelegate(this);
+        quest->sendApi(ConfigQuest::PLAY_FINISH);
+        return;
+    }
+    // waits for the hideout: "hideout/date/questStart" before a date, "hideout/date/playFinish" after one.
+    if (next == SCENE_QUEST_BATTLE) {
+        quest->setDelegate(this);
+        runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
+        return;
+    }
+    // waits for the gacha prince list: its parameter for scene 55.
+    if (questId != 0 && MQuestDao::isById(questId) && MQuestDao::selectById(questId).questAfterStoryId != 0) {
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        if (TQuestStatusDao::isById(account, questId) &&
+            TQuestStatusDao::selectById(account, questId).playStatus == 3) {
+            quest->setDelegate(this);
+            runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::PLAY_FINISH); }));
+            return;
+        }
+    }
+    // waits for the guild visit: "guild/facility/confirmVisit" when facilityVisitId is 1 or more.
+    if (next == SCENE_PARTY_ANIM) {
+        changeScene(SCENE_PARTY_ANIM);
+        return;
+    }
+    NewStoryLogic::saveIdsToLocalData(NewStoryLogic::kPrinceStoryKey, storyId, false);
+    // The next story is offered only now that this one is recorded.
+    if (showNextPrinceStoryPopup()) return;
+    if (_configScenario->newUserCardStoryStatusFlg) {
+        changeScene(next);
+        return;
+    }
+    const std::int64_t userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    const std::int64_t cardId =
+        TUserCardDao::isById(userCardId) ? TUserCardDao::selectById(userCardId).cardId : 0;
+    if (MCardEvolutionCustomDao::selectByCardId(cardId).count() == 0) {
+        if (quest->getIsGiveUp())
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        else
+            changeScene(next);
+        return;
+    }
+    // waits for PrincePreEvoStoryClearedPopup: with every story of the card read (and not a
+    // reading again), the cleared popup comes before the next screen.
+    changeScene(next);
+}
+
+void ScenarioLayer::changeScene(int sceneType) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (sceneType == SCENE_STORY_ARCHIVE || sceneType == SCENE_PRINCE_EVENT_STORY_DETAIL)
+        ConfigQuest::getInstance()->clearStoryPrinceChoiceMap();
+    switch (sceneType) {
+    case SCENE_KEYQUEST_QUEST_LIST:
+    case SCENE_PRINCE_PRINCE_STORY_LIST:
+    case SCENE_PRINCE_EVENT_STORY_DETAIL:
+    case SCENE_PRINCE_GENERAL_STORY_LIST:
+    case SCENE_EVENT_TOP:
+    case SCENE_STORY_ARCHIVE:
+    case SCENE_HIDEOUT_STORY:
+        app->backToParentSceneExec(SceneBuildInfo(sceneType, nullptr));
+        return;
+    case SCENE_NONE:
+        LoginSequenceManager::getInstance()->resumeSequence(this);
+        return;
+    default:
+        // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince
+        // detail, campaign top, puzzle mission top).
+        app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+        return;
+    }
+}
+
+bool ScenarioLayer::showNextPrinceStoryPopup() {
+    if (!_sceneParameter || _sceneParameter->isReadBack) return false;
+    const std::int64_t s = _sceneParameter->cardId;
+    const int n = _sceneParameter->cardStorySeqNo;
+    if (MCardStoryDao::isById(s, n) && MCardStoryDao::selectById(s, n).cardStorySubType == 4) return false;
+    std::int64_t offerCard = 0;
+    int offerSeq = 0;
+    bool isNew = false;
+    if (_sceneParameter->cardStoryKind == 1) {
+        const std::int64_t u = _sceneParameter->cardStoryUserCardId;
+        std::vector<TUserCardStoryStatus> candidates;
+        if (u < 1) {
+            auto [begin, end] = TUserCardStoryStatusDao::selectAll();
+            for (auto it = begin; it != end; ++it)
+                if (it->second.cardId == s && it->second.cardStorySeqNo == n + 1)
+                    candidates.push_back(it->second);
+        } else if (TUserCardStoryStatusDao::isById(u, s, n + 1)) {
+            candidates.push_back(TUserCardStoryStatusDao::selectById(u, s, n + 1));
+        } else {
+            if (!TUserCardDao::isById(u) || TUserCardDao::selectById(u).cardId == s) return false;
+            // The prince has evolved since: the story of its present form is offered.
+            const TUserCard& owned = TUserCardDao::selectById(u);
+            std::int64_t form = owned.cardId;
+            int number = 1;
+            std::vector<MCardEvolution> leading =
+                MCardEvolutionCustomDao::selectByEvolutionedCardId(owned.cardId).collectTo();
+            if (CharacterTypeUtil::getType(s) == CharacterType::None && !leading.empty() &&
+                leading.front().characterType == CharacterType::Twinkle) {
+                for (const MCardEvolution& row : leading) {
+                    const CharacterType t = CharacterTypeUtil::getType(row.cardId);
+                    if ((t == CharacterType::Sun && owned.characterSun > owned.characterMoon) ||
+                        (t == CharacterType::Moon && owned.characterMoon > owned.characterSun))
+                        form = row.cardId;
+                }
+            }
+            const int subType =
+                MCardStoryDao::isById(s, n) ? MCardStoryDao::selectById(s, n).cardStorySubType : 0;
+            if (subType == 3)
+                number = owned.characterSun > owned.characterMoon   ? 2
+                         : owned.characterSun < owned.characterMoon ? 4
+                                                                    : 1;
+            if (CharacterTypeUtil::getType(form) == CharacterType::Twinkle &&
+                CharacterTypeUtil::getType(s) == CharacterType::Moon && subType != 3)
+                number = 3;
+            if (!TUserCardStoryStatusDao::isById(u, form, number)) return false;
+            candidates.push_back(TUserCardStoryStatusDao::selectById(u, form, number));
+        }
+        for (const TUserCardStoryStatus& c : candidates) {
+            if (c.playStatus == 2 || c.playStatus == 3) {
+                offerCard = c.cardId;
+                offerSeq = c.cardStorySeqNo;
+                break;
+            }
+        }
+        if (offerSeq == 0) return false;
+    } else {
+        const std::int64_t userCardId = _sceneParameter->userCardId;
+        if (!TUserCardDao::isById(userCardId)) return false;
+        const std::int64_t w = TUserCardDao::selectById(userCardId).cardId;
+        const std::int64_t storyId = _story.storyId;
+        int m = -1;
+        for (const MCardStory& row : MCardStoryCustomDao::selectByCardId(w))
+            if (row.cardStoryTypeParam == storyId && (m < 0 || row.cardStorySeqNo < m))
+                m = row.cardStorySeqNo;
+        if (m < 0 || !TUserCardStoryStatusDao::isById(userCardId, w, m + 1)) return false;
+        offerCard = w;
+        offerSeq = m + 1;
+        isNew = TUserCardStoryStatusDao::selectById(userCardId, w, m + 1).playStatus == 0;
+    }
+    const MCardStory next = MCardStoryDao::isById(offerCard, offerSeq)
+                                ? MCardStoryDao::selectById(offerCard, offerSeq)
+                                : MCardStory();
+    std::string message;
+    if (CardStoryLogic::isLastCardStory(offerCard, offerSeq))
+        message = lang("02828");
+    else if (next.cardStorySubType >= 3 && next.cardStorySubType <= 5)
+        message = lang("02916");
+    else
+        message = PelmoraFormat::format(lang("02830"), next.cardStoryTotalSeqNo);
+    // waits for PrinceNewStoryPopup: the offer with the story's title, text and new mark
+    // (isNew); until then the framework's two-button popup carries the message.
+    (void)isNew;
+    engine::CallFunc* later = engine::CallFunc::create([this] {
+        sound("11002");
+        hidePopup(false);
+        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+    });
+    engine::CallFunc* now = engine::CallFunc::create([this, next] {
+        sound("11001");
+        auto* parameter = new ScenarioSecondLayerParameter();
+        parameter->userCardId = _sceneParameter->userCardId;
+        parameter->storyId = next.cardStoryTypeParam;
+        parameter->nextSceneType = _sceneParameter->nextSceneType;
+        parameter->cardStoryKind = _sceneParameter->cardStoryKind;
+        parameter->cardId = next.cardId;
+        parameter->cardStorySeqNo = next.cardStorySeqNo;
+        parameter->cardStoryUserCardId = _sceneParameter->cardStoryUserCardId;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    });
+    viewDoubleButtonPopup(message, lang("01077"), later, lang("01076"), now,
+                          "pelmora-popup-new-story-confirm");
+    return true;
+}
+
+// ---- choices
+
+void ScenarioLayer::choicePopupCheck() {
+    const MStoryText* line = currentLine();
+    if (!line || _choicesPopup || line->choicePointFlg < 1 || line->choicePointFlg > 3) return;
+    stopAutoPlay();
+    setSkipButtonEnable(false);
+    _logTexts.push_back(*line);
+    if (line->choicePointFlg == 1 || line->choicePointFlg == 3) {
+        showChoicesPopup(line->choicePointFlg);
+        return;
+    }
+    // waits for ScenarioPrinceChoice: the prince choice of kind 2, taken from the earlier
+    // choice or the device when one is known, else picked from the list.
+}
+
+void ScenarioLayer::showChoicesPopup(int kind) {
+    const MStoryText* line = currentLine();
+    if (!line) return;
+    auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
+        return;
+    }
+    _choicesPopup = popup;
+    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->userCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
+    _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
+    popup->setDispData(*line, false, kind, isReadOver());
+    popup->setScenarioChoicesPopupDelegate(this);
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
+    engine::Node* own = getObject("_storyLogButton");
+    engine::Node* holder = popup->getObject("_logButtonNode");
+    if (own && holder && own->getParent() && holder->getParent())
+        holder->setPosition(holder->getParent()->convertToNodeSpace(
+            own->getParent()->convertToWorldSpace(own->getPosition())));
+    addChild(popup, kPopupZOrder - 2);
+    updateBgmById(_reservedBgmId);
+    _reservedBgmId.clear();
+}
+
+void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
+    const MStoryText* line = currentLine();
+    if (!line || popup != _choicesPopup) return;
+    // waits for TAccountDateStatus: the story before a date reports its end from here.
+    const int n = _configScenario->choiceNo;
+    if (n < 1 || n > 3) return;
+    _configScenario->setChoiceList();
+    if (!_configScenario->isReadBackEndFlg)
+        _configScenario->choicePopupNambers(line->changeTendValue[static_cast<std::size_t>(n - 1)],
+                                            line->changeTendType[static_cast<std::size_t>(n - 1)]);
+    ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
+    const std::int64_t next = line->choiceNextUnitId[static_cast<std::size_t>(n - 1)];
+    loadStoryTextMaster(
+        next,
+        [this] {
+            _currentTextIndex = 0;
+            if (_choicesPopup) {
+                _choicesPopup->removeFromParentAndCleanup(true);
+                _choicesPopup = nullptr;
+            }
+            showStoryTextLine(_storyTexts.front());
+            _isTouchEnabled = true;
+            setSkipButtonEnable(true);
+            setUnDisplayButtonEnable(true);
+        },
+        false);
+}

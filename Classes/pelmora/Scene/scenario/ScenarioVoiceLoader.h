@@ -1,0 +1,32 @@
+#pragma once
+// The voice banks of stories: "story_<id>.acb"/".awb" fetched into "pelmora/story/" when
+// missing, then loaded; released together.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/resource/ResourceBinder.h"
+
+class ScenarioVoiceLoader : public PelmoraDownloader {
+public:
+    ScenarioVoiceLoader();
+    ~ScenarioVoiceLoader() override;
+
+    void registerStoryId(std::int64_t storyId);
+    void startDownload(std::function<void()> callback);
+    void onFinishedDownload();
+    void releaseResource();
+
+    const std::list<std::int64_t>& getStoryIds() const { return _storyIds; }
+    size_t getLoadedBankCount() const { return _binder.getLoadedBankCount(); }
+
+    static std::string serverFolder();
+    static std::string localFolder();
+
+private:
+    std::list<std::int64_t> _storyIds;
+    std::function<void()> _onFinished;
+    ResourceBinder _binder;
+};

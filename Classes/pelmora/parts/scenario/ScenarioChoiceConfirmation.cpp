@@ -1,0 +1,105 @@
+#include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Selectors.h"
+#include "engine/ui/Control.h"
+
+namespace {
+
+constexpr const char* kButtons[] = {"btn_No", "btn_Yes"};
+
+// The points of the answer rise and fade out.
+engine::FiniteTimeAction* riseAndFade() {
+    return engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0.f, 30.f)),
+                                 engine::FadeOut::create(1.0f));
+}
+
+} // namespace
+
+ScenarioChoiceConfirmation* ScenarioChoiceConfirmation::create() {
+    auto* popup = new ScenarioChoiceConfirmation();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+void ScenarioChoiceConfirmation::buildViews() {
+    for (int tag = 0; tag < 2; ++tag)
+        if (engine::Node* button = getObject(kButtons[tag])) button->setTag(tag);
+}
+
+void ScenarioChoiceConfirmation::onEnter() {
+    PartsBase::onEnter();
+    buildViews();
+    setNodeVisible("node_AnimResult", false);
+    setPopupButtonEnable(false);
+}
+
+void ScenarioChoiceConfirmation::onEnterTransitionDidFinish() {
+    PartsBase::onEnterTransitionDidFinish();
+    setPopupButtonEnable(true);
+}
+
+void ScenarioChoiceConfirmation::setDispData(const std::string& choiceText, engine::Sprite* resultSprite,
+                                             const std::string& resultText, bool showResult) {
+    setText("txt_ChoiceTxt", choiceText);
+    if (resultSprite && resultSprite->getTexture()) {
+        _resultTexture.reset(resultSprite->getTexture());
+        if (auto* icon = dynamic_cast<engine::Sprite*>(getObject("img_Result")))
+            icon->setTexture(_resultTexture.get());
+    }
+    setText("txt_Result", resultText);
+    setNodeVisible("node_ Result", showResult);
+}
+
+void ScenarioChoiceConfirmation::setPopupButtonEnable(bool enable) {
+    for (const char* name : kButtons)
+        setBtnEnable(name, enable);
+}
+
+void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside) || _answered) return;
+    // The first release answers; a second press before the popup goes is no answer.
+    _answered = true;
+    setPopupButtonEnable(false);
+    if (button->getTag() == 0) {
+        close();
+        return;
+    }
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    if (!_isDateSpot) scenario->saveSelectInformation();
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    if (scenario->userCardId < 1 || scenario->isReadBackEndFlg) {
+        timerDell(0.f);
+        return;
+    }
+    setNodeVisible("node_AnimResult", true);
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_AnimResult"));
+    if (sprite && _resultTexture) sprite->setTexture(_resultTexture.get());
+    if (auto* result = dynamic_cast<engine::Label*>(getObject("txt_Result")))
+        setText("txt_AnimResult", result->getString());
+    if (sprite) sprite->runAction(riseAndFade());
+    if (engine::Node* label = getObject("txt_AnimResult")) label->runAction(riseAndFade());
+    scheduleOnce(schedule_selector(ScenarioChoiceConfirmation::timerDell), kResultDuration);
+}
+
+void ScenarioChoiceConfirmation::close() {
+    PelmoraSoundManager::getInstance()->playSE("11002", false);
+    engine::RefPtr<ScenarioChoiceConfirmation> keep(this);
+    if (_delegate) _delegate->touchUpLeftBtn(this);
+    removeFromParentAndCleanup(true);
+}
+
+void ScenarioChoiceConfirmation::timerDell(float) {
+    engine::RefPtr<ScenarioChoiceConfirmation> keep(this);
+    if (_delegate) _delegate->touchUpRightBtn(this);
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Asks once more before an answer is taken: the answer's text and, for answers with
+// points, what it gives. Yes saves the answer on the device and, for a prince card's
+// story, shows the points rising before the asker is told.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/renderer/Texture2D.h"
+
+class ScenarioChoiceConfirmation;
+
+class ScenarioChoiceConfirmationDelegate {
+public:
+    virtual void touchUpRightBtn(ScenarioChoiceConfirmation*) {}
+    virtual void touchUpLeftBtn(ScenarioChoiceConfirmation*) {}
+
+protected:
+    ~ScenarioChoiceConfirmationDelegate() = default;
+};
+
+class ScenarioChoiceConfirmation : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoiceConfirmation";
+    static constexpr float kResultDuration = 1.8f;
+
+    static ScenarioChoiceConfirmation* create();
+    const char* getTypeName() const override { return "ScenarioChoiceConfirmation"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void buildViews();
+
+    void setDispData(const std::string& choiceText, engine::Sprite* resultSprite,
+                     const std::string& resultText, bool showResult);
+    void setPopupButtonEnable(bool enable);
+    void setScenarioChoiceConfirmationDelegate(ScenarioChoiceConfirmationDelegate* d) { _delegate = d; }
+    ScenarioChoiceConfirmationDelegate* getScenarioChoiceConfirmationDelegate() const { return _delegate; }
+    void setIsDateSpot(bool dateSpot) { _isDateSpot = dateSpot; }
+    void close();
+    void timerDell(float);
+
+private:
+    engine::RefPtr<engine::Texture2D> _resultTexture;
+    ScenarioChoiceConfirmationDelegate* _delegate = nullptr; // not owned
+    bool _isDateSpot = false;
+    bool _answered = false;
+};

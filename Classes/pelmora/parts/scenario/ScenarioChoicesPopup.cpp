@@ -1,0 +1,214 @@
+#include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
+
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+
+namespace {
+
+std::string nameOf(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+} // namespace
+
+ScenarioChoicesPopup* ScenarioChoicesPopup::create() {
+    auto* popup = new ScenarioChoicesPopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+void ScenarioChoicesPopup::onEnter() {
+    PartsBase::onEnter();
+    for (int k = 1; k <= 3; ++k)
+        if (engine::Node* button = getObject(nameOf("btn_choices%d", k))) button->setTag(k - 1);
+    // Nothing below the choices takes a touch while they are up.
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void ScenarioChoicesPopup::onExit() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    PartsBase::onExit();
+}
+
+engine::SEL_CCControlHandler ScenarioChoicesPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (target == this && name && std::string(name) == "onClickedLogButton")
+        return cccontrol_selector(ScenarioChoicesPopup::onClickedLogButton);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ScenarioChoicesPopup::onClickedLogButton(engine::Ref*, unsigned int) {
+    if (_callbackOnClickedLogButton) _callbackOnClickedLogButton(this);
+}
+
+int ScenarioChoicesPopup::selectedFlag(int k) const {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TSelectedChoiceDao::isById(account, _unitId)) return 0;
+    const TSelectedChoice& row = TSelectedChoiceDao::selectById(account, _unitId);
+    return k == 1 ? row.selectedChoiceFlg1 : k == 2 ? row.selectedChoiceFlg2 : row.selectedChoiceFlg3;
+}
+
+void ScenarioChoicesPopup::refreshLabels(int i, const MStoryText& line) {
+    const int k = i + 1;
+    auto* label = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", k)));
+    if (!label) return;
+    if (!line.choiceText[i].empty())
+        label->setString(line.choiceText[i]);
+    else
+        setNodeVisible(nameOf("node_choices%d", i), false);
+    if (engine::Node* button = getObject(nameOf("btn_choices%d", k)))
+        label->setPositionX(button->getPositionX() - 0.5f * button->getContentSize().width + 35.f);
+}
+
+void ScenarioChoicesPopup::setDispData(const MStoryText& line, bool allOpen, int kind, bool readOver) {
+    _unitId = line.unitId;
+    _choicePointFlg = kind;
+    for (int i = 0; i < 3; ++i) {
+        const int k = i + 1;
+        refreshLabels(i, line);
+        if (kind == 3) {
+            setNodeVisible(nameOf("txt_SunSndMouth%d", k), false);
+            setNodeVisible(nameOf("txt_AlreadyChoices%d", k), true);
+            setNodeVisible(nameOf("img_SunSndMouth%d", k), false);
+        } else {
+            setNodeVisible(nameOf("txt_SunSndMouth%d", k), true);
+            setNodeVisible(nameOf("txt_AlreadyChoices%d", k), false);
+            setText(nameOf("txt_SunSndMouth%d", k), nameOf("+%d", line.changeTendValue[i]));
+            if (line.changeTendType[i] == 0)
+                setImg(nameOf("img_SunSndMouth%d", k), kSunIcon);
+            else if (line.changeTendType[i] == 1)
+                setImg(nameOf("img_SunSndMouth%d", k), kMoonIcon);
+        }
+    }
+    if (kind == 3)
+        refreshEventChoiceEnablings(allOpen, readOver);
+    else
+        refreshChoiceEnablings(line, allOpen);
+}
+
+void ScenarioChoicesPopup::refreshChoiceEnablings(const MStoryText&, bool allOpen) {
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    for (int k = 1; k <= 3; ++k)
+        setNodeVisible(nameOf("node_SunSndMouth%d", k), allOpen || selectedFlag(k) != 0);
+    const std::int64_t card = scenario->userCardId;
+    auto enableAll = [this] {
+        for (int k = 1; k <= 3; ++k)
+            setBtnEnable(nameOf("btn_choices%d", k), true);
+    };
+    if (allOpen && card < 1) {
+        enableAll();
+    } else if (card >= 1 && !scenario->isReadBackEndFlg) {
+        const int saved = scenario->getSaveChoiceNum(card, _unitId);
+        if (saved != 0) {
+            setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
+            for (int k = 1; k <= 3; ++k)
+                setBtnEnable(nameOf("btn_choices%d", k), allOpen || k == saved);
+        } else {
+            enableAll();
+        }
+    } else if (card >= 1) {
+        for (int k = 1; k <= 3; ++k)
+            setBtnEnable(nameOf("btn_choices%d", k), allOpen || selectedFlag(k) != 0);
+    } else {
+        for (int k = 1; k <= 3; ++k)
+            setBtnEnable(nameOf("btn_choices%d", k), selectedFlag(k) != 0);
+    }
+}
+
+void ScenarioChoicesPopup::refreshEventChoiceEnablings(bool allOpen, bool readOver) {
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    for (int k = 1; k <= 3; ++k)
+        setBtnEnable(nameOf("btn_choices%d", k), true);
+    if (readOver) {
+        for (int k = 1; k <= 3; ++k)
+            setNodeVisible(nameOf("node_SunSndMouth%d", k), false);
+        return;
+    }
+    for (int k = 1; k <= 3; ++k)
+        setNodeVisible(nameOf("node_SunSndMouth%d", k), selectedFlag(k) != 0);
+    if (scenario->isReadBackEndFlg) return;
+    const int saved = scenario->getSaveEventChoiceNum(scenario->storyId, _unitId);
+    if (saved == 0) return;
+    setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
+    if (!allOpen)
+        for (int k = 1; k <= 3; ++k)
+            setBtnEnable(nameOf("btn_choices%d", k), k == saved);
+}
+
+void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!button || _isBusy) return;
+    if (event == kTouchUpInside || event == kTouchUpOutside) {
+        _isBusy = true;
+        const int tag = button->getTag();
+        if (tag < 0 || tag > 2) {
+            _isBusy = false;
+        } else {
+            PelmoraSoundManager::getInstance()->playSE("11001", false);
+            setVisible(false);
+            showEvolutionConfirmPopup(tag + 1);
+        }
+    }
+    ConfigScenario::getInstance()->textUnitId = _unitId;
+}
+
+void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
+    auto* confirmation =
+        dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+    if (!confirmation) {
+        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read",
+                    ScenarioChoiceConfirmation::kLayout);
+        _isBusy = false;
+        setVisible(true);
+        return;
+    }
+    ConfigScenario::getInstance()->choiceNo = n;
+    auto* text = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", n)));
+    auto* icon = dynamic_cast<engine::Sprite*>(getObject(nameOf("img_SunSndMouth%d", n)));
+    auto* points = dynamic_cast<engine::Label*>(getObject(nameOf("txt_SunSndMouth%d", n)));
+    engine::Node* area = getObject(nameOf("node_SunSndMouth%d", n));
+    if (!text || !icon || !points || !area) {
+        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: choice %d lacks a part of its layout", n);
+        _isBusy = false;
+        setVisible(true);
+        return;
+    }
+    if (_choicePointFlg == 3)
+        confirmation->setDispData(text->getString(), nullptr, "", false);
+    else
+        confirmation->setDispData(text->getString(), icon, points->getString(), area->isVisible());
+    confirmation->setScenarioChoiceConfirmationDelegate(this);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(confirmation);
+}
+
+void ScenarioChoicesPopup::touchUpLeftBtn(ScenarioChoiceConfirmation*) {
+    _isBusy = false;
+    setVisible(true);
+}
+
+void ScenarioChoicesPopup::touchUpRightBtn(ScenarioChoiceConfirmation*) {
+    _isBusy = false;
+    if (_delegate) _delegate->touchUpRightBtn(this);
+}

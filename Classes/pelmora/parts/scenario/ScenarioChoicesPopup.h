@@ -1,0 +1,66 @@
+#pragma once
+// The choices of a story line as up to three buttons over the reader. A press opens a
+// yes/no confirmation; its yes saves the answer on the device and tells the reader,
+// its no brings the choices back.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+
+class ScenarioChoicesPopup;
+
+class ScenarioChoicePopupDelegate {
+public:
+    virtual void touchUpRightBtn(ScenarioChoicesPopup*) {}
+    virtual void touchUpLeftBtn(ScenarioChoicesPopup*) {}
+
+protected:
+    ~ScenarioChoicePopupDelegate() = default;
+};
+
+class ScenarioChoicesPopup : public PartsBase, public ScenarioChoiceConfirmationDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
+    static constexpr const char* kSunIcon = "images/ui/ico_00037.png";
+    static constexpr const char* kMoonIcon = "images/ui/ico_00036.png";
+
+    static ScenarioChoicesPopup* create();
+    const char* getTypeName() const override { return "ScenarioChoicesPopup"; }
+
+    void onEnter() override;
+    void onExit() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    // kind 1: choices with sun or moon points; 3: event choices.
+    void setDispData(const MStoryText& line, bool allOpen, int kind, bool readOver);
+    void setCallbackOnClickedLogButton(std::function<void(ScenarioChoicesPopup*)> cb) {
+        _callbackOnClickedLogButton = std::move(cb);
+    }
+    void onClickedLogButton(engine::Ref* sender, unsigned int event);
+    void setScenarioChoicesPopupDelegate(ScenarioChoicePopupDelegate* delegate) { _delegate = delegate; }
+    ScenarioChoicePopupDelegate* getScenarioChoicesPopupDelegate() const { return _delegate; }
+    void showEvolutionConfirmPopup(int n);
+
+    void touchUpLeftBtn(ScenarioChoiceConfirmation* confirmation) override;
+    void touchUpRightBtn(ScenarioChoiceConfirmation* confirmation) override;
+
+    bool isBusy() const { return _isBusy; }
+    std::int64_t getUnitId() const { return _unitId; }
+
+private:
+    void refreshLabels(int i, const MStoryText& line);
+    void refreshChoiceEnablings(const MStoryText& line, bool allOpen);
+    void refreshEventChoiceEnablings(bool allOpen, bool readOver);
+    int selectedFlag(int k) const;
+
+    int _choicePointFlg = 0;
+    std::int64_t _unitId = 0;
+    bool _isBusy = false;
+    std::function<void(ScenarioChoicesPopup*)> _callbackOnClickedLogButton;
+    ScenarioChoicePopupDelegate* _delegate = nullptr; // not owned
+};

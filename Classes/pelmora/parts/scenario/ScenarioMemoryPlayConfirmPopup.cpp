@@ -1,0 +1,78 @@
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/parts/common/MemopiImageParts.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Control.h"
+
+ScenarioMemoryPlayConfirmPopup* ScenarioMemoryPlayConfirmPopup::createFromFile() {
+    auto* popup = dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioMemoryPlayConfirmPopup: %s yields no such popup",
+                    kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    engine::RefPtr<ScenarioMemoryPlayConfirmPopup> self(popup);
+    popup->setCallback(nullptr,
+                       engine::CallFunc::create([popup] { popup->removeFromParentAndCleanup(true); }));
+    return popup;
+}
+
+bool ScenarioMemoryPlayConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                               engine::Node* node) {
+    if (!name || !node) {
+        engine::log(engine::LogLevel::Error, "ScenarioMemoryPlayConfirmPopup: the member %s has no node",
+                    name ? name : "");
+        return false;
+    }
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler
+ScenarioMemoryPlayConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedReadButton")
+        return cccontrol_selector(ScenarioMemoryPlayConfirmPopup::onClickedReadButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(ScenarioMemoryPlayConfirmPopup::onClickedCancelButton);
+    return nullptr;
+}
+
+void ScenarioMemoryPlayConfirmPopup::setDispData(std::int64_t memoryPieceId, std::int64_t storyId,
+                                                 bool firstText) {
+    if (auto* picture = dynamic_cast<MemopiImageParts*>(getObject("img_memopi"))) {
+        picture->setDispData(memoryPieceId, false, true, nullptr);
+        if (engine::Node* frame = getObject("node_memopi_frame")) {
+            const engine::Size size = frame->getContentSize();
+            if (size.width > 0 && size.height > 0) picture->setMemopiImageMaxSize(size);
+        }
+    }
+    setText("memory_name", MMemoryPieceDao::isById(memoryPieceId)
+                               ? MMemoryPieceDao::selectById(memoryPieceId).name
+                               : std::string());
+    setText("txt_summary",
+            MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId).correlationStoryText : "");
+    setText("txt_left", CCINIParserManager::getInstance()->getCNLang(firstText ? "02445" : "02446"));
+}
+
+void ScenarioMemoryPlayConfirmPopup::onClickedReadButton(engine::Ref*, unsigned int) {
+    if (_isDecided || !_callbackOnReadButton) return;
+    _isDecided = true;
+    _callbackOnReadButton();
+}
+
+void ScenarioMemoryPlayConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (_isDecided || !_callbackOnCancelButton) return;
+    _isDecided = true;
+    _callbackOnCancelButton();
+}
+
+void ScenarioMemoryPlayConfirmPopup::keyBackClicked() {
+    onClickedCancelButton(nullptr, 0);
+}

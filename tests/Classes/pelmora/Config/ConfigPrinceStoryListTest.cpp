@@ -1,0 +1,54 @@
+// The per-card story progress: ids read from each entry's card story status, the level of
+// the owned card, the two flags only for the value 1, answered from the first entry of a
+// card story, and a refused reply that leaves the last lists.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+class ConfigPrinceStoryListTest : public coretest::CoreTest {
+protected:
+    void TearDown() override {
+        ConfigPrinceStoryList::destroyInstance();
+        TUserCardDao::destroyInstance();
+        CoreTest::TearDown();
+    }
+};
+
+TEST_F(ConfigPrinceStoryListTest, EntriesAndTheirFlags) {
+    TUserCard card;
+    card.userCardId = 5000001;
+    card.cardId = 10001;
+    card.cardLevel = 40;
+    TUserCardDao::updateEntity(card);
+    ConfigPrinceStoryList* list = ConfigPrinceStoryList::getInstance();
+    ASSERT_TRUE(list->fromJSON(R"({"status":0,"result":{"cardStoryStatusList":[
+        {"tUserCardStoryStatus":{"userCardId":"5000001","cardId":"10001","cardStorySeqNo":1,
+                                 "updDate":"2024-01-01 00:00:00"},"isReadBackFlg":"1","hasAdditionalReward":"0"},
+        {"tUserCardStoryStatus":{"userCardId":"5000002","cardId":"10001","cardStorySeqNo":1},
+         "isReadBackFlg":"0","hasAdditionalReward":"1"},
+        {"tUserCardStoryStatus":{"userCardId":"5000001","cardId":"10001","cardStorySeqNo":2},"isReadBackFlg":"2"}],
+        "memoryPieceStoryList":[{"userMemoryPieceId":"8","memoryPieceId":"31","storyId":"7201","playStatus":"0"}]}})"));
+    const auto& infos = list->getPrinceStoryInfoList();
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[0].userCardId, 5000001);
+    EXPECT_EQ(infos[0].cardLevel, 40);
+    EXPECT_NE(infos[0].updDate, 0);
+    EXPECT_EQ(infos[1].cardLevel, 0) << "a card the player does not hold";
+    EXPECT_FALSE(infos[2].isReadBackFlg) << "only 1 counts";
+    ASSERT_EQ(list->getMemoryPieceStoryList().size(), 1u);
+    EXPECT_EQ(list->getMemoryPieceStoryList()[0].storyId, 7201);
+    EXPECT_TRUE(list->getIsReadBackFlgByCardIdAndCardStorySeqNo(10001, 1));
+    EXPECT_FALSE(list->getHasAdditionalRewardByCardIdAndCardStorySeqNo(10001, 1))
+        << "the first entry answers";
+    EXPECT_FALSE(list->getIsReadBackFlgByCardIdAndCardStorySeqNo(10001, 2));
+    EXPECT_FALSE(list->getIsReadBackFlgByCardIdAndCardStorySeqNo(10001, 3));
+
+    ASSERT_TRUE(list->fromJSON(R"({"status":3,"result":{"cardStoryStatusList":[]}})"));
+    EXPECT_EQ(list->getPrinceStoryInfoList().size(), 3u) << "a refused reply changes nothing";
+}
+
+} // namespace

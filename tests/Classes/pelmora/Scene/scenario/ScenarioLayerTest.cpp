@@ -1,0 +1,301 @@
+// The reader on the story road: lines in "seqNo" order, a tap that only completes a line's
+// reveal, the choice with its confirmation and points, the log, auto-play at the speed the
+// player chose, the skip to the end and the report with its reply; the report comes before
+// any offer of the next story, a refused report keeps the answer, and a lost reply is sent
+// again once with the same body.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAnimationDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kAccount = 100001;
+
+class ScenarioLayerTest : public ScenarioRoadFixture {
+protected:
+    void SetUp() override {
+        ScenarioRoadFixture::SetUp();
+        // Text revealed at the normal speed, so that a tap can meet a line still typing.
+        PelmoraOptionManager::getInstance()->setDrawTextSpeed(DRAW_TEXT_SPEED_NORMAL, true);
+    }
+    std::string label(const std::string& name) const {
+        auto* l = dynamic_cast<engine::Label*>(named(name));
+        return l ? l->getString() : std::string();
+    }
+    ScenarioChoiceConfirmation* confirmation() const { return top<ScenarioChoiceConfirmation>(); }
+    // From "q" through answer 1 to the first line of unit 700102.
+    void answerFirstChoice() {
+        stepTo("q");
+        ASSERT_TRUE(pumpUntil([&] { return named("btn_choices1") && reader()->getChoicesPopup(); }, 10s));
+        tapNode("btn_choices1");
+        ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; }, 5s));
+        frames(2);
+        tapNode("btn_Yes");
+        ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+        frames(2);
+    }
+    void skipToTheEnd() {
+        ASSERT_TRUE(
+            pumpUntil([&] { return reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
+        reader()->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    }
+};
+
+TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
+    startRoad();
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getStoryTexts().size(), 3u);
+    EXPECT_EQ(r->getStoryTexts()[0].textString, "a");
+    EXPECT_EQ(r->getStoryTexts()[1].textString, "b");
+    EXPECT_EQ(r->getStoryTexts()[2].textString, "q");
+    EXPECT_EQ(label("_speakerNameLabel"), "P");
+    EXPECT_EQ(r->getAutoPlayInterval(), 2.f);
+
+    stepTo("b");
+    answerFirstChoice();
+    r = reader();
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
+    EXPECT_EQ(ConfigScenario::getInstance()->characterSun, 3);
+    EXPECT_EQ(r->getChoicesPopup(), nullptr);
+
+    // The log lists what was read, the question included.
+    tapNode("_menuButton");
+    tapNode("_storyLogButton");
+    auto* log = dynamic_cast<ScenarioLogPlayGlayScale*>(
+        named("_scrollArea") ? named("_scrollArea")->getParent() : nullptr);
+    ASSERT_NE(log, nullptr);
+    std::vector<std::string> logged;
+    for (const ScenarioLogPlayGlayScale::LogEntry& e : log->getLogEntries())
+        logged.push_back(e.log);
+    EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
+    EXPECT_EQ(log->getLogEntries()[0].name, "P");
+    ASSERT_NE(log->getListBox(), nullptr);
+    EXPECT_EQ(log->getListBox()->numberOfCellsInTableView(log->getListBox()->getTableView()), 3);
+    tapNode("_closeButton");
+    EXPECT_EQ(named("_scrollArea"), nullptr) << "the log is closed";
+
+    // Auto-play steps on its own, 2 s after a line's text.
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    reader()->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(reader()->isAutoPlay());
+    EXPECT_EQ(label("txt_autotxt"), CCINIParserManager::getInstance()->getCNLang("01320"));
+    ASSERT_TRUE(pumpUntil([&] { return text() == "d"; }, 5s));
+
+    skipToTheEnd();
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
+    const fixture::RecordedRequest finish = requestsTo("quest/story/finish").front();
+    EXPECT_EQ(finish.paramValue("storyId"), "7001");
+    EXPECT_EQ(finish.paramValue("userCardId"), "5000001");
+    EXPECT_EQ(finish.paramValue("characterSun"), "3");
+    EXPECT_EQ(finish.paramValue("characterMoon"), "0");
+    EXPECT_EQ(finish.paramValue("readOverFlg"), "false");
+    EXPECT_EQ(finish.paramValue("isReadBackEndFlg"), "false");
+    EXPECT_NE(finish.paramText.find(R"("choiceList":[{)"), std::string::npos) << finish.paramText;
+    EXPECT_NE(finish.paramText.find(R"("textUnitId":"700101")"), std::string::npos) << finish.paramText;
+    EXPECT_NE(finish.paramText.find(R"("choiceIndex":0)"), std::string::npos) << finish.paramText;
+    ASSERT_TRUE(pumpUntil([&] { return count("load/data/cardStory") == 1; }, 10s)) << "after a skipped end";
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(TUserCardStoryStatusDao::selectById(kUserCard, 10001, 1).playStatus, 2);
+    EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getChoiceInfo().empty());
+    ASSERT_TRUE(ConfigScenario::getInstance()->hasStoryCompleteReward());
+    EXPECT_EQ(ConfigScenario::getInstance()->popNextStoryCompleteReward().second.front().id, 3001);
+}
+
+TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("b");
+    ASSERT_NE(r->getMessageLabel(), nullptr);
+    r->getMessageLabel()->setString("a line long enough to be typing for a while");
+    r->getMessageLabel()->start();
+    ASSERT_FALSE(r->getMessageLabel()->isDisplayedAll());
+    tapScreen();
+    frames(2);
+    EXPECT_TRUE(r->getMessageLabel()->isDisplayedAll());
+    EXPECT_EQ(text(), "b") << "the tap completed the line and did not step";
+}
+
+TEST_F(ScenarioLayerTest, AutoPlayWaitsAsLongAsTheSpeedOptionSays) {
+    struct Case {
+        ScenarioAutoPlaySpeed speed;
+        float seconds;
+    } cases[] = {{SCENARIO_AUTO_PLAY_SPEED_SLOW, 5.f},
+                 {SCENARIO_AUTO_PLAY_SPEED_NORMAL, 3.f},
+                 {SCENARIO_AUTO_PLAY_SPEED_FAST, 2.f}};
+    startRoad();
+    for (const Case& c : cases) {
+        PelmoraOptionManager::getInstance()->setAutoPlaySpeed(c.speed, true);
+        ScenarioLayer* r = openReader();
+        ASSERT_NE(r, nullptr) << c.seconds;
+        EXPECT_EQ(r->getAutoPlayInterval(), c.seconds);
+        ASSERT_TRUE(pumpUntil([&] { return r->getMessageLabel()->isDisplayedAll(); }, 5s));
+        // A line already read whole moves on at once; the next waits for the interval.
+        r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_EQ(text(), "b") << c.seconds;
+        int waited = 0;
+        while (text() == "b" && waited < 800) {
+            testsupport::runFrames(1);
+            ++waited;
+        }
+        EXPECT_EQ(text(), "q") << c.seconds;
+        EXPECT_NEAR(waited, static_cast<int>(c.seconds * framesPerSecond()), 8) << c.seconds;
+        ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 5s));
+        EXPECT_FALSE(r->isAutoPlay()) << "the choice stops auto-play";
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE, 10s));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    }
+}
+
+TEST_F(ScenarioLayerTest, TheSkipStopsAtTheChoice) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getChoicesPopup() != nullptr; }, 10s));
+    EXPECT_EQ(text(), "q");
+    std::vector<std::string> logged;
+    for (const MStoryText& l : r->getLogTexts())
+        logged.push_back(l.textString);
+    EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
+    EXPECT_EQ(count("quest/story/finish"), 0);
+}
+
+TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
+    startRoad();
+    TUserCardStoryStatus next;
+    next.userCardId = kUserCard;
+    next.cardId = 10001;
+    next.cardStorySeqNo = 2;
+    next.accountId = kAccount;
+    next.playStatus = 0;
+    TUserCardStoryStatusDao::updateEntity(next);
+    MCardStory story;
+    story.cardId = 10001;
+    story.cardStorySeqNo = 2;
+    story.cardStoryTypeParam = 7002;
+    MCardStoryDao::updateEntity(story);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    answerFirstChoice();
+    skipToTheEnd();
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 10s));
+    EXPECT_EQ(count("quest/story/finish"), 1) << "reported before the offer";
+    EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-new-story-confirm");
+}
+
+TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswer) {
+    startRoad();
+    server->setReply("quest/story/finish", R"({"status":10,"result":{"storyId":"7001","status":2}})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    answerFirstChoice();
+    skipToTheEnd();
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
+    frames(30);
+    EXPECT_FALSE(TStoryStatusDao::isById(kAccount, kStory));
+    EXPECT_EQ(TUserCardStoryStatusDao::selectById(kUserCard, 10001, 1).playStatus, 0);
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
+}
+
+TEST_F(ScenarioLayerTest, ALostReplyIsSentAgainOnceWithTheSameBody) {
+    startRoad();
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("quest/story/finish", lost);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    answerFirstChoice();
+    skipToTheEnd();
+    // A lost reply is sent again on the next server line, or after the player's retry.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return currentType() == SCENE_TOP_PAGE || (reader() && reader()->getCurrentPopup()); }, 20s));
+    if (reader() && reader()->getCurrentPopup()) {
+        PelmoraPopupBase* popup = reader()->getCurrentPopup();
+        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+        pressPopupButton(popup, "10076");
+    }
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE, 20s));
+    const std::vector<fixture::RecordedRequest> sent = requestsTo("quest/story/finish");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].paramValue("choiceList"), sent[1].paramValue("choiceList"));
+    EXPECT_EQ(sent[0].paramValue("characterSun"), sent[1].paramValue("characterSun"));
+    EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
+    ASSERT_TRUE(ConfigScenario::getInstance()->hasStoryCompleteReward());
+    ConfigScenario::getInstance()->popNextStoryCompleteReward();
+    EXPECT_FALSE(ConfigScenario::getInstance()->hasStoryCompleteReward()) << "the rewards once";
+}
+
+TEST_F(ScenarioLayerTest, ATutorialStoryWithoutLinesOffersOnlyTheTitle) {
+    startRoad();
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    auto* parameter = new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0);
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 10s));
+    PelmoraPopupBase* popup = reader()->getCurrentPopup();
+    ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
+    EXPECT_EQ(popup->getFirstButtonGroup()->getButtons().size(), 1u);
+    frames(30);
+    EXPECT_EQ(count("quest/story/finish"), 0);
+    EXPECT_EQ(count("load/data/storyText"), 0);
+}
+
+TEST_F(ScenarioLayerTest, TheFirstLineFollowsAnAnimationThatComesBeforeIt) {
+    startRoad();
+    MAnimation animation;
+    animation.animationId = 1;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"b"}],)"
+                R"("animationList":[{"unitId":"700101","startSeqNo":0,"endSeqNo":1,"animationId":"1"}]}})");
+        });
+    openStory();
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isPlayingAnimation(); }, 20s));
+    EXPECT_FALSE(reader()->isLinePresented());
+    frames(10);
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented(); }, 5s));
+    EXPECT_EQ(reader()->getShownSeqNo(), 1) << "the first line is shown, not passed over";
+    EXPECT_TRUE(reader()->getLogTexts().empty());
+}
+
+TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->getNodeVisible("_menuBaseNode"));
+    r->keyBackClicked(nullptr);
+    EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
+    EXPECT_FALSE(r->getNodeVisible("_menuButton"));
+    r->keyBackClicked(nullptr);
+    EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
+    EXPECT_TRUE(r->getNodeVisible("_menuButton"));
+    EXPECT_EQ(count("quest/story/finish"), 0) << "the back key never ends the story";
+}
+
+} // namespace

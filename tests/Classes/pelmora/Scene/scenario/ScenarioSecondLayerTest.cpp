@@ -1,0 +1,103 @@
+// The start screen of a story: every unit reachable by next and choice ids is fetched one
+// after the other, then the voices; the cover goes a second after loading and the reader
+// opens with the story's arguments. A unit retried after a failure still completes the
+// load, and a voice bank the server cannot give does not hold the cover.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScenarioSecondLayerTest : public ScenarioRoadFixture {
+protected:
+    // The frame of each "load/data/storyText" request, as the frames go.
+    std::vector<int> unitFrames;
+    int frame = 0;
+    bool pumpCounting(const std::function<bool()>& done, int limit) {
+        for (; frame < limit; ++frame) {
+            if (done()) return true;
+            const std::size_t before = unitsAsked.size();
+            testsupport::runFrames(1);
+            for (std::size_t i = before; i < unitsAsked.size(); ++i)
+                unitFrames.push_back(frame);
+        }
+        return done();
+    }
+};
+
+TEST_F(ScenarioSecondLayerTest, EveryUnitAheadIsFetchedInTurnBeforeTheReaderOpens) {
+    startRoad();
+    std::vector<int> readerNext;
+    ScenarioLayerParameter handed;
+    recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* p) {
+        if (auto* r = dynamic_cast<ScenarioLayerParameter*>(p)) handed = *r;
+    });
+    openStory();
+    ASSERT_TRUE(pumpCounting([&] { return !opened.empty(); }, 1800));
+    EXPECT_EQ(unitsAsked, (std::vector<std::string>{"700101", "700102", "700103"}));
+    ASSERT_EQ(unitFrames.size(), 3u);
+    // One at a time, 0.1 s after the previous reply.
+    const int second = framesPerSecond();
+    // (A request is seen by the server up to a frame after it was sent.)
+    EXPECT_GE(unitFrames[1] - unitFrames[0], second / 10 - 1);
+    EXPECT_GE(unitFrames[2] - unitFrames[1], second / 10 - 1);
+    // The voice bank is asked for after the last unit; its 404 means a story without voices.
+    std::vector<std::string> voices;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.path.find("story_voice/android/") != std::string::npos) voices.push_back(r.path);
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_NE(voices[0].find("story_7001.acb"), std::string::npos);
+    EXPECT_NE(voices[1].find("story_7001.awb"), std::string::npos);
+    // A second after loading the cover goes; the default start part then shows 3 s.
+    EXPECT_GE(frame - unitFrames[2], 4 * second);
+    EXPECT_EQ(handed.userCardId, kUserCard);
+    EXPECT_EQ(handed.storyId, kStory);
+    EXPECT_EQ(handed.cardId, 10001);
+    EXPECT_EQ(handed.cardStorySeqNo, 1);
+    EXPECT_EQ(handed.nextSceneType, SCENE_TOP_PAGE);
+    EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->hasCachedUnit(700103));
+}
+
+TEST_F(ScenarioSecondLayerTest, TheDefaultStartPartShowsTheSubtitleOfAStoryOffTheMainLine) {
+    startRoad();
+    openStory();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return top<ScenarioSecondLayer>() && top<ScenarioSecondLayer>()->getStartAnimParts(); }, 20s));
+    PartsBase* part = top<ScenarioSecondLayer>()->getStartAnimParts();
+    auto* subtitle = dynamic_cast<engine::Label*>(part->getObject("txt_ChapterNumber2"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_EQ(subtitle->getString(), "ep1");
+    EXPECT_TRUE(subtitle->isVisible());
+    EXPECT_FALSE(part->getNodeVisible("txt_Episode"));
+    EXPECT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP, 10s));
+}
+
+TEST_F(ScenarioSecondLayerTest, AUnitRetriedAfterAFailureCompletesTheLoad) {
+    startRoad();
+    failUnitOnce = "700102";
+    openStory();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return top<ScenarioSecondLayer>() && top<ScenarioSecondLayer>()->getCurrentPopup(); }, 20s));
+    PelmoraPopupBase* popup = top<ScenarioSecondLayer>()->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    pressPopupButton(popup, "10076");
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 30s));
+    EXPECT_EQ(unitsAsked, (std::vector<std::string>{"700101", "700102", "700102", "700103"}));
+    EXPECT_EQ(text(), "a");
+}
+
+TEST_F(ScenarioSecondLayerTest, AVoiceBankTheServerCannotGiveDoesNotHoldTheCover) {
+    startRoad();
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    for (const char* bank : {"story_7001.acb", "story_7001.awb"})
+        for (const char* base : {"/story_voice/android/", "/cdn/story_voice/android/"})
+            server->setFault(std::string(base) + bank, broken);
+    openStory();
+    EXPECT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP, 30s));
+}
+
+} // namespace

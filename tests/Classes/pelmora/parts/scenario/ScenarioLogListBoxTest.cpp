@@ -1,0 +1,72 @@
+// The log's rows from their layout: heights by speaker kind and line count (a voiced
+// narration row never lower than 40), and the latest lines shown when the log is long.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/EngineShutdown.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+class ScenarioLogListBoxTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useGameResourcesAndWindow();
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    void TearDown() override {
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        engine::shutdownEngine();
+        CoreTest::TearDown();
+    }
+    static ScenarioLogListBox::_LogStruct entry(ScenarioLogPrinceNode::DispType type, const std::string& log,
+                                                const std::string& voice = "") {
+        ScenarioLogListBox::_LogStruct e;
+        e.name = "n";
+        e.log = log;
+        e.dispType = type;
+        e.voice = voice;
+        return e;
+    }
+};
+
+TEST_F(ScenarioLogListBoxTest, RowsAreAsHighAsTheirTextNeeds) {
+    engine::RefPtr<ScenarioLogListItem> row(ScenarioLogListItem::createNode());
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->getMaxLineNumOfLogLabel(), 3) << "the layout's own text";
+    const float h = row->getContentSize().height;
+    const float line = row->getLogLabelFontSize() + 2.f;
+    const float name = row->getNameLabelFontSize() + 2.f + 2.5f;
+    struct Case {
+        const char* what;
+        ScenarioLogListBox::_LogStruct e;
+        float height;
+    } cases[] = {
+        {"a prince keeps the full row", entry(ScenarioLogPrinceNode::PRINCE, "a"), h},
+        {"the player's one line", entry(ScenarioLogPrinceNode::PLAYER, "a"), h - 2 * line},
+        {"five lines grow the row", entry(ScenarioLogPrinceNode::HIDDEN, "a\nb\nc\nd\ne"), h + 2 * line},
+        {"narration loses the name row", entry(ScenarioLogPrinceNode::NARRATION, "a"), h - 2 * line - name},
+        {"a voiced narration keeps 40", entry(ScenarioLogPrinceNode::NARRATION, "", "v"),
+         std::max(40.f, h - 3 * line - name)},
+    };
+    ScenarioLogListBox* box = ScenarioLogListBox::create();
+    std::vector<ScenarioLogListBox::_LogStruct> entries;
+    for (const Case& c : cases)
+        entries.push_back(c.e);
+    box->setNodeGenerator([] { return ScenarioLogListItem::createNode(); });
+    box->setLog(entries);
+    box->buildListView(engine::Size(300, 200));
+    ASSERT_EQ(box->getLog().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(box->getLog()[i].cellHeight, cases[i].height) << cases[i].what;
+    ASSERT_NE(box->getTableView(), nullptr);
+    EXPECT_EQ(box->numberOfCellsInTableView(box->getTableView()), 5);
+}
+
+} // namespace
