@@ -15,12 +15,15 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
@@ -36,8 +39,10 @@
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigResourceDownloadStatus.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigShop.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
@@ -48,6 +53,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
@@ -67,6 +73,7 @@
 #include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/LimitExchangeTicketDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -84,7 +91,6 @@
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
-#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/data/TableReset.h"
@@ -198,6 +204,12 @@ void resetGame() {
     ConfigWarehouseTakeOut::destroyInstance();
     ConfigWorld::destroyInstance();
     PelmoraPurchaseManager::destroyInstance();
+    ConfigGachaList::destroyInstance();
+    ConfigGachaExchange::destroyInstance();
+    ConfigSalesShopList::destroyInstance();
+    ConfigMyPageShopSale::destroyInstance();
+    ConfigShop::destroyInstance();
+    LimitExchangeTicketDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();
