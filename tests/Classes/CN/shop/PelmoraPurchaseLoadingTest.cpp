@@ -4,8 +4,8 @@
 
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "engine/2d/Label.h"
-#include "tests/support/EngineFixture.h"
 #include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
