@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/data/CollectionFilter.h"
@@ -50,7 +52,6 @@ namespace {
 
 using Run = std::function<void(PelmoraCoreLayer*)>;
 
-constexpr const char* kApiExchangeList = "exchange/object/list";
 constexpr const char* kApiTicketExchangeGroupList = "exchange/object/grouplist";
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
 constexpr const char* kApiCampaignTop = "event/campaign-top/get";
@@ -135,8 +136,7 @@ void send(ConfigBase* request, NetworkHandleDelegate* delegate, const char* path
 BannerAction gachaExchange(const std::string& param) {
     const int tab = param == "1" ? 1 : 0;
     return BannerAction(BannerAction::SceneChange, [tab](PelmoraCoreLayer* layer) {
-        // waits for ConfigGachaExchange: the list goes through a plain request until it is in.
-        ConfigCommonSimpleApi* request = plainRequest(kApiExchangeList);
+        ConfigGachaExchange* request = ConfigGachaExchange::getInstance();
         NetworkHandleDelegate* delegate = attach(layer, false, [tab, request](const std::string&) {
             auto* parameter = new GachaExchangeLayerParameter();
             parameter->tab = tab;
@@ -145,7 +145,7 @@ BannerAction gachaExchange(const std::string& param) {
             NetworkHandleDelegate::getInstance()->target = nullptr;
             request->setDelegate(nullptr);
         });
-        send(request, delegate, kApiExchangeList);
+        send(request, delegate, reqpath::ConfigGachaExchange::list.c_str());
     });
 }
 

@@ -16,6 +16,28 @@ extern const std::string shopBuyItem, shopRecoverStamina;
 extern const std::string purchaseStart;
 } // namespace Paying
 
+namespace ConfigGachaList {
+extern const std::string listAll;
+}
+namespace ConfigGachaExchange {
+extern const std::string list, nabilist;
+}
+namespace ConfigSalesPurchase {
+extern const std::string put, putAndroid, cancel, nativeErrorLog;
+}
+namespace ConfigSalesShopList {
+extern const std::string list;
+}
+namespace ConfigPaymentAmountStatus {
+extern const std::string status;
+}
+namespace ConfigShopAgeCheckRegist {
+extern const std::string regist;
+}
+// Sent as written, with the leading "/".
+namespace ConfigPrinceFund {
+extern const std::string getInfo, receiveReward;
+}
 namespace ConfigCardArchiveInfo {
 extern const std::string RequestTag;
 }

@@ -11,6 +11,7 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
@@ -1106,7 +1107,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SupportTotalStatusNode"),
     PENDING("SupportTopAssignedSlotNode"),
     PENDING("ShopMonthCardLayer"),
-    PENDING("PelmoraPurchaseLoading"),
+    ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
     PENDING("RingExchangePopup2"),
     PENDING("GachaCellExchangeZaDu"),
     PENDING("GachaPopupConfirmZaDu"),

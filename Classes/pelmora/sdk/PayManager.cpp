@@ -2,7 +2,6 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
-#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
 #include "Classes/zelklib/utils/DictUtil.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,10 @@ using engine::LogLevel;
 PayManager* PayManager::m_PayManager = nullptr;
 
 namespace {
+std::function<bool(const std::string&)>& orderCheck() {
+    static std::function<bool(const std::string&)> check;
+    return check;
+}
 // The language text of the key; the key itself while no language table is linked in.
 std::string languageText(const char* key) {
     return key;
@@ -21,6 +24,10 @@ std::string languageText(const char* key) {
 PayManager* PayManager::GetInstance() {
     if (!m_PayManager) m_PayManager = new PayManager();
     return m_PayManager;
+}
+
+void PayManager::setOrderCheck(std::function<bool(const std::string& orderNo)> check) {
+    orderCheck() = std::move(check);
 }
 
 void PayManager::destroyInstance() {
@@ -41,7 +48,7 @@ void PayManager::onPaySuccess(const char* json) {
     engine::ValueMap result = DictUtil::cstrToDictionary(json ? json : "");
     std::string out = DictUtil::asString(result, "out_trade_no");
     std::string tradeNo = DictUtil::asString(result, "korimo_trade_no");
-    if (!PelmoraPurchaseManager::getInstance()->isCurrGameNo(out)) {
+    if (!orderCheck() || !orderCheck()(out)) {
         engine::log(LogLevel::Warn, "PayManager: the paid order does not match the order in progress");
         return;
     }

@@ -16,6 +16,9 @@ public:
 
     static PayManager* GetInstance();
     static void destroyInstance();
+    // The purchase flow answers whether a reported order number is the order being paid;
+    // without an answer no success is passed on.
+    static void setOrderCheck(std::function<bool(const std::string& orderNo)> check);
 
     void setPaySuccessCallBack(std::function<void(SDKPayment)> cb) { m_paySuccessCallBack = std::move(cb); }
     void setPayFailCallBack(std::function<void()> cb) { m_payFailCallBack = std::move(cb); }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
-#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"

@@ -15,6 +15,8 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
@@ -23,6 +25,7 @@
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
 #include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
@@ -38,9 +41,11 @@
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigResourceDownloadStatus.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigShop.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
@@ -51,6 +56,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
@@ -71,6 +77,7 @@
 #include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/LimitExchangeTicketDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -88,7 +95,6 @@
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
-#include "Classes/pelmora/sdk/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/data/TableReset.h"
@@ -206,6 +212,12 @@ void resetGame() {
     ConfigWarehouseTakeOut::destroyInstance();
     ConfigWorld::destroyInstance();
     PelmoraPurchaseManager::destroyInstance();
+    ConfigGachaList::destroyInstance();
+    ConfigGachaExchange::destroyInstance();
+    ConfigSalesShopList::destroyInstance();
+    ConfigMyPageShopSale::destroyInstance();
+    ConfigShop::destroyInstance();
+    LimitExchangeTicketDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();

@@ -7,18 +7,24 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MBanner.h"
@@ -86,13 +92,6 @@ std::string text(const char* key) {
 template <class T> void dropRetained(T*& slot) {
     if (slot) slot->release();
     slot = nullptr;
-}
-
-void dropRequest(ConfigBase*& request) {
-    if (!request) return;
-    request->setDelegate(nullptr);
-    request->release();
-    request = nullptr;
 }
 
 } // namespace
@@ -179,8 +178,7 @@ MyPageLayer::~MyPageLayer() {
     ConfigSectionTutorial::clearDelegate(this);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     ConfigPlayMovieGet::destroyInstance();
-    dropRequest(m_salesShopRequest);
-    dropRequest(m_shopGiftRequest);
+    PelmoraPurchaseManager::forgetCalledClass(this);
     delete scrollingUtil;
     scrollingUtil = nullptr;
 }
@@ -240,7 +238,10 @@ void MyPageLayer::onEnter() {
         }
     }
     ApplicationManager::getInstance()->setWaitManager(this);
-    // waits for ShopCoinBase: the purchase manager calls back into the layer.
+    PelmoraPurchaseManager* purchase = PelmoraPurchaseManager::getInstance();
+    purchase->setCalledClass(this);
+    // A payment the server has not confirmed yet goes again now that the player is in.
+    purchase->registerKeptOrder();
 }
 
 void MyPageLayer::onEnterTransitionDidFinish() {
@@ -256,15 +257,19 @@ void MyPageLayer::onExitTransitionDidStart() {
 void MyPageLayer::onExit() {
     // Replies that arrive after the screen is gone find no delegate.
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
-    if (m_salesShopRequest) m_salesShopRequest->setDelegate(nullptr);
-    if (m_shopGiftRequest) m_shopGiftRequest->setDelegate(nullptr);
+    if (ConfigSalesShopList::getInstance()->getDelegate() == this)
+        ConfigSalesShopList::getInstance()->setDelegate(nullptr);
+    if (ConfigMyPageShopSale::getInstance()->getDelegate() == this)
+        ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
+    PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraCoreLayer::onExit();
 }
 
 void MyPageLayer::destroyUnusedInstance() {
     ConfigGacha::destroyInstance();
-    // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail and ConfigPartyList:
-    // dropped here too.
+    ConfigGachaList::destroyInstance();
+    ConfigGachaExchange::destroyInstance();
+    // waits for ConfigPartyDetail and ConfigPartyList: dropped here too.
     ConfigPrinceStory::destroyInstance();
     // waits for ConfigPrinceEnhance_old::clearUnusedData.
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
@@ -367,15 +372,6 @@ bool MyPageLayer::checkRestartTopPage() {
     return true;
 }
 
-ConfigBase* MyPageLayer::request(ConfigBase*& slot) {
-    if (!slot) {
-        slot = new ConfigBase();
-        slot->init();
-    }
-    slot->setDelegate(this);
-    return slot;
-}
-
 bool MyPageLayer::requestMypageApi() {
     ConfigMypage::getInstance()->setDelegate(this);
     ConfigMypage::getInstance()->sendToTop();
@@ -383,7 +379,8 @@ bool MyPageLayer::requestMypageApi() {
 }
 
 bool MyPageLayer::requestMyMonthCardApi() {
-    request(m_salesShopRequest)->sendTo(kApiSalesShopList);
+    ConfigSalesShopList::getInstance()->setDelegate(this);
+    ConfigSalesShopList::getInstance()->sendTo(reqpath::ConfigSalesShopList::list);
     return true;
 }
 
@@ -399,7 +396,6 @@ bool MyPageLayer::setupBadgeImage() {
 
 bool MyPageLayer::showMyPageUI() {
     if (!uiManager) return false;
-    // waits for ConfigMyPageShopSale: its reply fills the HUD's sale map.
     if (!uiManager->getResultMyPageTopShopSaleMap().empty() && !isScheduled(kShopTopSaleSchedule))
         schedule([this](float dt) { shopTopSaleUpdate(dt); }, 0.1f, kShopTopSaleSchedule);
     uiManager->setupNormalUIView();
@@ -436,13 +432,16 @@ bool MyPageLayer::unlockUI() {
 
 void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath == ConfigMypage::API_TOP) {
-        if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false))
-            request(m_shopGiftRequest)->sendTo(kApiShopGiftPack);
-        else
+        if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false)) {
+            ConfigMyPageShopSale::getInstance()->setDelegate(this);
+            ConfigMyPageShopSale::getInstance()->sendTo(kApiShopGiftPack, false, false);
+        } else
             eventConnectionEndTop();
     } else if (apiPath == kApiShopGiftPack) {
+        if (uiManager)
+            uiManager->setResultMyPageTopShopSaleMap(ConfigMyPageShopSale::getInstance()->getResultMap());
         eventConnectionEndTop();
-    } else if (apiPath == kApiSalesShopList || apiPath == "event/play-movie/get" ||
+    } else if (apiPath == reqpath::ConfigSalesShopList::list || apiPath == "event/play-movie/get" ||
                apiPath == "event/mypage-interupt/get") {
         executeNextAsyncFunction();
     } else if (apiPath == ConfigSectionTutorial::kStartPath) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MTopBackground.h"
@@ -37,8 +38,8 @@ public:
     bool isFromFavoritePrinceStudio = false; // the photo studio sends the player back
 };
 
-// Waits for ShopCoinBase (the purchase callbacks) before it is a base here.
-class MyPageLayer : public PelmoraCoreLayer, public PartsBaseObj {
+// Sells the top-sale pack itself: the purchase manager reports to it as a ShopCoinBase.
+class MyPageLayer : public PelmoraCoreLayer, public PartsBaseObj, public ShopCoinBase {
 public:
     using EntryStep = std::function<bool()>;
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
@@ -46,7 +47,6 @@ public:
     static constexpr const char* kShopTopSaleKey = "CN_ShopTopSale_Key";
     static constexpr const char* kBannerTapSe = "11001";
     static constexpr const char* kBannerHistoryText = "00725";
-    static constexpr const char* kApiSalesShopList = "sales/shop/list";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
     static constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
     static constexpr float kSwipeThreshold = 80.0f;
@@ -147,7 +147,7 @@ public:
     static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
     static constexpr const char* kReturnTitlePopup = "returnTitle";
     void keyBackClicked(engine::Event* event) override;
-    void setGrayedOut(bool grayed);
+    void setGrayedOut(bool grayed) override;
 
     // --- HUD buttons ---
     void setupSubButtonCallbacks();
@@ -267,28 +267,24 @@ public:
     static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";
     static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
     void shopTopSaleUpdate(float dt);
-    void sendPurchaseAgain(const std::string& message);
-    void cancelSendPurchaseAgain(const std::string& message);
+    void sendPurchaseAgain(const char* message) override;
+    void cancelSendPurchaseAgain(const char* message) override;
     void sendDelayPurchase(float dt);
-    void finishPurchase(const std::string& message);
-    void failPurchase(const std::string& message);
-    void cancelPurchase(const std::string& message);
+    void finishPurchase(const char* message) override;
+    void failPurchase(const char* message) override;
+    void cancelPurchase(const char* message) override;
+    void createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) override;
     void createSinglePopup(const std::string& message, std::function<void()> callback);
     // The purchase manager's covers while a purchase started here runs.
-    void showLoading();
-    void hideLoading();
-    void showPutting();
-    void hidePutting();
+    void showLoading() override;
+    void hideLoading() override;
+    void showPutting() override;
+    void hidePutting() override;
     // The put request object is not read.
-    void finishCoinPackBuy(ConfigBase* put);
+    void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override;
 
 private:
-    ConfigBase* request(ConfigBase*& slot);
     ConfigCommonSimpleApi* simpleApiRequest = nullptr; // owned
-    // waits for ConfigSalesShopList and ConfigMyPageShopSale: until they are in, the layer
-    // sends their paths through plain request objects of its own.
-    ConfigBase* m_salesShopRequest = nullptr; // owned
-    ConfigBase* m_shopGiftRequest = nullptr;  // owned
 };
 
 PELMORA_NAMED_NODE_LOADER(MyPageLayerLoader, MyPageLayer, engine::LayerLoader);

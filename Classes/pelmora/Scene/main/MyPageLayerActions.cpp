@@ -8,11 +8,14 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -22,6 +25,7 @@
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -198,10 +202,25 @@ void MyPageLayer::shopTopSaleUpdate(float) {
     const engine::ValueMap payment = PartsBaseObj::getDataMap(sale, "sendPaymentDto");
     if (payment.empty()) return;
     if (PartsBaseObj::getDataBool(sale, "flag")) {
-        // waits for PelmoraPurchaseManager's sale purchase (setSendPayment, setSendItem,
-        // sendSalesPurchaseStart) and ShopCoinBase: until then no purchase can start, so
-        // the screen is not covered.
-        engine::log(engine::LogLevel::Warn, "MyPageLayer: the top sale cannot be bought in this build");
+        // Blocked until the purchase manager reports the end.
+        setGrayedOut(true);
+        setAllGlobalMenuEnable(false, false);
+        SendPayment record;
+        record.paymentItemId = PartsBaseObj::getDataInt(payment, "paymentItemId");
+        record.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
+        record.productId = PartsBaseObj::getDataStr(payment, "productId");
+        record.paymentMoney = PartsBaseObj::getDataInt(payment, "amount");
+        record.platformType = PartsBaseObj::getDataInt(payment, "platformType");
+        record.itemName = PartsBaseObj::getDataStr(payment, "itemName");
+        record.itemType = PartsBaseObj::getDataInt(payment, "itemType");
+        PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+        const int saleId = PartsBaseObj::getDataInt(payment, "saleId");
+        // A sale the table does not know is no sale: an earlier sale's count stays untouched.
+        manager->setSaleId(MSaleDao::isById(saleId) ? saleId : 0);
+        manager->setSendPayment(record);
+        manager->setSendItem(
+            {PartsBaseObj::getDataInt(payment, "num"), PartsBaseObj::getDataInt(payment, "bonusNum")});
+        manager->sendSalesPurchaseStart(0);
         engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
         return;
     }
@@ -225,9 +244,16 @@ void MyPageLayer::createSinglePopup(const std::string& message, std::function<vo
                           "CommonSingleButtonPopup");
 }
 
-void MyPageLayer::finishPurchase(const std::string& message) {
+void MyPageLayer::createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) {
+    // waits for CommonSingleButtonPopup: the base layer's popup stands in, so none is handed on.
+    createSinglePopup(std::string(message ? message : ""), [onOk] {
+        if (onOk) onOk(nullptr);
+    });
+}
+
+void MyPageLayer::finishPurchase(const char* message) {
     MyPageUiManager* ui = uiManager;
-    createSinglePopup(message, [this, ui] {
+    createSinglePopup(std::string(message ? message : ""), [this, ui] {
         PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
         setGrayedOut(false);
         setAllGlobalMenuEnable(true, true);
@@ -256,32 +282,34 @@ void MyPageLayer::hidePutting() {
     hidePurchaseLoading();
 }
 
-void MyPageLayer::finishCoinPackBuy(ConfigBase*) {
+void MyPageLayer::finishCoinPackBuy(const ConfigSalesPurchasePut*) {
     finishPurchase("购买成功");
 }
 
-void MyPageLayer::failPurchase(const std::string& message) {
+void MyPageLayer::failPurchase(const char* message) {
     finishPurchase(message);
 }
 
-void MyPageLayer::cancelPurchase(const std::string&) {
+void MyPageLayer::cancelPurchase(const char*) {
     setGrayedOut(false);
     setAllGlobalMenuEnable(true, true);
     setStatusBarButtonEnable(true);
     reloadSetDispData();
 }
 
-void MyPageLayer::sendPurchaseAgain(const std::string&) {
+void MyPageLayer::sendPurchaseAgain(const char*) {
     // The delay is in seconds: the first retry comes after 1000 s.
     schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 1000.0f,
              kDelayPurchaseSchedule);
 }
 
-void MyPageLayer::cancelSendPurchaseAgain(const std::string&) {
+void MyPageLayer::cancelSendPurchaseAgain(const char*) {
     unschedule(kDelayPurchaseSchedule);
 }
 
 void MyPageLayer::sendDelayPurchase(float) {
     unschedule(kDelayPurchaseSchedule);
-    // waits for PelmoraPurchaseManager::paymentTransactionCheck: the receipt is sent again.
+    // Only the screen the manager reports to sends the receipt again.
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
 }

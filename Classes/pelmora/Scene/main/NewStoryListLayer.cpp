@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
@@ -119,6 +120,10 @@ NewStoryListLayer::~NewStoryListLayer() {
     if (_staminaItemApi) {
         _staminaItemApi->setDelegate(nullptr);
         _staminaItemApi->release();
+    }
+    if (_staminaRecoverRequest) {
+        _staminaRecoverRequest->setDelegate(nullptr);
+        _staminaRecoverRequest->release();
     }
 }
 

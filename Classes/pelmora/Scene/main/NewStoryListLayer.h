@@ -19,6 +19,7 @@
 
 class ConfigBeginnerLesson;
 class ConfigPrinceStoryList;
+class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MItem;
 class MStoryTextLoader;
@@ -194,9 +195,10 @@ public:
 
     NewStoryListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _accountId = 0;
-    PelmoraTableView* _tableView = nullptr;               // child of "_nodeScroll"
-    ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
-    ConfigPrinceStoryList* _storyListApi = nullptr;       // shared, not owned
+    PelmoraTableView* _tableView = nullptr;                     // child of "_nodeScroll"
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr;       // owned, made on first use
+    ConfigShopRecoverStamina* _staminaRecoverRequest = nullptr; // owned, made on first use
+    ConfigPrinceStoryList* _storyListApi = nullptr;             // shared, not owned
     int _nextSceneType = 0;
     int _sceneType = 0;
     CellQuestStory _selectedCell;

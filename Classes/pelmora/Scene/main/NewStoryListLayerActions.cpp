@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -346,11 +347,15 @@ void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
         } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
             remind->setName("pelmora-popup-CommonRemindPopup");
             remind->setDisplayText(lang("00760"));
-            remind->setCallbackOnSelect([](CommonRemindPopup* r) {
+            remind->setCallbackOnSelect([this](CommonRemindPopup* r) {
                 playSE("11001");
                 r->close();
-                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with this screen as
-                // delegate.
+                if (!_staminaRecoverRequest) {
+                    _staminaRecoverRequest = ConfigShopRecoverStamina::create();
+                    _staminaRecoverRequest->retain();
+                }
+                _staminaRecoverRequest->setDelegate(this);
+                _staminaRecoverRequest->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
             });
             remind->setCallbackOnClose([](CommonRemindPopup* r) {
                 playSE("11002");

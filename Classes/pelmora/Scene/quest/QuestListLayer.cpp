@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
@@ -162,6 +163,10 @@ QuestListLayer::~QuestListLayer() {
     if (_staminaItemApi) {
         _staminaItemApi->setDelegate(nullptr);
         _staminaItemApi->release();
+    }
+    if (_recoverStaminaApi) {
+        _recoverStaminaApi->setDelegate(nullptr);
+        _recoverStaminaApi->release();
     }
     if (_supporterListApi && _supporterListApi->getDelegate() == this)
         _supporterListApi->setDelegate(nullptr);
@@ -612,7 +617,8 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
             return;
         }
         if (cost > account.stamina && cost != 0) {
-            QuestStaminaRecovery::offerRecovery(this, _staminaItemApi, QuestStaminaRecovery::kQuestListTexts);
+            QuestStaminaRecovery::offerRecovery(this, _staminaItemApi, _recoverStaminaApi,
+                                                QuestStaminaRecovery::kQuestListTexts);
             return;
         }
     }

@@ -30,6 +30,7 @@ namespace engine {
 class CallFunc;
 }
 class ConfigEventBonusTime;
+class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
 class MPlanEvent;
@@ -235,9 +236,10 @@ public:
 
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _areaId = 0;
-    ConfigCommonSimpleApi* _limitStatusApi = nullptr;     // owned
-    ConfigEventBonusTime* _bonusTimeApi = nullptr;        // owned, made on first use
-    ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
+    ConfigCommonSimpleApi* _limitStatusApi = nullptr;       // owned
+    ConfigEventBonusTime* _bonusTimeApi = nullptr;          // owned, made on first use
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr;   // owned, made on first use
+    ConfigShopRecoverStamina* _recoverStaminaApi = nullptr; // owned, made on first use
     int _nextSceneType = 0;
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;

@@ -283,7 +283,7 @@ void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
 }
 
 void QuestListLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kQuestListTexts);
+    QuestStaminaRecovery::showCoinRecovery(this, _recoverStaminaApi, QuestStaminaRecovery::kQuestListTexts);
 }
 
 void QuestListLayer::hideLoadingCondition() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
@@ -158,6 +159,10 @@ QuestMapLayer::~QuestMapLayer() {
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
         _staminaItemRecovery->release();
+    }
+    if (_shopRecoverStamina) {
+        _shopRecoverStamina->setDelegate(nullptr);
+        _shopRecoverStamina->release();
     }
 }
 
@@ -371,7 +376,8 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     _mapDetail->world2Type = _isWorld2TypeMap;
     _mapDetail->setCallbackCardLimitOver([this](QuestMapDetail*) { showCardLimitOverPopup(); });
     _mapDetail->setCallbackStamina([this](QuestMapDetail*) {
-        QuestStaminaRecovery::offerRecovery(this, _staminaItemRecovery, QuestStaminaRecovery::kAreaMapTexts);
+        QuestStaminaRecovery::offerRecovery(this, _staminaItemRecovery, _shopRecoverStamina,
+                                            QuestStaminaRecovery::kAreaMapTexts);
     });
     _mapDetail->setCallbackStoryBadge([this](int count) {
         auto* button = getObject("btn_story");
@@ -790,7 +796,7 @@ void QuestMapLayer::showCardLimitOverPopup() {
 }
 
 void QuestMapLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kAreaMapTexts);
+    QuestStaminaRecovery::showCoinRecovery(this, _shopRecoverStamina, QuestStaminaRecovery::kAreaMapTexts);
 }
 
 void QuestMapLayer::showStaminaRecoveryItemPopup(long itemId, int count) {

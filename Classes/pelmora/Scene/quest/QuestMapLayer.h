@@ -17,6 +17,7 @@
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
 
+class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class EventBannerLoader;
 class TutorialMessageParts;
@@ -141,6 +142,7 @@ public:
     int _sectionTutorialId = -1;
     bool _isOpenAreaEffectRunning = false;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
+    ConfigShopRecoverStamina* _shopRecoverStamina = nullptr;   // owned, made on first use
     std::unique_ptr<EventBannerLoader> _bannerLoader;
     MBanner _mapBanner;                              // bannerId 0: none
     MBanner _eventMenuBanner;                        // bannerId 0: none

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -28,7 +29,8 @@ std::string lang(const char* id) {
 
 } // namespace
 
-void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, const Texts& texts) {
+void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, ConfigShopRecoverStamina*& request,
+                                            const Texts& texts) {
     if (!screen) return;
     QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
     if (!popup) return;
@@ -38,7 +40,8 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, const Text
         playSE("11002");
         shown->close();
     });
-    popup->setCallbackOnOk([screen, texts](QuestStaminaRecoverConfirmPopup* shown) {
+    ConfigShopRecoverStamina** held = &request;
+    popup->setCallbackOnOk([screen, texts, held](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11001");
         const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
         if (coins.coin + coins.fCoin < 1) {
@@ -52,10 +55,16 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, const Text
         } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
             remind->setName("pelmora-popup-CommonRemindPopup");
             remind->setDisplayText(lang(texts.remind));
-            remind->setCallbackOnSelect([](CommonRemindPopup* chosen) {
+            remind->setCallbackOnSelect([screen, held](CommonRemindPopup* chosen) {
                 playSE("11001");
                 chosen->close();
-                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with coins.
+                if (!*held) {
+                    *held = ConfigShopRecoverStamina::create();
+                    (*held)->retain();
+                }
+                (*held)->setDelegate(screen);
+                // Spends stones: sent once, never again by itself (a second tap is refused).
+                (*held)->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
             });
             remind->setCallbackOnClose([](CommonRemindPopup* closed) {
                 playSE("11002");
@@ -98,10 +107,10 @@ void QuestStaminaRecovery::showItemRecovery(PelmoraCoreLayer* screen, ConfigStam
 }
 
 void QuestStaminaRecovery::offerRecovery(PelmoraCoreLayer* screen, ConfigStaminaItemRecovery*& request,
-                                         const Texts& texts) {
+                                         ConfigShopRecoverStamina*& coinRequest, const Texts& texts) {
     if (UserItemLogic::isHaveStaminaRecoveryItem())
         showItemRecovery(screen, request,
                          static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
     else
-        showCoinRecovery(screen, texts);
+        showCoinRecovery(screen, coinRequest, texts);
 }

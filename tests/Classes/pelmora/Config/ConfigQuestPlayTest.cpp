@@ -424,7 +424,7 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
     EXPECT_TRUE(TUserCardDao::isById(9000000021LL));
     EXPECT_FALSE(TUserItemDao::isById(42, 6)); // went to the present box
     EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
-    EXPECT_TRUE(gacha->getIsSendPresentBox());
+    EXPECT_TRUE(gacha->getIsPresentBox());
     EXPECT_TRUE(gacha->getHasNewCard());
 }
 

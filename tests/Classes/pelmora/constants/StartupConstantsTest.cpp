@@ -19,7 +19,10 @@ TEST(RequestPaths, EveryPathIsAPlainApiPath) {
         const std::string& p = *row.path;
         SCOPED_TRACE(row.owner + "::" + row.name);
         ASSERT_FALSE(p.empty());
-        EXPECT_NE('/', p.front());
+        // The level fund's server names its paths with a leading "/", and they go as written.
+        if (row.owner != "ConfigPrinceFund") {
+            EXPECT_NE('/', p.front());
+        }
         EXPECT_NE('/', p.back());
         for (char c : p)
             EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '-') << p;

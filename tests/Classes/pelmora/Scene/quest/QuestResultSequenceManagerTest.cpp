@@ -189,7 +189,11 @@ TEST_F(QuestResultSequenceManagerTest, ThePartyAnimationAndTheStoryOpenWithWhatT
     MQuestDao::updateEntity(row);
     quest->questNewClear = true;
     quest->userCardId = 5000000007LL;
-    ConfigGacha::getInstance()->setPartyList(engine::ValueVector{engine::Value(engine::ValueMap{})});
+    // One welcome party opened by the drops.
+    ConfigGacha::getInstance()->createPartyData(engine::ValueMap{
+        {"cardStoryPartyResultDto",
+         engine::Value(engine::ValueMap{
+             {"welcomePartyRewardDto", engine::Value(engine::ValueMap{{"rewardId", engine::Value(1)}})}})}});
     EXPECT_EQ(
         runChain([](INetworkManager* l) { QuestResultSequenceManager::getInstance()->startSequence(l); }),
         (std::vector<int>{SCENE_PARTY_ANIM, SCENE_SCENARIO_PLAY_TOP}));

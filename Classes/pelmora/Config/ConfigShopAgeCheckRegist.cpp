@@ -1,0 +1,26 @@
+#include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
+
+#include "Classes/pelmora/Config/ShopReplyBalances.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+
+using engine::Value;
+using engine::ValueMap;
+using R = PartsBaseReader;
+using namespace shopreply;
+
+ConfigShopAgeCheckRegist* ConfigShopAgeCheckRegist::create() {
+    return shopreply::make<ConfigShopAgeCheckRegist>();
+}
+
+ValueMap ConfigShopAgeCheckRegist::putBack() {
+    return ValueMap{{"ageCheckStatusType", Value(ageCheckStatusType)}};
+}
+
+void ConfigShopAgeCheckRegist::setup(const ValueMap& reply) {
+    const ValueMap& result = R::getDataMap(reply, "result");
+    if (result.empty()) return;
+    changeAccount([&](TAccount& a) {
+        a.ageCheckStatus = R::getDataInt(result, "ageCheckStatusType");
+        a.ageCheckLastDate = R::getDataStr(result, "ageCheckLastDate");
+    });
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Runs the one paid purchase in progress: the order from the game server, the payment through
+// PayManager, then the registration of the payment ("sales/purchase/putAndroid"), sent again
+// with the same body until the server confirms it. The selling screen (a ShopCoinBase) is told
+// when to cover itself and how the purchase ended.
+//
+// A payment the SDK reported is kept in the pending-notification store from that moment until
+// the server confirms it: a lost reply, a give-up or a killed app never loses a paid order; the
+// coin shop and the home screen register kept orders again when they open. Main thread only.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/PurchaseRecords.h"
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "Classes/zelklib/platform/StoreUtil.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/base/Ref.h"
+
+class ConfigSalesPurchaseCancel;
+class ConfigSalesPurchasePut;
+class ConfigSalesPurchaseStart;
+class ShopCoinBase;
+
+class PelmoraPurchaseManager : public StoreUtil, public INetworkManager, public IWaitManager {
+public:
+    // A registration is sent at most this often per purchase (the first and the re-sends).
+    static constexpr int kMaxRegistrations = 15;
+
+    static PelmoraPurchaseManager* getInstance();
+    // Leaves kept orders in the store; clears it only when none is kept.
+    static void destroyInstance();
+
+    ~PelmoraPurchaseManager() override;
+
+    void callbackFunc(int state) override;
+    void setTransactionErrorCode(int code) override { _transactionErrorCode = code; }
+
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionUpdateApplication() override {}
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateResource() override {}
+    void eventConnectionUpdateMaster(bool) override {}
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+
+    void waitrunWithScene(const SceneBuildInfo&) override {}
+    void waitchangeScene(const SceneBuildInfo&) override {}
+    void waitPushScene(const SceneBuildInfo&) override {}
+    void waitPopScene() override {}
+    void waitChangePreviousScene() override {}
+
+    virtual int getTransactionErrorCode() const { return _transactionErrorCode; }
+    virtual SendPayment getSendPayment() const { return _sendPayment; }
+    virtual void setSendPayment(const SendPayment& payment) { _sendPayment = payment; }
+    virtual SendItem getSendItem() const { return _sendItem; }
+    virtual void setSendItem(const SendItem& item) { _sendItem = item; }
+    virtual SendReceiptWithPayment getSendReceiptWithPayment() const { return _sendReceiptWithPayment; }
+    virtual void setSendReceiptWithPayment(const SendReceiptWithPayment& r) { _sendReceiptWithPayment = r; }
+
+    void setSaleId(int saleId) { _saleId = saleId; }
+    int getSaleId() const { return _saleId; }
+    // The screen that receives the callbacks; not owned. Null when it leaves.
+    void setCalledClass(ShopCoinBase* screen) { _calledClass = screen; }
+    ShopCoinBase* getCalledClass() const { return _calledClass; }
+    // A screen that goes away stops the callbacks, without creating the manager.
+    static void forgetCalledClass(const ShopCoinBase* screen);
+
+    void sendSalesPurchaseStart(float);
+    void doProductRequestStart(float);
+    void recieveIapIabPayment(float);
+    // Registers the payment (again); the screen calls it after sendPurchaseAgain.
+    bool paymentTransactionCheck();
+    void processPurchased(int);
+    void sendSalesPurchasePut(float);
+    void sendSalesPurchaseCancel(float);
+    void sendSalesPurchaseNativeErrorLog(float) {}
+
+    // The SDK's out-trade number is the order being paid (an empty number never is).
+    bool isCurrGameNo(const std::string& no) const;
+    bool isCurrSDKNo(const std::string& no) const;
+    // Tests and the SDK bridge's checks: the order number being paid.
+    void setCurrGameNo(const std::string& orderNo) { _sendPayment.orderNo = orderNo; }
+    bool isRepeatQuery() const;
+    // A purchase or a registration of a kept order is on its way.
+    bool isBusy() const { return _phase != Phase::Idle; }
+
+    // Pending-notification store.
+    const char* getNotification(int index);
+    const char* getNotificationTransactionReceipt(int index);
+    const char* getNotificationXTransactionReceipt(int index);
+    std::string getPurchaseData(int index) const;
+    bool isNeedServerResend() const;
+    bool isNeedConsumeResend() const { return StoreUtil::getNotificationCount() > 0; }
+    // Clears the store, leaving in "EXCEPTIONS" the digest of the entries other than `index`.
+    void removeNotification(int index);
+    void setBoughtPaymentItemId(int id);
+    int getBoughtPaymentItemId() const;
+
+    // Orders paid but not yet confirmed by the server.
+    int keptOrderCount() const;
+    // Registers the first kept order again, quietly (the coin shop and the home screen call it
+    // when they open). False when none is kept or a purchase is on its way.
+    bool registerKeptOrder();
+
+private:
+    enum class Phase { Idle, Ordering, Paying, Registering, WaitingToResend };
+    struct KeptOrder {
+        std::string outTradeNo, orderNo, productId, itemName;
+        int paymentItemId = 0, paymentMoney = 0, platformType = 0, itemType = 0;
+        int addCoin = 0, addFCoin = 0, saleId = 0;
+    };
+
+    PelmoraPurchaseManager();
+    void onStartReply(ConfigSalesPurchaseStart* request, bool ok);
+    void onPutReply(ConfigSalesPurchasePut* request);
+    void onPutRefused();
+    void onCancelReply(ConfigSalesPurchaseCancel* request, bool ok);
+    void endPurchase();
+    void updateBuyCount(int remainBuyCount) const;
+    std::vector<KeptOrder> readKeptOrders() const;
+    void writeKeptOrders(const std::vector<KeptOrder>& orders) const;
+    void keepOrder();
+    void forgetOrder(const std::string& outTradeNo) const;
+    const char* listEntry(const char* key, std::string& buffer, int index);
+
+    int _transactionErrorCode = 0;
+    engine::RefPtr<ConfigSalesPurchaseStart> _startRequest;
+    engine::RefPtr<ConfigSalesPurchaseCancel> _cancelRequest;
+    engine::RefPtr<ConfigSalesPurchasePut> _putRequest;
+    SendPayment _sendPayment;
+    SendItem _sendItem;
+    SendReceiptWithPayment _sendReceiptWithPayment;
+    int _saleId = 0;
+    std::string _handlerBuffer, _receiptBuffer, _xReceiptBuffer;
+    int _storeState = 0;
+    ShopCoinBase* _calledClass = nullptr; // not owned
+    int _nSendPurTimes = 0;
+    int _nRePutAndroid = 0;
+    Phase _phase = Phase::Idle;
+    // The registration in flight is a kept order's, sent without the screen's covers.
+    bool _recovering = false;
+};

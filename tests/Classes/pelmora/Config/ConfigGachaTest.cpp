@@ -1,0 +1,184 @@
+// A draw or exchange reply becomes the result list the animation and result screens walk,
+// and reaches the player's tables; a reply that is no result leaves the last list alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+
+constexpr long long kMe = 42;
+
+class ConfigGachaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        gacha = ConfigGacha::getInstance();
+    }
+    void TearDown() override {
+        ConfigGacha::destroyInstance();
+        TAccountDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserCardBookDao::destroyInstance();
+        PlatformUtils::resetForTests();
+    }
+    // The result list as one token per entry: the card id, or the marker key it carries.
+    std::vector<std::string> results() {
+        std::vector<std::string> out;
+        for (const Value& v : gacha->getResultList()) {
+            const ValueMap& e = v.asValueMap();
+            std::string t;
+            for (const char* marker : {"gold", "gachaPoint", "freeCoin", "orb", "dearnessPoint"})
+                if (e.count(marker)) t = marker;
+            if (t.empty() && e.count("cardId")) t = "card" + e.at("cardId").asString();
+            if (t.empty() && e.count("itemId")) t = "item" + e.at("itemId").asString();
+            if (e.count("sendPresentBoxFlg") && e.at("sendPresentBoxFlg").asInt()) t += "(box)";
+            out.push_back(t.empty() ? "?" : t);
+        }
+        return out;
+    }
+    bool draw(const std::string& result) {
+        return gacha->fromJSON(R"({"status":0,"result":)" + result + "}");
+    }
+    ConfigGacha* gacha = nullptr;
+};
+
+TEST_F(ConfigGachaTest, TheResultListInTheOrderOfItsSourceLists) {
+    TAccount account;
+    account.accountId = kMe;
+    account.gold = 1200;
+    TAccountDao::updateEntity(account);
+    const struct {
+        const char* name;
+        std::string result;
+        std::vector<std::string> list;
+    } cases[] = {
+        {"a card per count, with its flags",
+         R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7},"count":3,"sendPresentBoxFlg":1},)"
+         R"({"tUserCard":{"userCardId":"2","cardId":8},"count":0},{"tUserCard":{"userCardId":"3","cardId":9}}]})",
+         {"card7(box)", "card7(box)", "card7(box)", "card9"}},
+        {"every kind, in table order",
+         R"({"gachaResultGoldDtos":[{"num":500}],"gachaResultItemDtos":[{"itemId":2001,"num":2}],)"
+         R"("gachaResultMemoryPieceDtos":[{"memoryPieceId":5,"count":2}],"gachaResultCardDtos":[{"tUserCard":{"cardId":7}}],)"
+         R"("gachaResultFreeCoinDtos":[{"num":1}],"gachaResultOrbDtos":[{}],"gachaResultDearnessPointDtos":[{"num":1}]})",
+         {"card7", "dearnessPoint", "?", "?", "item2001", "gold", "freeCoin"}},
+        {"a filled stamp card hides all but cards and memory pieces",
+         R"({"afterGachaStampCardDto":{"stampCardId":1},"gachaResultGoldDtos":[{"num":1}],)"
+         R"("gachaResultItemDtos":[{"itemId":2001,"num":1}],"gachaResultCardDtos":[{"tUserCard":{"cardId":7}}]})",
+         {"card7"}},
+        {"an empty result empties the list", "{}", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(draw(c.result));
+        EXPECT_EQ(results(), c.list);
+    }
+    // Gold 500, then 1 more; the item twice.
+    EXPECT_EQ(TAccountDao::selectById(kMe).gold, 1701);
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 2001).num, 3);
+    // A count of 0 still makes the book row of a new card.
+    EXPECT_TRUE(TUserCardBookDao::isById(kMe, 8));
+}
+
+TEST_F(ConfigGachaTest, ChoicesRemovalsAndTheSubTypeMode) {
+    TUserItem held;
+    held.accountId = kMe;
+    held.itemId = 1203;
+    held.num = 12;
+    TUserItemDao::updateEntity(held);
+    gacha->setGachaAnimMode(ConfigGacha::GachaAnimMode(3));
+    ASSERT_TRUE(
+        draw(R"({"choiceCardDtoList":[{"cardId":"30","seqNo":3},{"cardId":"10","seqNo":1},)"
+             R"({"cardId":"20","seqNo":2}],"remove":{"objectType":2,"objectId":"1203","objectCount":5}})"));
+    std::vector<long long> order;
+    for (const auto& c : gacha->getSelectCardDtoList())
+        order.push_back(c.cardId);
+    EXPECT_EQ(order, (std::vector<long long>{10, 20, 30}));
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 1203).num, 7);
+    EXPECT_EQ(gacha->getGachaAnimMode(), 3); // no sub type: the sender's mode stays
+    ASSERT_TRUE(draw(R"({"gachaSubType":90})"));
+    EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_SUB_TYPE_90);
+}
+
+TEST_F(ConfigGachaTest, NoResultReplyKeepsTheLastDraw) {
+    ASSERT_TRUE(draw(R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7}}]})"));
+    const struct {
+        const char* name;
+        const char* reply;
+        bool accepted;
+    } cases[] = {
+        {"status 0 without result", R"({"status":0})", false},
+        {"no status", R"({"result":{"gachaResultCardDtos":[]}})", false},
+        {"an error status",
+         R"({"status":10,"result":{"gachaResultCardDtos":[],"pickupCustomGachaDto":{"a":1}}})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gacha->fromJSON(c.reply), c.accepted);
+        EXPECT_EQ(results(), (std::vector<std::string>{"card7"}));
+    }
+    // The error status still refreshes the pickup-custom data.
+    EXPECT_FALSE(gacha->getPickupCustomGachaDto().empty());
+}
+
+TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {
+    ASSERT_TRUE(
+        draw(R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7},"sendPresentBoxFlg":1}],)"
+             R"("updateTUserCardList":[{"userCardId":"1","cardId":7}]})"));
+    EXPECT_TRUE(TUserCardDao::isById(1));
+    gacha->setApiType(ConfigGacha::API_TYPE_DECIDE_CHOICE);
+    ASSERT_TRUE(
+        gacha->fromJSON(R"({"status":0,"result":{"gachaResultCardDto":{"tUserCard":{"userCardId":"2",)"
+                        R"("cardId":8},"newFlg":1}}})"));
+    EXPECT_EQ(results(), (std::vector<std::string>{"card7(box)", "card8"}));
+    EXPECT_EQ(gacha->getSelectResultCardId(), 8);
+    EXPECT_TRUE(TUserCardDao::isById(2));
+    gacha->deletePresentBoxData();
+    EXPECT_FALSE(TUserCardDao::isById(1));
+    EXPECT_TRUE(TUserCardDao::isById(2));
+}
+
+TEST_F(ConfigGachaTest, ReceivedObjectsOfOtherFlows) {
+    gacha->updateUserItem({
+        Value(ValueMap{{"objectType", Value(2)},
+                       {"mItem", Value(ValueMap{{"itemId", Value(3001)}})},
+                       {"count", Value(4)}}),
+        Value(ValueMap{{"o", Value(2)}, {"i", Value(3001)}, {"c", Value(6)}}),
+        Value(ValueMap{{"o", Value(6)}, {"c", Value(300)}}),
+        Value(ValueMap{{"o", Value(9)}, {"c", Value(5)}}),
+        Value(ValueMap{{"o", Value(7)}, {"c", Value(5)}}),
+        Value(ValueMap{
+            {"o", Value(1)},
+            {"card",
+             Value(ValueMap{
+                 {"tUserCard", Value(ValueMap{{"userCardId", Value("12345")}, {"cardId", Value(55)}})},
+                 {"cardStoryPartyResultDto",
+                  Value(ValueMap{{"welcomePartyRewardDto", Value(ValueMap{{"rewardId", Value(1)}})}})}})}}),
+        Value(ValueMap{{"o", Value(1)},
+                       {"card", Value(ValueMap{{"tUserCard", Value(ValueMap{{"userCardId", Value("777")},
+                                                                            {"cardId", Value(56)},
+                                                                            {"cardStatus", Value(1)}})}})}}),
+    });
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 3001).num, 10);
+    EXPECT_EQ(TAccountDao::selectById(kMe).gold, 300);
+    EXPECT_EQ(TAccountDao::selectById(kMe).freeGachaPoint, 5);
+    ASSERT_EQ(gacha->getPartyList().size(), 1u);
+    EXPECT_EQ(gacha->getPartyList()[0].asValueMap().at("userCardId").asString(), "12345");
+    EXPECT_TRUE(TUserCardBookDao::isById(kMe, 55));
+    EXPECT_FALSE(TUserCardDao::isById(777)); // status 1: nothing written
+    EXPECT_FALSE(TUserCardBookDao::isById(kMe, 56));
+}
+
+} // namespace

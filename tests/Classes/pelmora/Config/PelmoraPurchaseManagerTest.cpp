@@ -1,0 +1,391 @@
+// One paid purchase against the fixture game server, the SDK's pay entry and a screen that
+// records what it is told: the order, the payment, the receipt and its re-sends, and the
+// order kept from the SDK's success until the server confirms it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/core/PelmoraCrypt.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sdk/PayManager.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/FakeJava.h"
+
+namespace {
+
+// What the selling screen is told, one token per callback.
+struct RecordingShop : ShopCoinBase {
+    std::vector<std::string> events;
+    int againPending = 0;
+    void sendPurchaseAgain(const char*) override {
+        events.push_back("again");
+        ++againPending;
+    }
+    void cancelSendPurchaseAgain(const char*) override { events.push_back("stopAgain"); }
+    void showPutting() override { events.push_back("P+"); }
+    void hidePutting() override { events.push_back("P-"); }
+    void createSinglePopup(const char* t, std::function<void(CommonSingleButtonPopup*)>) override {
+        events.push_back(std::string("popup ") + t);
+    }
+    void finishPurchase(const char* t) override { events.push_back(std::string("finish ") + t); }
+    void cancelPurchase(const char* t) override { events.push_back(std::string("cancel ") + t); }
+    void failPurchase(const char* t) override { events.push_back(std::string("fail ") + t); }
+    void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override {
+        events.push_back("pack " + std::to_string(put->packId) + " " + std::to_string(put->boughtCoin));
+    }
+    void showLoading() override { events.push_back("L+"); }
+    void hideLoading() override { events.push_back("L-"); }
+    int count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
+    std::string last() const { return events.empty() ? "" : events.back(); }
+};
+
+enum class Sdk { Success, Failure };
+
+class PelmoraPurchaseManagerTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        homefixture::HomeRequestTest::SetUp();
+        java.on(PACKAGE_CLASS_NAME, "pay",
+                "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                [this](const engine::JniCall& call) {
+                    pays.push_back(call.args);
+                    return engine::JniValue();
+                });
+        clearStore();
+        TCoinDao::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
+    void TearDown() override {
+        PelmoraPurchaseManager::destroyInstance();
+        clearStore();
+        MAppConfigDao::destroyInstance();
+        MSaleDao::destroyInstance();
+        TSaleBuyCountDao::destroyInstance();
+        TCoinDao::destroyInstance();
+        homefixture::HomeRequestTest::TearDown();
+    }
+    static void clearStore() {
+        CNUserDefault::setIntegerForKey("HANDLERS", 0);
+        for (const char* k : {"HANDLER", "TPEICER", "XTPEICER", "EXCEPTIONS"})
+            CNUserDefault::setStringForKey(k, "");
+    }
+    static PelmoraPurchaseManager* manager() { return PelmoraPurchaseManager::getInstance(); }
+    static void setting(const char* name, const char* value) {
+        MAppConfig row;
+        row.name = name;
+        row.val = value;
+        MAppConfigDao::updateEntity(row);
+    }
+    void buy(int saleId = 0) {
+        SendPayment payment;
+        payment.paymentItemId = 1;
+        payment.productId = "coin_60";
+        payment.paymentMoney = 6;
+        payment.platformType = 2;
+        payment.itemName = "60";
+        payment.itemType = 1;
+        if (saleId) manager()->setSaleId(saleId);
+        manager()->setSendPayment(payment);
+        manager()->setSendItem({60, 5});
+        manager()->sendSalesPurchaseStart(0);
+        waitIdle();
+    }
+    void sdk(Sdk result) {
+        if (result == Sdk::Success)
+            PayManager::GetInstance()->onPaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
+        else
+            PayManager::GetInstance()->onPayFail();
+        waitIdle();
+    }
+    // The screen's delayed re-sends, as the shop screens run them.
+    void runResends() {
+        while (shop.againPending > 0) {
+            --shop.againPending;
+            manager()->paymentTransactionCheck();
+            waitIdle();
+        }
+    }
+    std::vector<fixture::RecordedRequest> puts() {
+        std::vector<fixture::RecordedRequest> out;
+        for (auto& r : server->requests())
+            if (r.apiPath == "sales/purchase/putAndroid") out.push_back(r);
+        return out;
+    }
+    static std::string paymentField(const fixture::RecordedRequest& r, const char* key) {
+        const cJSON* payment = cJSON_GetObjectItemCaseSensitive(r.param.get(), "payment");
+        const cJSON* v = cJSON_GetObjectItemCaseSensitive(payment, key);
+        if (cJSON_IsString(v)) return v->valuestring;
+        return cJSON_IsNumber(v) ? std::to_string(v->valueint) : "<none>";
+    }
+    // Every answer closes its connection: a lost reply is then lost once, not sent again by the
+    // transport on a reused connection, so the sends counted are the manager's own.
+    static fixture::Reply closing(const std::string& body) {
+        fixture::Reply r = fixture::Reply::json(body);
+        r.headers.emplace_back("Connection", "close");
+        return r;
+    }
+    void answer(const std::string& path, const std::string& body) {
+        server->setHandler(path, [body](const fixture::RecordedRequest&) { return closing(body); });
+    }
+    void answerStart(const std::string& result = R"({"orderNo":"O1","orderSign":"S1","orderUrl":""})") {
+        answer("sales/purchase/start", R"({"status":0,"result":)" + result + "}");
+    }
+    void answerPut(int status, const std::string& result = R"({"coin":160,"fcoin":300})") {
+        answer("sales/purchase/putAndroid", "{\"status\":" + std::to_string(status) +
+                                                ",\"result\":" + (status == 0 ? result : "{}") + "}");
+    }
+
+    testsupport::FakeJava java;
+    std::vector<std::vector<engine::JniValue>> pays;
+    RecordingShop shop;
+};
+
+TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) {
+    const struct {
+        const char* name;
+        const char* putSwitch; // "qoro_pay_put_op_switch"
+        Sdk sdk;
+        int refusals;   // receipts answered with status 10 before the last answer
+        int lastStatus; // -1: the put's reply is lost every time
+        int puts;
+        const char* ending;
+        int loadingShows;
+        int kept; // orders still kept at the end
+    } cases[] = {
+        {"confirmed at once", "1", Sdk::Success, 0, 0, 1, "finish 10280", 2, 0},
+        {"three refusals then confirmed", "1", Sdk::Success, 3, 0, 4, "finish 10280", 2, 0},
+        {"without the put switch every re-send shows the cover", "0", Sdk::Success, 3, 0, 4, "finish 10280",
+         5, 0},
+        {"the 14th refusal still asks, the 15th gives up", "1", Sdk::Success, 15, 10, 15, "finish 10283", 2,
+         1},
+        {"lost replies take the re-send road too", "1", Sdk::Success, 0, -1, 15, "finish 10283", 2, 1},
+        {"the session is gone", "1", Sdk::Success, 0, 27, 1, "popup 10282", 2, 1},
+        {"the SDK failed and the server agrees", "1", Sdk::Failure, 0, 10, 1, "cancel 10279", 2, 0},
+        {"the SDK failed but the server has the payment", "1", Sdk::Failure, 0, 0, 1, "finish 10280", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        setting("qoro_pay_put_op_switch", c.putSwitch);
+        answerStart();
+        if (c.lastStatus < 0) {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            server->setFault("sales/purchase/putAndroid", drop);
+        } else if (c.refusals > 0) {
+            // The first `refusals` answers are refusals, then the last answer.
+            auto sent = std::make_shared<int>(0);
+            const int refusals = c.refusals, last = c.lastStatus;
+            server->setHandler("sales/purchase/putAndroid", [sent, refusals,
+                                                             last](const fixture::RecordedRequest&) {
+                const int status = (*sent)++ < refusals ? 10 : last;
+                return closing("{\"status\":" + std::to_string(status) +
+                               (status == 0 ? R"(,"result":{"coin":160,"fcoin":300}})" : R"(,"result":{}})"));
+            });
+        } else {
+            answerPut(c.lastStatus);
+        }
+        buy();
+        sdk(c.sdk);
+        runResends();
+        server->setHandler("sales/purchase/putAndroid", nullptr);
+
+        EXPECT_EQ(static_cast<int>(puts().size()), c.puts);
+        EXPECT_EQ(shop.last(), c.ending);
+        EXPECT_EQ(shop.count("L+"), c.loadingShows);
+        EXPECT_EQ(manager()->keptOrderCount(), c.kept);
+        EXPECT_FALSE(manager()->isBusy());
+        // Every re-send carries the same order and the SDK's number (none after a failure).
+        for (const auto& p : puts()) {
+            EXPECT_EQ(paymentField(p, "outTradeNo"), "O1");
+            EXPECT_EQ(paymentField(p, "orderNo"), c.sdk == Sdk::Success ? "K1" : "");
+        }
+        const int agains = c.puts - 1;
+        EXPECT_EQ(shop.count("again"), agains);
+        EXPECT_EQ(shop.count("P+"), agains > 0 ? 1 : 0);
+        EXPECT_EQ(shop.count("stopAgain"), std::string(c.ending) == "finish 10283" ? 1 : 0);
+        // Exactly one ending.
+        int endings = 0;
+        for (const auto& e : shop.events)
+            endings += e.rfind("finish", 0) == 0 || e.rfind("cancel", 0) == 0 || e.rfind("fail", 0) == 0 ||
+                       e.rfind("popup", 0) == 0;
+        EXPECT_EQ(endings, 1);
+    }
+}
+
+TEST_F(PelmoraPurchaseManagerTest, AnOrderThatCannotBePaidNeverReachesTheSdk) {
+    const struct {
+        const char* name;
+        const char* cnPay;
+        std::string startReply; // empty: the start's reply is lost
+        const char* ending;
+        int starts;
+    } cases[] = {
+        {"no order number", "1", R"({"status":0,"result":{"orderSign":"S1"}})", "fail 00213", 1},
+        {"refused", "1", R"({"status":10,"result":{}})", "fail 00213", 1},
+        {"lost: sent once, never again", "1", "", "fail 00213", 1},
+        {"payments switched off", "0", R"({"status":0,"result":{"orderNo":"O1"}})", "fail 10274", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        pays.clear();
+        setting("cn_pay", c.cnPay);
+        if (c.startReply.empty()) {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            server->setFault("sales/purchase/start", drop);
+        } else {
+            answer("sales/purchase/start", c.startReply);
+        }
+        buy();
+        EXPECT_EQ(static_cast<int>(server->apiPaths().size()), c.starts);
+        EXPECT_TRUE(pays.empty());
+        EXPECT_EQ(shop.last(), c.ending);
+        EXPECT_FALSE(manager()->isBusy());
+    }
+}
+
+TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
+    answerStart();
+    answerPut(0);
+    LoginManager::GetInstance()->m_sdkType = 0;
+    buy();
+    ASSERT_EQ(pays.size(), 1u);
+    EXPECT_EQ(pays[0][0].asInt(), 600); // hundredths
+    EXPECT_EQ(pays[0][2].asInt(), 65);  // paid and bonus coins
+    EXPECT_EQ(pays[0][3].asString(), "O1");
+    EXPECT_EQ(pays[0][5].asString(), "1_1"); // access type 0, no channel
+    sdk(Sdk::Success);
+    ASSERT_EQ(puts().size(), 1u);
+    EXPECT_EQ(
+        homefixture::ownFields(puts()[0]),
+        R"({"item":{"addCoin":60,"addFCoin":5},"payment":{"accessType":1,"ageGroup":0,"orderNo":"K1",)"
+        R"("outTradeNo":"O1","paymentMoney":6,"platformType":2,"productId":"coin_60","purchaseInfo":"",)"
+        R"("signature":"","userId":""}})");
+    EXPECT_EQ(TCoinDao::selectById(100001).coin, 160);
+
+    // With a channel the extension carries it.
+    server->reset();
+    pays.clear();
+    java.channel(14);
+    LoginManager::GetInstance()->m_sdkType = 1;
+    answerStart();
+    buy();
+    ASSERT_EQ(pays.size(), 1u);
+    EXPECT_EQ(pays[0][5].asString(), "2_1_14");
+}
+
+TEST_F(PelmoraPurchaseManagerTest, SaleBuyCountsAndTheSaleIdOfTheNextPurchase) {
+    MSale sale;
+    sale.saleId = 7;
+    sale.maxBuyCount = 5;
+    MSaleDao::updateEntity(sale);
+    const struct {
+        const char* name;
+        int existing; // buy count stored before; 0: no row
+        const char* remain;
+        int saleId;
+        int expected; // -1: no row
+    } cases[] = {
+        {"first buy of a sale", 0, "4", 7, 1},
+        {"a later buy counts from the server's remainder", 2, "2", 7, 3},
+        {"a remainder above the limit never goes below zero", 2, "9", 7, 0},
+        {"no remainder: no limit, nothing counted", 0, "", 7, -1},
+        {"no sale", 0, "4", 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        TSaleBuyCountDao::destroyInstance();
+        if (c.existing) {
+            TSaleBuyCount row;
+            row.accountId = 100001;
+            row.saleId = 7;
+            row.buyCount = c.existing;
+            TSaleBuyCountDao::updateEntity(row);
+        }
+        answerStart();
+        answerPut(0, std::string(R"({"coin":1,"fcoin":1)") +
+                         (*c.remain ? std::string(",\"remainBuyCount\":") + c.remain : "") + "}");
+        buy(c.saleId);
+        sdk(Sdk::Success);
+        const bool has = TSaleBuyCountDao::isById(100001, 7);
+        EXPECT_EQ(has ? TSaleBuyCountDao::selectById(100001, 7).buyCount : -1, c.expected);
+        // The purchase has ended: the next one names its own sale or none.
+        EXPECT_EQ(manager()->getSaleId(), 0);
+    }
+}
+
+TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAtTheNextEntry) {
+    answerStart();
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("sales/purchase/putAndroid", drop);
+    buy();
+    sdk(Sdk::Success);
+    ASSERT_EQ(puts().size(), 1u);
+    ASSERT_EQ(shop.last(), "again");
+    // The app goes away before the re-send.
+    manager()->setCalledClass(nullptr);
+    PelmoraPurchaseManager::destroyInstance();
+    PayManager::destroyInstance();
+
+    server->reset();
+    answerPut(0);
+    RecordingShop home;
+    manager()->setCalledClass(&home);
+    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    ASSERT_TRUE(manager()->registerKeptOrder());
+    waitIdle();
+    ASSERT_EQ(puts().size(), 1u);
+    EXPECT_EQ(paymentField(puts()[0], "outTradeNo"), "O1");
+    EXPECT_EQ(paymentField(puts()[0], "orderNo"), "K1");
+    EXPECT_EQ(paymentField(puts()[0], "productId"), "coin_60");
+    EXPECT_EQ(home.last(), "finish 10280");
+    EXPECT_EQ(home.count("L+"), 0); // quietly, no cover
+    EXPECT_EQ(manager()->keptOrderCount(), 0);
+    EXPECT_FALSE(manager()->registerKeptOrder());
+}
+
+TEST_F(PelmoraPurchaseManagerTest, ClearingTheStoreLeavesTheDigestOfTheOtherEntries) {
+    CNUserDefault::setIntegerForKey("HANDLERS", 3);
+    CNUserDefault::setStringForKey("HANDLER", "a,b,c");
+    CNUserDefault::setStringForKey("TPEICER", "x,y,z");
+    manager()->removeNotification(1);
+    char expected[41] = {};
+    char input[] = "a,cx,z";
+    PelmoraCrypt().getSHA1(input, expected);
+    EXPECT_EQ(CNUserDefault::getStringForKey("EXCEPTIONS"), expected);
+    EXPECT_EQ(CNUserDefault::getIntegerForKey("HANDLERS", -1), 0);
+    EXPECT_EQ(CNUserDefault::getStringForKey("HANDLER"), "");
+    EXPECT_EQ(CNUserDefault::getStringForKey("TPEICER"), "");
+
+    // A count beyond the lists reads only what is there.
+    CNUserDefault::setIntegerForKey("HANDLERS", 5);
+    CNUserDefault::setStringForKey("HANDLER", "a");
+    CNUserDefault::setStringForKey("TPEICER", "x");
+    manager()->removeNotification(3);
+    char one[] = "ax";
+    PelmoraCrypt().getSHA1(one, expected);
+    EXPECT_EQ(CNUserDefault::getStringForKey("EXCEPTIONS"), expected);
+}
+
+} // namespace
