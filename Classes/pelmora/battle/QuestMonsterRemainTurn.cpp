@@ -1,8 +1,13 @@
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 
+#include <memory>
+
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
+#include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
 QuestMonsterRemainTurn* QuestMonsterRemainTurn::createQuestMonsterRemainTurn(int count, float scale,
@@ -66,10 +71,79 @@ void QuestMonsterRemainTurn::grandChildParentExChange(engine::Node* newParent) {
     newParent->addChild(digit);
 }
 
+namespace {
+
+// The add-turn condition's row of the condition effects: its success layout carries the count.
+constexpr std::int64_t kAddTurnEffectRow = 1;
+
+engine::Node* animationNodeOf(PartsBase* part) {
+    if (!part) return nullptr;
+    if (engine::Node* node = part->getObject("animationNode")) return node;
+    return part->getChildByName("animationNode");
+}
+
+} // namespace
+
 void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> done) {
-    // The effect layout is named by MMonsterAbnormalConditionEffectDao, which this build
-    // lacks: the count changes at once and the battle goes on.
-    setNumber(newCount);
-    setColorToConditionAddTurnColor();
-    if (done) done();
+    auto settle = [this, newCount] {
+        setNumber(newCount);
+        setColorToConditionAddTurnColor();
+    };
+    HitImageNumber* number = getHitImageNumberNode();
+    const MMonsterAbnormalConditionEffect& row =
+        MMonsterAbnormalConditionEffectDao::selectById(kAddTurnEffectRow, kAbnormalConditionAddTurn);
+    if (!number || row.successEffectCcb.empty()) {
+        if (number)
+            engine::log(engine::LogLevel::Warn,
+                        "QuestMonsterRemainTurn: no add-turn effect row; the count changes at once");
+        settle();
+        if (done) done();
+        return;
+    }
+    const engine::Vec2 at = getRemainTurnPosition();
+    // Whether the new count is shown: the layout's "callFunc" keyframe does it, or the end when
+    // the layout has none.
+    auto counted = std::make_shared<bool>(false);
+    // Takes the part out while the number rebuilds its digits (that removes every child), then
+    // carries the new first digit in the effect.
+    auto showCount = [this, number, settle, counted](PartsBase* part) {
+        if (*counted) return;
+        *counted = true;
+        engine::RefPtr<PartsBase> keep(part);
+        engine::Node* anim = animationNodeOf(part);
+        if (part) part->removeFromParentAndCleanup(false);
+        if (anim)
+            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
+        settle();
+        if (anim) {
+            if (engine::Node* digit = getRemainCountNode()) {
+                grandChildParentExChange(anim);
+                digit->setPosition(engine::Vec2::ZERO);
+            }
+        }
+        if (part) number->addChild(part);
+    };
+    PartsBase* part = DispUtils::PartsLoadUI(
+        number, row.successEffectCcb.c_str(), [this, number, at, showCount, done](PartsBase* ended) {
+            showCount(ended);
+            if (engine::Node* anim = animationNodeOf(ended)) {
+                if (engine::Node* digit = anim->getChildByName(HitImageNumber::kDigitName)) {
+                    engine::RefPtr<engine::Node> keep(digit);
+                    digit->removeFromParentAndCleanup(false);
+                    digit->setPosition(at);
+                    number->addChild(digit);
+                }
+            }
+            if (done) done();
+        });
+    if (!part) return; // the layout could not be read: the end ran at once
+    // The old digit rides with the effect until the keyframe swaps in the new count.
+    if (engine::Node* anim = animationNodeOf(part)) {
+        if (engine::Node* digit = getRemainCountNode()) {
+            grandChildParentExChange(anim);
+            digit->setPosition(engine::Vec2::ZERO);
+        }
+        anim->setPosition(at);
+    }
+    part->setCallFuncCcb([showCount](engine::Node*, PartsBase* p) { showCount(p); });
 }

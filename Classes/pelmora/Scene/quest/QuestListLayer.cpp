@@ -29,6 +29,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -56,6 +57,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -696,26 +698,50 @@ void QuestListLayer::dispPopup() {
 }
 
 namespace {
-// The first reward of a list as a treasure; the list is emptied.
-bool showFirstReward(QuestListLayer* layer, engine::ValueVector& rewards) {
-    if (rewards.empty()) return false;
+constexpr int kRewardPrinceCard = 15;
+
+engine::ValueMap firstRewardOf(engine::ValueVector& rewards) {
     const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
                                         ? rewards.front().asValueMap()
                                         : engine::ValueMap{};
     rewards.clear();
-    // A card reward waits for its resources before the box shows; the preload waits for
-    // ConfigCardResource's registration here, so it shows at once.
-    return QuestRoadBonus::showReward(layer, reward, "pelmora-popup-QuestRoadBonus",
-                                      [layer](QuestRoadBonus*) { layer->dispPopup(); }) != nullptr;
+    return reward;
 }
 } // namespace
 
 bool QuestListLayer::showQuestCompPopup() {
-    return showFirstReward(this, ConfigQuest::getInstance()->compRewardList);
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = firstRewardOf(rewards);
+    QuestRoadBonus* part = QuestRoadBonus::createReward(reward, "pelmora-popup-QuestRoadBonus",
+                                                        [this](QuestRoadBonus*) { dispPopup(); });
+    if (!part) return false;
+    if (PartsBaseObj::getDataInt(reward, "o") != kRewardPrinceCard) {
+        part->attachAbove(this);
+        return true;
+    }
+    // A prince is shown only once his files are here; the screen keeps the part meanwhile.
+    const long long cardId = PartsBaseObj::getDataLL(reward, "i");
+    part->setupData(PelmoraFormat::format(
+                        lang("01176"), PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
+                    std::string());
+    _pendingRewardPart = part;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
+    preloader->download(
+        [this] {
+            engine::RefPtr<PartsBase> shown = std::move(_pendingRewardPart);
+            if (auto* bonus = dynamic_cast<QuestRoadBonus*>(shown.get())) bonus->attachAbove(this);
+        },
+        true, true);
+    return true;
 }
 
 bool QuestListLayer::showQuestItemCompPopup() {
-    return showFirstReward(this, ConfigQuest::getInstance()->compRewardListBattelFinish);
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardListBattelFinish;
+    if (rewards.empty()) return false;
+    return QuestRoadBonus::showReward(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
+                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool QuestListLayer::showQuestEmptyPopup() {

@@ -244,6 +244,7 @@ public:
     bool _isEnterFinished = false;
     bool _isLeaving = false;
     bool _isPopupQueueDone = false;
+    engine::RefPtr<PartsBase> _pendingRewardPart; // a prince reward while his files download
     engine::TableView* _questTable = nullptr;     // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
