@@ -104,14 +104,12 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
     // Whether the new count is shown: the layout's "callFunc" keyframe does it, or the end when
     // the layout has none.
     auto counted = std::make_shared<bool>(false);
-    // Takes the part out while the number rebuilds its digits (that removes every child), then
-    // carries the new first digit in the effect.
-    auto showCount = [this, number, settle, counted](PartsBase* part) {
+    // The number rebuilds its digits on a change (every child goes), so the effect sits beside it,
+    // laid over it; the new first digit then rides in the effect.
+    auto showCount = [this, settle, counted](PartsBase* part) {
         if (*counted) return;
         *counted = true;
-        engine::RefPtr<PartsBase> keep(part);
         engine::Node* anim = animationNodeOf(part);
-        if (part) part->removeFromParentAndCleanup(false);
         if (anim)
             if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
         settle();
@@ -121,22 +119,24 @@ void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> d
                 digit->setPosition(engine::Vec2::ZERO);
             }
         }
-        if (part) number->addChild(part);
     };
     PartsBase* part = DispUtils::PartsLoadUI(
-        number, row.successEffectCcb.c_str(), [this, number, at, showCount, done](PartsBase* ended) {
+        this, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
             showCount(ended);
-            if (engine::Node* anim = animationNodeOf(ended)) {
+            HitImageNumber* shown = getHitImageNumberNode();
+            if (engine::Node* anim = animationNodeOf(ended); anim && shown) {
                 if (engine::Node* digit = anim->getChildByName(HitImageNumber::kDigitName)) {
                     engine::RefPtr<engine::Node> keep(digit);
                     digit->removeFromParentAndCleanup(false);
                     digit->setPosition(at);
-                    number->addChild(digit);
+                    shown->addChild(digit);
                 }
             }
             if (done) done();
         });
     if (!part) return; // the layout could not be read: the end ran at once
+    part->setPosition(number->getPosition());
+    part->setScale(number->getScaleX(), number->getScaleY());
     // The old digit rides with the effect until the keyframe swaps in the new count.
     if (engine::Node* anim = animationNodeOf(part)) {
         if (engine::Node* digit = getRemainCountNode()) {

@@ -84,7 +84,7 @@ void DeckEditLayerBase::loadLists(
 }
 
 void DeckEditLayerBase::showGrids() {
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
     // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
     // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
     if (princeView) princeView->setVisible(_screen.isPrinceTab);

@@ -207,7 +207,10 @@ engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engin
 
 PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
     return [this](PelmoraSceneType type) {
-        ConfigQuest::getInstance()->keyquestId = 0;
+        // The key-quest area to return to is read before the key quest is let go.
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        _nextKeyquestAreaId = MKeyquestDao::selectById(quest->keyquestId).keyquestAreaId;
+        quest->keyquestId = 0;
         _nextSceneType = type;
         leaveByCaption();
         if (_pageState == 0 && _questTable) _questTable->setVisible(false);
@@ -792,6 +795,7 @@ void QuestListLayer::pressedBack(Caption*) {
     playSE("11002");
     _nextSceneType = getBeforeSceneId();
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
+    _nextKeyquestAreaId = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId).keyquestAreaId;
     leaveByCaption();
 }
 
@@ -802,9 +806,8 @@ void QuestListLayer::notifyCaptionStartComplete(Caption*) {
 void QuestListLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager* app = ApplicationManager::getInstance();
     if (_nextSceneType == SCENE_KEYQUEST_AREA) {
-        const MKeyquest& keyquest = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId);
         app->changeSceneExec(SceneBuildInfo(
-            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(keyquest.keyquestAreaId, SCENE_TOP_PAGE, 0)));
+            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(_nextKeyquestAreaId, SCENE_TOP_PAGE, 0)));
         return;
     }
     // waits for WebAnimationTopLayer: the animation list keeps its scroll position.

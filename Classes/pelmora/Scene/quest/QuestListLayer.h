@@ -230,6 +230,8 @@ public:
     static bool _keepScrollOffsetY;
     static std::array<float, 7> _scrollOffsetYList;
 
+    // The handler the global menu and the status bar are given: leaves for the chosen scene.
+    SceneCallback menuCallback();
     engine::TableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
@@ -239,6 +241,7 @@ public:
     ConfigEventBonusTime* _bonusTimeApi = nullptr;        // owned, made on first use
     ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
     int _nextSceneType = 0;
+    int _nextKeyquestAreaId = 0; // the key quest's area, kept when the menu lets the key quest go
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;
     bool _isEnterFinished = false;
@@ -297,5 +300,4 @@ private:
     // A popup button's action: the cue, then the popup closes and the queue goes on.
     engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();
-    SceneCallback menuCallback();
 };

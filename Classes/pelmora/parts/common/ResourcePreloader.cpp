@@ -135,7 +135,7 @@ void ResourcePreloader::registerQuestMember(unsigned flags) {
 }
 
 void ResourcePreloader::registerQuestMonster(unsigned flags) {
-    // A scratch record read from the quest replies: the battle's own is not built yet.
+    // A scratch battle record of the quest in play; only its stages' monsters are set up.
     ConfigQuestBattle battle;
     battle.setupQuestSetting();
     battle.setupMonsters();
@@ -232,7 +232,7 @@ void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
     if (!event.backgroundImgFile.empty()) queueImage("", "", "images/backgrounds/" + event.backgroundImgFile);
     if (!event.introductionFile.empty()) queueImage("", "", "images/ui/" + event.introductionFile);
-    // The event's own picture waits for ConfigEvent::getEventImageId (event framework).
+    // waits for ConfigEvent::getEventImageId: the event's own picture.
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
