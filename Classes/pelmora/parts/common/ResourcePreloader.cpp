@@ -311,8 +311,8 @@ void ResourcePreloader::showLoading() {
 
 void ResourcePreloader::hideLoading() {
     if (!loadingLayer) return;
-    loadingLayer->removeFromParent();
-    loadingLayer = nullptr;
+    engine::RefPtr<engine::Node> shown = std::move(loadingLayer);
+    shown->removeFromParent();
 }
 
 void ResourcePreloader::outputResourceLog() {
