@@ -121,8 +121,8 @@ QuestRoadBonus* QuestRoadBonus::createReward(const engine::ValueMap& reward, con
     const long long i = PartsBaseObj::getDataLL(reward, "i");
     part->setTreasureBoxImg(
         static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
-    // waits for ConfigEvent::getItemName and ConfigEvent::getImageName (event framework): the
-    // reward's name and picture; the count is shown meanwhile.
+    // waits for ConfigEvent::getItemName and ConfigEvent::getImageName: the reward's name and
+    // picture; the count is shown meanwhile.
     part->setupData(c > 0 ? "x" + std::to_string(c) : std::string(), std::string());
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
