@@ -78,11 +78,14 @@ Node::~Node() {
         if (auto* l = dynamic_cast<NodeUserObjectListener*>(_userObject)) l->onUserObjectDetached(this);
         _userObject->release();
     }
-    for (Node* child : _children) {
+    // Every child lets go of this node before any is released: a child's destructor may remove
+    // a sibling from its parent, which must not reach the list being emptied here.
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children)
         child->_parent = nullptr;
+    for (Node* child : children)
         child->release();
-    }
-    _children.clear();
     if (_hasActionEntry) _actionManager->removeAllActionsFromTarget(this);
     _scheduler->removeTarget(this);
     if (_hasListenerEntry) _eventDispatcher->removeEventListenersForTarget(this);

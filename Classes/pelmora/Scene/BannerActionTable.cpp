@@ -33,6 +33,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
@@ -307,9 +308,15 @@ BannerAction princeStudio() {
                 "");
         });
     }
-    // waits for FavoritePrinceStudioLogic::isSelectedFavoritePrince and getTransitionFunc: an
-    // open studio with a favourite prince goes in through the studio's transition; until then
-    // the player is told to choose one first.
+    if (FavoritePrinceStudioLogic::getInstance()->isSelectedFavoritePrince()) {
+        return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
+            if (!layer) return;
+            if (auto enter =
+                    FavoritePrinceStudioLogic::getInstance()->getTransitionFunc(layer, SCENE_TOP_PAGE))
+                enter();
+        });
+    }
+    // Without a favourite prince the player is sent to choose one first.
     return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer* layer) {
         if (!layer) return;
         layer->viewSingleButtonPopup(text("01592"), text("10001"), engine::CallFunc::create([layer] {

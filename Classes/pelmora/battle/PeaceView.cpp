@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/battle/VergeScaleTo.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Animate.h"
@@ -12,6 +14,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/renderer/Texture2D.h"
@@ -384,6 +387,23 @@ void PeaceView::applyEraseAction(float delay, float fadeDuration, const EraseDon
                                        engine::CallFuncN::create([done](engine::Node* node) {
                                            if (done) done(node);
                                        })));
+}
+
+void PeaceView::applyBombInitiationAction() {
+    DebugParam* tuning = DebugParam::getInstance();
+    const float b = baseScaleX;
+    setCascadeOpacityDeep(this);
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f),
+        engine::EaseIn::create(engine::ScaleTo::create(1.f / 15.f, b * 1.1f), 2),
+        engine::EaseOut::create(VergeScaleTo::create(tuning->getAsFloat("BOMB_EASE_OUT_FRAME") / 30.f,
+                                                     b * 0.8f, tuning->getAsFloat("BOMB_INIT_AMP1"),
+                                                     tuning->getAsFloat("BOMB_INIT_AMP2"),
+                                                     tuning->getAsFloat("BOMB_INIT_FREQ")),
+                                3),
+        engine::DelayTime::create(4.f / 30.f), engine::CallFunc::create([this] { removeEffect(); }),
+        engine::Spawn::create(engine::EaseIn::create(engine::ScaleTo::create(8.f / 30.f, b * 3.f), 4),
+                              engine::EaseIn::create(engine::FadeTo::create(8.f / 30.f, 0), 2))));
 }
 
 engine::Action* PeaceView::getBombFrameAction() {

@@ -85,6 +85,9 @@ public:
     // Sets erasing, waits, fades out, then calls done once; a second call does nothing.
     void applyEraseAction(float delay, float fadeDuration, const EraseDone& done);
     engine::Action* getBombFrameAction();
+    // The bomb's wobble before it bursts: it swells, shakes, bursts and fades out, and stays
+    // on the board transparent for its owner to remove.
+    void applyBombInitiationAction();
 
     void applyBombEffect();
     void applyTwinkleEffect();

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -24,6 +25,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -806,10 +808,19 @@ void QuestMonster::setupViewWithCondition() {
 }
 
 void QuestMonster::addTurnResistanceEffect(engine::Node* node, CallFunc done) {
-    // The effect layout comes from MMonsterAbnormalConditionEffectDao, which this build
-    // lacks: the resisted look is skipped and the battle goes on.
-    (void)node;
-    if (done) done();
+    const MMonsterAbnormalConditionEffect& row =
+        MMonsterAbnormalConditionEffectDao::selectById(1, kAbnormalConditionAddTurn);
+    if (!node || row.errorEffectCcb.empty()) {
+        if (node) engine::log(engine::LogLevel::Warn, "QuestMonster: no add-turn resistance effect row");
+        if (done) done();
+        return;
+    }
+    PartsBase* part = DispUtils::PartsLoadUI(node, row.errorEffectCcb.c_str(), [done](PartsBase*) {
+        if (done) done();
+    });
+    if (!part) return; // its end ran at once
+    const engine::Vec2 world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    part->setPosition(node->convertToNodeSpace(world));
 }
 
 void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder) {

@@ -1,8 +1,13 @@
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 
+#include <memory>
+
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
+#include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
 QuestMonsterRemainTurn* QuestMonsterRemainTurn::createQuestMonsterRemainTurn(int count, float scale,
@@ -66,10 +71,79 @@ void QuestMonsterRemainTurn::grandChildParentExChange(engine::Node* newParent) {
     newParent->addChild(digit);
 }
 
+namespace {
+
+// The add-turn condition's row of the condition effects: its success layout carries the count.
+constexpr std::int64_t kAddTurnEffectRow = 1;
+
+engine::Node* animationNodeOf(PartsBase* part) {
+    if (!part) return nullptr;
+    if (engine::Node* node = part->getObject("animationNode")) return node;
+    return part->getChildByName("animationNode");
+}
+
+} // namespace
+
 void QuestMonsterRemainTurn::addTurnEffect(int newCount, std::function<void()> done) {
-    // The effect layout is named by MMonsterAbnormalConditionEffectDao, which this build
-    // lacks: the count changes at once and the battle goes on.
-    setNumber(newCount);
-    setColorToConditionAddTurnColor();
-    if (done) done();
+    auto settle = [this, newCount] {
+        setNumber(newCount);
+        setColorToConditionAddTurnColor();
+    };
+    HitImageNumber* number = getHitImageNumberNode();
+    const MMonsterAbnormalConditionEffect& row =
+        MMonsterAbnormalConditionEffectDao::selectById(kAddTurnEffectRow, kAbnormalConditionAddTurn);
+    if (!number || row.successEffectCcb.empty()) {
+        if (number)
+            engine::log(engine::LogLevel::Warn,
+                        "QuestMonsterRemainTurn: no add-turn effect row; the count changes at once");
+        settle();
+        if (done) done();
+        return;
+    }
+    const engine::Vec2 at = getRemainTurnPosition();
+    // Whether the new count is shown: the layout's "callFunc" keyframe does it, or the end when
+    // the layout has none.
+    auto counted = std::make_shared<bool>(false);
+    // The number rebuilds its digits on a change (every child goes), so the effect sits beside it,
+    // laid over it; the new first digit then rides in the effect.
+    auto showCount = [this, settle, counted](PartsBase* part) {
+        if (*counted) return;
+        *counted = true;
+        engine::Node* anim = animationNodeOf(part);
+        if (anim)
+            if (engine::Node* old = anim->getChildByName(HitImageNumber::kDigitName)) old->removeFromParent();
+        settle();
+        if (anim) {
+            if (engine::Node* digit = getRemainCountNode()) {
+                grandChildParentExChange(anim);
+                digit->setPosition(engine::Vec2::ZERO);
+            }
+        }
+    };
+    PartsBase* part = DispUtils::PartsLoadUI(
+        this, row.successEffectCcb.c_str(), [this, at, showCount, done](PartsBase* ended) {
+            showCount(ended);
+            HitImageNumber* shown = getHitImageNumberNode();
+            if (engine::Node* anim = animationNodeOf(ended); anim && shown) {
+                if (engine::Node* digit = anim->getChildByName(HitImageNumber::kDigitName)) {
+                    engine::RefPtr<engine::Node> keep(digit);
+                    digit->removeFromParentAndCleanup(false);
+                    digit->setPosition(at);
+                    shown->addChild(digit);
+                }
+            }
+            if (done) done();
+        });
+    if (!part) return; // the layout could not be read: the end ran at once
+    part->setPosition(number->getPosition());
+    part->setScale(number->getScaleX(), number->getScaleY());
+    // The old digit rides with the effect until the keyframe swaps in the new count.
+    if (engine::Node* anim = animationNodeOf(part)) {
+        if (engine::Node* digit = getRemainCountNode()) {
+            grandChildParentExChange(anim);
+            digit->setPosition(engine::Vec2::ZERO);
+        }
+        anim->setPosition(at);
+    }
+    part->setCallFuncCcb([showCount](engine::Node*, PartsBase* p) { showCount(p); });
 }

@@ -12,8 +12,8 @@ bool TakeWalkQuestWork::isActiveTakeWalkQuest() {
 }
 
 bool TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(std::int64_t) {
-    // waits for MHideoutPrince: the prince now in the hideout and his walk's quest group;
-    // without them no quest group of the walk is his.
+    // waits for HideoutWork::getCurrentCharacterMaster and MHideoutPrince::questGroupId: the
+    // prince now in the hideout and his walk's quest group; without them no group is his.
     return false;
 }
 

@@ -24,8 +24,8 @@ std::vector<const MQuestNpc*> npcRowsOf(long questId) {
     return out;
 }
 
-// waits for ConfigEvent's partner card of the current event (the event top request): no
-// event partner is in use until then.
+// waits for ConfigEvent::getEventCardId: the current event's partner card, from the event top
+// request; no event partner is in use until then.
 std::int64_t eventCardId() {
     return 0;
 }

@@ -411,3 +411,26 @@ TEST_F(NodeTest, SceneDumpShowsOneLinePerNode) {
     EXPECT_NE(json.find("\"name\":\"Hello World\""), std::string::npos);
     EXPECT_NE(json.find("\"visible\":false"), std::string::npos);
 }
+
+// A child whose destructor takes a sibling off their parent, as a screen's preloader takes its
+// loading overlay off the scene: dropping the parent frees each child once.
+TEST_F(NodeTest, AChildThatRemovesASiblingOnItsWayOutDoesNotDisturbItsParentsEnd) {
+    struct Leaving : engine::Node {
+        engine::Node* sibling = nullptr;
+        ~Leaving() override {
+            if (sibling) sibling->removeFromParent();
+        }
+    };
+    auto* parent = new engine::Node();
+    parent->init();
+    auto* leaving = new Leaving();
+    leaving->init();
+    auto* overlay = engine::Node::create();
+    leaving->sibling = overlay;
+    parent->addChild(leaving);
+    parent->addChild(overlay, 10);
+    leaving->release(); // the parent holds it now
+    EXPECT_EQ(parent->getChildren().size(), 2u);
+    parent->release(); // ASan reports a use after free here if the list is touched
+    SUCCEED();
+}

@@ -208,7 +208,7 @@ void MyPageLayer::onEnter() {
     setAllGlobalMenuEnable(false, false);
     showStatusBar(true, 0.5f, 0.2f, nullptr, true);
     destroyUnusedInstance();
-    // waits for the time-slot voices: updateTimeSlotVoice.
+    // The time-slot greeting is checked below, once updateTimeSlot has chosen the slot.
     if (engine::Node* banner = getObject("node_mypage_banner"))
         banner->setPositionX(banner->getPositionX() - kBannerShift);
     if (uiManager) {

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -588,7 +589,12 @@ void NewStoryListLayer::eventConnectionReview() {
 // ---- back and touch
 
 void NewStoryListLayer::keyBackClicked(engine::Event* event) {
-    // waits for PrinceNameSearchPopup: "pelmora-popup-PrinceNameSearchPopup" is hidden first.
+    if (auto* search =
+            dynamic_cast<PrinceNameSearchPopup*>(getChildByName(PrinceNameSearchPopup::kNodeName))) {
+        playSE("11002");
+        search->hide(0);
+        return;
+    }
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
         const std::string name = popup->getName();
         hidePopup(true);

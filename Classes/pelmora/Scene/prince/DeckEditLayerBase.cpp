@@ -87,7 +87,7 @@ void DeckEditLayerBase::loadLists(
 }
 
 void DeckEditLayerBase::showGrids() {
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
     if (auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"))) {
         const auto prince = createPrinceTabTouchedCallback();
         const auto memopi = createMemopiTabTouchedCallback();

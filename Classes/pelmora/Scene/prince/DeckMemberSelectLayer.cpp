@@ -145,7 +145,7 @@ void DeckMemberSelectLayer::onEnter() {
     refreshTotalStatus();
     setupScrollBar();
     setSortButtonColorByFiltering();
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
 }
 
 // --- the deck ---

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
@@ -33,6 +34,8 @@ namespace {
 // Every effect of an enemy skill is recorded under the slot of active skills.
 constexpr SkillSlotKind kEnemySlot = 3;
 constexpr int kTargetSelf = 3, kTargetEnemyAttr = 5, kTargetEnemyAll = 6;
+constexpr const char* kAbilityCircleFile = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
+constexpr int kChainCutCircleEffectId = 612;
 
 void playEffectSe(int effectId) {
     if (effectId <= 0) return;
@@ -72,6 +75,28 @@ private:
     bool _started = false;
     bool _fired = false;
 };
+
+// The chain count on one row; the attribute pictures, a spacer and the cut's text on the next.
+// Five attributes mean all of them: the fifth picture alone stands for that.
+void showChainCutCircle(PartsBase* circle, int chain, const std::vector<std::int64_t>& attrs) {
+    circle->setText("txt_chain", std::to_string(chain));
+    circle->nodeCentering(std::vector<std::string>{"txt_chain", "img_chain"}, 0);
+    std::vector<std::string> row;
+    const bool all = attrs.size() == 5;
+    for (size_t i = 1; i <= 5; ++i) {
+        const std::string name = "img_piece_" + std::to_string(i);
+        const bool shown = all ? i == 5 : i <= attrs.size();
+        circle->setNodeVisible(name, shown);
+        if (!shown) continue;
+        if (!all)
+            circle->setImg(name,
+                           PelmoraResourceUtil::getCardAttrImagePath(static_cast<int>(attrs[i - 1]), 2));
+        row.push_back(name);
+    }
+    row.push_back("node_spacer");
+    row.push_back("txt_damage_cut");
+    circle->nodeCentering(row, 1.0f);
+}
 
 } // namespace
 
@@ -377,22 +402,26 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
         const Cells pieces = getRecoveryPeaceListAll();
         const int d = QuestSkill::correctWithParamsWithoutOne(
             static_cast<int>(static_cast<float>(pieces.size()) * _playerHP), {effect._skillEffectParam});
-        // The skill circle and the erase of the pieces wait for createSkillCircleWithFile and
-        // applySkillErasePeace; the hit on the party goes on.
+        createSkillCircleWithFile(skillCircleFile(effect._skillEffectId),
+                                  skillCircleScale(effect._skillEffectId), nullptr);
         if (pieces.empty()) {
             if (done) done();
             return true;
         }
-        execMonsterAttackAttr(
-            nullptr, attr, 0, d, effect._skillEffectId, true, 1,
-            [done] {
-                if (done) done();
-                return true;
-            },
-            [this] {
-                clearQueue();
-                onHPLevelZero();
-            });
+        flashWhiteLayer();
+        const int effectId = effect._skillEffectId;
+        applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false, [this, attr, d, effectId, done] {
+            execMonsterAttackAttr(
+                nullptr, attr, 0, d, effectId, true, 1,
+                [done] {
+                    if (done) done();
+                    return true;
+                },
+                [this] {
+                    clearQueue();
+                    onHPLevelZero();
+                });
+        });
         return true;
     }
     case 39:
@@ -418,9 +447,92 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
 
 void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect,
                                           Done done) {
+    const int e = effect._skillEffectId;
+    const int value = effect._skillEffectParam;
+    const int apply = static_cast<int>(param0(effect._effectApplyParamList));
+    const float scale = skillCircleScale(e);
+    // Without an effect id the colour and odds effects show the puzzle ability circle.
+    const std::string abilityFile = e != 0 ? questeffect::file(e) : std::string(kAbilityCircleFile);
+    const engine::Color3B white(255, 255, 255);
+    auto areaOf = [this, &effect] {
+        return questboard::convertEffectApplyParamsToString(
+            std::vector<long long>(effect._effectApplyParamList.begin(), effect._effectApplyParamList.end()),
+            _peaceViewList.size());
+    };
+    // The area's end starts the change; an area that cannot be shown changes the board at once.
+    auto showArea = [this, e, scale](PartDone then) {
+        auto once = std::make_shared<PartDone>(std::move(then));
+        auto run = [once](PartsBase* part) {
+            if (!*once) return;
+            PartDone call = std::move(*once);
+            *once = nullptr;
+            call(part);
+        };
+        if (!createSkillDesignationArea(skillCircleFile(e), scale, run)) run(nullptr);
+    };
     switch (effect._skillType) {
+    case 22:
+    case 23:
+    case 24: {
+        Cells cells;
+        if (effect._skillType == 22) {
+            cells = getVerticalPeaceList(apply, value, true);
+            createSkillStreakVertical(apply, value, white);
+        } else if (effect._skillType == 23) {
+            cells = getHorizonPeaceList(apply, value, true);
+            createSkillStreakHorizon(apply, value, white);
+        } else {
+            cells = getCrossPeaceList(value, true);
+            createSkillStreakVertical(1, 1, white);
+            createSkillStreakHorizon(1, 1, white);
+        }
+        PelmoraSoundManager::getInstance()->playSE("12031", false, 0);
+        flashWhiteLayer();
+        applySkillErasePeace(0.5f, cells, "13006", false, nullptr, false, done);
+        return;
+    }
+    case 25:
+        createSkillCircle(value);
+        flashWhiteLayer();
+        applySkillErasePeace(0.5f, getCenterPeaceList(value, true), "12032", false, nullptr, false, done);
+        return;
+    case 26: {
+        const int colour = questAttrToPeaceColorType(effect._skillTargetParam);
+        const Cells cells = colour == PEACE_COLOR_NONE
+                                ? getRandomPeaceList(value, apply)
+                                : getPeaceListWithColorType(colour, value, apply, true);
+        createSkillCircleWithFile(abilityFile, scale, nullptr);
+        flashWhiteLayer();
+        applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+        return;
+    }
+    case 72:
+        createSkillCircleWithFile(skillCircleFile(e), scale, nullptr);
+        flashWhiteLayer();
+        applySkillErasePeace(0.5f, getPeaceListAll(), "12032", false, nullptr, false, done);
+        return;
+    case 90: {
+        const std::string area = areaOf();
+        std::map<int, Cells> byColour;
+        for (int colour = 0; colour <= 5; ++colour)
+            byColour[colour] = getDesignationAreaPeaceListWithColorType(area, colour, false);
+        showArea([this, byColour, done](PartsBase*) {
+            applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, done);
+        });
+        PelmoraSoundManager::getInstance()->playSE("18097", false, 0);
+        return;
+    }
+    case 91: {
+        const Cells cells = getDesignationAreaErasePeaceList(areaOf(), true);
+        showArea([this, cells, done](PartsBase*) {
+            flashWhiteLayer();
+            applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+        });
+        return;
+    }
     case 28:
-        // The circle waits for createSkillCircleWithFile; the end step finishes it.
+        // The end step finishes it half a second after the motion.
+        createSkillCircleWithFile(abilityFile, scale, nullptr);
         if (_config)
             _config->changePanelProbByGroupId(effect._skillEffectParam,
                                               static_cast<int>(param0(effect._effectApplyParamList)));
@@ -433,16 +545,6 @@ void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSk
     case 50:
     case 53:
         execChangePanelSkill(kEnemySlot, monster, effect, done);
-        return;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 72:
-    case 90:
-    case 91: // wait for the streaks, circles and applySkillErasePeace
-        if (done) done();
         return;
     case 69:
         execPoisonForPiece(effect, monster, kEnemySlot, done);
@@ -570,9 +672,14 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
             m->applySkillCorrect(kEnemySlot, info);
             playQuestEffect(this, effect._skillEffectId, m->getMonsterPos(), nullptr);
         });
-        // The chain-count circle waits for createSkillCircleWithFile.
+        // The circle tells the chain that lifts the cut and the attributes it covers; its end
+        // lets the queue go on (at once when it cannot be shown).
+        if (PartsBase* circle = createSkillCircleWithFile(questeffect::file(kChainCutCircleEffectId), 1.0f,
+                                                          [done](PartsBase*) {
+                                                              if (done) done();
+                                                          }))
+            showChainCutCircle(circle, info.chain, effect._skillEffectTargetList);
         playEffectSe(effect._skillEffectId);
-        if (done) done();
         return;
     }
     case 98: {

@@ -1,7 +1,6 @@
-// Stand-ins for what the battle's flow asks of classes that are not in yet: the board,
-// the units, the battle configuration, and automatic play. Each
-// gives the answer of an empty board and a party without units, so the flow can run;
-// each goes when its class lands.
+// What the battle's flow asks of the battle object beside its own steps: the configuration
+// with its fallback to the quest in play, the souls' arrival, a random prince, the ring
+// attack's damage and the entries of a resumed battle.
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -58,7 +57,7 @@ int QuestBattle::getStageNum() const {
     return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
-// --- board (waits for the board's own files) ---
+// --- souls, a random prince, the ring attack ---
 
 void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (!node) return;
@@ -78,6 +77,8 @@ int QuestBattle::calcRingAttackDamage() {
         static_cast<int>(std::count_if(_monsterList.begin(), _monsterList.end(), questparty::isAlive));
     return _config ? _config->calcRingAttackPoint(alive) : 0;
 }
+
+// --- entries of a resumed battle ---
 
 void QuestBattle::resumeQuestBattleReady() {
     execReady();

@@ -512,7 +512,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
             PeaceView* bomb = getPeaceFromMatrix(cell);
             if (!bomb || bomb->isSelected()) continue;
             bomb->applyTouchAction();
-            // The bomb's own lighting action waits for PeaceView::applyBombInitiationAction (piece views).
+            bomb->applyBombInitiationAction();
             startSkillEffectPart(this, "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
                                  getPeacePosition(bomb), nullptr);
         }

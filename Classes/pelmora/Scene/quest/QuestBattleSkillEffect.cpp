@@ -237,16 +237,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
     };
     auto enemies = [&] {
         resetTargetMonsterList();
-        // The selection by target type waits for getMonsterListWithSkillParam (enemy skills);
-        // until then: every living target for type 5, else the marked enemy.
-        std::vector<QuestMonster*> out;
-        if (data.skillTargetType == 5) {
-            for (QuestMonster* m : _targetMonsterList)
-                if (m && m->getHPValue() > 0) out.push_back(m);
-        } else if (QuestMonster* marked = getTargetMonster()) {
-            out.push_back(marked);
-        }
-        return out;
+        return getMonsterListWithSkillParam(getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     };
     auto onMember = [](QuestPlayer* p) {
         PartPlan plan;

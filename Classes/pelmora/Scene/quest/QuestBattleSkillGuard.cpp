@@ -408,16 +408,10 @@ void QuestBattle::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, 
 // ---- added turns ----
 
 void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
+    // The marked enemy is read from a fresh target list: marks may have moved since the last turn.
     resetTargetMonsterList();
-    // The selection by target type waits for getAllMonsterListWithSkillParam (enemy skills);
-    // until then every living target for type 5, else the marked enemy.
-    std::vector<QuestMonster*> targets;
-    if (data.skillTargetType == 5) {
-        for (QuestMonster* m : _targetMonsterList)
-            if (m && m->getHPValue() > 0) targets.push_back(m);
-    } else if (QuestMonster* marked = getTargetMonster()) {
-        targets.push_back(marked);
-    }
+    const std::vector<QuestMonster*> targets =
+        getAllMonsterListWithSkillParam(getTargetMonster(), data.skillTargetType, data.skillTargetParam);
     if (targets.empty()) {
         if (onComplete) onComplete();
         return;

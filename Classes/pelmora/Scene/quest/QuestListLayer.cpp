@@ -30,6 +30,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -57,6 +58,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -210,7 +212,10 @@ engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engin
 
 PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
     return [this](PelmoraSceneType type) {
-        ConfigQuest::getInstance()->keyquestId = 0;
+        // The key-quest area to return to is read before the key quest is let go.
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        _nextKeyquestAreaId = MKeyquestDao::selectById(quest->keyquestId).keyquestAreaId;
+        quest->keyquestId = 0;
         _nextSceneType = type;
         leaveByCaption();
         if (_pageState == 0 && _questTable) _questTable->setVisible(false);
@@ -702,26 +707,50 @@ void QuestListLayer::dispPopup() {
 }
 
 namespace {
-// The first reward of a list as a treasure; the list is emptied.
-bool showFirstReward(QuestListLayer* layer, engine::ValueVector& rewards) {
-    if (rewards.empty()) return false;
+constexpr int kRewardPrinceCard = 15;
+
+engine::ValueMap firstRewardOf(engine::ValueVector& rewards) {
     const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
                                         ? rewards.front().asValueMap()
                                         : engine::ValueMap{};
     rewards.clear();
-    // A card reward waits for its resources before the box shows; the preload waits for
-    // ConfigCardResource's registration here, so it shows at once.
-    return QuestRoadBonus::showReward(layer, reward, "pelmora-popup-QuestRoadBonus",
-                                      [layer](QuestRoadBonus*) { layer->dispPopup(); }) != nullptr;
+    return reward;
 }
 } // namespace
 
 bool QuestListLayer::showQuestCompPopup() {
-    return showFirstReward(this, ConfigQuest::getInstance()->compRewardList);
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = firstRewardOf(rewards);
+    QuestRoadBonus* part = QuestRoadBonus::createReward(reward, "pelmora-popup-QuestRoadBonus",
+                                                        [this](QuestRoadBonus*) { dispPopup(); });
+    if (!part) return false;
+    if (PartsBaseObj::getDataInt(reward, "o") != kRewardPrinceCard) {
+        part->attachAbove(this);
+        return true;
+    }
+    // A prince is shown only once his files are here; the screen keeps the part meanwhile.
+    const long long cardId = PartsBaseObj::getDataLL(reward, "i");
+    part->setupData(PelmoraFormat::format(
+                        lang("01176"), PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
+                    std::string());
+    _pendingRewardPart = part;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
+    preloader->download(
+        [this] {
+            engine::RefPtr<PartsBase> shown = std::move(_pendingRewardPart);
+            if (auto* bonus = dynamic_cast<QuestRoadBonus*>(shown.get())) bonus->attachAbove(this);
+        },
+        true, true);
+    return true;
 }
 
 bool QuestListLayer::showQuestItemCompPopup() {
-    return showFirstReward(this, ConfigQuest::getInstance()->compRewardListBattelFinish);
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardListBattelFinish;
+    if (rewards.empty()) return false;
+    return QuestRoadBonus::showReward(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
+                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool QuestListLayer::showQuestEmptyPopup() {
@@ -772,6 +801,7 @@ void QuestListLayer::pressedBack(Caption*) {
     playSE("11002");
     _nextSceneType = getBeforeSceneId();
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
+    _nextKeyquestAreaId = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId).keyquestAreaId;
     leaveByCaption();
 }
 
@@ -782,9 +812,8 @@ void QuestListLayer::notifyCaptionStartComplete(Caption*) {
 void QuestListLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager* app = ApplicationManager::getInstance();
     if (_nextSceneType == SCENE_KEYQUEST_AREA) {
-        const MKeyquest& keyquest = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId);
         app->changeSceneExec(SceneBuildInfo(
-            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(keyquest.keyquestAreaId, SCENE_TOP_PAGE, 0)));
+            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(_nextKeyquestAreaId, SCENE_TOP_PAGE, 0)));
         return;
     }
     // waits for WebAnimationTopLayer: the animation list keeps its scroll position.

@@ -231,6 +231,8 @@ public:
     static bool _keepScrollOffsetY;
     static std::array<float, 7> _scrollOffsetYList;
 
+    // The handler the global menu and the status bar are given: leaves for the chosen scene.
+    SceneCallback menuCallback();
     engine::TableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
@@ -241,11 +243,13 @@ public:
     ConfigStaminaItemRecovery* _staminaItemApi = nullptr;   // owned, made on first use
     ConfigShopRecoverStamina* _recoverStaminaApi = nullptr; // owned, made on first use
     int _nextSceneType = 0;
+    int _nextKeyquestAreaId = 0; // the key quest's area, kept when the menu lets the key quest go
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;
     bool _isEnterFinished = false;
     bool _isLeaving = false;
     bool _isPopupQueueDone = false;
+    engine::RefPtr<PartsBase> _pendingRewardPart; // a prince reward while his files download
     engine::TableView* _questTable = nullptr;     // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
@@ -298,5 +302,4 @@ private:
     // A popup button's action: the cue, then the popup closes and the queue goes on.
     engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();
-    SceneCallback menuCallback();
 };

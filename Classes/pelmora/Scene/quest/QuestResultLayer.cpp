@@ -83,7 +83,7 @@ QuestResultMemberTableCell* QuestResultLayer::getMemberCell() const {
 void QuestResultLayer::startPreloadResource() {
     if (TAccountDao::selectAll().first == TAccountDao::selectAll().second) return;
     if (TAccountDao::selectAll().first->second.registerStatus == 0) return;
-    // The quest members' archives wait for ResourcePreloader::registerQuestMember.
+    getResourcePreloader()->registerQuestMember(ResourcePreloader::FLAG_ALL);
     getResourcePreloader()->download([] {}, true, true);
 }
 

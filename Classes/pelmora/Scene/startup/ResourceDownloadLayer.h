@@ -3,13 +3,8 @@
 // go-ahead with the download's size, shows the progress, offers a retry on failure and
 // returns to the title (logging in again at once) when the files are in.
 #include "Classes/pelmora/Scene/startup/PrincePickerLayer.h"
+#include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-
-class ResourceDownloadLayerParameter : public SceneParameter {
-public:
-    int downloadMode = 0;  // ResourceDownloader::DownloadMode
-    int nextSceneType = 0; // 0: the title
-};
 
 class ResourceDownloadLayer : public PrincePickerLayer {
 public:

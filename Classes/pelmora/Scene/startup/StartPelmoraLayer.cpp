@@ -931,8 +931,8 @@ void StartPelmoraLayer::onClickedSupport(engine::Ref*, unsigned int) {
 
 void StartPelmoraLayer::nextSceneToSupport(float) {
     ConfigHelp::getInstance()->setSelectHelpCode(kSupportHelpCode);
-    // waits for ConfigHelp::setHelpConfig (campaigns and help): the return to the title and
-    // the hidden status bar and menu of the help page.
+    // waits for ConfigHelp::setHelpConfig: the help page's return to the title and its hidden
+    // status bar and menu.
     changeTo(SCENE_HELP_WEB);
 }
 

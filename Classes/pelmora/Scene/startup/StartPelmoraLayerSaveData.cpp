@@ -186,8 +186,8 @@ void StartPelmoraLayer::saveDataDiscardConfirm() {
 void StartPelmoraLayer::resumeSavedBattle() {
     startup::playConfirmSound();
     if (_savedEventId != 0) ConfigEvent::getInstance()->setEventId(static_cast<long>(_savedEventId));
-    // waits for ConfigEvent's "event/disp/top" request (event framework): the event's state
-    // is refreshed before the battle.
+    // waits for ConfigEvent::setDelegate and ConfigEvent::sendTo: the "event/disp/top" request
+    // that refreshes the event's state before the battle.
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->isResumedFromSaveData = true;
     quest->facilityBonusFlg = _hasFacilityBonus;

@@ -77,7 +77,13 @@ void TakeoverIntegratedLayer::showPanel(int sceneType) {
         engine::log(engine::LogLevel::Error, "TakeoverIntegratedLayer: %s yields no panel", row.layout);
         return;
     }
-    // waits for the caption (common parts): its title is text row.caption.
+    setCaption(row.sceneType, false, this);
+    if (caption) {
+        caption->setCaptionName(text(row.caption));
+        // The issued panel is left through its own button: its caption's end goes to the top.
+        caption->setBackVisible(row.sceneType != SCENE_TAKEOVER_INTEGRATED_ISSUED);
+        showCaption();
+    }
     panel->initViews();
     panel->setConnectionErrorCallback([this](std::string path, engine::Ref* request) {
         PelmoraCoreLayer::eventConnectionError(path, request);
@@ -128,6 +134,27 @@ void TakeoverIntegratedLayer::showCommonPopup(const char* name) {
                               }),
                               name);
     }
+}
+
+void TakeoverIntegratedLayer::pressedBack(Caption*) {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    setCaptionEnable(false);
+    hideCaption();
+}
+
+void TakeoverIntegratedLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void TakeoverIntegratedLayer::notifyCaptionEndComplete(Caption*) {
+    if (_sceneType == SCENE_TAKEOVER_INTEGRATED_ISSUED) {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        return;
+    }
+    ApplicationManager::getInstance()->changePreviousScene();
 }
 
 void TakeoverIntegratedLayer::keyBackClicked(engine::Event*) {

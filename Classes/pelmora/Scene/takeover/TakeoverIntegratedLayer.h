@@ -33,6 +33,10 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    // The caption: back goes to the previous scene once the caption has slid out.
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
 
     void showPanel(int sceneType);
     TakeoverIntegratedNode* getPanel() const { return _panel; }
@@ -41,6 +45,7 @@ public:
 
 private:
     int _sceneType = 0;
+    bool _isLeaving = false;
     TakeoverIntegratedNode* _panel = nullptr;  // inside _scrollView
     engine::ScrollView* _scrollView = nullptr; // child of the layer
 };

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
+#include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
@@ -685,8 +686,8 @@ void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
 }
 
 void PelmoraCoreLayer::toResourceDownloadPage(float) {
-    // The download screen's parameter belongs to the title subsystem; none until it lands.
-    changeSceneWithRotationCheck([] { changeTo(kSceneResourceDownload); });
+    changeSceneWithRotationCheck(
+        [] { changeTo(kSceneResourceDownload, new ResourceDownloadLayerParameter()); });
 }
 
 void PelmoraCoreLayer::toAppTopPage(float) {

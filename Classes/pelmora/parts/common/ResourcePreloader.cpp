@@ -136,7 +136,7 @@ void ResourcePreloader::registerQuestMember(unsigned flags) {
 }
 
 void ResourcePreloader::registerQuestMonster(unsigned flags) {
-    // A scratch record read from the quest replies: the battle's own is not built yet.
+    // A scratch battle record of the quest in play; only its stages' monsters are set up.
     ConfigQuestBattle battle;
     battle.setupQuestSetting();
     battle.setupMonsters();
@@ -249,7 +249,7 @@ void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
     if (!event.backgroundImgFile.empty()) queueImage("", "", "images/backgrounds/" + event.backgroundImgFile);
     if (!event.introductionFile.empty()) queueImage("", "", "images/ui/" + event.introductionFile);
-    // The event's own picture waits for ConfigEvent::getEventImageId (event framework).
+    // waits for ConfigEvent::getEventImageId: the event's own picture.
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
@@ -328,8 +328,8 @@ void ResourcePreloader::showLoading() {
 
 void ResourcePreloader::hideLoading() {
     if (!loadingLayer) return;
-    loadingLayer->removeFromParent();
-    loadingLayer = nullptr;
+    engine::RefPtr<engine::Node> shown = std::move(loadingLayer);
+    shown->removeFromParent();
 }
 
 void ResourcePreloader::outputResourceLog() {

@@ -11,6 +11,7 @@
 
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/resource/ResourceBinder.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Node;
@@ -82,7 +83,7 @@ public:
     const ResourceBinder& getBinder() const { return binder; }
     const std::list<TargetInfo>& getDownloadTargets() const { return downloadTargets; }
     const std::list<DownloadCardInfo>& getCardInfos() const { return cardInfos; }
-    engine::Node* getLoadingLayer() const { return loadingLayer; }
+    engine::Node* getLoadingLayer() const { return loadingLayer.get(); }
 
 private:
     void addCardTarget(std::int64_t cardId, int type);
@@ -99,6 +100,6 @@ private:
     std::set<std::string> hideoutCharacterIds;
     int state = 0;
     bool showLoadingOnDownload = false;
-    engine::Node* loadingLayer = nullptr;
+    engine::RefPtr<engine::Node> loadingLayer; // kept while shown: the scene may be dropped first
     ResourceBinder binder;
 };

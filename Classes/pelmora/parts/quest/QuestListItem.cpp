@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -445,13 +451,71 @@ void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
     setText("txt_restriction", CCINIParserManager::getInstance()->getCNLang(npcOnly ? "02422" : "02423"));
 }
 
+namespace {
+
+// The time left of an event's bonus hours that the player chose, when the row belongs to a running
+// event with chosen hours; none otherwise.
+std::optional<std::int64_t> eventBonusRemain(std::int64_t planEventId, std::int64_t now) {
+    if (planEventId == 0 || !MPlanEventDao::isById(planEventId)) return std::nullopt;
+    const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
+    if (event.planEventType != 3 && event.planEventType != 4) return std::nullopt;
+    if (!DateUtil::isStillValidNow(now, event.planEventStartDate, event.planEventEndDate))
+        return std::nullopt;
+    if (event.bonusTimeType != 1) return std::nullopt;
+    const std::int64_t start = NotificationUtil::recentBonusTimes(event, now).first;
+    const std::int64_t period =
+        static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0)) *
+        3600;
+    return start + period - now;
+}
+
+} // namespace
+
+void QuestListItem::dispBonusEffects() {
+    if (record.bonusEffects.empty()) {
+        setNodeVisible("node_special", false);
+        setNodeVisible("node_bonus", false);
+        return;
+    }
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const MQuestGroupBonusEffectTerm& term : record.bonusEffects) {
+        const MBonusEffect& effect = MBonusEffectDao::selectById(term.bonusEffectId);
+        const int param = effect.bonusEffectParam;
+        std::string remain = DateUtil::remainTimeString(
+            DateActivationConditionLogic::getPartRemainTime(term.dateActivationId, static_cast<long>(now)));
+        const int type = effect.bonusEffectType;
+        if (type == 4 || type == 8)
+            if (const auto left = eventBonusRemain(record.planEventId, now))
+                remain = DateUtil::remainTimeString(*left);
+        if (type >= 0 && type <= 3) {
+            static constexpr const char* kTexts[] = {"02401", "02402", "02403", "02404"};
+            setNodeVisible("node_special", true);
+            setText("txt_special", PelmoraFormat::format(texts->getCNLang(kTexts[type]), param, remain));
+        } else if (type == 4) {
+            setNodeVisible("node_special", true);
+            setText("txt_special", PelmoraFormat::format(texts->getCNLang("02405"), remain,
+                                                         static_cast<double>(param) / 100.0));
+        } else if (type >= 5 && type <= 7) {
+            setNodeVisible("node_bonus", true);
+            setText("txt_bonus", effect.iconText);
+        } else if (type == 8) {
+            setNodeVisible("node_special", true);
+            setText("txt_special", PelmoraFormat::format(texts->getCNLang("02406"), remain));
+        } else {
+            setNodeVisible("node_special", false);
+            setNodeVisible("node_bonus", false);
+        }
+    }
+}
+
 void QuestListItem::dispQuestInfo() {
     setText("_txtQuestNameLabel", record.questGroupName);
     setNodeVisible("node_quest", true);
     for (const char* name :
          {"node_story", "node_mainStory", "node_eventStory", "node_rela", "node_special", "node_bonus"})
         setNodeVisible(name, false);
-    // Bonus labels wait for the bonus-effect rules.
+    dispBonusEffects();
     if (MQuestGroupDao::selectById(record.questGroupId).unquitableFlg == 1) {
         setNodeVisible("node_special", false);
         setNodeVisible("node_bonus", false);

@@ -74,6 +74,7 @@ private:
     void dispQuestInfo();
     void dispStoryOnlyInfo();
     void dispRemainTime();
+    void dispBonusEffects();
     void dispPlayLimit();
     void setChapterLabel();
     // Story modes

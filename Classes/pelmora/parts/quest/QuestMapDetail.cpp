@@ -597,13 +597,14 @@ void QuestMapDetail::removeArrow(engine::Node* button) {
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() &&
-        ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6) {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
-        return;
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+        if (tutorial->getTutorialIndex() == 6) {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
+            return;
+        }
+        tutorial->setNextTutorialSceneData();
     }
-    // waits for ConfigTutorialInfo::setNextTutorialSceneData: the other first-run steps advance
-    // the tutorial here.
     if (isTouchLocked) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     const int tag = button ? button->getTag() : 0;

@@ -103,6 +103,13 @@ void QuestRoadBonus::playSeGetTreasureBox(engine::Node*) {
 
 QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::ValueMap& reward,
                                            const std::string& name, Callback taken) {
+    QuestRoadBonus* part = createReward(reward, name, std::move(taken));
+    if (part) part->attachAbove(owner);
+    return part;
+}
+
+QuestRoadBonus* QuestRoadBonus::createReward(const engine::ValueMap& reward, const std::string& name,
+                                             Callback taken) {
     auto* part = dynamic_cast<QuestRoadBonus*>(PartsBase::loadUI(kLayout));
     if (!part) {
         engine::log(engine::LogLevel::Error, "QuestRoadBonus: %s does not load", kLayout);
@@ -114,15 +121,21 @@ QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::Va
     const long long i = PartsBaseObj::getDataLL(reward, "i");
     part->setTreasureBoxImg(
         static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
-    // The reward's name and picture wait for ConfigEvent; the count is shown meanwhile.
+    // waits for ConfigEvent::getItemName and ConfigEvent::getImageName: the reward's name and
+    // picture; the count is shown meanwhile.
     part->setupData(c > 0 ? "x" + std::to_string(c) : std::string(), std::string());
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    part->_taken = std::move(taken);
+    return part;
+}
+
+void QuestRoadBonus::attachAbove(engine::Node* owner) {
     engine::Node* root = owner;
     while (root && root->getParent())
         root = root->getParent();
-    if (root) root->addChild(part);
-    auto arm = [taken](QuestRoadBonus* p) {
+    if (root) root->addChild(this);
+    auto arm = [taken = _taken](QuestRoadBonus* p) {
         p->setCallbackBonus([taken](QuestRoadBonus* bonus) {
             bonus->retain();
             if (taken) taken(bonus);
@@ -130,11 +143,10 @@ QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::Va
             bonus->release();
         });
     };
-    auto* manager = part->getAnimationManager();
+    auto* manager = getAnimationManager();
     if (manager && manager->getRunningSequenceName()) {
-        part->setAnimCallback([part, arm](const char*) { arm(part); });
+        setAnimCallback([this, arm](const char*) { arm(this); });
     } else {
-        arm(part); // nothing to wait for
+        arm(this); // nothing to wait for
     }
-    return part;
 }

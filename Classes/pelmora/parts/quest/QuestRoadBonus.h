@@ -42,7 +42,12 @@ public:
     // `taken` runs and the part goes. Null when the layout does not load.
     static QuestRoadBonus* showReward(engine::Node* owner, const engine::ValueMap& reward,
                                       const std::string& name, Callback taken);
+    // The same part, not yet shown: attachAbove adds it to the owner's top-most ancestor.
+    static QuestRoadBonus* createReward(const engine::ValueMap& reward, const std::string& name,
+                                        Callback taken);
+    void attachAbove(engine::Node* owner);
 
     Callback callbackBonus;
+    Callback _taken;                       // armed by attachAbove
     engine::Node* imgBackground = nullptr; // retained
 };

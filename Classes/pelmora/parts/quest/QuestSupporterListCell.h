@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ConfigSupporter;
 class ConfigSupporterList;
 
-// Waits for ListboxCell (the list box's typed cell) before it is a base here.
-class QuestSupporterListCell : public PartsBase {
+class QuestSupporterListCell : public PartsBase, public ListboxCell<ConfigSupporter* const&> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestSupporterListCell";
     static constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
@@ -25,7 +25,7 @@ public:
                                                                const char* name) override;
 
     void setupData();
-    void setDispData(ConfigSupporter* const& supporter);
+    void setDispData(ConfigSupporter* const& supporter) override;
     void setMemoryPiece(const ConfigSupporter& supporter);
     void setSpecialUpEffectTargetId(std::int64_t id) { _specialUpEffectTargetId = id; }
     void setSpecialUpEffectDisp(std::int64_t id);

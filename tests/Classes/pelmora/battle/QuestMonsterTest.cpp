@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 QuestSkill::SkillCorrectInfo cut(int type, int kind, int val, std::vector<std::int32_t> attrs) {
@@ -228,4 +234,56 @@ TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {
         EXPECT_EQ(m->addConditionAddTurn(kAbnormalConditionAddTurn, 2), !c.guarded) << c.monsterId;
     }
     MMonsterAbnormalConditionResistanceDao::destroyInstance();
+}
+
+TEST_F(QuestMonsterTest, AResistedAddTurnShowsTheConditionRowsErrorEffectAtTheEnemy) {
+    testsupport::TempDir tmp("pelmora-resist");
+    tmp.write("ccbi/parts/test/Resisted.ccbi",
+              R"({"pelmoraLayout": 1, "root": {"class": "PartsBase", "id": 1},
+        "sequences": [{"name": "Default Timeline", "duration": 0.3, "tracks": []}]})");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setSearchPaths({tmp.path() + "/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::Node* layer = engine::Node::create();
+    layer->setPosition(30, 40);
+    scene->addChild(layer);
+    QuestMonster* m = enemy();
+    m->setPosition(200, 300);
+    scene->addChild(m);
+    auto parts = [layer] {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += dynamic_cast<PartsBase*>(child) != nullptr;
+        return n;
+    };
+
+    int done = 0;
+    m->addTurnResistanceEffect(layer, [&done] { ++done; });
+    EXPECT_EQ(done, 1) << "no row: nothing to wait for";
+    EXPECT_EQ(parts(), 0);
+
+    MMonsterAbnormalConditionEffect row;
+    row.id = 1;
+    row.abnormalCondition = kAbnormalConditionAddTurn;
+    row.errorEffectCcb = "ccbi/parts/test/Resisted";
+    MMonsterAbnormalConditionEffectDao::updateEntity(row);
+    done = 0;
+    m->addTurnResistanceEffect(layer, [&done] { ++done; });
+    EXPECT_EQ(done, 0);
+    ASSERT_EQ(parts(), 1);
+    for (engine::Node* child : layer->getChildren())
+        EXPECT_TRUE(child->getPosition().equals(engine::Vec2(170, 260)))
+            << "at the enemy, in the layer's space";
+    frames(20);
+    EXPECT_EQ(done, 1);
+    frames(1);
+    EXPECT_EQ(parts(), 0);
+
+    m->removeFromParent();
+    layer->removeFromParent();
+    MMonsterAbnormalConditionEffectDao::destroyInstance();
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    files->setSearchPaths(oldPaths);
 }

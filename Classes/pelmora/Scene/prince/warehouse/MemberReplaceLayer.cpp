@@ -191,7 +191,7 @@ void MemberReplaceLayer::onEnter() {
     }
     updateTableContents();
     restoreScrollPosition();
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
     changeTab(_currentTab);
     setSortButtonColorByFiltering();
 

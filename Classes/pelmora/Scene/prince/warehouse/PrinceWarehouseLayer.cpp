@@ -83,7 +83,7 @@ void PrinceWarehouseLayer::onEnter() {
             updateCardCount();
         }
     }
-    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this)) {
         module->setCallbackWarehouseRenamed([this] {
             _box = TUserCardWarehouseDao::selectById(_box.accountId, _box.houseId);

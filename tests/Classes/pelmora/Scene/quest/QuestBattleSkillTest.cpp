@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
@@ -158,18 +160,24 @@ public:
         quest->configSupporter.supportCardDto.userCardId = 7000001;
         quest->configSupporter.supportCardDto.cardId = 10001;
         quest->supportUserCard = std::make_unique<TUserCard>(quest->configSupporter.supportCardDto);
-        MMonster monster;
-        monster.monsterId = 9001;
-        monster.monsterName = "m";
-        monster.monsterHp = 1000000;
-        monster.monsterStrength = 1;
-        monster.monsterActionTurn = 3;
-        quest->monsterList = {monster};
-        quest->stageList = {Value(ValueMap{
-            {"playIndex", Value(0)},
-            {"monsterList",
-             Value(ValueVector{Value(ValueMap{
-                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        quest->monsterList.clear();
+        ValueVector stageMonsters;
+        for (size_t n = 0; n < enemyImages.size(); ++n) {
+            MMonster monster;
+            monster.monsterId = 9001 + static_cast<int>(n);
+            monster.monsterName = "m";
+            monster.monsterImageId = enemyImages[n];
+            monster.monsterHp = 1000000;
+            monster.monsterStrength = 1;
+            monster.monsterActionTurn = 3;
+            quest->monsterList.push_back(monster);
+            stageMonsters.push_back(Value(ValueMap{{"seq", Value(static_cast<int>(n) + 1)},
+                                                   {"monsterId", Value(std::to_string(monster.monsterId))},
+                                                   {"dropList", Value(ValueVector{})}}));
+        }
+        quest->stageList = {Value(ValueMap{{"playIndex", Value(0)},
+                                           {"targetingType", Value(targetingType)},
+                                           {"monsterList", Value(stageMonsters)}})};
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -208,6 +216,9 @@ public:
         return *calls;
     }
 
+    // The stage's enemies by picture (its third part names the attribute) and its targeting.
+    std::vector<std::string> enemyImages = {""};
+    int targetingType = 0;
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -573,4 +584,113 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
     EXPECT_LE(marked, 3u);
     for (const auto& [id, value] : battle->getPeaceSkillStatusMap())
         EXPECT_EQ(value, 1) << id; // the attack status
+}
+
+// Which enemies a prince's skill and an added-turn skill reach, by target type, over a stage
+// of a red and two blue enemies with one of them dead; the target is the first living enemy.
+TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
+    struct Case {
+        int targetType, targetParam, dead;
+        bool markOff;                      // the stage shows no target mark
+        std::vector<int> reached, delayed; // enemy indices: attack up, added turns
+    };
+    const Case cases[] = {
+        {3, 0, 2, false, {0}, {0}},       // the target alone
+        {3, 0, 0, false, {1}, {1}},       // ... the next living one when the first is dead
+        {5, 2, 2, false, {1}, {1}},       // living blue ones
+        {5, 1, 2, false, {0}, {0}},       // living red ones
+        {6, 0, 2, false, {0, 1}, {0, 1}}, // every living enemy
+        {6, 0, 2, true, {0}, {0, 1}},     // without the mark only the target, when it leads the list
+        {5, 2, 2, true, {}, {1}},         // ... and nobody when another leads it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.targetType << " param " << c.targetParam << " dead "
+                                          << c.dead << (c.markOff ? " mark off" : ""));
+        TearDown();
+        enemyImages = {"mon_01_RE_1", "mon_02_BL_1", "mon_03_BL_1"};
+        targetingType = c.markOff ? 1 : 0;
+        SetUp();
+        const std::vector<QuestMonster*>& enemies = battle->getMonsterList();
+        ASSERT_EQ(enemies.size(), 3u);
+        ASSERT_EQ(enemies[0]->getAttr(), 1);
+        ASSERT_EQ(enemies[1]->getAttr(), 2);
+        enemies[static_cast<size_t>(c.dead)]->setHPValue(0);
+        std::vector<int> before;
+        for (QuestMonster* m : enemies)
+            before.push_back(m->getRemainTurnCount());
+
+        EXPECT_EQ(run(effect(1, 40, c.targetType, c.targetParam, {2})), 1);
+        std::vector<int> reached;
+        for (int n = 0; n < 3; ++n)
+            if (enemies[n]->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1)) reached.push_back(n);
+        EXPECT_EQ(reached, c.reached);
+
+        EXPECT_EQ(run(effect(14, 2, c.targetType, c.targetParam), 120), 1);
+        std::vector<int> delayed;
+        for (int n = 0; n < 3; ++n)
+            if (enemies[n]->getRemainTurnCount() == before[n] + 2) delayed.push_back(n);
+        EXPECT_EQ(delayed, c.delayed);
+    }
+    enemyImages = {""};
+    targetingType = 0;
+}
+
+// The board effects an enemy's attack motion carries: the pieces they erase, the recovery-piece
+// explosion without a recovery piece, and the chain damage cut with its circle; each ends the
+// queue's step once and none hits the party.
+TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
+    struct Case {
+        const char* name;
+        int type, param;
+        std::vector<std::int64_t> apply;
+        size_t erased; // SIZE_MAX: some
+    };
+    const size_t some = SIZE_MAX;
+    const Case cases[] = {
+        {"a vertical line", 22, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},
+        {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},
+        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a chain damage cut", 97, 50, {2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::set<int> before;
+        for (PeaceView* piece : battle->getPeaceViewList())
+            before.insert(piece->getID());
+        const float hp = battle->getPlayerHP();
+        ConfigMonster::SkillEffect e;
+        e._skillType = c.type;
+        e._skillTargetType = 3;
+        e._skillEffectParam = c.param;
+        e._effectApplyParamList = c.apply;
+        e._skillEffectTargetList = {1, 2};
+        e._skillEffectApplyParamList = {4};
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }));
+        frames(300);
+        EXPECT_EQ(done, 1);
+        size_t erased = 0;
+        std::set<int> after;
+        for (PeaceView* piece : battle->getPeaceViewList())
+            after.insert(piece->getID());
+        for (int id : before)
+            erased += after.count(id) == 0;
+        if (c.erased == some) {
+            EXPECT_GT(erased, 0u);
+            EXPECT_LT(erased, before.size());
+        } else {
+            EXPECT_EQ(erased, c.erased);
+        }
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+        if (c.type == 97) {
+            const auto& slot = enemy()->getSkillCorrectTable()[3];
+            auto it = slot.find(97);
+            ASSERT_NE(it, slot.end());
+            EXPECT_EQ(it->second.chain, 4);
+        }
+    }
 }

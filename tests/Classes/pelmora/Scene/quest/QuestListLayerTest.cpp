@@ -5,13 +5,16 @@
 #include <cstdlib>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -25,9 +28,11 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -360,6 +365,51 @@ TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableList
     EXPECT_EQ(layer->findRowOfQuest(2040), -1);
     MTutorialDao::destroyInstance();
     ConfigTutorialState::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The menu's key-quest button lets the current key quest go, and opens the key-quest area of the
+// key quest the list belonged to; the back button returns there too.
+TEST_F(QuestListRowsTest, LeavingForTheKeyQuestsOpensTheAreaOfTheKeyQuestInPlay) {
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    MKeyquest keyquest;
+    keyquest.keyquestId = 3;
+    keyquest.keyquestAreaId = 12;
+    MKeyquestDao::updateEntity(keyquest);
+    struct Case {
+        const char* name;
+        std::function<void(QuestListLayer*)> leave;
+    };
+    const Case cases[] = {
+        {"the menu", [](QuestListLayer* l) { l->menuCallback()(SCENE_KEYQUEST_AREA); }},
+        {"back",
+         [](QuestListLayer* l) {
+             l->setBeforeSceneId(SCENE_KEYQUEST_AREA);
+             l->pressedBack(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigQuest::getInstance()->keyquestId = 3;
+        manager->types.clear();
+        manager->parameters.clear();
+        c.leave(layer);
+        ASSERT_EQ(manager->types, std::vector<int>{SCENE_KEYQUEST_AREA});
+        auto* parameter = dynamic_cast<KeyquestAreaLayerParameter*>(manager->parameters.front().get());
+        ASSERT_NE(parameter, nullptr);
+        EXPECT_EQ(parameter->keyquestAreaId, 12);
+        EXPECT_EQ(parameter->previousSceneId, SCENE_TOP_PAGE);
+    }
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 3) << "only the menu lets the key quest go";
+    layer->menuCallback()(SCENE_KEYQUEST_AREA);
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 0);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    MKeyquestDao::destroyInstance();
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -403,6 +404,26 @@ TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken
               nullptr);
     EXPECT_TRUE(list->_isPopupQueueDone);
     EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+}
+
+TEST_F(QuestMapLayerTest, APrinceCompletionRewardShowsOnceHisFilesAreFetched) {
+    reachAreaMap();
+    engine::ValueMap reward{{"o", engine::Value(15)}, {"i", engine::Value(10001)}, {"c", engine::Value(1)}};
+    ConfigQuest::getInstance()->compRewardList = {engine::Value(reward)};
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(),
+                             "pelmora-popup-QuestRoadBonus") != nullptr;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    ASSERT_NE(list, nullptr);
+    ResourcePreloader* preloader = list->getResourcePreloader();
+    EXPECT_FALSE(preloader->isInitial()) << "the prince's files were asked for";
+    EXPECT_FALSE(preloader->isBusy()) << "the box shows only once they are in";
+    EXPECT_EQ(list->_pendingRewardPart.get(), nullptr);
 }
 
 TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover) {

@@ -11,7 +11,9 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPanels.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
@@ -276,3 +278,35 @@ TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
 }
 
 } // namespace
+
+TEST_F(TakeoverTest, EachPanelHasItsCaptionAndTheIssuedOneLeavesForTheTop) {
+    startServer("takeover");
+    struct Case {
+        int sceneType;
+        const char* title;
+        bool back;
+    };
+    const Case cases[] = {
+        {SCENE_TAKEOVER_INTEGRATED_TOP, "01531", true},
+        {SCENE_TAKEOVER_INTEGRATED_CONFIRM, "01536", true},
+        {SCENE_TAKEOVER_INTEGRATED_ISSUED, "01535", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        app->runWithSceneExec(SceneBuildInfo(c.sceneType, nullptr));
+        ASSERT_NE(waitForPanel<TakeoverIntegratedNode>(), nullptr);
+        Caption* caption = host()->caption;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->isVisible());
+        ASSERT_NE(caption->getCaptionNameLabel(), nullptr);
+        EXPECT_EQ(caption->getCaptionNameLabel()->getString(),
+                  CCINIParserManager::getInstance()->getCNLang(c.title));
+        ASSERT_NE(caption->getBackButton(), nullptr);
+        EXPECT_EQ(caption->getBackButton()->isVisible(), c.back);
+    }
+    // The issued panel's caption, once slid out, returns to the top panel.
+    host()->hideCaption();
+    EXPECT_TRUE(pumpUntil(
+        [&] { return host() && dynamic_cast<TakeoverTopNode*>(host()->getPanel()) != nullptr && idle(); },
+        10s));
+}

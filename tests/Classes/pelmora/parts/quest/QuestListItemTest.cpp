@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -417,6 +424,121 @@ TEST_F(QuestListItemStoryTest, StoryOnlyChapterAndMemoryStoryGreyOut) {
 } // namespace
 
 namespace {
+
+// Bonus labels and their time left: the daily window of the bonus's date row, or the player's
+// chosen bonus hours of the row's running event.
+class QuestListItemBonusTest : public QuestListItemTest {
+protected:
+    void SetUp() override {
+        QuestListItemTest::SetUp();
+        texts.write(CCINIParserManager::kLanguageFile,
+                    "02401=Stamina -%d %s\n02402=Exp +%d %s\n02403=Gold +%d %s\n02404=Drops +%d %s\n"
+                    "02405=%s points x%.2f\n02406=Bonus %s\n02600=%s left\n02603=moments\n"
+                    "02604=%d min\n02605=%d h\n02606=%d days\n");
+        engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
+        CCINIParserManager::destroyInstance();
+        // Today 12:30 local time.
+        std::time_t t = 1'700'000'000;
+        std::tm local = *std::localtime(&t);
+        local.tm_hour = 12;
+        local.tm_min = 30;
+        local.tm_sec = 0;
+        now = static_cast<std::int64_t>(std::mktime(&local));
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TimeSyncLogic::setDeviceClockForTesting([this] { return now * 1000; });
+        MDateActivationCondition window;
+        window.dateActivationId = 7;
+        window.week = std::vector<int>(7, 1);
+        window.startTime = "00:00:00";
+        window.endTime = "14:30:00"; // two hours left
+        MDateActivationConditionDao::updateEntity(window);
+        MAppConfig period;
+        period.name = "event_bonus_time_effect_period";
+        period.val = "1";
+        MAppConfigDao::updateEntity(period);
+        MPlanEvent event;
+        event.planEventId = 55;
+        event.planEventType = 3;
+        event.bonusTimeType = 1;
+        event.planEventStartDate = "2000-01-01 00:00:00";
+        event.planEventEndDate = "2037-01-01 00:00:00";
+        MPlanEventDao::updateEntity(event);
+        TEventBonusEffectTime hours; // 12 and 20 o'clock: the 12 o'clock hour runs to 13:00
+        hours.accountId = kAccount;
+        hours.planEventId = 55;
+        hours.firstTime = 20;
+        hours.secondTime = 12;
+        TEventBonusEffectTimeDao::updateEntity(hours);
+        const struct {
+            int id, type, param;
+            const char* icon;
+        } effects[] = {{1, 0, 30, ""},  {2, 5, 0, "Double"}, {3, 9, 0, ""},
+                       {4, 4, 150, ""}, {5, 8, 0, ""},       {6, 3, 2, ""}};
+        for (const auto& e : effects) {
+            MBonusEffect row;
+            row.bonusEffectId = e.id;
+            row.bonusEffectType = e.type;
+            row.bonusEffectParam = e.param;
+            row.iconText = e.icon;
+            MBonusEffectDao::updateEntity(row);
+        }
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        MBonusEffectDao::destroyInstance();
+        MDateActivationConditionDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        MPlanEventDao::destroyInstance();
+        TEventBonusEffectTimeDao::destroyInstance();
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
+        QuestListItemTest::TearDown();
+    }
+    testsupport::TempDir texts{"bonus-texts"};
+    std::int64_t now = 0;
+};
+
+TEST_F(QuestListItemBonusTest, LabelsByBonusTypeWithTheirTimeLeft) {
+    struct Case {
+        const char* name;
+        std::vector<int> effects;
+        std::int64_t planEventId;
+        bool special, bonus;
+        const char* specialText;
+        const char* bonusText;
+    };
+    const Case cases[] = {
+        {"none", {}, 0, false, false, "", ""},
+        {"stamina, the window's time left", {1}, 0, true, false, "Stamina -30 2 h left", ""},
+        {"a drop bonus", {6}, 0, true, false, "Drops +2 2 h left", ""},
+        {"an icon bonus", {2}, 0, false, true, "", "Double"},
+        {"both kinds", {2, 1}, 0, true, true, "Stamina -30 2 h left", "Double"},
+        {"a later unknown type hides both", {2, 1, 3}, 0, false, false, "", ""},
+        {"event points in the chosen hour", {4}, 55, true, false, "30 min left points x1.50", ""},
+        {"event points outside the event", {4}, 0, true, false, "2 h left points x1.50", ""},
+        {"event bonus in the chosen hour", {5}, 55, true, false, "Bonus 30 min left", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellQuestStory r = row(CellQuestStory::DISP_QUEST);
+        r.planEventId = c.planEventId;
+        for (int id : c.effects) {
+            MQuestGroupBonusEffectTerm term;
+            term.bonusEffectId = id;
+            term.dateActivationId = 7;
+            r.bonusEffects.push_back(term);
+        }
+        fill(r);
+        EXPECT_EQ(shown("node_special"), c.special);
+        EXPECT_EQ(shown("node_bonus"), c.bonus);
+        if (c.special) {
+            EXPECT_EQ(item->getText("txt_special"), c.specialText);
+        }
+        if (c.bonus) {
+            EXPECT_EQ(item->getText("txt_bonus"), c.bonusText);
+        }
+    }
+}
 
 TEST(QuestCompItemInfo, ItemGetDatesReadTheirZone) {
     const std::int64_t utc = QuestCompItemInfo::parseItemGetDate("2026-06-14 16:00:00");
