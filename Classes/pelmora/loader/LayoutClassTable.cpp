@@ -155,6 +155,7 @@
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -359,7 +360,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryRewardPopup"),
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
-    PENDING("OpacityAnimationTranslator"),
+    ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
     ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
