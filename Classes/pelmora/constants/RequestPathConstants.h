@@ -34,6 +34,9 @@ extern const std::string requestTag;
 namespace ConfigCardEnhance {
 extern const std::string url;
 }
+namespace ConfigPrinceEvolution {
+extern const std::string RequestTag;
+}
 namespace ConfigMemopiEnhance {
 extern const std::string url;
 }

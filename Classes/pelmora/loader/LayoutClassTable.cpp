@@ -153,9 +153,9 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
-#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -164,6 +164,8 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
+#include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -299,8 +301,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
     ROW(BaseNode, "DeckTotalStatusNode", DeckTotalStatusNode),
     PENDING("PrinceTendingListItem"),
-    PENDING("PrinceEvolutionPopup"),
-    PENDING("LimitedStoryDetailPopup"),
+    ROW(BaseNode, "PrinceEvolutionPopup", PrinceEvolutionPopup),
+    ROW(BaseNode, "LimitedStoryDetailPopup", LimitedStoryDetailPopup),
     PENDING("PrinceTendingUsePopup"),
     PENDING("PrinceTendingResultPopup"),
     // rows 51-100
