@@ -37,6 +37,9 @@ extern const std::string url;
 namespace ConfigPrinceEvolution {
 extern const std::string RequestTag;
 }
+namespace ConfigPrinceGoodbye {
+extern const std::string RequestTag;
+}
 namespace ConfigMemopiEnhance {
 extern const std::string url;
 }

@@ -162,6 +162,8 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
+#include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
@@ -314,10 +316,10 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
-    PENDING("PrinceTrainingListItem"),
+    ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
     ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
-    PENDING("PrinceTraningPopup"),
+    ROW(BaseNode, "PrinceTraningPopup", PrinceTraningPopup),
     PENDING("MemopiTrainingPopup"),
     PENDING("MemopiDetailPopup"),
     PENDING("MemopiRelativePrinceGroup"),

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
@@ -170,6 +171,7 @@ void resetGame() {
     ConfigMypageAction::destroyInstance();
     ConfigNaviVoice::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();
+    ConfigPrinceEnhance_old::destroyInstance();
     ConfigPrinceEvolution::destroyInstance();
     ConfigPrincePicker::destroyInstance();
     ConfigPrinceStory::destroyInstance();

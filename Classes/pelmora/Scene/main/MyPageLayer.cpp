@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -259,7 +260,7 @@ void MyPageLayer::destroyUnusedInstance() {
     // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail and ConfigPartyList:
     // dropped here too.
     ConfigPrinceStory::destroyInstance();
-    // waits for ConfigPrinceEnhance_old::clearUnusedData.
+    ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
     // Nothing of the evolution screen is kept past the visit.
     ConfigPrinceEvolution::destroyInstance();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/core/CompactSpriteFrame.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
@@ -22,6 +21,8 @@
 #include "engine/scene/Layer.h"
 
 namespace {
+// The application delegate's custom event (its value 1002: entering the background).
+constexpr const char* kAppStateChange = "APP_STATE_CHANGE";
 constexpr int kAppEnterBackground = 1002;
 // Top of the face below the top edge of the body image, in source pixels.
 constexpr float kFaceCenterFromTop = 685.f;
@@ -81,9 +82,10 @@ bool EmotionalPrince::initWithSituation(CardViewSituationType situation) {
 void EmotionalPrince::onEnter() {
     engine::Node::onEnter();
     if (_appStateListener) return;
-    _appStateListener = engine::EventListenerCustom::create(
-        PelmoraApplication::kEventAppStateChange,
-        [this](engine::EventCustom* event) { onAppStateChange(event ? event->getUserData() : nullptr); });
+    _appStateListener =
+        engine::EventListenerCustom::create(kAppStateChange, [this](engine::EventCustom* event) {
+            onAppStateChange(event ? event->getUserData() : nullptr);
+        });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
         _appStateListener, 1);
 }
