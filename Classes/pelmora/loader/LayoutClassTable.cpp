@@ -160,6 +160,7 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSmallLevelBadge.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
@@ -325,7 +326,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiRelativePrinceGroup"),
     PENDING("PrinceStoryListPopup"),
     PENDING("PrinceStoryListCell"),
-    PENDING("PrinceSmallLevelBadge"),
+    ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     PENDING("PrinceTraningAnimLayer"),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),

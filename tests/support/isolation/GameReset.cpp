@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
@@ -160,6 +161,7 @@ void resetGame() {
     ConfigEnvironment::destroyInstance();
     ConfigErrorLogging::destroyInstance();
     ConfigEvent::destroyInstance();
+    ConfigFavoritePrinceUpdate::destroyInstance();
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();
     ConfigHelp::destroyInstance();
