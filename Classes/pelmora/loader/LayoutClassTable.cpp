@@ -163,6 +163,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSmallLevelBadge.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
@@ -303,7 +304,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
     ROW(BaseNode, "DeckTotalStatusNode", DeckTotalStatusNode),
-    PENDING("PrinceTendingListItem"),
+    ROW(BaseNode, "PrinceTendingListItem", PrinceTendingListItem),
     ROW(BaseNode, "PrinceEvolutionPopup", PrinceEvolutionPopup),
     ROW(BaseNode, "LimitedStoryDetailPopup", LimitedStoryDetailPopup),
     PENDING("PrinceTendingUsePopup"),

@@ -157,16 +157,28 @@ void EmotionalPrince::bindResources() {
         _resourceBinder->bindCpk(_cardId);
 }
 
+void EmotionalPrince::loadSheet(CompactSpriteFrameAccessor* accessor, bool async,
+                                const std::function<void()>& callback) {
+    if (!async) {
+        accessor->load();
+        return;
+    }
+    // A sheet that is not there has nothing to wait for: the picture keeps no reference
+    // to itself for a load that would never come back.
+    if (accessor->getTexturePath().empty()) {
+        if (callback) callback();
+        return;
+    }
+    accessor->loadAsync(callback, 2);
+}
+
 void EmotionalPrince::reloadBody(bool async, const std::function<void()>& callback) {
     engine::RefPtr<CompactSpriteFrameAccessor> previous = _bodyFrameAccessor;
     if (_needsNewSheets || !_bodyFrameAccessor)
         _bodyFrameAccessor = CompactSpriteFrameAccessor::create(
             PelmoraResourceUtil::getCardBodyPlistPath(_cardId, isZoom(_sizeType)), _textureScale);
     _bodyFrameAccessor->addSpriteFrameName(bodyFrameName(), false);
-    if (async)
-        _bodyFrameAccessor->loadAsync(callback, 2);
-    else
-        _bodyFrameAccessor->load();
+    loadSheet(_bodyFrameAccessor.get(), async, callback);
     // The previous sheet goes with `previous` here; its frames stay while a picture shows them.
 }
 
@@ -181,10 +193,7 @@ void EmotionalPrince::reloadFace(bool async, const std::function<void()>& callba
         _faceFrameAccessor->addSpriteFrameName(faceFrameName(faceId, true), true);
     }
     _preloadFaceIds.clear();
-    if (async)
-        _faceFrameAccessor->loadAsync(callback, 2);
-    else
-        _faceFrameAccessor->load();
+    loadSheet(_faceFrameAccessor.get(), async, callback);
 }
 
 bool EmotionalPrince::reload() {

@@ -98,6 +98,7 @@ public:
 private:
     static int defaultFaceId(SizeType type) { return isZoom(type) ? 5 : 1; }
     void bindResources();
+    void loadSheet(CompactSpriteFrameAccessor* accessor, bool async, const std::function<void()>& callback);
     engine::Rect visibleRect(engine::Sprite* sprite, CompactSpriteFrame* frame) const;
     void onAppStateChange(void* userData);
     void finishAsync(const std::function<void()>& callback);
