@@ -6,11 +6,13 @@
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -25,14 +27,113 @@ bool existsOutsideWarehouse(std::int64_t userCardId) {
 
 const std::string& ConfigCardMaterial::RequestTag = reqpath::ConfigCardMaterial::RequestTag;
 
+// The merge of the rules layer goes out through this object.
+[[maybe_unused]] static const bool s_mergeSender =
+    (CardMaterialLogic::setSender([](const std::vector<std::int64_t>& ids,
+                                     const std::vector<std::int64_t>& used, INetworkManager* delegate,
+                                     std::function<void(bool)> done) {
+         return ConfigCardMaterial::getInstance()->sendMerge(ids, used, delegate, std::move(done));
+     }),
+     true);
+
+ConfigCardMaterial::ConfigCardMaterial() {
+    ConfigBase::setDelegate(this);
+}
+
 ConfigCardMaterial* ConfigCardMaterial::getInstance() {
     if (!s_material) s_material = new ConfigCardMaterial();
     return s_material;
 }
 
 void ConfigCardMaterial::destroyInstance() {
-    if (s_material) s_material->release();
+    if (s_material) {
+        // A merge still out is over for us: its ids stay for the next one.
+        s_material->finish(false);
+        s_material->release();
+    }
     s_material = nullptr;
+}
+
+bool ConfigCardMaterial::sendMerge(const std::vector<std::int64_t>& ids,
+                                   const std::vector<std::int64_t>& used, INetworkManager* delegate,
+                                   std::function<void(bool)> done) {
+    setCardIds(ids);
+    _owner = delegate;
+    _done = std::move(done);
+    if (!sendTo(RequestTag, false, false)) {
+        _done = nullptr;
+        return false;
+    }
+    if (!used.empty()) {
+        // The merge may rewrite or delete the rows of a used-up master: a remembered
+        // material of which two or more rows lie outside the warehouse is dropped.
+        ConfigCardEnhance::OnMemorySaveData& memory = ConfigCardEnhance::s_onMemorySaveData;
+        std::vector<std::int64_t> kept;
+        for (std::int64_t userCardId : memory.materialUserCardIds) {
+            const std::int64_t cardId = TUserCardDao::selectById(userCardId).cardId;
+            const bool usedUp = std::find(used.begin(), used.end(), cardId) != used.end();
+            if (!usedUp || TUserCardCustomDao::selectOutOfWarehouseByCardId(cardId).size() <= 1)
+                kept.push_back(userCardId);
+        }
+        memory.removeAllMaterialUserCardId();
+        for (std::int64_t userCardId : kept)
+            memory.addMaterialUserCardId(userCardId, 1);
+    }
+    return true;
+}
+
+void ConfigCardMaterial::finish(bool ok) {
+    std::function<void(bool)> done = std::move(_done);
+    _done = nullptr;
+    setCardIds({});
+    if (done) done(ok);
+}
+
+void ConfigCardMaterial::eventConnectionStart(std::string apiPath) {
+    if (_owner) _owner->eventConnectionStart(apiPath);
+}
+
+void ConfigCardMaterial::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    retain(); // the owner may let go of us
+    finish(getResultCode() == 0);
+    if (_owner) _owner->eventConnectionEnd(apiPath, request);
+    release();
+}
+
+void ConfigCardMaterial::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    retain();
+    finish(false);
+    if (_owner) _owner->eventConnectionError(apiPath, request);
+    release();
+}
+
+void ConfigCardMaterial::eventConnectionReview() {
+    finish(false);
+    if (_owner) _owner->eventConnectionReview();
+}
+
+void ConfigCardMaterial::eventConnectionUpdateApplication() {
+    finish(false);
+    if (_owner) _owner->eventConnectionUpdateApplication();
+}
+
+void ConfigCardMaterial::eventConnectionUpdateResource() {
+    finish(false);
+    if (_owner) _owner->eventConnectionUpdateResource();
+}
+
+void ConfigCardMaterial::eventConnectionUpdateMaster(bool flag) {
+    finish(false);
+    if (_owner) _owner->eventConnectionUpdateMaster(flag);
+}
+
+void ConfigCardMaterial::eventConnectionMaintenance(engine::ValueMap map) {
+    finish(false);
+    if (_owner) _owner->eventConnectionMaintenance(std::move(map));
+}
+
+void ConfigCardMaterial::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
+    if (_owner) _owner->eventConnectionRetryNotify(request, retry);
 }
 
 engine::ValueMap ConfigCardMaterial::putBack() {

@@ -3,13 +3,16 @@
 // training a base prince with material princes ("card/enhance/exec"), with the training
 // selection the prince screens keep in memory between scenes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
-class ConfigCardMaterial : public ConfigBase {
+// The transport reports to the object itself; it passes every event on to the owner set
+// with setDelegate, and tells the merge (sendMerge) whether the server took it.
+class ConfigCardMaterial : public ConfigBase, private INetworkManager {
 public:
     static const std::string& RequestTag;
     static ConfigCardMaterial* getInstance();
@@ -17,6 +20,13 @@ public:
 
     virtual std::vector<std::int64_t> getCardIds() const { return cardIds; }
     virtual void setCardIds(const std::vector<std::int64_t>& ids) { cardIds = ids; }
+    // Not owned.
+    void setDelegate(INetworkManager* delegate) override { _owner = delegate; }
+
+    // The merge of CardMaterialLogic: sends ids, prunes the remembered training materials
+    // of usedMaterialIds, and calls done(ok) when the reply or failure has come.
+    bool sendMerge(const std::vector<std::int64_t>& ids, const std::vector<std::int64_t>& usedMaterialIds,
+                   INetworkManager* delegate, std::function<void(bool)> done);
 
     engine::ValueMap putBack() override;
     // Not called for a failed request, so the result code is not consulted.
@@ -25,7 +35,21 @@ public:
     std::vector<std::int64_t> cardIds;
 
 private:
-    ConfigCardMaterial() = default;
+    ConfigCardMaterial();
+    void finish(bool ok);
+
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap map) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool retry) override;
+
+    INetworkManager* _owner = nullptr;
+    std::function<void(bool)> _done;
 };
 
 class ConfigCardEnhance : public ConfigBase {

@@ -2,6 +2,7 @@
 // The one prince evolution: what the evolution screens chose (base, target, materials,
 // list sort) and what the evolution reply produced, read by the animation screen.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/logic/SortedCardContainer.h"
@@ -12,6 +13,8 @@ public:
     // Created on first use; kept for the run (tests drop it between cases).
     static ConfigPrinceEvolution* getInstance();
     static void destroyInstance();
+    // "card/evolution/exec"
+    static const std::string& RequestTag;
 
     virtual CardListViewSortType getSortType() const { return sortType; }
     virtual void setSortType(CardListViewSortType type) { sortType = type; }
@@ -30,6 +33,12 @@ public:
     // Called by the reply handling for each evolved card: the card joins the hideout-voice
     // list once per call when some hideout action opens with it.
     void checkHideoutVoivceOpen(std::int64_t cardId);
+
+    engine::ValueMap putBack() override;
+    // Writes the evolved card, the spent materials, book, favourite, gold and story rows.
+    void setup(const engine::ValueMap& reply) override;
+    // Drops the material list and the result map; ids and flags stay.
+    void clearUnusedData();
 
 protected:
     ConfigPrinceEvolution() = default;

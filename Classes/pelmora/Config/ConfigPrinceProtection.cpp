@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "engine/base/Log.h"
 
 const std::string& ConfigPrinceProtection::RequestTag = reqpath::ConfigPrinceProtection::RequestTag;
 
@@ -16,8 +18,15 @@ ConfigPrinceProtection* ConfigPrinceProtection::create() {
 }
 
 bool ConfigPrinceProtection::request(std::int64_t id, int state) {
+    // Callers write the row after the send: it still holds the state before the tap.
+    return request(id, state,
+                   TUserCardDao::isById(id) ? TUserCardDao::selectById(id).protectionExists : state);
+}
+
+bool ConfigPrinceProtection::request(std::int64_t id, int state, int previous) {
     userCardId = id;
     protectionState = state;
+    previousState = previous;
     if (!_held) {
         retain();
         _held = true;
@@ -38,41 +47,59 @@ void ConfigPrinceProtection::letGo() {
     release(); // the transport holds its own reference while it reports
 }
 
+void ConfigPrinceProtection::restore() {
+    if (!TUserCardDao::isById(userCardId)) return;
+    TUserCard card = TUserCardDao::selectById(userCardId);
+    // A later tap has written its own state: that one is the player's.
+    if (card.protectionExists != protectionState) return;
+    engine::log(engine::LogLevel::Warn, "ConfigPrinceProtection: lock of %lld not taken; back to %d",
+                static_cast<long long>(userCardId), previousState);
+    card.protectionExists = previousState;
+    TUserCardDao::updateEntity(card);
+}
+
 void ConfigPrinceProtection::eventConnectionStart(std::string apiPath) {
     if (_owner) _owner->eventConnectionStart(apiPath);
 }
 
 void ConfigPrinceProtection::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (getResultCode() != 0) restore();
     if (_owner) _owner->eventConnectionEnd(apiPath, request);
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    restore();
     if (_owner) _owner->eventConnectionError(apiPath, request);
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionReview() {
+    restore();
     if (_owner) _owner->eventConnectionReview();
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionUpdateApplication() {
+    restore();
     if (_owner) _owner->eventConnectionUpdateApplication();
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionUpdateResource() {
+    restore();
     if (_owner) _owner->eventConnectionUpdateResource();
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionUpdateMaster(bool flag) {
+    restore();
     if (_owner) _owner->eventConnectionUpdateMaster(flag);
     letGo();
 }
 
 void ConfigPrinceProtection::eventConnectionMaintenance(engine::ValueMap map) {
+    restore();
     if (_owner) _owner->eventConnectionMaintenance(std::move(map));
     letGo();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // "card/detail/protect": locks (1) or unlocks (0) one prince. The lock counts from the
-// player's table at once, so senders need not wait for the reply; the object keeps itself
-// from the send until its reply or failure has come, so that a send still waiting for the
-// line is not dropped with the popup that made it.
+// player's table at once, so senders need not wait for the reply; a failed or refused
+// reply puts the previous state back. The object keeps itself from the send until its reply
+// or failure has come, so that a send still waiting for the line is not dropped with the
+// popup that made it.
 #include <cstdint>
 #include <string>
 
@@ -13,17 +14,22 @@ public:
     static const std::string& RequestTag;
     static ConfigPrinceProtection* create(); // autoreleased
 
+    // The state before the tap is read from the player's row, which the caller writes after.
     bool request(std::int64_t userCardId, int protectionState);
+    bool request(std::int64_t userCardId, int protectionState, int previousState);
     engine::ValueMap putBack() override;
     // An owner that wants the reply; every event is passed on to it. Not owned.
     void setDelegate(INetworkManager* delegate) override { _owner = delegate; }
 
     std::int64_t userCardId = 0;
     int protectionState = 0;
+    int previousState = 0;
 
 private:
     ConfigPrinceProtection();
     void letGo();
+    // Back to the state before the tap, while the row still holds the one sent.
+    void restore();
 
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;

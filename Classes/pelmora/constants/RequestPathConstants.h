@@ -56,6 +56,27 @@ extern const std::string requestTag;
 namespace ConfigCardEnhance {
 extern const std::string url;
 }
+namespace ConfigPrinceEvolution {
+extern const std::string RequestTag;
+}
+namespace ConfigPrinceGoodbye {
+extern const std::string RequestTag;
+}
+namespace ConfigPrinceEvolutionUseItem {
+extern const std::string RequestTag;
+}
+namespace ConfigStyleNewFlg {
+extern const std::string RequestTag;
+}
+namespace ConfigStyleChange {
+extern const std::string changeStatus;
+}
+namespace ConfigFavoritePrinceUpdate {
+extern const std::string RequestTag;
+}
+namespace ConfigOtherFavoritePrince {
+extern const std::string RequestTag;
+}
 namespace ConfigMemopiEnhance {
 extern const std::string url;
 }

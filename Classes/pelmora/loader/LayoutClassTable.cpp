@@ -170,16 +170,23 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSmallLevelBadge.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
+#include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
+#include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
+#include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -330,9 +337,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
     ROW(BaseNode, "DeckTotalStatusNode", DeckTotalStatusNode),
-    PENDING("PrinceTendingListItem"),
-    PENDING("PrinceEvolutionPopup"),
-    PENDING("LimitedStoryDetailPopup"),
+    ROW(BaseNode, "PrinceTendingListItem", PrinceTendingListItem),
+    ROW(BaseNode, "PrinceEvolutionPopup", PrinceEvolutionPopup),
+    ROW(BaseNode, "LimitedStoryDetailPopup", LimitedStoryDetailPopup),
     PENDING("PrinceTendingUsePopup"),
     PENDING("PrinceTendingResultPopup"),
     // rows 51-100
@@ -344,16 +351,16 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
-    PENDING("PrinceTrainingListItem"),
+    ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
     ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
-    PENDING("PrinceTraningPopup"),
+    ROW(BaseNode, "PrinceTraningPopup", PrinceTraningPopup),
     ROW(BaseNode, "MemopiTrainingPopup", MemopiTrainingPopup),
     ROW(BaseNode, "MemopiDetailPopup", MemopiDetailPopup),
     ROW(BaseNode, "MemopiRelativePrinceGroup", MemopiRelativePrinceGroup),
     PENDING("PrinceStoryListPopup"),
     PENDING("PrinceStoryListCell"),
-    PENDING("PrinceSmallLevelBadge"),
+    ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     PENDING("PrinceTraningAnimLayer"),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),
@@ -392,7 +399,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryRewardPopup"),
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
-    PENDING("OpacityAnimationTranslator"),
+    ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
     ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),

@@ -1,16 +1,28 @@
 #pragma once
 // The princes parted with and the material cards spent that the server has not merged
-// yet; sent together in one merge request.
+// yet; sent together in one merge request. The ids leave the lists only when the server
+// has taken them: a lost merge sends them again with the next one.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class INetworkManager;
 
 class CardMaterialLogic {
 public:
+    // Sends the merge of ids; done(true) once the server took it, done(false) on a failure.
+    // usedMaterialIds prune the remembered training materials. False when nothing was sent.
+    using Sender = std::function<bool(const std::vector<std::int64_t>& ids,
+                                      const std::vector<std::int64_t>& usedMaterialIds,
+                                      INetworkManager* delegate, std::function<void(bool)> done)>;
+
     CardMaterialLogic() = delete;
-    // True when ids were pending and handed on; false when nothing was pending.
+    // True when the pending ids were sent; false when nothing was pending or a merge is
+    // still out (what was added meanwhile goes with the next merge).
     static bool merge(INetworkManager* delegate);
+    // The request layer hands in its merge request.
+    static void setSender(Sender sender);
+    static bool isMerging();
 
     static std::vector<std::int64_t>& goodbyeCardIds();
     static std::vector<std::int64_t>& usedMaterialCardIds();

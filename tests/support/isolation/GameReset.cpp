@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
@@ -170,6 +172,7 @@ void resetGame() {
     ConfigEnvironment::destroyInstance();
     ConfigErrorLogging::destroyInstance();
     ConfigEvent::destroyInstance();
+    ConfigFavoritePrinceUpdate::destroyInstance();
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();
     ConfigHelp::destroyInstance();
@@ -181,6 +184,7 @@ void resetGame() {
     ConfigMypageAction::destroyInstance();
     ConfigNaviVoice::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();
+    ConfigPrinceEnhance_old::destroyInstance();
     ConfigPrinceEvolution::destroyInstance();
     ConfigPrincePicker::destroyInstance();
     ConfigPrinceStory::destroyInstance();

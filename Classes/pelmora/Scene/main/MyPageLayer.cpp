@@ -12,11 +12,13 @@
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -271,7 +273,7 @@ void MyPageLayer::destroyUnusedInstance() {
     ConfigGachaExchange::destroyInstance();
     // waits for ConfigPartyDetail and ConfigPartyList: dropped here too.
     ConfigPrinceStory::destroyInstance();
-    // waits for ConfigPrinceEnhance_old::clearUnusedData.
+    ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
     // Nothing of the evolution screen is kept past the visit.
     ConfigPrinceEvolution::destroyInstance();

@@ -25,6 +25,7 @@ class TutorialMessageParts;
 
 class ConfigBase;
 class ConfigCommonSimpleApi;
+class ConfigStyleChange;
 class MBanner;
 class MyPagePrinceCutin;
 class MyPageHideoutButton;
@@ -261,7 +262,7 @@ public:
     // --- the new style notice and the memory-piece mode ---
     void moveToMemopiMode();
     void sendMemoryModeUserAction();
-    ConfigCommonSimpleApi* styleChangeRequest = nullptr; // owned
+    ConfigStyleChange* styleChangeRequest = nullptr; // owned
 
     // --- the top-sale purchase ---
     static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kStylePopupLayout = "ccbi/parts/prince/style/PrinceStyleReadyPopup";
-constexpr const char* kApiStyleChangeStatus = "card/style/changeStatus";
 
 struct NewStyle {
     std::set<std::int64_t> relatedCardIds;
@@ -117,27 +116,12 @@ bool MyPageLayer::checkNewPriceStyle() {
     addChild(popup, std::numeric_limits<int>::max() - 1);
     popup->open();
 
-    // waits for ConfigStyleChange: a simple request sends its body, and its reply marks
-    // the style seen in the player's table as that object would.
-    if (!styleChangeRequest) {
-        styleChangeRequest = new ConfigCommonSimpleApi();
-        styleChangeRequest->init();
-    }
-    const std::int64_t styleId = style.princeStyleId;
-    styleChangeRequest->addSendParam("princeStyleId", engine::Value(std::to_string(styleId)));
-    styleChangeRequest->addSendParam("userCardId", engine::Value("0"));
-    styleChangeRequest->addSendParam("status", engine::Value("1"));
-    styleChangeRequest->setCallback([styleId](const engine::ValueMap&) {
-        auto [it, end] = TUserPrinceStyleDao::selectAll();
-        for (; it != end; ++it) {
-            if (it->second.princeStyleId != styleId) continue;
-            TUserPrinceStyle seen = it->second;
-            seen.status = 1;
-            TUserPrinceStyleDao::updateEntity(seen);
-            break;
-        }
-    });
-    styleChangeRequest->sendTo(kApiStyleChangeStatus, false, false);
+    // Announced: its reply marks the style so in the player's table.
+    if (!styleChangeRequest) styleChangeRequest = new ConfigStyleChange();
+    styleChangeRequest->princeStyleId = style.princeStyleId;
+    styleChangeRequest->userCardId = 0;
+    styleChangeRequest->status = 1;
+    styleChangeRequest->sendTo(ConfigStyleChange::changeStatusPath, false, false);
     return true;
 }
 

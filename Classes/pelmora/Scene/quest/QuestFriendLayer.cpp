@@ -5,11 +5,13 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
@@ -77,9 +79,17 @@ void QuestFriendLayer::onEnter() {
     setText("txt_lv", PelmoraFormat::format("%d", supporter.supportCardDto.cardLevel));
 }
 
-void QuestFriendLayer::setupPrince(std::int64_t) {
-    // The prince's picture waits for EmotionalPrince; "nodePrince" stays empty.
-    setNodeVisible("node_bk_background", false);
+void QuestFriendLayer::setupPrince(std::int64_t cardId) {
+    constexpr int kSituation = 1003;
+    if (_emotionalPrince) _emotionalPrince->removeFromParent();
+    _emotionalPrince = EmotionalPrince::create(CardViewSituationType(kSituation));
+    _emotionalPrince->setCardId(static_cast<long>(cardId));
+    _emotionalPrince->reload();
+    _emotionalPrince->setAnchorPointToFaceCenter();
+    _emotionalPrince->startBlinking();
+    addChildObject("nodePrince", _emotionalPrince);
+    _emotionalPrince->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 0.625f));
+    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
 }
 
 void QuestFriendLayer::onEnterTransitionDidFinish() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigFriendApproach;
+class EmotionalPrince;
 
 class QuestFriendLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -36,5 +37,6 @@ public:
 
 private:
     ConfigFriendApproach* _configFriendApproach = nullptr; // owned
+    EmotionalPrince* _emotionalPrince = nullptr;           // child of "nodePrince"
     bool _isRequesting = false;
 };

@@ -21,6 +21,7 @@
 class AbstractListboxView;
 class QuestIconLoader;
 class CharByCharLabel;
+class EmotionalPrince;
 class ConfigCommonSimpleApi;
 class ConfigOthersAttributeSupport;
 class ConfigSupporter;
@@ -264,7 +265,8 @@ public:
     BeginnerLessonParts* _lessonParts = nullptr; // child of the screen once made
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
-    CharByCharLabel* _talkLabel = nullptr; // child of "node_talk"
+    CharByCharLabel* _talkLabel = nullptr;  // child of "node_talk"
+    EmotionalPrince* _areaPrince = nullptr; // child of "node_prince"
     std::string _areaBackgroundFile;
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;

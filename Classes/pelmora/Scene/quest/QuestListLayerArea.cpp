@@ -36,6 +36,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -327,10 +328,17 @@ void QuestListLayer::unscheduleRecievedEventQuestList() {
 }
 
 void QuestListLayer::setupCardAndVoice() {
-    if (_talkLabel) return;
+    if (_talkLabel || _areaPrince) return;
     const MArea& area = MAreaDao::selectById(_areaId);
     if (area.areaVoiceId <= 0 || area.areaCardId <= 0) return;
-    // waits for EmotionalPrince: the area's prince beside his line ("node_prince").
+    _areaPrince = EmotionalPrince::create(CardViewSituationType(1004));
+    _areaPrince->setCardId(static_cast<long>(area.areaCardId));
+    _areaPrince->reload();
+    _areaPrince->setAnchorPointToFaceCenter();
+    _areaPrince->setScale(0.7f);
+    _areaPrince->startBlinking();
+    addChildObject("node_prince", _areaPrince);
+    setNodeVisible("node_prince", true);
     engine::Node* talk = getObject("node_talk");
     if (!talk) return;
     const MVoice& voice = MVoiceDao::selectById(area.areaVoiceId);

@@ -5,8 +5,10 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/ClippingNode.h"
 
 QuestResultTreasurePrince* QuestResultTreasurePrince::create() {
     auto* p = new QuestResultTreasurePrince();
@@ -18,8 +20,35 @@ QuestResultTreasurePrince* QuestResultTreasurePrince::create() {
     return p;
 }
 
+namespace {
+// The member `content` moves into a clipping node cut by the member `mask`, which joins `base`.
+void clipInto(PartsBase* part, const char* mask, const char* content, const char* base) {
+    engine::Node* stencil = part->getObject(mask);
+    engine::Node* inside = part->getObject(content);
+    engine::Node* parent = part->getObject(base);
+    if (!stencil || !inside || !parent) return;
+    engine::RefPtr<engine::Node> keepStencil(stencil), keepInside(inside); // alive across the moves
+    stencil->removeFromParent();
+    inside->removeFromParent();
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.01f);
+    clip->addChild(inside);
+    parent->addChild(clip);
+}
+} // namespace
+
 void QuestResultTreasurePrince::setDispData(long cardId, bool multipleTimes) {
-    // The animated picture and its masks wait for EmotionalPrince.
+    const float scale = multipleTimes ? 0.4f : 0.5f;
+    if (EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(1002))) {
+        picture->setTextureScale(scale);
+        picture->setCardId(cardId);
+        picture->reload();
+        picture->setAnchorPointToFaceCenter();
+        picture->setScale(scale);
+        picture->startBlinking();
+        addChildObject("node_prince", picture);
+    }
+    clipInto(this, "mask_prince", "node_prince", "node_prince_base");
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(kVoiceType));
     if (engine::Node* area = getObject("node_serif_area")) {
         CharByCharLabel* label = CharByCharLabel::createWithSysData(
@@ -40,5 +69,6 @@ void QuestResultTreasurePrince::setDispData(long cardId, bool multipleTimes) {
             label->start();
         }
     }
+    if (multipleTimes) clipInto(this, "mask_tile", "img_tile", "node_tile_base");
     runAnimationsForSequenceNamed(multipleTimes ? "multiple times" : "once", 0);
 }

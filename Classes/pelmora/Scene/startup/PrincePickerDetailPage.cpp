@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -35,6 +36,7 @@
 namespace {
 constexpr CardVoiceType kTapVoice = static_cast<CardVoiceType>(4);
 constexpr CardVoiceType kStillVoice = static_cast<CardVoiceType>(16);
+constexpr int kPictureScaleTag = 1700;
 
 float visibleWidth() {
     return engine::Director::getInstance()->getVisibleSize().width;
@@ -179,8 +181,10 @@ void PrincePickerDetailPage::loadPrinceImage() {
     setText("phrase", info.phrase);
     setText("voiceactor", voiceActorOf(id));
 
-    // waits for EmotionalPrince (prince detail parts): high detail shows the still portrait
-    // until the animated picture with its faces exists.
+    if (_highDetail) {
+        loadEmotionalPrince(id);
+        return;
+    }
     auto* portrait = getObjectAs<engine::Sprite>("portrait");
     const std::string path = PelmoraResourceUtil::getCardImagePath(id, PelmoraResourceUtil::CARD_IMAGE_FULL);
     if (!portrait || !engine::FileUtils::getInstance()->isFileExist(path)) {
@@ -205,12 +209,45 @@ void PrincePickerDetailPage::loadPrinceImage() {
         });
 }
 
+void PrincePickerDetailPage::loadEmotionalPrince(long id) {
+    setNodeVisible("portrait", false);
+    if (_emotionalPrince) _emotionalPrince->removeFromParent();
+    _emotionalPrince = EmotionalPrince::create(CardViewSituationType(kSituation));
+    _emotionalPrince->setPreInstallBind(true);
+    _emotionalPrince->setCardId(id);
+    for (CardVoiceType kind : {kStillVoice, kTapVoice})
+        for (const MVoice& voice : CardVoiceLogic::findVoice(id, kind))
+            _emotionalPrince->addPreloadFaceId(voice.charaFaceId);
+    addChildObject("_node_prince", _emotionalPrince);
+    retain(); // the page outlives the load even when it leaves the stage meanwhile
+    EmotionalPrince* picture = _emotionalPrince;
+    picture->reloadAsync([this, picture] {
+        // A page held by nothing but this load was dropped; a newer prince replaced this one.
+        if (getReferenceCount() > 1 && picture == _emotionalPrince) onLoadedPrinceImage();
+        release();
+    });
+}
+
+void PrincePickerDetailPage::scalePicture(float scale) {
+    if (!_highDetail || !_emotionalPrince) return;
+    _emotionalPrince->stopActionByTag(kPictureScaleTag);
+    engine::Action* action = engine::ScaleTo::create(0.1f, scale);
+    action->setTag(kPictureScaleTag);
+    _emotionalPrince->runAction(action);
+}
+
 void PrincePickerDetailPage::onLoadedPrinceImage() {
     engine::TextureCache::getInstance()->removeUnusedTextures();
     if (_contents) _contents->setPosition(_home);
     engine::LayoutAnimationManager* manager = getAnimationManager();
     if (manager && manager->hasSequenceNamed("start")) runAnimationsForSequenceNamed("start", 0.f);
-    if (_count > 0) setNodePosition("portrait", _list[_currentIndex].offsetX, _list[_currentIndex].offsetY);
+    if (_highDetail && _emotionalPrince) {
+        _emotionalPrince->setAnchorPointToFaceCenter();
+        _emotionalPrince->setScale(kRestScale);
+        _emotionalPrince->startBlinking();
+    } else if (_count > 0) {
+        setNodePosition("portrait", _list[_currentIndex].offsetX, _list[_currentIndex].offsetY);
+    }
     _busy = 0;
 }
 
@@ -221,6 +258,7 @@ bool PrincePickerDetailPage::onTouchBegan(engine::Touch* touch, engine::Event*) 
     _dragValue = _contents ? _contents->getPositionX() - _home.x : 0.f;
     _scroll.handleTouchBegan(touch->getLocation(), _dragValue);
     if (_highDetail) {
+        scalePicture(kPressScale);
         PelmoraSoundManager::getInstance()->playSE("11005", false, 1.0f);
         if (engine::ParticleSystem* heart = engine::ParticleSystem::create(kHeartParticle)) {
             heart->setAutoRemoveOnFinish(true);
@@ -237,6 +275,7 @@ void PrincePickerDetailPage::onTouchMoved(engine::Touch* touch, engine::Event*) 
     if (!_scroll.isDragging) return;
     _dragValue = _scroll.currentValue;
     if (_contents) _contents->setPositionX(_home.x + _dragValue);
+    scalePicture(kRestScale);
 }
 
 void PrincePickerDetailPage::slideHome() {
@@ -269,6 +308,7 @@ void PrincePickerDetailPage::tapped(engine::Touch* touch) {
             PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
         return;
     }
+    scalePicture(kRestScale);
     if (!_contents) return;
     const engine::Size page = getContentSize();
     const engine::Size size = _contents->getContentSize();
@@ -277,5 +317,9 @@ void PrincePickerDetailPage::tapped(engine::Touch* touch) {
     if (!area.containsPoint(touch->getLocation())) return;
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(id, kTapVoice);
     PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
-    // waits for EmotionalPrince::setFaceId (prince detail parts): the face of the voice.
+    if (_emotionalPrince) {
+        // The face was preloaded with the picture: no texture load here.
+        _emotionalPrince->setFaceId(voice.charaFaceId);
+        _emotionalPrince->reload();
+    }
 }

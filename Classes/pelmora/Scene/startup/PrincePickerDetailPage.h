@@ -13,6 +13,7 @@ class Event;
 class LayerColor;
 class Touch;
 } // namespace engine
+class EmotionalPrince;
 class PageController;
 class SwipeLeft;
 
@@ -46,6 +47,7 @@ public:
     bool isHighDetail() const { return _highDetail; }
     int getCurrentIndex() const { return _currentIndex; }
     PageController* getPageController() const { return _pageController; }
+    EmotionalPrince* getEmotionalPrince() const { return _emotionalPrince; }
 
 protected:
     const std::vector<PrincePickerInfo>& getList() const { return _list; }
@@ -58,6 +60,8 @@ private:
     void slideHome();
     void tapped(engine::Touch* touch);
     void removeListener();
+    void loadEmotionalPrince(long id);
+    void scalePicture(float scale);
 
     ScrollingUtil _scroll;
     float _dragValue = 0.f;
@@ -71,8 +75,8 @@ private:
     SwipeLeft* _swipeRight = nullptr;     // held by the name map
     engine::Node* _contents = nullptr;    // "_contents", held by the name map
     engine::Vec2 _home;
-    PageController* _pageController = nullptr; // child of this page, not owned
-    // waits for EmotionalPrince (prince detail parts): the animated picture of high detail.
+    PageController* _pageController = nullptr;   // child of this page, not owned
+    EmotionalPrince* _emotionalPrince = nullptr; // child of "_node_prince"
     bool _highDetail = true;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _listener;
 };

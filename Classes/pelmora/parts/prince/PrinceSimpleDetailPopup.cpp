@@ -215,11 +215,13 @@ void PrinceSimpleDetailPopup::toggleLock() {
         return;
     }
     TUserCard card = TUserCardDao::selectById(_userCardId);
+    const int before = card.protectionExists;
     if (card.protectionExists == 1)
         card.protectionExists = 0;
     else if (card.protectionExists == 0)
         card.protectionExists = 1;
-    ConfigPrinceProtection::create()->request(card.userCardId, card.protectionExists);
+    // A lock the server does not take is put back by the request itself: the popup may be gone.
+    ConfigPrinceProtection::create()->request(card.userCardId, card.protectionExists, before);
     setBtnProtectionExistsImg(card);
     TUserCardDao::updateEntity(card);
 }

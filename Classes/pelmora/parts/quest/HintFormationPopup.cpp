@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -54,8 +55,22 @@ void ScoreAttackHintCell::setDispData(const BadgeQuestReferenceDeck& deck, int i
     setText("txt_high_score", PartsBaseObj::longToStringWithComma(static_cast<long>(deck.score), false));
     for (int slot = 1; slot <= kSlots; ++slot)
         setNodeVisible("prince" + std::to_string(slot), false);
-    // The faces ("prince1" to "prince6") wait for PrinceTrainingListItem; until then the
-    // slots stay hidden.
+    const std::vector<int> slots = slotsOf(deck);
+    for (std::size_t i = 0; i < deck.cardList.size(); ++i) {
+        const BadgeQuestReferenceDeck::Card& card = deck.cardList[i];
+        const int slot = slots[i];
+        if (slot > kSlots) continue; // one past the supporter's slot
+        auto* face = dynamic_cast<PrinceTrainingListItem*>(getObject("prince" + std::to_string(slot)));
+        if (!face) continue;
+        face->setVisible(true);
+        face->setCardId(card.cardId);
+        // One level above the shown one: never in the maximum-level colour.
+        face->setDispDataCard(static_cast<long>(card.cardId), false, false, 0, CardListViewSortType::Level,
+                              card.lv, card.lv + 1);
+        face->setUnVisibleSkillUpIcon();
+        face->setUnVisibleLimitBreakIcon();
+        face->setUnVisibleSelectIcon();
+    }
     const BadgeQuestReferenceDeck* shown = &deck;
     setCallbackOnClickBtn([shown](PartsBase* part, engine::Ref* sender, unsigned int event) {
         if (!isReleased(event) || !sender || sender != part->getObject("btn_formation")) return;

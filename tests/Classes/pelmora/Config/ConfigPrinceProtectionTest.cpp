@@ -133,6 +133,35 @@ TEST_F(ConfigPrinceProtectionTest, EachTapOfTheLockTurnsTheRowAndSendsTheNewStat
     EXPECT_EQ(server->apiPaths().size(), 5u);
 }
 
+// A lock the server did not take is put back, unless a later tap wrote its own state.
+TEST_F(ConfigPrinceProtectionTest, AFailedOrRefusedLockGoesBackToThePreviousState) {
+    const struct {
+        const char* what;
+        const char* reply;
+        int after;
+    } cases[] = {{"taken", R"({"status":0,"result":{}})", 1},
+                 {"refused with a result code", R"({"status":12,"result":{}})", 0},
+                 {"failed", R"({"status":2,"result":{}})", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("card/detail/protect", c.reply);
+        TUserCardDao::updateEntity(card(5000000001LL, 0));
+        PrinceSimpleDetailPopup* popup = show(TUserCardDao::selectById(5000000001LL));
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent("btn_lock");
+        EXPECT_EQ(TUserCardDao::selectById(5000000001LL).protectionExists, 1) << "at once";
+        popup->removeFromParent(); // closed before the answer
+        waitIdle();
+        EXPECT_EQ(TUserCardDao::selectById(5000000001LL).protectionExists, c.after);
+    }
+    server->setReply("card/detail/protect", R"({"status":2,"result":{}})");
+    TUserCardDao::updateEntity(card(5000000001LL, 0));
+    ASSERT_TRUE(ConfigPrinceProtection::create()->request(5000000001LL, 1, 0));
+    TUserCardDao::updateEntity(card(5000000001LL, 2)); // written by something later
+    waitIdle();
+    EXPECT_EQ(TUserCardDao::selectById(5000000001LL).protectionExists, 2);
+}
+
 TEST_F(ConfigPrinceProtectionTest, ACardThatIsNotThePlayersIsNeitherWrittenNorSent) {
     TUserCard lent = card(5000000099LL, 0); // a supporter's prince: no row of the player
     lent.accountId = 200002;

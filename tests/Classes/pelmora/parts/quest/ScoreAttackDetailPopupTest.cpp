@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
@@ -158,6 +159,21 @@ TEST_F(ScoreAttackDetailPopupTest, HintSlotsPutTheLeaderFirstAndTheSupporterLast
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScoreAttackHintCell::slotsOf(deckOf(c.types)), c.slots);
+
+    // The cell shows a face in each filled slot, the level never in the maximum colour.
+    auto* cell = dynamic_cast<ScoreAttackHintCell*>(
+        PartsBase::loadUI("ccbi/parts/quest/scoreAttack/ScoreAttackHintCell"));
+    ASSERT_NE(cell, nullptr);
+    cell->setDispData(deckOf({1, 0, 0}), 0);
+    for (int slot = 1; slot <= 6; ++slot) {
+        auto* face = dynamic_cast<PrinceTrainingListItem*>(cell->getObject("prince" + std::to_string(slot)));
+        ASSERT_NE(face, nullptr) << slot;
+        EXPECT_EQ(face->isVisible(), slot <= 3) << slot;
+        if (slot <= 3) {
+            EXPECT_EQ(face->getCardId(), slot);
+            EXPECT_FALSE(face->getNodeVisible("node_select"));
+        }
+    }
 }
 
 TEST_F(ScoreAttackDetailPopupTest, FormationRowsLeaderBlockAndHeights) {

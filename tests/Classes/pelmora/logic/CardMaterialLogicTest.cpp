@@ -1,0 +1,118 @@
+// The merge of parted princes and spent materials against the fixture server: what it
+// sends, that a failed merge keeps the ids for the next one, and which remembered training
+// materials it drops.
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+
+namespace {
+
+using homefixture::HomeRequestTest;
+using homefixture::Listener;
+
+class CardMaterialLogicTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        CardMaterialLogic::goodbyeCardIds().clear();
+        CardMaterialLogic::usedMaterialCardIds().clear();
+        ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
+    }
+    void TearDown() override {
+        CardMaterialLogic::goodbyeCardIds().clear();
+        CardMaterialLogic::usedMaterialCardIds().clear();
+        ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
+        HomeRequestTest::TearDown();
+    }
+    static void card(std::int64_t userCardId, std::int64_t cardId) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        c.cardCount = 1;
+        TUserCardDao::updateEntity(c);
+    }
+    size_t merges() {
+        size_t n = 0;
+        for (const std::string& path : server->apiPaths())
+            n += path == "card/material/merge";
+        return n;
+    }
+    Listener listener;
+};
+
+TEST_F(CardMaterialLogicTest, NothingPendingSendsNothing) {
+    EXPECT_FALSE(CardMaterialLogic::merge(&listener));
+    waitIdle();
+    EXPECT_EQ(merges(), 0u);
+}
+
+TEST_F(CardMaterialLogicTest, ASuccessfulMergeEmptiesTheListsAFailedOneKeepsThem) {
+    struct Case {
+        const char* what;
+        const char* reply;
+        std::vector<std::string> events;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"refused", R"({"status":2,"result":{}})", {"error card/material/merge"}, 3},
+        {"taken",
+         R"({"status":0,"result":{"updateList":[],"deleteList":[]}})",
+         {"end card/material/merge"},
+         0},
+    };
+    CardMaterialLogic::goodbyeCardIds() = {10031, 10031};
+    CardMaterialLogic::usedMaterialCardIds() = {90001};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        listener.events.clear();
+        server->setReply("card/material/merge", c.reply);
+        ASSERT_TRUE(CardMaterialLogic::merge(&listener));
+        EXPECT_FALSE(CardMaterialLogic::merge(&listener)) << "the same ids are on their way";
+        waitIdle();
+        EXPECT_EQ(lastBody(), R"({"cardIds":["10031","10031","90001"]})") << "repeats kept, farewell first";
+        EXPECT_EQ(listener.events, c.events);
+        EXPECT_EQ(CardMaterialLogic::goodbyeCardIds().size() +
+                      CardMaterialLogic::usedMaterialCardIds().size(),
+                  c.left);
+        EXPECT_FALSE(CardMaterialLogic::isMerging());
+    }
+    EXPECT_EQ(merges(), 2u);
+}
+
+TEST_F(CardMaterialLogicTest, IdsAddedWhileAMergeIsOutWaitForTheNext) {
+    server->setReply("card/material/merge", R"({"status":0,"result":{}})");
+    CardMaterialLogic::goodbyeCardIds() = {10031};
+    ASSERT_TRUE(CardMaterialLogic::merge(nullptr));
+    CardMaterialLogic::goodbyeCardIds().push_back(10021);
+    waitIdle();
+    EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (std::vector<std::int64_t>{10021}));
+    ASSERT_TRUE(CardMaterialLogic::merge(nullptr));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"cardIds":["10021"]})");
+}
+
+TEST_F(CardMaterialLogicTest, RememberedMaterialsOfAUsedUpMasterWithTwoRowsGo) {
+    server->setReply("card/material/merge", R"({"status":0,"result":{}})");
+    card(1, 90001); // two rows of the used-up master: dropped
+    card(2, 90001);
+    card(3, 90002); // one row of a used-up master: kept
+    card(4, 90003); // not used up: kept
+    ConfigCardEnhance::OnMemorySaveData& memory = ConfigCardEnhance::s_onMemorySaveData;
+    memory.materialUserCardIds = {4, 1, 3, 2};
+    // Farewell ids alone leave the remembered materials as they are.
+    CardMaterialLogic::goodbyeCardIds() = {90001};
+    ASSERT_TRUE(CardMaterialLogic::merge(nullptr));
+    waitIdle();
+    EXPECT_EQ(memory.materialUserCardIds, (std::vector<std::int64_t>{4, 1, 3, 2}));
+    CardMaterialLogic::usedMaterialCardIds() = {90001, 90002};
+    ASSERT_TRUE(CardMaterialLogic::merge(nullptr));
+    waitIdle();
+    EXPECT_EQ(memory.materialUserCardIds, (std::vector<std::int64_t>{4, 3}));
+}
+
+} // namespace
