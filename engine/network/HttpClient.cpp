@@ -341,6 +341,11 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result.body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, headerLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headerState);
+    // A fresh connection, closed after the reply: the transport retries a request only on a
+    // reused connection that turned out dead.
+    const long once = request.isSendOnce() ? 1L : 0L;
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, once);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, once);
 
     curl_slist* headers = nullptr;
     for (const std::string& line : request.getHeaders()) {

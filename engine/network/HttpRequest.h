@@ -52,6 +52,12 @@ public:
     void setResponseCallback(const ccHttpRequestCallback& callback) { _callback = callback; }
     const ccHttpRequestCallback& getCallback() const { return _callback; }
 
+    // Sent once on a connection of its own: a kept-alive connection the server has already
+    // closed would otherwise make the transport send the request a second time unasked,
+    // which a request that spends what was paid for must never be.
+    void setSendOnce(bool once) { _sendOnce = once; }
+    bool isSendOnce() const { return _sendOnce; }
+
 private:
     Type _requestType = Type::UNKNOWN;
     std::string _url;
@@ -60,6 +66,7 @@ private:
     std::string _tag;
     void* _userData = nullptr;
     ccHttpRequestCallback _callback;
+    bool _sendOnce = false;
 };
 
 } // namespace engine

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -89,6 +91,9 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
     } else {
         req->setUrl(getConnectURL(apiPath + "/"));
         req->setRequestType(engine::HttpRequest::Type::POST);
+        // A paying request leaves once: no silent second send by the transport either.
+        if (auto* config = dynamic_cast<ConfigBase*>(target); config && PayingSend::isPaying(config))
+            req->setSendOnce(true);
     }
     req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBack(c, r); });
 

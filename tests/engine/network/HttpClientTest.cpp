@@ -91,8 +91,9 @@ protected:
 
     // Sends one request whose reply is recorded in replies.
     void send(const std::string& url, HttpRequest::Type type, const std::string& body = "",
-              const std::string& tag = "", void* userData = nullptr) {
+              const std::string& tag = "", void* userData = nullptr, bool sendOnce = false) {
         auto* request = new HttpRequest();
+        request->setSendOnce(sendOnce);
         request->setUrl(url);
         request->setRequestType(type);
         if (!body.empty()) request->setRequestData(body.data(), body.size());
@@ -220,6 +221,31 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
             EXPECT_EQ(replies[i].body, "no such page");
         else
             EXPECT_EQ(replies[i].body, "");
+    }
+}
+
+// A kept-alive connection the server closed makes the transport send a request again on a
+// fresh one; a send-once request goes out on a connection of its own and fails instead.
+TEST_F(HttpClientTest, ASendOnceRequestIsNotSentAgainAfterTheServerHungUp) {
+    struct Case {
+        const char* name;
+        bool sendOnce;
+        int requestsSeen;
+    } cases[] = {
+        {"plain: sent again by the transport", false, 3},
+        {"send once: sent once", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nettest::HangUpAfterFirstServer hangUp;
+        replies.clear();
+        send(hangUp.url("/first"), HttpRequest::Type::POST, "a=1");
+        ASSERT_TRUE(waitReplies(1));
+        EXPECT_TRUE(replies[0].succeed);
+        send(hangUp.url("/pay"), HttpRequest::Type::POST, "a=2", "", nullptr, c.sendOnce);
+        ASSERT_TRUE(waitReplies(2));
+        EXPECT_FALSE(replies[1].succeed);
+        EXPECT_EQ(hangUp.requests(), c.requestsSeen);
     }
 }
 

@@ -89,6 +89,84 @@ void RawServer::run() {
     }
 }
 
+HangUpAfterFirstServer::HangUpAfterFirstServer() {
+    _listenFd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (_listenFd < 0 || bind(_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        listen(_listenFd, 16) != 0)
+        throw std::runtime_error("cannot listen on loopback");
+    socklen_t len = sizeof addr;
+    getsockname(_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    _thread = std::thread([this] { run(); });
+}
+
+HangUpAfterFirstServer::~HangUpAfterFirstServer() {
+    _stop = true;
+    _thread.join();
+    close(_listenFd);
+}
+
+std::string HangUpAfterFirstServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(_port) + path;
+}
+
+void HangUpAfterFirstServer::run() {
+    // Connections are served side by side: a client may open a new one while it keeps the
+    // first alive.
+    struct Connection {
+        int fd;
+        std::string in;
+    };
+    std::vector<Connection> connections;
+    while (!_stop) {
+        std::vector<pollfd> fds{{_listenFd, POLLIN, 0}};
+        for (const Connection& c : connections)
+            fds.push_back({c.fd, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), 20) <= 0) continue;
+        if (fds[0].revents & POLLIN) {
+            int fd = accept(_listenFd, nullptr, nullptr);
+            if (fd >= 0) connections.push_back({fd, {}});
+        }
+        for (std::size_t i = 1; i < fds.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Connection& c = connections[i - 1];
+            char buf[4096];
+            ssize_t n = read(c.fd, buf, sizeof buf);
+            bool hangUp = n <= 0;
+            if (n > 0) c.in.append(buf, static_cast<std::size_t>(n));
+            // One whole request: its head and the body its length announces.
+            std::size_t end = c.in.find("\r\n\r\n");
+            if (!hangUp && end != std::string::npos) {
+                std::size_t length = 0;
+                std::size_t at = c.in.find("Content-Length:");
+                if (at != std::string::npos && at < end) length = std::stoul(c.in.substr(at + 15));
+                if (c.in.size() >= end + 4 + length) {
+                    c.in.erase(0, end + 4 + length);
+                    if (++_requests == 1) {
+                        const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                        ssize_t ignored = write(c.fd, ok.data(), ok.size());
+                        (void)ignored;
+                    } else {
+                        hangUp = true;
+                    }
+                }
+            }
+            if (hangUp) {
+                shutdown(c.fd, SHUT_RDWR);
+                close(c.fd);
+                c.fd = -1;
+            }
+        }
+        std::erase_if(connections, [](const Connection& c) { return c.fd < 0; });
+    }
+    for (const Connection& c : connections)
+        close(c.fd);
+}
+
 namespace {
 
 EVP_PKEY* makeKey() {

@@ -53,6 +53,25 @@ private:
     std::thread _thread;
 };
 
+// A loopback HTTP server that answers the first request it gets with a kept-alive "ok" and
+// hangs up without a word on every later one, on any connection; it counts the requests
+// that reached it (what a dead kept-alive connection makes a transport send again).
+class HangUpAfterFirstServer {
+public:
+    HangUpAfterFirstServer();
+    ~HangUpAfterFirstServer();
+    std::string url(const std::string& path) const;
+    int requests() const { return _requests.load(); }
+
+private:
+    void run();
+    int _listenFd = -1;
+    int _port = 0;
+    std::atomic<int> _requests{0};
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
 // A CA and a server certificate for 127.0.0.1 signed by it, made with OpenSSL.
 class TestCertificates {
 public:
