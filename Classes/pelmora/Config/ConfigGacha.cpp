@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -278,7 +279,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
                     piece.setup(e);
                     TUserMemoryPieceDao::updateEntity(piece);
                 });
-        // waits for ConfigMemopiInfo: the whole "memoryPieceInfo" map goes to its result store.
+        ConfigMemopiInfo::getInstance()->save(R::getDataMap(result, "memoryPieceInfo"));
     }
     eachMap(result, "gachaResultDearnessPointDtos", [&](const ValueMap& dto) {
         show(marked(dto, "dearnessPoint"));

@@ -3,6 +3,7 @@
 // through the shared preloader, one line at a time, on taps or auto-play; offers the
 // choices of a line, the log, skipping and hiding the window; reports the end of the
 // story ("quest/story/finish") and leaves for the screen the opener named.
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -198,3 +199,5 @@ private:
     std::array<engine::Node*, 3> _princeBackEffects{}; // children of the character slots
     std::array<engine::Node*, 3> _princeFrontEffects{};
 };
+
+PELMORA_NAMED_NODE_LOADER(ScenarioLayerLoader, ScenarioLayer, engine::LayerLoader);

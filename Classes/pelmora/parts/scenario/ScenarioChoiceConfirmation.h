@@ -2,6 +2,7 @@
 // Asks once more before an answer is taken: the answer's text and, for answers with
 // points, what it gives. Yes saves the answer on the device and, for a prince card's
 // story, shows the points rising before the asker is told.
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -46,3 +47,5 @@ private:
     bool _isDateSpot = false;
     bool _answered = false;
 };
+
+PELMORA_NAMED_NODE_LOADER(ScenarioChoiceConfirmationLoader, ScenarioChoiceConfirmation, engine::NodeLoader);

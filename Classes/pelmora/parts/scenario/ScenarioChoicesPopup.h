@@ -2,6 +2,7 @@
 // The choices of a story line as up to three buttons over the reader. A press opens a
 // yes/no confirmation; its yes saves the answer on the device and tells the reader,
 // its no brings the choices back.
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,3 +65,5 @@ private:
     std::function<void(ScenarioChoicesPopup*)> _callbackOnClickedLogButton;
     ScenarioChoicePopupDelegate* _delegate = nullptr; // not owned
 };
+
+PELMORA_NAMED_NODE_LOADER(ScenarioChoicesPopupLoader, ScenarioChoicesPopup, engine::NodeLoader);

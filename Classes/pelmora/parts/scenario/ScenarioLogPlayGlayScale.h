@@ -1,6 +1,7 @@
 #pragma once
 // The story log over the reader: the lines read so far with their speakers. Closed by
 // a button released without a drag of the list; the reader then looks for a choice.
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,3 +50,5 @@ private:
     ScenarioLogListBox* _listBox = nullptr;   // a child of "_scrollArea"
     bool _closed = false;
 };
+
+PELMORA_NAMED_NODE_LOADER(ScenarioGlayScaleBtnLoader, ScenarioLogPlayGlayScale, engine::NodeLoader);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override {
         ConfigGacha::destroyInstance();
+        ConfigMemopiInfo::destroyInstance();
         TAccountDao::destroyInstance();
         TUserItemDao::destroyInstance();
         TUserCardDao::destroyInstance();
@@ -179,6 +181,20 @@ TEST_F(ConfigGachaTest, ReceivedObjectsOfOtherFlows) {
     EXPECT_TRUE(TUserCardBookDao::isById(kMe, 55));
     EXPECT_FALSE(TUserCardDao::isById(777)); // status 1: nothing written
     EXPECT_FALSE(TUserCardBookDao::isById(kMe, 56));
+}
+
+// The memory pieces a draw brought keep their extras (limit breaks, first gets) for the result
+// screens; a draw without them leaves none from an earlier one.
+TEST_F(ConfigGachaTest, AMemoryPieceDrawKeepsItsExtrasForTheResultScreens) {
+    ASSERT_TRUE(draw(R"({"memoryPieceInfo":{"firstGetMemoryPieceIdList":["70001"],)"
+                     R"("limitBreakPieceList":[{"userMemoryPieceId":"9","afterLimitBreakCount":2}]}})"));
+    MemopiInfo info = ConfigMemopiInfo::getInstance()->load();
+    EXPECT_EQ(info.firstGetMemoryPieceIdList, std::vector<std::int64_t>{70001});
+    ASSERT_EQ(info.limitBreakPieceList.size(), 1u);
+    EXPECT_EQ(info.limitBreakPieceList[0].afterLimitBreakCount, 2);
+
+    ASSERT_TRUE(draw(R"({"memoryPieceInfo":{}})"));
+    EXPECT_TRUE(ConfigMemopiInfo::getInstance()->load().firstGetMemoryPieceIdList.empty());
 }
 
 } // namespace
