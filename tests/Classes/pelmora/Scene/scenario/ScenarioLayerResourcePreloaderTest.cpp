@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         _root = std::make_unique<testsupport::TempFileRoot>("preloader");
         EngineFixture::SetUp();
+        _root->write("images/prince/readme.txt", "sheets of cards 10001 and 10002"); // the folder
         std::vector<unsigned char> px(300 * 1400 * 4, 255);
         engine::Image image;
         ASSERT_TRUE(image.initWithRawData(px.data(), 300, 1400));
@@ -71,6 +72,7 @@ TEST_F(ScenarioLayerResourcePreloaderTest, PicturesReloadOneAtATimeAndAFailedOne
     preloader->addCharacterCacheInfo(1, 10001, 1); // the same card again: one picture
     preloader->addCharacterCacheInfo(1, 0, 1);     // an empty slot: none
     preloader->addCharacterCacheInfo(2, 10001, 1); // another unit: a picture of its own
+    frames(1);                                     // only the cache holds them now
     const auto& cache = preloader->getCharacterCache();
     ASSERT_EQ(cache.at(1).size(), 2u);
     ASSERT_EQ(cache.at(2).size(), 1u);
@@ -110,6 +112,7 @@ TEST_F(ScenarioLayerResourcePreloaderTest, ADestroyedPreloaderStopsAfterTheReloa
     ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
     preloader->addCharacterCacheInfo(1, 10001, 1);
     preloader->addCharacterCacheInfo(1, 10002, 1);
+    frames(1);
     engine::RefPtr<EmotionalPrince> first(preloader->getCharacterCache().at(1)[0].get());
     engine::RefPtr<EmotionalPrince> second(preloader->getCharacterCache().at(1)[1].get());
     preloader->loadCharacterCache(1);
