@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
@@ -16,6 +18,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
@@ -24,6 +27,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonAnimation.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -171,17 +175,22 @@ void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     _autoPlayInterval = autoPlayIntervalOf(PelmoraOptionManager::getInstance()->getAutoPlaySpeed());
     for (int slot = 0; slot < 3; ++slot) {
         engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]");
+        // Without its slot node nothing would hold them: the slot stays empty.
+        if (!holder) continue;
         engine::Node* back = engine::Node::create();
         back->setTag(10001);
+        holder->addChild(back);
+        EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(1400));
+        if (picture) {
+            picture->setVisible(false);
+            picture->setScale(0.75f);
+            holder->addChild(picture);
+        }
         engine::Node* front = engine::Node::create();
         front->setTag(10002);
-        if (holder) {
-            holder->addChild(back);
-            // waits for EmotionalPrince: the slot's prince picture (EmotionalPrince::create(1400),
-            // hidden, scale 0.75) between the two effect nodes, faded by the fader with them.
-            holder->addChild(front);
-        }
+        holder->addChild(front);
         _princeBackEffects[static_cast<std::size_t>(slot)] = back;
+        _emotionalPrinces[static_cast<std::size_t>(slot)] = picture;
         _princeFrontEffects[static_cast<std::size_t>(slot)] = front;
     }
     _fader.reset(ScenarioFader::create());
@@ -190,7 +199,7 @@ void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         if (DefineFunc::getInstance()->isFullScreen()) mist->setScale(1.2f);
         _fader->setMoya(mist);
     }
-    _fader->setEmotionalPrinces({nullptr, nullptr, nullptr});
+    _fader->setEmotionalPrinces({_emotionalPrinces[0], _emotionalPrinces[1], _emotionalPrinces[2]});
     _fader->setPrinceBackEffects(_princeBackEffects);
     _fader->setPrinceFrontEffects(_princeFrontEffects);
     setAutoButtonLabel();
@@ -538,6 +547,15 @@ void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
     if (_messageLabel)
         _messageLabel->setTextColor(reminiscence ? engine::Color4B(255, 255, 255, 255)
                                                  : engine::Color4B(60, 38, 0, 255));
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        // A face change still pending from the previous line is dropped with it.
+        if (EmotionalPrince* picture = _emotionalPrinces[slot]) {
+            if (engine::Node* mark = picture->getChildByTag(10000)) mark->removeFromParentAndCleanup(true);
+            picture->stopAllActions();
+        }
+        for (engine::Node* effect : {_princeBackEffects[slot], _princeFrontEffects[slot]})
+            if (effect) effect->stopAllActions();
+    }
     if (!_fader) return;
     const int cutin = getUnusualCutinTypeFromStoryText(line);
     if (cutin == 12)
@@ -546,6 +564,12 @@ void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
         _fader->setChangeBgCallback([this](const MStoryText& l) { updateBackground(l); });
     for (int slot = 0; slot < 3; ++slot)
         _fader->setChangePrinceCallback(slot, [this, slot, cutin](const MStoryText& l) {
+            if (slot != 1 && StoryDesignVersionLogic::needToAdjustTwoPrincesPosition(designOf(_story),
+                                                                                     l.forceDesignVersion)) {
+                const float x = l.centerCharaImageId.empty() ? 95.f : 108.f;
+                if (engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]"))
+                    holder->setPositionX(slot == 0 ? -x : x);
+            }
             if (cutin == 18 || cutin == 5)
                 setPrinceAndPrinceEffectVisible(false, slot);
             else
@@ -739,15 +763,211 @@ void ScenarioLayer::showFixedBackground() {
 
 void ScenarioLayer::setPrinceAndPrinceEffectVisible(bool visible, int slot) {
     if (slot < 0 || slot > 2) return;
-    // waits for EmotionalPrince: the slot's picture is shown or hidden with its effects.
-    for (engine::Node* n : {_princeBackEffects[static_cast<std::size_t>(slot)],
-                            _princeFrontEffects[static_cast<std::size_t>(slot)]})
+    const std::size_t i = static_cast<std::size_t>(slot);
+    if (_emotionalPrinces[i]) _emotionalPrinces[i]->setVisible(visible);
+    for (engine::Node* n : {_princeBackEffects[i], _princeFrontEffects[i]})
         if (n) n->setVisible(visible);
 }
 
-void ScenarioLayer::updateCharacter(const MStoryText&, int) {
-    // waits for EmotionalPrince: the slot's prince picture with the line's card and face,
-    // shown or hidden, and its effects.
+void ScenarioLayer::setEmotionalPrincePosition(int slot, const engine::Vec2& pos) {
+    if (slot < 0 || slot > 2) return;
+    const std::size_t i = static_cast<std::size_t>(slot);
+    if (_emotionalPrinces[i]) _emotionalPrinces[i]->setPosition(pos);
+    for (engine::Node* n : {_princeBackEffects[i], _princeFrontEffects[i]})
+        if (n) n->setPositionX(pos.x);
+}
+
+namespace {
+
+constexpr int kFaceChangeTag = 1001;
+// Placed by fixed offsets from its face centre on its bottom edge.
+constexpr long kFixedPlaceCard = 99000;
+
+bool isIn(std::initializer_list<int> values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Fade-in/out groups of the character effects; group A also hides the slot.
+bool isFadeGroupA(int effect) {
+    return isIn({30, 31, 34, 35}, effect);
+}
+bool isFadeGroupB(int effect) {
+    return isIn({32, 33, 36, 37}, effect);
+}
+
+struct SlotOfLine {
+    const std::string& imageId;
+    int faceId;
+    const std::array<int, 10>& effects;
+};
+
+SlotOfLine slotOf(const MStoryText& line, int slot) {
+    if (slot == 0) return {line.leftCharaImageId, line.leftCharaFaceId, line.leftCharaEffectId};
+    if (slot == 1) return {line.centerCharaImageId, line.centerCharaFaceId, line.centerCharaEffectId};
+    return {line.rightCharaImageId, line.rightCharaFaceId, line.rightCharaEffectId};
+}
+
+// Bit 0 left, bit 1 center, bit 2 right; values outside the table put nobody in front.
+bool isInFront(int frontCharaIndex, int slot) {
+    static constexpr unsigned kMasks[8] = {0b001, 0b010, 0b100, 0b111, 0b000, 0b101, 0b011, 0b110};
+    if (frontCharaIndex < 0 || frontCharaIndex > 7) return false;
+    return (kMasks[frontCharaIndex] >> slot) & 1u;
+}
+
+} // namespace
+
+bool ScenarioLayer::existsFadeInOutEffect(const MStoryText& line, int slot) {
+    for (int effect : slotOf(line, slot).effects)
+        if (isFadeGroupA(effect) || isFadeGroupB(effect)) return true;
+    return false;
+}
+
+void ScenarioLayer::updateCharacter(const MStoryText& line, int slot) {
+    if (slot < 0 || slot > 2) return;
+    EmotionalPrince* picture = _emotionalPrinces[static_cast<std::size_t>(slot)];
+    engine::Node* holder = picture ? picture->getParent() : nullptr;
+    if (!holder) return;
+    const SlotOfLine fields = slotOf(line, slot);
+    const DesignVersion design = designOf(_story);
+    const int cutin = getUnusualCutinTypeFromStoryText(line);
+    if (fields.imageId.empty()) {
+        setPrinceAndPrinceEffectVisible(false, slot);
+        picture->setScale(0.75f);
+        holder->setPositionY(0.f);
+    } else {
+        const long cardId = static_cast<long>(gamedata::parseDecimal(fields.imageId.c_str()));
+        const int placement = fields.effects[1];
+        const bool partTwo =
+            StoryDesignVersionLogic::needToApplyPartTwoViewOption(design, line.forceDesignVersion);
+        int situation = partTwo ? 11 : 1;
+        EmotionalPrince::SizeType size = EmotionalPrince::SIZE_TYPE_FULL;
+        float baseScale = 0.75f;
+        bool closeUp = false;
+        if (placement == 24) {
+            situation = partTwo ? 12 : 2;
+            baseScale = 1.f;
+            closeUp = true;
+        } else if (placement == 28) {
+            situation = partTwo ? 13 : 3;
+            size = EmotionalPrince::SIZE_TYPE_ZOOM;
+            baseScale = 1.3f;
+            closeUp = true;
+        }
+        picture->setCardId(cardId);
+        picture->setSizeType(size);
+        picture->setOpacity(255);
+
+        const int faceId = fields.faceId;
+        picture->stopActionByTag(kFaceChangeTag);
+        engine::FiniteTimeAction* delayed =
+            ScenarioLogic::findEffectDelayAction(line, slot, [this, slot, faceId, cardId] {
+                EmotionalPrince* p = _emotionalPrinces[static_cast<std::size_t>(slot)];
+                const engine::Vec2 at = p->getPosition();
+                p->setFaceId(faceId);
+                p->reload();
+                if (cardId == kFixedPlaceCard)
+                    p->setAnchorPoint(engine::Vec2(p->getFaceCenterAnchorPoint().x, 0.f));
+                setEmotionalPrincePosition(slot, at);
+            });
+        if (delayed) {
+            delayed->setTag(kFaceChangeTag);
+            picture->runAction(delayed);
+        } else {
+            picture->setFaceId(faceId);
+        }
+        picture->reload();
+        picture->startBlinking();
+
+        engine::Vec2 offset(0.f, 0.f);
+        if (MCardViewOptionDao::isById(cardId, CardViewSituationType(situation))) {
+            const MCardViewOption& option =
+                MCardViewOptionDao::selectById(cardId, CardViewSituationType(situation));
+            offset = engine::Vec2(static_cast<float>(option.positionOffsetX),
+                                  static_cast<float>(option.positionOffsetY));
+        }
+        const float faceX = picture->getFaceCenterAnchorPoint().x;
+        const float height = engine::Director::getInstance()->getWinSize().height;
+        const bool fixedPlace = cardId == kFixedPlaceCard;
+        engine::Vec2 anchor;
+        engine::Vec2 position;
+        if (placement == 28) {
+            anchor = engine::Vec2(faceX, 1.f);
+            position = offset + engine::Vec2(0.f, std::trunc(0.8f * picture->getContentSize().height));
+        } else if (placement == 24) {
+            anchor = engine::Vec2(faceX, fixedPlace ? 0.f : 1.f);
+            position = offset + (fixedPlace ? engine::Vec2(-51.f, 50.f) : engine::Vec2(0.f, height - 40.f));
+        } else {
+            anchor = fixedPlace ? engine::Vec2(faceX, 0.f) : engine::Vec2(0.5f, 0.f);
+            position = offset + (fixedPlace ? engine::Vec2(-38.f, 105.f) : engine::Vec2(0.f, height - 730.f));
+        }
+        picture->setAnchorPoint(anchor);
+        setEmotionalPrincePosition(slot, position);
+
+        if (picture->isVisible()) {
+            // A new character in a slot already shown starts from the slot's rest pose.
+            const MStoryText* previous =
+                _currentTextIndex > 0 && _currentTextIndex <= static_cast<int>(_storyTexts.size())
+                    ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex - 1)]
+                    : nullptr;
+            if (previous && slotOf(*previous, slot).imageId != fields.imageId) {
+                picture->setScale(baseScale);
+                holder->setPositionY(0.f);
+            }
+        } else {
+            setPrinceAndPrinceEffectVisible(true, slot);
+            picture->setScale(baseScale);
+            holder->setPositionY(0.f);
+            // The fader brings an entering character in; these cut-ins show it at once.
+            const bool atOnce = isIn({5, 13, 14, 18, 21}, _cutinType);
+            picture->setOpacity(atOnce ? 255 : 0);
+            for (engine::Node* n : {_princeBackEffects[static_cast<std::size_t>(slot)],
+                                    _princeFrontEffects[static_cast<std::size_t>(slot)]})
+                if (n) n->setScale(atOnce ? 1.f : 0.f);
+        }
+
+        const bool fading = existsFadeInOutEffect(line, slot);
+        const bool scaling = StoryDesignVersionLogic::isPrinceScalingDesign(design, line.forceDesignVersion);
+        engine::Node* base = holder->getParent();
+        if (isInFront(line.frontCharaIndex, slot)) {
+            picture->setColor(engine::Color3B(255, 255, 255));
+            if (base) base->reorderChild(holder, 4);
+            if (!closeUp && scaling && line.frontCharaIndex != 3) {
+                if (!fading) {
+                    picture->runAction(
+                        engine::Spawn::create(engine::CallFunc::create([holder] {
+                                                  holder->runAction(engine::MoveTo::create(
+                                                      0.2f, engine::Vec2(holder->getPositionX(), -28.f)));
+                                              }),
+                                              engine::ScaleTo::create(0.2f, 0.7875f)));
+                } else {
+                    holder->setPositionY(-28.f);
+                    picture->setScale(0.7875f);
+                }
+            } else {
+                holder->setPositionY(0.f);
+                picture->setScale(baseScale);
+            }
+        } else {
+            picture->setColor(engine::Color3B(105, 105, 105));
+            if (base) base->reorderChild(holder, 3 - slot);
+            if (closeUp || !scaling) {
+                holder->setPositionY(0.f);
+                picture->setScale(baseScale);
+            } else if (!fading) {
+                picture->runAction(
+                    engine::Spawn::create(engine::CallFunc::create([holder] {
+                                              holder->runAction(engine::MoveTo::create(
+                                                  0.2f, engine::Vec2(holder->getPositionX(), 0.f)));
+                                          }),
+                                          engine::ScaleTo::create(0.2f, 0.75f)));
+            }
+        }
+    }
+    bool hidden = isIn({12, 15, 16, 17, 20, 21}, cutin);
+    for (int effect : fields.effects)
+        hidden = hidden || isFadeGroupA(effect);
+    if (hidden) setPrinceAndPrinceEffectVisible(false, slot);
+    // waits for the cut-in layouts: setup5thPrinceEnable with the line's cut-in type and the slot.
 }
 
 void ScenarioLayer::updateVoice(const MStoryText& line) {

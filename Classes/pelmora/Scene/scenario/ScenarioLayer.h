@@ -21,6 +21,7 @@
 
 class CharByCharLabel;
 class ConfigScenario;
+class EmotionalPrince;
 class ScenarioLayerParameter;
 class ScenarioFader;
 class ScenarioStillLoader;
@@ -83,6 +84,8 @@ public:
     static int getUnusualCutinTypeFromStoryText(const MStoryText& line);
     void showFixedBackground();
     void setPrinceAndPrinceEffectVisible(bool visible, int slot);
+    void setEmotionalPrincePosition(int slot, const engine::Vec2& pos);
+    static bool existsFadeInOutEffect(const MStoryText& line, int slot);
     void updateVoice(const MStoryText& line);
     void updateBGM(const MStoryText& line);
     void updateBgmById(const std::string& bgmId);
@@ -154,6 +157,9 @@ public:
     ScenarioFader* getFader() const { return _fader.get(); }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     const std::string& getReservedBgmId() const { return _reservedBgmId; }
+    EmotionalPrince* getEmotionalPrince(int slot) const {
+        return slot >= 0 && slot < 3 ? _emotionalPrinces[static_cast<std::size_t>(slot)] : nullptr;
+    }
 
 private:
     void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
@@ -196,7 +202,11 @@ private:
     bool _isMenuVisibleBeforeAnimation = false;
     std::unique_ptr<ScenarioStillLoader> _stillLoader;
     engine::RefPtr<ScenarioFader> _fader;
-    std::array<engine::Node*, 3> _princeBackEffects{}; // children of the character slots
+    // The cut-in type of the cut-in shown last.
+    // waits for the cut-in layouts: updateCutinCcb sets it.
+    int _cutinType = 0;
+    std::array<EmotionalPrince*, 3> _emotionalPrinces{}; // children of the character slots
+    std::array<engine::Node*, 3> _princeBackEffects{};
     std::array<engine::Node*, 3> _princeFrontEffects{};
 };
 

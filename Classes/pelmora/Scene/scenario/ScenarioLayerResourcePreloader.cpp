@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Director.h"
@@ -205,29 +207,45 @@ float ScenarioLayerResourcePreloader::getProgress() const {
 void ScenarioLayerResourcePreloader::addCharacterCacheInfo(std::int64_t unitId, std::int64_t cardId,
                                                            int faceId) {
     if (cardId == 0) return;
-    std::vector<CharacterCacheInfo>& pictures = _characterCache[unitId];
-    for (CharacterCacheInfo& picture : pictures) {
-        if (picture.cardId == cardId) {
-            picture.faceIds.push_back(faceId);
+    Pictures& pictures = _characterCache[unitId];
+    for (const engine::RefPtr<EmotionalPrince>& picture : pictures) {
+        if (picture->getCardId() == cardId) {
+            picture->addPreloadFaceId(faceId);
             return;
         }
     }
-    // waits for EmotionalPrince: each entry becomes a retained picture of the card (view
-    // situation 0) with its faces added as preload faces.
-    pictures.push_back(CharacterCacheInfo{cardId, {faceId}});
+    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(0));
+    if (!picture) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayerResourcePreloader: no picture for card %lld",
+                    static_cast<long long>(cardId));
+        return;
+    }
+    picture->setCardId(static_cast<long>(cardId));
+    picture->setFaceId(faceId);
+    pictures.emplace_back(picture);
 }
 
 void ScenarioLayerResourcePreloader::loadCharacterCache(std::int64_t unitId) {
     auto it = _characterCache.find(unitId);
     if (it == _characterCache.end()) return;
-    for (const CharacterCacheInfo& picture : it->second)
-        _princeQueue.push_back(picture.cardId);
+    for (const engine::RefPtr<EmotionalPrince>& picture : it->second)
+        _princeQueue.push_back(picture.get());
 }
 
 void ScenarioLayerResourcePreloader::processPrinceQueue() {
-    // waits for EmotionalPrince: reloadAsync of the first picture, one at a time, each
-    // completion taking the next while the preloader is still the singleton's.
-    _princeQueue.clear();
+    // A later resource pass while a picture reloads leaves the queue to the running chain:
+    // a second chain would reload the same front picture and pop one it never loaded.
+    if (_princeQueue.empty() || _princeReloading) return;
+    // One picture at a time; our own reference keeps us through a destroyInstance() meanwhile,
+    // and a count of 1 then means nobody wants the rest of the queue.
+    retain();
+    _princeReloading = true;
+    _princeQueue.front()->reloadAsync([this] {
+        _princeQueue.pop_front();
+        _princeReloading = false;
+        if (getReferenceCount() > 1) processPrinceQueue();
+        release();
+    });
 }
 
 void ScenarioLayerResourcePreloader::tutorialLoadCharacterCache(std::int64_t unitId) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MStoryTextSendItem.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 #include "engine/base/Ref.h"
@@ -24,12 +25,8 @@ class MStoryTextLoader;
 class ScenarioLayerResourcePreloader : public engine::Ref, public INetworkManager, public IWaitManager {
 public:
     using Lines = std::vector<MStoryText>;
-
     // The prince pictures a unit shows: one per card, with every face it needs.
-    struct CharacterCacheInfo {
-        std::int64_t cardId = 0;
-        std::vector<int> faceIds;
-    };
+    using Pictures = std::vector<engine::RefPtr<EmotionalPrince>>;
 
     static ScenarioLayerResourcePreloader* getInstance();
     static void destroyInstance();
@@ -66,9 +63,8 @@ public:
     bool isTextLoaded() const { return _textLoaded; }
     bool hasCachedUnit(std::int64_t unitId) const { return _textCache.count(unitId) != 0; }
     const std::list<std::int64_t>& getReservedUnits() const { return _reservedUnits; }
-    const std::map<std::int64_t, std::vector<CharacterCacheInfo>>& getCharacterCache() const {
-        return _characterCache;
-    }
+    const std::map<std::int64_t, Pictures>& getCharacterCache() const { return _characterCache; }
+    std::size_t getPrinceQueueSize() const { return _princeQueue.size(); }
     const ScenarioVoiceLoader& getVoiceLoader() const { return _voiceLoader; }
 
     void eventConnectionStart(std::string apiPath) override;
@@ -97,8 +93,9 @@ private:
     void invokeNextTextLoadingNonResource(float);
 
     std::map<std::int64_t, Lines> _textCache;
-    std::map<std::int64_t, std::vector<CharacterCacheInfo>> _characterCache;
-    std::deque<std::int64_t> _princeQueue; // card ids waiting for their picture
+    std::map<std::int64_t, Pictures> _characterCache;
+    std::deque<EmotionalPrince*> _princeQueue; // held by _characterCache
+    bool _princeReloading = false;             // the queue's front is reloading
     std::vector<engine::RefPtr<MStoryTextLoader>> _textLoaders;
     std::list<std::int64_t> _reservedUnits;
     std::function<void()> _callback;

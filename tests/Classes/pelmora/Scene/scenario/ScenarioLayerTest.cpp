@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -296,6 +297,82 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
     EXPECT_TRUE(r->getNodeVisible("_menuButton"));
     EXPECT_EQ(count("quest/story/finish"), 0) << "the back key never ends the story";
+}
+
+TEST_F(ScenarioLayerTest, TheLinesPrinceStandsInItsSlotUntilALineLeavesItEmpty) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(text(), "a");
+    EmotionalPrince* left = r->getEmotionalPrince(0);
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_EQ(left->getCardId(), 10001);
+    EXPECT_EQ(left->getFaceId(), 1) << "no face named: the default face";
+    EXPECT_FALSE(r->getEmotionalPrince(1)->isVisible());
+    EXPECT_FALSE(r->getEmotionalPrince(2)->isVisible());
+    stepTo("b");
+    EXPECT_FALSE(left->isVisible()) << "line b names nobody on the left";
+}
+
+TEST_F(ScenarioLayerTest, ASlotTakesCardFaceSizeAndPlaceFromTheLine) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    const engine::Color3B white(255, 255, 255);
+    const engine::Color3B dimmed(105, 105, 105);
+    struct Case {
+        const char* what;
+        int slot;
+        std::string image;
+        int face;
+        int firstEffect;
+        int secondEffect;
+        int front;
+        bool visible;
+        int shownFace;
+        EmotionalPrince::SizeType size;
+        engine::Color3B color;
+    };
+    const Case cases[] = {
+        {"speaking, in front", 0, "10001", 2, 0, 0, 0, true, 2, EmotionalPrince::SIZE_TYPE_FULL, white},
+        {"listening, dimmed", 2, "10001", 3, 0, 0, 0, true, 3, EmotionalPrince::SIZE_TYPE_FULL, dimmed},
+        {"large close-up", 1, "10001", 28, 0, 28, 1, true, 5, EmotionalPrince::SIZE_TYPE_ZOOM, white},
+        {"all in front", 2, "10001", 1, 0, 0, 3, true, 1, EmotionalPrince::SIZE_TYPE_FULL, white},
+        {"nobody in front", 0, "10001", 1, 0, 0, 4, true, 1, EmotionalPrince::SIZE_TYPE_FULL, dimmed},
+        {"fading group hides", 2, "10001", 1, 30, 0, 2, false, 1, EmotionalPrince::SIZE_TYPE_FULL, white},
+        {"empty slot", 0, "", 0, 0, 0, 0, false, 1, EmotionalPrince::SIZE_TYPE_FULL, white},
+    };
+    for (const Case& c : cases) {
+        MStoryText line = r->getStoryTexts().front();
+        line.frontCharaIndex = c.front;
+        std::string* images[] = {&line.leftCharaImageId, &line.centerCharaImageId, &line.rightCharaImageId};
+        int* faces[] = {&line.leftCharaFaceId, &line.centerCharaFaceId, &line.rightCharaFaceId};
+        std::array<int, 10>* effects[] = {&line.leftCharaEffectId, &line.centerCharaEffectId,
+                                          &line.rightCharaEffectId};
+        *images[c.slot] = c.image;
+        *faces[c.slot] = c.face;
+        (*effects[c.slot])[0] = c.firstEffect;
+        (*effects[c.slot])[1] = c.secondEffect;
+        r->updateCharacter(line, c.slot);
+        EmotionalPrince* p = r->getEmotionalPrince(c.slot);
+        EXPECT_EQ(p->isVisible(), c.visible) << c.what;
+        if (c.image.empty()) {
+            EXPECT_EQ(p->getScale(), 0.75f) << c.what;
+            continue;
+        }
+        EXPECT_EQ(p->getCardId(), 10001) << c.what;
+        EXPECT_EQ(p->getFaceId(), c.shownFace) << c.what;
+        EXPECT_EQ(p->getSizeType(), c.size) << c.what;
+        if (c.visible) {
+            const engine::Color3B color = p->getColor();
+            EXPECT_TRUE(color.r == c.color.r && color.g == c.color.g && color.b == c.color.b) << c.what;
+        }
+        if (c.size == EmotionalPrince::SIZE_TYPE_ZOOM) {
+            EXPECT_EQ(p->getScale(), 1.3f) << "a close-up keeps its own scale in front";
+            EXPECT_EQ(p->getParent()->getPositionY(), 0.f);
+        }
+    }
 }
 
 } // namespace
