@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
@@ -74,4 +75,31 @@ std::string LogInBonusBaseNode::findWithoutExcludedPath(const std::string& path)
 const EventLoginBonusData& LogInBonusBaseNode::currentEvent() const {
     static const EventLoginBonusData kNone;
     return _logInBonusInfo.events.empty() ? kNone : _logInBonusInfo.events.front();
+}
+
+EmotionalPrince* LogInBonusBaseNode::createPrince(std::int64_t cardId, int face, int situation) {
+    EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(situation));
+    if (!prince) {
+        engine::log(engine::LogLevel::Error, "login bonus: no picture of card %lld",
+                    static_cast<long long>(cardId));
+        return nullptr;
+    }
+    prince->setCardId(static_cast<long>(cardId));
+    prince->setFaceId(face);
+    if (!prince->reload())
+        engine::log(engine::LogLevel::Error, "login bonus: images of card %lld face %d not found",
+                    static_cast<long long>(cardId), face);
+    prince->startBlinking();
+    return prince;
+}
+
+EmotionalPrince* LogInBonusBaseNode::addPrince(engine::Node* holder, std::int64_t cardId, int face,
+                                               int situation, float scale) {
+    if (!holder) return nullptr;
+    EmotionalPrince* prince = createPrince(cardId, face, situation);
+    if (!prince) return nullptr;
+    prince->setAnchorPointToFaceCenter();
+    holder->addChild(prince);
+    prince->setScale(scale);
+    return prince;
 }

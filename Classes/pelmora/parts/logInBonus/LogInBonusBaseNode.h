@@ -2,12 +2,15 @@
 // The base of every login bonus presentation and its contract with the login bonus
 // screen: the screen hands it a copy of the day's data, polls isNext and isFinished on
 // each tap, calls doNext, and may give it a skip and an end-of-animation function.
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Classes/pelmora/Config/LogInBonusInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/math/Geometry.h"
+
+class EmotionalPrince;
 
 enum class EventDateTextColorType : int {};
 enum class DayTextColorType : int {};
@@ -41,6 +44,14 @@ public:
     // Layout paths from the reply are read only when they are plain relative names.
     static bool isReadableLayoutPath(const std::string& path);
     static std::string findWithoutExcludedPath(const std::string& path);
+
+    // The blinking picture of the card with the face; null when it cannot be made. One whose
+    // images are missing is still handed out: a bonus goes on without them.
+    static EmotionalPrince* createPrince(std::int64_t cardId, int face, int situation);
+    // The same picture anchored at its face centre and added to the holder at the scale;
+    // null, and nothing added, without a holder.
+    static EmotionalPrince* addPrince(engine::Node* holder, std::int64_t cardId, int face, int situation,
+                                      float scale);
 
 protected:
     // The front event of the node's copy; an empty entry when there is none.

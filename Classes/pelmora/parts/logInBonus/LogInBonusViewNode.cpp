@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Sprite.h"
@@ -30,12 +32,8 @@ void LogInBonusViewNode::runTimeline() {
 }
 
 void LogInBonusViewNode::addPrince(engine::Node* holder, std::int64_t cardId, int face, int situation) {
-    (void)holder;
-    (void)cardId;
-    (void)face;
-    (void)situation;
-    // waits for EmotionalPrince: the blinking prince picture of the card and face, anchored at
-    // its face centre, added to the holder and scaled by PrinceImageUtil::getImageScale.
+    LogInBonusBaseNode::addPrince(holder, cardId, face, situation,
+                                  PrinceImageUtil::getImageScale(cardId, situation, 1.0f));
 }
 
 LogInBonusWaitNode::~LogInBonusWaitNode() {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 
@@ -92,11 +93,12 @@ void AdventLoginBonus::onEnter() {
     setText("txt_date",
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02132"), e.endDate));
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
-    _hasPrince = MCardDao::isById(e.listCardId);
-    if (_hasPrince) {
-        // waits for EmotionalPrince: the prince of listCardId (situation 1804, face of voiceId) in
-        // "node_prince" at its image scale.
-        setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(e.listCardId, 1804) == 1);
+    if (MCardDao::isById(e.listCardId)) {
+        const int face = MVoiceDao::isById(e.voiceId) ? MVoiceDao::selectById(e.voiceId).charaFaceId : 1;
+        _prince = addPrince(getObject("node_prince"), e.listCardId, face, kSituation,
+                            PrinceImageUtil::getImageScale(e.listCardId, kSituation, 1.0f));
+        setNodeVisible("node_bk_background",
+                       PrinceImageUtil::getBlackBackgroundFlg(e.listCardId, kSituation) == 1);
     }
     if (!e.loginBonusList.empty() && !e.loginBonusList[0].empty()) {
         const BonusItemList& today = e.loginBonusList[0];
@@ -149,7 +151,7 @@ void AdventLoginBonus::onTimelineEnded(const char* name) {
 
 void AdventLoginBonus::createPrinceMessage(const std::string& text) {
     const EventLoginBonusData& e = currentEvent();
-    if (_hasPrince && _quoteTextNode) {
+    if (_prince && _quoteTextNode) {
         const engine::Size area = _quoteTextNode->getContentSize();
         _messageLabel =
             CharByCharLabel::createWithSysData(text, kFont, 11.f, engine::Color4B(64, 38, 0, 255), area,
@@ -188,9 +190,14 @@ void AdventLoginBonus::playNextMessage() {
     _messageLabel->start();
     if (e.nextBonusMessage.empty()) return;
     setNodeVisible("node_quote", true);
-    if (MVoiceDao::isById(e.nextVoiceId))
-        PelmoraSoundManager::getInstance()->playVOICE(
-            MVoiceDao::selectById(e.nextVoiceId).voiceFileId.c_str());
+    if (MVoiceDao::isById(e.nextVoiceId)) {
+        const MVoice& voice = MVoiceDao::selectById(e.nextVoiceId);
+        if (_prince) {
+            _prince->setFaceId(voice.charaFaceId);
+            _prince->reload();
+        }
+        PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
+    }
 }
 
 void AdventLoginBonus::doNext() {

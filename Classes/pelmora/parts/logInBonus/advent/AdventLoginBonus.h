@@ -7,16 +7,19 @@
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
 class CharByCharLabel;
+class EmotionalPrince;
 
 class AdventLoginBonus : public LogInBonusBaseNode {
 public:
     static constexpr int kCells = 10;
     static constexpr float kNextDelay = 2.0f;
+    static constexpr int kSituation = 1804;
 
     ~AdventLoginBonus() override;
     const char* getTypeName() const override { return "AdventLoginBonus"; }
 
     void onEnter() override;
+    EmotionalPrince* getPrince() const { return _prince; }
     void onEnterTransitionDidFinish() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
@@ -46,5 +49,5 @@ private:
     bool _waitingNext = false;
     CharByCharLabel* _messageLabel = nullptr; // a child of the quote area
     bool _isLastDay = false;
-    bool _hasPrince = false; // waits for EmotionalPrince: the speaking prince itself
+    EmotionalPrince* _prince = nullptr; // a child of "node_prince"; none without the card
 };

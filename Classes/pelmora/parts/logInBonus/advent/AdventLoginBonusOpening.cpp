@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
 
 #include <string_view>
+#include <utility>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -78,11 +79,13 @@ void AdventLoginBonusOpeningSpecial::onEnter() {
     AdventOpeningBase::onEnter();
     const EventLoginBonusData e = currentEvent();
     bool black = false;
-    for (std::int64_t card : {e.cardId, e.adventCardId}) {
+    const std::pair<std::int64_t, const char*> princes[] = {{e.cardId, "_leftPrinceNode"},
+                                                            {e.adventCardId, "_rightPrinceNode"}};
+    for (const auto& [card, holder] : princes) {
         if (card < 1 || !MCardDao::isById(card)) continue;
-        // waits for EmotionalPrince: the prince (situation 1806, face 1) in "_leftPrinceNode" or
-        // "_rightPrinceNode", scaled by PrinceImageUtil::getImageScale(card, 1806, 0.8).
-        black = black || PrinceImageUtil::getBlackBackgroundFlg(card, 1806) == 1;
+        addPrince(getObject(holder), card, 1, kSituation,
+                  PrinceImageUtil::getImageScale(card, kSituation, 0.8f));
+        black = black || PrinceImageUtil::getBlackBackgroundFlg(card, kSituation) == 1;
     }
     setNodeVisible("node_bk_background", black);
     setTitleImage();

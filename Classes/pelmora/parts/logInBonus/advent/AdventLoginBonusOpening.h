@@ -45,6 +45,7 @@ class AdventLoginBonusOpeningSpecial : public AdventOpeningBase {
 public:
     static constexpr const char* kLastDayTitle = "images/ui/txt_xmas_00006.png";
     static constexpr const char* kTitle = "images/ui/txt_xmas_00005.png";
+    static constexpr int kSituation = 1806;
     ~AdventLoginBonusOpeningSpecial() override;
     const char* getTypeName() const override { return "AdventLoginBonusOpeningSpecial"; }
     void onEnter() override;

@@ -6,12 +6,23 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
 
 namespace {
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+// The view option row that places a figure of this page and its balloon.
+constexpr CardViewSituationType kViewOptionSituation = CardViewSituationType(5);
+
 std::string_view selectorOf(const char* name) {
     std::string_view selector(name ? name : "");
     if (!selector.empty() && selector.back() == ':') selector.remove_suffix(1);
@@ -68,6 +79,11 @@ void CountAdventlLoginBonus::onEnter() {
         if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
             addChildObject("node_effect", effect);
     }
+    _princeCenter = setEmotionalPrince(getObject("node_prince_center"), e.cardId, e.voiceType, e.seqNo);
+    _princeLeft =
+        setEmotionalPrince(getObject("node_prince_left"), e.adventCardId, e.adventVoiceType, e.adventSeqNo);
+    _princeRight = setEmotionalPrince(getObject("node_prince_right"), e.gratefulAdventCardId,
+                                      e.gratefulAdventVoiceType, e.gratefulAdventSeqNo);
     if (!e.windowImageId.empty()) setImg("img_frame", findWithoutExcludedPath(e.windowImageId));
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     const std::string pattern = CCINIParserManager::getInstance()->getCNLang("02138");
@@ -123,36 +139,106 @@ void CountAdventlLoginBonus::onTimelineEnded(const char* name) {
     }
 }
 
-bool CountAdventlLoginBonus::createPrinceMessage(engine::Node* balloon, bool hasPrince) {
-    if (!hasPrince || !balloon) return false;
-    // waits for EmotionalPrince: the line of the prince's voice in the balloon at his face, with
-    // the voice; the "next" flag is set once it is all shown.
+EmotionalPrince* CountAdventlLoginBonus::setEmotionalPrince(engine::Node* node, std::int64_t cardId,
+                                                            int voiceType, int seqNo) {
+    if (!node || !MCardDao::isById(cardId)) return nullptr;
+    int face = 1;
+    if (voiceType != 0 && seqNo != 0) {
+        // A voice row that is missing has no face: the default one stays.
+        const int voiceFace = CardVoiceLogic::findVoice(cardId, voiceType, seqNo).charaFaceId;
+        if (voiceFace > 0) face = voiceFace;
+    }
+    EmotionalPrince* prince = createPrince(cardId, face, kSituation);
+    if (!prince) return nullptr;
+    prince->setAnchorPointToFootCenter();
+    const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kViewOptionSituation);
+    if (option.priority > 0) node->setLocalZOrder(option.priority);
+    node->addChild(prince);
+    prince->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 0.7f));
+    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
+    return prince;
+}
+
+void CountAdventlLoginBonus::createPrinceMessage(engine::Node* balloon, const engine::Vec2& faceCentre,
+                                                 const engine::Vec2& offset, std::int64_t cardId,
+                                                 int voiceType, int seqNo) {
+    engine::Node* container = engine::Node::create();
+    container->setContentSize(engine::Size(220.f, 35.f));
+    container->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    container->setPosition(offset);
+    balloon->addChild(container);
+    const MVoice& voice = CardVoiceLogic::findVoice(cardId, voiceType, seqNo);
+    CharByCharLabel* label = CharByCharLabel::createWithSysData(
+        voice.voiceText, kFont, 12.f, engine::Color4B(64, 38, 0, 255), container->getContentSize(),
+        PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+        engine::TextVAlignment::TOP);
+    const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kViewOptionSituation);
+    balloon->setPositionY(faceCentre.y + static_cast<float>(option.positionOffsetY) - 500.f);
+    balloon->setVisible(true);
+    if (label) {
+        label->setName("prince-message");
+        label->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        label->setPosition(engine::Vec2(0.f, container->getContentSize().height));
+        label->setCallbackOnFinish([this](CharByCharLabel*) { _nextReady = true; });
+        container->addChild(label);
+        label->start();
+    } else {
+        // No line to reveal: the next tap must still lead on.
+        _nextReady = true;
+    }
+    if (voiceType != 0 && seqNo != 0)
+        PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     ++_messageStep;
+}
+
+bool CountAdventlLoginBonus::playStep(engine::Node* balloon, EmotionalPrince* prince,
+                                      const engine::Vec2& offset, std::int64_t cardId, int voiceType,
+                                      int seqNo) {
+    if (!prince || !balloon) return false;
+    createPrinceMessage(balloon, prince->getFaceCenterPosition(), offset, cardId, voiceType, seqNo);
     return true;
 }
 
 void CountAdventlLoginBonus::doNext() {
     _nextReady = false;
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    const EventLoginBonusData e = currentEvent();
+    auto hide = [](engine::Node* balloon) {
+        if (balloon) balloon->setVisible(false);
+    };
     if (_messageStep == 0) {
         runAnimationsForSequenceNamedTweenDuration("next", 0.f);
         sound->playSE("17002", false, 1.0f);
         _messageStep = 1;
-    } else {
-        if (_messageStep == 1 && !createPrinceMessage(_balloonCenter, _princeCenter)) _messageStep = 2;
-        if (_messageStep == 2) {
-            if (_balloonCenter) _balloonCenter->setVisible(false);
-            if (!createPrinceMessage(_balloonLeft, _princeLeft)) _messageStep = 3;
-        }
-        if (_messageStep == 3) {
-            if (_balloonLeft) _balloonLeft->setVisible(false);
-            if (!createPrinceMessage(_balloonRight, _princeRight)) _messageStep = 4;
-        }
-        if (_messageStep == 4) {
-            if (_balloonRight) _balloonRight->setVisible(false);
-            _messageStep = 5;
+        sound->playSE("11001", false, 1.0f);
+        return;
+    }
+    // One line a tap; a step whose prince is left out passes on to the next at once.
+    bool shown = false;
+    while (!shown && _messageStep >= 1 && _messageStep <= 4) {
+        switch (_messageStep) {
+        case 1:
+            shown = playStep(_balloonCenter, _princeCenter, engine::Vec2(-109.f, 18.f), e.cardId, e.voiceType,
+                             e.seqNo);
+            break;
+        case 2:
+            hide(_balloonCenter);
+            shown = playStep(_balloonLeft, _princeLeft, engine::Vec2(-34.f, 19.f), e.adventCardId,
+                             e.adventVoiceType, e.adventSeqNo);
+            break;
+        case 3:
+            hide(_balloonLeft);
+            shown = playStep(_balloonRight, _princeRight, engine::Vec2(-185.f, 18.f), e.gratefulAdventCardId,
+                             e.gratefulAdventVoiceType, e.gratefulAdventSeqNo);
+            break;
+        default:
+            hide(_balloonRight);
+            shown = true;
+            _messageStep = 5; // the end is called once
             if (_endAnimationCallback) _endAnimationCallback();
+            break;
         }
+        if (!shown) ++_messageStep;
     }
     sound->playSE("11001", false, 1.0f);
 }

@@ -2,10 +2,12 @@
 // The count-down advent: its optional count-down animation, then the page with two rewards,
 // today's and tomorrow's dates and up to three princes who each say one line, advanced tap by
 // tap; a skip button leaves the screen at once.
+#include <cstdint>
 #include <functional>
 
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
+class EmotionalPrince;
 class ItemBox;
 
 class CountAdventlLoginBonus : public LogInBonusBaseNode {
@@ -28,10 +30,21 @@ public:
     int getMessageStep() const { return _messageStep; }
     bool isSingleReward() const { return _singleReward; }
 
+    static constexpr int kSituation = 1805;
+    // The figure placed in the node; null, and nothing added, without the card.
+    EmotionalPrince* setEmotionalPrince(engine::Node* node, std::int64_t cardId, int voiceType, int seqNo);
+    EmotionalPrince* getPrinceLeft() const { return _princeLeft; }
+    EmotionalPrince* getPrinceCenter() const { return _princeCenter; }
+    EmotionalPrince* getPrinceRight() const { return _princeRight; }
+
 private:
     void onTimelineEnded(const char* name);
-    // The prince's line in its balloon; false when the prince is not drawn.
-    bool createPrinceMessage(engine::Node* balloon, bool hasPrince);
+    // One prince's line in his balloon at his face.
+    void createPrinceMessage(engine::Node* balloon, const engine::Vec2& faceCentre,
+                             const engine::Vec2& offset, std::int64_t cardId, int voiceType, int seqNo);
+    // The line of a step; false when its prince or balloon is missing and the step is passed over.
+    bool playStep(engine::Node* balloon, EmotionalPrince* prince, const engine::Vec2& offset,
+                  std::int64_t cardId, int voiceType, int seqNo);
 
     std::function<void()> _endAnimationCallback;
     std::function<void()> _skipCallback;
@@ -42,11 +55,10 @@ private:
     engine::Node* _balloonCenter = nullptr;
     engine::Node* _balloonRight = nullptr;
     bool _singleReward = false;
-    // waits for EmotionalPrince: the three figures; until then no prince is drawn and their
-    // lines are passed over.
-    bool _princeLeft = false;
-    bool _princeCenter = false;
-    bool _princeRight = false;
+    // Children of their holders; null when the card is missing and the line is passed over.
+    EmotionalPrince* _princeLeft = nullptr;
+    EmotionalPrince* _princeCenter = nullptr;
+    EmotionalPrince* _princeRight = nullptr;
     int _messageStep = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -37,8 +38,10 @@ void EventLoginBonusTarget::onEnter() {
     const bool prince = !e.targetBonus.empty() && e.targetBonus.front().objectType == 1;
     const MCard& card = prince ? MCardDao::selectById(e.targetBonus.front().objectId) : MCardDao::NullObject;
     if (prince) {
-        // waits for EmotionalPrince: the target card's picture (situation 1803, face 1) under
-        // "princeSprite", scaled by PrinceImageUtil::getImageScale.
+        // A card the table lacks has no picture to show.
+        if (MCardDao::isById(card.cardId))
+            addPrince(_princeSprite, card.cardId, 1, kSituation,
+                      PrinceImageUtil::getImageScale(card.cardId, kSituation, 1.0f));
         if (MCardVoiceDao::isById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo)) {
             const MCardVoice& line =
                 MCardVoiceDao::selectById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo);

@@ -14,6 +14,7 @@ class EventLoginBonusTarget : public LogInBonusOpeningBase {
 public:
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
     static constexpr float kFontSize = 17.f;
+    static constexpr int kSituation = 1803;
 
     ~EventLoginBonusTarget() override;
     const char* getTypeName() const override { return "EventLoginBonusTarget"; }
@@ -27,6 +28,7 @@ public:
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     bool isReady() const { return _ready; }
     bool hasEndPlayed() const { return _endPlayed; }
+    engine::Sprite* getPrinceSprite() const { return _princeSprite; }
 
 private:
     void startMessage();

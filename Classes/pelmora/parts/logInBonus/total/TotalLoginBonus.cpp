@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -98,10 +101,20 @@ void TotalLoginBonus::build(bool second) {
     setText("txt_date", e.loginBonusDate);
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
     if (MCardDao::isById(e.listCardId)) {
-        // waits for EmotionalPrince: the prince of listCardId (or its style listPrinceStyleId) with the
-        // face of voiceId under "img_prince", situation 1803 at scale 1 on the first run, 1802 at its
-        // image scale on the second, which also sets "node_bk_background" and "node_curtain".
-        (void)second;
+        const std::int64_t style = e.listPrinceStyleId;
+        const std::int64_t card =
+            MCardDao::isById(style) || MPrinceStyleDao::isById(style) ? style : e.listCardId;
+        const int face = MVoiceDao::isById(e.voiceId) ? MVoiceDao::selectById(e.voiceId).charaFaceId : 1;
+        // The second run's picture takes the first one's place: both at once would show him twice.
+        if (_prince) _prince->removeFromParent();
+        const int situation = second ? kSecondSituation : kFirstSituation;
+        const float scale = second ? PrinceImageUtil::getImageScale(card, situation, 1.0f) : 1.0f;
+        _prince = addPrince(getObject("img_prince"), card, face, situation, scale);
+        if (second) {
+            const bool black = PrinceImageUtil::getBlackBackgroundFlg(card, situation) == 1;
+            setNodeVisible("node_bk_background", black);
+            setNodeVisible("node_curtain", !black);
+        }
     }
     if (!e.dayBgImageId.empty()) setImg("img_bg_daycount", findWithoutExcludedPath(e.dayBgImageId));
     setText("txt_num_daycount", std::to_string(e.nowCount));

@@ -15,6 +15,8 @@ class TotalLoginBonus : public LogInBonusBaseNode {
 public:
     static constexpr int kSteps = 9;
     static constexpr int kQuoteLineLength = 16;
+    static constexpr int kFirstSituation = 1803;
+    static constexpr int kSecondSituation = 1802;
 
     TotalLoginBonus();
     ~TotalLoginBonus() override;
@@ -32,6 +34,7 @@ public:
     engine::Node* getCursorNext() const { return _cursorNext; }
     LoginBonusItemList* getItemList() const { return _itemList; }
     LoginBonusItemList* getItemListNext() const { return _itemListNext; }
+    EmotionalPrince* getPrince() const { return _prince; }
 
 private:
     // The build runs on entering and again when the transition ends (with the second
@@ -56,4 +59,5 @@ private:
     LoginBonusItemList* _itemListNext = nullptr;
     LoginBonusItem* _itemToday = nullptr;
     LoginBonusItem* _itemTomorrow = nullptr;
+    EmotionalPrince* _prince = nullptr; // a child of "img_prince"
 };

@@ -1,19 +1,26 @@
 // The login bonus screen: which layouts a day's bonus shows, the taps that lead through
 // them, and the one hand-back to the login sequence whatever the player does.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/parts/logInBonus/EventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening.h"
 #include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -24,6 +31,46 @@ using Files = std::deque<std::string>;
 
 constexpr const char* kOpening = "ccbi/parts/loginbonus/total/EventLoginBonusOpening";
 constexpr const char* kTarget = "ccbi/parts/loginbonus/total/EventLoginBonusTarget";
+
+// Two princes in the card table, neither with pictures on disk: every picture fails to load.
+constexpr std::int64_t kPrince = 700001;
+constexpr std::int64_t kStyle = 700002;
+constexpr std::int64_t kNoCard = 799999;
+constexpr std::int64_t kVoiceFace3 = 81; // also his card voice (type 7, line 1)
+constexpr std::int64_t kVoiceFace4 = 82;
+
+// The only picture among the holder's children; null for none or several.
+EmotionalPrince* princeIn(engine::Node* holder) {
+    EmotionalPrince* found = nullptr;
+    int count = 0;
+    if (holder)
+        for (engine::Node* child : holder->getChildren())
+            if (auto* prince = dynamic_cast<EmotionalPrince*>(child)) {
+                found = prince;
+                ++count;
+            }
+    return count == 1 ? found : nullptr;
+}
+
+// The faces of every picture under the node; -1 for a picture of another card.
+std::vector<int> facesUnder(engine::Node* node, std::int64_t card) {
+    std::vector<int> faces;
+    if (!node) return faces;
+    if (auto* prince = dynamic_cast<EmotionalPrince*>(node))
+        return {prince->getCardId() == card ? prince->getFaceId() : -1};
+    for (engine::Node* child : node->getChildren())
+        for (int face : facesUnder(child, card))
+            faces.push_back(face);
+    return faces;
+}
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
 
 BonusItemList reward(int count) {
     return {BonusItemData(3, count, 0, "", "")};
@@ -343,6 +390,267 @@ TEST_F(LogInBonusLayerTest, EventKindsWithoutAnEventHandBackAtOnce) {
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_EQ(homeOpened(), 1);
     }
+}
+
+class LogInBonusPrinceTest : public LogInBonusLayerTest {
+protected:
+    void SetUp() override {
+        LogInBonusLayerTest::SetUp();
+        for (std::int64_t id : {kPrince, kStyle}) {
+            MCard card;
+            card.cardId = id;
+            card.name = "prince " + std::to_string(id);
+            MCardDao::updateEntity(card);
+        }
+        for (auto [id, face] : {std::pair{kVoiceFace3, 3}, std::pair{kVoiceFace4, 4}}) {
+            MVoice voice;
+            voice.voiceId = id;
+            voice.charaFaceId = face;
+            voice.voiceText = "line " + std::to_string(id);
+            MVoiceDao::updateEntity(voice);
+        }
+        MCardVoice line;
+        line.cardId = kPrince;
+        line.voiceType = static_cast<CardVoiceType>(7);
+        line.seqNo = 1;
+        line.voiceId = kVoiceFace3;
+        MCardVoiceDao::updateEntity(line);
+    }
+    void TearDown() override {
+        for (std::int64_t id : {kPrince, kStyle}) {
+            MCard card;
+            card.cardId = id;
+            MCardDao::deleteEntity(card);
+        }
+        for (std::int64_t id : {kVoiceFace3, kVoiceFace4}) {
+            MVoice voice;
+            voice.voiceId = id;
+            MVoiceDao::deleteEntity(voice);
+        }
+        MCardVoice line;
+        line.cardId = kPrince;
+        line.voiceType = static_cast<CardVoiceType>(7);
+        line.seqNo = 1;
+        MCardVoiceDao::deleteEntity(line);
+        LogInBonusLayerTest::TearDown();
+    }
+    static void expectPrince(EmotionalPrince* prince, std::int64_t card, int face) {
+        ASSERT_TRUE(prince);
+        EXPECT_EQ(prince->getCardId(), card);
+        EXPECT_EQ(prince->getFaceId(), face);
+        EXPECT_TRUE(prince->isBlinking());
+    }
+};
+
+// The screen does not come up here with a picture whose card package is not installed.
+TEST_F(LogInBonusPrinceTest, DISABLED_TheBeginnerAndSeriesScenesShowTheirPicturesAndStillLeaveOnce) {
+    LogInBonusParameter beginner = parameterOf(LogInBonusParameter::BEGINNER);
+    beginner.info.beginner.isExist = true;
+    beginner.info.beginner.totalLoginCount = 2;
+    beginner.info.beginner.cardId = kPrince;
+    LogInBonusParameter series = parameterOf(LogInBonusParameter::SERIES);
+    series.info.normal.isExist = true;
+    series.info.normal.seriesLoginCount = 2;
+    series.info.normal.cardId = kPrince;
+    for (int day = 1; day <= 10; ++day)
+        series.info.normal.loginBonusList.push_back(reward(day));
+    struct Case {
+        const char* what;
+        LogInBonusParameter parameter;
+        std::vector<int> faces; // in face 1, out faces 1 and 2 (and the series' return view), sorted
+    } cases[] = {{"beginner", beginner, {1, 1, 2}}, {"series", series, {1, 1, 1, 2, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        LogInBonusLayer* l = open(c.parameter);
+        ASSERT_TRUE(l);
+        std::vector<int> faces = facesUnder(l->getBonusNode(), kPrince);
+        std::sort(faces.begin(), faces.end());
+        EXPECT_EQ(faces, c.faces);
+        ASSERT_TRUE(pumpUntil([&] { return l->getBonusNode()->isFinished(); }, 10s));
+        ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        frames(40);
+        EXPECT_EQ(homeOpened(), 1);
+    }
+}
+
+// The screen does not come up here with a picture whose card package is not installed.
+TEST_F(LogInBonusPrinceTest, DISABLED_TheCalendarsPrinceSpeaksBothLinesWithTheirFacesThenHandsBackOnce) {
+    EventLoginBonusData e = event(1);
+    e.isAdvent = true;
+    e.listCardId = kPrince;
+    e.voiceId = kVoiceFace3;
+    e.nextVoiceId = kVoiceFace4;
+    e.nowBonusMessage = "today";
+    e.nextBonusMessage = "tomorrow";
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+    ASSERT_TRUE(l);
+    auto* calendar = shown<AdventLoginBonus>(l);
+    ASSERT_TRUE(calendar);
+    EmotionalPrince* prince = princeIn(calendar->getObject("node_prince"));
+    expectPrince(prince, kPrince, 3);
+    EXPECT_EQ(calendar->getPrince(), prince);
+    // Today's line types out, the step to tomorrow follows by itself, then tomorrow's line.
+    ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 30s));
+    EXPECT_EQ(prince->getFaceId(), 4);
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    frames(40);
+    EXPECT_EQ(homeOpened(), 1);
+    EXPECT_EQ(eventsLeft(), 1u);
+}
+
+// The screen does not come up here with a picture whose card package is not installed.
+TEST_F(LogInBonusPrinceTest, DISABLED_TheSpecialOpeningDrawsThePrincesItHasAndBothLinesStillRun) {
+    struct Case {
+        const char* what;
+        std::int64_t left, right;
+    } cases[] = {{"both", kPrince, kStyle}, {"right card missing", kPrince, kNoCard}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = e.isOpening = true;
+        e.openingDataId1 = "ccbi/parts/loginbonus/advent/AdventLoginBonusOpening";
+        e.cardId = c.left;
+        e.adventCardId = c.right;
+        e.message = "left";
+        e.adventMessage = "right";
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* opening = shown<AdventLoginBonusOpeningSpecial>(l);
+        ASSERT_TRUE(opening);
+        expectPrince(princeIn(opening->getObject("_leftPrinceNode")), kPrince, 1);
+        if (c.right == kNoCard) {
+            ASSERT_TRUE(opening->getObject("_rightPrinceNode"));
+            EXPECT_TRUE(opening->getObject("_rightPrinceNode")->getChildren().empty());
+        } else {
+            expectPrince(princeIn(opening->getObject("_rightPrinceNode")), kStyle, 1);
+        }
+        for (int line = 0; line < 2; ++line) {
+            ASSERT_TRUE(pumpUntil([&] { return opening->isNext(); }, 10s)) << line;
+            EXPECT_EQ(opening->isRightMessageDone(), line == 1);
+            tap();
+        }
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 10s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+// The screen does not come up here with a picture whose card package is not installed.
+TEST_F(LogInBonusPrinceTest, DISABLED_TheTotalShowsOnePictureOfTheStyleOrTheCardWithTheVoicesFace) {
+    struct Case {
+        const char* what;
+        std::int64_t style;
+        std::int64_t voice;
+        std::int64_t shownCard;
+        int face;
+    } cases[] = {
+        {"card, voice face", 0, kVoiceFace3, kPrince, 3},
+        {"style card", kStyle, 0, kStyle, 1},
+        {"unknown style, missing voice", kNoCard, 999, kPrince, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.listCardId = kPrince;
+        e.listPrinceStyleId = c.style;
+        e.voiceId = c.voice;
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* total = shown<TotalLoginBonus>(l);
+        ASSERT_TRUE(total);
+        // Built twice: the second picture has taken the first one's place.
+        EmotionalPrince* prince = princeIn(total->getObject("img_prince"));
+        expectPrince(prince, c.shownCard, c.face);
+        EXPECT_EQ(total->getPrince(), prince);
+        ASSERT_TRUE(pumpUntil([&] { return total->isFinished(); }, 10s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+TEST_F(LogInBonusPrinceTest, TheTargetShowsThePrinceCardOfItsRewardAndAMissingCardStillGoesOn) {
+    struct Case {
+        const char* what;
+        int objectType;
+        std::int64_t objectId;
+        bool drawn;
+    } cases[] = {{"prince card", 1, kPrince, true},
+                 {"card not in the table", 1, kNoCard, false},
+                 {"not a card", 3, kPrince, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isTarget = true;
+        e.remainTargetCount = 0;
+        e.nowCount = e.targetCount = 30;
+        e.openingDataId3 = kTarget;
+        e.targetBonus = {BonusItemData(c.objectType, 1, static_cast<int>(c.objectId), "", "")};
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* target = shown<EventLoginBonusTarget>(l);
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(target->getPrinceSprite());
+        if (c.drawn)
+            expectPrince(princeIn(target->getPrinceSprite()), kPrince, 1);
+        else
+            EXPECT_TRUE(target->getPrinceSprite()->getChildren().empty());
+        ASSERT_TRUE(pumpUntil([&] { return target->isReady(); }, 10s));
+        tap(); // no message: the tap leads on
+        auto* total = shown<TotalLoginBonus>(l);
+        ASSERT_TRUE(total);
+        ASSERT_TRUE(pumpUntil([&] { return total->isFinished(); }, 10s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(eventsLeft(), 1u);
+    }
+}
+
+// The screen does not come up here with a picture whose card package is not installed.
+TEST_F(LogInBonusPrinceTest, DISABLED_TheCountDownPagesPrincesSpeakInTurnAndAMissingOneIsPassedOver) {
+    EventLoginBonusData e = event(1);
+    e.isAdvent = e.isGratefulAdvent = true;
+    e.cardId = kPrince; // centre, speaking his card voice with its face
+    e.voiceType = 7;
+    e.seqNo = 1;
+    e.adventCardId = kNoCard;        // left, left out
+    e.gratefulAdventCardId = kStyle; // right, no voice: face 1
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::COUNT_ADVENT, {e}), 2);
+    ASSERT_TRUE(l);
+    auto* page = shown<CountAdventlLoginBonus>(l);
+    ASSERT_TRUE(page);
+    expectPrince(page->getPrinceCenter(), kPrince, 3);
+    EXPECT_EQ(page->getPrinceCenter(), princeIn(page->getObject("node_prince_center")));
+    EXPECT_FALSE(page->getPrinceLeft());
+    EXPECT_TRUE(page->getObject("node_prince_left")->getChildren().empty());
+    expectPrince(page->getPrinceRight(), kStyle, 1);
+    // start, next reward, the centre line, the right line (the left one passed over), the end.
+    const int steps[] = {1, 2, 4, 5};
+    for (int step : steps) {
+        ASSERT_TRUE(pumpUntil([&] { return page->isNext(); }, 10s)) << step;
+        tap();
+        if (step == 5) break; // the page has gone with the end
+        EXPECT_EQ(page->getMessageStep(), step);
+        if (step == 2) {
+            auto* line = dynamic_cast<CharByCharLabel*>(findNamed(page, "prince-message"));
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->getString(), "line 81");
+        }
+    }
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    frames(40);
+    EXPECT_EQ(homeOpened(), 1);
+    EXPECT_EQ(eventsLeft(), 1u);
 }
 
 TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList) {
