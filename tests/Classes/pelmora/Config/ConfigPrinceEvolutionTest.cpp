@@ -247,8 +247,9 @@ TEST_F(EvolutionReplyTest, AnUnreadStoryOpensUnlessItIsTheFourthForms) {
         {"sun form, unread", R"(,"userCardStoryStatus":)" + storyStatus(10022, 0), "", true, true},
         {"sun form, read", R"(,"userCardStoryStatus":)" + storyStatus(10022, 2), "", false, true},
         {"fourth form, unread", R"(,"userCardStoryStatus":)" + storyStatus(10024, 0), "", false, true},
+        // The evolution writes no row of its own; the welcome-party reader stores the dto's status.
         {"only in the party dto", "",
-         R"(,"cardStoryPartyResultDto":{"userCardStoryStatus":)" + storyStatus(10022, 0) + "}", true, false},
+         R"(,"cardStoryPartyResultDto":{"userCardStoryStatus":)" + storyStatus(10022, 0) + "}", true, true},
     };
     for (const Case& c : cases) {
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
