@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -142,8 +143,10 @@ void ConfigPrinceEvolution::setup(const engine::ValueMap& reply) {
     }
 
     if (has(transmigrationCardResult, "cardStoryPartyResultDto")) {
-        // waits for ConfigGacha::createPartyData: the gacha state's party data cleared and
-        // built anew from transmigrationCardResult.
+        // The welcome party of the evolved prince replaces whatever an earlier draw left.
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->clearPartyData();
+        gacha->createPartyData(transmigrationCardResult);
         const engine::ValueMap& dto =
             PartsBaseReader::getDataMap(transmigrationCardResult, "cardStoryPartyResultDto");
         const engine::ValueMap& dtoStory = PartsBaseReader::getDataMap(dto, "userCardStoryStatus");

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
@@ -41,6 +42,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
@@ -289,19 +291,25 @@ void MyPageLayer::startPreloadResource() {
     if (sceneParameter && sceneParameter->isFromFavoritePrinceStudio)
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
-    // waits for EmotionalPrince: the shown princes' card resources are preloaded for it.
     shownUserCardIds = findShownUserCardIdList();
     if (shownUserCardIds.size() <= 1) { // nothing to swipe to
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
         shownIndex = 0;
-        return;
+    } else {
+        shownIndex =
+            static_cast<int>(static_cast<unsigned>(engine::random::rand()) % shownUserCardIds.size());
     }
-    shownIndex = static_cast<int>(static_cast<unsigned>(engine::random::rand()) % shownUserCardIds.size());
+    // The pictures are built from these sheets as the screen enters.
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (std::int64_t userCardId : shownUserCardIds)
+        preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(userCardId)),
+                                ResourcePreloader::FLAG_ALL, false);
+    preloader->download([] {}, true, true);
 }
 
 bool MyPageLayer::isFinishedPreloadResource() {
-    return PelmoraCoreLayer::isFinishedPreloadResource();
+    return getResourcePreloader()->isFinished();
 }
 
 // ---- entry steps

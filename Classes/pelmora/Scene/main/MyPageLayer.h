@@ -31,6 +31,7 @@ class MyPagePrinceCutin;
 class MyPageHideoutButton;
 class MyPageUiManager;
 class CharByCharLabel;
+class EmotionalPrince;
 class ScrollingUtil;
 
 class InformationPopup;
@@ -217,7 +218,7 @@ public:
     void updatePrinceEffect(bool hide);
     // The change to the next (dx > 0) or previous prince; unlock: clear uiLocked at its end.
     void startPrinceChange(int to, bool unlock);
-    engine::Node* currentPrince() const;
+    EmotionalPrince* currentPrince() const;
     std::int64_t currentDispCardId() const;
     float princeBaseScale() const;
     void onTouchMovedAllScreenPrinceMode(engine::Touch* touch);
@@ -238,7 +239,7 @@ public:
     std::int64_t playCutinPrinceVoice();
     void updateCutinTimer(float dt);
 
-    std::vector<engine::Node*> emotionalPrinces; // children of "node_prince"
+    std::vector<EmotionalPrince*> emotionalPrinces; // children of "node_prince"
     bool princeChanging = false;
     bool changeEffectPlaying = false;
     bool princeTouched = false;

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
@@ -63,8 +64,6 @@ constexpr const char* kCoinParticle = "pelmora/images/effects/particles/particle
 constexpr const char* kHeartParticle = "images/effects/particles/pd_heart_mypage.plist";
 constexpr const char* kCutinLayout = "ccbi/parts/anim/mypage/PrinceMypageCutin";
 constexpr int kCutinVoiceTypes[] = {5, 11, 12, 15, 16, 17, 18, 19, 24, 25, 26};
-// The picture's size before its scale, until the animated prince brings its own.
-const engine::Size kPrinceFigure(640.0f, 960.0f);
 
 float imageScale(std::int64_t card, float scale) {
     return PrinceImageUtil::getImageScale(card, kHomeSituation, scale);
@@ -108,7 +107,7 @@ int MyPageLayer::selectPrevShownIndex() const {
     return n == 0 ? 0 : (shownIndex + n - 1) % n;
 }
 
-engine::Node* MyPageLayer::currentPrince() const {
+EmotionalPrince* MyPageLayer::currentPrince() const {
     if (shownIndex < 0 || shownIndex >= static_cast<int>(emotionalPrinces.size())) return nullptr;
     return emotionalPrinces[shownIndex];
 }
@@ -129,16 +128,30 @@ void MyPageLayer::createEmotionalPrinces() {
     emotionalPrinces.reserve(shownUserCardIds.size());
     for (std::size_t n = 0; n < shownUserCardIds.size(); ++n) {
         const std::int64_t card = dispCardOf(shownUserCardIds[n]);
+        // The faces its voices may show are cut from the sheet now, before it is let go.
+        std::vector<int> faces;
+        if (timeSlotVoiceDue)
+            for (const MVoice& voice :
+                 CardVoiceLogic::findVoice(card, CardVoiceType(getVoiceType(kVoiceTimeSlot))))
+                faces.push_back(voice.charaFaceId);
+        for (const MVoice& voice : CardVoiceLogic::findVoice(card, CardVoiceType(4)))
+            faces.push_back(voice.charaFaceId);
+        EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kHomeSituation));
+        // Later pictures would not line up with their ids: the rest stay without one.
+        if (!picture) break;
         const float s = imageScale(card, kBaseScale);
-        // waits for EmotionalPrince: the blinking picture with its voice faces stands here
-        // as a node of the figure's size.
-        auto* picture = engine::Node::create();
         picture->setName("prince_" + std::to_string(shownUserCardIds[n]));
-        picture->setContentSize(kPrinceFigure);
-        picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        picture->setCascadeOpacityEnabled(true);
-        picture->setCascadeColorEnabled(true);
+        picture->setTextureScale(s);
+        picture->setCardId(static_cast<long>(card));
+        for (int face : faces)
+            picture->addPreloadFaceId(face);
+        // A card whose sheets are missing shows what was found; the screen goes on.
+        if (!picture->reload())
+            engine::log(engine::LogLevel::Warn, "MyPageLayer: prince picture of card %lld is incomplete",
+                        static_cast<long long>(card));
+        picture->setAnchorPointToFaceCenter();
         picture->setScale(s);
+        picture->startBlinking();
         addChildObject("node_prince", picture);
         picture->setVisible(static_cast<int>(n) == shownIndex);
         emotionalPrinces.push_back(picture);
@@ -169,8 +182,8 @@ void MyPageLayer::changeEmotionalPrince(int from, int to, std::function<void()> 
         if (done) done();
         return;
     }
-    engine::Node* out = emotionalPrinces[from];
-    engine::Node* in = emotionalPrinces[to];
+    EmotionalPrince* out = emotionalPrinces[from];
+    EmotionalPrince* in = emotionalPrinces[to];
     const std::int64_t fromCard = dispCardOf(shownUserCardIds[from]);
     const std::int64_t toCard = dispCardOf(shownUserCardIds[to]);
     auto fadeIn = [in, toCard, done] {
@@ -239,7 +252,7 @@ void MyPageLayer::startPrinceChange(int to, bool unlock) {
 bool MyPageLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (uiLocked || touchBlocked || cutinPlaying) return false;
     if (uiManager) uiManager->onTouchBegin();
-    engine::Node* prince = currentPrince();
+    EmotionalPrince* prince = currentPrince();
     if (allPrinceMode) {
         if (allModeTouches.size() >= 3) {
             allModeTouches.clear();
@@ -301,7 +314,7 @@ void MyPageLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void MyPageLayer::onTouchMovedAllScreenPrinceMode(engine::Touch* touch) {
     if (!allPrinceMode) return;
-    engine::Node* prince = currentPrince();
+    EmotionalPrince* prince = currentPrince();
     if (!prince || CharacterTypeUtil::getType(currentDispCardId()) == CharacterType(4)) return;
     const float base = princeBaseScale();
     const float s = prince->getScale();
@@ -327,14 +340,14 @@ void MyPageLayer::onTouchMovedAllScreenPrinceMode(engine::Touch* touch) {
         if (scale >= 5.025f) scale = 5.025f;
         if (scale <= 0.175f) scale = 0.175f;
         prince->setScale(scale);
-        // waits for EmotionalPrince::reload: the picture for the new zoom.
+        prince->reload();
     }
 }
 
 void MyPageLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (cutinPlaying) return;
     const engine::Vec2 location = touch->getLocation();
-    engine::Node* prince = currentPrince();
+    EmotionalPrince* prince = currentPrince();
     if (allPrinceMode && allModeTouches.size() == 1 && prince) {
         releasePrincePosition = prince->getPosition();
         allScreenPrinceModeSwipe();
@@ -413,7 +426,7 @@ void MyPageLayer::offPrinceTapContinuous(float) {
 
 void MyPageLayer::allScreenPrinceModeSwipe() {
     if (uiLocked) return;
-    engine::Node* prince = currentPrince();
+    EmotionalPrince* prince = currentPrince();
     if (!prince || pressPrincePosition.distance(releasePrincePosition) > 30) return;
     const float x = prince->getPositionX();
     const float r = engine::Director::getInstance()->getWinSize().width / 2 +
@@ -519,7 +532,9 @@ void MyPageLayer::updatePrinceVoice(int voiceType) {
         CardVoiceLogic::findVoiceAtRandom(currentDispCardId(), CardVoiceType(getVoiceType(voiceType)));
     // A prince without a voice of the kind gets the table's empty row: nothing to play.
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
-    // waits for EmotionalPrince::setFaceId: the face of the voice (charaFaceId).
+    EmotionalPrince* prince = currentPrince();
+    prince->setFaceId(voice.charaFaceId);
+    prince->reload();
     if (!messageLabel) return;
     messageLabel->setString(voice.voiceText.empty() ? "……" : voice.voiceText);
     setNodeVisible("node_serif", !allPrinceMode);
@@ -572,7 +587,7 @@ void MyPageLayer::princeCutinEffect() {
         cutinNode->addChild(cutinPart, InformationPopup::getDefaultZOrder());
         cutinNode->setLocalZOrder(std::numeric_limits<int>::max() - 2);
     }
-    engine::Node* prince = currentPrince();
+    EmotionalPrince* prince = currentPrince();
     if (!prince) {
         cutinPlaying = false;
         if (uiManager) uiManager->setEnableTouchBanner(true);
@@ -581,7 +596,9 @@ void MyPageLayer::princeCutinEffect() {
     const std::int64_t id = shownUserCardIds[shownIndex];
     std::vector<std::int64_t>& seen = ConfigMypage::getInstance()->cutinShownPrinceIds;
     if (std::find(seen.begin(), seen.end(), id) == seen.end() && princeTapCount >= 3) seen.push_back(id);
-    // waits for EmotionalPrince: face -1, reload and stopBlinking.
+    prince->setFaceId(-1);
+    prince->reload();
+    prince->stopBlinking();
     setNodeVisible("node_serif", false);
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
     const std::int64_t card = currentDispCardId();
@@ -653,7 +670,7 @@ void MyPageLayer::updateCutinTimer(float dt) {
             if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::CUT_IN_CLOSE);
             setTutorialArrowVisible(true);
         }
-        engine::Node* prince = currentPrince();
+        EmotionalPrince* prince = currentPrince();
         if (!prince) {
             cutinPlaying = false;
             return;
@@ -671,7 +688,7 @@ void MyPageLayer::updateCutinTimer(float dt) {
                 unschedule(kTapWindowKey);
                 isPrinceTapContinuous = false;
                 cutinPlaying = false;
-                // waits for EmotionalPrince::startBlinking.
+                if (EmotionalPrince* shown = currentPrince()) shown->startBlinking();
             })));
     });
 }

@@ -28,6 +28,8 @@ constexpr int kAppEnterBackground = 1002;
 constexpr float kFaceCenterFromTop = 685.f;
 constexpr float kUpperBodyHeight = 1000.f;
 constexpr int kDoubleBlinkPercent = 25;
+// The running blink cycle, so that a restart can end one that was stopped but not yet over.
+constexpr int kBlinkCycleTag = 0x626c6b;
 
 float contentScaleFactor() {
     const float f = engine::Director::getInstance()->getContentScaleFactor();
@@ -423,22 +425,31 @@ bool EmotionalPrince::isDebugVisible() const {
 void EmotionalPrince::startBlinking() {
     if (_blinking) return;
     _blinking = true;
-    _container->runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(1.0 + unitOfRand())), engine::CallFunc::create([this] {
-            if (_blinking) blinkRepeatedly();
-        }),
-        nullptr));
+    // A stopped cycle still waiting would wake up beside the new one: two cycles, twice the blinks.
+    if (_container->getActionByTag(kBlinkCycleTag)) {
+        _container->stopAllActionsByTag(kBlinkCycleTag);
+        setFaceSprite(faceFrameName(_faceId, false));
+    }
+    auto* cycle = engine::Sequence::create(engine::DelayTime::create(static_cast<float>(1.0 + unitOfRand())),
+                                           engine::CallFunc::create([this] {
+                                               if (_blinking) blinkRepeatedly();
+                                           }),
+                                           nullptr);
+    cycle->setTag(kBlinkCycleTag);
+    _container->runAction(cycle);
 }
 
 void EmotionalPrince::blinkRepeatedly() {
     const int r1 = engine::random::rand();
     const double pause = 2.0 + 2.0 * unitOfRand();
-    _container->runAction(engine::Sequence::create(
-        createBlinkingAnimation(r1 % 100 < kDoubleBlinkPercent ? 2 : 1),
-        engine::DelayTime::create(static_cast<float>(pause)), engine::CallFunc::create([this] {
-            if (_blinking) blinkRepeatedly();
-        }),
-        nullptr));
+    auto* cycle = engine::Sequence::create(createBlinkingAnimation(r1 % 100 < kDoubleBlinkPercent ? 2 : 1),
+                                           engine::DelayTime::create(static_cast<float>(pause)),
+                                           engine::CallFunc::create([this] {
+                                               if (_blinking) blinkRepeatedly();
+                                           }),
+                                           nullptr);
+    cycle->setTag(kBlinkCycleTag);
+    _container->runAction(cycle);
 }
 
 engine::FiniteTimeAction* EmotionalPrince::createBlinkingAnimation(int count) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
@@ -246,8 +247,9 @@ TEST_F(EvolutionReplyTest, AnUnreadStoryOpensUnlessItIsTheFourthForms) {
         {"sun form, unread", R"(,"userCardStoryStatus":)" + storyStatus(10022, 0), "", true, true},
         {"sun form, read", R"(,"userCardStoryStatus":)" + storyStatus(10022, 2), "", false, true},
         {"fourth form, unread", R"(,"userCardStoryStatus":)" + storyStatus(10024, 0), "", false, true},
+        // The evolution writes no row of its own; the welcome-party reader stores the dto's status.
         {"only in the party dto", "",
-         R"(,"cardStoryPartyResultDto":{"userCardStoryStatus":)" + storyStatus(10022, 0) + "}", true, false},
+         R"(,"cardStoryPartyResultDto":{"userCardStoryStatus":)" + storyStatus(10022, 0) + "}", true, true},
     };
     for (const Case& c : cases) {
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
@@ -261,6 +263,27 @@ TEST_F(EvolutionReplyTest, AnUnreadStoryOpensUnlessItIsTheFourthForms) {
     // The story table's row takes the player's account.
     evolution->setup(parse(reply(R"(,"storyStatus":{"storyId":501,"playStatus":0})")));
     ASSERT_TRUE(TStoryStatusDao::isById(kAccount, 501));
+}
+
+TEST_F(EvolutionReplyTest, ThePartyDtoReplacesTheGachaStatesWelcomeParty) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    // A party left over from an earlier draw must not be shown for the evolved prince.
+    gacha->createPartyData(parse(R"({"tUserCard":{"userCardId":"9","cardId":"10001"},)"
+                                 R"("cardStoryPartyResultDto":{"welcomePartyRewardDto":{"rewardId":1}}})"));
+    ASSERT_EQ(gacha->getPartyList().size(), 1u);
+
+    evolution->setup(
+        parse(reply("", R"(,"tUserCard":{"userCardId":"1002","cardId":"10022"},)"
+                        R"("cardStoryPartyResultDto":{"welcomePartyRewardDto":{"rewardId":5}})")));
+    ASSERT_EQ(gacha->getPartyList().size(), 1u);
+    const engine::ValueMap& party = gacha->getPartyList()[0].asValueMap();
+    EXPECT_EQ(party.at("rewardId").asInt(), 5);
+    EXPECT_EQ(party.at("userCardId").asString(), "1002");
+
+    // Without the dto the gacha state is left as it is.
+    evolution->setup(parse(reply()));
+    EXPECT_EQ(gacha->getPartyList().size(), 1u);
+    ConfigGacha::destroyInstance();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // driven by frames and injected fingers (tap, hold, triple tap, swipe); the shown list
 // from the tables; the server-sent home actions and the top-sale poll.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -23,8 +26,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -47,6 +53,11 @@ protected:
         StartupRoadFixture::SetUp();
         registerHomeScreens();
         registered.push_back(SCENE_TOP_PAGE);
+        // Placeholder sheets of cards 10001-10003: a 320 x 900 body, faces 1-3 and their blinks.
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string root = std::string(src ? src : ".");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {root + "/tests/fixtures/Classes/pelmora/Scene/main/", root + "/resources/"});
         engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
     }
     void TearDown() override {
@@ -84,6 +95,16 @@ protected:
         engine::Node* prince = home()->currentPrince();
         const engine::Size size = prince->getContentSize();
         return prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    // The face frame the picture shows now.
+    static std::string faceOf(EmotionalPrince* prince) {
+        engine::Node* container = prince->getChildren().at(0);
+        for (engine::Node* content : container->getChildren())
+            if (content->getLocalZOrder() == 2)
+                for (engine::Node* sprite : content->getChildren())
+                    if (sprite->getLocalZOrder() == 20)
+                        return static_cast<engine::Sprite*>(sprite)->getSpriteFrameName();
+        return "<none>";
     }
     int visiblePrinces() const {
         int n = 0;
@@ -168,6 +189,11 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     }
     EXPECT_TRUE(layer->cutinPlaying);
     EXPECT_EQ(layer->princeTapCount, 0);
+    // The picture rests with its default face and open eyes while the cut-in plays.
+    EmotionalPrince* prince = layer->currentPrince();
+    const std::string card = std::to_string(prince->getCardId());
+    EXPECT_FALSE(prince->isBlinking());
+    EXPECT_EQ(faceOf(prince), "face_" + card + "_01.png");
     const std::int64_t id = layer->shownUserCardIds[layer->shownIndex];
     EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds, std::vector<std::int64_t>{id});
     engine::input::tap(c.x, c.y);
@@ -182,6 +208,7 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     EXPECT_TRUE(layer->princeFrontEffectNode->isVisible());
     EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
     EXPECT_EQ(layer->currentPrince()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(prince->isBlinking());
 
     // A second cut-in of the same prince records him once.
     for (int i = 0; i < 3; ++i) {
@@ -190,6 +217,88 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     }
     ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
     EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.size(), 1u);
+}
+
+TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinItsSheetsSize) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const std::int64_t cards[] = {10003, 10001, 10002};
+    ASSERT_EQ(layer->emotionalPrinces.size(), 3u);
+    for (std::size_t n = 0; n < 3; ++n) {
+        EmotionalPrince* p = layer->emotionalPrinces[n];
+        EXPECT_EQ(p->getCardId(), cards[n]);
+        EXPECT_TRUE(p->isBlinking());
+        // The body at 0.8, the node at the home's base scale 0.8, hung from the face centre.
+        EXPECT_FLOAT_EQ(p->getContentSize().width, 256);
+        EXPECT_FLOAT_EQ(p->getContentSize().height, 720);
+        EXPECT_FLOAT_EQ(p->getScale(), 0.8f);
+        EXPECT_EQ(p->getAnchorPoint(), p->getFaceCenterAnchorPoint());
+    }
+
+    // Hearts inside the picture, coins just beside it.
+    EmotionalPrince* shown = layer->currentPrince();
+    const engine::Size size = shown->getContentSize();
+    struct Case {
+        float x, y; // in the picture's own space
+        bool hit;
+    } cases[] = {{size.width * 0.03f, size.height * 0.5f, true},
+                 {size.width * 0.97f, size.height * 0.3f, true},
+                 {-size.width * 0.05f, size.height * 0.5f, false},
+                 {size.width * 1.05f, size.height * 0.5f, false}};
+    for (const Case& c : cases) {
+        const engine::Vec2 at = shown->convertToWorldSpace(engine::Vec2(c.x, c.y));
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        EXPECT_EQ(layer->princeTouched, c.hit) << c.x << "," << c.y;
+        engine::input::touchEnded(0, at.x, at.y);
+        frames(framesFor(1.1f));
+    }
+
+    // Left alone, the shown prince closes his eyes within the first blink's 1-2 s and the
+    // next few seconds, and opens them again.
+    const std::string card = std::to_string(shown->getCardId());
+    bool closed = false;
+    for (int f = 0; f < framesFor(6.5f) && !closed; ++f) {
+        frames(1);
+        closed = faceOf(shown) == "face_" + card + "_01_blink.png";
+    }
+    EXPECT_TRUE(closed);
+    frames(framesFor(0.5f));
+    EXPECT_EQ(faceOf(shown), "face_" + card + "_01.png");
+}
+
+TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    EmotionalPrince* shown = layer->currentPrince();
+    const std::int64_t card = shown->getCardId();
+    const std::string name = std::to_string(card);
+    struct Case {
+        int face;
+        const char* frame;
+    } cases[] = {{2, "_02"}, {3, "_03"}, {0, "_01"}};
+    for (const Case& c : cases) {
+        // The prince's only home voice carries the face of the case.
+        MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardVoice cardVoice;
+        cardVoice.cardId = card;
+        cardVoice.voiceType = CardVoiceType(4);
+        cardVoice.seqNo = 1;
+        cardVoice.voiceId = 900;
+        MCardVoiceDao::updateEntity(cardVoice);
+        MVoice voice;
+        voice.voiceId = 900;
+        voice.voiceText = "face";
+        voice.charaFaceId = c.face;
+        MVoiceDao::updateEntity(voice);
+
+        const engine::Vec2 at = princeCentre();
+        engine::input::tap(at.x, at.y);
+        frames(2);
+        // Open or mid-blink, the frame is of the voice's face.
+        EXPECT_EQ(faceOf(shown).rfind("face_" + name + c.frame, 0), 0u) << c.face << " " << faceOf(shown);
+        frames(framesFor(1.1f));
+    }
 }
 
 TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesNot) {

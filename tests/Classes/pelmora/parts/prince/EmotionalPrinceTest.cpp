@@ -244,6 +244,29 @@ TEST_F(EmotionalPrinceTest, StopDuringABlinkEndsWithOpenEyes) {
     EXPECT_EQ(face(p), "face_10001_01.png");
 }
 
+// A cut-in stops the blinking and starts it again; the stopped cycle must not run on beside
+// the new one.
+TEST_F(EmotionalPrinceTest, RestartingDuringABlinkRunsOneCycleWithOpenEyes) {
+    engine::random::seed(11);
+    EmotionalPrince* p = picture();
+    ASSERT_TRUE(p->reload());
+    p->startBlinking();
+    int f = 0;
+    while (face(p) != "face_10001_01_blink.png" && f < 90) {
+        frames(1);
+        ++f;
+    }
+    ASSERT_EQ(face(p), "face_10001_01_blink.png");
+    p->stopBlinking();
+    p->startBlinking();
+    EXPECT_EQ(face(p), "face_10001_01.png");
+    engine::Node* container = p->getChildren().at(0);
+    EXPECT_EQ(container->getNumberOfRunningActions(), 1u);
+    // Past the old cycle's pause: still one cycle.
+    frames(5 * 30);
+    EXPECT_EQ(container->getNumberOfRunningActions(), 1u);
+}
+
 // 1002 (to the background) restarts the cycle at once; 1003 and no data change nothing.
 TEST_F(EmotionalPrinceTest, AppStateChangeRestartsTheBlinkCycle) {
     engine::random::seed(3);
