@@ -4,6 +4,7 @@
 // choices of a line, the log, skipping and hiding the window; reports the end of the
 // story ("quest/story/finish") and leaves for the screen the opener named.
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 #include <array>
 #include <cstdint>
 #include <functional>

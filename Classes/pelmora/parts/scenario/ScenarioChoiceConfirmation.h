@@ -3,6 +3,7 @@
 // points, what it gives. Yes saves the answer on the device and, for a prince card's
 // story, shows the points rising before the asker is told.
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"

@@ -3,6 +3,7 @@
 // yes/no confirmation; its yes saves the answer on the device and tells the reader,
 // its no brings the choices back.
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 #include <cstdint>
 #include <functional>
 #include <string>

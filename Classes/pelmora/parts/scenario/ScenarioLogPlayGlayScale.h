@@ -2,6 +2,7 @@
 // The story log over the reader: the lines read so far with their speakers. Closed by
 // a button released without a drag of the list; the reader then looks for a choice.
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 #include <cstdint>
 #include <string>
 #include <vector>
