@@ -69,6 +69,17 @@ float imageScale(std::int64_t card, float scale) {
     return PrinceImageUtil::getImageScale(card, kHomeSituation, scale);
 }
 
+// A card whose sheets are not on the device has nothing to load: the picture stays empty.
+bool hasSheets(std::int64_t card) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    return files->isFileExist(PelmoraResourceUtil::getCardBodyPlistPath(card, false)) &&
+           files->isFileExist(PelmoraResourceUtil::getCardFacePlistPath(card, false));
+}
+
+void reloadPicture(EmotionalPrince* picture) {
+    if (hasSheets(picture->getCardId())) picture->reload();
+}
+
 std::int64_t dispCardOf(std::int64_t userCardId) {
     return CardStyleLogic::getDispCardId(TUserCardDao::selectById(userCardId));
 }
@@ -146,7 +157,7 @@ void MyPageLayer::createEmotionalPrinces() {
         for (int face : faces)
             picture->addPreloadFaceId(face);
         // A card whose sheets are missing shows what was found; the screen goes on.
-        if (!picture->reload())
+        if (!hasSheets(card) || !picture->reload())
             engine::log(engine::LogLevel::Warn, "MyPageLayer: prince picture of card %lld is incomplete",
                         static_cast<long long>(card));
         picture->setAnchorPointToFaceCenter();
@@ -340,7 +351,7 @@ void MyPageLayer::onTouchMovedAllScreenPrinceMode(engine::Touch* touch) {
         if (scale >= 5.025f) scale = 5.025f;
         if (scale <= 0.175f) scale = 0.175f;
         prince->setScale(scale);
-        prince->reload();
+        reloadPicture(prince);
     }
 }
 
@@ -534,7 +545,7 @@ void MyPageLayer::updatePrinceVoice(int voiceType) {
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     EmotionalPrince* prince = currentPrince();
     prince->setFaceId(voice.charaFaceId);
-    prince->reload();
+    reloadPicture(prince);
     if (!messageLabel) return;
     messageLabel->setString(voice.voiceText.empty() ? "……" : voice.voiceText);
     setNodeVisible("node_serif", !allPrinceMode);
@@ -597,7 +608,7 @@ void MyPageLayer::princeCutinEffect() {
     std::vector<std::int64_t>& seen = ConfigMypage::getInstance()->cutinShownPrinceIds;
     if (std::find(seen.begin(), seen.end(), id) == seen.end() && princeTapCount >= 3) seen.push_back(id);
     prince->setFaceId(-1);
-    prince->reload();
+    reloadPicture(prince);
     prince->stopBlinking();
     setNodeVisible("node_serif", false);
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
