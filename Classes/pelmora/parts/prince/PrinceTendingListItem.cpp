@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/prince/SelectButtonTouches.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -99,24 +100,15 @@ void PrinceTendingListItem::btnEvent(engine::Ref* sender, unsigned int event) {
 // --- the button's touches also reach the list, so a drag on it scrolls
 
 void PrinceTendingListItem::removeListener() {
-    if (listener && getEventDispatcher()) getEventDispatcher()->removeEventListener(listener.get());
-    listener.reset();
+    selectbutton::release(this, listener);
 }
 
 void PrinceTendingListItem::onEnter() {
     PartsBase::onEnter();
-    auto* button = getObjectAs<engine::ControlButton>("btn_select");
-    if (!button) return;
-    getEventDispatcher()->removeEventListenersForTarget(button, false);
-    removeListener();
-    auto* l = engine::EventListenerTouchOneByOne::create();
-    l->setSwallowTouches(true);
-    l->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganButton(t, e); };
-    l->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
-    l->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
-    l->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelledButton(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
-    listener = l;
+    selectbutton::takeOver(
+        this, getObjectAs<engine::ControlButton>("btn_select"), listener,
+        &PrinceTendingListItem::onTouchBeganButton, &PrinceTendingListItem::onTouchMovedButton,
+        &PrinceTendingListItem::onTouchEndedButton, &PrinceTendingListItem::onTouchCancelledButton);
 }
 
 void PrinceTendingListItem::onExit() {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/prince/SelectButtonTouches.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -168,24 +169,14 @@ void PrinceTrainingListItem::setUnVisibleSelectIcon() {
 // --- touches: the item tells a click from a long press for its button
 
 void PrinceTrainingListItem::removeListener() {
-    if (listener && getEventDispatcher()) getEventDispatcher()->removeEventListener(listener.get());
-    listener.reset();
+    selectbutton::release(this, listener);
 }
 
 void PrinceTrainingListItem::onEnter() {
     PartsBase::onEnter();
-    auto* button = getObjectAs<engine::ControlButton>("btn_select");
-    if (!button) return;
-    getEventDispatcher()->removeEventListenersForTarget(button, false);
-    removeListener();
-    auto* l = engine::EventListenerTouchOneByOne::create();
-    l->setSwallowTouches(true);
-    l->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
-    l->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
-    l->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { touchEnded(t, e); };
-    l->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { touchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
-    listener = l;
+    selectbutton::takeOver(this, getObjectAs<engine::ControlButton>("btn_select"), listener,
+                           &PrinceTrainingListItem::touchBegan, &PrinceTrainingListItem::touchMoved,
+                           &PrinceTrainingListItem::touchEnded, &PrinceTrainingListItem::touchCancelled);
 }
 
 void PrinceTrainingListItem::onExit() {
