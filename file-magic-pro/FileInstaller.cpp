@@ -150,6 +150,8 @@ void FileInstaller::cancel(long id) {
         }
         state = 4;
         requests.pop_front();
+        // A pause holds the queue for its head only; the requests behind a cancelled one go on.
+        paused = false;
     } else {
         for (auto it = requests.begin(); it != requests.end(); ++it) {
             if (it->id == id) {

@@ -289,6 +289,23 @@ TEST_F(FileInstallerTest, PauseHoldsTheQueueUntilResume) {
     EXPECT_EQ(readFile(dest), "now it is there");
 }
 
+TEST_F(FileInstallerTest, CancellingThePausedHeadLetsTheQueueGoOn) {
+    auto* inst = FileInstaller::getInstance();
+    const std::int64_t id = inst->request(
+        server->baseUrl() + "assets/missing.bin", path("dl/missing.bin"),
+        [](const FileInstaller::Request& r) {
+            return r.resultCode != 0 ? FileInstaller::Pause : FileInstaller::Finish;
+        },
+        false);
+    Seen next;
+    inst->request(serve("after.bin", "after"), path("dl/after.bin"), recordInto(next), false);
+    ASSERT_TRUE(pumpUntil([&] { return inst->isPaused(); }));
+    inst->cancel(long(id));
+    EXPECT_FALSE(inst->isPaused());
+    ASSERT_TRUE(pumpUntil([&] { return next.calls > 0 && !inst->isBusy(); }));
+    EXPECT_EQ(readFile(path("dl/after.bin")), "after");
+}
+
 TEST_F(FileInstallerTest, CancelOfTheHeadStopsTheCopy) {
     auto* inst = FileInstaller::getInstance();
     fixture::Fault slow;

@@ -17,7 +17,9 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
 #include "file-magic-pro/SafePathJoin.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr char kPldlMagic[4] = {'P', 'L', 'D', 'L'};
 constexpr std::size_t kPldlHeader = 24;
 constexpr std::size_t kBlock = 4096;
+const char* const kResumeKey = "PelmoraDownloader::resume";
 
 bool exists(const std::string& path) {
     struct stat st {};
@@ -62,7 +65,16 @@ void PelmoraDownloader::PldlStream::apply(unsigned char* bytes, std::size_t leng
 }
 
 PelmoraDownloader::~PelmoraDownloader() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kResumeKey, this);
     cancelAll();
+}
+
+// Nothing else resumes a paused installer: the paused file is tried again after a while.
+void PelmoraDownloader::resumeLater() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kResumeKey, this)) return;
+    scheduler->schedule([](float) { FileInstaller::getInstance()->resume(); }, this, 0, 0,
+                        kResumeDelaySeconds, false, kResumeKey);
 }
 
 bool PelmoraDownloader::makeVolatileTarget(const std::string& name, TargetInfo& out) {
@@ -102,15 +114,27 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
                     }
                 }
                 bool notFound = r.resultCode == FileInstaller::RESULT_HTTP && r.httpStatus == 404;
-                if (notFound || retryMode == RETRY_COUNT_AS_DONE || good) {
-                    if (!good)
+                // The installer is one queue for the whole app: a file that keeps failing is
+                // given up after a few tries, or every later download would wait behind it.
+                const bool givenUp = !good && !notFound && retryMode != RETRY_COUNT_AS_DONE &&
+                                     ++failedTries[r.id] >= kMaxFailedTries;
+                if (notFound || retryMode == RETRY_COUNT_AS_DONE || good || givenUp) {
+                    failedTries.erase(r.id);
+                    if (givenUp)
+                        engine::log(
+                            engine::LogLevel::Error,
+                            "PelmoraDownloader: %s given up after %d failed tries (result %d, HTTP %d)",
+                            r.url.c_str(), kMaxFailedTries, r.resultCode, r.httpStatus);
+                    else if (!good)
                         engine::log(engine::LogLevel::Warn,
                                     "PelmoraDownloader: %s not stored (result %d, HTTP %d)", r.url.c_str(),
                                     r.resultCode, r.httpStatus);
                     checkFinishDownloadGroup(static_cast<long>(r.id));
                     return FileInstaller::Finish;
                 }
-                return retryMode == RETRY_AT_ONCE ? FileInstaller::Retry : FileInstaller::Pause;
+                if (retryMode == RETRY_AT_ONCE) return FileInstaller::Retry;
+                resumeLater();
+                return FileInstaller::Pause;
             },
             true, target.expectedSize, target.expectedMd5);
         group.targets.emplace_back(id, false);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,10 @@ public:
         bool finished = false;
     };
     enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
+    // A failed file is tried this many times in all before it counts as done (not stored);
+    // in pause mode the installer is resumed this long after each failure.
+    static constexpr int kMaxFailedTries = 3;
+    static constexpr float kResumeDelaySeconds = 2.0f;
 
     // The PLDL keystream's start words (shared with the producer of such files).
     static constexpr std::uint64_t kPldlSeed[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull,
@@ -93,10 +98,12 @@ public:
 private:
     DownloadGroup* findGroup(long groupId);
     const DownloadGroup* findGroup(long groupId) const;
+    void resumeLater();
 
     std::int64_t lastGroupId = 0;
     std::list<DownloadGroup> groups;
     int retryMode = RETRY_PAUSE;
+    std::map<std::int64_t, int> failedTries; // installer request id -> failures so far
     PelmoraPopupBase* popup = nullptr;
 };
 

@@ -173,6 +173,35 @@ TEST_F(DownloaderTest, FailureCountsAsDoneOrPausesByRetryMode) {
     EXPECT_FALSE(downloader->isBusyGroup(id));
 }
 
+// A pause is not for good: the file is tried again a while later, and a file that keeps
+// failing is given up, so the group (and every download queued behind it) goes on.
+TEST_F(DownloaderTest, APausedFailureIsTriedAgainAndGivenUpAfterItsTries) {
+    serve("flaky.png", "data");
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    server->setFault("/cdn/volatile/flaky.png", broken);
+    downloader->setRetryMode(PelmoraDownloader::RETRY_PAUSE);
+    int finished = 0;
+    std::int64_t group = downloader->downloadFiles({target("flaky.png")}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([] { return FileInstaller::getInstance()->isPaused(); }));
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_FALSE(downloader->isBusyGroup(group));
+    EXPECT_FALSE(present("flaky.png"));
+    EXPECT_FALSE(FileInstaller::getInstance()->isPaused());
+    int tries = 0;
+    for (const fixture::RecordedRequest& r : server->requests())
+        tries += r.path == "/cdn/volatile/flaky.png";
+    EXPECT_EQ(tries, PelmoraDownloader::kMaxFailedTries);
+
+    // The server mends itself between two tries: the file is stored.
+    server->clearFault("/cdn/volatile/flaky.png");
+    broken.count = 1;
+    server->setFault("/cdn/volatile/flaky.png", broken);
+    group = downloader->downloadFiles({target("flaky.png")}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 2; }));
+    EXPECT_EQ(readFile(cached("flaky.png")), "data");
+}
+
 TEST_F(DownloaderTest, APartialFileIsNeverAdoptedAndIsFetchedAgain) {
     const std::string body(20000, 'p');
     serve("part.png", body);

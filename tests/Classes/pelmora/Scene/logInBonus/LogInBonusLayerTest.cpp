@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -396,6 +397,11 @@ class LogInBonusPrinceTest : public LogInBonusLayerTest {
 protected:
     void SetUp() override {
         LogInBonusLayerTest::SetUp();
+        // The princes' packages are asked of the fixture server, which has none: each counts
+        // as fetched at once, and the pictures fall back to the placeholder sheets.
+        startServer("startup");
+        savedAssetUrl = GameHooks::get().assetDownloadUrl;
+        GameHooks::get().assetDownloadUrl = [url = server->baseUrl() + "cdn/"] { return url; };
         for (std::int64_t id : {kPrince, kStyle}) {
             MCard card;
             card.cardId = id;
@@ -432,8 +438,10 @@ protected:
         line.voiceType = static_cast<CardVoiceType>(7);
         line.seqNo = 1;
         MCardVoiceDao::deleteEntity(line);
+        GameHooks::get().assetDownloadUrl = savedAssetUrl;
         LogInBonusLayerTest::TearDown();
     }
+    std::function<std::string()> savedAssetUrl;
     static void expectPrince(EmotionalPrince* prince, std::int64_t card, int face) {
         ASSERT_TRUE(prince);
         EXPECT_EQ(prince->getCardId(), card);
@@ -442,8 +450,7 @@ protected:
     }
 };
 
-// The screen does not come up here with a picture whose card package is not installed.
-TEST_F(LogInBonusPrinceTest, DISABLED_TheBeginnerAndSeriesScenesShowTheirPicturesAndStillLeaveOnce) {
+TEST_F(LogInBonusPrinceTest, TheBeginnerAndSeriesScenesShowTheirPicturesAndStillLeaveOnce) {
     LogInBonusParameter beginner = parameterOf(LogInBonusParameter::BEGINNER);
     beginner.info.beginner.isExist = true;
     beginner.info.beginner.totalLoginCount = 2;
@@ -476,8 +483,7 @@ TEST_F(LogInBonusPrinceTest, DISABLED_TheBeginnerAndSeriesScenesShowTheirPicture
     }
 }
 
-// The screen does not come up here with a picture whose card package is not installed.
-TEST_F(LogInBonusPrinceTest, DISABLED_TheCalendarsPrinceSpeaksBothLinesWithTheirFacesThenHandsBackOnce) {
+TEST_F(LogInBonusPrinceTest, TheCalendarsPrinceSpeaksBothLinesWithTheirFacesThenHandsBackOnce) {
     EventLoginBonusData e = event(1);
     e.isAdvent = true;
     e.listCardId = kPrince;
@@ -502,8 +508,7 @@ TEST_F(LogInBonusPrinceTest, DISABLED_TheCalendarsPrinceSpeaksBothLinesWithTheir
     EXPECT_EQ(eventsLeft(), 1u);
 }
 
-// The screen does not come up here with a picture whose card package is not installed.
-TEST_F(LogInBonusPrinceTest, DISABLED_TheSpecialOpeningDrawsThePrincesItHasAndBothLinesStillRun) {
+TEST_F(LogInBonusPrinceTest, TheSpecialOpeningDrawsThePrincesItHasAndBothLinesStillRun) {
     struct Case {
         const char* what;
         std::int64_t left, right;
@@ -543,8 +548,7 @@ TEST_F(LogInBonusPrinceTest, DISABLED_TheSpecialOpeningDrawsThePrincesItHasAndBo
     }
 }
 
-// The screen does not come up here with a picture whose card package is not installed.
-TEST_F(LogInBonusPrinceTest, DISABLED_TheTotalShowsOnePictureOfTheStyleOrTheCardWithTheVoicesFace) {
+TEST_F(LogInBonusPrinceTest, TheTotalShowsOnePictureOfTheStyleOrTheCardWithTheVoicesFace) {
     struct Case {
         const char* what;
         std::int64_t style;
@@ -616,8 +620,7 @@ TEST_F(LogInBonusPrinceTest, TheTargetShowsThePrinceCardOfItsRewardAndAMissingCa
     }
 }
 
-// The screen does not come up here with a picture whose card package is not installed.
-TEST_F(LogInBonusPrinceTest, DISABLED_TheCountDownPagesPrincesSpeakInTurnAndAMissingOneIsPassedOver) {
+TEST_F(LogInBonusPrinceTest, TheCountDownPagesPrincesSpeakInTurnAndAMissingOneIsPassedOver) {
     EventLoginBonusData e = event(1);
     e.isAdvent = e.isGratefulAdvent = true;
     e.cardId = kPrince; // centre, speaking his card voice with its face
