@@ -260,6 +260,9 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// the training screen and its result scene
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
 namespace {
 
@@ -318,7 +321,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
     PENDING("PrinceTopLayer"),
     PENDING("PrinceTopMainMenus"),
-    PENDING("PrinceTrainingTopLayer"),
+    ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
     PENDING("PrinceEvolutionIndexLayer"),
     PENDING("PrinceEvolutionShowLayer"),
     PENDING("PrinceTendingShowLayer"),
@@ -361,7 +364,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListPopup"),
     PENDING("PrinceStoryListCell"),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
-    PENDING("PrinceTraningAnimLayer"),
+    ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),
     PENDING("PrincePrinceStoryLayer"),

@@ -1,0 +1,25 @@
+#include "Classes/pelmora/Scene/prince/PrinceTrainingScreens.h"
+
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerPrinceTrainingScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_TRAINING_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceTrainingTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceTrainingTopLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_TRAINING_ANIM,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceTraningAnimLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceTraningAnimLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}
