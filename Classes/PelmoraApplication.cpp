@@ -380,7 +380,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
-    // prince training and its result scene
+    // prince training and evolution
     registerPrinceTrainingScreens();
 }
 void PelmoraApplication::emptyImageCaches() {

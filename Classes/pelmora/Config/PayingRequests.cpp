@@ -19,9 +19,6 @@ const std::vector<const std::string*>& PayingRequests::paths() {
         &reqpath::ConfigWarehouseExpand::RequestTag,
         &reqpath::Paying::purchaseStart,
         &reqpath::ConfigQuestContinue::API_QUEST_CONTINUE,
-        // prince training and evolution, paid in gold and materials
-        &reqpath::ConfigCardEnhance::url,
-        &reqpath::ConfigPrinceEvolution::RequestTag,
     };
     return list;
 }

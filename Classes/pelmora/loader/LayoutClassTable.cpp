@@ -260,7 +260,10 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// the training screen and its result scene
+// the training and evolution screens
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
@@ -322,8 +325,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTopLayer"),
     PENDING("PrinceTopMainMenus"),
     ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
-    PENDING("PrinceEvolutionIndexLayer"),
-    PENDING("PrinceEvolutionShowLayer"),
+    ROW(BaseNode, "PrinceEvolutionIndexLayer", PrinceEvolutionIndexLayer),
+    ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
     PENDING("PrinceTendingShowLayer"),
     PENDING("PrinceListAllLayer"),
     PENDING("PrinceGoodbyLayer"),
@@ -347,7 +350,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTendingResultPopup"),
     // rows 51-100
     PENDING("PrinceTendingInfoPopup"),
-    PENDING("PrinceEvolutionAnimLayer"),
+    ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     PENDING("PrinceProfilePopup"),
     PENDING("PrincePreEvoStoryClearedPopup"),

@@ -3,6 +3,9 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -20,6 +23,18 @@ void registerPrinceTrainingScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* layer = dynamic_cast<PrinceTraningAnimLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<PrinceTraningAnimLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_EVOLUTION_SHOW, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            return static_cast<engine::Layer*>(
+                PrinceEvolutionShowLayer::createScene(dynamic_cast<PrinceEvolutionShowLayerParameter*>(parameter)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_EVOLUTION_ANIM,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceEvolutionAnimLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceEvolutionAnimLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Hands the scene factory the builders of the training screen and its result scene.
+// Hands the scene factory the builders of the training and evolution screens.
 void registerPrinceTrainingScreens();
