@@ -260,10 +260,11 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// the training and evolution screens
+// the training, evolution and farewell screens
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
@@ -329,7 +330,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
     PENDING("PrinceTendingShowLayer"),
     PENDING("PrinceListAllLayer"),
-    PENDING("PrinceGoodbyLayer"),
+    ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
     PENDING("PrinceDetailLayer"),
     PENDING("PrinceFullLayer"),
     PENDING("FavoritePrinceTopLayer"),

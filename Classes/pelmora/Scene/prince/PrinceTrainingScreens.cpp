@@ -6,6 +6,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -35,6 +37,13 @@ void registerPrinceTrainingScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* layer = dynamic_cast<PrinceEvolutionAnimLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<PrinceEvolutionAnimLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_GOODBY,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceGoodbyLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceGoodbyLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
 }

@@ -33,7 +33,7 @@ Warnings warningList(const std::vector<std::int64_t>& materialUserCardIds, bool 
 std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& materialUserCardIds);
 } // namespace princetraining
 
-class PrinceTrainingTopLayer : public PrinceScreenLayer, protected PartsBaseObj {
+class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTrainingTopLayer";
     static constexpr int kMaxMaterials = 10;
