@@ -117,6 +117,11 @@
 #include "file-magic-pro/FileReadUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/isolation/ProcessReset.h"
+// the training, evolution and farewell screens
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
 
 namespace {
 
@@ -253,6 +258,15 @@ void resetGame() {
     UserDataManager::destroyInstance();
     DefineFunc::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    // the training, evolution and farewell screens' state kept for the run
+    ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
+    CardMaterialLogic::usedMaterialCardIds().clear();
+    CardMaterialLogic::goodbyeCardIds().clear();
+    PrinceTrainingTopLayer::s_isAfterTraining = false;
+    PrinceTrainingTopLayer::s_isPrinceMode = true;
+    PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
+    PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
+    PrinceGoodbyLayer::s_goodbyeCards.clear();
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }

@@ -137,7 +137,7 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 void PrinceGoodbyLayer::onExit() {
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen.
-    if (ConfigCardMaterial::getInstance()->getDelegate() == this) ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+    if (ConfigCardMaterial::getInstance()->getOwner() == this) ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
 
 int PrinceGoodbyLayer::getListedCount() const {
@@ -359,7 +359,7 @@ void PrinceGoodbyLayer::sendSale() {
     _saleConfig->setDelegate(this);
     _sentRing = _saleTotalRing;
     _isSaleConnecting = true;
-    if (!_saleConfig->sendTo("card/sale/exec", false, false)) {
+    if (!_saleConfig->sendTo(ConfigPrinceGoodbye::RequestTag, false, false)) {
         _isSaleConnecting = false;
         return;
     }
@@ -376,7 +376,7 @@ void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         createView();
         return;
     }
-    if (apiPath != "card/sale/exec") return;
+    if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
     std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
     queue.insert(queue.end(), _pendingGoodbyeCardIds.begin(), _pendingGoodbyeCardIds.end());
@@ -420,7 +420,7 @@ void PrinceGoodbyLayer::refreshAfterSale() {
 
 void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == "card/sale/exec") _isSaleConnecting = false;
+    if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {

@@ -131,8 +131,8 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();
     }
-    if (ConfigCardMaterial::getInstance()->getDelegate() == this)
-        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+    // A late merge reply reaches no screen.
+    if (ConfigCardMaterial::getInstance()->getOwner() == this) ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
 
 bool PrinceTrainingTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
