@@ -5,7 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
-#include "DefineFunc.h"
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
@@ -839,7 +839,7 @@ void PrinceTrainingTopLayer::drawGetExp() {
     _simulatedLimitBreakGain = limitBreak;
     _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
     _simulatedTotalExp = gained + t;
-    _isCantUse = master.rare == 7 || (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == 0);
+    _isCantUse = master.rare == 7 || (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
     if (f == g) {
         scaleBars(1, 1);
         _isLevelMax = true;

@@ -324,7 +324,7 @@ TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParam
 }
 
 TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {
-    server->setReply("card/enhance/exec", R"({"status":2,"errorCode":12007,"result":{}})");
+    server->setReply("card/enhance/exec", R"({"status":2,"result":{"errorCode":12007}})");
     ASSERT_NE(open(), nullptr);
     layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
     settle();
