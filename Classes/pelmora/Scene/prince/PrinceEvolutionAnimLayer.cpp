@@ -18,11 +18,16 @@ constexpr int kCardResource = 7;
 
 const char* PrinceEvolutionAnimLayer::formAnimation(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "ccbi/parts/anim/prince/kakuseiSun";
-    case CharacterType::Moon: return "ccbi/parts/anim/prince/kakuseiMoon";
-    case CharacterType::Star: return "ccbi/parts/anim/prince/kakuseiStar";
-    case CharacterType::Twinkle: return "ccbi/parts/anim/prince/kakuseiKira";
-    default: return nullptr;
+    case CharacterType::Sun:
+        return "ccbi/parts/anim/prince/kakuseiSun";
+    case CharacterType::Moon:
+        return "ccbi/parts/anim/prince/kakuseiMoon";
+    case CharacterType::Star:
+        return "ccbi/parts/anim/prince/kakuseiStar";
+    case CharacterType::Twinkle:
+        return "ccbi/parts/anim/prince/kakuseiKira";
+    default:
+        return nullptr;
     }
 }
 

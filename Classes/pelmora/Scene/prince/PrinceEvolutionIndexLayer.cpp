@@ -35,13 +35,14 @@ constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be tr
 constexpr float kItemGap = 5;
 
 int houseOf(std::int64_t userCardId) {
-    return TUserCardWarehouseStatusDao::isById(userCardId) ? TUserCardWarehouseStatusDao::selectById(userCardId).houseId
-                                                           : -1;
+    return TUserCardWarehouseStatusDao::isById(userCardId)
+               ? TUserCardWarehouseStatusDao::selectById(userCardId).houseId
+               : -1;
 }
 } // namespace
 
-const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort(ConfigSortPrince::SortType::Level, false,
-                                                                      false);
+const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort(ConfigSortPrince::SortType::Level,
+                                                                      false, false);
 ConfigSortPrince PrinceEvolutionIndexLayer::g_configSort = PrinceEvolutionIndexLayer::s_defaultConfigSort;
 bool PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
 float PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
@@ -79,7 +80,8 @@ bool PrinceEvolutionIndexLayer::isEnableEvolution(const TUserCard& card) {
         if (account.gold < MCardEvolutionDao::selectById(card.cardId, t).evolutionNeedGold) continue;
         if (!CardEpisodeLogic::isReadLimitedStory(static_cast<long>(card.cardId), t)) continue;
         bool hasRows = false, materialsMet = true;
-        for (const MEvolutionSacrifice& row : MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(card.cardId, t)) {
+        for (const MEvolutionSacrifice& row :
+             MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(card.cardId, t)) {
             hasRows = true;
             int available = 0;
             for (const TUserCard& copy : getMaterialData(row.sacrificeCardId, 0))
@@ -122,7 +124,8 @@ PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
     if (_cardContainer) _cardContainer->release();
 }
 
-bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                          engine::Node* node) {
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -205,7 +208,8 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
             PrinceBookItem* item = PrinceBookItem::createFromFile();
             if (!item) item = PrinceBookItem::create();
             const float w = item->getContentSize().width;
-            item->setPositionX((table->getViewSize().width - (kItemsPerRow * w + 25)) / 2 + i * (w + kItemGap) + 3);
+            item->setPositionX((table->getViewSize().width - (kItemsPerRow * w + 25)) / 2 +
+                               i * (w + kItemGap) + 3);
             item->setTag(kFirstItemTag + i);
             item->setCallbackOnClick([this](PrinceBookItem* tapped) { onItemTapped(tapped); });
             item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onItemLongTapped(tapped); });
@@ -243,7 +247,8 @@ void PrinceEvolutionIndexLayer::onItemTapped(PrinceBookItem* item) {
     parameter->userCardId = item->getTUserCard().userCardId;
     parameter->returnSceneType = SCENE_LAST;
     setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_EVOLUTION_SHOW, parameter));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_EVOLUTION_SHOW, parameter));
 }
 
 void PrinceEvolutionIndexLayer::onItemLongTapped(PrinceBookItem* item) {
@@ -293,7 +298,8 @@ void PrinceEvolutionIndexLayer::setupScrollBar() {
         _scrollBar = nullptr;
     }
     if (_keepScrollOffsetY && _scrollOffsetY > 0) {
-        const float range = _tableView->getContainer()->getContentSize().height - _tableView->getViewSize().height;
+        const float range =
+            _tableView->getContainer()->getContentSize().height - _tableView->getViewSize().height;
         const float d = range - _scrollOffsetY;
         if (d >= 0)
             _tableView->setContentOffset(engine::Vec2(0, -d), false);

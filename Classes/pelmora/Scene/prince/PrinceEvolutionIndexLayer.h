@@ -85,6 +85,6 @@ private:
 
     SortedCardContainer* _cardContainer = nullptr;
     int _nextSceneType = 70;
-    engine::TableView* _tableView = nullptr;        // held by the scene graph
-    SpriteBuilderScrollBar* _scrollBar = nullptr;   // held by the scene graph
+    engine::TableView* _tableView = nullptr;      // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // held by the scene graph
 };

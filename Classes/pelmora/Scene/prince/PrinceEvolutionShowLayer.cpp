@@ -51,21 +51,31 @@ const engine::Color3B kShort(255, 0, 0);
 
 const char* charmImagePath(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "images/ui/dec_00015.png";
-    case CharacterType::Moon: return "images/ui/dec_00016.png";
-    case CharacterType::Star: return "images/ui/dec_00087.png";
-    case CharacterType::Twinkle: return "images/ui/dec_00088.png";
-    default: return nullptr;
+    case CharacterType::Sun:
+        return "images/ui/dec_00015.png";
+    case CharacterType::Moon:
+        return "images/ui/dec_00016.png";
+    case CharacterType::Star:
+        return "images/ui/dec_00087.png";
+    case CharacterType::Twinkle:
+        return "images/ui/dec_00088.png";
+    default:
+        return nullptr;
     }
 }
 
 const char* glowImagePath(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "images/ui/ico_00063.png";
-    case CharacterType::Moon: return "images/ui/ico_00064.png";
-    case CharacterType::Star: return "images/ui/ico_00393.png";
-    case CharacterType::Twinkle: return "images/ui/ico_00415.png";
-    default: return nullptr;
+    case CharacterType::Sun:
+        return "images/ui/ico_00063.png";
+    case CharacterType::Moon:
+        return "images/ui/ico_00064.png";
+    case CharacterType::Star:
+        return "images/ui/ico_00393.png";
+    case CharacterType::Twinkle:
+        return "images/ui/ico_00415.png";
+    default:
+        return nullptr;
     }
 }
 
@@ -91,7 +101,8 @@ Blocker firstBlocker(const Check& c) {
 
 std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, CharacterType type) {
     std::map<std::int64_t, int> needed; // ascending sacrifice card ids
-    for (const MEvolutionSacrifice& row : MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(baseCardId, type))
+    for (const MEvolutionSacrifice& row :
+         MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(baseCardId, type))
         needed[row.sacrificeCardId] += row.sacrificeCount;
     struct Copy {
         std::int64_t userCardId;
@@ -122,8 +133,9 @@ std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, Chara
             info.possessionCount = owned;
             if (i < owned) {
                 info.userCardId = copies[static_cast<std::size_t>(i)].userCardId;
-                info.status = copies[static_cast<std::size_t>(i)].isProtected ? EvolutionMaterialStatus::Protected
-                                                                              : EvolutionMaterialStatus::Usable;
+                info.status = copies[static_cast<std::size_t>(i)].isProtected
+                                  ? EvolutionMaterialStatus::Protected
+                                  : EvolutionMaterialStatus::Usable;
             } else {
                 info.status = EvolutionMaterialStatus::Missing;
             }
@@ -147,7 +159,8 @@ PrinceEvolutionShowLayer* PrinceEvolutionShowLayer::create() {
     return engine::createAutoreleased<PrinceEvolutionShowLayer>();
 }
 
-PrinceEvolutionShowLayer* PrinceEvolutionShowLayer::createScene(PrinceEvolutionShowLayerParameter* parameter) {
+PrinceEvolutionShowLayer*
+PrinceEvolutionShowLayer::createScene(PrinceEvolutionShowLayerParameter* parameter) {
     auto* layer = dynamic_cast<PrinceEvolutionShowLayer*>(PartsBase::loadUI(kLayout));
     if (!layer) {
         engine::log(engine::LogLevel::Error, "PrinceEvolutionShowLayer: %s not read", kLayout);
@@ -186,16 +199,20 @@ engine::SEL_CCControlHandler PrinceEvolutionShowLayer::onResolveCCBCCControlSele
                                                                                      const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
-    if (n == "onClickInfoDoubleBase") return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleBase);
+    if (n == "onClickInfoDoubleBase")
+        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleBase);
     if (n == "onClickDoubleBalanceChange")
         return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleBalanceChange);
-    if (n == "onClickDoubleEvolved1") return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved1);
+    if (n == "onClickDoubleEvolved1")
+        return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved1);
     if (n == "onClickInfoDoubleEvolved1")
         return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleEvolved1);
-    if (n == "onClickDoubleEvolved2") return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved2);
+    if (n == "onClickDoubleEvolved2")
+        return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved2);
     if (n == "onClickInfoDoubleEvolved2")
         return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleEvolved2);
-    if (n == "onClickInfoSingleBase") return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoSingleBase);
+    if (n == "onClickInfoSingleBase")
+        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoSingleBase);
     if (n == "onClickInfoSingleEvolved")
         return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoSingleEvolved);
     if (n == "onClickHint") return cccontrol_selector(PrinceEvolutionShowLayer::onClickHint);
@@ -223,7 +240,8 @@ void PrinceEvolutionShowLayer::onEnter() {
             SceneBuildInfo(SCENE_PRINCE_EVOLUTION_INDEX, nullptr));
         return;
     }
-    _gold = TAccountDao::selectById(_baseCard.accountId ? _baseCard.accountId : PlatformUtils::getAccountId<long>())
+    _gold = TAccountDao::selectById(_baseCard.accountId ? _baseCard.accountId
+                                                        : PlatformUtils::getAccountId<long>())
                 .gold;
     auto onMenu = [this](PelmoraSceneType type) {
         changeScene(type);
@@ -244,13 +262,15 @@ void PrinceEvolutionShowLayer::onEnter() {
         info.isSecret = MCardDao::selectById(row.evoAfterCardId).archiveViewType == 2;
         _targets.push_back(info);
     }
-    std::sort(_targets.begin(), _targets.end(), [](const EvolutionPrinceInfo& a, const EvolutionPrinceInfo& b) {
-        return static_cast<int>(a.characterType) < static_cast<int>(b.characterType);
-    });
+    std::sort(_targets.begin(), _targets.end(),
+              [](const EvolutionPrinceInfo& a, const EvolutionPrinceInfo& b) {
+                  return static_cast<int>(a.characterType) < static_cast<int>(b.characterType);
+              });
     for (const EvolutionPrinceInfo& t : _targets)
         if (!charmImagePath(t.characterType)) {
             _targets.clear();
-            return leaveBroken("Invalid CharacterType detected, in PrinceEvolutionShowLayer::getCharmImagePath.");
+            return leaveBroken(
+                "Invalid CharacterType detected, in PrinceEvolutionShowLayer::getCharmImagePath.");
         }
     if (_targets.size() != 1 && _targets.size() != 2) {
         _targets.clear();
@@ -269,7 +289,7 @@ void PrinceEvolutionShowLayer::onEnter() {
         const int a = _targets[0].balancePoint, b = _targets[1].balancePoint;
         setText("textDoubleBalance1", std::to_string(a));
         setText("textDoubleBalance2", std::to_string(b));
-        setImg("imageDoubleBalance", a == b ? "images/ui/ico_00060.png"
+        setImg("imageDoubleBalance", a == b  ? "images/ui/ico_00060.png"
                                      : a < b ? "images/ui/ico_00061.png"
                                              : "images/ui/ico_00062.png");
         _selectedIndex = a < b ? 1 : 0;
@@ -299,8 +319,9 @@ void PrinceEvolutionShowLayer::onEnter() {
 void PrinceEvolutionShowLayer::fillTarget(const EvolutionPrinceInfo& target, const std::string& layout) {
     std::string suffix = layout + "Evolved";
     if (layout == "Double") suffix += (&target == &_targets[0]) ? "1" : "2";
-    const std::string decoration = layout == "Double" ? "imageDecrorationDouble" + suffix.substr(suffix.size() - 1)
-                                                       : "imageDecrorationSingle";
+    const std::string decoration = layout == "Double"
+                                       ? "imageDecrorationDouble" + suffix.substr(suffix.size() - 1)
+                                       : "imageDecrorationSingle";
     setImg(decoration, charmImagePath(target.characterType));
     setImg("glow" + suffix, glowImagePath(target.characterType));
     const bool shown = target.isPossession || !target.isSecret;
@@ -326,12 +347,14 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
     EvolutionPrinceInfo& target = _targets[static_cast<std::size_t>(index)];
     if (target.materialInfos.empty() || force) {
         target.materialInfos = princeevolution::buildMaterials(_baseCard.cardId, target.characterType);
-        target.needGold = MCardEvolutionDao::selectById(_baseCard.cardId, target.characterType).evolutionNeedGold;
+        target.needGold =
+            MCardEvolutionDao::selectById(_baseCard.cardId, target.characterType).evolutionNeedGold;
     }
     setText("textCostValue", std::to_string(target.needGold));
     if (_gold < target.needGold) setTextColor("textCostValue", kShort);
     for (int n = 1; n <= kMaterialSlots; ++n) {
-        auto* item = dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
+        auto* item =
+            dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
         if (!item) continue;
         if (n > static_cast<int>(target.materialInfos.size())) {
             item->setVisible(false);
@@ -362,13 +385,14 @@ bool PrinceEvolutionShowLayer::isWrongBalance(int index) const {
 void PrinceEvolutionShowLayer::updateEvolutionButton(int index) {
     if (index < 0 || index >= static_cast<int>(_targets.size())) return;
     const EvolutionPrinceInfo& target = _targets[static_cast<std::size_t>(index)];
-    const bool storyRead = CardEpisodeLogic::isReadLimitedStory(static_cast<long>(_baseCard.cardId),
-                                                                target.characterType);
+    const bool storyRead =
+        CardEpisodeLogic::isReadLimitedStory(static_cast<long>(_baseCard.cardId), target.characterType);
     setNodeVisible("nodeBalloon", !storyRead);
     setBtnEnable("buttonEvolution", true);
     const bool grey = isWrongBalance(index) || _storyTotal <= 0 || _storiesRead < _storyTotal ||
                       _gold < target.needGold || !storyRead ||
-                      getMaterialStatus(index) == EvolutionMaterialStatus::Missing || _baseCard.cardLevel < _maxLevel;
+                      getMaterialStatus(index) == EvolutionMaterialStatus::Missing ||
+                      _baseCard.cardLevel < _maxLevel;
     setNodeColor("buttonEvolution", grey ? kGrey : _color3BWhite);
     setTextColor("labelEvolution", grey ? kGrey : _color3BWhite);
 }
@@ -404,8 +428,8 @@ void PrinceEvolutionShowLayer::onClickEvolution(engine::Ref*, unsigned int event
         break;
     case princeevolution::Blocker::WrongBalance: {
         const std::string name = CharacterTypeUtil::getName(target.characterType);
-        showBasicPopup(lang("10507"), lang("10504") + name + lang("10505") + name + lang("10506"), lang("10508"),
-                       [this] { openTending(SCENE_LAST); });
+        showBasicPopup(lang("10507"), lang("10504") + name + lang("10505") + name + lang("10506"),
+                       lang("10508"), [this] { openTending(SCENE_LAST); });
         break;
     }
     case princeevolution::Blocker::Level:
@@ -432,7 +456,8 @@ void PrinceEvolutionShowLayer::openEvolutionPopup(CharacterType type, bool bothF
     PrinceEvolutionPopup* popup =
         bothForms && _targets.size() == 2
             ? PrinceEvolutionPopup::createPopup(_targets[0].characterType, _targets[1].characterType,
-                                                _targets[0].balancePoint - _targets[1].balancePoint, limitBreak, this)
+                                                _targets[0].balancePoint - _targets[1].balancePoint,
+                                                limitBreak, this)
             : PrinceEvolutionPopup::createPopup(type, limitBreak, this);
     if (!popup) {
         engine::log(engine::LogLevel::Error, "PrinceEvolutionShowLayer: the evolution popup was refused");
@@ -574,7 +599,8 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
     parameter->name = evolved.name;
     parameter->shortDetail = evolved.shortDetail;
     setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_EVOLUTION_ANIM, parameter));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_EVOLUTION_ANIM, parameter));
 }
 
 void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -629,7 +655,8 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    if (auto* popup = dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
+    if (auto* popup =
+            dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
         popup->removeFromParent();
         return;
     }
@@ -657,7 +684,8 @@ void PrinceEvolutionShowLayer::openTraining() {
 
 void PrinceEvolutionShowLayer::openStoryList() {
     setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
 }
 
 void PrinceEvolutionShowLayer::openDetail(int dispType, std::int64_t targetId) {
@@ -709,5 +737,6 @@ void PrinceEvolutionShowLayer::onClickDoubleBalanceChange(engine::Ref*, unsigned
 void PrinceEvolutionShowLayer::onClickHint(engine::Ref*, unsigned int event) {
     if (!isAllowInput(event)) return;
     play("11001");
-    viewHintPopup(lang("10098"), lang("00993"), lang("10503"), engine::CallFunc::create([this] { hidePopup(false); }));
+    viewHintPopup(lang("10098"), lang("00993"), lang("10503"),
+                  engine::CallFunc::create([this] { hidePopup(false); }));
 }

@@ -63,7 +63,9 @@ std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, Chara
 EvolutionMaterialStatus statusOf(const std::vector<EvolutionMaterialInfo>& materials);
 } // namespace princeevolution
 
-class PrinceEvolutionShowLayer : public PelmoraCoreLayer, public PartsBaseObj, public IPrinceEvolutionPopupDelegate {
+class PrinceEvolutionShowLayer : public PelmoraCoreLayer,
+                                 public PartsBaseObj,
+                                 public IPrinceEvolutionPopupDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionShowLayer";
     static constexpr int kMaterialSlots = 8;

@@ -66,8 +66,8 @@ bool isBlocked(const TUserCard& card) {
 } // namespace princegoodbye
 
 std::map<std::int64_t, int> PrinceGoodbyLayer::s_goodbyeCards;
-const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort(static_cast<ConfigSortPrince::SortType>(6), false,
-                                                              false);
+const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort(static_cast<ConfigSortPrince::SortType>(6),
+                                                              false, false);
 ConfigSortPrince PrinceGoodbyLayer::g_configSort = PrinceGoodbyLayer::s_defaultConfigSort;
 
 PrinceGoodbyLayer* PrinceGoodbyLayer::create() {
@@ -124,7 +124,8 @@ void PrinceGoodbyLayer::onEnter() {
     setCaption(SCENE_PRINCE_GOODBY, true, this);
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
-        return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) - (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
+        return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
+               (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
 }
@@ -137,7 +138,8 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 void PrinceGoodbyLayer::onExit() {
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen.
-    if (ConfigCardMaterial::getInstance()->getOwner() == this) ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+    if (ConfigCardMaterial::getInstance()->getOwner() == this)
+        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
 
 int PrinceGoodbyLayer::getListedCount() const {
@@ -198,13 +200,16 @@ void PrinceGoodbyLayer::setSaleText() {
         if (count <= 0) continue;
         const TUserCard card = TUserCardDao::selectById(userCardId);
         _saleTotalGold += static_cast<std::int64_t>(count) * card.saleGold;
-        _saleTotalRing += static_cast<std::int64_t>(count) * MCardDao::selectById(card.cardId).saleGrantItemNum;
+        _saleTotalRing +=
+            static_cast<std::int64_t>(count) * MCardDao::selectById(card.cardId).saleGrantItemNum;
     }
     _saleTotalGold = princegoodbye::cappedSaleGold(
         _saleTotalGold, TAccountDao::selectById(PlatformUtils::getAccountId<long>()).gold,
         PelmoraAppConfig::getAsInt64(APP_CONFIG_HAS_GOLD_LIMIT, 0));
-    setText("_saleTotalGoldLabel", PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false));
-    setText("_saleTotalRingLabel", PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalRing), false));
+    setText("_saleTotalGoldLabel",
+            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false));
+    setText("_saleTotalRingLabel",
+            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalRing), false));
 }
 
 void PrinceGoodbyLayer::setGoodbyCount() {
@@ -245,7 +250,8 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
             PrinceBookItem* item = PrinceBookItem::createFromFile();
             if (!item) item = PrinceBookItem::create();
             const float w = item->getContentSize().width;
-            item->setPositionX(table->getViewSize().width / 2 - (kItemsPerRow * w + 25) / 2 + i * (w + kItemGap) + 3);
+            item->setPositionX(table->getViewSize().width / 2 - (kItemsPerRow * w + 25) / 2 +
+                               i * (w + kItemGap) + 3);
             item->setTag(kFirstItemTag + i);
             item->setCallbackOnClick([this](PrinceBookItem* tapped) {
                 if (tapped) tapPrince(tapped->getTUserCard());
@@ -260,8 +266,9 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
                     play("11001");
                     saveScrollPosition();
                     setIsMovePage(true);
-                    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-                        SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
+                    ApplicationManager::getInstance()->changeSceneExec(
+                        SceneBuildInfo(SCENE_PRINCE_DETAIL,
+                                       PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
                 };
                 addChild(popup, kPopupZOrder);
             });
@@ -395,7 +402,8 @@ void PrinceGoodbyLayer::showRingPopup() {
     part->setText("txt_num", PelmoraFormat::format(lang("00913"), static_cast<long long>(_sentRing)));
     const float d = (number ? number->getContentSize().width : 0) - before;
     if (engine::Node* left = part->getObject("txt_left")) left->setPositionX(left->getPositionX() - d / 2);
-    if (engine::Node* right = part->getObject("txt_right")) right->setPositionX(right->getPositionX() + d / 2);
+    if (engine::Node* right = part->getObject("txt_right"))
+        right->setPositionX(right->getPositionX() + d / 2);
     (getParent() ? getParent() : this)->addChild(part, kPopupZOrder);
 }
 
@@ -452,8 +460,8 @@ void PrinceGoodbyLayer::setupScrollBar() {
     }
     _tableView->forceStopScrolling(false);
     if (_sceneParameter && _sceneParameter->scrollOffsetY > 0) {
-        const float y = _tableView->getContainer()->getContentSize().height - _tableView->getViewSize().height -
-                        _sceneParameter->scrollOffsetY;
+        const float y = _tableView->getContainer()->getContentSize().height -
+                        _tableView->getViewSize().height - _sceneParameter->scrollOffsetY;
         _tableView->setContentOffset(engine::Vec2(0, y >= 0 ? -y : 0), false);
         _sceneParameter->scrollOffsetY = 0;
     }

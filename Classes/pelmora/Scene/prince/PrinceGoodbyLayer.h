@@ -24,7 +24,7 @@ namespace princegoodbye {
 // The gold the selection fetches, capped so the player's gold stays within the limit; no cap
 // without a limit above 0, never below 0.
 std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit);
-// Why a prince cannot be chosen; empty when it can.
+// In a deck, locked, the current supporter, the profile prince or a favourite.
 bool isBlocked(const TUserCard& card);
 } // namespace princegoodbye
 
@@ -112,6 +112,6 @@ private:
     std::vector<std::int64_t> _pendingGoodbyeCardIds;
     int _nextSceneType = 70;
     PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
-    engine::TableView* _tableView = nullptr;             // held by the scene graph
-    SpriteBuilderScrollBar* _scrollBar = nullptr;        // held by the scene graph
+    engine::TableView* _tableView = nullptr;               // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
 };

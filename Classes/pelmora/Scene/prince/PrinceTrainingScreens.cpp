@@ -28,9 +28,10 @@ void registerPrinceTrainingScreens() {
             return static_cast<engine::Layer*>(layer);
         });
     PelmoraSceneFactory::registerScreen(
-        SCENE_PRINCE_EVOLUTION_SHOW, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
-            return static_cast<engine::Layer*>(
-                PrinceEvolutionShowLayer::createScene(dynamic_cast<PrinceEvolutionShowLayerParameter*>(parameter)));
+        SCENE_PRINCE_EVOLUTION_SHOW,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            return static_cast<engine::Layer*>(PrinceEvolutionShowLayer::createScene(
+                dynamic_cast<PrinceEvolutionShowLayerParameter*>(parameter)));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_PRINCE_EVOLUTION_ANIM,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
-#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
@@ -132,7 +132,8 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
         _configCardEnhance->release();
     }
     // A late merge reply reaches no screen.
-    if (ConfigCardMaterial::getInstance()->getOwner() == this) ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+    if (ConfigCardMaterial::getInstance()->getOwner() == this)
+        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
 
 bool PrinceTrainingTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -199,7 +200,8 @@ void PrinceTrainingTopLayer::onEnter() {
         merging = CardMaterialLogic::merge(this); // the display is built on the reply
     if (!merging) setupDisp();
 
-    if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")); bk && DefineFunc::getInstance()->isFullScreen())
+    if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk"));
+        bk && DefineFunc::getInstance()->isFullScreen())
         bk->setScale(kFullScreenBackgroundScale);
 }
 
@@ -279,7 +281,8 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
     });
     const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
-    if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults)) saved.overwriteAndSave(defaults);
+    if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
+        saved.overwriteAndSave(defaults);
 }
 
 void PrinceTrainingTopLayer::createCardThumbnailView() {
@@ -308,10 +311,12 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
     delegate->onTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
         cardAt(column, row, [this](const TUserCard& card) { touchedThumbnailCard(card); });
     };
-    delegate->onDoubleTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
+    delegate->onDoubleTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
+                                           int row) {
         cardAt(column, row, [this](const TUserCard& card) { doubleTouchedThumbnailCard(card); });
     };
-    delegate->onLongTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
+    delegate->onLongTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
+                                         int row) {
         cardAt(column, row, [this](const TUserCard& card) { longTouchedThumbnailCard(card); });
     };
     delegate->isClickEventEnabled = [] { return true; };
@@ -520,8 +525,8 @@ void PrinceTrainingTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
     if (getChildByName(PrinceTraningPopup::kNodeName)) return;
     const ConfigCardEnhance::OnMemorySaveData& s = selection();
-    const princetraining::Warnings warnings =
-        princetraining::warningList(s.materialUserCardIds, PelmoraOptionManager::getInstance()->getShowEducation());
+    const princetraining::Warnings warnings = princetraining::warningList(
+        s.materialUserCardIds, PelmoraOptionManager::getInstance()->getShowEducation());
     auto* popup = dynamic_cast<PrinceTraningPopup*>(PartsBase::loadUI(PrinceTraningPopup::kLayout));
     if (!popup) {
         engine::log(engine::LogLevel::Error, "%s: %s not read", __func__, PrinceTraningPopup::kLayout);
@@ -662,7 +667,8 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
 void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceTrainingPopup()) return;
-    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(nullptr))
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this);
+        warehouse && warehouse->keyBackClicked(nullptr))
         return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
@@ -772,8 +778,8 @@ void PrinceTrainingTopLayer::drawButtons() {
     const bool clearable = s.baseUserCardId > 0 || hasMaterial;
     setBtnEnableWithColor("btn_clear", clearable, clearable ? _color3BWhite : _color3BGray);
     setTextColor("txt_clear", clearable ? _color3BWhite : _color3BGray);
-    const bool filtered =
-        _sortedCardContainer && _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
+    const bool filtered = _sortedCardContainer &&
+                          _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
     setBtnimg("btn_sort", filtered ? "images/ui/btn_00253.png" : "images/ui/btn_00254.png");
 }
 
@@ -820,8 +826,8 @@ void PrinceTrainingTopLayer::drawGetExp() {
         if (engine::Node* a = getObject("img_expAfter")) a->setScale(after, 1);
     };
     if (s.baseUserCardId <= 0) {
-        for (const char* member :
-             {"node_card_lv", "txt_skill_lv_before", "txt_skill_lv_after", "txt_expForNext", "img_next_level_exp"})
+        for (const char* member : {"node_card_lv", "txt_skill_lv_before", "txt_skill_lv_after",
+                                   "txt_expForNext", "img_next_level_exp"})
             setNodeVisible(member, false);
         scaleBars(0, 0);
         return;
@@ -829,17 +835,19 @@ void PrinceTrainingTopLayer::drawGetExp() {
     setNodeVisible("node_card_lv", true);
     int before = 0, after = 0, maxLevel = 0, limitBreak = 0;
     std::int64_t gained = 0, next = 0;
-    CardEnhanceLogic::simulateEnhance(s.baseUserCardId, s.materialUserCardIds, before, after, maxLevel, gained,
-                                      limitBreak, next);
+    CardEnhanceLogic::simulateEnhance(s.baseUserCardId, s.materialUserCardIds, before, after, maxLevel,
+                                      gained, limitBreak, next);
     const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
     const MCard& master = MCardDao::selectById(base.cardId);
     const std::int64_t f = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, after);
-    const std::int64_t g = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
+    const std::int64_t g =
+        CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
     const std::int64_t t = base.totalExp;
     _simulatedLimitBreakGain = limitBreak;
     _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
     _simulatedTotalExp = gained + t;
-    _isCantUse = master.rare == 7 || (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+    _isCantUse = master.rare == 7 ||
+                 (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
     if (f == g) {
         scaleBars(1, 1);
         _isLevelMax = true;

@@ -60,7 +60,8 @@ void PrinceTraningAnimLayer::startPreloadResource() {
     if (!tutorialFinished() || !_parameter) return;
     const std::int64_t userCardId = PartsBaseReader::getDataLL(_parameter->cardMap, "userCardId");
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(userCardId)), kCardResource, false);
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(userCardId)), kCardResource,
+                            false);
     preloader->download([] {}, true, true);
 }
 

@@ -58,18 +58,26 @@ TEST(PrinceEvolutionRules, TheFirstBlockerWins) {
         Blocker expected;
     } cases[] = {
         {"all met, gold equal to the cost", ok, Blocker::None},
-        {"limited story first", {false, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+        {"limited story first",
+         {false, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
          Blocker::LimitedStory},
-        {"balance before level", {true, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+        {"balance before level",
+         {true, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
          Blocker::WrongBalance},
-        {"level before stories", {true, false, 19, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+        {"level before stories",
+         {true, false, 19, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
          Blocker::Level},
-        {"no stories at all", {true, false, 20, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+        {"no stories at all",
+         {true, false, 20, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
          Blocker::Stories},
-        {"one story unread", {true, false, 20, 20, 2, 1, 5000, 1000, EvolutionMaterialStatus::Usable},
+        {"one story unread",
+         {true, false, 20, 20, 2, 1, 5000, 1000, EvolutionMaterialStatus::Usable},
          Blocker::Stories},
-        {"gold one short", {true, false, 20, 20, 1, 1, 999, 1000, EvolutionMaterialStatus::Missing}, Blocker::Gold},
-        {"protected copies", {true, false, 20, 20, 1, 1, 1000, 1000, EvolutionMaterialStatus::Protected},
+        {"gold one short",
+         {true, false, 20, 20, 1, 1, 999, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::Gold},
+        {"protected copies",
+         {true, false, 20, 20, 1, 1, 1000, 1000, EvolutionMaterialStatus::Protected},
          Blocker::Materials},
     };
     for (const Case& c : cases)
@@ -154,7 +162,8 @@ protected:
         e.evolutionNeedGold = gold;
         MCardEvolutionDao::updateEntity(e);
     }
-    static void sacrifice(std::int64_t cardId, CharacterType type, int seq, std::int64_t material, int count) {
+    static void sacrifice(std::int64_t cardId, CharacterType type, int seq, std::int64_t material,
+                          int count) {
         MEvolutionSacrifice s;
         s.cardId = cardId;
         s.characterType = type;
@@ -214,11 +223,13 @@ TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
     gold(999);
     EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
     gold(5000);
-    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(owned(kBase, kBaseCard, 19))) << "below its cap";
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(owned(kBase, kBaseCard, 19)))
+        << "below its cap";
     TUserCard leaning = owned(kBase, kBaseCard, 20);
     leaning.characterMoon = 1;
     TUserCardDao::updateEntity(leaning);
-    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(leaning)) << "leaning to the moon, the sun form only";
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(leaning))
+        << "leaning to the moon, the sun form only";
     owned(kBase, kBaseCard, 20);
     // A locked material does not count; a copy in a warehouse does.
     owned(1004, kSacrificeCard, 1, 1, 1);
@@ -238,10 +249,11 @@ TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
 
 TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) {
     sacrifice(kBaseCard, CharacterType::Sun, 2, kSacrificeCard, 2); // adds up with seq 1: three
-    owned(1004, kSacrificeCard, 1, 1, 1);                            // locked
+    owned(1004, kSacrificeCard, 1, 1, 1);                           // locked
     owned(1006, kSacrificeCard, 1);
     inHouse(1006, 3);
-    const std::vector<EvolutionMaterialInfo> m = princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
+    const std::vector<EvolutionMaterialInfo> m =
+        princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].userCardId, 1006);
     EXPECT_EQ(m[0].status, EvolutionMaterialStatus::Usable);
@@ -256,7 +268,8 @@ TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) 
     TUserCardDao::deleteEntity(TUserCardDao::selectById(1006));
     MEvolutionSacrificeDao::getInstance()->resetEntities(nullptr, false, false);
     sacrifice(kBaseCard, CharacterType::Sun, 1, kSacrificeCard, 2);
-    const std::vector<EvolutionMaterialInfo> s = princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
+    const std::vector<EvolutionMaterialInfo> s =
+        princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].userCardId, 1004);
     EXPECT_EQ(s[1].userCardId, 1004);
@@ -264,19 +277,20 @@ TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) 
 }
 
 TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimation) {
-    server->setReply("card/evolution/exec",
-                     R"({"status":0,"result":{"deleteTUserCardList":[],"updateTUserCardList":[],)"
-                     R"("tUserCard":{"userCardId":"1002","cardId":"10022","cardLevel":1,"cardCount":1},)"
-                     R"("card":{"cardId":"10022","hp":1200,"attack":800,"heal":300,"cost":12,"rarity":4},"gold":3800}})");
+    server->setReply(
+        "card/evolution/exec",
+        R"({"status":0,"result":{"deleteTUserCardList":[],"updateTUserCardList":[],)"
+        R"("tUserCard":{"userCardId":"1002","cardId":"10022","cardLevel":1,"cardCount":1},)"
+        R"("card":{"cardId":"10022","hp":1200,"attack":800,"heal":300,"cost":12,"rarity":4},"gold":3800}})");
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(layer->getTargets().size(), 1u);
     EXPECT_EQ(layer->getText("textLevelValue"), "20/20");
     EXPECT_EQ(layer->getText("textStoryValue"), "1/1");
     layer->executeEvolution();
     EXPECT_TRUE(layer->isSending());
-    layer->executeEvolution();                    // the popup's confirm again
-    layer->onClickEvolution(nullptr, 32);         // the evolve button meanwhile
-    layer->pressedBack(nullptr);                  // and the caption's back
+    layer->executeEvolution();            // the popup's confirm again
+    layer->onClickEvolution(nullptr, 32); // the evolve button meanwhile
+    layer->pressedBack(nullptr);          // and the caption's back
     // Another request's reply ending here is no evolution reply.
     layer->eventConnectionEnd("card/archive/getNonReleaseList", nullptr);
     EXPECT_TRUE(manager->types.empty());
@@ -318,7 +332,8 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     parameter.baseCardId = kBaseCard;
     parameter.cardId = kEvolved;
     parameter.characterType = CharacterType::Sun;
-    auto* anim = dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+    auto* anim =
+        dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
     engine::Director::getInstance()->getRunningScene()->addChild(anim);

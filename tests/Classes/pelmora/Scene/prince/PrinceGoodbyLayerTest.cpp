@@ -36,10 +36,10 @@ TEST(PrinceGoodbyRules, TheGoldTotalUnderTheLimit) {
     struct Case {
         std::int64_t total, gold, limit, shown;
     } cases[] = {
-        {500, 1000, 0, 500},                      // no limit entry: nothing is capped
-        {500, 1000, 1200, 200},                   // up to the limit
-        {500, 1000, 1500, 500},                   // exactly to the limit
-        {500, 2000, 1500, 0},                     // already above: never negative
+        {500, 1000, 0, 500},                            // no limit entry: nothing is capped
+        {500, 1000, 1200, 200},                         // up to the limit
+        {500, 1000, 1500, 500},                         // exactly to the limit
+        {500, 2000, 1500, 0},                           // already above: never negative
         {3000000000LL, 10, 4000000000LL, 3000000000LL}, // past 32 bits
     };
     for (const Case& c : cases)
@@ -113,7 +113,8 @@ protected:
         m.saleGrantItemNum = rings;
         MCardDao::updateEntity(m);
     }
-    static void owned(std::int64_t userCardId, std::int64_t cardId, int copies, int saleGold, int locked = 0) {
+    static void owned(std::int64_t userCardId, std::int64_t cardId, int copies, int saleGold,
+                      int locked = 0) {
         TUserCard c;
         c.userCardId = userCardId;
         c.accountId = kAccount;
@@ -138,7 +139,8 @@ protected:
         return n;
     }
     engine::Node* ringPopup() {
-        return engine::Director::getInstance()->getRunningScene()->getChildByName(PrinceGoodbyLayer::kRingPopupName);
+        return engine::Director::getInstance()->getRunningScene()->getChildByName(
+            PrinceGoodbyLayer::kRingPopupName);
     }
 
     PrinceGoodbyLayerParameter parameter;
@@ -180,7 +182,8 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     layer->sendSale(); // a second confirmation meanwhile
     waitIdle();
     EXPECT_EQ(count("card/sale/exec"), 1);
-    EXPECT_NE(lastBody().find(R"("saleCardList":[{"count":"1","userCardId":"2001"},{"count":"1","userCardId":"2002"}])"),
+    EXPECT_NE(lastBody().find(
+                  R"("saleCardList":[{"count":"1","userCardId":"2001"},{"count":"1","userCardId":"2002"}])"),
               std::string::npos)
         << lastBody();
     EXPECT_FALSE(layer->isSaleConnecting());

@@ -176,11 +176,12 @@ TEST(PrinceTrainingRules, TheMaterialMergeOnEntry) {
         std::size_t chosen;
         bool pending, merges;
     } cases[] = {
-        {true, false, 0, true, true},   {true, false, 0, false, false}, {false, false, 0, true, false},
-        {true, true, 0, true, false},   {true, false, 1, true, false},
+        {true, false, 0, true, true}, {true, false, 0, false, false}, {false, false, 0, true, false},
+        {true, true, 0, true, false}, {true, false, 1, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(princetraining::mergesOnEntry(c.tutorialFinished, c.afterTraining, c.chosen, c.pending), c.merges)
+        EXPECT_EQ(princetraining::mergesOnEntry(c.tutorialFinished, c.afterTraining, c.chosen, c.pending),
+                  c.merges)
             << c.tutorialFinished << c.afterTraining << c.chosen << c.pending;
 }
 
@@ -350,9 +351,10 @@ TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMasters
     EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
     layer->hidePopup(false);
 
-    server->setReply("card/enhance/exec",
-                     R"({"status":0,"result":{"successType":1,"gold":4800,"card":{"userCardId":"1001",)"
-                     R"("cardId":"10001","afterLevel":2,"afterExp":140,"afterMaxLevel":10},"removeList":[]}})");
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":0,"result":{"successType":1,"gold":4800,"card":{"userCardId":"1001",)"
+        R"("cardId":"10001","afterLevel":2,"afterExp":140,"afterMaxLevel":10},"removeList":[]}})");
     popup->getCallbackOnRight()(popup);
     waitIdle();
     EXPECT_EQ(count("card/enhance/exec"), 2);
@@ -412,13 +414,21 @@ TEST(PrinceTraningAnimRules, AnimationsByGradeBreakAndSkill) {
     } cases[] = {
         {0, false, false, {"ccbi/parts/anim/training/TrainigResultSeikou"}},
         {1, false, false, {"ccbi/parts/anim/training/TrainigResultDaiSeikou"}},
-        {2, false, true, {"ccbi/parts/anim/training/TrainigResultChouSeikou", "ccbi/parts/anim/training/SkillLevelUp21"}},
+        {2,
+         false,
+         true,
+         {"ccbi/parts/anim/training/TrainigResultChouSeikou", "ccbi/parts/anim/training/SkillLevelUp21"}},
         {3, false, false, {"ccbi/parts/anim/training/TrainigResultSeikou"}},
-        {-1, true, true,
+        {-1,
+         true,
+         true,
          {"ccbi/parts/anim/training/LoveLimitBreakSeikou2", "ccbi/parts/anim/training/LoveLimitBreakResult",
           "ccbi/parts/anim/training/SkillLevelUp21"}},
-        {1, true, false,
-         {"ccbi/parts/anim/training/LoveLimitBreakDaiSeikou2", "ccbi/parts/anim/training/LoveLimitBreakResult"}},
+        {1,
+         true,
+         false,
+         {"ccbi/parts/anim/training/LoveLimitBreakDaiSeikou2",
+          "ccbi/parts/anim/training/LoveLimitBreakResult"}},
     };
     for (const Case& c : cases) {
         PrinceTraningAnimLayerParameter p;
