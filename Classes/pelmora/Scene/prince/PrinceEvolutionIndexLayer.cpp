@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+
 #include <algorithm>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -24,7 +26,6 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/TableViewCell.h"
 
 namespace {
 void play(const char* cue) {
@@ -32,7 +33,6 @@ void play(const char* cue) {
 }
 
 constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be trained and evolved
-constexpr float kItemGap = 5;
 
 int houseOf(std::int64_t userCardId) {
     return TUserCardWarehouseStatusDao::isById(userCardId)
@@ -171,20 +171,10 @@ void PrinceEvolutionIndexLayer::createTableView() {
     if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
         g_configSort.overwriteAndSave(s_defaultConfigSort);
     setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
-    engine::Node* scroll = getObject("node_scroll");
-    if (!_tableView && scroll) {
-        engine::Node* base = getObject("node_base");
-        engine::Node* design = getObject("node_baseScroll");
-        engine::Size size = scroll->getContentSize();
-        if (base && design) size.height += base->getContentSize().height - design->getContentSize().height;
-        scroll->setContentSize(size);
-        _tableView = engine::TableView::create(this, size);
-        if (_tableView) {
-            _tableView->setDelegate(this);
-            _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-            scroll->addChild(_tableView);
-            _tableView->reloadData();
-        }
+    if (!_tableView) {
+        _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
+                                                 getObject("node_baseScroll"), this, this);
+        if (_tableView) _tableView->reloadData();
     }
     setupScrollBar();
     setSortButtonColorByFiltering();
@@ -193,31 +183,19 @@ void PrinceEvolutionIndexLayer::createTableView() {
 }
 
 engine::Size PrinceEvolutionIndexLayer::cellSizeForTable(engine::TableView*) {
-    return engine::Size(kCellWidth, kCellHeight);
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
 }
 
 ssize_t PrinceEvolutionIndexLayer::numberOfCellsInTableView(engine::TableView*) {
-    return rowsFor(getListedCount());
+    return princebookgrid::rowsFor(getListedCount());
 }
 
 engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        for (int i = 0; i < kItemsPerRow; ++i) {
-            PrinceBookItem* item = PrinceBookItem::createFromFile();
-            if (!item) item = PrinceBookItem::create();
-            const float w = item->getContentSize().width;
-            item->setPositionX((table->getViewSize().width - (kItemsPerRow * w + 25)) / 2 +
-                               i * (w + kItemGap) + 3);
-            item->setTag(kFirstItemTag + i);
-            item->setCallbackOnClick([this](PrinceBookItem* tapped) { onItemTapped(tapped); });
-            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onItemLongTapped(tapped); });
-            cell->addChild(item);
-        }
-    }
+    engine::TableViewCell* cell = princebookgrid::row(
+        table, [this](PrinceBookItem* tapped) { onItemTapped(tapped); },
+        [this](PrinceBookItem* tapped) { onItemLongTapped(tapped); });
     for (int i = 0; i < kItemsPerRow; ++i) {
-        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + i));
+        PrinceBookItem* item = princebookgrid::itemAt(cell, i);
         if (!item) continue;
         const long k = static_cast<long>(idx) * kItemsPerRow + i;
         if (idx < 0 || k >= getListedCount()) {
@@ -274,39 +252,13 @@ void PrinceEvolutionIndexLayer::changeToPrinceDetail(long userCardId) {
 }
 
 void PrinceEvolutionIndexLayer::saveScrollOffsetY() {
-    if (!_tableView) return;
-    _scrollOffsetY = _tableView->getContainer()->getContentSize().height - _tableView->getViewSize().height +
-                     _tableView->getContentOffset().y;
+    if (_tableView) _scrollOffsetY = princebookgrid::scrolledDistance(_tableView);
 }
 
 void PrinceEvolutionIndexLayer::setupScrollBar() {
-    if (!_tableView) return;
-    engine::Node* scroll = getObject("node_scroll");
-    if (_tableView->getContentOffset().y < 0) {
-        if (!_scrollBar) {
-            _scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (_scrollBar && scroll) scroll->addChild(_scrollBar);
-        }
-        if (_scrollBar) {
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
-                                    _tableView->getPositionY());
-        }
-    } else if (_scrollBar) {
-        _scrollBar->removeAllChildren();
-        _scrollBar->removeFromParent();
-        _scrollBar = nullptr;
-    }
-    if (_keepScrollOffsetY && _scrollOffsetY > 0) {
-        const float range =
-            _tableView->getContainer()->getContentSize().height - _tableView->getViewSize().height;
-        const float d = range - _scrollOffsetY;
-        if (d >= 0)
-            _tableView->setContentOffset(engine::Vec2(0, -d), false);
-        else if (range > 0)
-            _tableView->setContentOffset(engine::Vec2(0, 0), false);
-    }
-    _tableView->forceStopScrolling(false);
+    princebookgrid::setupScrollBar(_tableView, _scrollBar, getObject("node_scroll"));
+    if (_keepScrollOffsetY) princebookgrid::scrollToDistance(_tableView, _scrollOffsetY);
+    if (_tableView) _tableView->forceStopScrolling(false);
 }
 
 void PrinceEvolutionIndexLayer::setSortButtonColorByFiltering() {

@@ -29,9 +29,6 @@ class PrinceEvolutionIndexLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionIndexLayer";
     static constexpr int kItemsPerRow = 5;
-    static constexpr int kFirstItemTag = 100;
-    static constexpr float kCellWidth = 275;
-    static constexpr float kCellHeight = 55;
     static constexpr int kPopupZOrder = 2147483646;
 
     static ConfigSortPrince g_configSort;
@@ -46,7 +43,6 @@ public:
     static std::vector<TUserCard> getMaterialData(std::int64_t cardId, int protectionExists);
     // Main-box cards with an evolution row that are no material cards.
     static std::vector<TUserCard> candidates();
-    static int rowsFor(int cards) { return (cards + kItemsPerRow - 1) / kItemsPerRow; }
 
     static PrinceEvolutionIndexLayer* create();
     PrinceEvolutionIndexLayer();

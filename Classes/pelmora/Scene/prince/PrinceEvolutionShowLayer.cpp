@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -496,7 +497,7 @@ void PrinceEvolutionShowLayer::showMaterialShotagePopup(EvolutionMaterialStatus 
 void PrinceEvolutionShowLayer::showMoneyShotagePopup() {
     // waits for GachaPopupBase: the gold-shortage popup "GoldShotagePopup" on the screen's parent.
     showBasicPopup(lang("10510"), lang("00949"), lang("02354"), [this] {
-        // waits for PrinceGoodbyLayer: the farewell selection s_goodbyeCards emptied first.
+        PrinceGoodbyLayer::s_goodbyeCards.clear();
         auto* parameter = new PrinceGoodbyLayerParameter();
         parameter->returnSceneType = SCENE_PRINCE_EVOLUTION_SHOW;
         setIsMovePage(true);

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -35,7 +37,6 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/TableViewCell.h"
 
 namespace {
 void play(const char* cue) {
@@ -47,7 +48,6 @@ std::string lang(const char* id) {
 }
 
 constexpr int kPrinceDeckAssignType = 1;
-constexpr float kItemGap = 5;
 const engine::Color3B kCardLimitColour(255, 131, 138);
 const engine::Color3B kRed(255, 0, 0);
 } // namespace
@@ -159,20 +159,9 @@ void PrinceGoodbyLayer::createTableView() {
     setText("_sortLabel", lang("00910"));
     const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
     setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
-    engine::Node* scroll = getObject("node_scroll");
-    if (!_tableView && scroll) {
-        engine::Size size = scroll->getContentSize();
-        engine::Node* base = getObject("node_base");
-        engine::Node* design = getObject("node_baseScroll");
-        if (base && design) size.height += base->getContentSize().height - design->getContentSize().height;
-        scroll->setContentSize(size);
-        _tableView = engine::TableView::create(this, size);
-        if (_tableView) {
-            _tableView->setDelegate(this);
-            _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-            scroll->addChild(_tableView);
-        }
-    }
+    if (!_tableView)
+        _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
+                                                 getObject("node_baseScroll"), this, this);
     const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).cardLimit;
     char text[48];
     std::snprintf(text, sizeof text, "%d/%d", _memberCount, limit);
@@ -235,50 +224,40 @@ void PrinceGoodbyLayer::setClearButtonStatus() {
 }
 
 engine::Size PrinceGoodbyLayer::cellSizeForTable(engine::TableView*) {
-    return engine::Size(275, 55);
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
 }
 
 ssize_t PrinceGoodbyLayer::numberOfCellsInTableView(engine::TableView*) {
-    return (getListedCount() + kItemsPerRow - 1) / kItemsPerRow;
+    return princebookgrid::rowsFor(getListedCount());
 }
 
 engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        for (int i = 0; i < kItemsPerRow; ++i) {
-            PrinceBookItem* item = PrinceBookItem::createFromFile();
-            if (!item) item = PrinceBookItem::create();
-            const float w = item->getContentSize().width;
-            item->setPositionX(table->getViewSize().width / 2 - (kItemsPerRow * w + 25) / 2 +
-                               i * (w + kItemGap) + 3);
-            item->setTag(kFirstItemTag + i);
-            item->setCallbackOnClick([this](PrinceBookItem* tapped) {
-                if (tapped) tapPrince(tapped->getTUserCard());
-            });
-            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) {
-                if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
-                play("11001");
-                PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
-                if (!popup) return;
-                popup->setName(PrinceSimpleDetailPopup::kNodeName);
-                popup->callbackOnDetail = [this](PrinceSimpleDetailPopup* p) {
-                    play("11001");
-                    saveScrollPosition();
-                    setIsMovePage(true);
-                    ApplicationManager::getInstance()->changeSceneExec(
-                        SceneBuildInfo(SCENE_PRINCE_DETAIL,
-                                       PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
-                };
-                addChild(popup, kPopupZOrder);
-            });
-            cell->addChild(item);
-        }
-    }
+    engine::TableViewCell* cell = princebookgrid::row(
+        table,
+        [this](PrinceBookItem* tapped) {
+            if (tapped) tapPrince(tapped->getTUserCard());
+        },
+        [this](PrinceBookItem* tapped) { showDetailPopup(tapped); });
     for (int i = 0; i < kItemsPerRow; ++i)
-        if (auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + i)))
+        if (PrinceBookItem* item = princebookgrid::itemAt(cell, i))
             fillItem(item, static_cast<long>(idx) * kItemsPerRow + i);
     return cell;
+}
+
+void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
+    if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    play("11001");
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this](PrinceSimpleDetailPopup* p) {
+        play("11001");
+        saveScrollPosition();
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
+    };
+    addChild(popup, kPopupZOrder);
 }
 
 void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
@@ -432,39 +411,16 @@ void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {
-    if (!_tableView || !_sceneParameter) return;
-    _sceneParameter->scrollOffsetY = _tableView->getContainer()->getContentSize().height -
-                                     _tableView->getViewSize().height + _tableView->getContentOffset().y;
+    if (_tableView && _sceneParameter)
+        _sceneParameter->scrollOffsetY = princebookgrid::scrolledDistance(_tableView);
 }
 
 void PrinceGoodbyLayer::setupScrollBar() {
-    if (!_tableView) return;
-    engine::Node* scroll = getObject("node_scroll");
-    if (_tableView->getContentOffset().y < 0) {
-        if (!_scrollBar) {
-            _scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (_scrollBar && scroll) scroll->addChild(_scrollBar);
-        }
-        if (_scrollBar) {
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
-                                    _tableView->getPositionY());
-        }
-    } else {
-        if (_sceneParameter) _sceneParameter->scrollOffsetY = 0;
-        if (_scrollBar) {
-            _scrollBar->removeAllChildren();
-            _scrollBar->removeFromParent();
-            _scrollBar = nullptr;
-        }
-    }
-    _tableView->forceStopScrolling(false);
-    if (_sceneParameter && _sceneParameter->scrollOffsetY > 0) {
-        const float y = _tableView->getContainer()->getContentSize().height -
-                        _tableView->getViewSize().height - _sceneParameter->scrollOffsetY;
-        _tableView->setContentOffset(engine::Vec2(0, y >= 0 ? -y : 0), false);
-        _sceneParameter->scrollOffsetY = 0;
-    }
+    princebookgrid::setupScrollBar(_tableView, _scrollBar, getObject("node_scroll"));
+    if (!_tableView || !_sceneParameter) return;
+    if (_tableView->getContentOffset().y >= 0) _sceneParameter->scrollOffsetY = 0;
+    princebookgrid::scrollToDistance(_tableView, _sceneParameter->scrollOffsetY);
+    _sceneParameter->scrollOffsetY = 0;
 }
 
 void PrinceGoodbyLayer::scrollViewDidScroll(engine::ScrollView* view) {

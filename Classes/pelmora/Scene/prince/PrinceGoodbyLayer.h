@@ -38,7 +38,6 @@ public:
     static constexpr const char* kRingPopupName = "PrinceGoodbyeRingPopup";
     static constexpr int kMaxEntries = 99;
     static constexpr int kItemsPerRow = 5;
-    static constexpr int kFirstItemTag = 100;
     static constexpr int kPopupZOrder = 2147483646;
 
     static std::map<std::int64_t, int> s_goodbyeCards;
@@ -99,6 +98,7 @@ private:
     void refreshAfterSale();
     void showRingPopup();
     void fillItem(PrinceBookItem* item, long index);
+    void showDetailPopup(PrinceBookItem* item);
 
     SortedCardContainer* _cardContainer = nullptr;
     int _memberCount = 0;

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -728,7 +729,7 @@ void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
 }
 
 void PrinceTrainingTopLayer::changeToPrinceGoodbyeScene() {
-    // waits for PrinceGoodbyLayer: the farewell selection s_goodbyeCards emptied first.
+    PrinceGoodbyLayer::s_goodbyeCards.clear();
     auto* parameter = new PrinceGoodbyLayerParameter();
     parameter->returnSceneType = SCENE_PRINCE_TRAINING_TOP;
     parameter->scrollOffsetY = 0;

@@ -4,15 +4,12 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -21,34 +18,16 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
 using princeevolution::Blocker;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kBase = 1002, kBaseCard = 10021, kEvolved = 10022, kSacrificeCard = 10031;
-
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        if (auto* anim = dynamic_cast<PrinceEvolutionAnimLayerParameter*>(parameter)) lastAnim = *anim;
-        delete parameter;
-        return nullptr;
-    }
-    std::vector<int> types;
-    PrinceEvolutionAnimLayerParameter lastAnim;
-};
 
 TEST(PrinceEvolutionRules, TheFirstBlockerWins) {
     const princeevolution::Check ok{true, false, 20, 20, 1, 1, 1000, 1000, EvolutionMaterialStatus::Usable};
@@ -84,16 +63,10 @@ TEST(PrinceEvolutionRules, TheFirstBlockerWins) {
         EXPECT_EQ(princeevolution::firstBlocker(c.check), c.expected) << c.what;
 }
 
-class PrinceEvolutionTest : public HomeRequestTest {
+class PrinceEvolutionTest : public princescreentest::PrinceScreenTest<PrinceEvolutionAnimLayerParameter> {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
-        startTestScene();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        manager = new RecordingSceneManager();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        PrinceScreenTest::SetUp();
         clearTables();
         TAccount account;
         account.accountId = kAccount;
@@ -121,16 +94,8 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        engine::Director::getInstance()->mainLoop();
+        PrinceScreenTest::TearDown();
         clearTables();
-        HomeRequestTest::TearDown();
-        ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
-        ApplicationManager::destroyInstance();
-        engine::shutdownEngine();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-        engine::NodeLoaderLibrary::destroyInstance();
-        CCINIParserManager::destroyInstance();
         ConfigPrinceEvolution::destroyInstance();
     }
     static void clearTables() {
@@ -200,18 +165,11 @@ protected:
         parameter.userCardId = userCardId;
         layer = PrinceEvolutionShowLayer::createScene(&parameter);
         if (!layer) return nullptr;
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        engine::Director::getInstance()->mainLoop();
+        addToScene(layer);
+        frames(1);
         return layer;
     }
-    int count(const std::string& path) {
-        int n = 0;
-        for (const std::string& p : server->apiPaths())
-            n += p == path ? 1 : 0;
-        return n;
-    }
 
-    RecordingSceneManager* manager = nullptr;
     PrinceEvolutionShowLayer* layer = nullptr; // the running scene holds it
 };
 
@@ -302,10 +260,10 @@ TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimat
     EXPECT_NE(lastBody().find(R"("transCardId":"10022")"), std::string::npos) << lastBody();
     ASSERT_FALSE(manager->types.empty());
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_ANIM);
-    EXPECT_EQ(manager->lastAnim.baseCardId, kBaseCard);
-    EXPECT_EQ(manager->lastAnim.cardId, kEvolved);
-    EXPECT_EQ(manager->lastAnim.hp, 1200);
-    EXPECT_EQ(manager->lastAnim.name, "P10022");
+    EXPECT_EQ(manager->last.baseCardId, kBaseCard);
+    EXPECT_EQ(manager->last.cardId, kEvolved);
+    EXPECT_EQ(manager->last.hp, 1200);
+    EXPECT_EQ(manager->last.name, "P10022");
 }
 
 TEST_F(PrinceEvolutionTest, ARefusedEvolutionLetsThePlayerTryAgain) {
@@ -336,7 +294,7 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
         dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
-    engine::Director::getInstance()->getRunningScene()->addChild(anim);
+    addToScene(anim);
     auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(anim->getAnimationIndex(), 1);
@@ -356,7 +314,7 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     anim = dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
-    engine::Director::getInstance()->getRunningScene()->addChild(anim);
+    addToScene(anim);
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     anim->removeFromParent();
 }

@@ -4,31 +4,22 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
 using Ids = std::vector<std::int64_t>;
 constexpr std::int64_t kAccount = 100001;
 
@@ -47,16 +38,10 @@ TEST(PrinceGoodbyRules, TheGoldTotalUnderTheLimit) {
             << c.total << " + " << c.gold << " / " << c.limit;
 }
 
-class PrinceGoodbyLayerTest : public HomeRequestTest {
+class PrinceGoodbyLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
-        startTestScene();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        manager = new RecordingSceneManager();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        PrinceScreenTest::SetUp();
         clearTables();
         PrinceGoodbyLayer::s_goodbyeCards.clear();
         CardMaterialLogic::goodbyeCardIds().clear();
@@ -75,29 +60,12 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        engine::Director::getInstance()->mainLoop();
+        PrinceScreenTest::TearDown();
         clearTables();
         PrinceGoodbyLayer::s_goodbyeCards.clear();
         CardMaterialLogic::goodbyeCardIds().clear();
-        HomeRequestTest::TearDown();
-        ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
-        ApplicationManager::destroyInstance();
-        engine::shutdownEngine();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-        engine::NodeLoaderLibrary::destroyInstance();
-        CCINIParserManager::destroyInstance();
         ConfigCardMaterial::destroyInstance();
     }
-    class RecordingSceneManager : public PelmoraSceneManager {
-    public:
-        engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-            types.push_back(type);
-            delete parameter;
-            return nullptr;
-        }
-        std::vector<int> types;
-    };
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
@@ -128,15 +96,9 @@ protected:
         layer = dynamic_cast<PrinceGoodbyLayer*>(PartsBase::loadUI(PrinceGoodbyLayer::kLayout));
         if (!layer) return nullptr;
         layer->setSceneParameter(parameter);
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        engine::Director::getInstance()->mainLoop();
+        addToScene(layer);
+        frames(1);
         return layer;
-    }
-    int count(const std::string& path) {
-        int n = 0;
-        for (const std::string& p : server->apiPaths())
-            n += p == path ? 1 : 0;
-        return n;
     }
     engine::Node* ringPopup() {
         return engine::Director::getInstance()->getRunningScene()->getChildByName(
@@ -144,7 +106,6 @@ protected:
     }
 
     PrinceGoodbyLayerParameter parameter;
-    RecordingSceneManager* manager = nullptr;
     PrinceGoodbyLayer* layer = nullptr; // the running scene holds it
 };
 

@@ -5,64 +5,39 @@
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
-#include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
 using Ids = std::vector<std::int64_t>;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kBase = 1001, kMaterialStack = 1003, kPrinceMaterial = 1005, kRare = 1006;
 constexpr std::int64_t kBaseCard = 10001, kMaterialCard = 90001, kRareCard = 10041, kEducationCard = 70012;
 
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        delete parameter;
-        return nullptr;
-    }
-    std::vector<int> types;
-};
-
-class PrinceTrainingTopLayerTest : public HomeRequestTest {
+class PrinceTrainingTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
-        startTestScene();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        manager = new RecordingSceneManager();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        PrinceScreenTest::SetUp();
         clearTables();
         resetSelection();
         TAccount account;
@@ -84,18 +59,9 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        engine::Director::getInstance()->mainLoop();
+        PrinceScreenTest::TearDown();
         clearTables();
         resetSelection();
-        HomeRequestTest::TearDown();
-        ApplicationManager::getInstance()->setSceneManager(nullptr);
-        manager->release();
-        ApplicationManager::destroyInstance();
-        engine::shutdownEngine();
-        engine::clock::useWallTime();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-        engine::NodeLoaderLibrary::destroyInstance();
-        CCINIParserManager::destroyInstance();
         ConfigCardMaterial::destroyInstance();
     }
     static void resetSelection() {
@@ -146,27 +112,16 @@ protected:
         layer = dynamic_cast<PrinceTrainingTopLayer*>(PartsBase::loadUI(PrinceTrainingTopLayer::kLayout));
         if (!layer) return nullptr;
         layer->setSceneParameter(parameter);
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        addToScene(layer);
         frames(2);
         return layer;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::getInstance()->mainLoop();
     }
     // Lets the icons finish flying, so that the next touch is taken.
     void settle() {
         ASSERT_TRUE(pumpUntil([&] { return layer->isPrinceIconTouchable(); }, 3s));
     }
     static const Ids& materials() { return ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds; }
-    int count(const std::string& path) {
-        int n = 0;
-        for (const std::string& p : server->apiPaths())
-            n += p == path ? 1 : 0;
-        return n;
-    }
 
-    RecordingSceneManager* manager = nullptr;
     PrinceTrainingTopLayer* layer = nullptr; // the running scene holds it
 };
 
@@ -446,7 +401,7 @@ TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave
     auto* anim = dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
-    engine::Director::getInstance()->getRunningScene()->addChild(anim);
+    addToScene(anim);
     auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(anim->getAnimFiles().size(), 2u);
