@@ -260,6 +260,13 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The prince menu, list, detail and full view (scenes 70, 77, 79, 81) and their parts.
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
+#include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 
 namespace {
 
@@ -316,16 +323,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
     ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
     ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
-    PENDING("PrinceTopLayer"),
-    PENDING("PrinceTopMainMenus"),
+    ROW(BaseNode, "PrinceTopLayer", PrinceTopLayer),
+    ROW(BaseNode, "PrinceTopMainMenus", PrinceTopMainMenus),
     PENDING("PrinceTrainingTopLayer"),
     PENDING("PrinceEvolutionIndexLayer"),
     PENDING("PrinceEvolutionShowLayer"),
     PENDING("PrinceTendingShowLayer"),
-    PENDING("PrinceListAllLayer"),
+    ROW(BaseNode, "PrinceListAllLayer", PrinceListAllLayer),
     PENDING("PrinceGoodbyLayer"),
-    PENDING("PrinceDetailLayer"),
-    PENDING("PrinceFullLayer"),
+    ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
+    ROW(BaseNode, "PrinceFullLayer", PrinceFullLayer),
     PENDING("FavoritePrinceTopLayer"),
     PENDING("FavoritePrinceSelectLayer"),
     PENDING("OtherFavoritePrinceLayer"),
@@ -428,7 +435,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
-    PENDING("ArchiveButton"),
+    ROW(BaseNode, "ArchiveButton", ArchiveButton),
     PENDING("ArchivePrinceSelectLayer"),
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),
