@@ -188,7 +188,8 @@ TEST_F(PrinceDetailTest, ARefusedReplyLeavesTheScreenFreeToLeave) {
         PelmoraPopupBase* popup = layer->getCurrentPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->isOpen());
-        if (c.dispType == 0) EXPECT_EQ(ConfigCardReleaseInfo::getInstance()->getDelegate(), nullptr);
+        EXPECT_TRUE(c.dispType != 0 || ConfigCardReleaseInfo::getInstance()->getDelegate() == nullptr)
+            << "the release list lets the screen go";
         layer->hidePopup(false);
         frames(10);
         layer->pressedBack(nullptr);
