@@ -4,9 +4,11 @@
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
@@ -24,7 +26,11 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -34,6 +40,7 @@
 namespace {
 
 const engine::Color3B kLimitReachedColour(255, 131, 138);
+constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
 
 void playSe(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
@@ -60,6 +67,7 @@ PrinceListAllLayer* PrinceListAllLayer::create() {
 PrinceListAllLayer::PrinceListAllLayer() {
     // waits for ExpandCardLimit: the card-limit module of the prince tab.
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
 }
 
 PrinceListAllLayer::~PrinceListAllLayer() {
@@ -144,6 +152,8 @@ void PrinceListAllLayer::setupDisp() {
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
         module->setCallbackWarehouseExpanded(
             [this] { setNodeVisible("_warehouseButton", PrinceWarehouseLogic::isVisibleWarehouseButton()); });
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     setNodeVisible("node_base", true);
     _displayState = kReady;
     redraw();
@@ -233,7 +243,11 @@ void PrinceListAllLayer::createMemopiThumbnailView() {
                 _sortedMemopiContainer->getViewPiece(MemopiThumbnailView::convertIndex(column, row)));
     };
     delegate->onDoubleTap = [](MemopiThumbnailView*, MemopiThumbnailViewItem*, int, int) {};
-    delegate->onLongTap = [](MemopiThumbnailView*, MemopiThumbnailViewItem*, int, int) {};
+    delegate->onLongTap = [this](MemopiThumbnailView*, MemopiThumbnailViewItem*, int column, int row) {
+        if (_sortedMemopiContainer)
+            longTouchedThumbnailMemopi(
+                _sortedMemopiContainer->getViewPiece(MemopiThumbnailView::convertIndex(column, row)));
+    };
     delegate->isClickEventEnabled = [] { return true; };
     _memopiThumbnailView.reset(MemopiThumbnailView::create(getObject("node_scroll"), delegate));
 }
@@ -324,8 +338,12 @@ void PrinceListAllLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (!button || _displayState != kReady) return;
     const std::string& name = button->getName();
-    if (name == "btn_archive") touchedArchiveButton();
-    // The sort and card-limit buttons have no popup here yet.
+    if (name == "btn_sort")
+        touchedSortButton();
+    else if (name == "btn_extend_limit")
+        touchedExtendLimitButton();
+    else if (name == "btn_archive")
+        touchedArchiveButton();
 }
 
 void PrinceListAllLayer::leaveForDetail(std::function<void()> change) {
@@ -359,10 +377,173 @@ void PrinceListAllLayer::changeToMemopiDetail(long) {
 }
 
 void PrinceListAllLayer::longTouchedThumbnailCard(const TUserCard& card) {
-    if (_displayState != kReady || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
-    PrinceSimpleDetailPopup* popup =
-        createPrinceDetailPopup(card, [this](long userCardId) { changeToPrinceDetail(userCardId); });
-    if (popup) addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
+    if (_displayState != kReady || card.userCardId == 0) return;
+    playSe("11001");
+    showPrinceSimpleDetailPopup(static_cast<long>(card.userCardId));
+}
+
+void PrinceListAllLayer::showPrinceSimpleDetailPopup(long userCardId) {
+    if (getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(TUserCardDao::selectById(userCardId),
+                                                             [this](long id) { changeToPrinceDetail(id); });
+    if (!popup) return;
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        playSe("11001");
+        showPrinceSkillPopup(userCardId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClose = [this](PrinceSimpleDetailPopup* shown) {
+        playSe("11002");
+        // The popup's lock button may have changed the card.
+        if (_cardThumbnailView) _cardThumbnailView->updateAllItems();
+        shown->hide(0);
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceListAllLayer::showPrinceSkillPopup(long userCardId) {
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
+}
+
+void PrinceListAllLayer::longTouchedThumbnailMemopi(const TUserMemoryPiece& piece) {
+    if (_displayState != kReady || piece.userMemoryPieceId == 0) return;
+    playSe("11001");
+    showMemopiSimpleDetailPopup(static_cast<long>(piece.userMemoryPieceId));
+}
+
+void PrinceListAllLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
+    if (getChildByName(MemopiSimpleDetailPopup::kNodeName)) return;
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        playSe("11001");
+        changeToMemopiDetail(userMemoryPieceId);
+    };
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
+        playSe("11001");
+        showMemopiSkillPopup(userMemoryPieceId);
+        shown->removeFromParent();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceListAllLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromParent(); });
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceListAllLayer::touchedSortButton() {
+    playSe("11001");
+    if (s_isPrinceTab)
+        showPrinceSortPopup();
+    else
+        showMemopiSortPopup();
+}
+
+void PrinceListAllLayer::showPrinceSortPopup() {
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&s_configSortPrince, 0);
+}
+
+bool PrinceListAllLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup || !_sortedCardContainer) return true;
+    const ConfigSortPrince chosen = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
+    if (_sortedCardContainer->applySortAndFilterByEnabledConfig(chosen, s_configSortPrince)) {
+        s_configSortPrince.overwriteAndSave(chosen);
+        setSortButtonColorByFiltering();
+    } else {
+        // The list stays on the settings in force, and they stay saved.
+        showNothingMatchesPopup("00914");
+    }
+    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+    redraw();
+    return true;
+}
+
+void PrinceListAllLayer::showMemopiSortPopup() {
+    if (getChildByName(kMemopiSortPopupName)) return;
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&s_configSortMemopi);
+    if (!popup) return;
+    popup->setName(kMemopiSortPopupName);
+    popup->setYesCallback([this](MemopiSortPopup* shown) { applyMemopiSort(shown); });
+    popup->setNoCallback([](MemopiSortPopup* shown) { shown->removeFromParent(); });
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceListAllLayer::applyMemopiSort(MemopiSortPopup* popup) {
+    if (!popup || !_sortedMemopiContainer) return;
+    const ConfigSortMemopi chosen = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
+    if (_sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, s_configSortMemopi)) {
+        s_configSortMemopi.overwriteAndSave(chosen);
+        setSortButtonColorByFiltering();
+    } else {
+        showNothingMatchesPopup("00915");
+    }
+    if (_memopiThumbnailView) _memopiThumbnailView->reloadData();
+    redraw();
+    popup->removeFromParent();
+}
+
+void PrinceListAllLayer::showNothingMatchesPopup(const char* text) {
+    auto* lang = CCINIParserManager::getInstance();
+    viewSingleButtonPopup(lang->getCNLang(text), lang->getCNLang("10001"), engine::CallFunc::create([this] {
+                              playSe("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void PrinceListAllLayer::touchedExtendLimitButton() {
+    playSe("11001");
+    // waits for ExpandCardLimit: its popup, with the list redrawn after the expansion.
+}
+
+bool PrinceListAllLayer::keyBackPrinceSimpleDetailPopup() {
+    auto* popup = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
+
+bool PrinceListAllLayer::keyBackPrinceSkillPopup() {
+    auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
+
+bool PrinceListAllLayer::keyBackMemopiSimpleDetailPopup() {
+    auto* popup = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
+
+bool PrinceListAllLayer::keyBackMemopiSkillPopup() {
+    auto* popup = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
+
+bool PrinceListAllLayer::keyBackPrinceSortPopup(engine::Event* event) {
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this);
+    return module && module->keyBackClicked(event);
+}
+
+bool PrinceListAllLayer::keyBackMemopiSortPopup() {
+    engine::Node* popup = getChildByName(kMemopiSortPopupName);
+    if (!popup) return false;
+    // Its settings are dropped.
+    popup->removeFromParent();
+    return true;
 }
 
 void PrinceListAllLayer::touchedArchiveButton() {
@@ -395,11 +576,10 @@ void PrinceListAllLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (auto* popup =
-            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
-        popup->keyBackClicked();
+    if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceSkillPopup() || keyBackMemopiSimpleDetailPopup() ||
+        keyBackMemopiSkillPopup() || keyBackPrinceSortPopup(event) || keyBackMemopiSortPopup())
         return;
-    }
+    // waits for ExpandCardLimit: the card-limit module takes the key before the warehouse.
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this);
         module && module->keyBackClicked(event))
         return;

@@ -11,9 +11,11 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class MemopiSortPopup;
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
 class PrinceListAllLayerParameter;
+class PrinceSortPopup;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 class SortedCardContainer;
@@ -25,6 +27,7 @@ class PrinceListAllLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceListAllLayer";
     static constexpr int kAllGuardZOrder = 2147483639;
+    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kNoTutorial = 4;
     static constexpr const char* kFilteredSortImage = "images/ui/btn_00253.png";
     static constexpr const char* kSortImage = "images/ui/btn_00254.png";
@@ -73,7 +76,24 @@ public:
     void restoreParameter();
     void touchedThumbnailCard(const TUserCard& card);
     void touchedThumbnailMemopi(const TUserMemoryPiece& piece);
+    // --- popups over the list ---
     void longTouchedThumbnailCard(const TUserCard& card);
+    void showPrinceSimpleDetailPopup(long userCardId);
+    void showPrinceSkillPopup(long userCardId);
+    void longTouchedThumbnailMemopi(const TUserMemoryPiece& piece);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
+    void showMemopiSkillPopup(long userMemoryPieceId);
+    void touchedSortButton();
+    void showPrinceSortPopup();
+    void showMemopiSortPopup();
+    void touchedExtendLimitButton();
+    // Each takes the back key when its popup is open.
+    bool keyBackPrinceSimpleDetailPopup();
+    bool keyBackPrinceSkillPopup();
+    bool keyBackMemopiSimpleDetailPopup();
+    bool keyBackMemopiSkillPopup();
+    bool keyBackPrinceSortPopup(engine::Event* event);
+    bool keyBackMemopiSortPopup();
     void changeToPrinceDetail(long userCardId);
     void changeToMemopiDetail(long userMemoryPieceId);
     void touchedArchiveButton();
@@ -85,6 +105,10 @@ public:
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView.get(); }
 
 private:
+    // New settings from the sort popup; false when they would show nothing.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
+    void applyMemopiSort(MemopiSortPopup* popup);
+    void showNothingMatchesPopup(const char* text);
     // Stores the change, saves the offsets and hides the caption; touches stop next frame.
     void leaveForDetail(std::function<void()> change);
 
