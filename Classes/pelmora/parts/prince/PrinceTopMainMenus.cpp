@@ -11,22 +11,47 @@ PrinceTopMainMenus* PrinceTopMainMenus::create() {
     return engine::createAutoreleased<PrinceTopMainMenus>();
 }
 
-void PrinceTopMainMenus::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!button || event != kTouchUpInside) return;
-    const std::string& name = button->getName();
-    const Callback* callback = name == kTrainingButton    ? &_onTraining
-                               : name == kEvolutionButton ? &_onEvolution
-                               : name == kDeckButton      ? &_onDeck
-                               : name == kListButton      ? &_onList
-                               : name == kGoodbyeButton   ? &_onGoodbye
-                                                          : nullptr;
-    if (callback && *callback) (*callback)();
+engine::SEL_CCControlHandler PrinceTopMainMenus::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (name) {
+        const std::string n = name;
+        if (n == "onClickedTrainingButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedTrainingButton);
+        if (n == "onClickedEvolutionButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedEvolutionButton);
+        if (n == "onClickedMemberDeckButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedMemberDeckButton);
+        if (n == "onClickedPrinceListButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedPrinceListButton);
+        if (n == "onClickedGoodbyeButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedGoodbyeButton);
+    }
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void PrinceTopMainMenus::onClickedTrainingButton(engine::Ref*, unsigned int) {
+    run(_onTraining);
+}
+
+void PrinceTopMainMenus::onClickedEvolutionButton(engine::Ref*, unsigned int) {
+    run(_onEvolution);
+}
+
+void PrinceTopMainMenus::onClickedMemberDeckButton(engine::Ref*, unsigned int) {
+    run(_onDeck);
+}
+
+void PrinceTopMainMenus::onClickedPrinceListButton(engine::Ref*, unsigned int) {
+    run(_onList);
+}
+
+void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
+    run(_onGoodbye);
 }
 
 void PrinceTopMainMenus::setCardCount(int count, int limit) {
     setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));
-    setTextColor(kCountLabel, count >= limit ? kLimitReachedColour : engine::Color3B::WHITE);
+    if (count >= limit) setTextColor(kCountLabel, kLimitReachedColour);
 }
 
 engine::Rect PrinceTopMainMenus::worldRect(const char* member) const {

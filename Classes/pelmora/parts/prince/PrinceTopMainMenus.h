@@ -20,9 +20,16 @@ public:
     static PrinceTopMainMenus* create();
     const char* getTypeName() const override { return "PrinceTopMainMenus"; }
 
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onClickedTrainingButton(engine::Ref* sender, unsigned int event);
+    void onClickedEvolutionButton(engine::Ref* sender, unsigned int event);
+    void onClickedMemberDeckButton(engine::Ref* sender, unsigned int event);
+    void onClickedPrinceListButton(engine::Ref* sender, unsigned int event);
+    void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
 
-    // "%d/%d" of count and limit, in the warning colour once the count has reached the limit.
+    // "%d/%d" of count and limit, in the warning colour once the count has reached the limit
+    // (below it the layout's colour stays).
     void setCardCount(int count, int limit);
 
     void setCallbackOnClickedTrainingButton(Callback f) { _onTraining = std::move(f); }
@@ -40,6 +47,9 @@ public:
 
 private:
     engine::Rect worldRect(const char* member) const;
+    static void run(const Callback& callback) {
+        if (callback) callback();
+    }
 
     Callback _onTraining;
     Callback _onEvolution;

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -99,7 +100,12 @@ protected:
     bool left() {
         return pumpUntil([&] { return !manager->types.empty(); }, 3s);
     }
-    void tapMenu(const char* member) { layer->getMainMenus()->invokeButtonEvent(member); }
+    // A release inside the button, as the layout wired it.
+    void tapMenu(const char* member) {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getMainMenus()->getObject(member));
+        ASSERT_NE(button, nullptr) << member;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
     bool inputOn() { return engine::Director::getInstance()->getEventDispatcher()->isEnabled(); }
 
     PrinceTopLayer* layer = nullptr; // the running scene holds it
