@@ -266,6 +266,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 
 namespace {
@@ -353,7 +354,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTendingInfoPopup"),
     PENDING("PrinceEvolutionAnimLayer"),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
-    PENDING("PrinceProfilePopup"),
+    ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -56,6 +57,15 @@ std::string lang(const char* id) {
 
 void changeTo(int type, SceneParameter* parameter = nullptr) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+// The first node of that name anywhere below.
+engine::Node* findBelow(engine::Node* from, const std::string& name) {
+    for (engine::Node* child : from->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* hit = findBelow(child, name)) return hit;
+    }
+    return nullptr;
 }
 
 std::string number(int value) {
@@ -270,6 +280,7 @@ void PrinceDetailLayer::setupScene() {
     refreshCardShortDetail();
     refreshCardStatus();
     refreshLockButton();
+    refreshProfileView();
     refreshStoryButton();
     refreshFrameLayout();
 }
@@ -360,6 +371,16 @@ void PrinceDetailLayer::refreshCardStatus() {
         setTextColor(label, colour);
 }
 
+void PrinceDetailLayer::refreshProfileView() {
+    // The button that opens the whole text shows only when three lines did not hold it.
+    setNodeVisible("_profileDetailButtonNode",
+                   setEllipsisTextWithIsTextOverBoxWidth("_profileDetailLabel", _mCard.detail, 3));
+    setNodeVisible("img_heart_center", _isLove);
+    setNodeVisible("img_crown_center", !_isLove);
+    setNodeVisible("_dearnessLevelCenterLabel", _dearnessLevel > 0);
+    setText("_dearnessLevelCenterLabel", number(_dearnessLevel));
+}
+
 void PrinceDetailLayer::refreshLockButton() {
     const bool shown = _parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince &&
                        _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonTrainingMaterial &&
@@ -442,6 +463,20 @@ void PrinceDetailLayer::onClickedSkillDetailButton(engine::Ref*, unsigned int) {
     PrinceSkillPopup::openOn(this, static_cast<long>(_mCard.cardId), _userCard, false);
 }
 
+void PrinceDetailLayer::onClickedProfileDetailButton(engine::Ref*, unsigned int) {
+    playSe("11001");
+    PrinceProfilePopup* popup = PrinceProfilePopup::createPopup();
+    if (!popup) return;
+    popup->setName(PrinceProfilePopup::kNodeName);
+    popup->setProfileText(_mCard.detail);
+    popup->setCallbackOnClose([](PrinceProfilePopup* shown) {
+        playSe("11002");
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, kTopZOrder);
+}
+
 void PrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
     playSe("11001");
@@ -515,7 +550,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+    if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(findBelow(this, PrinceSkillPopup::kNodeName))) {
         popup->keyBackClicked();
         return;
     }

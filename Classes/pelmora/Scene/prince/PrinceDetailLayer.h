@@ -26,6 +26,7 @@ public:
     static constexpr int kPictureSituation = 1102;
     static constexpr int kBalloonSituation = 1107;
     static constexpr float kPictureScale = 0.9375f;
+    static constexpr int kTopZOrder = 2147483647;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
@@ -67,6 +68,7 @@ public:
     void refreshCardRarity();
     void refreshCardStatus();
     void refreshLockButton();
+    void refreshProfileView();
     void refreshStoryButton();
     void refreshFrameLayout();
     void changeTab(int tab);
@@ -76,6 +78,7 @@ public:
     // --- buttons ---
     void onClickedLockButton(engine::Ref* sender, unsigned int event);
     void onClickedSkillDetailButton(engine::Ref* sender, unsigned int event);
+    void onClickedProfileDetailButton(engine::Ref* sender, unsigned int event);
     void onClickedExpandButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedTabAButton(engine::Ref* sender, unsigned int event);
