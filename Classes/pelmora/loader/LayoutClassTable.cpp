@@ -266,6 +266,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 
@@ -357,7 +358,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
-    PENDING("PrinceFullPopup"),
+    ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
