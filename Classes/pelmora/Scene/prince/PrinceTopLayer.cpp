@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
@@ -223,8 +224,12 @@ void PrinceTopLayer::wireMainMenus() {
     _mainMenus->setCallbackOnClickedTrainingButton([this] {
         leave("11001", Input::Off, [] {
             ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
-            // waits for PrinceTrainingTopLayerParameter: return 271, no base, mode not requested.
-            changeTo(SCENE_PRINCE_TRAINING_TOP);
+            // No return scene (the training takes it as this menu), no base, mode not requested.
+            auto* parameter = new PrinceTrainingTopLayerParameter();
+            parameter->beforeSceneId = SCENE_LAST;
+            parameter->isApplyMode = false;
+            parameter->isPrinceMode = true;
+            changeTo(SCENE_PRINCE_TRAINING_TOP, parameter);
         });
     });
     _mainMenus->setCallbackOnClickedEvolutionButton(
@@ -431,10 +436,10 @@ void PrinceTopLayer::setupTurnTable() {
     _turnTable->relocate();
     if (_turnTableAnchor) _turnTableAnchor->addChild(_turnTable);
     _turnFadeDuration = _turnTable->getStepTime();
-    _turnTable->onSwipeBegan = [this] { swipeBegan(); };
-    _turnTable->onSwipeEnded = [this] { swipeEnded(); };
-    _turnTable->onTapped = [this] { tapped(); };
-    _turnTable->onLongTapped = [this] { longTapped(); };
+    _turnTable->setCallbackOnSwipeBegan([this] { swipeBegan(); });
+    _turnTable->setCallbackOnSwipeEnded([this] { swipeEnded(); });
+    _turnTable->setCallbackOnTapped([this] { tapped(); });
+    _turnTable->setCallbackOnLongTapped([this] { longTapped(); });
     if (!_emotionalPrinces.empty() && _emotionalPrinces[0]) {
         _turnTable->getTurningNode(0)->setVisible(true);
         _emotionalPrinces[0]->startBlinking();

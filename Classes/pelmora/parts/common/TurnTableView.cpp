@@ -10,22 +10,7 @@
 namespace {
 constexpr const char* kLongTapKey = "TurnTableView.longTap";
 constexpr float kPi = 3.14159265f;
-const engine::Color3B kShade(128, 128, 128);
 } // namespace
-
-TurnTableShadingObject* TurnTableShadingObject::create(engine::Node* picture) {
-    auto* object = engine::createAutoreleased<TurnTableShadingObject>();
-    if (object && picture) {
-        object->_picture = picture;
-        object->addChild(picture);
-        object->setCascadeOpacityEnabled(true);
-    }
-    return object;
-}
-
-void TurnTableShadingObject::setShaded(bool shaded) {
-    if (_picture) _picture->setColor(shaded ? kShade : engine::Color3B::WHITE);
-}
 
 TurnTableView* TurnTableView::create() {
     return engine::createAutoreleased<TurnTableView>();
@@ -51,14 +36,18 @@ void TurnTableView::onExit() {
     engine::Node::onExit();
 }
 
-void TurnTableView::addTurningNode(engine::Node* node) {
-    if (!node) node = engine::Node::create();
-    _slots.push_back(node);
-    addChild(node);
+void TurnTableView::addTurningNode(TurnTableShadingObject* object) {
+    TurnTableObjectContainer* container = TurnTableObjectContainer::create();
+    container->setBodyObject(object);
+    _slots.push_back(container);
+    addChild(container);
+    const int n = getSlotCount();
+    for (int i = 0; i < n; ++i)
+        _slots[i]->setAngle(2 * kPi * i / n);
 }
 
-engine::Node* TurnTableView::getTurningNode(int index) const {
-    return index >= 0 && index < getSlotCount() ? _slots[index] : nullptr;
+TurnTableShadingObject* TurnTableView::getTurningNode(int index) const {
+    return index >= 0 && index < getSlotCount() ? _slots[index]->getBodyObject() : nullptr;
 }
 
 void TurnTableView::relocate() {
@@ -68,13 +57,14 @@ void TurnTableView::relocate() {
     for (int i = 0; i < n; ++i) {
         // The front slot stands at the bottom centre; the others go round behind it.
         const int place = ((i - _currentIndex) % n + n) % n;
-        const float angle = 2 * kPi * place / n;
-        engine::Node* node = _slots[i];
+        // The table turns; each container keeps its own angle on it.
+        const float angle = _slots[i]->getAngle() - 2 * kPi * _currentIndex / n;
+        TurnTableObjectContainer* node = _slots[i];
         node->setPosition(engine::Vec2(size.width / 2 + std::sin(angle) * size.width * 0.4f,
                                        size.height * 0.1f + (1 - std::cos(angle)) * size.height * 0.15f));
         node->setLocalZOrder(place == 0 ? n : n - place);
         node->setScale(place == 0 ? 1.0f : 0.7f);
-        if (auto* shading = dynamic_cast<TurnTableShadingObject*>(node)) shading->setShaded(place != 0);
+        if (TurnTableShadingObject* body = node->getBodyObject()) body->setShaded(place != 0);
     }
 }
 

@@ -6,24 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class Touch;
 }
-
-// A picture on the turntable, darkened while it is not in front.
-class TurnTableShadingObject : public engine::Node {
-public:
-    // Takes the picture as its only child (addChild retains it).
-    static TurnTableShadingObject* create(engine::Node* picture);
-    const char* getTypeName() const override { return "TurnTableShadingObject"; }
-    void setShaded(bool shaded);
-    engine::Node* getPicture() const { return _picture; }
-
-private:
-    engine::Node* _picture = nullptr; // the child, not owned
-};
 
 class TurnTableView : public engine::Node {
 public:
@@ -38,8 +26,8 @@ public:
     void onExit() override;
 
     void setViewSize(const engine::Size& size) { setContentSize(size); }
-    // Adds the node as the next slot (retained as a child).
-    void addTurningNode(engine::Node* node);
+    // Adds the object as the next slot, in a container of its own; null keeps an empty place.
+    void addTurningNode(TurnTableShadingObject* object);
     // Places every slot for the current index.
     void relocate();
     // Turns by step slots (negative: the other way), wrapping round; no events.
@@ -47,8 +35,14 @@ public:
 
     int getCurrentIndex() const { return _currentIndex; }
     int getSlotCount() const { return static_cast<int>(_slots.size()); }
-    engine::Node* getTurningNode(int index) const;
+    // The slot's object, or null for an empty place or an index outside.
+    TurnTableShadingObject* getTurningNode(int index) const;
     float getStepTime() const { return _stepTime; }
+
+    void setCallbackOnSwipeBegan(std::function<void()> f) { onSwipeBegan = std::move(f); }
+    void setCallbackOnSwipeEnded(std::function<void()> f) { onSwipeEnded = std::move(f); }
+    void setCallbackOnTapped(std::function<void()> f) { onTapped = std::move(f); }
+    void setCallbackOnLongTapped(std::function<void()> f) { onLongTapped = std::move(f); }
 
     std::function<void()> onSwipeBegan;
     std::function<void()> onSwipeEnded;
@@ -60,7 +54,7 @@ private:
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
 
-    std::vector<engine::Node*> _slots; // children, not owned here
+    std::vector<TurnTableObjectContainer*> _slots; // children, not owned here
     int _currentIndex = 0;
     float _stepTime = kDefaultStepTime;
     bool _touching = false;
