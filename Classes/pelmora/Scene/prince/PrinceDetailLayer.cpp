@@ -45,28 +45,6 @@ namespace {
 
 constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 constexpr int kTouchVoiceType = 5;
-constexpr int kFriendVoiceType = 23;
-
-void playSe(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-void changeTo(int type, SceneParameter* parameter = nullptr) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
-}
-
-// The first node of that name anywhere below.
-engine::Node* findBelow(engine::Node* from, const std::string& name) {
-    for (engine::Node* child : from->getChildren()) {
-        if (child->getName() == name) return child;
-        if (engine::Node* hit = findBelow(child, name)) return hit;
-    }
-    return nullptr;
-}
 
 std::string number(int value) {
     return PelmoraFormat::format("%d", value);
@@ -200,7 +178,7 @@ void PrinceDetailLayer::onEnter() {
         _isLove = false;
         _dearnessLevel = 0;
         if (_userCard.cardId < 1) {
-            changeTo(SCENE_TOP_PAGE);
+            changeSceneNow(SCENE_TOP_PAGE);
             return;
         }
         setupScene();
@@ -267,7 +245,7 @@ void PrinceDetailLayer::setupScene() {
     if (_parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince && _mCard.cardId == 0) {
         // The prince no longer exists: back to the list behind a black cover.
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-        changeSceneWithHideCaption([] { changeTo(SCENE_PRINCE_LIST_ALL); });
+        changeSceneWithHideCaption([] { changeSceneNow(SCENE_PRINCE_LIST_ALL); });
         return;
     }
     setNodeVisible("_statusBaseNode", true);
@@ -292,7 +270,7 @@ void PrinceDetailLayer::changeSceneWithHideCaption(std::function<void()> action)
 
 bool PrinceDetailLayer::menuSelected(int sceneType) {
     if (_isBusy) return false;
-    changeSceneWithHideCaption([sceneType] { changeTo(sceneType); });
+    changeSceneWithHideCaption([sceneType] { changeSceneNow(sceneType); });
     return true;
 }
 
@@ -441,7 +419,7 @@ bool PrinceDetailLayer::isVisibleBallon() const {
 
 void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
     if (_isBusy || _userCard.userCardId == 0) return;
-    playSe("11001");
+    playSound("11001");
     // waits for PrinceLockPopup: the beginner lessons' prince stays locked until they are done.
     const int previous = _userCard.protectionExists;
     _userCard.protectionExists = previous == 1 ? 0 : 1;
@@ -459,18 +437,18 @@ void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
 }
 
 void PrinceDetailLayer::onClickedSkillDetailButton(engine::Ref*, unsigned int) {
-    playSe("11001");
+    playSound("11001");
     PrinceSkillPopup::openOn(this, static_cast<long>(_mCard.cardId), _userCard, false);
 }
 
 void PrinceDetailLayer::onClickedProfileDetailButton(engine::Ref*, unsigned int) {
-    playSe("11001");
+    playSound("11001");
     PrinceProfilePopup* popup = PrinceProfilePopup::createPopup();
     if (!popup) return;
     popup->setName(PrinceProfilePopup::kNodeName);
     popup->setProfileText(_mCard.detail);
     popup->setCallbackOnClose([](PrinceProfilePopup* shown) {
-        playSe("11002");
+        playSound("11002");
         shown->close();
     });
     popup->open();
@@ -479,38 +457,38 @@ void PrinceDetailLayer::onClickedProfileDetailButton(engine::Ref*, unsigned int)
 
 void PrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
-    playSe("11001");
+    playSound("11001");
     const int dispType = _parameter->dispType;
     const std::int64_t cardId = isDeckPrince() ? CardStyleLogic::getDispCardId(_userCard) : _mCard.cardId;
     const bool touch = dispType != PrinceDetailLayerParameter::kDispOthersPrince &&
                        dispType != PrinceDetailLayerParameter::kDispRewardPreview &&
                        dispType != PrinceDetailLayerParameter::kDispNpcSupporter;
     const bool pinch = CharacterTypeUtil::getType(_mCard.cardId) != CharacterType(4);
-    changeTo(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(cardId, touch, pinch));
+    changeSceneNow(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(cardId, touch, pinch));
     _isBusy = true;
 }
 
 void PrinceDetailLayer::onClickedOkButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
-    playSe("11001");
+    playSound("11001");
     changeSceneWithHideCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
 void PrinceDetailLayer::onClickedTabAButton(engine::Ref*, unsigned int) {
     if (_isBusy || _currentTab == kTabA) return;
-    playSe("11001");
+    playSound("11001");
     changeTab(kTabA);
 }
 
 void PrinceDetailLayer::onClickedTabBButton(engine::Ref*, unsigned int) {
     if (_isBusy || _currentTab == kTabB) return;
-    playSe("11001");
+    playSound("11001");
     changeTab(kTabB);
 }
 
 void PrinceDetailLayer::onClickedTabCButton(engine::Ref*, unsigned int) {
     if (_currentTab == kTabC) return;
-    playSe("11001");
+    playSound("11001");
     changeTab(kTabC);
 }
 
@@ -518,13 +496,13 @@ void PrinceDetailLayer::onClickedTabCButton(engine::Ref*, unsigned int) {
 
 void PrinceDetailLayer::pressedBack(Caption*) {
     if (_isBusy) return;
-    playSe("11002");
+    playSound("11002");
     ApplicationManager* application = ApplicationManager::getInstance();
     const int previous = application->getPreviousSceneId();
     switch (previous) {
     case SCENE_QUEST_LIST:
     case SCENE_KEYQUEST_QUEST_LIST:
-        changeTo(previous, new QuestListLayerParameter(0, 1, false));
+        changeSceneNow(previous, new QuestListLayerParameter(0, 1, false));
         return;
     case SCENE_SELECT_SUPPORTER:
         QuestSupporterList::_keepScrollOffsetY = true;
@@ -533,10 +511,10 @@ void PrinceDetailLayer::pressedBack(Caption*) {
         // waits for PrinceEvolutionIndexLayer: its _keepScrollOffsetY set before going back.
         break;
     case SCENE_PRINCE_GOODBY:
-        changeTo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn());
+        changeSceneNow(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn());
         return;
     case SCENE_FAVORITE_PRINCE:
-        changeSceneWithHideCaption([] { changeTo(SCENE_FAVORITE_PRINCE); });
+        changeSceneWithHideCaption([] { changeSceneNow(SCENE_FAVORITE_PRINCE); });
         return;
     default:
         break;
@@ -573,8 +551,8 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              lang("00868"), engine::CallFunc::create([this] {
-                                  playSe("11002");
+                              langText("00868"), engine::CallFunc::create([this] {
+                                  playSound("11002");
                                   hidePopup(false);
                               }),
                               "");
@@ -613,7 +591,7 @@ void PrinceDetailLayer::othersStatusArrived() {
     _isLove = _othersStatus->isLove;
     _dearnessLevel = _othersStatus->dearnessLevel;
     if (_userCard.userCardId < 1) {
-        changeTo(SCENE_TOP_PAGE);
+        changeSceneNow(SCENE_TOP_PAGE);
         return;
     }
     ResourcePreloader* preloader = getResourcePreloader();
@@ -644,7 +622,7 @@ bool PrinceDetailLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
         PrinceImageUtil::getImageScale(_emotionalPrince->getCardId(), kPictureSituation, kPictureScale);
     _emotionalPrince->runAction(engine::ScaleTo::create(0.1f, scale * 0.975f));
     showParticle(kHeartParticle, touch->getLocation(), this);
-    playSe("11005");
+    playSound("11005");
     return true;
 }
 

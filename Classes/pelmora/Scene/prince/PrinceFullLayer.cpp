@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
@@ -13,16 +10,13 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/2d/ParticleSystem.h"
-#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
-#include "engine/scene/Director.h"
 
 namespace {
-constexpr const char* kSparkle = "images/effects/particles/pd_kirakira.plist";
 constexpr const char* kHeart = "pelmora/images/effects/particles/pd_heart.plist";
 constexpr int kPictureSituation = 1102;
 constexpr int kTouchVoiceType = 5;
@@ -85,44 +79,11 @@ bool PrinceFullLayer::isFinishedPreloadResource() {
 
 void PrinceFullLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    const MCard& card = MCardDao::selectById(_cardId);
-    const bool isStyle = card.cardId != _cardId && MPrinceStyleDao::isById(_cardId);
-    engine::Node* picture = nullptr;
-    if (isStyle || card.deckAssignType != 0) {
-        const int situation = CharacterTypeUtil::getType(_cardId) == CharacterType(4) ? 0 : kPictureSituation;
-        _emotionalPrince = EmotionalPrince::create(CardViewSituationType(situation));
-        if (_emotionalPrince) {
-            _emotionalPrince->setCardId(static_cast<long>(_cardId));
-            _emotionalPrince->reload();
-            _emotionalPrince->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            _emotionalPrince->setScale(0.5f);
-            _emotionalPrince->startBlinking();
-        }
-        picture = _emotionalPrince;
-    } else if (engine::Sprite* still = engine::Sprite::create()) {
-        PelmoraResourceUtil::setCardFullImage(still, card.cardId, kPictureSituation);
-        still->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        still->setScale(0.8f);
-        picture = still;
-    }
-    if (card.rare > 3 && _effectAnchor)
-        if (auto* sparkle = engine::ParticleSystemQuad::create(kSparkle)) {
-            sparkle->setPosition(engine::Vec2(0, 0));
-            _effectAnchor->addChild(sparkle);
-        }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    _zoomView = PinchScrollView::create(window, nullptr);
-    if (_zoomView) {
-        _zoomView->setPosition(engine::Vec2(0, 0));
-        if (picture) {
-            const engine::Size size = _zoomView->getContentSize();
-            picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            _zoomView->addChild(picture);
-        }
-        _zoomView->maxScale(_isPinchEnabled ? kMaxZoom : 1.0f);
-        _zoomView->setBounceable(false);
-        addChild(_zoomView);
-    }
+    // A form-4 prince is drawn in the situation of its own.
+    const int situation = CharacterTypeUtil::getType(_cardId) == CharacterType(4) ? 0 : kPictureSituation;
+    _zoomView = PrinceFullPopup::createPictureView(_cardId, situation, _isPinchEnabled ? kMaxZoom : 1.0f,
+                                                   _effectAnchor, _emotionalPrince);
+    if (_zoomView) addChild(_zoomView);
     if (_backButton) _backButton->setLocalZOrder(1);
 }
 

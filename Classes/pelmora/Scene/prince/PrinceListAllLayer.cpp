@@ -42,14 +42,6 @@ namespace {
 const engine::Color3B kLimitReachedColour(255, 131, 138);
 constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
 
-void playSe(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
-void changeTo(int type, SceneParameter* parameter = nullptr) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
-}
-
 } // namespace
 
 bool PrinceListAllLayer::s_isPrinceTab = true;
@@ -110,7 +102,7 @@ void PrinceListAllLayer::onEnter() {
     PrinceScreenLayer::onEnter();
     // No busy check here: a second choice replaces the first before the caption has hidden.
     auto hook = [this](PelmoraSceneType type) {
-        leaveTo([type] { changeTo(type); });
+        leaveTo([type] { changeSceneNow(type); });
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, hook);
@@ -256,12 +248,12 @@ void PrinceListAllLayer::setupTab() {
     auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
     if (!tab || !_cardThumbnailView || !_memopiThumbnailView) return;
     tab->callbackOnPrinceTab = [this](engine::ControlButton*) {
-        playSe("11001");
+        playSound("11001");
         s_isPrinceTab = true;
         redraw();
     };
     tab->callbackOnMemopiTab = [this](engine::ControlButton*) {
-        playSe("11001");
+        playSound("11001");
         s_isPrinceTab = false;
         redraw();
     };
@@ -355,30 +347,30 @@ void PrinceListAllLayer::leaveForDetail(std::function<void()> change) {
 
 void PrinceListAllLayer::touchedThumbnailCard(const TUserCard& card) {
     if (_displayState != kReady || card.userCardId == 0) return;
-    playSe("11001");
+    playSound("11001");
     changeToPrinceDetail(static_cast<long>(card.userCardId));
 }
 
 void PrinceListAllLayer::changeToPrinceDetail(long userCardId) {
     leaveForDetail([userCardId] {
-        changeTo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
+        changeSceneNow(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
     });
 }
 
 void PrinceListAllLayer::touchedThumbnailMemopi(const TUserMemoryPiece& piece) {
     if (_displayState != kReady || piece.userMemoryPieceId == 0) return;
-    playSe("11001");
+    playSound("11001");
     changeToMemopiDetail(static_cast<long>(piece.userMemoryPieceId));
 }
 
 void PrinceListAllLayer::changeToMemopiDetail(long) {
     // waits for MemopiDetailLayerParameter: createParameterByUserMemoryPiece(id, false, false).
-    leaveForDetail([] { changeTo(SCENE_MEMOPI_DETAIL); });
+    leaveForDetail([] { changeSceneNow(SCENE_MEMOPI_DETAIL); });
 }
 
 void PrinceListAllLayer::longTouchedThumbnailCard(const TUserCard& card) {
     if (_displayState != kReady || card.userCardId == 0) return;
-    playSe("11001");
+    playSound("11001");
     showPrinceSimpleDetailPopup(static_cast<long>(card.userCardId));
 }
 
@@ -388,12 +380,12 @@ void PrinceListAllLayer::showPrinceSimpleDetailPopup(long userCardId) {
                                                              [this](long id) { changeToPrinceDetail(id); });
     if (!popup) return;
     popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        playSe("11001");
+        playSound("11001");
         showPrinceSkillPopup(userCardId);
         shown->removeFromScreen();
     };
     popup->callbackOnClose = [this](PrinceSimpleDetailPopup* shown) {
-        playSe("11002");
+        playSound("11002");
         // The popup's lock button may have changed the card.
         if (_cardThumbnailView) _cardThumbnailView->updateAllItems();
         shown->hide(0);
@@ -409,7 +401,7 @@ void PrinceListAllLayer::showPrinceSkillPopup(long userCardId) {
 
 void PrinceListAllLayer::longTouchedThumbnailMemopi(const TUserMemoryPiece& piece) {
     if (_displayState != kReady || piece.userMemoryPieceId == 0) return;
-    playSe("11001");
+    playSound("11001");
     showMemopiSimpleDetailPopup(static_cast<long>(piece.userMemoryPieceId));
 }
 
@@ -419,11 +411,11 @@ void PrinceListAllLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
     if (!popup) return;
     popup->setName(MemopiSimpleDetailPopup::kNodeName);
     popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
-        playSe("11001");
+        playSound("11001");
         changeToMemopiDetail(userMemoryPieceId);
     };
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
-        playSe("11001");
+        playSound("11001");
         showMemopiSkillPopup(userMemoryPieceId);
         shown->removeFromParent();
     };
@@ -440,7 +432,7 @@ void PrinceListAllLayer::showMemopiSkillPopup(long userMemoryPieceId) {
 }
 
 void PrinceListAllLayer::touchedSortButton() {
-    playSe("11001");
+    playSound("11001");
     if (s_isPrinceTab)
         showPrinceSortPopup();
     else
@@ -494,14 +486,14 @@ void PrinceListAllLayer::applyMemopiSort(MemopiSortPopup* popup) {
 void PrinceListAllLayer::showNothingMatchesPopup(const char* text) {
     auto* lang = CCINIParserManager::getInstance();
     viewSingleButtonPopup(lang->getCNLang(text), lang->getCNLang("10001"), engine::CallFunc::create([this] {
-                              playSe("11001");
+                              playSound("11001");
                               hidePopup(false);
                           }),
                           "");
 }
 
 void PrinceListAllLayer::touchedExtendLimitButton() {
-    playSe("11001");
+    playSound("11001");
     // waits for ExpandCardLimit: its popup, with the list redrawn after the expansion.
 }
 
@@ -548,7 +540,7 @@ bool PrinceListAllLayer::keyBackMemopiSortPopup() {
 
 void PrinceListAllLayer::touchedArchiveButton() {
     if (_displayState != kReady) return;
-    playSe("11001");
+    playSound("11001");
     changeToArchive();
 }
 
@@ -556,16 +548,16 @@ void PrinceListAllLayer::changeToArchive() {
     leaveForDetail([] {
         auto* parameter = new ArchivePrinceSelectLayerParameter();
         parameter->value = 3; // the memory-piece view
-        changeTo(SCENE_ARCHIVE_PRINCE_SELECT, parameter);
+        changeSceneNow(SCENE_ARCHIVE_PRINCE_SELECT, parameter);
     });
 }
 
 void PrinceListAllLayer::pressedBack(Caption*) {
     if (_displayState != kReady) return;
-    playSe("11002");
+    playSound("11002");
     if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
         hideCaption();
-        changeTo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn());
+        changeSceneNow(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn());
         return;
     }
     leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });

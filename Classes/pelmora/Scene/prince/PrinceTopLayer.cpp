@@ -50,18 +50,6 @@
 
 namespace {
 
-void playSe(const char* cue) {
-    if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-void changeTo(int type, SceneParameter* parameter = nullptr) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
-}
-
 // Binds a layout member of the screen, retained; a missing one is logged and stays null.
 template <class T> bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, int line) {
     if (std::strcmp(name, wanted) != 0) return false;
@@ -229,17 +217,19 @@ void PrinceTopLayer::wireMainMenus() {
             parameter->beforeSceneId = SCENE_LAST;
             parameter->isApplyMode = false;
             parameter->isPrinceMode = true;
-            changeTo(SCENE_PRINCE_TRAINING_TOP, parameter);
+            changeSceneNow(SCENE_PRINCE_TRAINING_TOP, parameter);
         });
     });
     _mainMenus->setCallbackOnClickedEvolutionButton(
-        [this] { leave("11001", Input::Off, [] { changeTo(SCENE_PRINCE_EVOLUTION_INDEX); }); });
+        [this] { leave("11001", Input::Off, [] { changeSceneNow(SCENE_PRINCE_EVOLUTION_INDEX); }); });
     _mainMenus->setCallbackOnClickedMemberDeckButton([this] {
-        leave("11001", Input::Off, [] { changeTo(SCENE_DECK_TOP, new DeckTopLayerParameter(0, false)); });
+        leave("11001", Input::Off,
+              [] { changeSceneNow(SCENE_DECK_TOP, new DeckTopLayerParameter(0, false)); });
     });
     _mainMenus->setCallbackOnClickedPrinceListButton([this] {
         auto toList = [] {
-            changeTo(SCENE_PRINCE_LIST_ALL, new PrinceListAllLayerParameter(0, false, false, true, 0, 0));
+            changeSceneNow(SCENE_PRINCE_LIST_ALL,
+                           new PrinceListAllLayerParameter(0, false, false, true, 0, 0));
         };
         if (_sectionTutorialOption != 3) {
             leave("11001", Input::Off, toList);
@@ -248,7 +238,7 @@ void PrinceTopLayer::wireMainMenus() {
         // The guide's finish goes first; the leave runs when it has ended, well or not.
         if (_isBusy) return;
         _isBusy = true;
-        playSe("11001");
+        playSound("11001");
         engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
         _afterRequestAction = [this, toList] { leaveTo(toList); };
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
@@ -258,7 +248,7 @@ void PrinceTopLayer::wireMainMenus() {
             // waits for PrinceGoodbyLayer: s_goodbyeCards emptied before the screen opens afresh.
             auto* parameter = new PrinceGoodbyLayerParameter();
             parameter->returnSceneType = SCENE_PRINCE_TOP;
-            changeTo(SCENE_PRINCE_GOODBY, parameter);
+            changeSceneNow(SCENE_PRINCE_GOODBY, parameter);
         });
     });
 }
@@ -266,18 +256,18 @@ void PrinceTopLayer::wireMainMenus() {
 bool PrinceTopLayer::leave(const char* sound, Input input, std::function<void()> change) {
     if (_isBusy) return false;
     _isBusy = true;
-    playSe(sound);
+    playSound(sound);
     if (input == Input::Off) engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
     leaveTo(std::move(change));
     return true;
 }
 
 bool PrinceTopLayer::menuSelected(int sceneType) {
-    return leave(nullptr, Input::Stays, [sceneType] { changeTo(sceneType); });
+    return leave(nullptr, Input::Stays, [sceneType] { changeSceneNow(sceneType); });
 }
 
 void PrinceTopLayer::pressedBack(Caption*) {
-    leave("11002", Input::Stays, [] { changeTo(SCENE_TOP_PAGE); });
+    leave("11002", Input::Stays, [] { changeSceneNow(SCENE_TOP_PAGE); });
 }
 
 void PrinceTopLayer::keyBackClicked(engine::Event*) {
@@ -292,7 +282,7 @@ void PrinceTopLayer::keyBackClicked(engine::Event*) {
 void PrinceTopLayer::onClickedNewStoryButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
     _isBusy = true;
-    playSe("11001");
+    playSound("11001");
     auto toList = [this] {
         ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
         leaveTo([] {
@@ -301,7 +291,7 @@ void PrinceTopLayer::onClickedNewStoryButton(engine::Ref*, unsigned int) {
             parameter->isReturnToPrince = true;
             parameter->hasStartTab = false;
             parameter->startTab = 5;
-            changeTo(SCENE_NEW_STORY_LIST, parameter);
+            changeSceneNow(SCENE_NEW_STORY_LIST, parameter);
         });
     };
     if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 1)) {
@@ -314,7 +304,7 @@ void PrinceTopLayer::onClickedNewStoryButton(engine::Ref*, unsigned int) {
 
 void PrinceTopLayer::onClickedFavoritePrinceButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
-    playSe("11001");
+    playSound("11001");
     auto [first, end] = TAccountDao::selectAll();
     const int level = first != end ? first->second.lv : 0;
     const int openLevel = PelmoraAppConfig::getAsInt(APP_CONFIG_FAVORITE_PRINCE_OPEN_LEVEL, 0);
@@ -322,13 +312,13 @@ void PrinceTopLayer::onClickedFavoritePrinceButton(engine::Ref*, unsigned int) {
         _isBusy = true;
         leaveTo([] {
             engine::UserDefault::getInstance()->setIntegerForKey(kFavoriteReturnKey, 0);
-            changeTo(SCENE_FAVORITE_PRINCE);
+            changeSceneNow(SCENE_FAVORITE_PRINCE);
         });
         return;
     }
-    viewSingleButtonPopup(lang("00934"), PelmoraFormat::format(lang("00935"), openLevel), lang("10001"),
-                          engine::CallFunc::create([this] {
-                              playSe("11001");
+    viewSingleButtonPopup(langText("00934"), PelmoraFormat::format(langText("00935"), openLevel),
+                          langText("10001"), engine::CallFunc::create([this] {
+                              playSound("11001");
                               hidePopup(false);
                           }),
                           "", PartsBaseObj::_color3BMain);
@@ -337,7 +327,7 @@ void PrinceTopLayer::onClickedFavoritePrinceButton(engine::Ref*, unsigned int) {
 void PrinceTopLayer::onClickedArchiveButton() {
     leave("11001", Input::Stays, [] {
         ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
-        changeTo(SCENE_ARCHIVE_PRINCE_SELECT);
+        changeSceneNow(SCENE_ARCHIVE_PRINCE_SELECT);
     });
 }
 
@@ -454,7 +444,7 @@ EmotionalPrince* PrinceTopLayer::currentPicture() const {
 }
 
 void PrinceTopLayer::swipeBegan() {
-    playSe("11004");
+    playSound("11004");
     if (_uiNode) _uiNode->setVisible(false);
     setNodeVisible("_serifBaseNode", false);
     if (engine::Node* lesson = getChildByTag(kLessonMessageTag)) lesson->setVisible(false);
@@ -493,7 +483,7 @@ void PrinceTopLayer::longTapped() {
         if (member.slotNo - 1 != index || member.userCardId == 0) continue;
         const std::int64_t userCardId = member.userCardId;
         leave(nullptr, Input::Stays, [userCardId] {
-            changeTo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
+            changeSceneNow(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId));
         });
         return;
     }

@@ -83,43 +83,50 @@ void PrinceFullPopup::loadResource(std::int64_t id) {
         false, true);
 }
 
-void PrinceFullPopup::finishLoadResource() {
-    const MCard& card = MCardDao::selectById(_id);
-    const bool isStyle = !MCardDao::isById(_id) && MPrinceStyleDao::isById(_id);
+PinchScrollView* PrinceFullPopup::createPictureView(std::int64_t id, int situation, float maxZoom,
+                                                    engine::Node* effects, EmotionalPrince*& animated) {
+    const MCard& card = MCardDao::selectById(id);
+    const bool isStyle = !MCardDao::isById(id) && MPrinceStyleDao::isById(id);
     engine::Node* picture = nullptr;
+    animated = nullptr;
     if (isStyle || card.deckAssignType != 0) {
-        _emotionalPrince = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
-        if (_emotionalPrince) {
-            _emotionalPrince->setCardId(static_cast<long>(_id));
-            _emotionalPrince->reload();
-            _emotionalPrince->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            _emotionalPrince->setScale(0.5f);
-            _emotionalPrince->startBlinking();
+        animated = EmotionalPrince::create(CardViewSituationType(situation));
+        if (animated) {
+            animated->setCardId(static_cast<long>(id));
+            animated->reload();
+            animated->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            animated->setScale(0.5f);
+            animated->startBlinking();
         }
-        picture = _emotionalPrince;
+        picture = animated;
     } else if (engine::Sprite* still = engine::Sprite::create()) {
         PelmoraResourceUtil::setCardFullImage(still, card.cardId, kPictureSituation);
         still->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         still->setScale(0.8f);
         picture = still;
     }
-    PinchScrollView* view = PinchScrollView::create(engine::Director::getInstance()->getWinSize(), nullptr);
-    if (view) {
-        const engine::Size size = view->getContentSize();
-        if (picture) {
-            picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            view->addChild(picture);
-        }
-        view->setPosition(engine::Vec2(0, 0));
-        view->maxScale(kMaxZoom);
-        view->setBounceable(false);
-        if (_layerCharacter) _layerCharacter->addChild(view);
-    }
-    if (card.rare >= 4 && _layerEffect)
+    if (card.rare >= 4 && effects)
         if (auto* sparkle = engine::ParticleSystemQuad::create(kSparkle)) {
             sparkle->setPosition(engine::Vec2(0, 0));
-            _layerEffect->addChild(sparkle);
+            effects->addChild(sparkle);
         }
+    PinchScrollView* view = PinchScrollView::create(engine::Director::getInstance()->getWinSize(), nullptr);
+    if (!view) return nullptr;
+    const engine::Size size = view->getContentSize();
+    if (picture) {
+        picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        view->addChild(picture);
+    }
+    view->setPosition(engine::Vec2(0, 0));
+    view->maxScale(maxZoom);
+    view->setBounceable(false);
+    return view;
+}
+
+void PrinceFullPopup::finishLoadResource() {
+    PinchScrollView* view =
+        createPictureView(_id, kPictureSituation, kMaxZoom, _layerEffect, _emotionalPrince);
+    if (view && _layerCharacter) _layerCharacter->addChild(view);
     if (_loading) _loading->setVisible(false);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 
 class EmotionalPrince;
+class PinchScrollView;
 class ResourcePreloader;
 
 class PrinceFullPopup : public AbstractPopupBase {
@@ -18,6 +19,11 @@ public:
     // Read from its layout, named, its files asked for; not opened. Null when unreadable.
     static PrinceFullPopup* createFromId(std::int64_t id);
     static PrinceFullPopup* create();
+    // The full-size picture of a card or style id: animated (and handed back in animated) for
+    // a style or a deck prince, the plain picture otherwise; with a sparkle under effects from
+    // rarity 4. Shown in a new zoom view of the window's size, its bounce off.
+    static PinchScrollView* createPictureView(std::int64_t id, int situation, float maxZoom,
+                                              engine::Node* effects, EmotionalPrince*& animated);
     PrinceFullPopup();
     ~PrinceFullPopup() override;
     const char* getTypeName() const override { return "PrinceFullPopup"; }
