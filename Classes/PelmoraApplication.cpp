@@ -55,6 +55,8 @@
 #include "engine/scene/GLView.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+// The prince list, detail and full view.
+#include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -380,6 +382,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    // The prince list, detail and full view.
+    registerPrinceDetailScreens();
     // prince training and evolution
     registerPrinceTrainingScreens();
 }

@@ -260,6 +260,15 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The prince menu, list, detail and full view (scenes 70, 77, 79, 81) and their parts.
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
+#include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 // the training, evolution and farewell screens
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
@@ -323,16 +332,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
     ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
     ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
-    PENDING("PrinceTopLayer"),
-    PENDING("PrinceTopMainMenus"),
+    ROW(BaseNode, "PrinceTopLayer", PrinceTopLayer),
+    ROW(BaseNode, "PrinceTopMainMenus", PrinceTopMainMenus),
     ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
     ROW(BaseNode, "PrinceEvolutionIndexLayer", PrinceEvolutionIndexLayer),
     ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
     PENDING("PrinceTendingShowLayer"),
-    PENDING("PrinceListAllLayer"),
+    ROW(BaseNode, "PrinceListAllLayer", PrinceListAllLayer),
     ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
-    PENDING("PrinceDetailLayer"),
-    PENDING("PrinceFullLayer"),
+    ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
+    ROW(BaseNode, "PrinceFullLayer", PrinceFullLayer),
     PENDING("FavoritePrinceTopLayer"),
     PENDING("FavoritePrinceSelectLayer"),
     PENDING("OtherFavoritePrinceLayer"),
@@ -353,10 +362,10 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTendingInfoPopup"),
     ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
-    PENDING("PrinceProfilePopup"),
+    ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
-    PENDING("PrinceFullPopup"),
+    ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
@@ -435,7 +444,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
-    PENDING("ArchiveButton"),
+    ROW(BaseNode, "ArchiveButton", ArchiveButton),
     PENDING("ArchivePrinceSelectLayer"),
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),

@@ -117,6 +117,8 @@
 #include "file-magic-pro/FileReadUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/isolation/ProcessReset.h"
+// The prince list.
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 // the training, evolution and farewell screens
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
@@ -158,6 +160,10 @@ void resetGame() {
     WorldMapLayer::s_currentMapNo = -1;
     KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
     NewStoryListLayer::s_pastPopupUserCardId = 0;
+    // The prince list's tab and sort settings.
+    PrinceListAllLayer::s_isPrinceTab = true;
+    PrinceListAllLayer::s_configSortPrince = PrinceListAllLayer::s_defaultConfigSortPrince;
+    PrinceListAllLayer::s_configSortMemopi = PrinceListAllLayer::s_defaultConfigSortMemopi;
     QuestResultSequenceManager::destroyInstance();
     ScenarioLayerResourcePreloader::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();
