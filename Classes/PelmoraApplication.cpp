@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingScreens.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
@@ -54,6 +55,8 @@
 #include "engine/scene/GLView.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+// The prince list, detail and full view.
+#include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -379,6 +382,10 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    // The prince list, detail and full view.
+    registerPrinceDetailScreens();
+    // prince training and evolution
+    registerPrinceTrainingScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -22,6 +22,7 @@ public:
     virtual void setCardIds(const std::vector<std::int64_t>& ids) { cardIds = ids; }
     // Not owned.
     void setDelegate(INetworkManager* delegate) override { _owner = delegate; }
+    INetworkManager* getOwner() const { return _owner; }
 
     // The merge of CardMaterialLogic: sends ids, prunes the remembered training materials
     // of usedMaterialIds, and calls done(ok) when the reply or failure has come.

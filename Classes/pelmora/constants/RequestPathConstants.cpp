@@ -110,6 +110,7 @@ REQPATH(ConfigAreaAnimation, registerAreaEffectStatus, "quest/play/registerAreaE
 REQPATH(ConfigKeyquestEnter, enter, "quest/keyquest/enter")
 REQPATH(ConfigKeyquestOpen, open, "quest/keyquest/open")
 REQPATH(ConfigOthersAttributeSupport, others, "account/attribute-support/others")
+REQPATH(ConfigOthersStatus, RequestTag, "account/status")
 REQPATH(ConfigSupportDeckUpdate, exec, "account/attribute-support/exec")
 REQPATH(ConfigWorld, badgeRewardInWorld, "world/common/badgeRewardInWorld")
 REQPATH(ConfigWorld, add, "world/common/add")

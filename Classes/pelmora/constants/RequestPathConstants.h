@@ -215,6 +215,9 @@ extern const std::string open;
 namespace ConfigOthersAttributeSupport {
 extern const std::string others;
 }
+namespace ConfigOthersStatus {
+extern const std::string RequestTag;
+}
 namespace ConfigSupportDeckUpdate {
 extern const std::string exec;
 }

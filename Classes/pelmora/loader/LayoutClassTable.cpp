@@ -260,6 +260,22 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The prince menu, list, detail and full view (scenes 70, 77, 79, 81) and their parts.
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
+#include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+// the training, evolution and farewell screens
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
 namespace {
 
@@ -316,16 +332,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
     ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
     ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
-    PENDING("PrinceTopLayer"),
-    PENDING("PrinceTopMainMenus"),
-    PENDING("PrinceTrainingTopLayer"),
-    PENDING("PrinceEvolutionIndexLayer"),
-    PENDING("PrinceEvolutionShowLayer"),
+    ROW(BaseNode, "PrinceTopLayer", PrinceTopLayer),
+    ROW(BaseNode, "PrinceTopMainMenus", PrinceTopMainMenus),
+    ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
+    ROW(BaseNode, "PrinceEvolutionIndexLayer", PrinceEvolutionIndexLayer),
+    ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
     PENDING("PrinceTendingShowLayer"),
-    PENDING("PrinceListAllLayer"),
-    PENDING("PrinceGoodbyLayer"),
-    PENDING("PrinceDetailLayer"),
-    PENDING("PrinceFullLayer"),
+    ROW(BaseNode, "PrinceListAllLayer", PrinceListAllLayer),
+    ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
+    ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
+    ROW(BaseNode, "PrinceFullLayer", PrinceFullLayer),
     PENDING("FavoritePrinceTopLayer"),
     PENDING("FavoritePrinceSelectLayer"),
     PENDING("OtherFavoritePrinceLayer"),
@@ -344,12 +360,12 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTendingResultPopup"),
     // rows 51-100
     PENDING("PrinceTendingInfoPopup"),
-    PENDING("PrinceEvolutionAnimLayer"),
+    ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
-    PENDING("PrinceProfilePopup"),
+    ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
-    PENDING("PrinceFullPopup"),
+    ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
     ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
@@ -361,7 +377,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListPopup"),
     PENDING("PrinceStoryListCell"),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
-    PENDING("PrinceTraningAnimLayer"),
+    ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),
     PENDING("PrincePrinceStoryLayer"),
@@ -428,7 +444,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
-    PENDING("ArchiveButton"),
+    ROW(BaseNode, "ArchiveButton", ArchiveButton),
     PENDING("ArchivePrinceSelectLayer"),
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),

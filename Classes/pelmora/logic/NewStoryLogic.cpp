@@ -48,6 +48,23 @@ bool NewStoryLogic::hasNewStory() {
     return hasNewPrinceStory() || hasNewMemopiStory() || hasNewCorrelativeStory() || hasNewSideStory();
 }
 
+int NewStoryLogic::getPrinceStoryBadgeCount() {
+    return static_cast<int>(currentPrinceStoryIds().size());
+}
+
+int NewStoryLogic::getSideStoryBadgeCount() {
+    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable side-story groups.
+    return 0;
+}
+
+int NewStoryLogic::getMemopiStoryBadgeCount() {
+    return static_cast<int>(currentMemopiStoryIds().size());
+}
+
+int NewStoryLogic::getCorrelativeStoryBadgeCount() {
+    return static_cast<int>(currentCorrelativeStoryIds().size());
+}
+
 void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids) {
     picojson::array list;
     for (const engine::Value& id : ids)

@@ -21,6 +21,11 @@ public:
     static bool hasNewCorrelativeStory();
     static bool hasNewSideStory();
     static bool hasNewStory();
+    // Badge counts of the new-story list's tabs: the stories each tab lists now.
+    static int getPrinceStoryBadgeCount();
+    static int getSideStoryBadgeCount();
+    static int getMemopiStoryBadgeCount();
+    static int getCorrelativeStoryBadgeCount();
     // The area group's story is open now and the player has not read it.
     static bool hasUnreadAreaStory(const MAreaGroup& areaGroup);
 

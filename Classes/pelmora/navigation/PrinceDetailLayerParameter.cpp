@@ -13,7 +13,6 @@ PrinceDetailLayerParameter* PrinceDetailLayerParameter::createOwnPrince(std::int
 }
 
 void PrinceDetailLayerParameter::changeToOwnPrince(std::int64_t userCardId, int openReason) {
-    // waits for PrinceDetailLayer: until the scene factory builds it, the change to 79 is refused.
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_PRINCE_DETAIL, createOwnPrince(userCardId, openReason)));
 }

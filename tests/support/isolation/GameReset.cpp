@@ -117,6 +117,13 @@
 #include "file-magic-pro/FileReadUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/isolation/ProcessReset.h"
+// The prince list.
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+// the training, evolution and farewell screens
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
 
 namespace {
 
@@ -153,6 +160,10 @@ void resetGame() {
     WorldMapLayer::s_currentMapNo = -1;
     KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
     NewStoryListLayer::s_pastPopupUserCardId = 0;
+    // The prince list's tab and sort settings.
+    PrinceListAllLayer::s_isPrinceTab = true;
+    PrinceListAllLayer::s_configSortPrince = PrinceListAllLayer::s_defaultConfigSortPrince;
+    PrinceListAllLayer::s_configSortMemopi = PrinceListAllLayer::s_defaultConfigSortMemopi;
     QuestResultSequenceManager::destroyInstance();
     ScenarioLayerResourcePreloader::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();
@@ -253,6 +264,15 @@ void resetGame() {
     UserDataManager::destroyInstance();
     DefineFunc::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    // the training, evolution and farewell screens' state kept for the run
+    ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
+    CardMaterialLogic::usedMaterialCardIds().clear();
+    CardMaterialLogic::goodbyeCardIds().clear();
+    PrinceTrainingTopLayer::s_isAfterTraining = false;
+    PrinceTrainingTopLayer::s_isPrinceMode = true;
+    PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
+    PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
+    PrinceGoodbyLayer::s_goodbyeCards.clear();
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }

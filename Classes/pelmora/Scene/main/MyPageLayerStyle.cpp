@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
@@ -94,10 +95,9 @@ bool MyPageLayer::checkNewPriceStyle() {
     const std::int64_t baseCardId = style.baseCardId;
     const int houseId = TUserCardWarehouseStatusDao::selectById(matchedUserCardId).houseId;
     popup->setCallbackOnNext([baseCardId, houseId, outOfWarehouse](CommonDoubleButtonPopup*) {
-        // waits for PrinceListAllLayerParameter (the base card, true, false, true, 0, 0).
         if (outOfWarehouse) {
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_PRINCE_LIST_ALL, nullptr));
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                SCENE_PRINCE_LIST_ALL, new PrinceListAllLayerParameter(baseCardId, true, false, true, 0, 0)));
             return;
         }
         auto* parameter = new PrinceWarehouseLayerParameter();

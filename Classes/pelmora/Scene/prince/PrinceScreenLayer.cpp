@@ -1,10 +1,31 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+
+void PrinceScreenLayer::playSound(const char* cue) {
+    if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string PrinceScreenLayer::langText(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void PrinceScreenLayer::changeSceneNow(int sceneType, SceneParameter* parameter) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+engine::Node* PrinceScreenLayer::findBelow(engine::Node* from, const std::string& name) {
+    for (engine::Node* child : from->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* hit = findBelow(child, name)) return hit;
+    }
+    return nullptr;
+}
 
 void PrinceScreenLayer::showMenus() {
     auto leave = [this](PelmoraSceneType type) {

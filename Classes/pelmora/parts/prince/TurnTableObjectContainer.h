@@ -1,10 +1,8 @@
 #pragma once
 // Carries one turning object of a turntable with its fixed angle on the table; the
 // turntable places, scales and orders the container from that angle.
+#include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 #include "engine/scene/Node.h"
-
-// waits for TurnTableShadingObject: the body is held as a plain node until that class exists.
-using TurnTableShadingObject = engine::Node;
 
 class TurnTableObjectContainer : public engine::Node {
 public:

@@ -777,8 +777,8 @@ TEST(TurnTableObjectContainerTest, ReplacingTheBodyDetachesTheOldOne) {
     TurnTableObjectContainer* container = TurnTableObjectContainer::create();
     container->retain();
     EXPECT_EQ(container->getAngle(), 0.0f);
-    engine::Node* first = engine::Node::create();
-    engine::Node* second = engine::Node::create();
+    TurnTableShadingObject* first = TurnTableShadingObject::create(engine::Node::create());
+    TurnTableShadingObject* second = TurnTableShadingObject::create(nullptr);
     container->setBodyObject(first);
     EXPECT_EQ(first->getParent(), container);
     container->setBodyObject(second);

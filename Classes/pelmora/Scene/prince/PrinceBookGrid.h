@@ -1,0 +1,39 @@
+#pragma once
+// The five-a-row prince lists of the evolution index and the farewell screen: a table view
+// whose rows hold five prince items, its scroll bar, and the scroll distance kept across a
+// visit to another screen.
+#include <functional>
+
+namespace engine {
+class Node;
+class TableView;
+class TableViewCell;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
+class PrinceBookItem;
+class SpriteBuilderScrollBar;
+
+namespace princebookgrid {
+constexpr int kItemsPerRow = 5;
+constexpr int kFirstItemTag = 100;
+constexpr float kCellWidth = 275;
+constexpr float kCellHeight = 55;
+
+inline int rowsFor(int cards) {
+    return (cards + kItemsPerRow - 1) / kItemsPerRow;
+}
+// The list inside host, grown by the height base has above design; null without a host.
+engine::TableView* createTable(engine::Node* host, engine::Node* base, engine::Node* design,
+                               engine::TableViewDataSource* source, engine::TableViewDelegate* delegate);
+// A free row of the table, or a new one with its five items wired to the two callbacks.
+engine::TableViewCell* row(engine::TableView* table, const std::function<void(PrinceBookItem*)>& onClick,
+                           const std::function<void(PrinceBookItem*)>& onLongClick);
+PrinceBookItem* itemAt(engine::TableViewCell* cell, int column);
+// The bar while the list is taller than its view, none otherwise; stops any scrolling.
+void setupScrollBar(engine::TableView* table, SpriteBuilderScrollBar*& bar, engine::Node* host);
+// How far the list is scrolled down from its top.
+float scrolledDistance(engine::TableView* table);
+// Scrolls to that distance from the top, or to the bottom end when the list is shorter now.
+void scrollToDistance(engine::TableView* table, float distance);
+} // namespace princebookgrid

@@ -1,0 +1,642 @@
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigOthersStatus.h"
+#include "Classes/pelmora/Config/ConfigPrinceProtection.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MVoice.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+
+namespace {
+
+constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
+constexpr int kTouchVoiceType = 5;
+
+std::string number(int value) {
+    return PelmoraFormat::format("%d", value);
+}
+
+} // namespace
+
+const engine::Color3B PrinceDetailLayer::kMaxColour(21, 227, 116);
+const engine::Color3B PrinceDetailLayer::kLoveColour(255, 119, 170);
+
+PrinceDetailLayer* PrinceDetailLayer::create() {
+    return engine::createAutoreleased<PrinceDetailLayer>();
+}
+
+PrinceDetailLayer::PrinceDetailLayer() {
+    _ownParameter = new PrinceDetailLayerParameter();
+    _parameter = _ownParameter;
+}
+
+PrinceDetailLayer::~PrinceDetailLayer() {
+    if (ConfigCardReleaseInfo::getInstance()->getDelegate() == this)
+        ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+    if (_othersStatus) {
+        _othersStatus->setDelegate(nullptr);
+        _othersStatus->release();
+    }
+    if (_princeProtection) {
+        // A send still on its way keeps itself; only its report to this screen ends.
+        _princeProtection->setDelegate(nullptr);
+        _princeProtection->release();
+    }
+    delete _ownParameter;
+}
+
+void PrinceDetailLayer::setSceneParameter(PrinceDetailLayerParameter* parameter) {
+    _parameter = parameter ? parameter : _ownParameter;
+}
+
+bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedLockButton") return cccontrol_selector(PrinceDetailLayer::onClickedLockButton);
+    if (n == "onClickedSkillDetailButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedSkillDetailButton);
+    if (n == "onClickedExpandButton") return cccontrol_selector(PrinceDetailLayer::onClickedExpandButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(PrinceDetailLayer::onClickedOkButton);
+    if (n == "onClickedTabAButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabAButton);
+    if (n == "onClickedTabBButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabBButton);
+    if (n == "onClickedTabCButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabCButton);
+    return nullptr;
+}
+
+void PrinceDetailLayer::startPreloadResource() {
+    std::vector<std::int64_t> ids;
+    switch (_parameter->dispType) {
+    case PrinceDetailLayerParameter::kDispOwnPrince: {
+        const TUserCard& card = TUserCardDao::selectById(_parameter->targetId);
+        if (card.cardId != 0) ids.push_back(card.cardId);
+        if (card.princeStyleId != 0) ids.push_back(card.princeStyleId);
+        break;
+    }
+    case PrinceDetailLayerParameter::kDispCardPreview:
+    case PrinceDetailLayerParameter::kDispRewardPreview:
+        ids.push_back(_parameter->targetId);
+        break;
+    case PrinceDetailLayerParameter::kDispNpcSupporter:
+        ids.push_back(
+            QuestNpcSupportLogic::createNpcUserCard(static_cast<long>(_parameter->targetId), true).cardId);
+        break;
+    default:
+        break; // another player's card is fetched after its reply
+    }
+    if (ids.empty()) return;
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (std::int64_t id : ids)
+        preloader->registerCard(static_cast<long>(id), ResourcePreloader::FLAG_ALL, false);
+    preloader->download(nullptr, true, true);
+}
+
+bool PrinceDetailLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void PrinceDetailLayer::onEnter() {
+    PrinceScreenLayer::onEnter();
+    PurgeUtil::purgeCachedDataWithoutFont();
+    _isBusy = false;
+    const int dispType = _parameter->dispType;
+    setNodeVisible("_node_tab_btn_right1", dispType == PrinceDetailLayerParameter::kDispOwnPrince);
+    setNodeVisible("_node_tab_btn_right2", dispType == PrinceDetailLayerParameter::kDispOwnPrince);
+    setNodeVisible("_nodeHidden", false);
+    setNodeVisible("node_ok", false);
+    setNodeVisible("PickupCustomGageAchievementButton", false);
+
+    if (_parameter->openReason == PrinceDetailLayerParameter::kOpenReasonGachaAnim) {
+        setCaption(SCENE_PRINCE_DETAIL, false, this);
+        if (caption) caption->setBackVisible(false);
+        hideCaptionTitle();
+        // waits for PickupCustomGachaPopup: the pickup gauge and its popup after a gacha draw.
+        setNodeVisible("node_ok", true);
+    } else {
+        auto hook = [this](PelmoraSceneType type) { return menuSelected(type); };
+        showStatusBar(true, 0.5f, 0.2f, hook, true);
+        showGlobalMainMenu(true, 0.4f, 0.2f, hook);
+        setCaption(SCENE_PRINCE_DETAIL, true, this);
+        hideCaptionTitle();
+    }
+
+    switch (dispType) {
+    case PrinceDetailLayerParameter::kDispOthersPrince:
+        _isBusy = true;
+        setNodeVisible("_serifBaseNode", false);
+        setNodeVisible("_statusBaseNode", false);
+        setNodeVisible("_lockButton", false);
+        setNodeVisible("_mainButtonGroupNode", false);
+        showLoadingConnect();
+        if (!_othersStatus) {
+            _othersStatus = ConfigOthersStatus::create();
+            _othersStatus->retain();
+            _othersStatus->setDelegate(this);
+        }
+        _othersStatus->request(_parameter->targetId, _parameter->subTargetId);
+        break;
+    case PrinceDetailLayerParameter::kDispNpcSupporter:
+        _userCard = QuestNpcSupportLogic::createNpcUserCard(static_cast<long>(_parameter->targetId), true);
+        _isLove = false;
+        _dearnessLevel = 0;
+        if (_userCard.cardId < 1) {
+            changeSceneNow(SCENE_TOP_PAGE);
+            return;
+        }
+        setupScene();
+        break;
+    case PrinceDetailLayerParameter::kDispCardPreview:
+    case PrinceDetailLayerParameter::kDispRewardPreview:
+        buildPreviewCard(_parameter->targetId);
+        setupScene();
+        break;
+    default:
+        _userCard = TUserCardDao::selectById(_parameter->targetId);
+        _isLove = CardLimitBreakLogic::isLove(_userCard);
+        _dearnessLevel = DearnessBonusWork::getDearnessLevel(_userCard);
+        setupScene();
+        if (_mCard.cardId == 0) return; // leaving for the list
+        if (isDeckPrince()) {
+            showLoadingConnect();
+            ConfigCardReleaseInfo::getInstance()->setDelegate(this);
+            ConfigCardReleaseInfo::getInstance()->request();
+            setNodeVisible("img_style", _userCard.princeStyleId != 0);
+        }
+        break;
+    }
+    if (_parameter->initialTab != 0) changeTab(_parameter->initialTab);
+}
+
+void PrinceDetailLayer::buildPreviewCard(std::int64_t cardId) {
+    const MCard& master = MCardDao::selectById(cardId);
+    _userCard = TUserCard();
+    _userCard.userCardId = 0;
+    _userCard.cardId = cardId;
+    _userCard.cardLevel = 1;
+    _userCard.maxCardLevel = master.maxCardLevel;
+    _userCard.attackPoint = master.baseAttackPoint;
+    _userCard.hp = master.baseHp;
+    _userCard.recoveryPoint = master.baseRecoveryPoint;
+    _userCard.cardStatus = 3;
+    _userCard.protectionExists = 2;
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    std::vector<MCardHaveSkill> rows;
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) rows.push_back(it->second);
+    std::sort(rows.begin(), rows.end(),
+              [](const MCardHaveSkill& a, const MCardHaveSkill& b) { return a.seqNo < b.seqNo; });
+    for (const MCardHaveSkill& row : rows) {
+        TUserCardSkill skill;
+        skill.skillId = row.skillId;
+        skill.skillLevel = 1;
+        skill.skillDivision = row.skillDivision;
+        _userCard.skillJson.push_back(skill);
+    }
+    _userCard.skillCount = static_cast<int>(rows.size());
+    _isLove = false;
+    _dearnessLevel = 0;
+}
+
+void PrinceDetailLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PrinceScreenLayer::onExitTransitionDidStart();
+}
+
+void PrinceDetailLayer::setupScene() {
+    _mCard = MCardDao::selectById(_userCard.cardId);
+    if (_parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince && _mCard.cardId == 0) {
+        // The prince no longer exists: back to the list behind a black cover.
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+        changeSceneWithHideCaption([] { changeSceneNow(SCENE_PRINCE_LIST_ALL); });
+        return;
+    }
+    setNodeVisible("_statusBaseNode", true);
+    setNodeVisible("_mainButtonGroupNode", true);
+    setNodeVisible("_othersButtonGroupNode", true);
+    refreshCardName();
+    refreshCardImage();
+    setNodeVisible("_serifBaseNode", isVisibleBallon());
+    refreshCardRarity();
+    refreshCardShortDetail();
+    refreshCardStatus();
+    refreshLockButton();
+    refreshProfileView();
+    refreshStoryButton();
+    refreshFrameLayout();
+}
+
+void PrinceDetailLayer::changeSceneWithHideCaption(std::function<void()> action) {
+    _isBusy = true;
+    leaveTo(std::move(action));
+}
+
+bool PrinceDetailLayer::menuSelected(int sceneType) {
+    if (_isBusy) return false;
+    changeSceneWithHideCaption([sceneType] { changeSceneNow(sceneType); });
+    return true;
+}
+
+// --- drawing ---
+
+void PrinceDetailLayer::refreshCardName() {
+    setText("_cardNameLabel", _mCard.name);
+}
+
+void PrinceDetailLayer::refreshCardShortDetail() {
+    setText("_cardShortDetailLabel", _mCard.shortDetail);
+}
+
+void PrinceDetailLayer::refreshCardRarity() {
+    const bool maxed = CardLimitBreakLogic::isMaxLimitBreak(_userCard);
+    setNodeVisible("_rarityStars", !maxed);
+    setNodeVisible("_limitBreakRarityStars", maxed);
+    if (auto* stars =
+            dynamic_cast<PrinceRarityStars*>(getObject(maxed ? "_limitBreakRarityStars" : "_rarityStars")))
+        stars->setRarity(_mCard.rare);
+}
+
+void PrinceDetailLayer::refreshCardImage() {
+    if (_emotionalPrince) _emotionalPrince->removeFromParent();
+    if (_stillSprite) _stillSprite->removeFromParent();
+    _emotionalPrince = nullptr;
+    _stillSprite = nullptr;
+    engine::Node* anchor = getObject("_fullPrinceAnchor");
+    if (!anchor || !isDeckPrince()) return; // a material has no animated picture
+    const std::int64_t cardId = CardStyleLogic::getDispCardId(_userCard);
+    const int situation = getCardViewSituation();
+    _emotionalPrince = EmotionalPrince::create(CardViewSituationType(situation));
+    if (!_emotionalPrince) return;
+    _emotionalPrince->setCardId(static_cast<long>(cardId));
+    _emotionalPrince->reload();
+    _emotionalPrince->setAnchorPointToFaceCenter();
+    _emotionalPrince->setScale(PrinceImageUtil::getImageScale(cardId, situation, kPictureScale));
+    _emotionalPrince->startBlinking();
+    anchor->addChild(_emotionalPrince);
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituation) == 1);
+    setNodeVisible("_nodeHidden", false);
+    anchor->setVisible(true);
+}
+
+void PrinceDetailLayer::refreshCardStatus() {
+    if (!isDeckPrince()) {
+        setText("_cardLvLabel", "--/--");
+        for (const char* label :
+             {"_cardHpLabel", "_cardRecoveryLabel", "_cardAttackLabel", "_cardCostLabel", "_limitBreakCount"})
+            setText(label, "--");
+        setNodeVisible("img_heart", false);
+        setNodeVisible("_dearnessLevelLabel", false);
+        return;
+    }
+    const int bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
+    auto withBonus = [bonus](int value) { return DearnessBonusWork::getDearnessBonusStatus(value, bonus); };
+    setText("_cardLvLabel", PelmoraFormat::format("%d/%d", _userCard.cardLevel, _userCard.maxCardLevel));
+    setText("_cardHpLabel", number(withBonus(_userCard.hp)));
+    setText("_cardRecoveryLabel", number(withBonus(_userCard.recoveryPoint)));
+    setText("_cardAttackLabel", number(withBonus(_userCard.attackPoint)));
+    setText("_cardCostLabel", number(_mCard.cost));
+    setText("_limitBreakCount",
+            PelmoraFormat::format("%d/%d", _userCard.limitBreakCount, _mCard.maxLimitBreakCount));
+    if (_userCard.cardLevel >= _userCard.maxCardLevel) setTextColor("_cardLvLabel", kMaxColour);
+    if (_userCard.limitBreakCount >= _mCard.maxLimitBreakCount) setTextColor("_limitBreakCount", kMaxColour);
+    setNodeVisible("img_heart", _isLove);
+    setNodeVisible("img_crown", !_isLove);
+    setNodeVisible("node_dearnessBonus", _isLove && _dearnessLevel > 0);
+    setNodeOpacity("img_dearnessBonusBackground", 153);
+    setText("_cardDearnessBonusLabel", PelmoraFormat::format("+%.2f%%", bonus / 100.0));
+    setNodeVisible("_dearnessLevelLabel", _dearnessLevel > 0);
+    setText("_dearnessLevelLabel", number(_dearnessLevel));
+    const engine::Color3B colour = _isLove && _dearnessLevel > 0 ? kLoveColour : engine::Color3B::WHITE;
+    for (const char* label : {"_cardHpLabel", "_cardAttackLabel", "_cardRecoveryLabel"})
+        setTextColor(label, colour);
+}
+
+void PrinceDetailLayer::refreshProfileView() {
+    // The button that opens the whole text shows only when three lines did not hold it.
+    setNodeVisible("_profileDetailButtonNode",
+                   setEllipsisTextWithIsTextOverBoxWidth("_profileDetailLabel", _mCard.detail, 3));
+    setNodeVisible("img_heart_center", _isLove);
+    setNodeVisible("img_crown_center", !_isLove);
+    setNodeVisible("_dearnessLevelCenterLabel", _dearnessLevel > 0);
+    setText("_dearnessLevelCenterLabel", number(_dearnessLevel));
+}
+
+void PrinceDetailLayer::refreshLockButton() {
+    const bool shown = _parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince &&
+                       _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonTrainingMaterial &&
+                       MCardDao::selectById(_userCard.cardId).deckAssignType == 1;
+    setNodeVisible("_lockButton", shown);
+    if (shown) setImg("_lockButtonImage", _userCard.protectionExists == 1 ? kLockedImage : kUnlockedImage);
+}
+
+void PrinceDetailLayer::refreshStoryButton() {
+    const bool shown = _parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince &&
+                       _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonGachaAnim &&
+                       isDeckPrince();
+    setNodeVisible("_princeStoryButton", shown);
+    setNodeVisible("_voiceButton", shown);
+    if (shown) setNodeVisible("_nodePrinceStoryBadge", false);
+}
+
+void PrinceDetailLayer::refreshFrameLayout() {
+    if (isDeckPrince()) {
+        setNodeVisible("_notPrinceNode", false);
+        changeTab(_currentTab);
+    } else {
+        setNodeVisible("_imgPrinceBg", false);
+        setNodeVisible("_notPrinceNode", true);
+        setNodeVisible("_rightTabNode", false);
+        setNodeVisible("_centerTabNode", false);
+        setNodeVisible("_leftTabNode", false);
+    }
+    setNodeVisible("_rightTabBadge", false);
+}
+
+void PrinceDetailLayer::changeTab(int tab) {
+    setNodeVisible("_leftTabNode", tab == kTabA);
+    setNodeVisible("_centerTabNode", tab == kTabB);
+    setNodeVisible("_rightTabNode", tab == kTabC);
+    setNodeVisible("_profileFieldNode", tab == kTabB);
+    setNodeVisible("_notPrinceNode", false);
+    setNodeVisible("_cardNameNode", tab != kTabC);
+    setNodeVisible("_btnLoupe", tab != kTabC);
+    if (tab == kTabA) refreshCardRarity();
+    if (tab != kTabA) {
+        setNodeVisible("_rarityStars", false);
+        setNodeVisible("_limitBreakRarityStars", false);
+    }
+    setNodeVisible("_attrSprite", tab == kTabA);
+    if (tab == kTabB) setText("_cardShortDetailLabel", _mCard.shortDetail);
+    // waits for PrinceStyleView: the outfit pages, their touches and the new-outfit flag of tab C.
+    _currentTab = tab;
+}
+
+bool PrinceDetailLayer::isVisibleBallon() const {
+    if (_parameter->dispType == PrinceDetailLayerParameter::kDispOthersPrince)
+        return _othersStatus && _othersStatus->isFriend;
+    return _parameter->dispType == PrinceDetailLayerParameter::kDispNpcSupporter;
+}
+
+// --- buttons ---
+
+void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
+    if (_isBusy || _userCard.userCardId == 0) return;
+    playSound("11001");
+    // waits for PrinceLockPopup: the beginner lessons' prince stays locked until they are done.
+    const int previous = _userCard.protectionExists;
+    _userCard.protectionExists = previous == 1 ? 0 : 1;
+    // The lock counts at once; a failed or refused reply puts the row back.
+    TUserCardDao::updateEntity(_userCard);
+    if (_princeProtection) {
+        _princeProtection->setDelegate(nullptr);
+        _princeProtection->release();
+    }
+    _princeProtection = ConfigPrinceProtection::create();
+    _princeProtection->retain();
+    _princeProtection->setDelegate(this);
+    _princeProtection->request(_userCard.userCardId, _userCard.protectionExists, previous);
+    refreshLockButton();
+}
+
+void PrinceDetailLayer::onClickedSkillDetailButton(engine::Ref*, unsigned int) {
+    playSound("11001");
+    PrinceSkillPopup::openOn(this, static_cast<long>(_mCard.cardId), _userCard, false);
+}
+
+void PrinceDetailLayer::onClickedProfileDetailButton(engine::Ref*, unsigned int) {
+    playSound("11001");
+    PrinceProfilePopup* popup = PrinceProfilePopup::createPopup();
+    if (!popup) return;
+    popup->setName(PrinceProfilePopup::kNodeName);
+    popup->setProfileText(_mCard.detail);
+    popup->setCallbackOnClose([](PrinceProfilePopup* shown) {
+        playSound("11002");
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, kTopZOrder);
+}
+
+void PrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
+    if (_isBusy) return;
+    playSound("11001");
+    const int dispType = _parameter->dispType;
+    const std::int64_t cardId = isDeckPrince() ? CardStyleLogic::getDispCardId(_userCard) : _mCard.cardId;
+    const bool touch = dispType != PrinceDetailLayerParameter::kDispOthersPrince &&
+                       dispType != PrinceDetailLayerParameter::kDispRewardPreview &&
+                       dispType != PrinceDetailLayerParameter::kDispNpcSupporter;
+    const bool pinch = CharacterTypeUtil::getType(_mCard.cardId) != CharacterType(4);
+    changeSceneNow(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(cardId, touch, pinch));
+    _isBusy = true;
+}
+
+void PrinceDetailLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_isBusy) return;
+    playSound("11001");
+    changeSceneWithHideCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void PrinceDetailLayer::onClickedTabAButton(engine::Ref*, unsigned int) {
+    if (_isBusy || _currentTab == kTabA) return;
+    playSound("11001");
+    changeTab(kTabA);
+}
+
+void PrinceDetailLayer::onClickedTabBButton(engine::Ref*, unsigned int) {
+    if (_isBusy || _currentTab == kTabB) return;
+    playSound("11001");
+    changeTab(kTabB);
+}
+
+void PrinceDetailLayer::onClickedTabCButton(engine::Ref*, unsigned int) {
+    if (_currentTab == kTabC) return;
+    playSound("11001");
+    changeTab(kTabC);
+}
+
+// --- back ---
+
+void PrinceDetailLayer::pressedBack(Caption*) {
+    if (_isBusy) return;
+    playSound("11002");
+    ApplicationManager* application = ApplicationManager::getInstance();
+    const int previous = application->getPreviousSceneId();
+    switch (previous) {
+    case SCENE_QUEST_LIST:
+    case SCENE_KEYQUEST_QUEST_LIST:
+        changeSceneNow(previous, new QuestListLayerParameter(0, 1, false));
+        return;
+    case SCENE_SELECT_SUPPORTER:
+        QuestSupporterList::_keepScrollOffsetY = true;
+        break;
+    case SCENE_PRINCE_EVOLUTION_INDEX:
+        PrinceEvolutionIndexLayer::_keepScrollOffsetY = true;
+        break;
+    case SCENE_PRINCE_GOODBY:
+        changeSceneNow(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn());
+        return;
+    case SCENE_FAVORITE_PRINCE:
+        changeSceneWithHideCaption([] { changeSceneNow(SCENE_FAVORITE_PRINCE); });
+        return;
+    default:
+        break;
+    }
+    // waits for TicketExchangeLayerParameter: back to the ticket exchange at once, its flag set.
+    changeSceneWithHideCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void PrinceDetailLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    if (auto* popup = dynamic_cast<PrinceSkillPopup*>(findBelow(this, PrinceSkillPopup::kNodeName))) {
+        popup->keyBackClicked();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+// --- replies ---
+
+void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (apiPath == ConfigPrinceProtection::RequestTag) {
+        // The request object has put the row back when the lock was refused.
+        _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
+        refreshLockButton();
+    }
+    if (config && config->getResultCode() != 0) {
+        releaseCoverAfterFailure(apiPath);
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              langText("00868"), engine::CallFunc::create([this] {
+                                  playSound("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == ConfigOthersStatus::RequestTag) {
+        othersStatusArrived();
+    } else if (apiPath == ConfigCardReleaseInfo::RequestTag) {
+        ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+        // waits for PrinceStyleView: the outfit pages set up after the release list.
+        hideLoadingConnect();
+    }
+}
+
+void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigPrinceProtection::RequestTag) {
+        _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
+        refreshLockButton();
+    }
+    releaseCoverAfterFailure(apiPath);
+    PrinceScreenLayer::eventConnectionError(apiPath, request);
+}
+
+void PrinceDetailLayer::releaseCoverAfterFailure(const std::string& apiPath) {
+    if (apiPath == ConfigCardReleaseInfo::RequestTag) {
+        ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+        hideLoadingConnect();
+    } else if (apiPath == ConfigOthersStatus::RequestTag) {
+        hideLoadingConnect();
+        _isBusy = false;
+    }
+}
+
+void PrinceDetailLayer::othersStatusArrived() {
+    _userCard = _othersStatus->leaderUserCard;
+    _isLove = _othersStatus->isLove;
+    _dearnessLevel = _othersStatus->dearnessLevel;
+    if (_userCard.userCardId < 1) {
+        changeSceneNow(SCENE_TOP_PAGE);
+        return;
+    }
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(_userCard)),
+                            ResourcePreloader::FLAG_ALL, false);
+    retain();
+    preloader->download(
+        [this] {
+            hideLoadingConnect();
+            setupScene();
+            _isBusy = false;
+            release();
+        },
+        false, true);
+}
+
+// --- touches on the picture ---
+
+bool PrinceDetailLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    const int dispType = _parameter->dispType;
+    if (_isBusy || !_emotionalPrince || dispType == PrinceDetailLayerParameter::kDispOthersPrince ||
+        dispType == PrinceDetailLayerParameter::kDispRewardPreview ||
+        dispType == PrinceDetailLayerParameter::kDispNpcSupporter)
+        return false;
+    if (_currentTab == kTabC && getNodeVisible("_node_style_selected") && getNodeVisible("_nodeUnavailable"))
+        return false;
+    const float scale =
+        PrinceImageUtil::getImageScale(_emotionalPrince->getCardId(), kPictureSituation, kPictureScale);
+    _emotionalPrince->runAction(engine::ScaleTo::create(0.1f, scale * 0.975f));
+    showParticle(kHeartParticle, touch->getLocation(), this);
+    playSound("11005");
+    return true;
+}
+
+void PrinceDetailLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (!_emotionalPrince) return;
+    const float scale =
+        PrinceImageUtil::getImageScale(_emotionalPrince->getCardId(), kPictureSituation, kPictureScale);
+    _emotionalPrince->runAction(engine::ScaleTo::create(0.1f, scale));
+    const std::int64_t voiceCardId = _parameter->dispType != PrinceDetailLayerParameter::kDispOwnPrince
+                                         ? _mCard.cardId
+                                         : static_cast<std::int64_t>(_emotionalPrince->getCardId());
+    const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(voiceCardId, CardVoiceType(kTouchVoiceType));
+    _emotionalPrince->setFaceId(voice.charaFaceId);
+    _emotionalPrince->reload();
+    if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
+}

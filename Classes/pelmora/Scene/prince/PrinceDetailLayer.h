@@ -1,0 +1,112 @@
+#pragma once
+// The detail of one prince (scene 79): the player's own, another player's (asked of the
+// server), a card or reward preview, or an NPC supporter's card. The status panel, name,
+// rarity, picture and lock are drawn from the card shown; the screen leaves through its
+// caption, or at once where a reply or the history decides.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigOthersStatus;
+class ConfigPrinceProtection;
+class EmotionalPrince;
+class PrinceDetailLayerParameter;
+namespace engine {
+class Sprite;
+class Touch;
+} // namespace engine
+
+class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceDetailLayer";
+    static constexpr int kPictureSituation = 1102;
+    static constexpr int kBalloonSituation = 1107;
+    static constexpr float kPictureScale = 0.9375f;
+    static constexpr int kTopZOrder = 2147483647;
+    static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
+    static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
+    static const engine::Color3B kMaxColour;  // (21, 227, 116)
+    static const engine::Color3B kLoveColour; // (255, 119, 170)
+    enum Tab { kTabA = 0, kTabB = 1, kTabC = 2 };
+
+    static PrinceDetailLayer* create();
+    PrinceDetailLayer();
+    ~PrinceDetailLayer() override;
+    const char* getTypeName() const override { return "PrinceDetailLayer"; }
+
+    void onEnter() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void keyBackClicked(engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    // Touches on the prince picture: a heart, then a random line when the finger lifts.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // The history's object, not owned.
+    void setSceneParameter(PrinceDetailLayerParameter* parameter);
+    void setupScene();
+    // Stores the change, makes the screen busy and hides the caption.
+    void changeSceneWithHideCaption(std::function<void()> action);
+    bool menuSelected(int sceneType);
+
+    // --- drawing ---
+    void refreshCardName();
+    void refreshCardImage();
+    void refreshCardShortDetail();
+    void refreshCardRarity();
+    void refreshCardStatus();
+    void refreshLockButton();
+    void refreshProfileView();
+    void refreshStoryButton();
+    void refreshFrameLayout();
+    void changeTab(int tab);
+    bool isVisibleBallon() const;
+    int getCardViewSituation() const { return isVisibleBallon() ? kBalloonSituation : kPictureSituation; }
+
+    // --- buttons ---
+    void onClickedLockButton(engine::Ref* sender, unsigned int event);
+    void onClickedSkillDetailButton(engine::Ref* sender, unsigned int event);
+    void onClickedProfileDetailButton(engine::Ref* sender, unsigned int event);
+    void onClickedExpandButton(engine::Ref* sender, unsigned int event);
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedTabAButton(engine::Ref* sender, unsigned int event);
+    void onClickedTabBButton(engine::Ref* sender, unsigned int event);
+    void onClickedTabCButton(engine::Ref* sender, unsigned int event);
+
+    bool isBusy() const { return _isBusy; }
+    const TUserCard& getUserCard() const { return _userCard; }
+    int getCurrentTab() const { return _currentTab; }
+    ConfigOthersStatus* getOthersStatus() const { return _othersStatus; }
+
+private:
+    bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
+    void buildPreviewCard(std::int64_t cardId);
+    void othersStatusArrived();
+    // A refused or failed release list or status: the cover goes and the screen can be left.
+    void releaseCoverAfterFailure(const std::string& apiPath);
+
+    PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
+    PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
+    EmotionalPrince* _emotionalPrince = nullptr;         // a child of "_fullPrinceAnchor"
+    engine::Sprite* _stillSprite = nullptr;              // a child of "_fullPrinceAnchor"
+    ConfigOthersStatus* _othersStatus = nullptr;         // retained
+    ConfigPrinceProtection* _princeProtection = nullptr; // retained; replaced on every tap
+    bool _isBusy = false;
+    TUserCard _userCard;
+    bool _isLove = false;
+    int _dearnessLevel = 0;
+    MCard _mCard;
+    int _currentTab = kTabA;
+};

@@ -1,0 +1,159 @@
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
+
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr int kCardResource = 7;
+} // namespace
+
+const char* PrinceEvolutionAnimLayer::formAnimation(CharacterType type) {
+    switch (type) {
+    case CharacterType::Sun:
+        return "ccbi/parts/anim/prince/kakuseiSun";
+    case CharacterType::Moon:
+        return "ccbi/parts/anim/prince/kakuseiMoon";
+    case CharacterType::Star:
+        return "ccbi/parts/anim/prince/kakuseiStar";
+    case CharacterType::Twinkle:
+        return "ccbi/parts/anim/prince/kakuseiKira";
+    default:
+        return nullptr;
+    }
+}
+
+PrinceEvolutionAnimLayer* PrinceEvolutionAnimLayer::create() {
+    return engine::createAutoreleased<PrinceEvolutionAnimLayer>();
+}
+
+bool PrinceEvolutionAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceEvolutionAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(PrinceEvolutionAnimLayer::btnEvent);
+}
+
+void PrinceEvolutionAnimLayer::startPreloadResource() {
+    if (!sceneParameter) return;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(sceneParameter->baseCardId), kCardResource, false);
+    preloader->registerCard(static_cast<long>(sceneParameter->cardId), kCardResource, false);
+    preloader->download([] {}, true, true);
+}
+
+bool PrinceEvolutionAnimLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void PrinceEvolutionAnimLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const char* form = formAnimation(sceneParameter ? sceneParameter->characterType : CharacterType::None);
+    if (!form) {
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        return;
+    }
+    animationFiles = {form, kResultLayout};
+    runAnimation();
+}
+
+void PrinceEvolutionAnimLayer::onExit() {
+    removeAnimation();
+    PelmoraCoreLayer::onExit();
+}
+
+void PrinceEvolutionAnimLayer::runAnimation() {
+    removeAnimation();
+    if (animationIndex < 0 || animationIndex >= static_cast<int>(animationFiles.size())) return;
+    const std::string& path = animationFiles[static_cast<std::size_t>(animationIndex)];
+    engine::Node* holder = getObject("node_anim");
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()));
+    const int index = animationIndex++;
+    isAnimating = true;
+    if (!part || !holder) {
+        // A missing animation is skipped, so the screen never stalls on it.
+        engine::log(engine::LogLevel::Error, "PrinceEvolutionAnimLayer: no animation \"%s\" or no node_anim",
+                    path.c_str());
+        endAnimation();
+        return;
+    }
+    part->setTag(kAnimTag);
+    auto* sound = PelmoraSoundManager::getInstance();
+    if (index == 0) {
+        sound->stopSENoWait(true);
+        sound->playSE("16003", false, 1.0f);
+    } else {
+        fillResult(part);
+        sound->stopSENoWait(true);
+        sound->playSE("16005", false, 1.0f);
+    }
+    if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(this);
+    holder->addChild(part);
+}
+
+void PrinceEvolutionAnimLayer::fillResult(PartsBase* part) {
+    if (!sceneParameter) return;
+    const MCard& card = MCardDao::selectById(sceneParameter->cardId);
+    part->setText("txt_hp1", PartsBaseReader::longToStringWithComma(sceneParameter->hp, false));
+    part->setText("txt_attack1", PartsBaseReader::longToStringWithComma(sceneParameter->attack, false));
+    part->setText("txt_recovery1", PartsBaseReader::longToStringWithComma(sceneParameter->heal, false));
+    part->setText("txt_name", card.name);
+    part->setText("txt_title", card.shortDetail);
+}
+
+void PrinceEvolutionAnimLayer::endAnimation() {
+    isAnimating = false;
+    if (animationIndex == 1) runAnimation();
+}
+
+void PrinceEvolutionAnimLayer::removeAnimation() {
+    engine::Node* holder = getObject("node_anim");
+    auto* part = holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(kAnimTag)) : nullptr;
+    if (!part) return;
+    if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(nullptr);
+    part->removeFromParentAndCleanup(true);
+}
+
+void PrinceEvolutionAnimLayer::completedAnimationSequenceNamed(const char*) {
+    endAnimation();
+}
+
+void PrinceEvolutionAnimLayer::backToIndex() {
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_EVOLUTION_INDEX, nullptr));
+}
+
+void PrinceEvolutionAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage()) return;
+    if (!dynamic_cast<engine::ControlButton*>(sender) || (event != 32 && event != 64)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    if (animationIndex == 1) {
+        endAnimation();
+        return;
+    }
+    if (animationIndex != 2 || isAnimating) return;
+    // waits for MissionClearNotification: the prince-meeting completion notice first.
+    if (ConfigPrinceEvolution::getInstance()->getIsOpenStory()) {
+        // waits for GachaPopupBase: the offer of the newly opened stories (scene 192).
+        backToIndex();
+        return;
+    }
+    // waits for GachaStoryPopup: the newly opened hideout voices before the way back.
+    backToIndex();
+}
+
+void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) hidePopup(true);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The evolution animation (scene 75): the awakening of the chosen form, then the evolved
+// prince with its figures; a tap afterwards returns to the evolution index.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class PrinceEvolutionAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionAnimLayer";
+    static constexpr const char* kResultLayout = "ccbi/parts/anim/prince/KakuseiResult";
+    static constexpr int kAnimTag = 100;
+
+    // The form animation of a form 1-4; null for any other.
+    static const char* formAnimation(CharacterType type);
+
+    static PrinceEvolutionAnimLayer* create();
+    const char* getTypeName() const override { return "PrinceEvolutionAnimLayer"; }
+
+    void setSceneParameter(PrinceEvolutionAnimLayerParameter* parameter) { sceneParameter = parameter; }
+    void onEnter() override;
+    void onExit() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void runAnimation();
+    void endAnimation();
+    void removeAnimation();
+
+    int getAnimationIndex() const { return animationIndex; }
+    bool getIsAnimating() const { return isAnimating; }
+
+private:
+    void fillResult(PartsBase* part);
+    void backToIndex();
+
+    int animationIndex = 0;
+    std::vector<std::string> animationFiles;
+    bool isAnimating = false;
+    PrinceEvolutionAnimLayerParameter* sceneParameter = nullptr; // held by the history
+};

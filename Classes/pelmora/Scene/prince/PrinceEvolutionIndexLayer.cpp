@@ -1,0 +1,308 @@
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/CardEpisodeLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be trained and evolved
+
+int houseOf(std::int64_t userCardId) {
+    return TUserCardWarehouseStatusDao::isById(userCardId)
+               ? TUserCardWarehouseStatusDao::selectById(userCardId).houseId
+               : -1;
+}
+} // namespace
+
+const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort(ConfigSortPrince::SortType::Level,
+                                                                      false, false);
+ConfigSortPrince PrinceEvolutionIndexLayer::g_configSort = PrinceEvolutionIndexLayer::s_defaultConfigSort;
+bool PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
+float PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
+
+// --- readiness ---
+
+std::vector<TUserCard> PrinceEvolutionIndexLayer::getMaterialData(std::int64_t cardId, int protectionExists) {
+    std::vector<TUserCard> cards;
+    auto [it, end] = TUserCardDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId && it->second.protectionExists == protectionExists)
+            cards.push_back(it->second);
+    // Main box first (no warehouse row), then the warehouses by ascending house.
+    std::stable_sort(cards.begin(), cards.end(), [](const TUserCard& a, const TUserCard& b) {
+        const int ha = houseOf(a.userCardId), hb = houseOf(b.userCardId);
+        if (ha < 0 || hb < 0) return ha < 0 && hb >= 0;
+        return ha < hb;
+    });
+    return cards;
+}
+
+bool PrinceEvolutionIndexLayer::isEnableEvolution(const TUserCard& card) {
+    if (card.cardLevel < MCardDao::selectById(card.cardId).maxCardLevel) return false;
+    std::vector<CharacterType> types;
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(card.cardId))
+        types.push_back(row.characterType);
+    std::sort(types.begin(), types.end());
+    if (types.empty()) return false;
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long>());
+    const int total = CardEpisodeLogic::findTotalCardStoryCount(static_cast<long>(card.cardId));
+    const int unread = CardEpisodeLogic::findUnreadCardStoryCount(card);
+    for (CharacterType t : types) {
+        if (t == CharacterType::Sun && card.characterSun < card.characterMoon) continue;
+        if (t == CharacterType::Moon && card.characterMoon < card.characterSun) continue;
+        if (account.gold < MCardEvolutionDao::selectById(card.cardId, t).evolutionNeedGold) continue;
+        if (!CardEpisodeLogic::isReadLimitedStory(static_cast<long>(card.cardId), t)) continue;
+        bool hasRows = false, materialsMet = true;
+        for (const MEvolutionSacrifice& row :
+             MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(card.cardId, t)) {
+            hasRows = true;
+            int available = 0;
+            for (const TUserCard& copy : getMaterialData(row.sacrificeCardId, 0))
+                available += copy.cardCount;
+            if (row.sacrificeCount > available) materialsMet = false;
+        }
+        if (!hasRows || !materialsMet) continue;
+        if (total == 0 || total - unread < total) continue;
+        return true;
+    }
+    return false;
+}
+
+std::vector<TUserCard> PrinceEvolutionIndexLayer::candidates() {
+    std::vector<TUserCard> kept;
+    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse()) {
+        if (MCardDao::selectById(card.cardId).enhanceType != kMaterialEnhanceType) continue;
+        const auto rows = MCardEvolutionCustomDao::selectByCardId(card.cardId);
+        if (rows.begin() != rows.end()) kept.push_back(card);
+    }
+    return kept;
+}
+
+// --- screen ---
+
+PrinceEvolutionIndexLayer* PrinceEvolutionIndexLayer::create() {
+    return engine::createAutoreleased<PrinceEvolutionIndexLayer>();
+}
+
+PrinceEvolutionIndexLayer::PrinceEvolutionIndexLayer() {
+    PrinceWarehouseModule::installOn(this);
+    _cardContainer = new SortedCardContainer();
+}
+
+PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
+    if (_tableView) {
+        _tableView->setDataSource(nullptr);
+        _tableView->setDelegate(nullptr);
+    }
+    if (_cardContainer) _cardContainer->release();
+}
+
+bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                          engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceEvolutionIndexLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(PrinceEvolutionIndexLayer::btnEvent);
+}
+
+void PrinceEvolutionIndexLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void PrinceEvolutionIndexLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto onMenu = [this](PelmoraSceneType type) {
+        _nextSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0, 0, onMenu);
+    showStatusBar(false, 0, 0.2f, onMenu, true);
+    setCaption(SCENE_PRINCE_EVOLUTION_INDEX, true, this);
+    g_configSort.loadSaveData();
+    _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
+        return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
+    });
+    createTableView();
+    setNodeVisible("node_info", getListedCount() == 0);
+}
+
+void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+int PrinceEvolutionIndexLayer::getListedCount() const {
+    return _cardContainer ? _cardContainer->getCardCount() : 0;
+}
+
+void PrinceEvolutionIndexLayer::createTableView() {
+    _cardContainer->setCardList(candidates());
+    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
+        g_configSort.overwriteAndSave(s_defaultConfigSort);
+    setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
+    if (!_tableView) {
+        _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
+                                                 getObject("node_baseScroll"), this, this);
+        if (_tableView) _tableView->reloadData();
+    }
+    setupScrollBar();
+    setSortButtonColorByFiltering();
+    _keepScrollOffsetY = false;
+    _scrollOffsetY = 0;
+}
+
+engine::Size PrinceEvolutionIndexLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
+}
+
+ssize_t PrinceEvolutionIndexLayer::numberOfCellsInTableView(engine::TableView*) {
+    return princebookgrid::rowsFor(getListedCount());
+}
+
+engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = princebookgrid::row(
+        table, [this](PrinceBookItem* tapped) { onItemTapped(tapped); },
+        [this](PrinceBookItem* tapped) { onItemLongTapped(tapped); });
+    for (int i = 0; i < kItemsPerRow; ++i) {
+        PrinceBookItem* item = princebookgrid::itemAt(cell, i);
+        if (!item) continue;
+        const long k = static_cast<long>(idx) * kItemsPerRow + i;
+        if (idx < 0 || k >= getListedCount()) {
+            item->setVisible(false);
+            item->setName("");
+            continue;
+        }
+        const TUserCard card = _cardContainer->getUserCard(k);
+        item->setVisible(true);
+        item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+        item->setDispDataTuserCard(card, nullptr, table);
+        item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
+        // waits for PrinceBookItem::setEvolutionStatus: the light of a prince that can evolve now.
+    }
+    return cell;
+}
+
+void PrinceEvolutionIndexLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void PrinceEvolutionIndexLayer::onItemTapped(PrinceBookItem* item) {
+    if (getIsMovePage() || !item) return;
+    play("11001");
+    saveScrollOffsetY();
+    auto* parameter = new PrinceEvolutionShowLayerParameter();
+    parameter->userCardId = item->getTUserCard().userCardId;
+    parameter->returnSceneType = SCENE_LAST;
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_EVOLUTION_SHOW, parameter));
+}
+
+void PrinceEvolutionIndexLayer::onItemLongTapped(PrinceBookItem* item) {
+    if (getIsMovePage() || !item) return;
+    play("11001");
+    if (getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this](PrinceSimpleDetailPopup* p) {
+        play("11001");
+        changeToPrinceDetail(static_cast<long>(p->getUserCardId()));
+    };
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceEvolutionIndexLayer::changeToPrinceDetail(long userCardId) {
+    saveScrollOffsetY();
+    hideCaption();
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId)));
+}
+
+void PrinceEvolutionIndexLayer::saveScrollOffsetY() {
+    if (_tableView) _scrollOffsetY = princebookgrid::scrolledDistance(_tableView);
+}
+
+void PrinceEvolutionIndexLayer::setupScrollBar() {
+    princebookgrid::setupScrollBar(_tableView, _scrollBar, getObject("node_scroll"));
+    if (_keepScrollOffsetY) princebookgrid::scrollToDistance(_tableView, _scrollOffsetY);
+    if (_tableView) _tableView->forceStopScrolling(false);
+}
+
+void PrinceEvolutionIndexLayer::setSortButtonColorByFiltering() {
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("btn_sort", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+}
+
+void PrinceEvolutionIndexLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage()) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != 32 && event != 64)) return;
+    play("11001");
+    // The sort popup of this list is not offered yet: the button only sounds.
+}
+
+void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
+        play("11002");
+        popup->removeFromParent();
+        return;
+    }
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
+    pressedBack(nullptr);
+}
+
+void PrinceEvolutionIndexLayer::pressedBack(Caption*) {
+    if (getIsMovePage()) return;
+    play("11002");
+    _nextSceneType = SCENE_PRINCE_TOP;
+    hideCaption();
+}
+
+void PrinceEvolutionIndexLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void PrinceEvolutionIndexLayer::notifyCaptionEndComplete(Caption*) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
+}

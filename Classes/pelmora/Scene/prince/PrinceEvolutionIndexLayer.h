@@ -1,0 +1,86 @@
+#pragma once
+// The evolution index (scene 73): the main-box princes that have an evolution form, five to
+// a row, lit when they can evolve now; a tap opens the prince's evolution screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/ui/TableView.h"
+
+class PrinceBookItem;
+class SortedCardContainer;
+class SpriteBuilderScrollBar;
+
+class PrinceEvolutionShowLayerParameter : public SceneParameter {
+public:
+    std::int64_t userCardId = 0;
+    int returnSceneType = 271; // "SCENE_LAST": back to the index
+};
+
+class PrinceEvolutionIndexLayer : public PelmoraCoreLayer,
+                                  public PartsBaseObj,
+                                  public engine::TableViewDataSource,
+                                  public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionIndexLayer";
+    static constexpr int kItemsPerRow = 5;
+    static constexpr int kPopupZOrder = 2147483646;
+
+    static ConfigSortPrince g_configSort;
+    static const ConfigSortPrince s_defaultConfigSort;
+    static bool _keepScrollOffsetY;
+    static float _scrollOffsetY;
+
+    // Whether one form of the card can be chosen now (level, balance, gold, limited story,
+    // materials, stories).
+    static bool isEnableEvolution(const TUserCard& card);
+    // The player's cards of that id and lock state, main box first, then warehouses by house.
+    static std::vector<TUserCard> getMaterialData(std::int64_t cardId, int protectionExists);
+    // Main-box cards with an evolution row that are no material cards.
+    static std::vector<TUserCard> candidates();
+
+    static PrinceEvolutionIndexLayer* create();
+    PrinceEvolutionIndexLayer();
+    ~PrinceEvolutionIndexLayer() override;
+    const char* getTypeName() const override { return "PrinceEvolutionIndexLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void createTableView();
+    void setupScrollBar();
+    void saveScrollOffsetY();
+    void setSortButtonColorByFiltering();
+    void changeToPrinceDetail(long userCardId);
+    int getListedCount() const;
+
+private:
+    void onItemTapped(PrinceBookItem* item);
+    void onItemLongTapped(PrinceBookItem* item);
+
+    SortedCardContainer* _cardContainer = nullptr;
+    int _nextSceneType = 70;
+    engine::TableView* _tableView = nullptr;      // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // held by the scene graph
+};

@@ -1,0 +1,468 @@
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigPrinceGoodbye.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+constexpr int kPrinceDeckAssignType = 1;
+const engine::Color3B kCardLimitColour(255, 131, 138);
+const engine::Color3B kRed(255, 0, 0);
+} // namespace
+
+namespace princegoodbye {
+std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit) {
+    if (limit <= 0 || total + gold <= limit) return total;
+    return std::max<std::int64_t>(0, limit - gold);
+}
+
+bool isBlocked(const TUserCard& card) {
+    return CardLogic::isBattleMember(card) || card.protectionExists == 1 ||
+           CardSupporterLogic::isCurrentSupporterCard(card.userCardId) || CardLogic::isProfilePrince(card) ||
+           FavoritePrinceLogic::isFavoritePrince(card.userCardId);
+}
+} // namespace princegoodbye
+
+std::map<std::int64_t, int> PrinceGoodbyLayer::s_goodbyeCards;
+const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort(static_cast<ConfigSortPrince::SortType>(6),
+                                                              false, false);
+ConfigSortPrince PrinceGoodbyLayer::g_configSort = PrinceGoodbyLayer::s_defaultConfigSort;
+
+PrinceGoodbyLayer* PrinceGoodbyLayer::create() {
+    return engine::createAutoreleased<PrinceGoodbyLayer>();
+}
+
+PrinceGoodbyLayer::PrinceGoodbyLayer() {
+    PrinceWarehouseModule::installOn(this);
+    _cardContainer = new SortedCardContainer();
+}
+
+PrinceGoodbyLayer::~PrinceGoodbyLayer() {
+    if (_tableView) {
+        _tableView->setDataSource(nullptr);
+        _tableView->setDelegate(nullptr);
+    }
+    if (_saleConfig) {
+        if (_saleConfig->getDelegate() == this) _saleConfig->setDelegate(nullptr);
+        _saleConfig->release();
+    }
+    if (_cardContainer) _cardContainer->release();
+}
+
+bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedBackButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedBackButton);
+    if (n == "onClickedSortButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedSortButton);
+    if (n == "onClickedGoodbyeButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedGoodbyeButton);
+    if (n == "onClickedClearButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedClearButton);
+    return nullptr;
+}
+
+void PrinceGoodbyLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto onMenu = [this](PelmoraSceneType type) {
+        _nextSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    for (auto it = s_goodbyeCards.begin(); it != s_goodbyeCards.end();) {
+        if (!TUserCardDao::isById(it->first) || TUserCardWarehouseStatusDao::isById(it->first))
+            it = s_goodbyeCards.erase(it);
+        else
+            ++it;
+    }
+    setCaption(SCENE_PRINCE_GOODBY, true, this);
+    g_configSort.loadSaveData();
+    _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
+        return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
+               (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
+    });
+    if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
+}
+
+void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void PrinceGoodbyLayer::onExit() {
+    PelmoraCoreLayer::onExit();
+    // A late merge reply reaches no screen.
+    if (ConfigCardMaterial::getInstance()->getOwner() == this)
+        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+}
+
+int PrinceGoodbyLayer::getListedCount() const {
+    return _cardContainer ? _cardContainer->getCardCount() : 0;
+}
+
+void PrinceGoodbyLayer::createView() {
+    createTableView();
+}
+
+void PrinceGoodbyLayer::createTableView() {
+    const std::vector<TUserCard> cards = TUserCardCustomDao::selectOutOfWarehouse();
+    _cardContainer->setCardList(cards);
+    _memberCount = static_cast<int>(cards.size());
+    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
+        g_configSort.overwriteAndSave(s_defaultConfigSort);
+    setText("_sortLabel", lang("00910"));
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    if (!_tableView)
+        _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
+                                                 getObject("node_baseScroll"), this, this);
+    const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).cardLimit;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d", _memberCount, limit);
+    setText("_memberCountLabel", text);
+    setTextColor("_memberCountLabel", _memberCount < limit ? _color3BWhite : kCardLimitColour);
+    setSaleText();
+    setGoodbyCount();
+    if (_tableView) _tableView->reloadData();
+    setGoodbyeButtonStatus();
+    setClearButtonStatus();
+    setupScrollBar();
+}
+
+void PrinceGoodbyLayer::updateView() {
+    setSaleText();
+    setGoodbyeButtonStatus();
+    setClearButtonStatus();
+    setGoodbyCount();
+}
+
+void PrinceGoodbyLayer::setSaleText() {
+    _saleTotalGold = 0;
+    _saleTotalRing = 0;
+    for (const auto& [userCardId, count] : s_goodbyeCards) {
+        if (count <= 0) continue;
+        const TUserCard card = TUserCardDao::selectById(userCardId);
+        _saleTotalGold += static_cast<std::int64_t>(count) * card.saleGold;
+        _saleTotalRing +=
+            static_cast<std::int64_t>(count) * MCardDao::selectById(card.cardId).saleGrantItemNum;
+    }
+    _saleTotalGold = princegoodbye::cappedSaleGold(
+        _saleTotalGold, TAccountDao::selectById(PlatformUtils::getAccountId<long>()).gold,
+        PelmoraAppConfig::getAsInt64(APP_CONFIG_HAS_GOLD_LIMIT, 0));
+    setText("_saleTotalGoldLabel",
+            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false));
+    setText("_saleTotalRingLabel",
+            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalRing), false));
+}
+
+void PrinceGoodbyLayer::setGoodbyCount() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%2lu", static_cast<unsigned long>(s_goodbyeCards.size()));
+    setText("_selectedCountLabel[0]", text);
+    setTextColor("_selectedCountLabel[0]",
+                 s_goodbyeCards.size() < static_cast<std::size_t>(kMaxEntries) ? _color3BWhite : kRed);
+    setText("_selectedCountLabel[2]", std::to_string(kMaxEntries));
+}
+
+void PrinceGoodbyLayer::setGoodbyeButtonStatus() {
+    const std::size_t n = s_goodbyeCards.size();
+    const bool on = n >= 1 && n <= static_cast<std::size_t>(kMaxEntries);
+    setBtnEnableWithColor("_goodbyeButton", on, on ? _color3BWhite : _color3BGray);
+    setTextColor("_goodbyeButtonLabel", on ? _color3BWhite : _color3BGray);
+}
+
+void PrinceGoodbyLayer::setClearButtonStatus() {
+    const bool on = !s_goodbyeCards.empty();
+    setBtnEnableWithColor("_clearButton", on, on ? _color3BWhite : _color3BGray);
+    setTextColor("_clearButtonLabel", on ? _color3BWhite : _color3BGray);
+}
+
+engine::Size PrinceGoodbyLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
+}
+
+ssize_t PrinceGoodbyLayer::numberOfCellsInTableView(engine::TableView*) {
+    return princebookgrid::rowsFor(getListedCount());
+}
+
+engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = princebookgrid::row(
+        table,
+        [this](PrinceBookItem* tapped) {
+            if (tapped) tapPrince(tapped->getTUserCard());
+        },
+        [this](PrinceBookItem* tapped) { showDetailPopup(tapped); });
+    for (int i = 0; i < kItemsPerRow; ++i)
+        if (PrinceBookItem* item = princebookgrid::itemAt(cell, i))
+            fillItem(item, static_cast<long>(idx) * kItemsPerRow + i);
+    return cell;
+}
+
+void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
+    if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    play("11001");
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this](PrinceSimpleDetailPopup* p) {
+        play("11001");
+        saveScrollPosition();
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
+    };
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
+    if (index < 0 || index >= getListedCount()) {
+        item->setVisible(false);
+        item->setName("");
+        return;
+    }
+    const TUserCard card = _cardContainer->getUserCard(index);
+    item->setVisible(true);
+    item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+    item->setBadgeIconFlg(true);
+    item->setDispDataTuserCard(card, nullptr, _tableView);
+    item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
+    if (princegoodbye::isBlocked(card)) s_goodbyeCards.erase(card.userCardId);
+    // waits for PrinceBookItem::setGoodbyStatus: the blocker's mark, the chosen count and the mask.
+}
+
+void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
+    if (_isSaleConnecting || getIsMovePage()) return;
+    const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
+    if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
+    auto it = s_goodbyeCards.find(card.userCardId);
+    if (it == s_goodbyeCards.end()) {
+        if (s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries)) return;
+        play("11001");
+        s_goodbyeCards[card.userCardId] = 1;
+    } else if (MCardDao::selectById(card.cardId).deckAssignType == kPrinceDeckAssignType) {
+        play("11002");
+        s_goodbyeCards.erase(it);
+    } else if (it->second < card.cardCount) {
+        play("11001");
+        ++it->second;
+    }
+    updateView();
+}
+
+void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
+    if (s_goodbyeCards.empty() || _isSaleConnecting) return;
+    play("11002");
+    s_goodbyeCards.clear();
+    _saleTotalGold = 0;
+    updateView();
+    if (_tableView) {
+        const engine::Vec2 offset = _tableView->getContentOffset();
+        _tableView->reloadData();
+        _tableView->setContentOffset(offset, false);
+    }
+}
+
+void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    play("11001");
+    // The sort popup of this list is not offered yet: the button only sounds.
+}
+
+void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
+    if (_isSaleConnecting || s_goodbyeCards.empty() || getIsMovePage()) return;
+    play("11001");
+    // waits for PrinceGoodbyePopup: the confirmation listing the rare princes chosen.
+    viewDoubleButtonPopup(PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false),
+                          lang("00966"), engine::CallFunc::create([this] {
+                              play("11002");
+                              hidePopup(false);
+                          }),
+                          lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              sendSale();
+                          }),
+                          "");
+}
+
+void PrinceGoodbyLayer::sendSale() {
+    if (_isSaleConnecting || s_goodbyeCards.empty()) return;
+    if (!_saleConfig) {
+        _saleConfig = ConfigPrinceGoodbye::create();
+        _saleConfig->retain();
+    }
+    std::map<long, int> selected;
+    _pendingGoodbyeCardIds.clear();
+    for (const auto& [userCardId, count] : s_goodbyeCards) {
+        selected[static_cast<long>(userCardId)] = count;
+        _pendingGoodbyeCardIds.push_back(TUserCardDao::selectById(userCardId).cardId);
+    }
+    _saleConfig->setSelectedCards(selected);
+    _saleConfig->setDelegate(this);
+    _sentRing = _saleTotalRing;
+    _isSaleConnecting = true;
+    if (!_saleConfig->sendTo(ConfigPrinceGoodbye::RequestTag, false, false)) {
+        _isSaleConnecting = false;
+        return;
+    }
+    s_goodbyeCards.clear();
+    _saleTotalGold = 0;
+    setGoodbyeButtonStatus();
+    setClearButtonStatus();
+    play("11001");
+}
+
+void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    if (apiPath == ConfigCardMaterial::RequestTag) {
+        createView();
+        return;
+    }
+    if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
+    // Only a farewell the server took parts with the princes: now their masters wait for the merge.
+    std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
+    queue.insert(queue.end(), _pendingGoodbyeCardIds.begin(), _pendingGoodbyeCardIds.end());
+    _pendingGoodbyeCardIds.clear();
+    if (_sentRing != 0) showRingPopup();
+    _sentRing = 0;
+    refreshAfterSale();
+}
+
+void PrinceGoodbyLayer::showRingPopup() {
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kRingPopupLayout));
+    if (!part) return;
+    part->setName(kRingPopupName);
+    auto* number = dynamic_cast<engine::Label*>(part->getObject("txt_num"));
+    const float before = number ? number->getContentSize().width : 0;
+    part->setText("txt_num", PelmoraFormat::format(lang("00913"), static_cast<long long>(_sentRing)));
+    const float d = (number ? number->getContentSize().width : 0) - before;
+    if (engine::Node* left = part->getObject("txt_left")) left->setPositionX(left->getPositionX() - d / 2);
+    if (engine::Node* right = part->getObject("txt_right"))
+        right->setPositionX(right->getPositionX() + d / 2);
+    (getParent() ? getParent() : this)->addChild(part, kPopupZOrder);
+}
+
+void PrinceGoodbyLayer::refreshAfterSale() {
+    saveScrollPosition();
+    const std::vector<TUserCard> cards = TUserCardCustomDao::selectOutOfWarehouse();
+    _cardContainer->setCardList(cards);
+    _memberCount = static_cast<int>(cards.size());
+    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
+        g_configSort.overwriteAndSave(s_defaultConfigSort);
+    if (_tableView) _tableView->reloadData();
+    const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).cardLimit;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d", _memberCount, limit);
+    setText("_memberCountLabel", text);
+    setTextColor("_memberCountLabel", _memberCount < limit ? _color3BWhite : kCardLimitColour);
+    updateView();
+    reloadSetDispData();
+    _isSaleConnecting = false;
+    setupScrollBar();
+}
+
+void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
+}
+
+void PrinceGoodbyLayer::saveScrollPosition() {
+    if (_tableView && _sceneParameter)
+        _sceneParameter->scrollOffsetY = princebookgrid::scrolledDistance(_tableView);
+}
+
+void PrinceGoodbyLayer::setupScrollBar() {
+    princebookgrid::setupScrollBar(_tableView, _scrollBar, getObject("node_scroll"));
+    if (!_tableView || !_sceneParameter) return;
+    if (_tableView->getContentOffset().y >= 0) _sceneParameter->scrollOffsetY = 0;
+    princebookgrid::scrollToDistance(_tableView, _sceneParameter->scrollOffsetY);
+    _sceneParameter->scrollOffsetY = 0;
+}
+
+void PrinceGoodbyLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
+    engine::Node* root = getParent() ? getParent() : this;
+    if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
+        play("11001");
+        ring->removeFromParent();
+        return;
+    }
+    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
+        play("11002");
+        popup->removeFromParent();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void PrinceGoodbyLayer::pressedBack(Caption*) {
+    if (_isSaleConnecting || getIsMovePage()) return;
+    play("11002");
+    CardMaterialLogic::merge(nullptr);
+    _nextSceneType = _sceneParameter ? static_cast<int>(_sceneParameter->returnSceneType) : SCENE_PRINCE_TOP;
+    hideCaption();
+}
+
+void PrinceGoodbyLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void PrinceGoodbyLayer::notifyCaptionEndComplete(Caption*) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
+}

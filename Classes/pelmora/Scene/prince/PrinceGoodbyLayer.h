@@ -1,0 +1,117 @@
+#pragma once
+// The farewell screen (scene 78): owned princes parted with for gold and rings. A tap chooses
+// a prince (one more copy of a stack each time); princes in a deck, locked, the current
+// supporter, the profile prince and favourites cannot be chosen. The parted princes' masters
+// are merged on the server when the screen is left.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class ConfigPrinceGoodbye;
+class PrinceBookItem;
+class PrinceGoodbyLayerParameter;
+class SortedCardContainer;
+class SpriteBuilderScrollBar;
+
+namespace princegoodbye {
+// The gold the selection fetches, capped so the player's gold stays within the limit; no cap
+// without a limit above 0, never below 0.
+std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit);
+// In a deck, locked, the current supporter, the profile prince or a favourite.
+bool isBlocked(const TUserCard& card);
+} // namespace princegoodbye
+
+class PrinceGoodbyLayer : public PelmoraCoreLayer,
+                          public PartsBaseObj,
+                          public engine::TableViewDataSource,
+                          public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceGoodbyLayer3";
+    static constexpr const char* kRingPopupLayout = "ccbi/parts/prince/PrinceGoodbyeRingPopup";
+    static constexpr const char* kRingPopupName = "PrinceGoodbyeRingPopup";
+    static constexpr int kMaxEntries = 99;
+    static constexpr int kItemsPerRow = 5;
+    static constexpr int kPopupZOrder = 2147483646;
+
+    static std::map<std::int64_t, int> s_goodbyeCards;
+    static ConfigSortPrince g_configSort;
+    static const ConfigSortPrince s_defaultConfigSort;
+
+    static PrinceGoodbyLayer* create();
+    PrinceGoodbyLayer();
+    ~PrinceGoodbyLayer() override;
+    const char* getTypeName() const override { return "PrinceGoodbyLayer"; }
+
+    void setSceneParameter(PrinceGoodbyLayerParameter* parameter) { _sceneParameter = parameter; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    void createView();
+    void createTableView();
+    void updateView();
+    void setSaleText();
+    void setGoodbyCount();
+    void setGoodbyeButtonStatus();
+    void setClearButtonStatus();
+    void setupScrollBar();
+    void saveScrollPosition();
+
+    // A tap on a listed prince: choose it, one more copy, or release a prince card.
+    void tapPrince(const TUserCard& card);
+    void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
+    void onClickedClearButton(engine::Ref* sender, unsigned int event);
+    void onClickedSortButton(engine::Ref* sender, unsigned int event);
+    void onClickedBackButton(engine::Ref*, unsigned int) {}
+    void sendSale();
+
+    std::int64_t getSaleTotalGold() const { return _saleTotalGold; }
+    std::int64_t getSaleTotalRing() const { return _saleTotalRing; }
+    bool isSaleConnecting() const { return _isSaleConnecting; }
+    int getListedCount() const;
+
+private:
+    void refreshAfterSale();
+    void showRingPopup();
+    void fillItem(PrinceBookItem* item, long index);
+    void showDetailPopup(PrinceBookItem* item);
+
+    SortedCardContainer* _cardContainer = nullptr;
+    int _memberCount = 0;
+    std::int64_t _saleTotalGold = 0;
+    std::int64_t _saleTotalRing = 0;
+    // Rings of the farewell on its way: the ring popup shows them with its reply.
+    std::int64_t _sentRing = 0;
+    bool _isSaleConnecting = false;
+    ConfigPrinceGoodbye* _saleConfig = nullptr;
+    // Masters of the princes of the farewell on its way, queued for the merge once it succeeded.
+    std::vector<std::int64_t> _pendingGoodbyeCardIds;
+    int _nextSceneType = 70;
+    PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
+    engine::TableView* _tableView = nullptr;               // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
+};

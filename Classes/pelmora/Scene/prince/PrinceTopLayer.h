@@ -1,0 +1,110 @@
+#pragma once
+// The prince menu (scene 70): the main deck on a turntable, the five main buttons with the
+// count of princes against the card limit, the new-story, archive and favourite buttons.
+// Every way off leaves through the caption; the first accepted one makes the screen busy.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigPrinceStoryList;
+class EmotionalPrince;
+class PrinceTopMainMenus;
+class TurnTableView;
+namespace engine {
+class Label;
+}
+
+class PrinceTopLayer : public PrinceScreenLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTopLayer2";
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kLessonMessageTag = 1000;
+    static constexpr int kSerifVoiceType = 16;
+    static constexpr int kSerifLineLength = 19;
+    static constexpr int kPictureSituation = 1100;
+    static constexpr float kTextureScale = 0.5f;
+    static constexpr float kDefaultPictureScale = 0.425f;
+    static constexpr float kFirstFade = 0.2f;
+    static constexpr const char* kFavoriteReturnKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
+    static constexpr const char* kFavoriteLockedImage = "images/ui/btn_00306.png";
+
+    static PrinceTopLayer* create();
+    PrinceTopLayer() = default;
+    ~PrinceTopLayer() override;
+    const char* getTypeName() const override { return "PrinceTopLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void keyBackClicked(engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+
+    void setupScene();
+    void onClickedNewStoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedFavoritePrinceButton(engine::Ref* sender, unsigned int event);
+    void onClickedArchiveButton();
+    // The favourite button's locked look below the open level.
+    void setGrayOutDisenableBtn();
+
+    // --- turntable ---
+    void setupTurnTable();
+    void createEmotionalPrinceList();
+    void loadEmotionalPrince(int start);
+    void showSerif(long cardId);
+
+    // The menu hook of the global menu and the status bar: false while busy.
+    bool menuSelected(int sceneType);
+    // True when the four badge counts add up above zero and there is a new story; the
+    // question is asked only then.
+    static bool isNewStoryBadgeShown(int badgeSum, const std::function<bool()>& hasNewStory);
+
+    bool isBusy() const { return _isBusy; }
+    const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return _emotionalPrinces; }
+    TurnTableView* getTurnTable() const { return _turnTable; }
+    PrinceTopMainMenus* getMainMenus() const { return _mainMenus; }
+    bool hasAfterRequestAction() const { return static_cast<bool>(_afterRequestAction); }
+    void setSectionTutorialOption(int option) { _sectionTutorialOption = option; }
+
+private:
+    enum class Input { Stays, Off };
+    // The leaving pattern: refused while busy; the sound, input off where asked, the change
+    // stored and the caption hidden. False when refused.
+    bool leave(const char* sound, Input input, std::function<void()> change);
+    void wireMainMenus();
+    void showNewStoryBadge();
+    void pictureLoaded(int index);
+    void swipeBegan();
+    void swipeEnded();
+    void tapped();
+    void longTapped();
+    EmotionalPrince* currentPicture() const;
+    void showBlackBackground(EmotionalPrince* picture);
+
+    std::vector<EmotionalPrince*> _emotionalPrinces; // children of the turntable's objects; null when empty
+    int _sectionTutorialOption = 0;
+    bool _isExiting = false;
+    bool _isBusy = false;
+    std::function<void()> _afterRequestAction;
+    float _turnFadeDuration = 0.3f;
+    ConfigPrinceStoryList* _configPrinceStoryList = nullptr; // the shared object, not owned
+
+    engine::Node* _turnTableAnchor = nullptr;   // retained
+    engine::Node* _uiNode = nullptr;            // retained
+    PrinceTopMainMenus* _mainMenus = nullptr;   // retained
+    engine::Node* _btnNewStory = nullptr;       // retained
+    engine::Node* _btnFavoritePrince = nullptr; // retained
+    engine::Node* _functionNode = nullptr;      // retained
+    engine::Label* _serifLabel = nullptr;       // retained
+    TurnTableView* _turnTable = nullptr;        // a child of the anchor, not owned
+};

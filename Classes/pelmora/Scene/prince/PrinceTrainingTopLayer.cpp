@@ -1,0 +1,910 @@
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/CardEnhanceLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CardTypeLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+std::string format(const char* fmt, long long value) {
+    char text[48];
+    std::snprintf(text, sizeof text, fmt, value);
+    return text;
+}
+
+constexpr int kEducationCardType = 2;
+constexpr int kWarnedAboveRarity = 2;
+constexpr int kPrinceDeckAssignType = 1;
+constexpr float kFullScreenBackgroundScale = 1.2f;
+const engine::Color3B kCardLimitColour(255, 131, 138);
+const engine::Color3B kShortColour(255, 0, 0);
+
+ConfigCardEnhance::OnMemorySaveData& selection() {
+    return ConfigCardEnhance::s_onMemorySaveData;
+}
+} // namespace
+
+// --- rules ---
+
+namespace princetraining {
+bool mergesOnEntry(bool tutorialFinished, bool afterTraining, std::size_t chosenMaterials, bool idsPending) {
+    return tutorialFinished && !afterTraining && chosenMaterials == 0 && idsPending;
+}
+
+int confirmationDispType(std::int64_t gold, std::int64_t needGold, bool warningListEmpty) {
+    if (gold < needGold) return PrinceTraningPopup::DISP_TYPE_GOLD_SHORT;
+    return warningListEmpty ? PrinceTraningPopup::DISP_TYPE_NONE : PrinceTraningPopup::DISP_TYPE_NOTABLE;
+}
+
+Warnings warningList(const std::vector<std::int64_t>& materialUserCardIds, bool showEducation) {
+    Warnings out;
+    for (std::int64_t id : materialUserCardIds) {
+        const TUserCard card = TUserCardDao::selectById(id);
+        if (MCardDao::selectById(card.cardId).rare <= kWarnedAboveRarity) continue;
+        if (CardTypeLogic::getCardTypeByCardId(card.cardId) == kEducationCardType && !showEducation) {
+            out.hasEducation = true;
+            continue;
+        }
+        out.cards.push_back(card);
+    }
+    return out;
+}
+
+std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& materialUserCardIds) {
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id : materialUserCardIds) {
+        const std::int64_t cardId = TUserCardDao::selectById(id).cardId;
+        if (MCardDao::selectById(cardId).deckAssignType != kPrinceDeckAssignType) ids.push_back(cardId);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+} // namespace princetraining
+
+bool PrinceTrainingTopLayer::s_isPrinceMode = true;
+bool PrinceTrainingTopLayer::s_isAfterTraining = false;
+
+std::vector<std::int64_t>& PrinceTrainingTopLayer::usedMaterialCardIds() {
+    return CardMaterialLogic::usedMaterialCardIds();
+}
+
+PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
+    return engine::createAutoreleased<PrinceTrainingTopLayer>();
+}
+
+PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
+    PrinceWarehouseModule::installOn(this);
+    // waits for MissionClearNotification: the screen's "MissionClearNotification" module.
+}
+
+PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
+    if (_sortedCardContainer) _sortedCardContainer->release();
+    delete _cardThumbnailView;
+    delete _princeIconManager;
+    if (_configCardEnhance) {
+        if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
+        _configCardEnhance->release();
+    }
+    // A late merge reply reaches no screen.
+    if (ConfigCardMaterial::getInstance()->getOwner() == this)
+        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+}
+
+bool PrinceTrainingTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceTrainingTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(PrinceTrainingTopLayer::btnEvent);
+}
+
+void PrinceTrainingTopLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    // The grids fill the height the fixed panel leaves.
+    engine::Node* scroll = getObject("node_scroll");
+    engine::Node* base = getObject("node_base");
+    engine::Node* fix = getObject("node_fix");
+    if (scroll && base && fix)
+        scroll->setContentSize(engine::Size(scroll->getContentSize().width,
+                                            scroll->getContentSize().height + base->getContentSize().height -
+                                                fix->getContentSize().height));
+}
+
+void PrinceTrainingTopLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void PrinceTrainingTopLayer::setSceneParameter(PrinceTrainingTopLayerParameter* parameter) {
+    _trainingParameter = parameter;
+    if (!parameter) return;
+    const std::int64_t base = parameter->baseCardId;
+    if (base > 0 && base != selection().baseUserCardId &&
+        MCardDao::selectById(TUserCardDao::selectById(base).cardId).enhanceType == 0) {
+        selection().setBaseUserCardId(base);
+        selection().removeAllMaterialUserCardId();
+    }
+    if (parameter->isApplyMode) {
+        s_isPrinceMode = parameter->isPrinceMode;
+        parameter->isApplyMode = false;
+    }
+}
+
+void PrinceTrainingTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto onMenu = [this](PelmoraSceneType type) {
+        _nextSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0, 0, onMenu);
+    showStatusBar(false, 0, 0.2f, onMenu, true);
+    setNodeVisible("node_base", false);
+    scheduleUpdate();
+    setCaption(SCENE_PRINCE_TRAINING_TOP, true, this);
+    setNodeVisible("touch_guard", true);
+    setNodeVisible("touch_all_guard", true);
+    if (engine::Node* guard = getObject("touch_all_guard")) guard->setLocalZOrder(kTouchAllGuardZOrder);
+
+    const bool tutorialFinished = ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    const bool pending = !CardMaterialLogic::goodbyeCardIds().empty() || !usedMaterialCardIds().empty();
+    bool merging = false;
+    if (princetraining::mergesOnEntry(tutorialFinished, s_isAfterTraining,
+                                      selection().materialUserCardIds.size(), pending))
+        merging = CardMaterialLogic::merge(this); // the display is built on the reply
+    if (!merging) setupDisp();
+
+    if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk"));
+        bk && DefineFunc::getInstance()->isFullScreen())
+        bk->setScale(kFullScreenBackgroundScale);
+}
+
+void PrinceTrainingTopLayer::onEnterTransitionDidFinish() {
+    PrinceScreenLayer::onEnterTransitionDidFinish();
+    ConfigNaviVoice* voice = ConfigNaviVoice::getInstance();
+    if (voice->isPlayNaviVoice) {
+        PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(6667).voiceFileId.c_str());
+        voice->isPlayNaviVoice = false;
+    }
+}
+
+void PrinceTrainingTopLayer::onExit() {
+    PelmoraCoreLayer::onExit();
+    if (!selection().materialUserCardIds.empty()) {
+        play("11002");
+        removeMaterialsWithIcons();
+    }
+    unscheduleUpdate();
+}
+
+void PrinceTrainingTopLayer::update(float) {
+    if (_princeIconManager) _princeIconManager->update();
+    const bool moving = !isPrinceIconTouchable() && _princeIconManager;
+    switch (_state) {
+    case STATE_BUILT:
+        setNodeVisible("touch_guard", true);
+        setNodeVisible("touch_all_guard", true);
+        break;
+    case STATE_IDLE:
+        setNodeVisible("touch_all_guard", false);
+        setNodeVisible("touch_guard", moving);
+        break;
+    case STATE_LEAVING:
+    case STATE_SENDING:
+    case STATE_MEMOPI_RESULT:
+    case STATE_LESSON_LOADING:
+    case STATE_LESSON_DISTRIBUTION:
+        setNodeVisible("touch_all_guard", true);
+        break;
+    case STATE_TUTORIAL:
+    case STATE_TUTORIAL_BASE:
+    case STATE_TUTORIAL_MATERIAL:
+    case STATE_TUTORIAL_TRAINING:
+    case STATE_LESSON_GUIDE:
+        setNodeVisible("touch_guard", false);
+        setNodeVisible("touch_all_guard", false);
+        break;
+    default:
+        break;
+    }
+}
+
+void PrinceTrainingTopLayer::setupDisp() {
+    selection().validate();
+    s_isAfterTraining = false;
+    createSortedCardContainer();
+    createCardThumbnailView();
+    createPrinceIconManager();
+    redraw();
+    restoreParameter();
+    setNodeVisible("node_base", true);
+    if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        _state = STATE_IDLE;
+    } else {
+        _state = STATE_TUTORIAL;
+    }
+}
+
+void PrinceTrainingTopLayer::createSortedCardContainer() {
+    if (_sortedCardContainer) _sortedCardContainer->release();
+    _sortedCardContainer = new SortedCardContainer();
+    ConfigSortPrince& saved = selection().configSort;
+    saved.loadSaveData();
+    _sortedCardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
+    _sortedCardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
+        return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
+    });
+    const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
+    if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
+        saved.overwriteAndSave(defaults);
+}
+
+void PrinceTrainingTopLayer::createCardThumbnailView() {
+    delete _cardThumbnailView;
+    _cardThumbnailView = nullptr;
+    engine::Node* host = getObject("node_scroll");
+    if (!host) return;
+    PrinceThumbnailViewDelegate* delegate = PrinceThumbnailViewDelegate::create();
+    delegate->itemCount = [this] { return _sortedCardContainer ? _sortedCardContainer->getCardCount() : 0; };
+    delegate->updateItem = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
+        const int i = PrinceThumbnailView::convertIndex(column, row);
+        if (!item || !_sortedCardContainer || i >= _sortedCardContainer->getCardCount()) return;
+        const TUserCard& card = _sortedCardContainer->getUserCard(i);
+        item->setStatus(PrinceThumbnailViewItem::Status::createTrainingStatus(
+            card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
+            static_cast<int>(_sortedCardContainer->getCurrentSortType()), true));
+        item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+    };
+    auto cardAt = [this](int column, int row, auto action) {
+        const int i = PrinceThumbnailView::convertIndex(column, row);
+        if (!isPrinceIconTouchable() || !_sortedCardContainer || i >= _sortedCardContainer->getCardCount())
+            return;
+        const TUserCard card = _sortedCardContainer->getUserCard(i);
+        action(card);
+    };
+    delegate->onTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
+        cardAt(column, row, [this](const TUserCard& card) { touchedThumbnailCard(card); });
+    };
+    delegate->onDoubleTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
+                                           int row) {
+        cardAt(column, row, [this](const TUserCard& card) { doubleTouchedThumbnailCard(card); });
+    };
+    delegate->onLongTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
+                                         int row) {
+        cardAt(column, row, [this](const TUserCard& card) { longTouchedThumbnailCard(card); });
+    };
+    delegate->isClickEventEnabled = [] { return true; };
+    _cardThumbnailView = PrinceThumbnailView::create(host, delegate);
+}
+
+void PrinceTrainingTopLayer::createPrinceIconManager() {
+    delete _princeIconManager;
+    _princeIconManager = nullptr;
+    EnhanceIconManagerDelegate* delegate = EnhanceIconManagerDelegate::create();
+    delegate->getBaseId = [] { return selection().baseUserCardId; };
+    delegate->getMaterialIds = [] { return selection().materialUserCardIds; };
+    delegate->getIconNode = [this] { return getObject("node_card_icon"); };
+    delegate->getBaseNode = [this] { return getObject("node_baseCard"); };
+    delegate->getMaterialNode = [this] { return getObject("node_material"); };
+    delegate->getThumbnailItem = [this](std::int64_t id) -> ThumbnailViewItem* {
+        return getCardThumbnailViewItem(id);
+    };
+    delegate->singleBaseIconTouched = [this] {
+        if (isPrinceIconTouchable()) touchedBaseIconCard();
+    };
+    delegate->singleMaterialIconTouched = [this](int index) {
+        if (isPrinceIconTouchable()) touchedMaterialIconCard(index);
+    };
+    delegate->longTouched = [this](std::int64_t id) {
+        if (isPrinceIconTouchable()) longTouchedThumbnailCard(TUserCardDao::selectById(id));
+    };
+    _princeIconManager = PrinceEnhanceIconManager::create(delegate);
+}
+
+int PrinceTrainingTopLayer::getSortedCardIndex(std::int64_t userCardId) const {
+    if (!_sortedCardContainer) return 0;
+    for (int i = 0; i < _sortedCardContainer->getCardCount(); ++i)
+        if (_sortedCardContainer->getUserCard(i).userCardId == userCardId) return i;
+    return 0;
+}
+
+PrinceThumbnailViewItem* PrinceTrainingTopLayer::getCardThumbnailViewItem(std::int64_t userCardId) const {
+    if (!_cardThumbnailView) return nullptr;
+    int column = 0, row = 0;
+    PrinceThumbnailView::convertIndex(getSortedCardIndex(userCardId), column, row);
+    return _cardThumbnailView->getThumbnailViewItem(column, row);
+}
+
+bool PrinceTrainingTopLayer::isPrinceIconTouchable() const {
+    return _princeIconManager && !_princeIconManager->isMoving();
+}
+
+// --- choosing ---
+
+void PrinceTrainingTopLayer::touchedThumbnailCard(const TUserCard& card) {
+    ConfigCardEnhance::OnMemorySaveData& s = selection();
+    const std::int64_t id = card.userCardId;
+    const int chosen = static_cast<int>(s.materialUserCardIds.size());
+    if (s.baseUserCardId <= 0) {
+        play("11001");
+        if (_princeIconManager) _princeIconManager->requestMoveIconBySetBase(id);
+        s.setBaseUserCardId(id);
+    } else if (s.baseUserCardId == id) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
+        s.removeBaseUserCardId();
+    } else if (CardLogic::isPrinceCard(card) && s.isMaterialUserCardIdContain(id)) {
+        play("11002");
+        const auto at = std::find(s.materialUserCardIds.begin(), s.materialUserCardIds.end(), id);
+        const int index = static_cast<int>(at - s.materialUserCardIds.begin());
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveMaterial(index);
+        s.removeMaterialUserCardIdByIndex(index);
+    } else if (chosen < kMaxMaterials &&
+               CardEnhanceLogic::getSameMaterialCount(id, s.materialUserCardIds) < card.cardCount) {
+        const int useful = CardEnhanceLogic::getMaxNeededMaterialCardCount(
+            s.baseUserCardId, static_cast<float>(_simulatedTotalExp), _simulatedLimitBreakGain,
+            _simulatedSkillLevelGain, id, 1);
+        play("11001");
+        if (useful < 1) {
+            showReachedMaxCardLvPopup();
+        } else {
+            if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, 1);
+            s.addMaterialUserCardId(id, 1);
+        }
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::doubleTouchedThumbnailCard(const TUserCard& card) {
+    if (CardLogic::isPrinceCard(card)) {
+        touchedThumbnailCard(card);
+        return;
+    }
+    ConfigCardEnhance::OnMemorySaveData& s = selection();
+    const std::int64_t id = card.userCardId;
+    const int n = static_cast<int>(s.materialUserCardIds.size());
+    const int c = CardEnhanceLogic::getSameMaterialCount(id, s.materialUserCardIds);
+    bool removeAll = false;
+    if (n < kMaxMaterials && c < card.cardCount) {
+        const int k = CardEnhanceLogic::getMaxNeededMaterialCardCount(
+            s.baseUserCardId, static_cast<float>(_simulatedTotalExp), _simulatedLimitBreakGain,
+            _simulatedSkillLevelGain, id, std::min(kMaxMaterials - n, card.cardCount - c));
+        if (k > 0) {
+            play("11001");
+            if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, k);
+            s.addMaterialUserCardId(id, k);
+        } else if (c == 0) {
+            play("11001");
+            showReachedMaxCardLvPopup();
+        } else {
+            removeAll = true;
+        }
+    } else {
+        removeAll = c > 0;
+    }
+    if (removeAll) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveSameMaterial(id);
+        s.removeSameMaterialUserCardId(id);
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
+    play("11001");
+    if (getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    const std::vector<std::int64_t> materials = selection().materialUserCardIds;
+    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
+        card, [this, materials](long userCardId) { changeToPrinceDetail(userCardId, materials); });
+    if (popup) addChild(popup, kPopupZOrder);
+}
+
+void PrinceTrainingTopLayer::touchedBaseIconCard() {
+    if (selection().baseUserCardId > 0) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
+        selection().removeBaseUserCardId();
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedMaterialIconCard(int index) {
+    if (index >= 0 && index < static_cast<int>(selection().materialUserCardIds.size())) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveMaterial(index);
+        selection().removeMaterialUserCardIdByIndex(index);
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::removeMaterialsWithIcons() {
+    if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveAllMaterial();
+    selection().removeAllMaterialUserCardId();
+}
+
+void PrinceTrainingTopLayer::touchedClearButton() {
+    if (!selection().materialUserCardIds.empty()) {
+        play("11002");
+        removeMaterialsWithIcons();
+    } else if (selection().baseUserCardId > 0) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
+        selection().removeBaseUserCardId();
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedSelectButton() {
+    const int n = static_cast<int>(selection().materialUserCardIds.size());
+    if (n > 0) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveMaterial(n - 1);
+        selection().removeMaterialUserCardIdByIndex(n - 1);
+    } else if (selection().baseUserCardId > 0) {
+        play("11002");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
+        selection().removeBaseUserCardId();
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedSortButton() {
+    play("11001");
+}
+
+void PrinceTrainingTopLayer::touchedTrainingButton() {
+    play("11001");
+    showPrinceTrainingPopup();
+}
+
+void PrinceTrainingTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != 32 && event != 64)) return;
+    if (!isPrinceIconTouchable() || !isMemopiIconTouchable()) return;
+    const std::string& name = button->getName();
+    if (name == "btn_clear") {
+        touchedClearButton();
+    } else if (name == "btn_select") {
+        touchedSelectButton();
+    } else if (name == "btn_sort") {
+        touchedSortButton();
+    } else if (name == "btn_training") {
+        if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
+        touchedTrainingButton();
+    }
+}
+
+// --- popups ---
+
+void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
+    if (getChildByName(PrinceTraningPopup::kNodeName)) return;
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    const princetraining::Warnings warnings = princetraining::warningList(
+        s.materialUserCardIds, PelmoraOptionManager::getInstance()->getShowEducation());
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(PartsBase::loadUI(PrinceTraningPopup::kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s: %s not read", __func__, PrinceTraningPopup::kLayout);
+        return;
+    }
+    popup->setName(PrinceTraningPopup::kNodeName);
+    popup->setCallbackOnRight([this](PrinceTraningPopup* p) {
+        if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
+        if (p->getDispType() == PrinceTraningPopup::DISP_TYPE_GOLD_SHORT) {
+            changeToPrinceGoodbyeScene();
+            return;
+        }
+        // The spent masters are queued for the merge only once the server took the training.
+        _pendingSpentCardIds.clear();
+        if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            _pendingSpentCardIds = princetraining::spentMaterialCardIds(selection().materialUserCardIds);
+        sendCardEnhance();
+    });
+    const std::int64_t gold = TMyAccountDao::selectMyTAccount().gold;
+    const std::int64_t need = CardEnhanceLogic::calcNeedGold(s.baseUserCardId, s.materialUserCardIds);
+    engine::ValueMap map{
+        {paramPrinceTraningPopup[0],
+         engine::Value(princetraining::confirmationDispType(gold, need, warnings.cards.empty()))},
+        {paramPrinceTraningPopup[5], engine::Value(PelmoraOptionManager::getInstance()->getShowEducation())},
+        {paramPrinceTraningPopup[6], engine::Value(warnings.hasEducation)}};
+    popup->setDispData(map, warnings.cards);
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceTrainingTopLayer::showReachedMaxCardLvPopup() {
+    if (_isCantUse) {
+        showCantUsePopup();
+        return;
+    }
+    const char* text = nullptr;
+    if (_isLevelMax && _isLimitBreakMax && _isSkillLevelMax)
+        text = "02722";
+    else if (_isLevelMax && _isLimitBreakMax)
+        text = "02719";
+    else if (_isLevelMax && _isSkillLevelMax)
+        text = "02720";
+    else if (_isLimitBreakMax && _isSkillLevelMax)
+        text = "02721";
+    else if (_isLevelMax)
+        text = "02716";
+    else if (_isSkillLevelMax)
+        text = "02717";
+    else if (_isLimitBreakMax)
+        text = "02718";
+    if (!text) return;
+    viewSingleButtonPopup(lang(text), lang("10001"), engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void PrinceTrainingTopLayer::showCantUsePopup() {
+    viewSingleButtonPopup(lang("02723"), lang("10001"), engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+bool PrinceTrainingTopLayer::keyBackPrinceTrainingPopup() {
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(getChildByName(PrinceTraningPopup::kNodeName));
+    if (!popup) return false;
+    play("11002");
+    popup->removeFromParent();
+    return true;
+}
+
+bool PrinceTrainingTopLayer::keyBackPrinceSimpleDetailPopup() {
+    engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName);
+    if (!popup) return false;
+    play("11002");
+    popup->removeFromParent();
+    return true;
+}
+
+// --- requests ---
+
+void PrinceTrainingTopLayer::sendCardEnhance() {
+    if (_configCardEnhance) {
+        if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
+        _configCardEnhance->release();
+    }
+    _configCardEnhance = new ConfigCardEnhance();
+    _configCardEnhance->setDelegate(this);
+    _state = STATE_SENDING;
+    _configCardEnhance->sendTo(selection().baseUserCardId, selection().materialUserCardIds);
+}
+
+void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    if (apiPath == ConfigCardMaterial::RequestTag) {
+        setupDisp();
+    } else if (apiPath == ConfigCardEnhance::getUrl()) {
+        if (request && request != _configCardEnhance) return;
+        receiveCardEnhance();
+    }
+}
+
+void PrinceTrainingTopLayer::receiveCardEnhance() {
+    // Only a training the server took spends its materials: now they wait for the merge.
+    if (!_pendingSpentCardIds.empty()) {
+        std::vector<std::int64_t>& used = usedMaterialCardIds();
+        used.insert(used.end(), _pendingSpentCardIds.begin(), _pendingSpentCardIds.end());
+        ConfigCardMaterial::getInstance()->setCardIds(_pendingSpentCardIds);
+        _pendingSpentCardIds.clear();
+    }
+    s_isAfterTraining = true;
+    removeMaterialsWithIcons();
+    if (_configCardEnhance) _configCardEnhance->setDelegate(nullptr);
+    PelmoraSoundManager::getInstance()->stopSENoWait(true);
+    changeToPrinceTrainingAnimScene();
+}
+
+void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigCardEnhance::getUrl() && _configCardEnhance &&
+        _configCardEnhance->getErrorCode() == kErrorNotEnoughMaterial) {
+        hideLoadingConnect();
+        _pendingSpentCardIds.clear();
+        viewSingleButtonPopup(lang("02724"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+        _state = STATE_IDLE;
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// --- leaving ---
+
+void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceTrainingPopup()) return;
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this);
+        warehouse && warehouse->keyBackClicked(nullptr))
+        return;
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(false);
+        return;
+    }
+    if (getNodeVisible("touch_guard") || getNodeVisible("touch_all_guard") || _state == STATE_LESSON_GUIDE)
+        return;
+    pressedBack(nullptr);
+}
+
+void PrinceTrainingTopLayer::pressedBack(Caption*) {
+    if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
+    play("11002");
+    CardMaterialLogic::merge(nullptr);
+    int back = _trainingParameter ? _trainingParameter->beforeSceneId : SCENE_PRINCE_TOP;
+    if (back == SCENE_LAST || back <= 0) back = SCENE_PRINCE_TOP;
+    _nextSceneType = back;
+    hideCaption();
+}
+
+void PrinceTrainingTopLayer::notifyCaptionEndComplete(Caption*) {
+    _state = STATE_LEAVING;
+    if (_nextSceneType == SCENE_PRINCE_DETAIL) {
+        ApplicationManager::getInstance()->changePreviousScene();
+        return;
+    }
+    // waits for MemopiDetailLayerParameter: the way back to the memory-piece detail (237).
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
+}
+
+void PrinceTrainingTopLayer::changeToPrinceDetail(long userCardId,
+                                                  const std::vector<std::int64_t>& materialUserCardIds) {
+    backupParameter();
+    const bool isMaterial = std::find(materialUserCardIds.begin(), materialUserCardIds.end(), userCardId) !=
+                            materialUserCardIds.end();
+    auto* parameter = PrinceDetailLayerParameter::createOwnPrince(
+        userCardId, isMaterial ? PrinceDetailLayerParameter::kOpenReasonTrainingMaterial
+                               : PrinceDetailLayerParameter::kOpenReasonTraining);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, parameter));
+    _state = STATE_LEAVING;
+}
+
+void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
+    backupParameter();
+    auto* parameter = new PrinceTraningAnimLayerParameter();
+    if (_configCardEnhance) {
+        const ConfigCardEnhance::Result& result = _configCardEnhance->result;
+        parameter->successType = result.successType;
+        parameter->cardMap = result.cardData;
+        parameter->isSkillLevelUp = result.isSkillLevelUp;
+        parameter->isLimitBreak = result.isLimitBreak;
+        parameter->hasNewStory = result.isNewStory;
+    }
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_TRAINING_ANIM, parameter));
+    _state = STATE_LEAVING;
+}
+
+void PrinceTrainingTopLayer::changeToPrinceGoodbyeScene() {
+    PrinceGoodbyLayer::s_goodbyeCards.clear();
+    auto* parameter = new PrinceGoodbyLayerParameter();
+    parameter->returnSceneType = SCENE_PRINCE_TRAINING_TOP;
+    parameter->scrollOffsetY = 0;
+    parameter->isMergeOnEnter = true;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_GOODBY, parameter));
+    _state = STATE_LEAVING;
+}
+
+void PrinceTrainingTopLayer::backupParameter() {
+    if (!_trainingParameter) return;
+    _trainingParameter->flag = true;
+    if (_cardThumbnailView) _trainingParameter->value1 = _cardThumbnailView->getScrollOffset();
+}
+
+void PrinceTrainingTopLayer::restoreParameter() {
+    if (!_trainingParameter || !_trainingParameter->flag) return;
+    if (_cardThumbnailView) _cardThumbnailView->setScrollOffset(_trainingParameter->value1);
+    _trainingParameter->flag = false;
+}
+
+// --- drawing ---
+
+void PrinceTrainingTopLayer::redraw() {
+    if (_cardThumbnailView) {
+        _cardThumbnailView->setVisible(s_isPrinceMode);
+        _cardThumbnailView->updateAllItems();
+    }
+    drawButtons();
+    drawInfoText();
+    setNodeVisible("node_card_icon", s_isPrinceMode);
+    setNodeVisible("node_memopi_icon", !s_isPrinceMode);
+    drawBaseInfo();
+    drawNeedGold();
+    drawGetExp();
+    drawSkillUp();
+    drawLimitBreak();
+}
+
+void PrinceTrainingTopLayer::drawButtons() {
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    const bool hasMaterial = !s.materialUserCardIds.empty();
+    const engine::Color3B& trainingColour = hasMaterial ? _color3BWhite : _color3BGray;
+    setBtnEnableWithColor("btn_training", hasMaterial, trainingColour);
+    setTextColor("txt_prince_training", trainingColour);
+    setNodeVisible("node_prince_training", s_isPrinceMode);
+    setNodeVisible("node_memopi_training", !s_isPrinceMode);
+    const bool clearable = s.baseUserCardId > 0 || hasMaterial;
+    setBtnEnableWithColor("btn_clear", clearable, clearable ? _color3BWhite : _color3BGray);
+    setTextColor("txt_clear", clearable ? _color3BWhite : _color3BGray);
+    const bool filtered = _sortedCardContainer &&
+                          _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
+    setBtnimg("btn_sort", filtered ? "images/ui/btn_00253.png" : "images/ui/btn_00254.png");
+}
+
+void PrinceTrainingTopLayer::drawInfoText() {
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    setNodeVisible("node_training_prince_text", s.baseUserCardId <= 0);
+    setNodeVisible("node_select_prince_material_text", s.baseUserCardId > 0 && s.materialUserCardIds.empty());
+    setNodeVisible("node_member", true);
+    setNodeVisible("node_training_memopi_text", false);
+    setNodeVisible("node_select_memopi_material_text", false);
+    setNodeVisible("node_no_material_message", false);
+    const int count = _sortedCardContainer ? _sortedCardContainer->getCardAllCount() : 0;
+    const int limit = TMyAccountDao::selectMyTAccount().cardLimit;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d", count, limit);
+    setText("txt_member_count", text);
+    setTextColor("txt_member_count", count < limit ? _color3BWhite : kCardLimitColour);
+}
+
+void PrinceTrainingTopLayer::drawBaseInfo() {
+    const std::int64_t base = selection().baseUserCardId;
+    setNodeVisible("txt_prince_name", base > 0);
+    if (base <= 0) return;
+    const MCard& master = MCardDao::selectById(TUserCardDao::selectById(base).cardId);
+    setEllipsisText("txt_prince_name", master.name + " " + master.shortDetail, 1);
+}
+
+void PrinceTrainingTopLayer::drawNeedGold() {
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    if (s.baseUserCardId <= 0) {
+        setText("txt_gold", "- -");
+        setTextColor("txt_gold", _color3BWhite);
+        return;
+    }
+    const std::int64_t need = CardEnhanceLogic::calcNeedGold(s.baseUserCardId, s.materialUserCardIds);
+    setText("txt_gold", PartsBaseReader::longToStringWithComma(static_cast<long>(need), false));
+    setTextColor("txt_gold", TMyAccountDao::selectMyTAccount().gold < need ? kShortColour : _color3BWhite);
+}
+
+void PrinceTrainingTopLayer::drawGetExp() {
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    auto scaleBars = [this](float before, float after) {
+        if (engine::Node* b = getObject("img_expBefore")) b->setScale(before, 1);
+        if (engine::Node* a = getObject("img_expAfter")) a->setScale(after, 1);
+    };
+    if (s.baseUserCardId <= 0) {
+        for (const char* member : {"node_card_lv", "txt_skill_lv_before", "txt_skill_lv_after",
+                                   "txt_expForNext", "img_next_level_exp"})
+            setNodeVisible(member, false);
+        scaleBars(0, 0);
+        return;
+    }
+    setNodeVisible("node_card_lv", true);
+    int before = 0, after = 0, maxLevel = 0, limitBreak = 0;
+    std::int64_t gained = 0, next = 0;
+    CardEnhanceLogic::simulateEnhance(s.baseUserCardId, s.materialUserCardIds, before, after, maxLevel,
+                                      gained, limitBreak, next);
+    const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
+    const MCard& master = MCardDao::selectById(base.cardId);
+    const std::int64_t f = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, after);
+    const std::int64_t g =
+        CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
+    const std::int64_t t = base.totalExp;
+    _simulatedLimitBreakGain = limitBreak;
+    _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
+    _simulatedTotalExp = gained + t;
+    _isCantUse = master.rare == 7 ||
+                 (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+    if (f == g) {
+        scaleBars(1, 1);
+        _isLevelMax = true;
+    } else {
+        auto clamp01 = [](double v) { return static_cast<float>(v <= 0 ? 0 : std::min(1.0, v)); };
+        scaleBars(clamp01(static_cast<double>(t - f) / static_cast<double>(g - f)),
+                  clamp01(static_cast<double>(gained + t - f) / static_cast<double>(g - f)));
+        _isLevelMax = false;
+    }
+    setText("txt_expForNext", format("%lld", static_cast<long long>(next)));
+    setNodeVisible("txt_expForNext", next >= 1);
+    setNodeVisible("img_next_level_exp", next >= 1);
+    setText("txt_lvBefore", format("%d", before));
+    setText("txt_lvAfter", format("%d", after));
+    setTextColor("txt_lvAfter", after > before ? _color3BGreen : _color3BWhite);
+}
+
+void PrinceTrainingTopLayer::drawSkillUp() {
+    setNodeVisible("node_skill_lv", s_isPrinceMode);
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    if (s.baseUserCardId <= 0) {
+        setNodeVisible("txt_skill_lv_before", false);
+        setNodeVisible("txt_skill_lv_after", false);
+        return;
+    }
+    setNodeVisible("txt_skill_lv_before", true);
+    setNodeVisible("txt_skill_lv_after", true);
+    const int level = CardSkillLogic::getSpecificSkillLevel(s.baseUserCardId);
+    const int maxLevel = CardSkillLogic::getSpecificMaxSkillLevel(s.baseUserCardId);
+    int sure = 0, chance = 0;
+    CardEnhanceLogic::getSkillUpCount(s.baseUserCardId, s.materialUserCardIds, sure, chance);
+    const int after = std::min(maxLevel, level + sure);
+    char text[64];
+    std::snprintf(text, sizeof text, "%d/%d", level, maxLevel);
+    setText("txt_skill_lv_before", text);
+    const std::string afterText = chance > 0 ? std::string("？") : std::to_string(after);
+    setText("txt_skill_lv_after", afterText + "/" + std::to_string(maxLevel));
+    setTextColor("txt_skill_lv_after", sure > 0 || chance > 0 ? _color3BGreen : _color3BWhite);
+    _simulatedSkillLevel = after;
+    _isSkillLevelMax = after == maxLevel;
+    _simulatedSkillLevelGain = after - level;
+}
+
+void PrinceTrainingTopLayer::drawLimitBreak() {
+    setNodeVisible("node_limit_break", false);
+    setNodeVisible("node_limit_break_max", false);
+    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    if (!s_isPrinceMode || s.baseUserCardId <= 0) return;
+    const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
+    const int open = MCardDao::selectById(base.cardId).maxLimitBreakCount - base.limitBreakCount;
+    if (open <= 0) return;
+    const int added = CardEnhanceLogic::calcLimitBreakCount(s.baseUserCardId, s.materialUserCardIds);
+    setNodeVisible("node_limit_break", open - added > 0);
+    setNodeVisible("node_limit_break_max", open == added);
+    static const char* const kImages[] = {"images/ui/ico_00188.png", "images/ui/ico_00189.png",
+                                          "images/ui/ico_00190.png", "images/ui/ico_00191.png"};
+    const int left = open - added;
+    if (left >= 1 && left <= 4) setImg("img_limit_break", kImages[left - 1]);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The training screen (scene 71): one base prince fed with up to ten materials, one entry
+// per copy. The selection outlives the screen (ConfigCardEnhance::s_onMemorySaveData); the
+// materials are dropped when the screen is left, the base stays. Spent materials are merged
+// on the server when the screen is left, not after each training.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigCardEnhance;
+class EnhanceIconManager;
+class PrinceThumbnailView;
+class PrinceThumbnailViewItem;
+class PrinceTrainingTopLayerParameter;
+class PrinceTraningPopup;
+class SortedCardContainer;
+
+namespace princetraining {
+// Whether entering the screen first merges the spent materials on the server.
+bool mergesOnEntry(bool tutorialFinished, bool afterTraining, std::size_t chosenMaterials, bool idsPending);
+// The confirmation's "dispType": 2 gold short (equal is enough), 1 nothing to warn of, else 0.
+int confirmationDispType(std::int64_t gold, std::int64_t needGold, bool warningListEmpty);
+struct Warnings {
+    std::vector<TUserCard> cards; // materials above rarity 2, in the material order
+    bool hasEducation = false;    // an education card was left out (the option is off)
+};
+Warnings warningList(const std::vector<std::int64_t>& materialUserCardIds, bool showEducation);
+// Master ids of the spent materials that are no prince cards, ascending, each once.
+std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& materialUserCardIds);
+} // namespace princetraining
+
+class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTrainingTopLayer";
+    static constexpr int kMaxMaterials = 10;
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTouchAllGuardZOrder = 2147483639;
+    static constexpr int kErrorNotEnoughMaterial = 12007;
+
+    // The screen's states; the touch guards follow them each frame.
+    enum State : int {
+        STATE_BUILT = 0,
+        STATE_IDLE = 1,
+        STATE_LEAVING = 2,
+        STATE_SENDING = 3,
+        STATE_MEMOPI_RESULT = 4,
+        STATE_TUTORIAL = 5,
+        STATE_TUTORIAL_BASE = 6,
+        STATE_TUTORIAL_MATERIAL = 7,
+        STATE_TUTORIAL_TRAINING = 8,
+        STATE_LESSON_GUIDE = 9,
+        STATE_LESSON_LOADING = 10,
+        STATE_LESSON_DISTRIBUTION = 11,
+    };
+
+    static bool s_isPrinceMode;
+    // A prince training result came: the next entry sends no merge.
+    static bool s_isAfterTraining;
+    // Master ids spent by trainings and not yet merged (the merge's own queue).
+    static std::vector<std::int64_t>& usedMaterialCardIds();
+
+    static PrinceTrainingTopLayer* create();
+    PrinceTrainingTopLayer();
+    ~PrinceTrainingTopLayer() override;
+    const char* getTypeName() const override { return "PrinceTrainingTopLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void update(float dt) override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setSceneParameter(PrinceTrainingTopLayerParameter* parameter);
+    void setupDisp();
+    void sendCardEnhance();
+    void receiveCardEnhance();
+    void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
+    void changeToPrinceTrainingAnimScene();
+    void changeToPrinceGoodbyeScene();
+    void backupParameter();
+    void restoreParameter();
+    bool isPrinceIconTouchable() const;
+    bool isMemopiIconTouchable() const { return true; }
+
+    // --- choosing ---
+    void touchedThumbnailCard(const TUserCard& card);
+    void doubleTouchedThumbnailCard(const TUserCard& card);
+    void longTouchedThumbnailCard(const TUserCard& card);
+    void touchedBaseIconCard();
+    void touchedMaterialIconCard(int index);
+    void touchedClearButton();
+    void touchedSelectButton();
+    void touchedSortButton();
+    void touchedTrainingButton();
+    void btnEvent(engine::Ref* sender, unsigned int event);
+
+    // --- popups ---
+    void showPrinceTrainingPopup();
+    void showReachedMaxCardLvPopup();
+    void showCantUsePopup();
+    bool keyBackPrinceTrainingPopup();
+    bool keyBackPrinceSimpleDetailPopup();
+
+    // --- drawing ---
+    void redraw();
+    void drawButtons();
+    void drawInfoText();
+    void drawBaseInfo();
+    void drawNeedGold();
+    void drawGetExp();
+    void drawSkillUp();
+    void drawLimitBreak();
+
+    int getState() const { return _state; }
+    PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView; }
+    PrinceThumbnailViewItem* getCardThumbnailViewItem(std::int64_t userCardId) const;
+    int getSortedCardIndex(std::int64_t userCardId) const;
+    ConfigCardEnhance* getConfigCardEnhance() const { return _configCardEnhance; }
+
+private:
+    void createSortedCardContainer();
+    void createCardThumbnailView();
+    void createPrinceIconManager();
+    void setState(int state) { _state = state; }
+    void removeMaterialsWithIcons();
+
+    int _state = STATE_BUILT;
+    int _nextSceneType = 70;
+    PrinceTrainingTopLayerParameter* _trainingParameter = nullptr; // held by the history
+    SortedCardContainer* _sortedCardContainer = nullptr;
+    PrinceThumbnailView* _cardThumbnailView = nullptr;
+    EnhanceIconManager* _princeIconManager = nullptr;
+    ConfigCardEnhance* _configCardEnhance = nullptr;
+    // The spent masters of the training in flight, queued for the merge once it succeeded.
+    std::vector<std::int64_t> _pendingSpentCardIds;
+    std::int64_t _simulatedTotalExp = 0;
+    int _simulatedLimitBreakGain = 0;
+    int _simulatedSkillLevelGain = 0;
+    int _simulatedSkillLevel = 0;
+    bool _isLevelMax = false;
+    bool _isLimitBreakMax = false;
+    bool _isSkillLevelMax = false;
+    bool _isCantUse = false;
+};

@@ -1,0 +1,175 @@
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr int kCardResource = 7;
+constexpr const char* kSkillLevelUp = "ccbi/parts/anim/training/SkillLevelUp21";
+constexpr const char* kLimitBreakResult = "ccbi/parts/anim/training/LoveLimitBreakResult";
+
+bool tutorialFinished() {
+    return ConfigTutorialState::getInstance()->isForceTutorialFinished();
+}
+} // namespace
+
+std::vector<std::string> PrinceTraningAnimLayer::animFileList(const PrinceTraningAnimLayerParameter& p) {
+    std::vector<std::string> files;
+    if (p.isLimitBreak) {
+        files.emplace_back(p.successType == 1   ? "ccbi/parts/anim/training/LoveLimitBreakDaiSeikou2"
+                           : p.successType == 2 ? "ccbi/parts/anim/training/LoveLimitBreakChouSeikou2"
+                                                : "ccbi/parts/anim/training/LoveLimitBreakSeikou2");
+        files.emplace_back(kLimitBreakResult);
+    } else {
+        files.emplace_back(p.successType == 1   ? "ccbi/parts/anim/training/TrainigResultDaiSeikou"
+                           : p.successType == 2 ? "ccbi/parts/anim/training/TrainigResultChouSeikou"
+                                                : "ccbi/parts/anim/training/TrainigResultSeikou");
+    }
+    if (p.isSkillLevelUp) files.emplace_back(kSkillLevelUp);
+    return files;
+}
+
+PrinceTraningAnimLayer* PrinceTraningAnimLayer::create() {
+    return engine::createAutoreleased<PrinceTraningAnimLayer>();
+}
+
+PrinceTraningAnimLayer::~PrinceTraningAnimLayer() = default;
+
+bool PrinceTraningAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceTraningAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(PrinceTraningAnimLayer::btnEvent);
+}
+
+void PrinceTraningAnimLayer::startPreloadResource() {
+    if (!tutorialFinished() || !_parameter) return;
+    const std::int64_t userCardId = PartsBaseReader::getDataLL(_parameter->cardMap, "userCardId");
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(userCardId)), kCardResource,
+                            false);
+    preloader->download([] {}, true, true);
+}
+
+bool PrinceTraningAnimLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void PrinceTraningAnimLayer::onEnter() {
+    PurgeUtil::purgeCachedDataWithoutFont();
+    PelmoraCoreLayer::onEnter();
+    _animFileList = animFileList(_parameter ? *_parameter : PrinceTraningAnimLayerParameter());
+    runAnimation();
+}
+
+void PrinceTraningAnimLayer::onExit() {
+    removeAnimation();
+    PelmoraCoreLayer::onExit();
+}
+
+void PrinceTraningAnimLayer::runAnimation() {
+    removeAnimation();
+    if (_animIndex < 0 || _animIndex >= static_cast<int>(_animFileList.size())) {
+        _animIndex = kAllPlayed;
+        return;
+    }
+    const std::string& path = _animFileList[static_cast<std::size_t>(_animIndex)];
+    engine::Node* holder = getObject("node_anim");
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()));
+    ++_animIndex;
+    _isAnimating = true;
+    _inputBlockedUntil = TimeUtil::getMSecTime() + kInputBlockMs;
+    if (!part || !holder) {
+        // A missing animation is skipped, so the scene never stalls on it.
+        engine::log(engine::LogLevel::Error, "PrinceTraningAnimLayer: no animation \"%s\" or no node_anim",
+                    path.c_str());
+        endAnimation();
+        return;
+    }
+    part->setTag(kAnimTag);
+    if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(this);
+    holder->addChild(part);
+}
+
+void PrinceTraningAnimLayer::endAnimation() {
+    _isAnimating = false;
+    const int files = static_cast<int>(_animFileList.size());
+    if ((_animIndex == 1 && files >= 2) || (_animIndex == 2 && files >= 3)) {
+        runAnimation();
+    } else if (_animIndex == 1 || _animIndex == 2) {
+        _animIndex = kAllPlayed;
+    }
+}
+
+void PrinceTraningAnimLayer::removeAnimation() {
+    engine::Node* holder = getObject("node_anim");
+    auto* part = holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(kAnimTag)) : nullptr;
+    if (!part) return;
+    if (engine::LayoutAnimationManager* manager = part->getAnimationManager()) manager->setDelegate(nullptr);
+    part->removeFromParentAndCleanup(true);
+}
+
+void PrinceTraningAnimLayer::completedAnimationSequenceNamed(const char* name) {
+    if (name && std::string(name) == "idle") return;
+    endAnimation();
+}
+
+bool PrinceTraningAnimLayer::inputBlocked() const {
+    return _isAnimating && TimeUtil::getMSecTime() < _inputBlockedUntil;
+}
+
+void PrinceTraningAnimLayer::leave() {
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changePreviousScene();
+}
+
+void PrinceTraningAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (getIsMovePage() || inputBlocked()) return;
+    if (!dynamic_cast<engine::ControlButton*>(sender) || (event != 32 && event != 64)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    if (_animIndex >= 0 && _animIndex < kAllPlayed) {
+        endAnimation();
+        return;
+    }
+    if (_animIndex != kAllPlayed) return;
+    if (!tutorialFinished()) {
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
+        return;
+    }
+    if (_parameter && _parameter->hasNewStory) {
+        // waits for GachaPopupBase: the question whether to read the story the training opened.
+        showPrinceNewStoryPopup();
+        return;
+    }
+    leave();
+}
+
+void PrinceTraningAnimLayer::showPrinceNewStoryPopup() {
+    if (getIsMovePage()) return;
+    // waits for PrinceNewStoryPopup: the offer of the new story (scene 22, back to 71).
+    leave();
+}
+
+void PrinceTraningAnimLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (getIsMovePage() || inputBlocked() || _animIndex != kAllPlayed) return;
+    if (tutorialFinished()) leave();
+}

@@ -1,0 +1,116 @@
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+template <class T> bool keep(engine::Node* node, T*& member) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error, "assert: Classes/pelmora/parts/prince/PrinceProfilePopup.cpp:%d",
+                    __LINE__);
+        return true;
+    }
+    typed->retain();
+    if (member) member->release();
+    member = typed;
+    return true;
+}
+} // namespace
+
+PrinceProfilePopup* PrinceProfilePopup::create() {
+    return engine::createAutoreleased<PrinceProfilePopup>();
+}
+
+PrinceProfilePopup* PrinceProfilePopup::createPopup() {
+    auto* popup = dynamic_cast<PrinceProfilePopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PrinceProfilePopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+PrinceProfilePopup::~PrinceProfilePopup() {
+    if (_profileArea) _profileArea->release();
+    if (_profileLabel) _profileLabel->release();
+    if (_imgBg) _imgBg->release();
+}
+
+bool PrinceProfilePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
+    if (target == this && name) {
+        if (std::strcmp(name, "_profileArea") == 0) return keep(node, _profileArea);
+        if (std::strcmp(name, "_profileLabel") == 0) return keep(node, _profileLabel);
+        if (std::strcmp(name, "_imgBg") == 0) return keep(node, _imgBg);
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler PrinceProfilePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickedCloseButton") == 0)
+        return cccontrol_selector(PrinceProfilePopup::onClickedCloseButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void PrinceProfilePopup::setProfileText(const std::string& text) {
+    if (!_profileArea || !_profileLabel) return;
+    _profileArea->removeAllChildren();
+    if (_profileLabel->getParent()) _profileLabel->removeFromParent();
+    _profileLabel->setString(TextLabelUtil::convertLineBreakedString(_profileLabel, text, false));
+    const engine::Size area = _profileArea->getContentSize();
+    const engine::Size label = _profileLabel->getContentSize();
+    _scrolled = label.height > area.height;
+    if (!_scrolled) {
+        _profileLabel->setAnchorPoint(engine::Vec2(0, 1));
+        _profileLabel->setPosition(engine::Vec2(0, area.height));
+        _profileArea->addChild(_profileLabel);
+        return;
+    }
+    _profileLabel->setAnchorPoint(engine::Vec2(0, 0));
+    _profileLabel->setPosition(engine::Vec2(0, 0));
+    engine::ScrollView* scroll = engine::ScrollView::create(area, _profileLabel);
+    if (!scroll) return;
+    scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
+    scroll->setBounceable(true);
+    scroll->setContentSize(label);
+    // The text's top shows first.
+    scroll->setContentOffset(scroll->minContainerOffset(), false);
+    _profileArea->addChild(scroll);
+    if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFileWithInit(scroll)) {
+        bar->setPosition(scroll->getPosition() + engine::Vec2(area.width + 5, 0));
+        _profileArea->addChild(bar);
+    }
+}
+
+void PrinceProfilePopup::requestClose() {
+    if (_callbackOnClose) _callbackOnClose(this);
+}
+
+void PrinceProfilePopup::keyBackClicked() {
+    requestClose();
+}
+
+void PrinceProfilePopup::onClickedCloseButton(engine::Ref*, unsigned int) {
+    requestClose();
+}
+
+void PrinceProfilePopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!_imgBg || !touch) return;
+    engine::Node* parent = _imgBg->getParent();
+    const engine::Vec2 start =
+        parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();
+    if (!_imgBg->getBoundingBox().containsPoint(start)) requestClose();
+}

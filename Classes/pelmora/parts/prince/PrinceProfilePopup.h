@@ -1,0 +1,47 @@
+#pragma once
+// One long profile text of a prince, scrolled when it is taller than its area. It never
+// closes itself: the close button, the back key and a tap outside its frame go through the
+// owner's close callback.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+
+namespace engine {
+class Label;
+class Scale9Sprite;
+} // namespace engine
+
+class PrinceProfilePopup : public PelmoraPopupBase {
+public:
+    using Callback = std::function<void(PrinceProfilePopup*)>;
+    static constexpr const char* kLayout = "ccbi/parts/prince/PrinceProfilePopup";
+    static constexpr const char* kNodeName = "pelmora-popup-PrinceProfilePopup";
+
+    static PrinceProfilePopup* create();
+    // Read from its layout, closed; removed from its parent once its close has run. Null when
+    // the layout does not yield this class.
+    static PrinceProfilePopup* createPopup();
+    ~PrinceProfilePopup() override;
+    const char* getTypeName() const override { return "PrinceProfilePopup"; }
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    void setProfileText(const std::string& text);
+    void setCallbackOnClose(Callback callback) { _callbackOnClose = std::move(callback); }
+    void keyBackClicked();
+    void onClickedCloseButton(engine::Ref* sender, unsigned int event);
+    bool isScrolled() const { return _scrolled; }
+
+private:
+    void requestClose();
+
+    engine::Node* _profileArea = nullptr;   // retained
+    engine::Label* _profileLabel = nullptr; // retained
+    engine::Scale9Sprite* _imgBg = nullptr; // retained
+    bool _scrolled = false;
+    Callback _callbackOnClose;
+};

@@ -1,0 +1,63 @@
+#include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "engine/ui/ControlButton.h"
+
+const engine::Color3B PrinceTopMainMenus::kLimitReachedColour(255, 131, 138);
+
+PrinceTopMainMenus* PrinceTopMainMenus::create() {
+    return engine::createAutoreleased<PrinceTopMainMenus>();
+}
+
+engine::SEL_CCControlHandler PrinceTopMainMenus::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (name) {
+        const std::string n = name;
+        if (n == "onClickedTrainingButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedTrainingButton);
+        if (n == "onClickedEvolutionButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedEvolutionButton);
+        if (n == "onClickedMemberDeckButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedMemberDeckButton);
+        if (n == "onClickedPrinceListButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedPrinceListButton);
+        if (n == "onClickedGoodbyeButton")
+            return cccontrol_selector(PrinceTopMainMenus::onClickedGoodbyeButton);
+    }
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void PrinceTopMainMenus::onClickedTrainingButton(engine::Ref*, unsigned int) {
+    run(_onTraining);
+}
+
+void PrinceTopMainMenus::onClickedEvolutionButton(engine::Ref*, unsigned int) {
+    run(_onEvolution);
+}
+
+void PrinceTopMainMenus::onClickedMemberDeckButton(engine::Ref*, unsigned int) {
+    run(_onDeck);
+}
+
+void PrinceTopMainMenus::onClickedPrinceListButton(engine::Ref*, unsigned int) {
+    run(_onList);
+}
+
+void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
+    run(_onGoodbye);
+}
+
+void PrinceTopMainMenus::setCardCount(int count, int limit) {
+    setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));
+    if (count >= limit) setTextColor(kCountLabel, kLimitReachedColour);
+}
+
+engine::Rect PrinceTopMainMenus::worldRect(const char* member) const {
+    engine::Node* button = getObject(member);
+    if (!button || !button->getParent()) return engine::Rect();
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+    return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+}

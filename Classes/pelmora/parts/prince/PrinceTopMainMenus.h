@@ -1,0 +1,59 @@
+#pragma once
+// The prince menu's block of five main buttons (training, evolution, member deck, prince
+// list, farewell) with the count of princes outside the warehouse against the card limit.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class PrinceTopMainMenus : public PartsBase {
+public:
+    using Callback = std::function<void()>;
+    static constexpr const char* kLayout = "ccbi/parts/prince/PrinceTopMainMenus";
+    static constexpr const char* kCountLabel = "_princeCountLabel";
+    static constexpr const char* kTrainingButton = "_memberTrainingButton";
+    static constexpr const char* kEvolutionButton = "_memberEvolutionButton";
+    static constexpr const char* kDeckButton = "_memberDeckButton";
+    static constexpr const char* kListButton = "_memberListButton";
+    static constexpr const char* kGoodbyeButton = "_memberGoodbyeButton";
+    static const engine::Color3B kLimitReachedColour; // (255, 131, 138)
+
+    static PrinceTopMainMenus* create();
+    const char* getTypeName() const override { return "PrinceTopMainMenus"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onClickedTrainingButton(engine::Ref* sender, unsigned int event);
+    void onClickedEvolutionButton(engine::Ref* sender, unsigned int event);
+    void onClickedMemberDeckButton(engine::Ref* sender, unsigned int event);
+    void onClickedPrinceListButton(engine::Ref* sender, unsigned int event);
+    void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
+
+    // "%d/%d" of count and limit, in the warning colour once the count has reached the limit
+    // (below it the layout's colour stays).
+    void setCardCount(int count, int limit);
+
+    void setCallbackOnClickedTrainingButton(Callback f) { _onTraining = std::move(f); }
+    void setCallbackOnClickedEvolutionButton(Callback f) { _onEvolution = std::move(f); }
+    void setCallbackOnClickedMemberDeckButton(Callback f) { _onDeck = std::move(f); }
+    void setCallbackOnClickedPrinceListButton(Callback f) { _onList = std::move(f); }
+    void setCallbackOnClickedGoodbyeButton(Callback f) { _onGoodbye = std::move(f); }
+
+    // World rectangles of the buttons, for guide arrows; empty when a button is missing.
+    engine::Rect getDeckButtonRect() const { return worldRect(kDeckButton); }
+    engine::Rect getTrainingButtonRect() const { return worldRect(kTrainingButton); }
+    engine::Rect getEvolutionButtonRect() const { return worldRect(kEvolutionButton); }
+    engine::Rect getGoodbyeButtonRect() const { return worldRect(kGoodbyeButton); }
+    engine::Rect getPrinceListButtonRect() const { return worldRect(kListButton); }
+
+private:
+    engine::Rect worldRect(const char* member) const;
+    static void run(const Callback& callback) {
+        if (callback) callback();
+    }
+
+    Callback _onTraining;
+    Callback _onEvolution;
+    Callback _onDeck;
+    Callback _onList;
+    Callback _onGoodbye;
+};

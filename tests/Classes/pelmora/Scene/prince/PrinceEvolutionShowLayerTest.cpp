@@ -1,0 +1,322 @@
+// Evolution: whether a prince can evolve now, the material copies a form takes, the evolve
+// checks in their order, and the evolution screen end to end against the fixture server (one
+// request per confirmation, only its own reply opens the animation).
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using princeevolution::Blocker;
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kBase = 1002, kBaseCard = 10021, kEvolved = 10022, kSacrificeCard = 10031;
+
+TEST(PrinceEvolutionRules, TheFirstBlockerWins) {
+    const princeevolution::Check ok{true, false, 20, 20, 1, 1, 1000, 1000, EvolutionMaterialStatus::Usable};
+    struct Case {
+        const char* what;
+        princeevolution::Check check;
+        Blocker expected;
+    } cases[] = {
+        {"all met, gold equal to the cost", ok, Blocker::None},
+        {"limited story first",
+         {false, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::LimitedStory},
+        {"balance before level",
+         {true, true, 1, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::WrongBalance},
+        {"level before stories",
+         {true, false, 19, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::Level},
+        {"no stories at all",
+         {true, false, 20, 20, 0, 0, 0, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::Stories},
+        {"one story unread",
+         {true, false, 20, 20, 2, 1, 5000, 1000, EvolutionMaterialStatus::Usable},
+         Blocker::Stories},
+        {"gold one short",
+         {true, false, 20, 20, 1, 1, 999, 1000, EvolutionMaterialStatus::Missing},
+         Blocker::Gold},
+        {"protected copies",
+         {true, false, 20, 20, 1, 1, 1000, 1000, EvolutionMaterialStatus::Protected},
+         Blocker::Materials},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(princeevolution::firstBlocker(c.check), c.expected) << c.what;
+}
+
+class PrinceEvolutionTest : public princescreentest::PrinceScreenTest<PrinceEvolutionAnimLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+        TAccount account;
+        account.accountId = kAccount;
+        account.gold = 5000;
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
+        master(kBaseCard, 20, 0);
+        master(kEvolved, 30, 0);
+        master(kSacrificeCard, 10, 0);
+        master(90001, 1, 1);
+        evolution(kBaseCard, CharacterType::Sun, kEvolved, 1000);
+        sacrifice(kBaseCard, CharacterType::Sun, 1, kSacrificeCard, 1);
+        MCardStory story;
+        story.cardId = kBaseCard;
+        story.cardStorySeqNo = 1;
+        MCardStoryDao::updateEntity(story);
+        TUserCardStoryStatus read;
+        read.userCardId = kBase;
+        read.cardId = kBaseCard;
+        read.cardStorySeqNo = 1;
+        read.playStatus = 2;
+        TUserCardStoryStatusDao::updateEntity(read);
+        owned(kBase, kBaseCard, 20);
+        owned(1004, kSacrificeCard, 1);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        PrinceScreenTest::TearDown();
+        clearTables();
+        ConfigPrinceEvolution::destroyInstance();
+    }
+    static void clearTables() {
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+        MEvolutionSacrificeDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void master(std::int64_t cardId, int maxLevel, int enhanceType) {
+        MCard m;
+        m.cardId = cardId;
+        m.maxCardLevel = maxLevel;
+        m.enhanceType = enhanceType;
+        m.deckAssignType = 1;
+        m.name = "P" + std::to_string(static_cast<long long>(cardId));
+        m.shortDetail = "short";
+        m.rare = 4;
+        MCardDao::updateEntity(m);
+    }
+    static void evolution(std::int64_t cardId, CharacterType type, std::int64_t after, int gold) {
+        MCardEvolution e;
+        e.cardId = cardId;
+        e.characterType = type;
+        e.evoAfterCardId = after;
+        e.evolutionNeedGold = gold;
+        MCardEvolutionDao::updateEntity(e);
+    }
+    static void sacrifice(std::int64_t cardId, CharacterType type, int seq, std::int64_t material,
+                          int count) {
+        MEvolutionSacrifice s;
+        s.cardId = cardId;
+        s.characterType = type;
+        s.seq = seq;
+        s.sacrificeCardId = material;
+        s.sacrificeCount = count;
+        MEvolutionSacrificeDao::updateEntity(s);
+    }
+    static TUserCard owned(std::int64_t userCardId, std::int64_t cardId, int level, int copies = 1,
+                           int locked = 0) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.accountId = kAccount;
+        c.cardId = cardId;
+        c.cardLevel = level;
+        c.cardCount = copies;
+        c.protectionExists = locked;
+        TUserCardDao::updateEntity(c);
+        return c;
+    }
+    static void inHouse(std::int64_t userCardId, int house) {
+        TUserCardWarehouseStatus s;
+        s.userCardId = userCardId;
+        s.houseId = house;
+        TUserCardWarehouseStatusDao::updateEntity(s);
+    }
+    static void gold(int value) {
+        TAccount a = TAccountDao::selectById(kAccount);
+        a.gold = value;
+        TAccountDao::updateEntity(a);
+    }
+    PrinceEvolutionShowLayer* open(std::int64_t userCardId = kBase) {
+        PrinceEvolutionShowLayerParameter parameter;
+        parameter.userCardId = userCardId;
+        layer = PrinceEvolutionShowLayer::createScene(&parameter);
+        if (!layer) return nullptr;
+        addToScene(layer);
+        frames(1);
+        return layer;
+    }
+
+    PrinceEvolutionShowLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
+    const TUserCard base = TUserCardDao::selectById(kBase);
+    EXPECT_TRUE(PrinceEvolutionIndexLayer::isEnableEvolution(base)) << "all met, balance tied at 0";
+    gold(1000);
+    EXPECT_TRUE(PrinceEvolutionIndexLayer::isEnableEvolution(base)) << "gold equal to the cost";
+    gold(999);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+    gold(5000);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(owned(kBase, kBaseCard, 19)))
+        << "below its cap";
+    TUserCard leaning = owned(kBase, kBaseCard, 20);
+    leaning.characterMoon = 1;
+    TUserCardDao::updateEntity(leaning);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(leaning))
+        << "leaning to the moon, the sun form only";
+    owned(kBase, kBaseCard, 20);
+    // A locked material does not count; a copy in a warehouse does.
+    owned(1004, kSacrificeCard, 1, 1, 1);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+    owned(1005, kSacrificeCard, 1);
+    inHouse(1005, 2);
+    EXPECT_TRUE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+    // A form without material rows never passes.
+    MEvolutionSacrificeDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+    sacrifice(kBaseCard, CharacterType::Sun, 1, kSacrificeCard, 0);
+    EXPECT_TRUE(PrinceEvolutionIndexLayer::isEnableEvolution(base)) << "a count of 0 is met";
+    // No stories at all.
+    MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+}
+
+TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) {
+    sacrifice(kBaseCard, CharacterType::Sun, 2, kSacrificeCard, 2); // adds up with seq 1: three
+    owned(1004, kSacrificeCard, 1, 1, 1);                           // locked
+    owned(1006, kSacrificeCard, 1);
+    inHouse(1006, 3);
+    const std::vector<EvolutionMaterialInfo> m =
+        princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].userCardId, 1006);
+    EXPECT_EQ(m[0].status, EvolutionMaterialStatus::Usable);
+    EXPECT_EQ(m[1].userCardId, 1004);
+    EXPECT_EQ(m[1].status, EvolutionMaterialStatus::Protected);
+    EXPECT_EQ(m[2].userCardId, -1);
+    EXPECT_EQ(m[2].status, EvolutionMaterialStatus::Missing);
+    EXPECT_EQ(m[2].possessionCount, 2);
+    EXPECT_EQ(princeevolution::statusOf(m), EvolutionMaterialStatus::Missing);
+    // A stack of three serves two entries with one user card id.
+    owned(1004, kSacrificeCard, 1, 3);
+    TUserCardDao::deleteEntity(TUserCardDao::selectById(1006));
+    MEvolutionSacrificeDao::getInstance()->resetEntities(nullptr, false, false);
+    sacrifice(kBaseCard, CharacterType::Sun, 1, kSacrificeCard, 2);
+    const std::vector<EvolutionMaterialInfo> s =
+        princeevolution::buildMaterials(kBaseCard, CharacterType::Sun);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].userCardId, 1004);
+    EXPECT_EQ(s[1].userCardId, 1004);
+    EXPECT_EQ(princeevolution::statusOf(s), EvolutionMaterialStatus::Usable);
+}
+
+TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimation) {
+    server->setReply(
+        "card/evolution/exec",
+        R"({"status":0,"result":{"deleteTUserCardList":[],"updateTUserCardList":[],)"
+        R"("tUserCard":{"userCardId":"1002","cardId":"10022","cardLevel":1,"cardCount":1},)"
+        R"("card":{"cardId":"10022","hp":1200,"attack":800,"heal":300,"cost":12,"rarity":4},"gold":3800}})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getTargets().size(), 1u);
+    EXPECT_EQ(layer->getText("textLevelValue"), "20/20");
+    EXPECT_EQ(layer->getText("textStoryValue"), "1/1");
+    layer->executeEvolution();
+    EXPECT_TRUE(layer->isSending());
+    layer->executeEvolution();            // the popup's confirm again
+    layer->onClickEvolution(nullptr, 32); // the evolve button meanwhile
+    layer->pressedBack(nullptr);          // and the caption's back
+    // Another request's reply ending here is no evolution reply.
+    layer->eventConnectionEnd("card/archive/getNonReleaseList", nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    waitIdle();
+    EXPECT_EQ(count("card/evolution/exec"), 1);
+    EXPECT_NE(lastBody().find(R"("baseCardId":"1002")"), std::string::npos) << lastBody();
+    EXPECT_NE(lastBody().find(R"("matCountList":[{"count":"1","userCardId":"1004"}])"), std::string::npos)
+        << lastBody();
+    EXPECT_NE(lastBody().find(R"("transCardId":"10022")"), std::string::npos) << lastBody();
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_ANIM);
+    EXPECT_EQ(manager->last.baseCardId, kBaseCard);
+    EXPECT_EQ(manager->last.cardId, kEvolved);
+    EXPECT_EQ(manager->last.hp, 1200);
+    EXPECT_EQ(manager->last.name, "P10022");
+}
+
+TEST_F(PrinceEvolutionTest, ARefusedEvolutionLetsThePlayerTryAgain) {
+    server->setReply("card/evolution/exec", R"({"status":2,"errorCode":500,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    layer->executeEvolution();
+    waitIdle();
+    EXPECT_FALSE(layer->isSending());
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_TRUE(TUserCardDao::isById(kBase));
+}
+
+TEST_F(PrinceEvolutionTest, MasterDataOutsideOneOrTwoFormsLeadsBackToTheIndex) {
+    evolution(kBaseCard, CharacterType::Moon, 10023, 1000);
+    evolution(kBaseCard, CharacterType::Star, 10024, 1000);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(layer->getTargets().empty());
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_INDEX);
+}
+
+TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex) {
+    PrinceEvolutionAnimLayerParameter parameter;
+    parameter.baseCardId = kBaseCard;
+    parameter.cardId = kEvolved;
+    parameter.characterType = CharacterType::Sun;
+    auto* anim =
+        dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+    ASSERT_NE(anim, nullptr);
+    anim->setSceneParameter(&parameter);
+    addToScene(anim);
+    auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(anim->getAnimationIndex(), 1);
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(anim->getAnimationIndex(), 2) << "a tap shows the result at once";
+    anim->btnEvent(screen, 32);
+    EXPECT_TRUE(manager->types.empty()) << "the result still animates";
+    anim->completedAnimationSequenceNamed("play");
+    anim->btnEvent(screen, 32);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_INDEX);
+    anim->removeFromParent();
+    engine::Director::getInstance()->mainLoop();
+
+    // A form outside 1-4 goes to the title, showing nothing.
+    parameter.characterType = CharacterType::None;
+    anim = dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+    ASSERT_NE(anim, nullptr);
+    anim->setSceneParameter(&parameter);
+    addToScene(anim);
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+    anim->removeFromParent();
+}
+
+} // namespace

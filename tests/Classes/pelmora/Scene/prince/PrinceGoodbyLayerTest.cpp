@@ -1,0 +1,175 @@
+// The farewell screen built from its layout: what a tap chooses, what cannot be chosen, the
+// totals under the gold limit, and the sale against the fixture server (parted princes wait
+// for the merge only once the server took the sale; the rings show once, with its reply).
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Ids = std::vector<std::int64_t>;
+constexpr std::int64_t kAccount = 100001;
+
+TEST(PrinceGoodbyRules, TheGoldTotalUnderTheLimit) {
+    struct Case {
+        std::int64_t total, gold, limit, shown;
+    } cases[] = {
+        {500, 1000, 0, 500},                            // no limit entry: nothing is capped
+        {500, 1000, 1200, 200},                         // up to the limit
+        {500, 1000, 1500, 500},                         // exactly to the limit
+        {500, 2000, 1500, 0},                           // already above: never negative
+        {3000000000LL, 10, 4000000000LL, 3000000000LL}, // past 32 bits
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(princegoodbye::cappedSaleGold(c.total, c.gold, c.limit), c.shown)
+            << c.total << " + " << c.gold << " / " << c.limit;
+}
+
+class PrinceGoodbyLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+        PrinceGoodbyLayer::s_goodbyeCards.clear();
+        CardMaterialLogic::goodbyeCardIds().clear();
+        CardMaterialLogic::usedMaterialCardIds().clear();
+        TAccount account;
+        account.accountId = kAccount;
+        account.gold = 1000;
+        account.cardLimit = 150;
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
+        master(10001, 1, 3, 2);
+        master(90001, 0, 1, 5);
+        owned(2001, 10001, 1, 100);
+        owned(2002, 90001, 3, 10);
+        owned(2003, 10001, 1, 100, 1); // locked
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        PrinceScreenTest::TearDown();
+        clearTables();
+        PrinceGoodbyLayer::s_goodbyeCards.clear();
+        CardMaterialLogic::goodbyeCardIds().clear();
+        ConfigCardMaterial::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void master(std::int64_t cardId, int deckAssignType, int rare, int rings) {
+        MCard m;
+        m.cardId = cardId;
+        m.deckAssignType = deckAssignType;
+        m.rare = rare;
+        m.saleGrantItemNum = rings;
+        MCardDao::updateEntity(m);
+    }
+    static void owned(std::int64_t userCardId, std::int64_t cardId, int copies, int saleGold,
+                      int locked = 0) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.accountId = kAccount;
+        c.cardId = cardId;
+        c.cardCount = copies;
+        c.saleGold = saleGold;
+        c.protectionExists = locked;
+        TUserCardDao::updateEntity(c);
+    }
+    PrinceGoodbyLayer* open(PrinceGoodbyLayerParameter* parameter) {
+        layer = dynamic_cast<PrinceGoodbyLayer*>(PartsBase::loadUI(PrinceGoodbyLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        addToScene(layer);
+        frames(1);
+        return layer;
+    }
+    engine::Node* ringPopup() {
+        return engine::Director::getInstance()->getRunningScene()->getChildByName(
+            PrinceGoodbyLayer::kRingPopupName);
+    }
+
+    PrinceGoodbyLayerParameter parameter;
+    PrinceGoodbyLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) {
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 3);
+    const TUserCard stack = TUserCardDao::selectById(2002);
+    for (int i = 0; i < 4; ++i)
+        layer->tapPrince(stack);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 3) << "one copy a tap, never more than held";
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u) << "a prince card's second tap releases it";
+    layer->tapPrince(TUserCardDao::selectById(2003));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2003), 0u) << "locked";
+    EXPECT_EQ(layer->getSaleTotalGold(), 30);
+    EXPECT_EQ(layer->getSaleTotalRing(), 15);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
+    // At 99 entries no further prince is chosen.
+    PrinceGoodbyLayer::s_goodbyeCards.clear();
+    for (std::int64_t id = 5000; id < 5099; ++id)
+        PrinceGoodbyLayer::s_goodbyeCards[id] = 1;
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u);
+}
+
+TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsMasters) {
+    server->setReply("card/sale/exec", R"({"status":2,"errorCode":500,"result":{}})");
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    layer->sendSale();
+    EXPECT_TRUE(layer->isSaleConnecting());
+    layer->sendSale(); // a second confirmation meanwhile
+    waitIdle();
+    EXPECT_EQ(count("card/sale/exec"), 1);
+    EXPECT_NE(lastBody().find(
+                  R"("saleCardList":[{"count":"1","userCardId":"2001"},{"count":"1","userCardId":"2002"}])"),
+              std::string::npos)
+        << lastBody();
+    EXPECT_FALSE(layer->isSaleConnecting());
+    EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
+    EXPECT_EQ(ringPopup(), nullptr);
+    if (layer->getCurrentPopup()) layer->hidePopup(false);
+
+    server->setReply("card/sale/exec", R"({"status":0,"result":{"removeList":[],"afterGold":1130}})");
+    PrinceGoodbyLayer::s_goodbyeCards = {{2001, 1}, {2002, 1}};
+    layer->updateView();
+    layer->sendSale();
+    waitIdle();
+    EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001, 90001}));
+    EXPECT_NE(ringPopup(), nullptr) << "five rings granted";
+    ringPopup()->removeFromParent();
+    // A later reply on the screen shows no rings again.
+    layer->eventConnectionEnd("mission/beginner-lesson/guideSeq", nullptr);
+    EXPECT_EQ(ringPopup(), nullptr);
+
+    // Leaving merges the parted masters.
+    server->setReply("card/material/merge", R"({"status":0,"result":{"updateList":[],"deleteList":[]}})");
+    layer->pressedBack(nullptr);
+    waitIdle();
+    EXPECT_EQ(count("card/material/merge"), 1);
+    EXPECT_NE(lastBody().find(R"("cardIds":["10001","90001"])"), std::string::npos) << lastBody();
+}
+
+} // namespace

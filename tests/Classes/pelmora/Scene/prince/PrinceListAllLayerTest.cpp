@@ -1,0 +1,148 @@
+// The prince list read from its layout: the newest prince first by default, saved settings
+// that would show nothing replaced and saved, the family filter of a card id, the count
+// against the card limit, the tab and scroll offsets carried through a detail by the
+// scene parameter, and the back button to the farewell screen.
+#include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kAccount = 100001;
+
+class PrinceListAllTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        clearTables();
+        TAccount a;
+        a.accountId = kAccount;
+        a.registerStatus = 1;
+        a.cardLimit = 4;
+        TAccountDao::updateEntity(a);
+        for (std::int64_t id : {10001, 10002}) {
+            MCard c;
+            c.cardId = id;
+            c.deckAssignType = 1;
+            MCardDao::updateEntity(c);
+        }
+        prince(1001, 10001);
+        prince(1002, 10002);
+        prince(1003, 10001);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        clearTables();
+        ScreenRequestTest::TearDown();
+    }
+    static void clearTables() {
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void prince(std::int64_t userCardId, std::int64_t cardId) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        c.cardLevel = 1;
+        TUserCardDao::updateEntity(c);
+    }
+    PrinceListAllLayer* open(PrinceListAllLayerParameter* p) {
+        layer = dynamic_cast<PrinceListAllLayer*>(PartsBase::loadUI(PrinceListAllLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(p);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    void close() {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    std::vector<std::int64_t> shown() const {
+        std::vector<std::int64_t> ids;
+        const SortedCardContainer* list = layer->getSortedCardContainer();
+        for (int i = 0; i < list->getCardCount(); ++i)
+            ids.push_back(list->getUserCard(i).userCardId);
+        return ids;
+    }
+
+    PrinceListAllLayer* layer = nullptr; // the running scene holds it
+    PrinceListAllLayerParameter parameter{0, false, false, true, 0, 0};
+};
+
+TEST_F(PrinceListAllTest, TheNewestPrinceComesFirstAndTheCountWarnsAtTheLimit) {
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getDisplayState(), PrinceListAllLayer::kReady);
+    EXPECT_EQ(shown(), (std::vector<std::int64_t>{1003, 1002, 1001}));
+    EXPECT_EQ(layer->getText("txt_member_count"), "3/4");
+    close();
+
+    prince(1004, 10002);
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getText("txt_member_count"), "4/4");
+    auto* label = dynamic_cast<engine::Label*>(layer->getObject("txt_member_count"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTextColor().g, 131);
+}
+
+TEST_F(PrinceListAllTest, ACardIdListsOnlyThatFamilyUntilChanged) {
+    PrinceListAllLayerParameter family(10001, true, false, true, 0, 0);
+    PrinceListAllLayer::s_isPrinceTab = false;
+    ASSERT_NE(open(&family), nullptr);
+    EXPECT_TRUE(PrinceListAllLayer::s_isPrinceTab) << "the family opens on the prince tab";
+    EXPECT_EQ(shown(), (std::vector<std::int64_t>{1003, 1001}));
+    close();
+    // The filter stays saved for the next visit without a card id.
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(shown(), (std::vector<std::int64_t>{1003, 1001}));
+    close();
+    // Once that family is gone, the saved filter shows nothing and gives way to the defaults.
+    TUserCardDao::deleteEntity(TUserCardDao::selectById(1001));
+    TUserCardDao::deleteEntity(TUserCardDao::selectById(1003));
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(shown(), (std::vector<std::int64_t>{1002}));
+    EXPECT_EQ(PrinceListAllLayer::s_configSortPrince.princeBaseCardId, 0);
+}
+
+TEST_F(PrinceListAllTest, ADetailKeepsTheTabAndOffsetInTheParameter) {
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(1002));
+    EXPECT_EQ(layer->getDisplayState(), PrinceListAllLayer::kLeaving);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(1001)); // leaving: nothing more
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    frames(5);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    EXPECT_EQ(detail->targetId, 1002);
+    EXPECT_TRUE(parameter.isBackedUp);
+    EXPECT_TRUE(parameter.savedIsPrinceTab);
+    close();
+
+    // The return through the history brings the saved tab back.
+    parameter.savedIsPrinceTab = false;
+    PrinceListAllLayer::s_isPrinceTab = true;
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_FALSE(PrinceListAllLayer::s_isPrinceTab);
+    EXPECT_FALSE(layer->getNodeVisible("node_member_count"));
+    EXPECT_TRUE(layer->getNodeVisible("node_memopi_info")) << "no memory piece is owned";
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// What the training, evolution and farewell screen tests share: the screens read their
+// layouts from the source tree, scene changes are recorded instead of made, requests go to
+// the fixture server.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Clock.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace princescreentest {
+
+// Keeps the scene types asked for and the last parameter of the kind T.
+template <class T> class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* kept = dynamic_cast<T*>(parameter)) last = *kept;
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+    T last;
+};
+
+template <class T> class PrinceScreenTest : public homefixture::HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        manager = new RecordingSceneManager<T>();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
+    // The screen's own clean-up runs first, in the test's TearDown.
+    void TearDown() override {
+        engine::Director::getInstance()->mainLoop();
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        engine::shutdownEngine();
+        engine::clock::useWallTime();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::getInstance()->mainLoop();
+    }
+    // Requests of the path the fixture server got.
+    int count(const std::string& path) {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
+    }
+    engine::Node* addToScene(engine::Node* node) {
+        if (node) engine::Director::getInstance()->getRunningScene()->addChild(node);
+        return node;
+    }
+
+    RecordingSceneManager<T>* manager = nullptr;
+};
+
+} // namespace princescreentest

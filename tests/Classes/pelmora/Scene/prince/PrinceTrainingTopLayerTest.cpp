@@ -1,0 +1,426 @@
+// The training screen built from its layout: the merge on entry, the rules of choosing a base
+// and material copies, the confirmation's kind, and the training end to end against the
+// fixture server (spent materials wait for the merge only once the server took the training).
+// The result scene's animation list and its timed taps.
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "engine/base/Clock.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Ids = std::vector<std::int64_t>;
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kBase = 1001, kMaterialStack = 1003, kPrinceMaterial = 1005, kRare = 1006;
+constexpr std::int64_t kBaseCard = 10001, kMaterialCard = 90001, kRareCard = 10041, kEducationCard = 70012;
+
+class PrinceTrainingTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+        resetSelection();
+        TAccount account;
+        account.accountId = kAccount;
+        account.cardLimit = 50;
+        account.gold = 5000;
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
+        master(kBaseCard, 3, 1, 0);
+        master(kMaterialCard, 1, 0, 1);
+        master(kRareCard, 4, 1, 0);
+        master(kEducationCard, 3, 0, 1);
+        for (int level = 1; level <= 10; ++level)
+            curve(level, (level - 1) * 100);
+        owned(kBase, kBaseCard, 1);
+        owned(kMaterialStack, kMaterialCard, 3);
+        owned(kPrinceMaterial, kBaseCard, 1);
+        owned(kRare, kRareCard, 1);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        PrinceScreenTest::TearDown();
+        clearTables();
+        resetSelection();
+        ConfigCardMaterial::destroyInstance();
+    }
+    static void resetSelection() {
+        ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
+        CardMaterialLogic::usedMaterialCardIds().clear();
+        CardMaterialLogic::goodbyeCardIds().clear();
+        PrinceTrainingTopLayer::s_isAfterTraining = false;
+        PrinceTrainingTopLayer::s_isPrinceMode = true;
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardLevelUpExpDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void master(std::int64_t cardId, int rare, int deckAssignType, int enhanceType) {
+        MCard m;
+        m.cardId = cardId;
+        m.rare = rare;
+        m.deckAssignType = deckAssignType;
+        m.enhanceType = enhanceType;
+        m.maxCardLevel = 10;
+        m.levelUpId = 1;
+        m.baseEnhanceExp = 100;
+        m.attr = cardId == kBaseCard ? 1 : 2; // no attribute bonus for the materials
+        MCardDao::updateEntity(m);
+    }
+    static void curve(int level, int totalExp) {
+        MCardLevelUpExp e;
+        e.levelUpId = 1;
+        e.cardLevel = level;
+        e.totalExp = totalExp;
+        MCardLevelUpExpDao::updateEntity(e);
+    }
+    static void owned(std::int64_t userCardId, std::int64_t cardId, int copies, int level = 1) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.accountId = kAccount;
+        c.cardId = cardId;
+        c.cardCount = copies;
+        c.cardLevel = level;
+        c.maxCardLevel = 10;
+        TUserCardDao::updateEntity(c);
+    }
+    PrinceTrainingTopLayer* open(PrinceTrainingTopLayerParameter* parameter = nullptr) {
+        layer = dynamic_cast<PrinceTrainingTopLayer*>(PartsBase::loadUI(PrinceTrainingTopLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        addToScene(layer);
+        frames(2);
+        return layer;
+    }
+    // Lets the icons finish flying, so that the next touch is taken.
+    void settle() {
+        ASSERT_TRUE(pumpUntil([&] { return layer->isPrinceIconTouchable(); }, 3s));
+    }
+    static const Ids& materials() { return ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds; }
+
+    PrinceTrainingTopLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST(PrinceTrainingRules, TheMaterialMergeOnEntry) {
+    struct Case {
+        bool tutorialFinished, afterTraining;
+        std::size_t chosen;
+        bool pending, merges;
+    } cases[] = {
+        {true, false, 0, true, true}, {true, false, 0, false, false}, {false, false, 0, true, false},
+        {true, true, 0, true, false}, {true, false, 1, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(princetraining::mergesOnEntry(c.tutorialFinished, c.afterTraining, c.chosen, c.pending),
+                  c.merges)
+            << c.tutorialFinished << c.afterTraining << c.chosen << c.pending;
+}
+
+TEST(PrinceTrainingRules, TheConfirmationKind) {
+    struct Case {
+        std::int64_t gold, need;
+        bool warningsEmpty;
+        int kind;
+    } cases[] = {
+        {199, 200, true, 2},  // a gold short wins over everything
+        {199, 200, false, 2}, //
+        {200, 200, true, 1},  // equal is enough
+        {200, 200, false, 0}, // something to warn of
+        {5000, 0, true, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(princetraining::confirmationDispType(c.gold, c.need, c.warningsEmpty), c.kind)
+            << c.gold << "/" << c.need;
+}
+
+TEST_F(PrinceTrainingTopLayerTest, WarnedMaterialsAreRareOnesAndEducationCardsOnlyWithTheOption) {
+    owned(1007, kEducationCard, 1);
+    const Ids chosen{kMaterialStack, kRare, 1007, kRare};
+    princetraining::Warnings off = princetraining::warningList(chosen, false);
+    ASSERT_EQ(off.cards.size(), 2u);
+    EXPECT_EQ(off.cards[0].userCardId, kRare);
+    EXPECT_TRUE(off.hasEducation);
+    princetraining::Warnings on = princetraining::warningList(chosen, true);
+    ASSERT_EQ(on.cards.size(), 3u);
+    EXPECT_EQ(on.cards[1].userCardId, 1007);
+    EXPECT_FALSE(on.hasEducation);
+    // Spent masters: no prince cards, ascending, each once.
+    owned(1008, kMaterialCard, 1);
+    EXPECT_EQ(princetraining::spentMaterialCardIds({kRare, 1008, kMaterialStack, 1007, kPrinceMaterial}),
+              (Ids{kEducationCard, kMaterialCard}));
+}
+
+TEST_F(PrinceTrainingTopLayerTest, EntryMergesPendingIdsOnlyWhenNothingHoldsItBack) {
+    server->setReply("card/material/merge", R"({"status":0,"result":{"updateList":[],"deleteList":[]}})");
+    CardMaterialLogic::usedMaterialCardIds() = {kMaterialCard};
+    PrinceTrainingTopLayer::s_isAfterTraining = true;
+    ASSERT_NE(open(), nullptr);
+    waitIdle();
+    EXPECT_EQ(count("card/material/merge"), 0) << "the return from the result scene merges nothing";
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
+    EXPECT_FALSE(PrinceTrainingTopLayer::s_isAfterTraining);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(1);
+
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_BUILT) << "the display waits for the merge";
+    waitIdle();
+    EXPECT_EQ(count("card/material/merge"), 1);
+    EXPECT_NE(lastBody().find(R"("cardIds":["90001"])"), std::string::npos) << lastBody();
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty());
+}
+
+TEST_F(PrinceTrainingTopLayerTest, ChoosingTheBaseAndCopiesOfAStack) {
+    ASSERT_NE(open(), nullptr);
+    ConfigCardEnhance::OnMemorySaveData& s = ConfigCardEnhance::s_onMemorySaveData;
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    EXPECT_EQ(s.baseUserCardId, kBase);
+    settle();
+    EXPECT_EQ(layer->getText("txt_gold"), "0");
+    // One copy a touch, up to the stack's size.
+    for (int i = 0; i < 4; ++i) {
+        layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+        settle();
+    }
+    EXPECT_EQ(materials(), (Ids{kMaterialStack, kMaterialStack, kMaterialStack}));
+    EXPECT_EQ(layer->getText("txt_gold"), "600") << "100 x (3 x level 1 + 3 levels)";
+    // A double touch on a stack of which copies are chosen and none more fit takes them all out.
+    layer->doubleTouchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    EXPECT_TRUE(materials().empty());
+    // A double touch adds what is still useful at once.
+    layer->doubleTouchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    EXPECT_EQ(materials().size(), 3u);
+    // A prince chosen as material comes out again with a second touch.
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    settle();
+    EXPECT_EQ(materials().size(), 4u);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    settle();
+    EXPECT_EQ(materials().size(), 3u);
+    // Clear takes the materials first, then the base; touching the base drops everything.
+    layer->touchedClearButton();
+    settle();
+    EXPECT_TRUE(materials().empty());
+    EXPECT_EQ(s.baseUserCardId, kBase);
+    layer->touchedClearButton();
+    settle();
+    EXPECT_EQ(s.baseUserCardId, 0);
+    EXPECT_EQ(layer->getText("txt_gold"), "- -");
+}
+
+TEST_F(PrinceTrainingTopLayerTest, NoMoreThanTenMaterialsAndNothingUselessIsAdded) {
+    owned(kMaterialStack, kMaterialCard, 12);
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->doubleTouchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    EXPECT_EQ(materials().size(), 9u) << "nine copies bring the base to its last level's total";
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    settle();
+    EXPECT_EQ(materials().size(), 9u) << "no experience left to gain: the maximum message instead";
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+
+    // With a base far from its cap the tenth copy is the last one taken.
+    layer->hidePopup(false);
+    curve(10, 100000);
+    layer->touchedClearButton();
+    settle();
+    layer->doubleTouchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    EXPECT_EQ(materials().size(), 10u);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    settle();
+    EXPECT_EQ(materials().size(), 10u);
+}
+
+TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParameter) {
+    auto* parameter = new PrinceTrainingTopLayerParameter();
+    parameter->baseCardId = kMaterialStack;
+    parameter->beforeSceneId = SCENE_LAST;
+    ASSERT_NE(open(parameter), nullptr);
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
+    parameter->baseCardId = kBase;
+    layer->setSceneParameter(parameter);
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, kBase);
+    // SCENE_LAST goes back to the prince top.
+    layer->pressedBack(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_TOP);
+    delete parameter;
+}
+
+TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {
+    server->setReply("card/enhance/exec", R"({"status":2,"result":{"errorCode":12007}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getDispType(), PrinceTraningPopup::DISP_TYPE_NONE);
+    popup->getCallbackOnRight()(popup);
+    popup->getCallbackOnRight()(popup); // a second tap before the answer
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING);
+    waitIdle();
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    EXPECT_NE(lastBody().find(R"("baseCardId":"1001","matCountList":[{"count":"1","userCardId":"1003"}])"),
+              std::string::npos)
+        << lastBody();
+    // Refused: the message, back to choosing, the selection kept, nothing for the merge.
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(materials(), (Ids{kMaterialStack}));
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty());
+    EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
+    layer->hidePopup(false);
+
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":0,"result":{"successType":1,"gold":4800,"card":{"userCardId":"1001",)"
+        R"("cardId":"10001","afterLevel":2,"afterExp":140,"afterMaxLevel":10},"removeList":[]}})");
+    popup->getCallbackOnRight()(popup);
+    waitIdle();
+    EXPECT_EQ(count("card/enhance/exec"), 2);
+    EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(), (Ids{kMaterialCard}));
+    EXPECT_TRUE(PrinceTrainingTopLayer::s_isAfterTraining);
+    EXPECT_TRUE(materials().empty());
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, kBase) << "the base stays chosen";
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_TRAINING_ANIM);
+}
+
+TEST_F(PrinceTrainingTopLayerTest, GoldShortLeadsToTheFarewellInsteadOfTraining) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.gold = 199;
+    TAccountDao::updateEntity(account);
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getDispType(), PrinceTraningPopup::DISP_TYPE_GOLD_SHORT);
+    popup->getCallbackOnRight()(popup);
+    waitIdle();
+    EXPECT_EQ(count("card/enhance/exec"), 0);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_GOODBY);
+}
+
+TEST_F(PrinceTrainingTopLayerTest, LeavingDropsTheMaterialsKeepsTheBaseAndMerges) {
+    server->setReply("card/material/merge", R"({"status":0,"result":{"updateList":[],"deleteList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    CardMaterialLogic::usedMaterialCardIds() = {kMaterialCard};
+    layer->pressedBack(nullptr);
+    waitIdle();
+    EXPECT_EQ(count("card/material/merge"), 1);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(1);
+    EXPECT_TRUE(materials().empty());
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, kBase);
+}
+
+// --- the result scene ---
+
+TEST(PrinceTraningAnimRules, AnimationsByGradeBreakAndSkill) {
+    struct Case {
+        int grade;
+        bool limitBreak, skill;
+        std::vector<std::string> files;
+    } cases[] = {
+        {0, false, false, {"ccbi/parts/anim/training/TrainigResultSeikou"}},
+        {1, false, false, {"ccbi/parts/anim/training/TrainigResultDaiSeikou"}},
+        {2,
+         false,
+         true,
+         {"ccbi/parts/anim/training/TrainigResultChouSeikou", "ccbi/parts/anim/training/SkillLevelUp21"}},
+        {3, false, false, {"ccbi/parts/anim/training/TrainigResultSeikou"}},
+        {-1,
+         true,
+         true,
+         {"ccbi/parts/anim/training/LoveLimitBreakSeikou2", "ccbi/parts/anim/training/LoveLimitBreakResult",
+          "ccbi/parts/anim/training/SkillLevelUp21"}},
+        {1,
+         true,
+         false,
+         {"ccbi/parts/anim/training/LoveLimitBreakDaiSeikou2",
+          "ccbi/parts/anim/training/LoveLimitBreakResult"}},
+    };
+    for (const Case& c : cases) {
+        PrinceTraningAnimLayerParameter p;
+        p.successType = c.grade;
+        p.isLimitBreak = c.limitBreak;
+        p.isSkillLevelUp = c.skill;
+        EXPECT_EQ(PrinceTraningAnimLayer::animFileList(p), c.files) << c.grade;
+    }
+}
+
+TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave) {
+    engine::clock::useSteppedTime(1000);
+    PrinceTraningAnimLayerParameter parameter;
+    parameter.isSkillLevelUp = true;
+    auto* anim = dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
+    ASSERT_NE(anim, nullptr);
+    anim->setSceneParameter(&parameter);
+    addToScene(anim);
+    auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(anim->getAnimFiles().size(), 2u);
+    EXPECT_EQ(anim->getAnimIndex(), 1);
+    engine::clock::advance(0.999);
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(anim->getAnimIndex(), 1) << "999 ms: dropped";
+    engine::clock::advance(0.001);
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(anim->getAnimIndex(), 2) << "1000 ms: the next animation";
+    engine::clock::advance(1.0);
+    anim->btnEvent(screen, 32);
+    EXPECT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+    EXPECT_TRUE(manager->types.empty()) << "ending the last animation does not leave";
+    anim->btnEvent(screen, 32);
+    anim->btnEvent(screen, 32);
+    EXPECT_TRUE(anim->getIsMovePage());
+    anim->removeFromParent();
+    frames(1);
+}
+
+} // namespace
