@@ -261,12 +261,15 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 
 namespace {
 
@@ -589,7 +592,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
     ROW(BaseNode, "GachaMemory", GachaMemory),
-    PENDING("GachaFriendNormal"),
+    ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
     PENDING("GachaEventCountComplete"),
     PENDING("GachaSubInfoTab"),
     PENDING("GachaResultLayer"),
@@ -601,7 +604,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaStyleInfo"),
     ROW(BaseNode, "GachaPopupConfirm", GachaPopupConfirm),
     ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
-    PENDING("GachaCellExchange"),
+    ROW(BaseNode, "GachaCellExchange", GachaCellExchange),
     PENDING("GachaPrinceLayer"),
     PENDING("GachaCellResultOk"),
     // rows 301-350
@@ -621,7 +624,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellExchangeStory"),
     PENDING("MemoryResultStar"),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
-    PENDING("RingExchangePopup"),
+    ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     PENDING("GachaSelectLayer"),
     PENDING("GachaSelectButton"),
     PENDING("GachaSelectRingAnim"),
