@@ -267,6 +267,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
@@ -620,7 +621,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRuleRateNum"),
     PENDING("GachaCellRarity"),
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
-    PENDING("GachaStoryPopup"),
+    ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
     PENDING("GachaCellExchangeStory"),
     PENDING("MemoryResultStar"),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
