@@ -264,6 +264,7 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
@@ -599,7 +600,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaResultLayer"),
     PENDING("GachaExchangeLayer"),
     PENDING("GachaCellChara"),
-    PENDING("GachaCellItem"),
+    ROW(BaseNode, "GachaCellItem", GachaCellItem),
     PENDING("GachaPrinceInfo"),
     PENDING("GachaMemoryInfo"),
     PENDING("GachaStyleInfo"),
