@@ -265,10 +265,12 @@
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
@@ -608,7 +610,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
     ROW(BaseNode, "GachaCellExchange", GachaCellExchange),
     PENDING("GachaPrinceLayer"),
-    PENDING("GachaCellResultOk"),
+    ROW(BaseNode, "GachaCellResultOk", GachaCellResultOk),
     // rows 301-350
     PENDING("GachaAnimLayer"),
     PENDING("GachaPopupRules"),
@@ -624,7 +626,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
     ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
     PENDING("GachaCellExchangeStory"),
-    PENDING("MemoryResultStar"),
+    ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     PENDING("GachaSelectLayer"),
