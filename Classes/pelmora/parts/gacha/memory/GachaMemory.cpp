@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -226,27 +227,14 @@ void GachaMemory::buildMemoryHeader(bool animated, const MGacha& gacha, const st
     _isAnimatedHeader = true;
     auto* scroll = getObjectAs<engine::ScrollView>("scroll_banner");
     if (!scroll) return;
-    scroll->setTouchEnabled(false);
     const engine::Size pageSize = scroll->getContentSize();
-    _pageView = ImprovedPageView::create();
-    _pageView->setTouchEnabled(true);
-    _pageView->setContentSize(pageSize);
-    _pageView->setPositionX(
-        (scroll->getViewSize().width - engine::Director::getInstance()->getWinSize().width) * 0.5f);
-    auto addPage = [this, &pageSize](PartsBase* header) {
-        auto* page = engine::Layout::create();
-        page->setTouchEnabled(true);
-        page->setContentSize(pageSize);
-        page->addChild(header);
-        return page;
-    };
+    _pageView = gachabanner::createPageView(scroll);
     if (auto* first = dynamic_cast<PartsBase*>(PartsBase::loadUI(kImageHeader))) {
         first->setPosition(pageSize.width * 0.5f, getContentSize().height - 29);
         first->setAnimCallback([this](const char*) { schedulePageAdvance(); });
         _bannerPageNodes.push_back(first);
-        engine::Layout* page = addPage(first);
+        gachabanner::addPage(_pageView, first);
         setupBannerHeaderImage(gacha, "");
-        _pageView->addPage(page);
         ++_pageCount;
     }
     for (const MGachaCover& cover : _coverList) {
@@ -259,9 +247,8 @@ void GachaMemory::buildMemoryHeader(bool animated, const MGacha& gacha, const st
         });
         _bannerPageNodes.push_back(header);
         setupBannerHeaderMemory(cover);
-        engine::Layout* page = addPage(header);
+        gachabanner::addPage(_pageView, header);
         header->stopAllActions();
-        _pageView->addPage(page);
     }
     setUpEventListener();
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
@@ -274,31 +261,8 @@ void GachaMemory::setupBannerHeaderMemory(const MGachaCover& cover) {
         return;
     }
     auto* header = dynamic_cast<PartsBase*>(_bannerPageNodes[static_cast<std::size_t>(_pageCount)]);
-    const MMemoryPiece& piece = MMemoryPieceDao::selectById(cover.memoryPieceId);
+    gachabanner::fillMemoryHeader(header, cover, "01970");
     if (header) {
-        header->setText("txt_memory_name", piece.name);
-        if (auto* stars = dynamic_cast<MemopiRarityStars*>(header->getObject("ccb_rarity")))
-            stars->setDispData(piece.rare, false);
-        header->setText("normal_skill_label", lang("01970"));
-        header->setText("extra_skill_label", lang("01970"));
-        const int maxBreak = MemopiLimitBreakLogic::findMaxLimitBreakCount(cover.memoryPieceId);
-        const std::pair<const char*, std::int64_t> skills[] = {
-            {"normal_skill_label",
-             MemopiSkillLogic::getNormalSkillId(static_cast<long>(cover.memoryPieceId), maxBreak)},
-            {"extra_skill_label",
-             MemopiSkillLogic::getExtraSkillId(static_cast<long>(cover.memoryPieceId), maxBreak)},
-        };
-        for (const auto& [member, skillId] : skills) {
-            auto* label = dynamic_cast<engine::Label*>(header->getObject(member));
-            if (!label || !MCardSkillDao::isById(skillId)) continue;
-            const std::string broken = TextLabelUtil::convertLineBreakedString(
-                label, MCardSkillDao::selectById(skillId).skillDetail, true);
-            header->setText(member, TextLabelUtil::trimLineCount(broken, 1, u'\u2026'));
-        }
-        header->setImg(std::string("img_memory"),
-                       MemopiResourceManager::getInstance()->getMemopiImagePath(cover.memoryPieceId));
-        if (auto* image = dynamic_cast<engine::Sprite*>(header->getObject("img_memory")))
-            DispUtils::applySideFade(image, 3, 0.1f, 0);
         if (engine::Node* mask = header->getObject("img_memory_mask"))
             DispUtils::applySideFade(mask, 3, 0.1f, 0);
     }

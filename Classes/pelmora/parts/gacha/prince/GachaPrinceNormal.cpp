@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
@@ -871,10 +872,7 @@ void GachaPrinceNormal::applyFrameMask() {
 namespace {
 
 constexpr const char* kImageHeader = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
-constexpr const char* kImageHeaderNoAnim = "ccbi/parts/gacha/prince/GachaPrinceImageHeaderNoanim";
 constexpr const char* kPageAdvance = "updatePageView";
-constexpr const char* kDotOn = "images/ui/ico_00316.png";
-constexpr const char* kDotOff = "images/ui/ico_00317.png";
 
 // Runs `name` when the part has it, else its default timeline.
 void runTimeline(engine::Node* node, const std::string& name) {
@@ -884,13 +882,6 @@ void runTimeline(engine::Node* node, const std::string& name) {
     if (!manager) return;
     manager->runAnimationsForSequenceNamed(manager->hasSequenceNamed(name.c_str()) ? name.c_str()
                                                                                    : "Default Timeline");
-}
-
-engine::Layout* newPage(const engine::Size& size) {
-    auto* page = engine::Layout::create();
-    page->setTouchEnabled(true);
-    page->setContentSize(size);
-    return page;
 }
 
 } // namespace
@@ -970,16 +961,11 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
             pages = false;
     }
     auto* scroll = getObjectAs<engine::ScrollView>("scroll_banner");
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (pages) {
         _isAnimatedHeader = true;
         if (!scroll) return;
         const engine::Size pageSize = scroll->getContentSize();
-        scroll->setTouchEnabled(false);
-        _pageView = ImprovedPageView::create();
-        _pageView->setTouchEnabled(true);
-        _pageView->setContentSize(pageSize);
-        _pageView->setPositionX((scroll->getViewSize().width - window.width) * 0.5f);
+        _pageView = gachabanner::createPageView(scroll);
         PartsBase* first = pickupHeader;
         if (first) {
             first->setPosition(pageSize.width * 0.5f, 0);
@@ -990,10 +976,8 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
         if (first) {
             first->setAnimCallback([this](const char*) { schedulePageAdvance(); });
             _bannerPageNodes.push_back(first);
-            engine::Layout* page = newPage(pageSize);
-            page->addChild(first);
+            gachabanner::addPage(_pageView, first);
             setupBannerHeaderImage(gacha, stepUpImage);
-            _pageView->addPage(page);
             ++_pageCount;
         }
         for (const MGachaCover& cover : _coverList) {
@@ -1004,9 +988,7 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
             header->setPosition(pageSize.width * 0.5f, getContentSize().height - 31);
             _bannerPageNodes.push_back(header);
             ++_pageCount;
-            engine::Layout* page = newPage(pageSize);
-            page->addChild(header);
-            _pageView->addPage(page);
+            gachabanner::addPage(_pageView, header);
         }
         setUpEventListener();
         _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
@@ -1018,18 +1000,11 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
         if (scroll) scroll->setTouchEnabled(false);
         _staticHeader = pickupHeader;
         pickupHeader->setPosition((scroll ? scroll->getViewSize().width : 0) * 0.5f, 0);
+        if (scroll) scroll->addChild(_staticHeader);
     } else {
-        if (!scroll) return;
-        scroll->setBounceable(false);
-        scroll->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        scroll->setPositionX((scroll->getViewSize().width - window.width) * 0.5f);
-        scroll->setViewSize(engine::Size(window.width, scroll->getContentSize().height));
-        _staticHeader = dynamic_cast<PartsBase*>(PartsBase::loadUI(kImageHeaderNoAnim));
-        if (!_staticHeader) return;
-        _staticHeader->setPosition(scroll->getContentSize().width * 0.5f, getContentSize().height - 29);
+        _staticHeader = gachabanner::addStaticHeader(scroll, getContentSize().height - 29);
     }
-    if (!scroll) return;
-    scroll->addChild(_staticHeader);
+    if (!scroll || !_staticHeader) return;
     _staticHeader->setVisible(false);
     setupBannerHeaderImage(gacha, stepUpImage);
     _staticHeader->setVisible(true);
@@ -1094,33 +1069,12 @@ void GachaPrinceNormal::runBannerAnimation() {
 }
 
 void GachaPrinceNormal::initializeGuideNode() {
-    engine::Node* root = getObject("_guideRootNode");
-    if (!root) return;
-    if (_coverList.empty()) {
-        root->setVisible(false);
-        return;
-    }
-    root->setVisible(true);
-    root->removeAllChildren();
-    const int n = static_cast<int>(_bannerPageNodes.size());
-    for (int i = 0; i < n; ++i) {
-        auto* dot = engine::Sprite::create(i == 0 ? kDotOn : kDotOff);
-        if (!dot) continue;
-        dot->setPositionX(10.f * i - 5.f * (n - 1));
-        root->addChild(dot);
-    }
+    gachabanner::initializeGuideNode(getObject("_guideRootNode"), !_coverList.empty(),
+                                     static_cast<int>(_bannerPageNodes.size()));
 }
 
 void GachaPrinceNormal::updateGuideNode() {
-    engine::Node* root = getObject("_guideRootNode");
-    if (!root) return;
-    const long long current = _pageView ? _pageView->getCurPageIndex() : -1;
-    long long i = 0;
-    for (engine::Node* child : root->getChildren()) {
-        if (auto* dot = dynamic_cast<engine::Sprite*>(child))
-            dot->setTexture(i == current ? kDotOn : kDotOff);
-        ++i;
-    }
+    gachabanner::updateGuideNode(getObject("_guideRootNode"), _pageView ? _pageView->getCurPageIndex() : -1);
 }
 
 void GachaPrinceNormal::setupGuideArrow() {
