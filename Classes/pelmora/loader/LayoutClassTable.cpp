@@ -261,6 +261,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
@@ -597,7 +598,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
     ROW(BaseNode, "GachaMemory", GachaMemory),
     ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
-    PENDING("GachaEventCountComplete"),
+    ROW(BaseNode, "GachaEventCountComplete", GachaEventCountComplete),
     PENDING("GachaSubInfoTab"),
     PENDING("GachaResultLayer"),
     PENDING("GachaExchangeLayer"),

@@ -12,8 +12,12 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutWidget.h"
 #include "engine/ui/ScrollView.h"
@@ -111,6 +115,39 @@ PartsBase* addStaticHeader(engine::ScrollView* scroll, float y) {
     header->setPosition(scroll->getContentSize().width * 0.5f, y);
     scroll->addChild(header);
     return header;
+}
+
+engine::EventListenerTouchOneByOne* forwardTouchesToList(std::function<PelmoraTableView*()> list,
+                                                         bool* beganInside,
+                                                         std::function<engine::Node*()> currentPage) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [list, beganInside, currentPage](engine::Touch* touch, engine::Event* event) {
+        PelmoraTableView* view = list();
+        if (view) {
+            const engine::Vec2 local = view->convertToNodeSpace(touch->getStartLocation());
+            if (!engine::Rect(engine::Vec2::ZERO, view->getContentSize()).containsPoint(local)) {
+                *beganInside = false;
+                return false;
+            }
+        }
+        *beganInside = true;
+        if (engine::Node* page = currentPage()) page->pause();
+        if (view) view->onTouchBegan(touch, event);
+        return true;
+    };
+    listener->onTouchMoved = [list](engine::Touch* touch, engine::Event* event) {
+        if (PelmoraTableView* view = list()) view->onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [list, currentPage](engine::Touch* touch, engine::Event* event) {
+        if (engine::Node* page = currentPage()) page->resume();
+        if (PelmoraTableView* view = list()) view->onTouchEnded(touch, event);
+    };
+    listener->onTouchCancelled = [list](engine::Touch* touch, engine::Event* event) {
+        if (PelmoraTableView* view = list()) view->onTouchCancelled(touch, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    return listener;
 }
 
 } // namespace gachabanner

@@ -3,7 +3,10 @@
 // the guide dots and a memory-piece page.
 #include <string>
 
+#include <functional>
+
 namespace engine {
+class EventListenerTouchOneByOne;
 class Layout;
 class Node;
 class ScrollView;
@@ -11,6 +14,7 @@ class ScrollView;
 class ImprovedPageView;
 class MGachaCover;
 class PartsBase;
+class PelmoraTableView;
 
 namespace gachabanner {
 
@@ -25,5 +29,12 @@ void updateGuideNode(engine::Node* root, long long current);
 void fillMemoryHeader(PartsBase* header, const MGachaCover& cover, const char* emptySkill);
 // The plain header: the scroll view holds it still at the cell's top.
 PartsBase* addStaticHeader(engine::ScrollView* scroll, float y);
+
+// Forwards every touch to the list that holds the cell (so the list scrolls under a
+// finger on the banner) and pauses the current page while the finger is down. A touch
+// that begins outside the list clears `beganInside`. Registered at fixed priority -1.
+engine::EventListenerTouchOneByOne* forwardTouchesToList(std::function<PelmoraTableView*()> list,
+                                                         bool* beganInside,
+                                                         std::function<engine::Node*()> currentPage);
 
 } // namespace gachabanner

@@ -242,34 +242,8 @@ void GachaPrinceNormal::setUpLimitCountParts() {
 
 void GachaPrinceNormal::setUpEventListener() {
     if (_touchListener) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) {
-            const engine::Vec2 local = _tableView->convertToNodeSpace(touch->getStartLocation());
-            const engine::Rect box(engine::Vec2::ZERO, _tableView->getContentSize());
-            if (!box.containsPoint(local)) {
-                _isTouchBeganInside = false;
-                return false;
-            }
-        }
-        _isTouchBeganInside = true;
-        if (engine::Node* page = currentBannerPage()) page->pause();
-        if (_tableView) _tableView->onTouchBegan(touch, event);
-        return true;
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) _tableView->onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        if (engine::Node* page = currentBannerPage()) page->resume();
-        if (_tableView) _tableView->onTouchEnded(touch, event);
-    };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) _tableView->onTouchCancelled(touch, event);
-    };
-    _touchListener = listener;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    _touchListener = gachabanner::forwardTouchesToList([this] { return _tableView; }, &_isTouchBeganInside,
+                                                       [this] { return currentBannerPage(); });
 }
 
 engine::Node* GachaPrinceNormal::currentBannerPage() const {
