@@ -265,6 +265,7 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -626,7 +627,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRarity"),
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
     ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
-    PENDING("GachaCellExchangeStory"),
+    ROW(BaseNode, "GachaCellExchangeStory", GachaCellExchangeStory),
     ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
