@@ -262,6 +262,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The gacha banner cells and their popups.
 #include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
@@ -600,7 +601,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaMemory", GachaMemory),
     ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
     ROW(BaseNode, "GachaEventCountComplete", GachaEventCountComplete),
-    PENDING("GachaSubInfoTab"),
+    ROW(BaseNode, "GachaSubInfoTab", GachaSubInfoTab),
     PENDING("GachaResultLayer"),
     PENDING("GachaExchangeLayer"),
     PENDING("GachaCellChara"),

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
@@ -56,7 +57,7 @@ GachaEventCountComplete::~GachaEventCountComplete() {
 
 void GachaEventCountComplete::onEnterTransitionDidFinish() {
     engine::Node::onEnterTransitionDidFinish();
-    // waits for GachaSubInfoTab: the next reward tab's entering animation on "gacha_sub_info"
+    if (auto* tab = getObjectAs<GachaSubInfoTab>("gacha_sub_info")) tab->doEnteredAnimation();
 }
 
 void GachaEventCountComplete::setEnableBtn(bool enable) {
@@ -144,7 +145,10 @@ void GachaEventCountComplete::setDispData(const engine::ValueVector& entries, fl
                 setNodeColor(member, _color3BGray);
         }
     } else {
-        // waits for GachaSubInfoTab: the next reward ("nextObjectType", "nextObjectId", "nextObjectNum")
+        if (auto* tab = getObjectAs<GachaSubInfoTab>("gacha_sub_info"))
+            tab->setDispData(static_cast<GameObjectType>(getDataInt(_normalData, "nextObjectType")),
+                             getDataLL(_normalData, "nextObjectId"), getDataInt(_normalData, "nextObjectNum"),
+                             remain);
         setText("txt_remain", std::to_string(remain));
     }
     setNodeVisible("node_pickup", false);

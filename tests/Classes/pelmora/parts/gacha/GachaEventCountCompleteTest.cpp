@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
@@ -21,6 +22,13 @@ engine::ValueMap eventEntry(long long id, int detail, int subType, double price,
                        {"remainGachaConditionCount", engine::Value(remain)}});
 }
 
+engine::ValueMap withNext(engine::ValueMap entry) {
+    entry["nextObjectType"] = engine::Value(2);
+    entry["nextObjectId"] = engine::Value(9301);
+    entry["nextObjectNum"] = engine::Value(1);
+    return entry;
+}
+
 } // namespace
 
 class GachaEventCountCompleteTest : public GachaFixture {
@@ -29,6 +37,8 @@ protected:
         GachaFixture::SetUp();
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "GachaEventCountComplete", BaseNodeLoader<GachaEventCountComplete>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaSubInfoTab", BaseNodeLoader<GachaSubInfoTab>::loader());
         for (long long id = 4101; id <= 4103; ++id)
             addGacha(id, "E" + std::to_string(id), 70);
         addTickets(9301, "Star coin", 0);
@@ -104,13 +114,19 @@ TEST_F(GachaEventCountCompleteTest, DrawButtonsByEventCoins) {
 }
 
 TEST_F(GachaEventCountCompleteTest, FullBoxAndRemainingCount) {
-    GachaEventCountComplete* cell =
-        makeCell({eventEntry(4101, 21, 70, 100, 1, 1000, 1), eventEntry(4102, 22, 70, 2.5, 3, 1000)});
+    GachaEventCountComplete* cell = makeCell(
+        {withNext(eventEntry(4101, 21, 70, 100, 1, 1000, 1)), eventEntry(4102, 22, 70, 2.5, 3, 1000)});
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getSequenceCost(), 7);
     EXPECT_TRUE(cell->getNodeVisible("node_remain"));
     EXPECT_FALSE(cell->getNodeVisible("node_complete"));
     EXPECT_EQ(cell->getText("txt_remain"), "1");
+    // The next reward's tab: a count of one shows no count.
+    auto* tab = dynamic_cast<GachaSubInfoTab*>(cell->getObject("gacha_sub_info"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getText("txtRemain"), "1");
+    EXPECT_TRUE(tab->getNodeVisible("rewardNode"));
+    EXPECT_FALSE(tab->getNodeVisible("itemNumParent"));
     EXPECT_EQ(cell->getActiveGachaData().at("gachaId").asInt64(), 4101);
 
     TUserCard card;
