@@ -60,6 +60,8 @@ void initializeGuideNode(engine::Node* root, bool hasCovers, int pages) {
     root->removeAllChildren();
     for (int i = 0; i < pages; ++i) {
         auto* dot = engine::Sprite::create(i == 0 ? kDotOn : kDotOff);
+        // A missing picture still keeps the dot's place, so the page count shows right.
+        if (!dot) dot = engine::Sprite::create();
         if (!dot) continue;
         dot->setPositionX(10.f * i - 5.f * (pages - 1));
         root->addChild(dot);

@@ -43,7 +43,7 @@ inline std::string allTexts(const engine::Node* node) {
 }
 
 // Keeps the scene types asked for and drops their parameters; builds no scene.
-class RecordingSceneManager : public ISceneManager {
+class GachaSceneRecorder : public ISceneManager {
 public:
     bool init() override { return true; }
     engine::Scene* nextScene() override { return nullptr; }
@@ -181,7 +181,7 @@ protected:
         return out;
     }
 
-    RecordingSceneManager scenes;
+    GachaSceneRecorder scenes;
     std::vector<engine::ValueMap> handedParams;
     std::vector<int> handedModes;
 };

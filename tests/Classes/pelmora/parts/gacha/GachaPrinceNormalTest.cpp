@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
-#include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
-#include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -351,8 +351,9 @@ class GachaPrinceNormalBannerTest : public GachaFixture {
 protected:
     void SetUp() override {
         GachaFixture::SetUp();
-        ImprovedPageView::setClock(
-            [] { return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30); });
+        ImprovedPageView::setClock([] {
+            return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30);
+        });
         MGacha gacha;
         gacha.gachaId = 1102;
         gacha.gachaName = "G";
@@ -368,7 +369,8 @@ protected:
         auto* cell = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
         if (!cell) return nullptr;
         scene->addChild(cell);
-        engine::ValueVector row{engine::Value(gachaEntry(1102, 2, 2, 30, 10, {{"mGachaCoverList", engine::Value(covers)}}))};
+        engine::ValueVector row{
+            engine::Value(gachaEntry(1102, 2, 2, 30, 10, {{"mGachaCoverList", engine::Value(covers)}}))};
         cell->setDispData(row, 0, pages, false);
         cell->restartAnimation();
         return cell;
@@ -387,14 +389,16 @@ protected:
 };
 
 TEST_F(GachaPrinceNormalBannerTest, PagesTurnAfterEachAnimationAndWrapAround) {
-    GachaPrinceNormal* cell = makeCell({engine::Value(coverOf(501, 1)), engine::Value(coverOf(502, 2))}, true);
+    GachaPrinceNormal* cell =
+        makeCell({engine::Value(coverOf(501, 1)), engine::Value(coverOf(502, 2))}, true);
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getPageView(), nullptr);
     ASSERT_EQ(cell->getPageView()->getPages().size(), 3u);
     engine::Node* dots = cell->getObject("_guideRootNode");
     ASSERT_NE(dots, nullptr);
     std::vector<float> xs;
-    for (engine::Node* dot : dots->getChildren()) xs.push_back(dot->getPositionX());
+    for (engine::Node* dot : dots->getChildren())
+        xs.push_back(dot->getPositionX());
     EXPECT_EQ(xs, (std::vector<float>{-10, 0, 10}));
 
     // Each page's timeline lasts a second; the turn follows 0.3 s later and settles.
@@ -405,6 +409,7 @@ TEST_F(GachaPrinceNormalBannerTest, PagesTurnAfterEachAnimationAndWrapAround) {
         if (now != seen.back()) seen.push_back(now);
     }
     EXPECT_EQ(seen, (std::vector<long long>{0, 1, 2, 0, 1}));
+    frames(15); // the turned page shows once the scroll has settled
     EXPECT_EQ(shownPage(cell), static_cast<int>(cell->getPageView()->getCurPageIndex()));
 }
 
@@ -419,7 +424,8 @@ TEST_F(GachaPrinceNormalBannerTest, EmptyCoverListGivesASingleHeader) {
     bool header = false;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
         if (auto* part = dynamic_cast<PartsBase*>(n)) header |= part->getObject("img_banner") != nullptr;
-        for (engine::Node* c : n->getChildren()) walk(c);
+        for (engine::Node* c : n->getChildren())
+            walk(c);
     };
     walk(banner);
     EXPECT_TRUE(header);
