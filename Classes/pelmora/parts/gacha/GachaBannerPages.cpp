@@ -13,7 +13,9 @@
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -117,6 +119,25 @@ PartsBase* addStaticHeader(engine::ScrollView* scroll, float y) {
     header->setPosition(scroll->getContentSize().width * 0.5f, y);
     scroll->addChild(header);
     return header;
+}
+
+void maskFrame(PartsBase* cell) {
+    engine::Node* base = cell->getObject("_baseNode");
+    auto* mask = dynamic_cast<engine::Sprite*>(cell->getObject("_maskSprite"));
+    auto* background = dynamic_cast<engine::Scale9Sprite*>(cell->getObject("bgSprite"));
+    auto* frame = dynamic_cast<engine::Scale9Sprite*>(cell->getObject("_wakuSprite"));
+    if (!base || !mask || !background || !frame) return;
+    mask->setVisible(true);
+    engine::RefPtr<engine::Node> keepMask(mask);
+    engine::RefPtr<engine::Node> keepBase(base);
+    mask->removeFromParentAndCleanup(false);
+    auto* clip = engine::ClippingNode::create(mask);
+    clip->setAlphaThreshold(0.5f);
+    base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    base->removeFromParentAndCleanup(false);
+    clip->addChild(base);
+    cell->addChild(clip, background->getLocalZOrder() + 1);
+    frame->setLocalZOrder(clip->getLocalZOrder() + 1);
 }
 
 engine::EventListenerTouchOneByOne* forwardTouchesToList(std::function<PelmoraTableView*()> list,

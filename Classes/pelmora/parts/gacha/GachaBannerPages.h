@@ -30,6 +30,10 @@ void fillMemoryHeader(PartsBase* header, const MGachaCover& cover, const char* e
 // The plain header: the scroll view holds it still at the cell's top.
 PartsBase* addStaticHeader(engine::ScrollView* scroll, float y);
 
+// Frames a banner cell: "_baseNode" is clipped by "_maskSprite" above "bgSprite", with
+// "_wakuSprite" over the clip; nothing unless all four are there.
+void maskFrame(PartsBase* cell);
+
 // Forwards every touch to the list that holds the cell (so the list scrolls under a
 // finger on the banner) and pauses the current page while the finger is down. A touch
 // that begins outside the list clears `beganInside`. Registered at fixed priority -1.

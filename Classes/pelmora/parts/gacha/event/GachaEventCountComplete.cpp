@@ -157,23 +157,7 @@ void GachaEventCountComplete::setDispData(const engine::ValueVector& entries, fl
     gachabanner::initializeGuideNode(getObject("_guideRootNode"), !_coverList.empty(),
                                      static_cast<int>(_headerNodes.size()));
 
-    engine::Node* base = getObject("_baseNode");
-    auto* mask = getObjectAs<engine::Sprite>("_maskSprite");
-    auto* background = getObjectAs<engine::Scale9Sprite>("bgSprite");
-    auto* frame = getObjectAs<engine::Scale9Sprite>("_wakuSprite");
-    if (base && mask && background && frame) {
-        mask->setVisible(true);
-        engine::RefPtr<engine::Node> keepMask(mask);
-        engine::RefPtr<engine::Node> keepBase(base);
-        mask->removeFromParentAndCleanup(false);
-        auto* clip = engine::ClippingNode::create(mask);
-        clip->setAlphaThreshold(0.5f);
-        base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        base->removeFromParentAndCleanup(false);
-        clip->addChild(base);
-        addChild(clip, background->getLocalZOrder() + 1);
-        frame->setLocalZOrder(clip->getLocalZOrder() + 1);
-    }
+    gachabanner::maskFrame(this);
 }
 
 void GachaEventCountComplete::buildHeader(bool animated, const MGacha& gacha) {
@@ -348,22 +332,35 @@ GachaPopupBase* GachaEventCountComplete::newPopup(engine::ValueMap& disp) {
 }
 
 void GachaEventCountComplete::openDraw(int kind) {
-    _drawKind = kind;
     const engine::ValueMap entry = kind == kDrawComplete ? _completeData : _normalData;
+    const int price = getDataInt(entry, "oneExpendAmount");
+    openConfirmation(kind, price <= _ownCount, price, MGachaDao::selectById(getDataLL(entry, "gachaId")),
+                     getDataLL(entry, "expendId"), entry, false);
+}
+
+void GachaEventCountComplete::openSequence() {
+    // Ten draws the player cannot pay get the shortage notice, not a refused request.
+    openConfirmation(kDrawSequence, _sequenceCount != 0 && _sequenceCost <= _ownCount, _sequenceCost,
+                     MGachaDao::selectById(_gachaId), getDataLL(_normalData, "expendId"), _sequenceData,
+                     true);
+}
+
+void GachaEventCountComplete::openConfirmation(int kind, bool payable, int price, const MGacha& gacha,
+                                               long long coinId, const engine::ValueMap& entry,
+                                               bool layOutFirst) {
+    _drawKind = kind;
     engine::ValueMap disp;
     GachaPopupBase* popup = newPopup(disp);
     if (!popup) return;
     engine::RefPtr<GachaPopupBase> keep(popup);
-    const MGacha& gacha = MGachaDao::selectById(getDataLL(entry, "gachaId"));
-    const int price = getDataInt(entry, "oneExpendAmount");
-    const MItem& item = gachaparts::itemInPeriod(getDataLL(entry, "expendId"));
+    const MItem& item = gachaparts::itemInPeriod(coinId);
     if (PrinceWarehouseLogic::isOverCardLimit() && _cardLimitCallback) {
         _cardLimitCallback();
         return;
     }
     const char* key = paramGachaPopupBase[GachaPopupBase::kDispType];
     GachaPopupConfirm* content = nullptr;
-    if (price <= _ownCount) {
+    if (payable) {
         disp[key] = engine::Value(2);
         content = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(GachaPopupConfirm::kLayout));
         if (content)
@@ -378,51 +375,19 @@ void GachaEventCountComplete::openDraw(int kind) {
         disp[paramGachaPopupBase[GachaPopupBase::kMessage]] =
             engine::Value(PelmoraFormat::format(lang("01927"), item.itemName));
     }
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(popup);
-    popup->setDispData(disp, content);
-}
-
-void GachaEventCountComplete::openSequence() {
-    engine::ValueMap disp;
-    GachaPopupBase* popup = newPopup(disp);
-    if (!popup) return;
-    engine::RefPtr<GachaPopupBase> keep(popup);
-    const char* key = paramGachaPopupBase[GachaPopupBase::kDispType];
-    disp[key] = engine::Value(2);
-    const MGacha& gacha = MGachaDao::selectById(_gachaId);
-    const MItem& item = gachaparts::itemInPeriod(getDataLL(_normalData, "expendId"));
-    if (PrinceWarehouseLogic::isOverCardLimit() && _cardLimitCallback) {
-        _cardLimitCallback();
-        return;
-    }
-    GachaPopupConfirm* content = nullptr;
-    // Ten draws the player cannot pay get the shortage notice, not a refused request.
-    if (_sequenceCount != 0 && _sequenceCost <= _ownCount) {
-        _drawKind = kDrawSequence;
-        content = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(GachaPopupConfirm::kLayout));
-        if (content)
-            content->setDispData(
-                item.itemName, PelmoraFormat::format("%d", _sequenceCost), lang("01919"), gacha.gachaName,
-                PelmoraFormat::format(lang("01929"), item.itemName, _ownCount),
-                getDataInt(_sequenceData, "gachaExpendType"), getDataLL(_sequenceData, "expendId"),
-                GachaPopupConfirm::kCurrentMode, false);
-    } else {
-        _drawKind = kDrawShort;
-        disp[key] = engine::Value(7);
-        disp[paramGachaPopupBase[GachaPopupBase::kMessage]] =
-            engine::Value(PelmoraFormat::format(lang("01927"), item.itemName));
-    }
-    popup->setDispData(disp, content);
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(popup);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (layOutFirst) popup->setDispData(disp, content);
+    if (scene) scene->addChild(popup);
+    if (!layOutFirst) popup->setDispData(disp, content);
 }
 
 void GachaEventCountComplete::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(std::to_string(getDataLL(entry, "gachaId")));
-    DrawCallback callback = _cbGacha;
-    callback(params, this);
+    gachaparts::handOverDraw(
+        entry, animMode, true,
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 void GachaEventCountComplete::touchUpRightBtn(GachaPopupBase*) {

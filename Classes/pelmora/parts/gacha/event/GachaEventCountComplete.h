@@ -78,6 +78,9 @@ private:
     void onPageTurned();
     void openDraw(int kind);
     void openSequence();
+    // The coin confirmation, or the shortage notice when the draw cannot be paid.
+    void openConfirmation(int kind, bool payable, int price, const MGacha& gacha, long long coinId,
+                          const engine::ValueMap& entry, bool layOutFirst);
     GachaPopupBase* newPopup(engine::ValueMap& disp);
     void handOver(const engine::ValueMap& entry, int animMode);
     engine::Node* currentHeader() const;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
@@ -99,23 +100,7 @@ void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
         _isRotating = true;
         setBannerTimer();
     }
-    engine::Node* base = getObject("_baseNode");
-    auto* mask = getObjectAs<engine::Sprite>("_maskSprite");
-    auto* background = getObjectAs<engine::Scale9Sprite>("bgSprite");
-    auto* frame = getObjectAs<engine::Scale9Sprite>("_wakuSprite");
-    if (base && mask && background && frame) {
-        mask->setVisible(true);
-        engine::RefPtr<engine::Node> keepMask(mask);
-        engine::RefPtr<engine::Node> keepBase(base);
-        mask->removeFromParentAndCleanup(false);
-        auto* clip = engine::ClippingNode::create(mask);
-        clip->setAlphaThreshold(0.5f);
-        base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        base->removeFromParentAndCleanup(false);
-        clip->addChild(base);
-        addChild(clip, background->getLocalZOrder() + 1);
-        frame->setLocalZOrder(clip->getLocalZOrder() + 1);
-    }
+    gachabanner::maskFrame(this);
     setText("txt_coin", longToStringWithComma(_ownFriendPoint, false));
 }
 
@@ -233,12 +218,12 @@ void GachaFriendNormal::openDraw(bool multi) {
 }
 
 void GachaFriendNormal::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(std::to_string(getDataLL(entry, "gachaId")));
-    DrawCallback callback = _cbGacha;
-    callback(params, this);
+    gachaparts::handOverDraw(
+        entry, animMode, true,
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 void GachaFriendNormal::touchUpRightBtn(GachaPopupBase*) {

@@ -52,12 +52,13 @@ void GachaMemory::touchUpRightBtn(GachaPopupBase*) {
 }
 
 void GachaMemory::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(static_cast<long long>(getDataLL(entry, "gachaId")));
-    DrawCallback callback = _cbGacha;
-    callback(params, this);
+    // The memory-piece draw carries its gacha id as a number.
+    gachaparts::handOverDraw(
+        entry, animMode, false,
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 int GachaMemory::neededMultiAmount() {
@@ -105,13 +106,6 @@ void GachaMemory::placeMemoryEntry(const engine::ValueMap& entry, std::string& s
     }
 }
 
-void GachaMemory::showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry) {
-    setNodeVisible(stone, false);
-    setNodeVisible(icon, true);
-    setImg(std::string(icon),
-           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")), 0));
-}
-
 void GachaMemory::setDispData(const engine::ValueVector& entries, float, bool animatedHeader) {
     setNodeVisible("_remainTimeParts", false);
     const std::string currency = lang("01959");
@@ -133,20 +127,12 @@ void GachaMemory::setDispData(const engine::ValueVector& entries, float, bool an
         setNodeVisible("node_normal", false);
         setNodeVisible("node_sequence", false);
     } else if (lastDetail == 75 || lastDetail == 72) {
-        setNodeVisible("node_free", false);
-        setNodeVisible("node_normal", false);
-        moveButtonToCenter("node_sequence");
-        const std::string text =
-            lastDetail == 75
-                ? PelmoraFormat::format(lang("10519"), getDataInt(_multiTicketData, "afterExpendAmount"),
-                                        getDataInt(_multiTicketData, "userGachaCount"))
-                : lang("01962");
-        setText("txt_sequence", text);
-        setText("_sequenceLabel", text);
-        showTicketIcon("img_ticket", stone, _multiTicketData);
-        setNodeVisible("img_saleSequence", false);
-        setNodeVisible("_surelyEmerge", false);
-        setPlayButtonText(false, true, true);
+        showTicketOnlyButton(lastDetail == 75
+                                 ? PelmoraFormat::format(lang("10519"),
+                                                         getDataInt(_multiTicketData, "afterExpendAmount"),
+                                                         getDataInt(_multiTicketData, "userGachaCount"))
+                                 : lang("01962"),
+                             stone);
     } else {
         setMemoryButtons(gacha, currency, stone, stoneNormal);
     }

@@ -29,5 +29,4 @@ private:
     void setMemoryButtons(const MGacha& gacha, const std::string& currency, const std::string& stone,
                           const std::string& stoneNormal);
     void buildMemoryHeader(bool animated, const MGacha& gacha, const std::string& stepUpImage);
-    void showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry);
 };

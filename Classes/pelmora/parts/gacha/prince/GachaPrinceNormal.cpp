@@ -537,12 +537,12 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
 }
 
 void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(idText(entry));
-    DrawCallback callback = _cbGacha; // the screen may replace it while it runs
-    callback(params, this);
+    gachaparts::handOverDraw(
+        entry, animMode, true,
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 void GachaPrinceNormal::touchUpRightBtn(GachaPopupBase*) {
@@ -645,22 +645,10 @@ void GachaPrinceNormal::setDispData(const engine::ValueVector& entries, float, b
         setNodeVisible("node_sequence", false);
         setUpLimitCountParts();
     } else if (ticketAmountMode) {
-        setNodeVisible("node_free", false);
-        setNodeVisible("node_normal", false);
-        moveButtonToCenter("node_sequence");
-        const std::string text =
-            PelmoraFormat::format(lang("02917"), getDataInt(_multiTicketData, "afterExpendAmount"),
-                                  getDataInt(_multiTicketData, "userGachaCount"));
-        setText("txt_sequence", text);
-        setText("_sequenceLabel", text);
-        setNodeVisible(stone, false);
-        setNodeVisible("img_ticket", true);
-        setImg(std::string("img_ticket"),
-               PelmoraResourceUtil::getGachaIconPath(
-                   gachaparts::itemInPeriod(getDataLL(_multiTicketData, "expendId")), 0));
-        setNodeVisible("img_saleSequence", false);
-        setNodeVisible("_surelyEmerge", false);
-        setPlayButtonText(false, true, true);
+        showTicketOnlyButton(PelmoraFormat::format(lang("02917"),
+                                                   getDataInt(_multiTicketData, "afterExpendAmount"),
+                                                   getDataInt(_multiTicketData, "userGachaCount")),
+                             stone);
     } else {
         setStoneButtons(gacha, currency, stone, stoneNormal);
     }
@@ -776,6 +764,26 @@ void GachaPrinceNormal::greyMultiButton(const std::string& stone) {
     if (!_isPaidOnly) setNodeColor(stone, _color3BGray);
 }
 
+void GachaPrinceNormal::showTicketIcon(const char* icon, const std::string& stone,
+                                       const engine::ValueMap& entry) {
+    setNodeVisible(stone, false);
+    setNodeVisible(icon, true);
+    setImg(std::string(icon),
+           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")), 0));
+}
+
+void GachaPrinceNormal::showTicketOnlyButton(const std::string& text, const std::string& stone) {
+    setNodeVisible("node_free", false);
+    setNodeVisible("node_normal", false);
+    moveButtonToCenter("node_sequence");
+    setText("txt_sequence", text);
+    setText("_sequenceLabel", text);
+    showTicketIcon("img_ticket", stone, _multiTicketData);
+    setNodeVisible("img_saleSequence", false);
+    setNodeVisible("_surelyEmerge", false);
+    setPlayButtonText(false, true, true);
+}
+
 void GachaPrinceNormal::showSaleEnd(const MGacha& gacha, const char* textId) {
     const long long left =
         DateUtil::timeValueOf(gacha.saleEndDate) - TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -823,22 +831,7 @@ std::string GachaPrinceNormal::stepUpHeaderImage(const MGacha& gacha) {
 }
 
 void GachaPrinceNormal::applyFrameMask() {
-    engine::Node* base = getObject("_baseNode");
-    auto* mask = getObjectAs<engine::Sprite>("_maskSprite");
-    auto* background = getObjectAs<engine::Scale9Sprite>("bgSprite");
-    auto* frame = getObjectAs<engine::Scale9Sprite>("_wakuSprite");
-    if (!base || !mask || !background || !frame) return;
-    mask->setVisible(true);
-    engine::RefPtr<engine::Node> keepMask(mask);
-    engine::RefPtr<engine::Node> keepBase(base);
-    mask->removeFromParentAndCleanup(false);
-    auto* clip = engine::ClippingNode::create(mask);
-    base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    clip->setAlphaThreshold(0.5f);
-    base->removeFromParentAndCleanup(false);
-    clip->addChild(base);
-    addChild(clip, background->getLocalZOrder() + 1);
-    frame->setLocalZOrder(clip->getLocalZOrder() + 1);
+    gachabanner::maskFrame(this);
 }
 
 // ---- banner header and pages ----

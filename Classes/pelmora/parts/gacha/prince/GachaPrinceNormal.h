@@ -133,6 +133,9 @@ protected:
     // The confirmed draw by the recorded kind, with the anim modes of one and many draws.
     void confirmDraw(int singleMode, int multiMode);
     void greySingleButton(const std::string& stoneNormal);
+    void showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry);
+    // The multi button alone, on the free button's place, paid with tickets.
+    void showTicketOnlyButton(const std::string& text, const std::string& stone);
     void greyMultiButton(const std::string& stone);
     void showSaleEnd(const MGacha& gacha, const char* textId);
     void showInfoNode();
