@@ -51,16 +51,6 @@ void GachaMemory::touchUpRightBtn(GachaPopupBase*) {
     confirmDraw(15, 16);
 }
 
-void GachaMemory::handOver(const engine::ValueMap& entry, int animMode) {
-    // The memory-piece draw carries its gacha id as a number.
-    gachaparts::handOverDraw(
-        entry, animMode, false,
-        [this](engine::ValueMap& params) {
-            if (DrawCallback callback = _cbGacha) callback(params, this);
-        },
-        static_cast<bool>(_cbGacha));
-}
-
 int GachaMemory::neededMultiAmount() {
     const int subType = getDataInt(_multiData, "gachaSubType");
     if (subType == 10) return getDataInt(_multiData, "stepUpExpendNum");

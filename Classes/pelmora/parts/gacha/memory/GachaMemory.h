@@ -22,7 +22,8 @@ public:
 
 protected:
     int neededMultiAmount() override;
-    void handOver(const engine::ValueMap& entry, int animMode) override;
+    // The memory-piece draw carries its gacha id as a number.
+    bool handsIdAsText() const override { return false; }
 
 private:
     void placeMemoryEntry(const engine::ValueMap& entry, std::string& stone, std::string& stoneNormal);

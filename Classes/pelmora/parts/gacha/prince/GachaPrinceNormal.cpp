@@ -538,7 +538,7 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
 
 void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
     gachaparts::handOverDraw(
-        entry, animMode, true,
+        entry, animMode, handsIdAsText(),
         [this](engine::ValueMap& params) {
             if (DrawCallback callback = _cbGacha) callback(params, this);
         },

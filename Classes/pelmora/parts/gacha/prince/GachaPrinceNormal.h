@@ -128,8 +128,9 @@ protected:
                          const std::string& amount);
     // The amount a multi draw needs when the player cannot draw it now.
     virtual int neededMultiAmount();
-    // Sets the anim mode and calls the draw callback; the memory cell hands the id as a number.
-    virtual void handOver(const engine::ValueMap& entry, int animMode);
+    // Sets the anim mode and calls the draw callback with {"gachaId"}.
+    void handOver(const engine::ValueMap& entry, int animMode);
+    virtual bool handsIdAsText() const { return true; }
     // The confirmed draw by the recorded kind, with the anim modes of one and many draws.
     void confirmDraw(int singleMode, int multiMode);
     void greySingleButton(const std::string& stoneNormal);

@@ -44,17 +44,13 @@ protected:
         addTickets(9301, "Star coin", 0);
     }
     GachaEventCountComplete* makeCell(const std::vector<engine::ValueMap>& row) {
-        auto* cell =
-            dynamic_cast<GachaEventCountComplete*>(PartsBase::loadUI(GachaEventCountComplete::kLayout));
-        if (!cell) return nullptr;
-        scene->addChild(cell);
-        engine::ValueVector entries;
-        for (const auto& entry : row)
-            entries.push_back(engine::Value(entry));
-        cell->setDispData(entries, 0, true, false);
-        cell->setCbGacha(recorder<GachaEventCountComplete>());
-        cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
-        return cell;
+        return loadCell<GachaEventCountComplete>(
+            GachaEventCountComplete::kLayout, row,
+            [this](GachaEventCountComplete* cell, const engine::ValueVector& entries) {
+                cell->setDispData(entries, 0, true, false);
+                cell->setCbGacha(recorder<GachaEventCountComplete>());
+                cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
+            });
     }
     int limitCalls = 0;
 };
@@ -101,13 +97,7 @@ TEST_F(GachaEventCountCompleteTest, DrawButtonsByEventCoins) {
             EXPECT_EQ(out.window, engine::Size(310, 174)) << "the notice has its centre button only";
         }
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
-        if (c.animMode < 0) {
-            EXPECT_TRUE(out.handed.empty());
-        } else {
-            ASSERT_EQ(out.handed.size(), 1u);
-            EXPECT_EQ(out.modes[0], c.animMode);
-            EXPECT_EQ(out.handed[0].at("gachaId").asString(), c.id);
-        }
+        expectTextHandOff(out, c.animMode, c.id);
         EXPECT_TRUE(out.scenes.empty());
         cell->removeFromParent();
     }

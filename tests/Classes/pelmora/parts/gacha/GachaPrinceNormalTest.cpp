@@ -197,15 +197,12 @@ protected:
         addTickets(9001, "Gold ticket", 3);
     }
     GachaPrinceNormal* makeCell(const std::vector<engine::ValueMap>& row) {
-        auto* cell = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
-        if (!cell) return nullptr;
-        scene->addChild(cell);
-        engine::ValueVector entries;
-        for (const auto& entry : row)
-            entries.push_back(engine::Value(entry));
-        cell->setDispData(entries, 0, false, false);
-        cell->setCbGacha(recorder<GachaPrinceNormal>());
-        return cell;
+        return loadCell<GachaPrinceNormal>(
+            GachaPrinceNormal::kLayout, row,
+            [this](GachaPrinceNormal* cell, const engine::ValueVector& entries) {
+                cell->setDispData(entries, 0, false, false);
+                cell->setCbGacha(recorder<GachaPrinceNormal>());
+            });
     }
 };
 
@@ -225,16 +222,7 @@ TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
         EXPECT_NE(out.texts.find(text("02038") + "|"), std::string::npos);
         EXPECT_NE(out.texts.find(text("02039") + "|"), std::string::npos);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
-        if (c.animMode == kNone) {
-            EXPECT_TRUE(out.handed.empty());
-        } else {
-            ASSERT_EQ(out.handed.size(), 1u);
-            EXPECT_EQ(out.modes[0], c.animMode);
-            ASSERT_EQ(out.handed[0].size(), 1u);
-            const engine::Value& id = out.handed[0].at("gachaId");
-            EXPECT_EQ(id.getType(), engine::Value::Type::STRING);
-            EXPECT_EQ(id.asString(), c.handedId);
-        }
+        expectTextHandOff(out, c.animMode, c.handedId);
         EXPECT_EQ(out.scenes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
         EXPECT_EQ(drawPopup(), nullptr) << "the popup closes after its button";
         cell->removeFromParent();
