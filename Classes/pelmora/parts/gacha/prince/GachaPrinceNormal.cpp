@@ -54,10 +54,6 @@ constexpr const char* kPopupName = "GachaPopupConfirm";
 constexpr const char* kWarningLayout = "ccbi/parts/gacha/others/GachaPopupWarning";
 constexpr const char* kPickupGaugeLayout = "ccbi/parts/gacha/PickupCustom/PickupCustomGage";
 
-std::string idText(const engine::ValueMap& entry) {
-    return std::to_string(PartsBaseObj::getDataLL(entry, "gachaId"));
-}
-
 void addToRunningScene(engine::Node* node) {
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(node);
 }
