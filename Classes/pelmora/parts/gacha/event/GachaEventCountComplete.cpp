@@ -325,7 +325,12 @@ GachaPopupBase* GachaEventCountComplete::newPopup(engine::ValueMap& disp) {
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     if (!popup) return nullptr;
     popup->setName("GachaPopupConfirm");
-    popup->setCallbackOnRight([this](GachaPopupBase* p) { touchUpRightBtn(p); });
+    engine::RefPtr<GachaEventCountComplete> cell(this);
+    popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
+    // Back on after a close that handed no draw on; a handed one waits for the screen.
+    popup->setCloseCallback([cell] {
+        if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
+    });
     disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("01925"));
     disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("01926"));
     return popup;
@@ -358,6 +363,9 @@ void GachaEventCountComplete::openConfirmation(int kind, bool payable, int price
         _cardLimitCallback();
         return;
     }
+    // The draw buttons stay off from the tap.
+    setEnableBtn(false);
+    _isDrawHandedOver = false;
     const char* key = paramGachaPopupBase[GachaPopupBase::kDispType];
     GachaPopupConfirm* content = nullptr;
     if (payable) {
@@ -382,6 +390,7 @@ void GachaEventCountComplete::openConfirmation(int kind, bool payable, int price
 }
 
 void GachaEventCountComplete::handOver(const engine::ValueMap& entry, int animMode) {
+    if (_cbGacha) _isDrawHandedOver = true;
     gachaparts::handOverDraw(
         entry, animMode, true,
         [this](engine::ValueMap& params) {

@@ -110,4 +110,5 @@ private:
     PelmoraCoreLayer* _topLayer = nullptr;  // not owned
     PelmoraTableView* _tableView = nullptr; // not owned
     CardLimitCallback _cardLimitCallback;
+    bool _isDrawHandedOver = false; // the open popup's draw went to the screen
 };

@@ -154,7 +154,8 @@ void GachaFriendNormal::openDraw(bool multi) {
     if (!popup) return;
     engine::RefPtr<GachaPopupBase> keep(popup);
     popup->setName("GachaPopupConfirm");
-    popup->setCallbackOnRight([this](GachaPopupBase* p) { touchUpRightBtn(p); });
+    engine::RefPtr<GachaFriendNormal> cell(this);
+    popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
     engine::ValueMap disp;
     disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("01944"));
     disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("01945"));
@@ -162,6 +163,12 @@ void GachaFriendNormal::openDraw(bool multi) {
         if (_cardLimitCallback) _cardLimitCallback();
         return;
     }
+    // Off from the tap until the screen answers a handed draw; back on after any other close.
+    setEnableBtn(false);
+    _isDrawHandedOver = false;
+    popup->setCloseCallback([cell] {
+        if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
+    });
     const std::string name = MGachaDao::selectById(_gachaId).gachaName;
     const char* key = paramGachaPopupBase[GachaPopupBase::kDispType];
     GachaPopupConfirm* content = nullptr;
@@ -218,6 +225,7 @@ void GachaFriendNormal::openDraw(bool multi) {
 }
 
 void GachaFriendNormal::handOver(const engine::ValueMap& entry, int animMode) {
+    if (_cbGacha) _isDrawHandedOver = true;
     gachaparts::handOverDraw(
         entry, animMode, true,
         [this](engine::ValueMap& params) {

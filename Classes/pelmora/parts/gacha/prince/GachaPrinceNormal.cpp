@@ -406,7 +406,16 @@ GachaPopupBase* GachaPrinceNormal::newConfirmPopup(engine::ValueMap& disp) {
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     if (!popup) return nullptr;
     popup->setName(kPopupName);
-    popup->setCallbackOnRight([this](GachaPopupBase* p) { touchUpRightBtn(p); });
+    // The popup may outlive the list's cell; it keeps the cell until it closes.
+    engine::RefPtr<GachaPrinceNormal> cell(this);
+    popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
+    // The draw buttons stay off from the tap: a draw handed on waits for the screen's answer,
+    // any other close gives them back.
+    setEnableBtn(false);
+    _isDrawHandedOver = false;
+    popup->setCloseCallback([cell] {
+        if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
+    });
     disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("02038"));
     disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("02039"));
     return popup;
@@ -533,6 +542,7 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
 }
 
 void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
+    if (_cbGacha) _isDrawHandedOver = true;
     gachaparts::handOverDraw(
         entry, animMode, handsIdAsText(),
         [this](engine::ValueMap& params) {

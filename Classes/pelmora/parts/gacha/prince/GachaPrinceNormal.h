@@ -184,4 +184,5 @@ protected:
     bool _isTouchBeganInside = true;
     bool _isContentsOpened = false;
     bool _isPaidOnly = false;
+    bool _isDrawHandedOver = false; // the open popup's draw went to the screen
 };

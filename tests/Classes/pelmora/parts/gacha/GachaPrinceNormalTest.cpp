@@ -425,3 +425,27 @@ TEST_F(GachaPrinceNormalBannerTest, EmptyCoverListGivesASingleHeader) {
     EXPECT_EQ(second->getPageView(), nullptr);
     EXPECT_TRUE(second->getNodeVisible("_guideRootNode")) << "covers exist, so the dot root shows";
 }
+
+TEST_F(GachaPrinceNormalTest, DrawButtonsStayOffFromTheTapUntilTheAnswer) {
+    setBalances(0, 1000);
+    const std::vector<engine::ValueMap> row{gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)};
+    struct Case {
+        const char* press;
+        bool backOn;
+    } cases[] = {{"btn_left", true}, {"btn_dummy2", true}, {"btn_right", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        GachaPrinceNormal* cell = makeCell(row);
+        ASSERT_NE(cell, nullptr);
+        cell->invokeButtonEvent("btn_sequence");
+        ASSERT_NE(drawPopup(), nullptr);
+        for (const char* name : {"btn_normal", "btn_sequence", "btn_free"})
+            EXPECT_FALSE(cell->getBtnEnable(name));
+        drawPopup()->invokeButtonEvent(c.press);
+        seconds(0.3f);
+        EXPECT_EQ(drawPopup(), nullptr);
+        // A handed draw waits for the screen's setEnableBtn; a cancel gives the buttons back.
+        EXPECT_EQ(cell->getBtnEnable("btn_sequence"), c.backOn);
+        cell->removeFromParent();
+    }
+}
