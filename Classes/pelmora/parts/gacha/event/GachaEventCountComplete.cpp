@@ -327,7 +327,7 @@ GachaPopupBase* GachaEventCountComplete::newPopup(engine::ValueMap& disp) {
     popup->setName("GachaPopupConfirm");
     engine::RefPtr<GachaEventCountComplete> cell(this);
     popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
-    // Back on after a close that handed no draw on; a handed one waits for the screen.
+    // Back on after a close that handed no draw on; after a handed one the screen decides.
     popup->setCloseCallback([cell] {
         if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
     });

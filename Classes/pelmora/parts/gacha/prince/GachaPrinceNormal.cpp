@@ -409,8 +409,8 @@ GachaPopupBase* GachaPrinceNormal::newConfirmPopup(engine::ValueMap& disp) {
     // The popup may outlive the list's cell; it keeps the cell until it closes.
     engine::RefPtr<GachaPrinceNormal> cell(this);
     popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
-    // The draw buttons stay off from the tap: a draw handed on waits for the screen's answer,
-    // any other close gives them back.
+    // The draw buttons stay off from the tap: after a draw handed on the screen turns them on
+    // again with its answer; any other close gives them back.
     setEnableBtn(false);
     _isDrawHandedOver = false;
     popup->setCloseCallback([cell] {
