@@ -276,6 +276,23 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+// The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 
 namespace {
 
@@ -595,24 +612,24 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
     PENDING("GachaLayer"),
-    PENDING("GachaPrinceNormal"),
-    PENDING("GachaPrinceAnimationHeader"),
-    PENDING("GachaMemory"),
-    PENDING("GachaFriendNormal"),
-    PENDING("GachaEventCountComplete"),
-    PENDING("GachaSubInfoTab"),
+    ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
+    ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
+    ROW(BaseNode, "GachaMemory", GachaMemory),
+    ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
+    ROW(BaseNode, "GachaEventCountComplete", GachaEventCountComplete),
+    ROW(BaseNode, "GachaSubInfoTab", GachaSubInfoTab),
     PENDING("GachaResultLayer"),
     PENDING("GachaExchangeLayer"),
     PENDING("GachaCellChara"),
-    PENDING("GachaCellItem"),
+    ROW(BaseNode, "GachaCellItem", GachaCellItem),
     PENDING("GachaPrinceInfo"),
     PENDING("GachaMemoryInfo"),
     PENDING("GachaStyleInfo"),
-    PENDING("GachaPopupConfirm"),
-    PENDING("GachaPopupWarning"),
-    PENDING("GachaCellExchange"),
+    ROW(BaseNode, "GachaPopupConfirm", GachaPopupConfirm),
+    ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
+    ROW(BaseNode, "GachaCellExchange", GachaCellExchange),
     PENDING("GachaPrinceLayer"),
-    PENDING("GachaCellResultOk"),
+    ROW(BaseNode, "GachaCellResultOk", GachaCellResultOk),
     // rows 301-350
     PENDING("GachaAnimLayer"),
     PENDING("GachaPopupRules"),
@@ -625,12 +642,12 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRuleItemNum"),
     PENDING("GachaCellRuleRateNum"),
     PENDING("GachaCellRarity"),
-    PENDING("GachaPopupBase"),
-    PENDING("GachaStoryPopup"),
-    PENDING("GachaCellExchangeStory"),
-    PENDING("MemoryResultStar"),
-    PENDING("GachaBtnContent"),
-    PENDING("RingExchangePopup"),
+    ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
+    ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
+    ROW(BaseNode, "GachaCellExchangeStory", GachaCellExchangeStory),
+    ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
+    ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
+    ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     PENDING("GachaSelectLayer"),
     PENDING("GachaSelectButton"),
     PENDING("GachaSelectRingAnim"),
