@@ -12,7 +12,8 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/pelmora/parts/common/MessageWnd.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -40,6 +41,8 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("TutorialMessageWnd",
+                                                                     BaseNodeLoader<TutorialMessageWnd>::loader());
         MTutorialDao::destroyInstance();
         // The screen below the overlay takes every touch that reaches it.
         below = engine::Node::create();
@@ -168,9 +171,55 @@ TEST_F(TutorialMessagePartsTest, FirstRunPartsShowTheNextUnitOfTheStep) {
     parts->onClickedSkipButton(nullptr, 0);
     EXPECT_EQ(skipped, 1);
 
-    // No unit left: the window is hidden.
+    // No unit left: the window is hidden and the step counts as read on the next frame,
+    // so the screen below is never left waiting.
+    int finished = 0;
     parts->initializeParts(0);
+    parts->setCallbackMessageFinish([&](TutorialMessageParts*) { ++finished; });
     EXPECT_FALSE(parts->isWindowVisible());
+    EXPECT_EQ(finished, 0);
+    frames(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TutorialMessagePartsTest, TheFingerTracesThePathOverAndOver) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    engine::Node* finger = parts->getChildByTag(TutorialMessageParts::kFingerTag);
+    ASSERT_NE(dynamic_cast<TutorialGuideFinger*>(finger), nullptr);
+    parts->moveFingerParts({engine::Vec2(400, 300)}); // one point is no path
+    EXPECT_EQ(finger->getNumberOfRunningActions(), 0u);
+
+    const float half = engine::Director::getInstance()->getWinSize().width / 2;
+    parts->moveFingerParts({engine::Vec2(400, 300), engine::Vec2(500, 300), engine::Vec2(500, 200)});
+    frames(1);
+    EXPECT_EQ(parts->getTraceTag(), 301);
+    EXPECT_NEAR(finger->getPositionY(), 300, 0.01);
+    seconds(0.8f);
+    EXPECT_EQ(parts->getTraceTag(), 302);
+    EXPECT_NEAR(finger->getPositionX(), 500 - half, 1.0);
+    seconds(0.8f);
+    // Back at the start for the next round.
+    EXPECT_EQ(parts->getTraceTag(), 301);
+    EXPECT_NEAR(finger->getPositionX(), 400 - half, 8.0);
+}
+
+TEST_F(TutorialMessagePartsTest, TheForcedClearAlwaysNamesTheLastCheckPointAndItsPrince) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    parts->requestClearForceTutorial(0);
+    ConfigSectionTutorial* request = parts->getSectionRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request, ConfigSectionTutorial::getInstance()) << "the overlay's own object";
+    engine::ValueMap body = request->putBack();
+    EXPECT_EQ(body["tutorialId"].asInt(), 10);
+    EXPECT_EQ(body["cardId"].asInt64(), 46);
+    parts->requestClearForceTutorial(0);
+    EXPECT_EQ(parts->getSectionRequest(), request) << "one object, reused";
+    // The skip-all of the debug road is never sent by a released client.
+    parts->requestStartForceTutorial(0);
+    EXPECT_FALSE(request->isSkipAllRequest);
+    EXPECT_EQ(request->getTutorialId(), 10);
 }
 
 TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
