@@ -119,7 +119,8 @@ void ConfigBeginnerLesson::setup(const engine::ValueMap& reply) {
                     const std::int64_t granted = count->asInt64();
                     if (granted <= 0)
                         engine::log(engine::LogLevel::Warn, "ConfigBeginnerLesson: item %lld granted %lld",
-                                    static_cast<long long>(itemId->asInt64()), static_cast<long long>(granted));
+                                    static_cast<long long>(itemId->asInt64()),
+                                    static_cast<long long>(granted));
                     TUserItem row;
                     if (TUserItemDao::isById(me, itemId->asInt64())) {
                         row = TUserItemDao::selectById(me, itemId->asInt64());

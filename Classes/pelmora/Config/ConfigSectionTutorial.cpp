@@ -165,7 +165,8 @@ bool ConfigSectionTutorial::sendTo(const char* path) {
     isSkipAllRequest = false;
     if (p == kSkipAllPath) {
         if (!ConfigTutorialState::getInstance()->isDebug()) {
-            engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: %s is a debug tool; not sent", kSkipAllPath);
+            engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: %s is a debug tool; not sent",
+                        kSkipAllPath);
             return false;
         }
         isSkipAllRequest = true;
@@ -197,7 +198,8 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
     TAccount account = firstAccount();
     const engine::ValueMap* result = findMap(reply, "result");
     bool dtoStored = false;
-    if (const engine::ValueMap* dto = result ? findMap(*result, "tTutorialDto") : nullptr; dto && !dto->empty()) {
+    if (const engine::ValueMap* dto = result ? findMap(*result, "tTutorialDto") : nullptr;
+        dto && !dto->empty()) {
         const engine::Value* id = find(*dto, "tutorialId");
         const engine::Value* st = find(*dto, "tutorialStatus");
         if (id || st) {
@@ -219,7 +221,8 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
         TTutorialDao::updateEntity(row);
     }
     if (result) {
-        if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto"); dto && !dto->empty()) {
+        if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto");
+            dto && !dto->empty()) {
             if (const engine::Value* t = find(*dto, "tutorial")) {
                 account.tutorial = t->asInt();
                 TAccountDao::updateEntity(account);

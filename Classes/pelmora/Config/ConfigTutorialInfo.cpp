@@ -196,9 +196,10 @@ bool ConfigTutorialInfo::setNextTutorialIndexByState(int checkPoint) {
     static constexpr int kResumeIndex[] = {2, 4, 5, 9, 12, 14, 18, 21, 22, 24};
     const bool known = checkPoint >= 1 && checkPoint <= 10;
     if (!known && checkPoint != 0)
-        engine::log(engine::LogLevel::Error,
-                    "ConfigTutorialInfo: check point %d is none of the tutorial's; starting from its first step",
-                    checkPoint);
+        engine::log(
+            engine::LogLevel::Error,
+            "ConfigTutorialInfo: check point %d is none of the tutorial's; starting from its first step",
+            checkPoint);
     m_tutorialIndex = known ? kResumeIndex[checkPoint - 1] : 0;
     setTutorialDeck();
     m_resumedFromCheckPoint = true;

@@ -10,13 +10,13 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
-#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -444,7 +444,8 @@ void TutorialMessageParts::moveFingerParts(const std::vector<engine::Vec2>& poin
     for (std::size_t i = 1; i < points.size(); ++i) {
         const int tag = kTraceTagBase + static_cast<int>(i);
         steps.pushBack(engine::Spawn::create(engine::CallFunc::create([this, tag] { _traceTag = tag; }),
-                                             engine::MoveTo::create(kFingerMoveTime, local(points[i])), nullptr));
+                                             engine::MoveTo::create(kFingerMoveTime, local(points[i])),
+                                             nullptr));
     }
     finger->runAction(engine::RepeatForever::create(engine::Sequence::create(steps)));
 }
@@ -488,7 +489,8 @@ void TutorialMessageParts::requestDataAll(float) {
     _gameDataLogic->loadGameData(
         this, this, true,
         [] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
         },
         [] {});
 }
@@ -497,12 +499,14 @@ void TutorialMessageParts::requestDataAll(float) {
 
 void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto followUp = [this](void (TutorialMessageParts::*step)(float)) {
-        ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey, [this, step](float dt) { (this->*step)(dt); });
+        ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
+                                  [this, step](float dt) { (this->*step)(dt); });
     };
     if (apiPath == ConfigTutorialRegistName::kPath) {
         if (auto* names = dynamic_cast<ConfigTutorialRegistName*>(request)) names->storeNames();
         // The skip-all road is a debug tool; a released client never takes it.
-        if (ConfigTutorialState::getInstance()->isDebug()) followUp(&TutorialMessageParts::requestStartForceTutorial);
+        if (ConfigTutorialState::getInstance()->isDebug())
+            followUp(&TutorialMessageParts::requestStartForceTutorial);
         return;
     }
     if (!_sectionRequest || request != _sectionRequest.get()) return;

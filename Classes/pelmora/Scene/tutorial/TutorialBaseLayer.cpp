@@ -4,10 +4,10 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
-#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 
@@ -73,7 +73,8 @@ void TutorialBaseLayer::enterStep() {
         info->setNextTutorialSceneData();
         markAccountRegistered();
         ConfigTutorialInfo::registerBattleLoader(ConfigTutorialInfo::BattleLoader::Ordinary);
-        ScheduleUtil::scheduleOne(this, kLastFinishDelay, kLastFinishKey, [this](float) { sendLastFinish(); });
+        ScheduleUtil::scheduleOne(this, kLastFinishDelay, kLastFinishKey,
+                                  [this](float) { sendLastFinish(); });
         return;
     }
     _checkPoint = info->getTutorialCheckPointId();
@@ -82,7 +83,8 @@ void TutorialBaseLayer::enterStep() {
     if (_checkPoint >= 1 && !isCheckPointOfScreen(row)) {
         _phase = Phase::CheckPointStart;
         ConfigSectionTutorial::getInstance()->setSelectPrinceCardId(0);
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(static_cast<TutorialId>(_checkPoint), this);
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(static_cast<TutorialId>(_checkPoint),
+                                                                       this);
         return;
     }
     openStep();
@@ -99,7 +101,8 @@ void TutorialBaseLayer::openStep() {
         changeScene(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(0, "", _openingScene));
         return;
     case 0:
-        engine::log(engine::LogLevel::Error, "TutorialBaseLayer: row %d has no screen; the tutorial ends", _row);
+        engine::log(engine::LogLevel::Error, "TutorialBaseLayer: row %d has no screen; the tutorial ends",
+                    _row);
         completeTutorial();
         return;
     default:
@@ -123,9 +126,7 @@ void TutorialBaseLayer::completeTutorial() {
     _phase = Phase::Reloading;
     AdwareManager::getInstance()->completeTutorial();
     markAccountRegistered();
-    loadGameData(true, [] {
-        changeScene(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial());
-    });
+    loadGameData(true, [] { changeScene(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()); });
 }
 
 void TutorialBaseLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
@@ -133,8 +134,8 @@ void TutorialBaseLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     if (apiPath == ConfigSectionTutorial::kStartPath && _phase == Phase::CheckPointStart) {
         if (_checkPoint >= 2) {
             _phase = Phase::CheckPointFinish;
-            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<TutorialId>(_checkPoint - 1),
-                                                                           this);
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
+                static_cast<TutorialId>(_checkPoint - 1), this);
             return;
         }
         openStep();

@@ -31,11 +31,13 @@ TutorialPrinceSelectDetailPage* TutorialPrinceSelectDetailPage::create() {
 
 TutorialPrinceSelectDetailPage::~TutorialPrinceSelectDetailPage() = default;
 
-engine::SEL_CCControlHandler TutorialPrinceSelectDetailPage::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                         const char* name) {
+engine::SEL_CCControlHandler
+TutorialPrinceSelectDetailPage::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     const std::string_view n = name ? name : "";
-    if (n == "onClickedSelfyButton") return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedSelfyButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedOkButton);
+    if (n == "onClickedSelfyButton")
+        return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedSelfyButton);
+    if (n == "onClickedOkButton")
+        return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedOkButton);
     return PrincePickerDetailPage::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -81,14 +83,16 @@ void TutorialPrinceSelectDetailPage::setPrinceStatus() {
     const MCard& card = MCardDao::selectById(cardId);
     if (card.cardId > 0) {
         setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1).c_str());
-        if (auto* stars = dynamic_cast<PrinceRarityStars*>(getObject("_rarityStars"))) stars->setRarity(card.rare);
+        if (auto* stars = dynamic_cast<PrinceRarityStars*>(getObject("_rarityStars")))
+            stars->setRarity(card.rare);
         // The page shows the prince at its maximum level.
         setText("_cardLvLabel", PelmoraFormat::format("%d/%d", card.maxCardLevel, card.maxCardLevel));
         setText("_cardCostLabel", PelmoraFormat::format("%d", card.cost));
         setText("_cardHpLabel", PelmoraFormat::format("%d", card.maxHp));
         setText("_cardAttackLabel", PelmoraFormat::format("%d", card.maxAttackPoint));
         setText("_cardRecoveryLabel", PelmoraFormat::format("%d", card.maxRecoveryPoint));
-        for (const char* member : {"_specificSkillName", "_specificSkillDetail", "_leaderSkillName", "_leaderSkillDetail"})
+        for (const char* member :
+             {"_specificSkillName", "_specificSkillDetail", "_leaderSkillName", "_leaderSkillDetail"})
             setText(member, "");
         // The table is ordered by card and sequence number.
         bool specific = false, leader = false;

@@ -23,10 +23,13 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void setupContents(std::vector<PrincePickerInfo> candidates);
-    void setCallbackOnClickedSelfyBtn(std::function<void()> callback) { _onClickedSelfyCallback = std::move(callback); }
+    void setCallbackOnClickedSelfyBtn(std::function<void()> callback) {
+        _onClickedSelfyCallback = std::move(callback);
+    }
     void setCallbackOnClickedOkBtn(std::function<void(engine::ControlButton*)> callback) {
         _onClickedOkCallback = std::move(callback);
     }

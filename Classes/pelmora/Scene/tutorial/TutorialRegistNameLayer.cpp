@@ -11,6 +11,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 
@@ -39,7 +40,8 @@ TutorialRegistNameLayer::~TutorialRegistNameLayer() {
     memberbinding::release(_okButton);
 }
 
-bool TutorialRegistNameLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool TutorialRegistNameLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
     if (!name) return false;
     PELMORA_BIND_MEMBER("_nicknameField", _nicknameField)
     PELMORA_BIND_MEMBER("_characterNameField", _characterNameField)
@@ -48,7 +50,7 @@ bool TutorialRegistNameLayer::onAssignCCBMemberVariable(engine::Ref* target, con
 }
 
 engine::SEL_CCControlHandler TutorialRegistNameLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* name) {
+                                                                                    const char* name) {
     if (name && std::string_view(name) == "onClickedOkButton")
         return cccontrol_selector(TutorialRegistNameLayer::onClickedOkButton);
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
@@ -92,7 +94,11 @@ void TutorialRegistNameLayer::setOkEnabled(bool enabled) {
 }
 
 void TutorialRegistNameLayer::showRefusal(const std::string& textKey) {
-    viewSingleButtonPopup(lang(textKey.c_str()), lang("10001"), nullptr, "pelmora-popup-TutorialRegistName");
+    viewSingleButtonPopup(lang(textKey.c_str()), lang("10001"), engine::CallFunc::create([this] {
+                              PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                              hidePopup(false);
+                          }),
+                          "pelmora-popup-TutorialRegistName");
 }
 
 void TutorialRegistNameLayer::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -33,7 +33,8 @@ constexpr FramePair kGuideFrames{"images/ui/tab_00098.png", "images/ui/tab_00100
 
 void setTexture(engine::Sprite* sprite, const char* path) {
     if (!sprite) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path)) sprite->setTexture(texture);
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
+        sprite->setTexture(texture);
 }
 } // namespace
 
@@ -42,15 +43,16 @@ TutorialMessageWnd* TutorialMessageWnd::create() {
 }
 
 TutorialMessageWnd* TutorialMessageWnd::createMsgWnd() {
-    engine::RefPtr<engine::LayoutReader> reader(new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance()));
+    engine::RefPtr<engine::LayoutReader> reader(
+        new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance()));
     reader->release(); // the pointer above holds the one reference
     return dynamic_cast<TutorialMessageWnd*>(reader->readNodeGraphFromFile(kLayout));
 }
 
 TutorialMessageWnd::~TutorialMessageWnd() {
     if (_messageLabel) _messageLabel->setCallbackOnFinish(nullptr);
-    for (engine::Node** node : {&_naviCharaRightNode, &_naviCharaLeftNode, &_naviCharaCenterNode, &_windowBaseNode,
-                                &_logButtonNode, &_charaNameNode, &_messageAreaNode})
+    for (engine::Node** node : {&_naviCharaRightNode, &_naviCharaLeftNode, &_naviCharaCenterNode,
+                                &_windowBaseNode, &_logButtonNode, &_charaNameNode, &_messageAreaNode})
         memberbinding::release(*node);
     memberbinding::release(_windowFrameSprite);
     memberbinding::release(_charaNameFrameSprite);
@@ -117,8 +119,8 @@ void TutorialMessageWnd::createMessageLabel() {
     if (_messageLabel || !_messageAreaNode) return;
     const engine::Size area = _messageAreaNode->getContentSize();
     const float interval = PelmoraOptionManager::getInstance()->getDrawTextIntervalTime();
-    _messageLabel = TutorialCustomCharByChar::createWithSysData("", kFontName, kFontSize, kTextColour, area, interval,
-                                                                engine::TextHAlignment::LEFT,
+    _messageLabel = TutorialCustomCharByChar::createWithSysData("", kFontName, kFontSize, kTextColour, area,
+                                                                interval, engine::TextHAlignment::LEFT,
                                                                 engine::TextVAlignment::TOP);
     if (!_messageLabel) return;
     // Its top-left corner at the area's top-left corner.
@@ -163,7 +165,8 @@ void TutorialMessageWnd::setNaviCharacter(const MStoryText& line) {
     if (_charaNameNode) _charaNameNode->setVisible(speaker);
 }
 
-void TutorialMessageWnd::setNaviCharacter(NaviCharacterPosition position, const std::string& cardIdText, int faceId) {
+void TutorialMessageWnd::setNaviCharacter(NaviCharacterPosition position, const std::string& cardIdText,
+                                          int faceId) {
     engine::Node* holder = naviNode(position);
     if (cardIdText.empty()) {
         if (holder) holder->setVisible(false);
@@ -180,7 +183,8 @@ void TutorialMessageWnd::setNaviCharacter(NaviCharacterPosition position, const 
         _naviFigures[position] = figure;
     }
     figure->setCardId(static_cast<long>(cardId));
-    figure->setSizeType(face == kZoomFaceId ? EmotionalPrince::SIZE_TYPE_ZOOM : EmotionalPrince::SIZE_TYPE_UPPER);
+    figure->setSizeType(face == kZoomFaceId ? EmotionalPrince::SIZE_TYPE_ZOOM
+                                            : EmotionalPrince::SIZE_TYPE_UPPER);
     figure->setFaceId(face);
     figure->reload();
     figure->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -207,7 +211,8 @@ void TutorialMessageWnd::setNextImageVisible(bool visible) {
 
 void TutorialMessageWnd::startNextImageAnime() {
     if (_nextSprite)
-        _nextSprite->runAction(engine::RepeatForever::create(engine::Blink::create(kMarkerBlinkTime, kMarkerBlinks)));
+        _nextSprite->runAction(
+            engine::RepeatForever::create(engine::Blink::create(kMarkerBlinkTime, kMarkerBlinks)));
 }
 
 void TutorialMessageWnd::stopNextImageAnime() {

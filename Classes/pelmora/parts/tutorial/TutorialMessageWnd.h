@@ -39,7 +39,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void initializeParts(const MStoryText& line);
     void setNaviCharacter(const MStoryText& line);

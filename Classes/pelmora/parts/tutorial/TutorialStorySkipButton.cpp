@@ -28,7 +28,8 @@ bool TutorialStorySkipButton::onAssignCCBMemberVariable(engine::Ref*, const char
     return false;
 }
 
-engine::SEL_CCControlHandler TutorialStorySkipButton::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
+engine::SEL_CCControlHandler TutorialStorySkipButton::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                    const char* name) {
     if (name && std::string_view(name) == "onClickedSkipButton")
         return cccontrol_selector(TutorialStorySkipButton::onClickedSkipButton);
     return nullptr;
@@ -40,7 +41,8 @@ void TutorialStorySkipButton::onClickedSkipButton(engine::Ref* sender, unsigned 
 
 void TutorialStorySkipButton::setBtnCaption(const char* text) {
     if (!_skipButtonLabel) {
-        engine::log(engine::LogLevel::Error, "TutorialStorySkipButton: no \"_skipButtonLabel\" for the caption \"%s\"",
+        engine::log(engine::LogLevel::Error,
+                    "TutorialStorySkipButton: no \"_skipButtonLabel\" for the caption \"%s\"",
                     text ? text : "");
         return;
     }

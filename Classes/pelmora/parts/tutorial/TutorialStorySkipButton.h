@@ -20,7 +20,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void setCallbackOnClickedSkip(SkipCallback callback) { _onClickedSkip = std::move(callback); }
     void onClickedSkipButton(engine::Ref* sender, unsigned int event);

@@ -87,14 +87,14 @@ TEST_F(ConfigBeginnerLessonTest, DistributionAddsItemsAndTellsTheGrant) {
 
 TEST_F(ConfigBeginnerLessonTest, DistributedCountsStayWithinTheItemColumn) {
     struct Case {
-        int owned;          // -1: no row yet
-        const char* count;  // as the reply writes it
+        int owned;         // -1: no row yet
+        const char* count; // as the reply writes it
         int expected;
     };
     const Case cases[] = {
         {2000000000, "2000000000", 2147483647}, // the sum does not wrap
         {-1, "9999999999999", 2147483647},      // a count past 32 bits
-        {5, "\"4\"", 9},                       // a decimal text
+        {5, "\"4\"", 9},                        // a decimal text
         {5, "-3", 2},                           // a negative count is taken as the server sends it
         {-1, "0", 0},
     };
@@ -108,8 +108,8 @@ TEST_F(ConfigBeginnerLessonTest, DistributedCountsStayWithinTheItemColumn) {
             TUserItemDao::updateEntity(row);
         }
         server->setReply("mission/beginner-lesson/getDistributeItem",
-                         std::string(R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"count":)") + c.count +
-                             R"(,"mItem":{"itemId":55}}]}})");
+                         std::string(R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"count":)") +
+                             c.count + R"(,"mItem":{"itemId":55}}]}})");
         ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
         waitIdle();
         EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, c.expected) << c.count;

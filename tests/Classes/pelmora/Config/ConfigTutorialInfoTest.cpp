@@ -276,11 +276,13 @@ TEST_F(ConfigTutorialInfoTest, StepWalkPreparesEachRowsWork) {
         info->setNextTutorialIndex(row);
         info->setNextTutorialSceneData();
         EXPECT_EQ(info->getTutorialIndex(), row + 1);
-        seen.push_back({row, quest->questId, quest->areaGroupId, quest->selectAreaId, TUserCardDao::countAll()});
+        seen.push_back(
+            {row, quest->questId, quest->areaGroupId, quest->selectAreaId, TUserCardDao::countAll()});
     }
     ConfigTutorialInfo::setBattleLoaderHook(nullptr);
-    EXPECT_EQ(s_loaders, (std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::First,
-                                                                        ConfigTutorialInfo::BattleLoader::Second}));
+    EXPECT_EQ(s_loaders,
+              (std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::First,
+                                                             ConfigTutorialInfo::BattleLoader::Second}));
     auto at = [&](int row) { return seen[static_cast<std::size_t>(row)]; };
     EXPECT_EQ(at(1).questId, 111);
     EXPECT_EQ(at(7).questId, 111);

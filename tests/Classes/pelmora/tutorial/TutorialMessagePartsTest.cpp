@@ -12,9 +12,9 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
-#include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -41,8 +41,8 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("TutorialMessageWnd",
-                                                                     BaseNodeLoader<TutorialMessageWnd>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "TutorialMessageWnd", BaseNodeLoader<TutorialMessageWnd>::loader());
         MTutorialDao::destroyInstance();
         // The screen below the overlay takes every touch that reaches it.
         below = engine::Node::create();

@@ -61,7 +61,8 @@ protected:
     std::vector<std::string> tutorialRequests() {
         std::vector<std::string> out;
         for (const fixture::RecordedRequest& r : server->requests()) {
-            if (r.apiPath != ConfigSectionTutorial::kStartPath && r.apiPath != ConfigSectionTutorial::kFinishPath)
+            if (r.apiPath != ConfigSectionTutorial::kStartPath &&
+                r.apiPath != ConfigSectionTutorial::kFinishPath)
                 continue;
             std::string line = r.apiPath == ConfigSectionTutorial::kStartPath ? "start " : "finish ";
             line += homefixture::ownFields(r);
@@ -93,8 +94,12 @@ TEST_F(TutorialBaseLayerTest, EachRowOpensItsScreenAfterTheCheckPointsTheBaseRep
         {5, SCENE_QUEST_MAP_DETAIL, {}}, // the map reports its own
         {8, SCENE_QUEST_RESULT, {R"(start {"tutorialId":4})", R"(finish {"cardId":0,"tutorialId":3})"}},
         {14, SCENE_DECK_TOP, {}}, // so does the deck screen
-        {21, SCENE_PRINCE_TRAINING_TOP, {R"(start {"tutorialId":8})", R"(finish {"cardId":0,"tutorialId":7})"}},
-        {24, SCENE_TUTORIAL_PRINCE_SELECT, {R"(start {"tutorialId":10})", R"(finish {"cardId":0,"tutorialId":9})"}},
+        {21,
+         SCENE_PRINCE_TRAINING_TOP,
+         {R"(start {"tutorialId":8})", R"(finish {"cardId":0,"tutorialId":7})"}},
+        {24,
+         SCENE_TUTORIAL_PRINCE_SELECT,
+         {R"(start {"tutorialId":10})", R"(finish {"cardId":0,"tutorialId":9})"}},
     };
     for (const Case& c : cases) {
         server->clearRequests();
@@ -112,7 +117,8 @@ TEST_F(TutorialBaseLayerTest, EachRowOpensItsScreenAfterTheCheckPointsTheBaseRep
         }
         base->removeFromParent();
     }
-    EXPECT_EQ(s_loaders, std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::First});
+    EXPECT_EQ(s_loaders,
+              std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::First});
 }
 
 TEST_F(TutorialBaseLayerTest, AFailedCheckPointHoldsTheRowUntilItGoesThrough) {
@@ -139,7 +145,8 @@ TEST_F(TutorialBaseLayerTest, TheLastFinishCarriesTheChosenPrinceAndEndsTheTutor
     EXPECT_EQ(tutorialRequests(), std::vector<std::string>{R"(finish {"cardId":700,"tutorialId":10})"});
     EXPECT_EQ(base->getPhase(), TutorialBaseLayer::Phase::LastFinish);
     EXPECT_TRUE(manager->types.empty());
-    EXPECT_EQ(s_loaders, std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::Ordinary});
+    EXPECT_EQ(s_loaders,
+              std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::Ordinary});
     EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700);
     base->removeFromParent();
 
@@ -159,7 +166,8 @@ TEST_F(TutorialBaseLayerTest, WithoutAChosenPrinceTheChoiceComesBack) {
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types[0], SCENE_TUTORIAL_PRINCE_SELECT);
     for (const std::string& r : tutorialRequests())
-        EXPECT_EQ(r.find(R"("cardId":0,"tutorialId":10)"), std::string::npos) << "never a last finish without a prince";
+        EXPECT_EQ(r.find(R"("cardId":0,"tutorialId":10)"), std::string::npos)
+            << "never a last finish without a prince";
 }
 
 TEST_F(TutorialBaseLayerTest, ComingBackPastTheLastRowEndsTheTutorial) {

@@ -78,7 +78,8 @@ TEST_F(TutorialPrinceSelectLayerTest, ThePageShowsThePrinceAtItsMaximumAndOkChoo
     EXPECT_NE(page->getSelfy(), nullptr);
 
     // OK with a sender that is no button still reports; the button turns itself off.
-    auto* ok = dynamic_cast<engine::ControlButton*>(page->getChildByName("_contents")->getChildByName("okButton"));
+    auto* ok =
+        dynamic_cast<engine::ControlButton*>(page->getChildByName("_contents")->getChildByName("okButton"));
     ASSERT_NE(ok, nullptr);
     page->onClickedOkButton(ok, 32);
     EXPECT_FALSE(ok->isEnabled());
@@ -86,7 +87,8 @@ TEST_F(TutorialPrinceSelectLayerTest, ThePageShowsThePrinceAtItsMaximumAndOkChoo
     frames(2);
     screen->choose(46);
     frames(2);
-    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE}) << "one change, however often it is chosen";
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE})
+        << "one change, however often it is chosen";
 }
 
 } // namespace

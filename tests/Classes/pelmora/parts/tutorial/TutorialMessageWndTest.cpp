@@ -20,8 +20,8 @@ protected:
         GuideFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("TutorialMessageWnd",
-                                                                     BaseNodeLoader<TutorialMessageWnd>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "TutorialMessageWnd", BaseNodeLoader<TutorialMessageWnd>::loader());
         TAccountDao::destroyInstance();
         window = TutorialMessageWnd::createMsgWnd();
         ASSERT_NE(window, nullptr);
@@ -96,7 +96,8 @@ TEST_F(TutorialMessageWndTest, NavigatorsTakeTheirCardFaceAndScale) {
     MStoryText line;
     line.textString = "t";
     window->initializeParts(line);
-    for (const char* name : {"_naviCharaRightNode", "_naviCharaLeftNode", "_naviCharaCenterNode", "_charaNameNode"})
+    for (const char* name :
+         {"_naviCharaRightNode", "_naviCharaLeftNode", "_naviCharaCenterNode", "_charaNameNode"})
         EXPECT_FALSE(find(window, name)->isVisible()) << name;
     line.leftCharaImageId = "102";
     window->setNaviCharacter(line);

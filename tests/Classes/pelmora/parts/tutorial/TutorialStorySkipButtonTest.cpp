@@ -23,7 +23,8 @@ protected:
 
 TEST_F(TutorialStorySkipButtonTest, CaptionNeedsItsLabelAndTapsReachTheCallback) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    auto* button = dynamic_cast<TutorialStorySkipButton*>(reader->readNodeGraphFromFile(TutorialStorySkipButton::kLayout));
+    auto* button = dynamic_cast<TutorialStorySkipButton*>(
+        reader->readNodeGraphFromFile(TutorialStorySkipButton::kLayout));
     reader->release();
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
