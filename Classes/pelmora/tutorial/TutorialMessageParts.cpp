@@ -436,16 +436,16 @@ void TutorialMessageParts::moveFingerParts(const std::vector<engine::Vec2>& poin
     finger->setVisible(true);
     const float half = winSize().width / 2;
     auto local = [half](const engine::Vec2& p) { return engine::Vec2(p.x - half, p.y); };
-    engine::Vector<engine::FiniteTimeAction*> steps;
+    std::vector<engine::FiniteTimeAction*> steps;
     const engine::Vec2 first = local(points.front());
-    steps.pushBack(engine::CallFunc::create([this, first] {
+    steps.push_back(engine::CallFunc::create([this, first] {
         if (auto* f = dynamic_cast<TutorialGuideFinger*>(getChildByTag(kFingerTag))) f->setPosition(first);
     }));
     for (std::size_t i = 1; i < points.size(); ++i) {
         const int tag = kTraceTagBase + static_cast<int>(i);
-        steps.pushBack(engine::Spawn::create(engine::CallFunc::create([this, tag] { _traceTag = tag; }),
-                                             engine::MoveTo::create(kFingerMoveTime, local(points[i])),
-                                             nullptr));
+        steps.push_back(engine::Spawn::create(engine::CallFunc::create([this, tag] { _traceTag = tag; }),
+                                              engine::MoveTo::create(kFingerMoveTime, local(points[i])),
+                                              nullptr));
     }
     finger->runAction(engine::RepeatForever::create(engine::Sequence::create(steps)));
 }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

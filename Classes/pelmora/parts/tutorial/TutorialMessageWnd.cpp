@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -13,6 +15,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
@@ -49,44 +52,43 @@ TutorialMessageWnd* TutorialMessageWnd::createMsgWnd() {
     return dynamic_cast<TutorialMessageWnd*>(reader->readNodeGraphFromFile(kLayout));
 }
 
+std::array<std::pair<const char*, engine::Node**>, 7> TutorialMessageWnd::plainNodes() {
+    return {{{"_naviCharaRightNode", &_naviCharaRightNode},
+             {"_naviCharaLeftNode", &_naviCharaLeftNode},
+             {"_naviCharaCenterNode", &_naviCharaCenterNode},
+             {"_windowBaseNode", &_windowBaseNode},
+             {"_logButtonNode", &_logButtonNode},
+             {"_charaNameNode", &_charaNameNode},
+             {"_messageAreaNode", &_messageAreaNode}}};
+}
+
 TutorialMessageWnd::~TutorialMessageWnd() {
     if (_messageLabel) _messageLabel->setCallbackOnFinish(nullptr);
-    for (engine::Node** node : {&_naviCharaRightNode, &_naviCharaLeftNode, &_naviCharaCenterNode,
-                                &_windowBaseNode, &_logButtonNode, &_charaNameNode, &_messageAreaNode})
-        memberbinding::release(*node);
+    for (auto& entry : plainNodes())
+        memberbinding::release(*entry.second);
     memberbinding::release(_windowFrameSprite);
     memberbinding::release(_charaNameFrameSprite);
     memberbinding::release(_nextSprite);
-    memberbinding::release(_logButton);
     memberbinding::release(_charaNameLabel);
-}
-
-void TutorialMessageWnd::onEnter() {
-    CoreCCBNode::onEnter();
-}
-
-void TutorialMessageWnd::onExit() {
-    CoreCCBNode::onExit();
+    memberbinding::release(_logButton);
 }
 
 engine::SEL_CCControlHandler TutorialMessageWnd::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    return nullptr;
+    return nullptr; // the log button is the overlay's to wire
 }
 
 bool TutorialMessageWnd::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name) return false;
-    PELMORA_BIND_MEMBER("_naviCharaRightNode", _naviCharaRightNode)
-    PELMORA_BIND_MEMBER("_naviCharaLeftNode", _naviCharaLeftNode)
-    PELMORA_BIND_MEMBER("_naviCharaCenterNode", _naviCharaCenterNode)
-    PELMORA_BIND_MEMBER("_windowBaseNode", _windowBaseNode)
+    for (auto& [memberName, field] : plainNodes()) {
+        if (std::string_view(name) != memberName) continue;
+        memberbinding::bind(*field, node, __FILE__, __LINE__);
+        return true;
+    }
     PELMORA_BIND_MEMBER("_windowFrameSprite", _windowFrameSprite)
-    PELMORA_BIND_MEMBER("_logButtonNode", _logButtonNode)
-    PELMORA_BIND_MEMBER("_logButton", _logButton)
-    PELMORA_BIND_MEMBER("_charaNameNode", _charaNameNode)
-    PELMORA_BIND_MEMBER("_charaNameLabel", _charaNameLabel)
     PELMORA_BIND_MEMBER("_charaNameFrameSprite", _charaNameFrameSprite)
-    PELMORA_BIND_MEMBER("_messageAreaNode", _messageAreaNode)
     PELMORA_BIND_MEMBER("_nextSprite", _nextSprite)
+    PELMORA_BIND_MEMBER("_charaNameLabel", _charaNameLabel)
+    PELMORA_BIND_MEMBER("_logButton", _logButton)
     return false;
 }
 

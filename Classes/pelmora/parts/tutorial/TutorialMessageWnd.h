@@ -2,9 +2,11 @@
 // The message window of the tutorial overlay: one script line at a time, typed out, with
 // up to three navigator princes (right, left, centre), the speaker's plate and a blinking
 // next marker once the line is shown whole. The overlay decides what to show.
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
@@ -36,8 +38,6 @@ public:
     ~TutorialMessageWnd() override;
     const char* getTypeName() const override { return "TutorialMessageWnd"; }
 
-    void onEnter() override;
-    void onExit() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -63,20 +63,23 @@ public:
 
 private:
     void createMessageLabel();
+    // The layout's plain node members, by name.
+    std::array<std::pair<const char*, engine::Node**>, 7> plainNodes();
     engine::Node* naviNode(NaviCharacterPosition position) const;
 
+    // Layout members, each retained while bound.
     engine::Node* _naviCharaRightNode = nullptr;
     engine::Node* _naviCharaLeftNode = nullptr;
     engine::Node* _naviCharaCenterNode = nullptr;
     engine::Node* _windowBaseNode = nullptr;
-    engine::Sprite* _windowFrameSprite = nullptr;
     engine::Node* _logButtonNode = nullptr;
-    engine::ControlButton* _logButton = nullptr;
     engine::Node* _charaNameNode = nullptr;
-    engine::Label* _charaNameLabel = nullptr;
-    engine::Sprite* _charaNameFrameSprite = nullptr;
     engine::Node* _messageAreaNode = nullptr;
+    engine::Sprite* _windowFrameSprite = nullptr;
+    engine::Sprite* _charaNameFrameSprite = nullptr;
     engine::Sprite* _nextSprite = nullptr;
+    engine::Label* _charaNameLabel = nullptr;
+    engine::ControlButton* _logButton = nullptr;
     // Figures by position, created on first use; each is a child of its navigator node.
     std::map<int, EmotionalPrince*> _naviFigures;
     TutorialCustomCharByChar* _messageLabel = nullptr; // child of the message area

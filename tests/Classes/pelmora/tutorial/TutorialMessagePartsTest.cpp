@@ -37,12 +37,13 @@ class TutorialMessagePartsTest : public GuideFixture {
 protected:
     void SetUp() override {
         GuideFixture::SetUp();
+        // The overlay's layout holds the tutorial's own message window.
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "TutorialMessageWnd", BaseNodeLoader<TutorialMessageWnd>::loader());
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "TutorialMessageParts", BaseNodeLoader<TutorialMessageParts>::loader());
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
-            "TutorialMessageWnd", BaseNodeLoader<TutorialMessageWnd>::loader());
         MTutorialDao::destroyInstance();
         // The screen below the overlay takes every touch that reaches it.
         below = engine::Node::create();

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -113,7 +114,9 @@ TEST_F(TutorialRegistNameLayerTest, RefusedNamesStayOnTheScreen) {
         TutorialRegistNameLayer* screen = open(c.nickname, c.characterName);
         ASSERT_NE(screen, nullptr);
         screen->onClickedOkButton(nullptr, 32);
-        if (c.reply) ASSERT_TRUE(pumpUntil([&] { return !screen->isSending(); }, 5s));
+        if (c.reply) {
+            ASSERT_TRUE(pumpUntil([&] { return !screen->isSending(); }, 5s));
+        }
         waitIdle();
         EXPECT_EQ(sentNames(), c.reply ? 1 : 0) << c.nickname << "/" << c.characterName;
         EXPECT_TRUE(manager->types.empty());
