@@ -131,6 +131,11 @@ void TutorialBaseLayer::completeTutorial() {
 
 void TutorialBaseLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (request != ConfigSectionTutorial::getInstance()) return;
+    if (ConfigSectionTutorial::getInstance()->getResultCode() != 0) {
+        // A reply of another status is no success: the road holds, and the player may retry.
+        PelmoraCoreLayer::eventConnectionError(std::move(apiPath), request);
+        return;
+    }
     if (apiPath == ConfigSectionTutorial::kStartPath && _phase == Phase::CheckPointStart) {
         if (_checkPoint >= 2) {
             _phase = Phase::CheckPointFinish;

@@ -125,6 +125,15 @@ void TutorialRegistNameLayer::onClickedOkButton(engine::Ref*, unsigned int) {
 void TutorialRegistNameLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != ConfigTutorialRegistName::kPath || request != _request.get()) return;
     _sending = false;
+    if (_request->getResultCode() != 0) {
+        // A refused name comes back as a reply of its own status, not as a failure.
+        setOkEnabled(true);
+        if (_request->getResultCode() == kStatusNgWord)
+            showRefusal("00839");
+        else
+            PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
     _request->storeNames();
     ConfigTutorialInfo::getInstance()->setAlreadyRegist(true);
     LoginManager* sdk = LoginManager::GetInstance();

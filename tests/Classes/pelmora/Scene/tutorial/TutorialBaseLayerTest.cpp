@@ -137,8 +137,9 @@ TEST_F(TutorialBaseLayerTest, TheLastFinishCarriesTheChosenPrinceAndEndsTheTutor
     chosen.maxCardLevel = 10;
     MCardDao::updateEntity(chosen);
     ConfigTutorialInfo::getInstance()->setSelectPrinceCardId(700);
-    // A failed last finish: the account stays in the tutorial, nothing opens.
-    server->setReply("tutorial/exec/finish", R"({"status":2})");
+    // A last finish the server does not accept (a status of its own, no failure of the
+    // transfer): the account stays in the tutorial, nothing opens.
+    server->setReply("tutorial/exec/finish", R"({"status":4})");
     TutorialBaseLayer* base = enter(25);
     ASSERT_NE(base, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !tutorialRequests().empty(); }, 3s));

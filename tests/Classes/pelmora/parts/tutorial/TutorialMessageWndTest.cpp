@@ -77,7 +77,7 @@ TEST_F(TutorialMessageWndTest, NavigatorsTakeTheirCardFaceAndScale) {
     const Case cases[] = {
         {"101", 0, 1, EmotionalPrince::SIZE_TYPE_UPPER, 0.75f},
         {"101", -3, 1, EmotionalPrince::SIZE_TYPE_UPPER, 0.75f},
-        {"101", 28, 28, EmotionalPrince::SIZE_TYPE_ZOOM, 0.75f},
+        {"101", 28, 5, EmotionalPrince::SIZE_TYPE_ZOOM, 0.75f}, // the figure's own close-up face
         {"99000", 5, 5, EmotionalPrince::SIZE_TYPE_UPPER, 0.5f},
     };
     EmotionalPrince* first = nullptr;
