@@ -131,7 +131,7 @@ TEST_F(TutorialBaseLayerTest, AFailedCheckPointHoldsTheRowUntilItGoesThrough) {
     EXPECT_EQ(tutorialRequests(), std::vector<std::string>{R"(start {"tutorialId":2})"});
 }
 
-TEST_F(TutorialBaseLayerTest, TheLastFinishCarriesTheChosenPrinceAndEndsTheTutorial) {
+TEST_F(TutorialBaseLayerTest, AnUnacceptedLastFinishKeepsTheTutorial) {
     MCard chosen;
     chosen.cardId = 700;
     chosen.maxCardLevel = 10;
@@ -150,13 +150,12 @@ TEST_F(TutorialBaseLayerTest, TheLastFinishCarriesTheChosenPrinceAndEndsTheTutor
     EXPECT_EQ(s_loaders,
               std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::Ordinary});
     EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700);
-    base->removeFromParent();
+}
 
-    // Through: the account is registered and the data load again for the title.
-    server->clearRequests();
-    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
-    ConfigTutorialInfo::getInstance()->setNextTutorialIndex(25);
-    base = enter(25);
+TEST_F(TutorialBaseLayerTest, TheLastFinishThroughRegistersTheAccount) {
+    ConfigTutorialInfo::getInstance()->setSelectPrinceCardId(700);
+    TutorialBaseLayer* base = enter(25);
+    ASSERT_NE(base, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return base->getPhase() == TutorialBaseLayer::Phase::Reloading; }, 3s));
     EXPECT_EQ(tutorialRequests(), std::vector<std::string>{R"(finish {"cardId":700,"tutorialId":10})"});
     EXPECT_EQ(TAccountDao::selectById(100001).registerStatus, 1);
