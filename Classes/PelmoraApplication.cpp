@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
+#include "Classes/pelmora/Scene/tutorial/TutorialScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -386,6 +387,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPrinceDetailScreens();
     // prince training and evolution
     registerPrinceTrainingScreens();
+    registerTutorialScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

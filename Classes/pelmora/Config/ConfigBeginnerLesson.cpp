@@ -5,6 +5,8 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
+#include "engine/base/Log.h"
 
 const std::string ConfigBeginnerLesson::API_LESSON_TOP = "mission/beginner-lesson/top";
 const std::string ConfigBeginnerLesson::API_SELECT_REWARD = "mission/beginner-lesson/selectReward";
@@ -114,15 +116,20 @@ void ConfigBeginnerLesson::setup(const engine::ValueMap& reply) {
             const engine::Value* count = find(item, "count");
             if (type && type->asInt() == 2 && mItem && count) {
                 if (const engine::Value* itemId = find(*mItem, "itemId")) {
+                    const std::int64_t granted = count->asInt64();
+                    if (granted <= 0)
+                        engine::log(engine::LogLevel::Warn, "ConfigBeginnerLesson: item %lld granted %lld",
+                                    static_cast<long long>(itemId->asInt64()),
+                                    static_cast<long long>(granted));
                     TUserItem row;
                     if (TUserItemDao::isById(me, itemId->asInt64())) {
                         row = TUserItemDao::selectById(me, itemId->asInt64());
-                        row.num += count->asInt();
                     } else {
                         row.accountId = me;
                         row.itemId = itemId->asInt64();
-                        row.num = count->asInt();
+                        row.num = 0;
                     }
+                    saturate::addTo(row.num, granted);
                     TUserItemDao::updateEntity(row);
                 }
             }

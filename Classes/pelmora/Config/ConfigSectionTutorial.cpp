@@ -159,11 +159,18 @@ void ConfigSectionTutorial::sendFinishSectionTutorial(int sceneType, PelmoraCore
 
 bool ConfigSectionTutorial::sendTo(const char* path) {
     const std::string p = path ? path : "";
-    isFinishRequest = false;
-    if (p == kFinishPath)
-        isFinishRequest = true;
-    else if (p == kSkipAllPath)
+    // Both flags belong to this one send: a skip-all that failed must not leave the next
+    // request without its body.
+    isFinishRequest = p == kFinishPath;
+    isSkipAllRequest = false;
+    if (p == kSkipAllPath) {
+        if (!ConfigTutorialState::getInstance()->isDebug()) {
+            engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: %s is a debug tool; not sent",
+                        kSkipAllPath);
+            return false;
+        }
         isSkipAllRequest = true;
+    }
     return ConfigBase::sendTo(p, false, false);
 }
 
@@ -182,33 +189,17 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
         isSkipAllRequest = false;
         return;
     }
-    const engine::Value* resultValue = find(reply, "result");
-    const engine::ValueMap* result = findMap(reply, "result");
     auto firstAccount = []() {
         auto all = TAccountDao::selectAll();
         TAccount first;
         if (all.first != all.second) first = all.first->second;
         return first;
     };
-    if (!resultValue) {
-        // A finish without a body: the started row is marked finished locally.
-        if (isFinishRequest) {
-            const std::int64_t accountId = firstAccount().accountId;
-            if (TTutorialDao::isById(accountId, tutorialId)) {
-                TTutorial row = TTutorialDao::selectById(accountId, tutorialId);
-                row.tutorialStatus = ConfigTutorialState::kStatusFinished;
-                TTutorialDao::updateEntity(row);
-            }
-        }
-        isFinishRequest = false;
-        return;
-    }
-    if (!result || result->empty()) {
-        isFinishRequest = false;
-        return;
-    }
     TAccount account = firstAccount();
-    if (const engine::ValueMap* dto = findMap(*result, "tTutorialDto"); dto && !dto->empty()) {
+    const engine::ValueMap* result = findMap(reply, "result");
+    bool dtoStored = false;
+    if (const engine::ValueMap* dto = result ? findMap(*result, "tTutorialDto") : nullptr;
+        dto && !dto->empty()) {
         const engine::Value* id = find(*dto, "tutorialId");
         const engine::Value* st = find(*dto, "tutorialStatus");
         if (id || st) {
@@ -217,17 +208,30 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
             row.tutorialId = id ? id->asInt() : 0;
             row.tutorialStatus = st ? st->asInt() : 0;
             TTutorialDao::updateEntity(row);
+            dtoStored = true;
         }
     }
-    if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto"); dto && !dto->empty()) {
-        if (const engine::Value* t = find(*dto, "tutorial")) {
-            account.tutorial = t->asInt();
-            TAccountDao::updateEntity(account);
-        }
+    if (!dtoStored && isFinishRequest) {
+        // A successful finish whose reply names no row still finished the tutorial: mark
+        // it here, creating the row, or the screen would ask for the same finish again.
+        TTutorial row;
+        row.accountId = account.accountId;
+        row.tutorialId = tutorialId;
+        row.tutorialStatus = ConfigTutorialState::kStatusFinished;
+        TTutorialDao::updateEntity(row);
     }
-    if (const engine::Value* rewards = find(*result, "tutorialRewardList");
-        rewards && rewards->getType() == engine::Value::Type::VECTOR)
-        tutorialRewardList = rewards->asValueVector();
+    if (result) {
+        if (const engine::ValueMap* dto = findMap(*result, "tutorialAccountStatusDto");
+            dto && !dto->empty()) {
+            if (const engine::Value* t = find(*dto, "tutorial")) {
+                account.tutorial = t->asInt();
+                TAccountDao::updateEntity(account);
+            }
+        }
+        if (const engine::Value* rewards = find(*result, "tutorialRewardList");
+            rewards && rewards->getType() == engine::Value::Type::VECTOR)
+            tutorialRewardList = rewards->asValueVector();
+    }
     isFinishRequest = false;
 }
 

@@ -15,6 +15,7 @@
 
 namespace {
 ConfigTutorialInfo* s_configTutorialInfo = nullptr;
+ConfigTutorialInfo::BattleLoaderHook s_battleLoaderHook = nullptr;
 
 constexpr const char* kStoryTextFile = "pelmora/data/tutorialStoryText.json";
 
@@ -88,6 +89,18 @@ const TutorialStepInfo* step(int row) {
     return &kSteps[row];
 }
 } // namespace
+
+void ConfigTutorialInfo::setBattleLoaderHook(BattleLoaderHook hook) {
+    s_battleLoaderHook = hook;
+}
+
+void ConfigTutorialInfo::registerBattleLoader(BattleLoader which) {
+    if (s_battleLoaderHook)
+        s_battleLoaderHook(which);
+    else
+        engine::log(engine::LogLevel::Error, "ConfigTutorialInfo: no battle loader to register (%d)",
+                    static_cast<int>(which));
+}
 
 ConfigTutorialInfo* ConfigTutorialInfo::getInstance() {
     if (!s_configTutorialInfo) s_configTutorialInfo = new ConfigTutorialInfo();
@@ -182,6 +195,11 @@ bool ConfigTutorialInfo::setNextTutorialIndexByState(int checkPoint) {
     // Check point 4 is reached on the quest result but resumes on the step after it.
     static constexpr int kResumeIndex[] = {2, 4, 5, 9, 12, 14, 18, 21, 22, 24};
     const bool known = checkPoint >= 1 && checkPoint <= 10;
+    if (!known && checkPoint != 0)
+        engine::log(
+            engine::LogLevel::Error,
+            "ConfigTutorialInfo: check point %d is none of the tutorial's; starting from its first step",
+            checkPoint);
     m_tutorialIndex = known ? kResumeIndex[checkPoint - 1] : 0;
     setTutorialDeck();
     m_resumedFromCheckPoint = true;
@@ -193,14 +211,14 @@ void ConfigTutorialInfo::setNextTutorialSceneData() {
     m_nextSceneMessageList.clear();
     switch (k) {
     case 1:
-        // waits for TutorialQuestBattle: its loader takes the "QuestBattle" layout class here.
+        registerBattleLoader(BattleLoader::First);
         setTutorialQuest(0, 0, true);
         break;
     case 5:
         setTutorialQuest(1, 2, false);
         break;
     case 7:
-        // waits for TutorialSecondQuestBattle: its loader takes the "QuestBattle" layout class here.
+        registerBattleLoader(BattleLoader::Second);
         setTutorialDeck();
         setTutorialQuest(0, 0, true);
         break;

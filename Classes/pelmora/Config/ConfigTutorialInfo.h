@@ -11,6 +11,13 @@ public:
     // One unit: the story lines shown together.
     using MessageUnit = std::vector<MStoryText>;
 
+    // Which class the layout class "QuestBattle" builds: the ordinary battle, or one of the
+    // two scripted battles while the tutorial plays them. The screens fill the hook in.
+    enum class BattleLoader { Ordinary = 0, First = 1, Second = 2 };
+    using BattleLoaderHook = void (*)(BattleLoader);
+    static void setBattleLoaderHook(BattleLoaderHook hook);
+    static void registerBattleLoader(BattleLoader which);
+
     static ConfigTutorialInfo* getInstance();
     // Drops the instance (tests, teardown); the next getInstance starts clean.
     static void destroyInstance();

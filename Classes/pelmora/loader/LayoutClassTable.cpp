@@ -294,6 +294,14 @@
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 
+// The first-run tutorial: base, name, prince choice, message window and story skip button.
+#include "Classes/pelmora/Scene/tutorial/TutorialBaseLayer.h"
+#include "Classes/pelmora/Scene/tutorial/TutorialPrinceSelectDetailPage.h"
+#include "Classes/pelmora/Scene/tutorial/TutorialPrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/tutorial/TutorialRegistNameLayer.h"
+#include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
+#include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
+
 namespace {
 
 template <class T> engine::NodeLoader* makeBaseNodeLoader() {
@@ -842,15 +850,15 @@ const LayoutClassRow kRows[] = {
     PENDING("EventScoreAttackResultLayer"),
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
-    PENDING("TutorialMessageWnd"),
+    ROW(BaseNode, "TutorialMessageWnd", TutorialMessageWnd),
     ROW(BaseNode, "TutorialMessageParts", TutorialMessageParts),
-    PENDING("TutorialBaseLayer"),
-    PENDING("TutorialStorySkipButton"),
+    ROW(BaseNode, "TutorialBaseLayer", TutorialBaseLayer),
+    ROW(BaseNode, "TutorialStorySkipButton", TutorialStorySkipButton),
     ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
-    PENDING("TutorialRegistNameLayer"),
+    ROW(BaseNode, "TutorialRegistNameLayer", TutorialRegistNameLayer),
     PENDING("StorySkipConfirmPopup"),
-    PENDING("TutorialPrinceSelectLayer"),
-    PENDING("TutorialPrinceSelectDetailPage"),
+    ROW(BaseNode, "TutorialPrinceSelectLayer", TutorialPrinceSelectLayer),
+    ROW(BaseNode, "TutorialPrinceSelectDetailPage", TutorialPrinceSelectDetailPage),
     ROW(BaseNode, "BeginnerLogInBonus", BeginnerLogInBonus),
     ROW(BaseNode, "BeginnerLogInBonusIn", BeginnerLogInBonusIn),
     ROW(BaseNode, "BeginnerLogInBonusOut", BeginnerLogInBonusOut),

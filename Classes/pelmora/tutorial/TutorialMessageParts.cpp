@@ -4,16 +4,24 @@
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
-#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -28,6 +36,9 @@ namespace {
 constexpr const char* kLayout = "ccbi/parts/tutorial/TutorialMessageParts";
 constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 constexpr const char* kStoryRequestKey = "TutorialMessageParts::requestStoryText";
+constexpr const char* kFingerLayout = "ccbi/parts/tutorial/TutorialGuideFinger";
+constexpr const char* kEmptyUnitKey = "TutorialMessageParts::emptyUnit";
+constexpr const char* kFollowUpKey = "TutorialMessageParts::followUp";
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
@@ -48,12 +59,19 @@ TutorialMessageParts* TutorialMessageParts::create() {
 
 TutorialMessageParts* TutorialMessageParts::createMsgParts() {
     auto* parts = dynamic_cast<TutorialMessageParts*>(readLayout(kLayout));
+    if (!parts) return nullptr;
     // The overlay plays no timelines of its file.
-    if (parts) parts->setUserObject(nullptr);
+    parts->setUserObject(nullptr);
+    if (engine::Node* finger = readLayout(kFingerLayout)) {
+        finger->setTag(kFingerTag);
+        finger->setVisible(false);
+        parts->addChild(finger);
+    }
     return parts;
 }
 
 TutorialMessageParts::~TutorialMessageParts() {
+    if (_sectionRequest && _sectionRequest->getDelegate() == this) _sectionRequest->setDelegate(nullptr);
     if (_touchListener) {
         getEventDispatcher()->removeEventListener(_touchListener);
         _touchListener->release();
@@ -100,6 +118,7 @@ engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector
 
 void TutorialMessageParts::onEnter() {
     CoreCCBNode::onEnter();
+    if (!_onTouchBegan) _onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
     if (!_touchListener) {
         _touchListener = engine::EventListenerTouchOneByOne::create();
         _touchListener->retain();
@@ -114,6 +133,7 @@ void TutorialMessageParts::onEnter() {
 
 void TutorialMessageParts::onExit() {
     unschedule(kStoryRequestKey);
+    unschedule(kEmptyUnitKey);
     // Off the screen the overlay takes no touches, even while something still holds it.
     if (_touchListener) {
         getEventDispatcher()->removeEventListener(_touchListener);
@@ -145,17 +165,26 @@ void TutorialMessageParts::waitChangePreviousScene() {
 
 void TutorialMessageParts::initializeParts(int positionType) {
     _callbackEnable = true;
-    if (_ccbTutorialMsgWnd) _ccbTutorialMsgWnd->setCallbackMessageFinish([](MessageWnd*) {});
+    if (_ccbTutorialMsgWnd) _ccbTutorialMsgWnd->setCallbackMessageFinish([](TutorialMessageWnd*) {});
     const engine::Size win = winSize();
     setPosition(engine::Vec2(win.width / 2, 0));
     if (_messageNode) _messageNode->setPosition(engine::Vec2(0, positionType == 0 ? 0 : win.height / 3));
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
     setMessageList(info->getNextMStoryTextList());
-    if (_messageList.empty())
-        setWindowVisible(false);
-    else
-        showLine(_messageList.front());
     setSkipButtonVisible(info->isNowSceneSkipEnable());
+    if (!_messageList.empty()) {
+        showLine(_messageList.front());
+        return;
+    }
+    // A step without a unit has nothing to read: it counts as read, on the next frame, once
+    // the screen has set its finish callback.
+    engine::log(engine::LogLevel::Warn, "TutorialMessageParts: tutorial step %d has no message unit",
+                info->getTutorialIndex() - 1);
+    setWindowVisible(false);
+    ScheduleUtil::scheduleOne(this, 0.f, kEmptyUnitKey, [this](float) {
+        engine::RefPtr<TutorialMessageParts> keep(this);
+        if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
+    });
 }
 
 void TutorialMessageParts::initializeSectionParts(PelmoraCoreLayer* layer, int tutorialId) {
@@ -253,8 +282,7 @@ void TutorialMessageParts::showLine(const MStoryText& line) {
 }
 
 void TutorialMessageParts::setMessageWindow(const MStoryText& line) {
-    if (_ccbTutorialMsgWnd)
-        _ccbTutorialMsgWnd->initializeParts(line.textString, 0, MessageWnd::MSG_WND_POS_LOW);
+    if (_ccbTutorialMsgWnd) _ccbTutorialMsgWnd->initializeParts(line);
 }
 
 void TutorialMessageParts::setMessageList(const std::vector<MStoryText>& lines) {
@@ -399,10 +427,102 @@ void TutorialMessageParts::setArrowAdjustPosition(const engine::Rect& rect, int 
     setArrowPosition(anchor, index);
 }
 
+// --- guide finger ---
+
+void TutorialMessageParts::moveFingerParts(const std::vector<engine::Vec2>& points) {
+    engine::Node* finger = getChildByTag(kFingerTag);
+    if (!finger || points.size() < 2) return;
+    finger->stopAllActions();
+    finger->setVisible(true);
+    const float half = winSize().width / 2;
+    auto local = [half](const engine::Vec2& p) { return engine::Vec2(p.x - half, p.y); };
+    std::vector<engine::FiniteTimeAction*> steps;
+    const engine::Vec2 first = local(points.front());
+    steps.push_back(engine::CallFunc::create([this, first] {
+        if (auto* f = dynamic_cast<TutorialGuideFinger*>(getChildByTag(kFingerTag))) f->setPosition(first);
+    }));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const int tag = kTraceTagBase + static_cast<int>(i);
+        steps.push_back(engine::Spawn::create(engine::CallFunc::create([this, tag] { _traceTag = tag; }),
+                                              engine::MoveTo::create(kFingerMoveTime, local(points[i])),
+                                              nullptr));
+    }
+    finger->runAction(engine::RepeatForever::create(engine::Sequence::create(steps)));
+}
+
+// --- the forced tutorial's own requests ---
+
+ConfigSectionTutorial* TutorialMessageParts::sectionRequest() {
+    if (!_sectionRequest) {
+        _sectionRequest = engine::RefPtr<ConfigSectionTutorial>(new ConfigSectionTutorial());
+        _sectionRequest->release(); // the pointer above holds the one reference
+        _sectionRequest->init();
+    }
+    _sectionRequest->setDelegate(this);
+    return _sectionRequest.get();
+}
+
+void TutorialMessageParts::requestStartForceTutorial(float) {
+    ConfigSectionTutorial* request = sectionRequest();
+    request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
+    request->setSelectPrinceCardId(0);
+    request->sendTo(ConfigSectionTutorial::kSkipAllPath);
+}
+
+void TutorialMessageParts::requestClearForceTutorial(float) {
+    ConfigSectionTutorial* request = sectionRequest();
+    request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
+    request->setSelectPrinceCardId(kForceClearCardId);
+    request->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
+void TutorialMessageParts::requestDataAll(float) {
+    auto [begin, end] = TAccountDao::selectAll();
+    if (begin != end) {
+        TAccount row = begin->second;
+        row.registerStatus = 1;
+        TAccountDao::updateEntity(row);
+    }
+    _gameDataLogic = engine::RefPtr<GameDataLogic>(new GameDataLogic());
+    _gameDataLogic->release(); // the pointer above holds the one reference
+    _gameDataLogic->init();
+    _gameDataLogic->loadGameData(
+        this, this, true,
+        [] {
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
+        },
+        [] {});
+}
+
 // --- replies ---
 
-void TutorialMessageParts::eventConnectionEnd(std::string, engine::Ref*) {}
+void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto followUp = [this](void (TutorialMessageParts::*step)(float)) {
+        ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
+                                  [this, step](float dt) { (this->*step)(dt); });
+    };
+    if (apiPath == ConfigTutorialRegistName::kPath) {
+        if (auto* names = dynamic_cast<ConfigTutorialRegistName*>(request)) names->storeNames();
+        // The skip-all road is a debug tool; a released client never takes it.
+        if (ConfigTutorialState::getInstance()->isDebug())
+            followUp(&TutorialMessageParts::requestStartForceTutorial);
+        return;
+    }
+    if (!_sectionRequest || request != _sectionRequest.get()) return;
+    const bool lastCheckPoint = _sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT;
+    if (apiPath == ConfigSectionTutorial::kStartPath && lastCheckPoint)
+        followUp(&TutorialMessageParts::requestClearForceTutorial);
+    else if (apiPath == ConfigSectionTutorial::kFinishPath && lastCheckPoint)
+        followUp(&TutorialMessageParts::requestDataAll);
+}
 
-void TutorialMessageParts::eventConnectionError(std::string, engine::Ref*) {
+void TutorialMessageParts::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // A failed skip-all must not leave its mark for the next request of the object.
+    if (_sectionRequest && request == _sectionRequest.get()) {
+        _sectionRequest->isSkipAllRequest = false;
+        engine::log(engine::LogLevel::Error, "TutorialMessageParts: %s failed", apiPath.c_str());
+        return;
+    }
     reportInitialError();
 }

@@ -23,9 +23,11 @@ class LayerColor;
 class Touch;
 class Event;
 } // namespace engine
-class MessageWnd;
+class ConfigSectionTutorial;
+class GameDataLogic;
 class MStoryTextLoader;
 class PelmoraCoreLayer;
+class TutorialMessageWnd;
 
 class TutorialMessageParts : public CoreCCBNode, public INetworkManager, public IWaitManager {
 public:
@@ -33,6 +35,13 @@ public:
     static constexpr int kArrowTag = 100;
     static constexpr float kAreaInset = 10;
     static constexpr float kStoryRequestDelay = 0.1f;
+    static constexpr int kFingerTag = 110;
+    static constexpr int kTraceTagBase = 300;
+    static constexpr float kFingerMoveTime = 0.8f;
+    // Follow-up requests go this long after a reply.
+    static constexpr float kFollowUpDelay = 0.1f;
+    // The prince the debug road's clear sends.
+    static constexpr long long kForceClearCardId = 46;
 
     using PartsCallback = std::function<void(TutorialMessageParts*)>;
     using TouchBeganCallback = std::function<bool(engine::Touch*, engine::Event*)>;
@@ -43,7 +52,8 @@ public:
     ~TutorialMessageParts() override;
     const char* getTypeName() const override { return "TutorialMessageParts"; }
 
-    // INetworkManager: replies of the story request; the overlay sends nothing else.
+    // INetworkManager: replies of the story request and of the overlay's own tutorial
+    // requests.
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionStart(std::string apiPath) override {}
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -112,8 +122,21 @@ public:
     void setArrowPosition(const engine::Vec2& point, int index);
     void setArrowAdjustPosition(const engine::Rect& target, int angle, int index);
 
+    // --- guide finger (child of tag 110) ---
+    // Moves the finger along the path, over and over, drawing under trace tag 300 + i
+    // while it moves toward point i. Fewer than two points do nothing.
+    void moveFingerParts(const std::vector<engine::Vec2>& points);
+    int getTraceTag() const { return _traceTag; }
+
+    // --- the forced tutorial's own requests (the debug road's skip and its clear) ---
+    void requestStartForceTutorial(float elapsed);
+    void requestClearForceTutorial(float elapsed);
+    // Marks the account registered and reloads the game data, then opens the title.
+    void requestDataAll(float elapsed);
+    ConfigSectionTutorial* getSectionRequest() const { return _sectionRequest.get(); }
+
     // State that screens and tests read.
-    MessageWnd* getMessageWnd() const { return _ccbTutorialMsgWnd; }
+    TutorialMessageWnd* getMessageWnd() const { return _ccbTutorialMsgWnd; }
     bool isWindowVisible() const;
     bool getCallbackEnable() const { return _callbackEnable; }
     int getMessageIndex() const { return _messageIndex; }
@@ -132,9 +155,10 @@ private:
     void requestStoryText(float elapsed);
     void reportInitialError();
     void showLine(const MStoryText& line);
+    ConfigSectionTutorial* sectionRequest();
     engine::Vec2 shifted(const engine::Vec2& screenPoint) const;
 
-    MessageWnd* _ccbTutorialMsgWnd = nullptr;
+    TutorialMessageWnd* _ccbTutorialMsgWnd = nullptr;
     engine::ControlButton* _partsSkipButton = nullptr;
     engine::Node* _drawnodeAddNode = nullptr;
     engine::Node* _messageNode = nullptr;
@@ -146,6 +170,9 @@ private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr; // retained
     IWaitManager* _waitManager = nullptr;                         // not owned
     MStoryTextLoader* _storyTextLoader = nullptr;                 // retained, created on first use
+    engine::RefPtr<ConfigSectionTutorial> _sectionRequest;        // created on first use
+    engine::RefPtr<GameDataLogic> _gameDataLogic;                 // while the reload runs
+    int _traceTag = 0;
 
     bool _callbackEnable = false;
     bool _windowShown = false;

@@ -207,6 +207,8 @@ public:
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
+    // Battles that can be taken up again after a kill write their resume data.
+    virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
     virtual void setTimerKeepChainCounter();
     virtual void setupBackground(const std::string& name);
@@ -1370,8 +1372,8 @@ public:
     void resetHintMode();
     // The next stage of a score-mode quest: its ready step waits for the score report.
     void setNextStagePuzzleModeWithoutReady();
-    // The tutorial battles' guide queries (target count, first piece, fever, parts, skip) wait
-    // for TutorialQuestBattleCommon.
+    // The tutorial battles' guide queries (target count, first piece, skip) are
+    // TutorialQuestBattleCommon's.
 
 protected:
     std::vector<QuestSkill::SkillCorrectInfo> _skillCorrectInfoList;

@@ -62,6 +62,10 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
 }
 
 void QuestBattle::saveQuestData(RestorePhase phase) {
+    if (!writesResumeData()) {
+        setRestorePhase(phase);
+        return;
+    }
     // The state is taken now; printing and writing it (and a failure's log) happen on the
     // background writer, in the order of the saves.
     PelmoraSaveDataManager::getInstance()->queueQuestData(serializeForData(phase));

@@ -292,8 +292,11 @@ void QuestMapLayer::onEnter() {
     }
     if (row.planEventId >= 1 || _planEventId >= 1) _eventMapState = 1;
 
-    _sectionTutorialId = getEnableFromMapToQuestListSectionTutorialId();
-    if (row.playStoryId >= 1 && _sectionTutorialId == -1 &&
+    // The first-run tutorial leads the map itself: no area story takes the player away and
+    // no section tutorial takes the check point's reply.
+    const bool forcedTutorial = !ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    _sectionTutorialId = forcedTutorial ? -1 : getEnableFromMapToQuestListSectionTutorialId();
+    if (!forcedTutorial && row.playStoryId >= 1 && _sectionTutorialId == -1 &&
         DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), row.storyStartDate,
                                   row.storyEndDate)) {
         if (readNewStory(row.playStoryId)) {

@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
@@ -20,16 +21,6 @@ namespace engine {
 class Label;
 class Sprite;
 } // namespace engine
-
-class StartPelmoraLayerParameter : public SceneParameter {
-public:
-    bool isAutoLogin = false;
-    bool isSkipLoadData = false;
-    bool isReloadUserData = true;
-    bool isShowLoadingTips = true;
-    int bindResourcesTiming = 1;
-    bool isCheckSdkLoginOnEnter = true;
-};
 
 class StartPelmoraLayer : public PelmoraCoreLayer {
 public:

@@ -85,6 +85,37 @@ TEST_F(ConfigBeginnerLessonTest, DistributionAddsItemsAndTellsTheGrant) {
     EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, 8);
 }
 
+TEST_F(ConfigBeginnerLessonTest, DistributedCountsStayWithinTheItemColumn) {
+    struct Case {
+        int owned;         // -1: no row yet
+        const char* count; // as the reply writes it
+        int expected;
+    };
+    const Case cases[] = {
+        {2000000000, "2000000000", 2147483647}, // the sum does not wrap
+        {-1, "9999999999999", 2147483647},      // a count past 32 bits
+        {5, "\"4\"", 9},                        // a decimal text
+        {5, "-3", 2},                           // a negative count is taken as the server sends it
+        {-1, "0", 0},
+    };
+    for (const Case& c : cases) {
+        TUserItemDao::destroyInstance();
+        if (c.owned >= 0) {
+            TUserItem row;
+            row.accountId = 100001;
+            row.itemId = 55;
+            row.num = c.owned;
+            TUserItemDao::updateEntity(row);
+        }
+        server->setReply("mission/beginner-lesson/getDistributeItem",
+                         std::string(R"({"status":0,"result":{"itemDtoList":[{"objectType":2,"count":)") +
+                             c.count + R"(,"mItem":{"itemId":55}}]}})");
+        ASSERT_TRUE(request->sendToDistributionApi(1, 2, false));
+        waitIdle();
+        EXPECT_EQ(TUserItemDao::selectById(100001, 55).num, c.expected) << c.count;
+    }
+}
+
 TEST_F(ConfigBeginnerLessonTest, GuideSeqReplyNeedsBothTutorialKeys) {
     server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{"tutorialId":130}})");
     ASSERT_TRUE(request->sendToGuideSeqApi(1, 1, false));

@@ -134,6 +134,64 @@ TEST_F(ConfigSectionTutorialTest, SendsNothingWithoutATutorial) {
     EXPECT_EQ(lastBody(), R"({"tutorialId":144})");
 }
 
+TEST_F(ConfigSectionTutorialTest, AFinishWhoseReplyNamesNoRowMarksItLocally) {
+    // -1: no row before, or none after.
+    struct Case {
+        const char* reply;
+        int before, after;
+    };
+    const Case cases[] = {
+        {R"({"status":0})", 0, 1},
+        {R"({"status":0})", -1, 1},
+        {R"({"status":0,"result":{}})", -1, 1},
+        {R"({"status":0,"result":{"tTutorialDto":{}}})", -1, 1},
+        {R"({"status":0,"result":{"tutorialAccountStatusDto":{"tutorial":"3"}}})", -1, 1},
+        // A row in the reply is stored as it says, numbers as texts too.
+        {R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"4","tutorialStatus":"0"}}})", -1, 0},
+        {R"({"status":3})", -1, -1},
+    };
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    for (const Case& c : cases) {
+        TTutorialDao::destroyInstance();
+        if (c.before >= 0) ConfigTutorialState::getInstance()->setSectionTutorialStatus(4, c.before);
+        server->setReply("tutorial/exec/finish", c.reply);
+        layer->events.clear();
+        section->sendFinishSectionTutorial(static_cast<TutorialId>(4), layer);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->events.empty(); }, 5s)) << c.reply;
+        waitIdle();
+        if (c.after < 0) {
+            EXPECT_FALSE(TTutorialDao::isById(100001, 4)) << c.reply;
+            continue;
+        }
+        ASSERT_TRUE(TTutorialDao::isById(100001, 4)) << c.reply;
+        EXPECT_EQ(TTutorialDao::selectById(100001, 4).tutorialStatus, c.after) << c.reply;
+    }
+    // A start reply without a row marks nothing.
+    TTutorialDao::destroyInstance();
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    layer->events.clear();
+    section->sendStartSectionTutorial(static_cast<TutorialId>(4), layer);
+    ASSERT_TRUE(replied("end tutorial/exec/start"));
+    EXPECT_FALSE(TTutorialDao::isById(100001, 4));
+}
+
+TEST_F(ConfigSectionTutorialTest, SkipAllIsADebugToolAndLeavesNoMark) {
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    const std::size_t before = sent();
+    EXPECT_FALSE(section->sendTo(ConfigSectionTutorial::kSkipAllPath));
+    runFor(200ms);
+    EXPECT_EQ(sent(), before) << "a released client never sends the skip";
+    EXPECT_FALSE(section->isSkipAllRequest);
+
+    // A mark left by a skip that never got its answer does not strip the next body.
+    section->isSkipAllRequest = true;
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    section->sendStartSectionTutorial(static_cast<TutorialId>(5), layer);
+    ASSERT_TRUE(replied("end tutorial/exec/start"));
+    EXPECT_EQ(lastBody(), R"({"tutorialId":5})");
+    EXPECT_FALSE(section->isSkipAllRequest);
+}
+
 TEST_F(ConfigSectionTutorialTest, AFailedReplyStoresNothing) {
     server->setReply("tutorial/exec/finish",
                      R"({"status":2,"result":{"tTutorialDto":{"tutorialId":101,"tutorialStatus":1}}})");

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -12,8 +14,29 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
+
+std::vector<ConfigTutorialInfo::BattleLoader> s_loaders;
+void recordLoader(ConfigTutorialInfo::BattleLoader which) {
+    s_loaders.push_back(which);
+}
+
+// A story file of n elements; element i has story id 100 + i and `units` units of one line "i.u".
+std::string storyFile(int elements, int units) {
+    std::string out = R"({"storyMessageInfo":[)";
+    for (int i = 0; i < elements; ++i) {
+        out += (i ? "," : "") + std::string(R"({"sceneStoryId":)") + std::to_string(100 + i) +
+               R"(,"sceneMessageList":[)";
+        for (int u = 0; u < units; ++u)
+            out += (u ? "," : "") + std::string(R"({"storyTextList":[{"unitId":1,"seqNo":1,"textString":")") +
+                   std::to_string(i) + "." + std::to_string(u) + R"("}]})";
+        out += "]}";
+    }
+    return out + "]}";
+}
 
 MStoryText lineOf(const std::string& text) {
     MStoryText t;
@@ -160,6 +183,125 @@ TEST_F(ConfigTutorialInfoTest, ResumingBuildsTheDeckOfTheStep) {
     info->setNextTutorialIndexByState(9); // index 22: nothing of the tutorial's deck stays
     EXPECT_FALSE(TUserDeckDao::isById(100001, 1));
     EXPECT_EQ(TUserCardDao::countAll(), 0u);
+}
+
+// The first line of each step's first unit, or "-" for a step without units.
+std::vector<std::string> firstLines(ConfigTutorialInfo* info) {
+    std::vector<std::string> out;
+    for (int row = 0; row < ConfigTutorialInfo::kStepCount; ++row) {
+        info->setNextTutorialIndex(row);
+        info->setNextTutorialSceneData();
+        const auto& units = info->getNextSceneMessageList();
+        out.push_back(units.empty() || units.front().empty() ? "-" : units.front().front().textString);
+    }
+    return out;
+}
+
+TEST_F(ConfigTutorialInfoTest, StoryFileFillsOnlyTheStepsWithMessages) {
+    const std::vector<std::string> none(ConfigTutorialInfo::kStepCount, "-");
+    std::vector<std::string> sixteen = none;
+    const int messageRows[] = {0, 1, 2, 4, 5, 6, 7, 9, 11, 12, 14, 16, 18, 21, 22, 23};
+    for (int i = 0; i < 16; ++i)
+        sixteen[static_cast<std::size_t>(messageRows[i])] = std::to_string(i) + ".0";
+    std::vector<std::string> one = none;
+    one[0] = "0.0";
+    struct Case {
+        std::string file;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {storyFile(16, 1), sixteen},
+        {storyFile(20, 1), sixteen}, // elements past the message steps are not read
+        {storyFile(1, 1), one},
+        {storyFile(0, 1), none},
+        {storyFile(16, 0), none}, // elements without units
+        {"", none},
+        {"{not json", none},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        dir.write("pelmora/data/tutorialStoryText.json", c.file);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::vector<std::string> paths = files->getSearchPaths();
+        files->addSearchPath(dir.path() + "/", true);
+        files->purgeCachedEntries();
+        ConfigTutorialInfo::destroyInstance();
+        EXPECT_EQ(firstLines(ConfigTutorialInfo::getInstance()), c.expected) << c.file.substr(0, 40);
+        ConfigTutorialInfo::destroyInstance();
+        files->setSearchPaths(paths);
+        files->purgeCachedEntries();
+    }
+}
+
+TEST_F(ConfigTutorialInfoTest, ResumeTakesTheStepOfTheCheckPoint) {
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    const int expected[] = {0, 2, 4, 5, 9, 12, 14, 18, 21, 22, 24, 0};
+    for (int cp = 0; cp <= 11; ++cp) {
+        info->setNextTutorialIndex(17);
+        EXPECT_TRUE(info->setNextTutorialIndexByState(cp));
+        EXPECT_EQ(info->getTutorialIndex(), expected[cp]) << cp;
+        EXPECT_TRUE(info->isResumedFromCheckPoint());
+    }
+    // An account past the table (the tutorial column of a registered player) starts over.
+    info->setNextTutorialIndexByState(26);
+    EXPECT_EQ(info->getTutorialIndex(), 0);
+    // Skips move only the listed indices.
+    const std::pair<int, int> skips[] = {{13, 15}, {14, 15}, {16, 16}, {21, 22}, {23, 24}, {24, 24}};
+    for (auto [from, to] : skips) {
+        info->setNextTutorialIndex(from);
+        info->skipTutorialIndex();
+        EXPECT_EQ(info->getTutorialIndex(), to) << from;
+    }
+}
+
+TEST_F(ConfigTutorialInfoTest, StepWalkPreparesEachRowsWork) {
+    masterCard(46, 100, 1000, 10);
+    masterCard(86, 50, 500, 10);
+    masterCard(84, 50, 500, 10);
+    masterCard(71005, 10, 20, 1);
+    masterCard(700, 100, 1000, 10);
+    s_loaders.clear();
+    ConfigTutorialInfo::setBattleLoaderHook(&recordLoader);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setSelectPrinceCardId(700);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Seen {
+        int row;
+        long long questId, areaGroupId, selectAreaId;
+        std::size_t cards;
+    };
+    std::vector<Seen> seen;
+    for (int row = 0; row < ConfigTutorialInfo::kStepCount; ++row) {
+        quest->questId = quest->areaGroupId = quest->selectAreaId = 0;
+        info->setNextTutorialIndex(row);
+        info->setNextTutorialSceneData();
+        EXPECT_EQ(info->getTutorialIndex(), row + 1);
+        seen.push_back(
+            {row, quest->questId, quest->areaGroupId, quest->selectAreaId, TUserCardDao::countAll()});
+    }
+    ConfigTutorialInfo::setBattleLoaderHook(nullptr);
+    EXPECT_EQ(s_loaders,
+              (std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::First,
+                                                             ConfigTutorialInfo::BattleLoader::Second}));
+    auto at = [&](int row) { return seen[static_cast<std::size_t>(row)]; };
+    EXPECT_EQ(at(1).questId, 111);
+    EXPECT_EQ(at(7).questId, 111);
+    EXPECT_EQ(std::make_pair(at(5).areaGroupId, at(5).selectAreaId), std::make_pair(1LL, 2LL));
+    EXPECT_EQ(std::make_pair(at(12).areaGroupId, at(12).selectAreaId), std::make_pair(1LL, 3LL));
+    EXPECT_EQ(at(10).cards, 3u) << "the scripted gacha adds its two princes";
+    EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getGachaAnimMode()), 6);
+    EXPECT_EQ(at(11).cards, 3u);
+    EXPECT_EQ(at(17).cards, 3u);
+    EXPECT_EQ(at(21).cards, 4u) << "the training material";
+    EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700) << "the chosen prince at the end";
+    EXPECT_EQ(at(22).cards, 0u) << "row 22 clears the tutorial's princes";
+    EXPECT_EQ(at(25).cards, 4u);
+    EXPECT_EQ(TUserCardDao::selectById(1).cardLevel, 4);
+    EXPECT_EQ(TUserCardDao::selectById(1).totalExp, 310);
+    EXPECT_EQ(slots().size(), 4u);
+    // Past the table the step loads nothing.
+    EXPECT_EQ(info->getTutorialIndex(), ConfigTutorialInfo::kStepCount);
+    EXPECT_EQ(info->getNextTutorialSceneType(), 0);
 }
 
 } // namespace

@@ -12,8 +12,9 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -36,6 +37,9 @@ class TutorialMessagePartsTest : public GuideFixture {
 protected:
     void SetUp() override {
         GuideFixture::SetUp();
+        // The overlay's layout holds the tutorial's own message window.
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "TutorialMessageWnd", BaseNodeLoader<TutorialMessageWnd>::loader());
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
@@ -168,9 +172,55 @@ TEST_F(TutorialMessagePartsTest, FirstRunPartsShowTheNextUnitOfTheStep) {
     parts->onClickedSkipButton(nullptr, 0);
     EXPECT_EQ(skipped, 1);
 
-    // No unit left: the window is hidden.
+    // No unit left: the window is hidden and the step counts as read on the next frame,
+    // so the screen below is never left waiting.
+    int finished = 0;
     parts->initializeParts(0);
+    parts->setCallbackMessageFinish([&](TutorialMessageParts*) { ++finished; });
     EXPECT_FALSE(parts->isWindowVisible());
+    EXPECT_EQ(finished, 0);
+    frames(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TutorialMessagePartsTest, TheFingerTracesThePathOverAndOver) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    engine::Node* finger = parts->getChildByTag(TutorialMessageParts::kFingerTag);
+    ASSERT_NE(dynamic_cast<TutorialGuideFinger*>(finger), nullptr);
+    parts->moveFingerParts({engine::Vec2(400, 300)}); // one point is no path
+    EXPECT_EQ(finger->getNumberOfRunningActions(), 0u);
+
+    const float half = engine::Director::getInstance()->getWinSize().width / 2;
+    parts->moveFingerParts({engine::Vec2(400, 300), engine::Vec2(500, 300), engine::Vec2(500, 200)});
+    frames(1);
+    EXPECT_EQ(parts->getTraceTag(), 301);
+    EXPECT_NEAR(finger->getPositionY(), 300, 0.01);
+    seconds(0.8f);
+    EXPECT_EQ(parts->getTraceTag(), 302);
+    EXPECT_NEAR(finger->getPositionX(), 500 - half, 1.0);
+    seconds(0.8f);
+    // Back at the start for the next round.
+    EXPECT_EQ(parts->getTraceTag(), 301);
+    EXPECT_NEAR(finger->getPositionX(), 400 - half, 8.0);
+}
+
+TEST_F(TutorialMessagePartsTest, TheForcedClearAlwaysNamesTheLastCheckPointAndItsPrince) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    parts->requestClearForceTutorial(0);
+    ConfigSectionTutorial* request = parts->getSectionRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request, ConfigSectionTutorial::getInstance()) << "the overlay's own object";
+    engine::ValueMap body = request->putBack();
+    EXPECT_EQ(body["tutorialId"].asInt(), 10);
+    EXPECT_EQ(body["cardId"].asInt64(), 46);
+    parts->requestClearForceTutorial(0);
+    EXPECT_EQ(parts->getSectionRequest(), request) << "one object, reused";
+    // The skip-all of the debug road is never sent by a released client.
+    parts->requestStartForceTutorial(0);
+    EXPECT_FALSE(request->isSkipAllRequest);
+    EXPECT_EQ(request->getTutorialId(), 10);
 }
 
 TEST_F(TutorialMessagePartsTest, ASectionWithoutAStoryReportsTheInitialError) {
