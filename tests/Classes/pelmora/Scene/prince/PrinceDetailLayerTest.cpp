@@ -194,7 +194,8 @@ TEST_F(PrinceDetailTest, ARefusedReplyLeavesTheScreenFreeToLeave) {
         frames(10);
         layer->pressedBack(nullptr);
         EXPECT_TRUE(layer->isBusy());
-        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+        // The caption hides and runs the way back.
+        EXPECT_TRUE(pumpUntil([&] { return !layer->hasCaptionEndAction(); }, 3s));
         close();
     }
 }
@@ -239,11 +240,21 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     ASSERT_NE(open(0, 1001), nullptr);
     waitIdle();
     layer->pressedBack(nullptr);
-    layer->pressedBack(nullptr); // busy: once
-    EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE));
-    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+    EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE)) << "busy: the first way out stands";
+    EXPECT_TRUE(pumpUntil([&] { return !layer->hasCaptionEndAction(); }, 3s));
     frames(10);
-    EXPECT_EQ(manager->types.size(), 1u);
+    EXPECT_TRUE(manager->types.empty()) << "back with no history stays";
+    close();
+
+    // The full view goes at once and leaves the screen busy behind it.
+    ASSERT_NE(open(0, 1001), nullptr);
+    waitIdle();
+    layer->onClickedExpandButton(nullptr, 32);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_FULL});
+    EXPECT_TRUE(layer->isBusy());
+    layer->pressedBack(nullptr);
+    EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
 }
 
 } // namespace
