@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -553,6 +554,8 @@ void PrinceListAllLayer::changeToArchive() {
 }
 
 void PrinceListAllLayer::pressedBack(Caption*) {
+    engine::log(engine::LogLevel::Debug, "PrinceListAllLayer: back (display state %d, previous scene %d)",
+                _displayState, ApplicationManager::getInstance()->getPreviousSceneId());
     if (_displayState != kReady) return;
     playSound("11002");
     if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
