@@ -554,8 +554,6 @@ void PrinceListAllLayer::changeToArchive() {
 }
 
 void PrinceListAllLayer::pressedBack(Caption*) {
-    engine::log(engine::LogLevel::Debug, "PrinceListAllLayer: back (display state %d, previous scene %d)",
-                _displayState, ApplicationManager::getInstance()->getPreviousSceneId());
     if (_displayState != kReady) return;
     playSound("11002");
     if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
