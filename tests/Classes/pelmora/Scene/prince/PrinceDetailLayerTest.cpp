@@ -153,10 +153,10 @@ TEST_F(PrinceDetailTest, AnotherPlayersPrinceComesFromTheStatusReply) {
     EXPECT_TRUE(layer->isBusy()) << "nothing works until the other prince is in";
     waitIdle();
     ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
-    auto requests = server->requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(homefixture::ownFields(requests.back()),
-              R"({"targetAccountId":"200002","targetUserCardId":"7001"})");
+    std::string body = "<not sent>";
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/status") body = homefixture::ownFields(r);
+    EXPECT_EQ(body, R"({"targetAccountId":"200002","targetUserCardId":"7001"})");
     EXPECT_EQ(layer->getUserCard().userCardId, 7001);
     EXPECT_EQ(layer->getText("_cardLvLabel"), "5/20");
     EXPECT_FALSE(layer->getNodeVisible("_lockButton"));
