@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

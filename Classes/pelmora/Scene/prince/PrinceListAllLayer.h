@@ -100,6 +100,9 @@ public:
     void changeToArchive();
 
     int getDisplayState() const { return _displayState; }
+    static engine::Node* findNamed(engine::Node* from, const std::string& name) {
+        return findBelow(from, name);
+    }
     SortedCardContainer* getSortedCardContainer() const { return _sortedCardContainer.get(); }
     SortedMemopiContainer* getSortedMemopiContainer() const { return _sortedMemopiContainer.get(); }
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView.get(); }

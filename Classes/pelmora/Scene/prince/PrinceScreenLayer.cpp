@@ -57,7 +57,11 @@ PrinceSimpleDetailPopup* PrinceScreenLayer::createPrinceDetailPopup(const TUserC
 
 void PrinceScreenLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+    // A leave asked for during entry (a prince that is gone) must not be undone by the show.
+    if (captionEndAction)
+        hideCaption();
+    else
+        showCaption();
 }
 
 void PrinceScreenLayer::notifyCaptionStartComplete(Caption*) {

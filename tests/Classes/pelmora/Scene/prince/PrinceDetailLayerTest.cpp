@@ -153,10 +153,10 @@ TEST_F(PrinceDetailTest, AnotherPlayersPrinceComesFromTheStatusReply) {
     EXPECT_TRUE(layer->isBusy()) << "nothing works until the other prince is in";
     waitIdle();
     ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
-    auto requests = server->requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(homefixture::ownFields(requests.back()),
-              R"({"targetAccountId":"200002","targetUserCardId":"7001"})");
+    std::string body = "<not sent>";
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/status") body = homefixture::ownFields(r);
+    EXPECT_EQ(body, R"({"targetAccountId":"200002","targetUserCardId":"7001"})");
     EXPECT_EQ(layer->getUserCard().userCardId, 7001);
     EXPECT_EQ(layer->getText("_cardLvLabel"), "5/20");
     EXPECT_FALSE(layer->getNodeVisible("_lockButton"));
@@ -194,7 +194,8 @@ TEST_F(PrinceDetailTest, ARefusedReplyLeavesTheScreenFreeToLeave) {
         frames(10);
         layer->pressedBack(nullptr);
         EXPECT_TRUE(layer->isBusy());
-        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+        // The caption hides and runs the way back.
+        EXPECT_TRUE(pumpUntil([&] { return !layer->hasCaptionEndAction(); }, 3s));
         close();
     }
 }
@@ -239,11 +240,21 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     ASSERT_NE(open(0, 1001), nullptr);
     waitIdle();
     layer->pressedBack(nullptr);
-    layer->pressedBack(nullptr); // busy: once
-    EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE));
-    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+    EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE)) << "busy: the first way out stands";
+    EXPECT_TRUE(pumpUntil([&] { return !layer->hasCaptionEndAction(); }, 3s));
     frames(10);
-    EXPECT_EQ(manager->types.size(), 1u);
+    EXPECT_TRUE(manager->types.empty()) << "back with no history stays";
+    close();
+
+    // The full view goes at once and leaves the screen busy behind it.
+    ASSERT_NE(open(0, 1001), nullptr);
+    waitIdle();
+    layer->onClickedExpandButton(nullptr, 32);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_FULL});
+    EXPECT_TRUE(layer->isBusy());
+    layer->pressedBack(nullptr);
+    EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
 }
 
 } // namespace

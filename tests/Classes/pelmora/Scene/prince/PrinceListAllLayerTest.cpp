@@ -16,6 +16,7 @@
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -143,6 +144,18 @@ TEST_F(PrinceListAllTest, ADetailKeepsTheTabAndOffsetInTheParameter) {
     EXPECT_FALSE(PrinceListAllLayer::s_isPrinceTab);
     EXPECT_FALSE(layer->getNodeVisible("node_member_count"));
     EXPECT_TRUE(layer->getNodeVisible("node_memopi_info")) << "no memory piece is owned";
+}
+
+TEST_F(PrinceListAllTest, TheCaptionsBackButtonLeavesThroughTheCaption) {
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->onEnterTransitionDidFinish();
+    frames(30);
+    engine::Node* back = PrinceListAllLayer::findNamed(layer, "backButton");
+    ASSERT_NE(back, nullptr);
+    const engine::Size size = back->getContentSize();
+    const engine::Vec2 centre = back->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::input::tap(centre.x, centre.y);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "at " << centre.x << "," << centre.y;
 }
 
 } // namespace

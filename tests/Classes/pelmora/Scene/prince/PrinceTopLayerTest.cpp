@@ -159,6 +159,7 @@ TEST_F(PrinceTopTest, TheListOpensOnItsDefaultsAndBackGoesHome) {
 
     layer->removeFromParent();
     manager->types.clear();
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(layer->menuSelected(SCENE_QUEST_LIST));
     EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE));
