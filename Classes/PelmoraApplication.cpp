@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
@@ -379,6 +380,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    // The prince story pages, detail and card story list.
+    registerPrinceStoryScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

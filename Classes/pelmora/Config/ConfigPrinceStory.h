@@ -19,6 +19,17 @@ public:
     const SearchParameter& getSearchParamPrince() const { return _searchParamPrince; }
     void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
     const SearchParameter& getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
+    // The prince search of the story pages back to no conditions and the first page.
+    void clearParam() { _searchParamPrince = SearchParameter(); }
+
+    // The prince picked on the story pages, and the card and user card whose episodes the
+    // card story list shows (a user card of 0 or less: none).
+    void setOriginalCardId(std::int64_t cardId) { _originalCardId = cardId; }
+    std::int64_t getOriginalCardId() const { return _originalCardId; }
+    void setSelectCardId(std::int64_t cardId) { _selectCardId = cardId; }
+    std::int64_t getSelectCardId() const { return _selectCardId; }
+    void setSelectUserCardId(std::int64_t userCardId) { _selectUserCardId = userCardId; }
+    std::int64_t getSelectUserCardId() const { return _selectUserCardId; }
 
     // The story item to use; kept until the next unlock sets them again.
     void setStoryId(long storyId) { _storyId = storyId; }
@@ -53,6 +64,9 @@ private:
     ConfigPrinceStory() = default;
     SearchParameter _searchParamPrince;
     SearchParameter _searchParamStoryPrinceChoice;
+    std::int64_t _originalCardId = 0;
+    std::int64_t _selectCardId = 0;
+    std::int64_t _selectUserCardId = 0;
     std::int64_t _storyId = 0;
     int _gameObjectType = 0;
     std::int64_t _itemId = 0;

@@ -260,6 +260,14 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The prince story pages, detail and card story list, their tiles, rows and popups.
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
+#include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 
 namespace {
 
@@ -364,13 +372,13 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceTraningAnimLayer"),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),
-    PENDING("PrincePrinceStoryLayer"),
+    ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
     PENDING("PrinceMainDetailLayer"),
     PENDING("PrinceEventStoryLayer"),
     PENDING("PrinceCorrelativeDetailLayer"),
     PENDING("PrinceCorrelativeStoryLayer"),
-    PENDING("PrinceStoryListItem"),
+    ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
     PENDING("PrinceFinishedStoryCell"),
     PENDING("PrinceFinishedStoryPopup"),
@@ -380,7 +388,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGalleryDetailLayer"),
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
-    PENDING("PrinceGalleryPagePopup"),
+    ROW(BaseNode, "PrinceGalleryPagePopup", PrinceGalleryPagePopup),
     ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
@@ -391,12 +399,12 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiArchiveSearchPopup"),
     ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
     PENDING("PrinceCorrelativeItem"),
-    PENDING("PrinceStoryDetailLayer"),
-    PENDING("PrincePrinceStoryListLayer"),
+    ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
+    ROW(BaseNode, "PrincePrinceStoryListLayer", PrincePrinceStoryListLayer),
     // rows 101-150
     PENDING("PrinceSituationStoryLayer"),
-    PENDING("PrinceStoryItem"),
-    PENDING("PrinceStoryRewardPopup"),
+    ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
+    ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
@@ -445,7 +453,7 @@ const LayoutClassRow kRows[] = {
     PENDING("CorrelativeStoryPopup"),
     PENDING("SideStoryCell"),
     // rows 151-200
-    PENDING("PrinceStoryCell"),
+    ROW(BaseNode, "PrinceStoryCell", PrinceStoryCell),
     PENDING("OneDayPrinceStoryCell"),
     PENDING("PrinceMainStoryCell"),
     PENDING("PrinceStyleItem"),

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -281,10 +282,7 @@ bool NewStoryListLayer::showQuestCompPopup() {
 }
 
 bool NewStoryListLayer::showStoryCompPopup() {
-    if (!ConfigScenario::getInstance()->hasStoryCompleteReward()) return false;
-    // waits for PrinceStoryRewardPopup: the oldest completion reward (popNextStoryCompleteReward)
-    // shown at z-order 2147483646, closing into dispPopup(); it stays queued until then.
-    return false;
+    return PrinceStoryRewardPopup::showNextStoryCompleteReward(this, [this] { dispPopup(); });
 }
 
 bool NewStoryListLayer::showRewardPopup() {

@@ -1,0 +1,53 @@
+#include "Classes/pelmora/Scene/prince/story/PrinceStorySectionTutorial.h"
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/base/Log.h"
+
+namespace princestory {
+
+void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (!state->checkShowSectionTutorial(sceneType, 0)) return;
+    if (state->notStartedSectionTutorial(sceneType, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, layer, 0);
+    else
+        setSectionTutorialParts(layer, sceneType);
+}
+
+void setSectionTutorialParts(PelmoraCoreLayer* layer, int sceneType) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Warn, "prince story: no tutorial overlay; the screen opens without it");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kSectionTutorialTag);
+    parts->setWaitManager(layer);
+    layer->addChild(parts, kSectionTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) {
+        if (p) p->removeFromParent();
+    });
+    parts->initializeSectionParts(layer, sceneType, 0, 0);
+    parts->setCallbackMessageFinish([layer, sceneType](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, layer, 0);
+    });
+}
+
+void onSectionTutorialReply(PelmoraCoreLayer* layer, int sceneType, const std::string& apiPath) {
+    if (apiPath == "tutorial/exec/start")
+        layer->scheduleOnce([layer, sceneType](float) { setSectionTutorialParts(layer, sceneType); }, 0.1f,
+                            "princeStorySectionTutorial");
+    else if (apiPath == "tutorial/exec/finish")
+        removeSectionTutorialParts(layer);
+}
+
+void removeSectionTutorialParts(PelmoraCoreLayer* layer) {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(kSectionTutorialTag)))
+        parts->removeFromParent();
+}
+
+} // namespace princestory
