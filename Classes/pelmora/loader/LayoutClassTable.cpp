@@ -266,6 +266,7 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 
@@ -416,7 +417,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceSearchEventStoryPopup"),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     PENDING("PrinceNewStoryPopup"),
-    PENDING("PrinceNewStoryListItem"),
+    ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
     ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),

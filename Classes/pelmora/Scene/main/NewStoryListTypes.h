@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItemDelegate.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class CellQuestStory;
@@ -48,14 +49,6 @@ public:
     void loadCardStorySetting(PelmoraOptionManager* options,
                               const std::vector<TUserCardStoryStatusInfo>& statusList);
     void saveCardStorySetting(PelmoraOptionManager* options) const;
-};
-
-// What the prince story items call back.
-class PrinceNewStoryListItemDelegate {
-public:
-    virtual ~PrinceNewStoryListItemDelegate() = default;
-    virtual void showStoryPast(long userCardId) = 0;
-    virtual void readStory(const CellQuestStory& row) = 0;
 };
 
 // What the story search popup asks of the screen that opened it.
