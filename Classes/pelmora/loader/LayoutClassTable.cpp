@@ -266,6 +266,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryCell.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
@@ -381,8 +383,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceCorrelativeStoryLayer"),
     ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
-    PENDING("PrinceFinishedStoryCell"),
-    PENDING("PrinceFinishedStoryPopup"),
+    ROW(BaseNode, "PrinceFinishedStoryCell", PrinceFinishedStoryCell),
+    ROW(BaseNode, "PrinceFinishedStoryPopup", PrinceFinishedStoryPopup),
     PENDING("PrinceGalleryLayer"),
     PENDING("PrinceGalleryItem"),
     PENDING("PrinceStoryPopup"),

@@ -39,6 +39,7 @@
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -318,9 +319,14 @@ bool NewStoryListLayer::showEmtpyNewStoryPopup() {
 }
 
 void NewStoryListLayer::showStoryPast(long userCardId) {
-    // waits for PrinceFinishedStoryPopup: the prince's finished stories; a chosen one stores the user
-    // card id in s_pastPopupUserCardId and opens the reader through moveToScenario.
-    (void)userCardId;
+    PrinceFinishedStoryPopup* popup = PrinceFinishedStoryPopup::createFromFile(userCardId);
+    if (!popup) return;
+    popup->setName(PrinceFinishedStoryPopup::kNodeName);
+    popup->setCallbackOnClick([this, userCardId](long storyId, long cardId, int cardStorySeqNo) {
+        s_pastPopupUserCardId = userCardId;
+        moveToScenario(storyId, 0, 0, cardId, {storyId}, cardStorySeqNo, userCardId, false);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
@@ -602,8 +608,13 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
     // waits for ExpandCardLimit and MissionClearNotification: asked around the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    // waits for PrinceFinishedStoryPopup: "pelmora-popup-PrinceFinishedStoryPopup" is hidden unless turning a
-    // page.
+    if (auto* past = dynamic_cast<PrinceFinishedStoryPopup*>(getChildByName(PrinceFinishedStoryPopup::kNodeName))) {
+        if (past->getIsMovePage()) return;
+        playSE("11002");
+        past->hide(0);
+        past->setIsMovePage(true);
+        return;
+    }
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(findUnder(topOf(this), "pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
