@@ -269,6 +269,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryCell.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 
@@ -420,7 +421,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     PENDING("PrinceNewStoryPopup"),
     ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
-    PENDING("PrinceNewStorySearchTypePopup"),
+    ROW(BaseNode, "PrinceNewStorySearchTypePopup", PrinceNewStorySearchTypePopup),
     PENDING("PrincePartnerSelectLayer"),
     ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),

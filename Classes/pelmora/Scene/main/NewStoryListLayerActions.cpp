@@ -40,6 +40,8 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -633,8 +635,14 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    // waits for the style release and memory-piece confirmation popups, and for
-    // PrinceNewStorySearchTypePopup ("btn_dummy" once its opening has ended).
+    // waits for the style release and memory-piece confirmation popups: closed here before the search's list.
+    if (auto* list = dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
+        engine::LayoutAnimationManager* manager = list->getAnimationManager();
+        if (!manager || !manager->getRunningSequenceName()) {
+            list->invokeButtonEvent("btn_dummy");
+            return;
+        }
+    }
     pressedBack(nullptr);
 }
 

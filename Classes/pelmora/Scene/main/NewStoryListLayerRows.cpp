@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -353,8 +354,10 @@ engine::CallFunc* NewStoryListLayer::closeAndContinue() {
 void NewStoryListLayer::onClickedPrinceSortButton(engine::Ref*, unsigned int) {
     if (_isConnecting) return;
     playSE("11001");
-    // waits for PrinceNewStorySearchTypePopup: the search popup over the current parameter, at
-    // z-order 2147483646, answering through applySearchParameter.
+    PrinceNewStorySearchTypePopup* popup = PrinceNewStorySearchTypePopup::createFromFile(this, _searchParameter);
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {
