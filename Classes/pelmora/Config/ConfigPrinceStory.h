@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/story/MCorrelationStoryGroup.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -53,6 +54,13 @@ public:
     const std::vector<CorrelativeStory>& getNewCorrelativeStoryList() const {
         return _newCorrelativeStoryList;
     }
+    // The relation story groups released now, by list number (equal ones by group id); filled
+    // once, while empty. The lists and the detail screen share it through the data index.
+    void createCorrelativeStoryData();
+    const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
+    void setDataindex(int index) { _dataIndex = index; }
+    int getDataindex() const { return _dataIndex; }
+
     // The story is played through a linked quest group.
     static bool isCorrelativeSubQuest(std::int64_t storyId);
     // Every quest of the linked group cleared (a group without quests too), else false with
@@ -72,4 +80,6 @@ private:
     std::int64_t _itemId = 0;
     int _useCount = 0;
     std::vector<CorrelativeStory> _newCorrelativeStoryList;
+    std::vector<MCorrelationStoryGroup> _groupList;
+    int _dataIndex = 0;
 };

@@ -261,11 +261,13 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The prince story pages, detail and card story list, their tiles, rows and popups.
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryCell.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
@@ -381,7 +383,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceMainDetailLayer"),
     PENDING("PrinceEventStoryLayer"),
     PENDING("PrinceCorrelativeDetailLayer"),
-    PENDING("PrinceCorrelativeStoryLayer"),
+    ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
     ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
     ROW(BaseNode, "PrinceFinishedStoryCell", PrinceFinishedStoryCell),
@@ -402,7 +404,7 @@ const LayoutClassRow kRows[] = {
     PENDING("StillArchiveSearchPopup"),
     PENDING("MemopiArchiveSearchPopup"),
     ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
-    PENDING("PrinceCorrelativeItem"),
+    ROW(BaseNode, "PrinceCorrelativeItem", PrinceCorrelativeItem),
     ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
     ROW(BaseNode, "PrincePrinceStoryListLayer", PrincePrinceStoryListLayer),
     // rows 101-150

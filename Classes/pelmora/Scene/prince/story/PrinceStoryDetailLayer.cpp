@@ -16,12 +16,14 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
@@ -81,7 +83,7 @@ void PrinceStoryDetailLayerThumbnail::loadCardStatus(std::int64_t cardId) {
 void PrinceStoryDetailLayerThumbnail::setCard(std::int64_t cardId) {
     PrinceStoryDetailLayer* l = _layer;
     const std::string prince = member("prince");
-    if (auto* sprite = l->getObjectAs<engine::Sprite>(prince)) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(l->getObject(prince))) {
         if (engine::Texture2D* t = texture(PelmoraResourceUtil::getCardImagePath(cardId, 1))) {
             sprite->setTexture(t);
             sprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, t->getContentSize()));
@@ -131,7 +133,7 @@ void PrinceStoryDetailLayerThumbnail::setEvolvedCard(std::int64_t cardId, Charac
     const std::pair<const char*, std::string> images[] = {{"frame", getFramePath(type)},
                                                           {"charm", getCharmPath(type)}};
     for (const auto& [prefix, path] : images) {
-        auto* sprite = l->getObjectAs<engine::Sprite>(member(prefix));
+        auto* sprite = dynamic_cast<engine::Sprite*>(l->getObject(member(prefix)));
         if (!sprite || path.empty()) continue;
         if (engine::Texture2D* t = texture(path)) sprite->setTexture(t);
     }

@@ -12,6 +12,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 
 PrinceStoryItem* PrinceStoryItem::create() {
