@@ -144,8 +144,12 @@ TEST_F(PrincePrinceStoryLayerTest, PagesHoldFiveByTheFittingRowsAndFillOnlyNearT
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getMCard().cardId, 1);
         layer->createPrevNextPage();
-        if (c.pages > 1) EXPECT_FALSE(view->getPage(1)->getChildren().empty());
-        if (c.pages > 2) EXPECT_TRUE(view->getPage(2)->getChildren().empty()) << "not next to the shown page";
+        if (c.pages > 1) {
+            EXPECT_FALSE(view->getPage(1)->getChildren().empty());
+        }
+        if (c.pages > 2) {
+            EXPECT_TRUE(view->getPage(2)->getChildren().empty()) << "not next to the shown page";
+        }
     }
 }
 
