@@ -34,14 +34,13 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
-#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
-#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
-#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -50,6 +49,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -610,7 +610,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
     // waits for ExpandCardLimit and MissionClearNotification: asked around the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    if (auto* past = dynamic_cast<PrinceFinishedStoryPopup*>(getChildByName(PrinceFinishedStoryPopup::kNodeName))) {
+    if (auto* past =
+            dynamic_cast<PrinceFinishedStoryPopup*>(getChildByName(PrinceFinishedStoryPopup::kNodeName))) {
         if (past->getIsMovePage()) return;
         playSE("11002");
         past->hide(0);
@@ -636,7 +637,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     // waits for the style release and memory-piece confirmation popups: closed here before the search's list.
-    if (auto* list = dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
+    if (auto* list =
+            dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();
         if (!manager || !manager->getRunningSequenceName()) {
             list->invokeButtonEvent("btn_dummy");

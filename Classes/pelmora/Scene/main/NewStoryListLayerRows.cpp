@@ -21,9 +21,9 @@
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
-#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -258,7 +258,8 @@ engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForPrinceStory(engine:
                                                                          engine::TableViewCell* cell,
                                                                          ssize_t idx) {
     if (!cell) cell = engine::TableViewCell::create();
-    auto* item = dynamic_cast<PrinceNewStoryListItem*>(cell->getChildByName(PrinceNewStoryListItem::NODE_NAME));
+    auto* item =
+        dynamic_cast<PrinceNewStoryListItem*>(cell->getChildByName(PrinceNewStoryListItem::NODE_NAME));
     if (!item) {
         cell->removeAllChildren();
         item = PrinceNewStoryListItem::createNode(this);
@@ -354,7 +355,8 @@ engine::CallFunc* NewStoryListLayer::closeAndContinue() {
 void NewStoryListLayer::onClickedPrinceSortButton(engine::Ref*, unsigned int) {
     if (_isConnecting) return;
     playSE("11001");
-    PrinceNewStorySearchTypePopup* popup = PrinceNewStorySearchTypePopup::createFromFile(this, _searchParameter);
+    PrinceNewStorySearchTypePopup* popup =
+        PrinceNewStorySearchTypePopup::createFromFile(this, _searchParameter);
     if (!popup) return;
     addChild(popup, kPopupZOrder);
     popup->open();

@@ -25,4 +25,3 @@ enum StorySortType : int {
     STORY_SORT_UPDATE_DATE = 0,
     STORY_SORT_RELEASE_DATE = 1,
 };
-

@@ -823,7 +823,8 @@ void QuestMapLayer::showAreaStoryPopup() {
         const std::int64_t groupId = shown->getCurrentQuestGroupId();
         if (_eventMapState == 0) {
             // The main story chapters of the group's quest root; back leads to this map.
-            const MQuestRoot& root = MQuestRootDao::selectById(MQuestGroupDao::selectById(groupId).questRootId);
+            const MQuestRoot& root =
+                MQuestRootDao::selectById(MQuestGroupDao::selectById(groupId).questRootId);
             PrinceMainDetailLayerParameter parameter;
             parameter.partNo = root.partNo;
             parameter.dispType = 0;

@@ -26,7 +26,8 @@ PrinceCorrelativeStoryLayer::~PrinceCorrelativeStoryLayer() {
     ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
 
-bool PrinceCorrelativeStoryLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+bool PrinceCorrelativeStoryLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                            engine::Node* node) {
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -54,7 +55,8 @@ void PrinceCorrelativeStoryLayer::createTableView() {
     engine::Node* scroll = getObject("node_scroll");
     engine::Node* position = getObject("node_position");
     if (!scroll || !position) {
-        engine::log(engine::LogLevel::Error, "PrinceCorrelativeStoryLayer: the layout has no node_scroll or node_position");
+        engine::log(engine::LogLevel::Error,
+                    "PrinceCorrelativeStoryLayer: the layout has no node_scroll or node_position");
         return;
     }
     engine::Size size = scroll->getContentSize();
@@ -73,7 +75,8 @@ void PrinceCorrelativeStoryLayer::createTableView() {
         if (_scrollBar) {
             position->addChild(_scrollBar);
             _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
         }
     }
 }
@@ -103,7 +106,8 @@ engine::TableViewCell* PrinceCorrelativeStoryLayer::tableCellAtIndex(engine::Tab
     _shownItems.emplace_back(static_cast<int>(idx), item);
     item->setPositionX((table->getContentSize().width - item->getContentSize().width) / 2);
     const auto& groups = ConfigPrinceStory::getInstance()->getMCorrelationStoryGroupList();
-    if (idx >= 0 && idx < static_cast<ssize_t>(groups.size())) item->setDispData(groups[static_cast<std::size_t>(idx)]);
+    if (idx >= 0 && idx < static_cast<ssize_t>(groups.size()))
+        item->setDispData(groups[static_cast<std::size_t>(idx)]);
     return cell;
 }
 
@@ -132,10 +136,10 @@ void PrinceCorrelativeStoryLayer::showList() {
             item->setVisible(true);
             item->setPositionX(1.5f * width);
             const float x = (_tableView->getViewSize().width - item->getContentSize().width) / 2;
-            item->runAction(engine::Sequence::create(
-                engine::DelayTime::create(static_cast<float>(i) * 0.02f),
-                engine::EaseQuadraticActionOut::create(
-                    engine::MoveTo::create(0.2f, engine::Vec2(x, item->getPositionY())))));
+            item->runAction(
+                engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i) * 0.02f),
+                                         engine::EaseQuadraticActionOut::create(engine::MoveTo::create(
+                                             0.2f, engine::Vec2(x, item->getPositionY())))));
         }
     } else {
         _tableView->showListItem();
@@ -156,7 +160,8 @@ void PrinceCorrelativeStoryLayer::tableCellTouched(engine::TableView* table, eng
     hideList();
     ConfigPrinceStory::getInstance()->setDataindex(static_cast<int>(cell->getIdx()));
     _scrollOffsetY = table->getContentOffset().y;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_CORRELATIVE_DETAIL, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_CORRELATIVE_DETAIL, nullptr));
 }
 
 void PrinceCorrelativeStoryLayer::keyBackClicked(engine::Event*) {

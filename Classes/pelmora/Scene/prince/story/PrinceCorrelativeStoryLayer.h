@@ -60,5 +60,5 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of "node_position"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
     std::vector<std::pair<int, PrinceCorrelativeItem*>> _shownItems; // items not owned: children of the cells
-    int _nextSceneType = 271;                                         // SCENE_LAST
+    int _nextSceneType = 271;                                        // SCENE_LAST
 };

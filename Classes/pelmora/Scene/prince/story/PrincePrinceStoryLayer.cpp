@@ -70,7 +70,7 @@ void PrincePrinceStoryLayer::buildViews() {
 }
 
 std::vector<PrincePrinceStoryLayer::Entry> PrincePrinceStoryLayer::listEntries(const SearchParameter& search,
-                                                                              std::int64_t now) {
+                                                                               std::int64_t now) {
     std::vector<MCard> candidates;
     auto [begin, end] = MCardDao::selectAll();
     for (auto it = begin; it != end; ++it)
@@ -105,7 +105,8 @@ void PrincePrinceStoryLayer::onEnter() {
     showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
     setCaption(SCENE_PRINCE_PRINCE_STORY, true, this);
-    if (!_sceneParameter || !_sceneParameter->returnFromDetail) ConfigPrinceStory::getInstance()->clearParam();
+    if (!_sceneParameter || !_sceneParameter->returnFromDetail)
+        ConfigPrinceStory::getInstance()->clearParam();
     if (!_storyListConfig) _storyListConfig = ConfigPrinceStoryList::getInstance();
     _storyListConfig->setDelegate(this);
     _storyListConfig->request();
@@ -153,7 +154,8 @@ void PrincePrinceStoryLayer::onArrow(int target) {
 void PrincePrinceStoryLayer::createTableViewData() {
     _searchParameter = ConfigPrinceStory::getInstance()->getSearchParamPrince();
     _entries = listEntries(_searchParameter, ConfigBase::_ttServerTime);
-    const auto inBook = std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.first; });
+    const auto inBook =
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.first; });
     setText("txt_num", PelmoraFormat::format("%d/%zu", static_cast<int>(inBook), _entries.size()));
 }
 
@@ -318,7 +320,8 @@ void PrincePrinceStoryLayer::onTouchPrince(PrinceStoryItem* item) {
     config->setSearchParamPrince(_searchParameter);
     config->setOriginalCardId(item->getMCard().cardId);
     config->setSelectUserCardId(0);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_DETAIL, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_DETAIL, nullptr));
 }
 
 // ---- leaving
@@ -335,11 +338,14 @@ void PrincePrinceStoryLayer::keyBackClicked(engine::Event*) {
         auto* popup = dynamic_cast<decltype(typed)>(node);
         return popup && !popup->getIsMovePage() ? popup : nullptr;
     };
-    PartsBase* popup = closing("pelmora-popup-PrinceSelectPopup", static_cast<PrinceGallerySelectPopup*>(nullptr));
+    PartsBase* popup =
+        closing("pelmora-popup-PrinceSelectPopup", static_cast<PrinceGallerySelectPopup*>(nullptr));
     if (!popup)
-        popup = closing("pelmora-popup-PrinceGallerySerchPopup", static_cast<PrinceGallerySerchPopup*>(nullptr));
+        popup =
+            closing("pelmora-popup-PrinceGallerySerchPopup", static_cast<PrinceGallerySerchPopup*>(nullptr));
     if (!popup)
-        popup = closing("pelmora-popup-PrinceGalleryPagePopup", static_cast<PrinceGalleryPagePopup*>(nullptr));
+        popup =
+            closing("pelmora-popup-PrinceGalleryPagePopup", static_cast<PrinceGalleryPagePopup*>(nullptr));
     if (popup) {
         playSE("11002");
         popup->setIsMovePage(true);

@@ -74,7 +74,8 @@ MStory storyOf(CardEpisodeInfo& e) {
 }
 } // namespace
 
-PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int64_t s, std::int64_t userCardId) {
+PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int64_t s,
+                                                                       std::int64_t userCardId) {
     const CharacterType t = CharacterTypeUtil::getType(s);
     const bool owned = TUserCardDao::isById(userCardId);
     TUserCard card = owned ? TUserCardDao::selectById(userCardId) : TUserCard();
@@ -119,16 +120,19 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         }
     } else {
         if (!from) {
-            auto closed = std::find_if(list.begin(), list.end(),
-                                       [](const CardEpisodeInfo& e) { return e.status == CardEpisodeInfo::CLOSED; });
+            auto closed = std::find_if(list.begin(), list.end(), [](const CardEpisodeInfo& e) {
+                return e.status == CardEpisodeInfo::CLOSED;
+            });
             balanceNo = closed != list.end() ? closed->cardStorySeqNo - 1 : static_cast<int>(list.size());
         }
-        if (MCardDao::selectById(s).rare == 7 && !owned && (t == CharacterType::Sun || t == CharacterType::Moon)) {
+        if (MCardDao::selectById(s).rare == 7 && !owned &&
+            (t == CharacterType::Sun || t == CharacterType::Moon)) {
             std::vector<MCardEvolution> next = MCardEvolutionCustomDao::selectByCardId(s).collectTo();
             if (!next.empty()) {
                 TUserCard further = card;
                 further.cardId = next.front().evoAfterCardId;
-                const std::list<CardEpisodeInfo> sweet = CardEpisodeLogic::findUserCardExtraSweetEpisodeList(further, t);
+                const std::list<CardEpisodeInfo> sweet =
+                    CardEpisodeLogic::findUserCardExtraSweetEpisodeList(further, t);
                 list.insert(list.end(), sweet.begin(), sweet.end());
                 sortEpisodes(list);
             }
@@ -163,7 +167,8 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         cell.isNewStoryAllowed = previousRead;
         cell.isRead = true;
         if (TUserCardStoryStatusDao::isById(card.userCardId, e.cardId, e.cardStorySeqNo)) {
-            const int status = TUserCardStoryStatusDao::selectById(card.userCardId, e.cardId, e.cardStorySeqNo).playStatus;
+            const int status =
+                TUserCardStoryStatusDao::selectById(card.userCardId, e.cardId, e.cardStorySeqNo).playStatus;
             cell.isRead = status != 0;
             clearRequirement = status == 0;
         }
@@ -226,7 +231,8 @@ PrincePrinceStoryListLayer::~PrincePrinceStoryListLayer() {
     ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
 
-bool PrincePrinceStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+bool PrincePrinceStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                           engine::Node* node) {
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -239,7 +245,9 @@ void PrincePrinceStoryListLayer::onEnter() {
     if (m_rootNode) return;
     // waits for MissionClearNotification: the "MissionClearNotification" module of the screen.
     auto navigate = [this](PelmoraSceneType type) {
-        _pendingAction = [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); };
+        _pendingAction = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
         hideCaption();
         hideList();
         return true;
@@ -260,8 +268,8 @@ void PrincePrinceStoryListLayer::setupCaption() {
         caption->setCaptionName(lang("02817"));
         return;
     }
-    const std::string name =
-        CharacterLogic::removeEvolutionTypeNameFromPrinceName(MCardDao::selectById(config->getSelectCardId()).name);
+    const std::string name = CharacterLogic::removeEvolutionTypeNameFromPrinceName(
+        MCardDao::selectById(config->getSelectCardId()).name);
     caption->setCaptionName(PelmoraFormat::format(lang("10520"), name));
 }
 
@@ -277,7 +285,8 @@ void PrincePrinceStoryListLayer::createTableView() {
     engine::Node* scroll = getObject("node_scroll");
     engine::Node* position = getObject("node_position");
     if (!scroll || !position) {
-        engine::log(engine::LogLevel::Error, "PrincePrinceStoryListLayer: the layout has no node_scroll or node_position");
+        engine::log(engine::LogLevel::Error,
+                    "PrincePrinceStoryListLayer: the layout has no node_scroll or node_position");
         return;
     }
     engine::Size size = scroll->getContentSize();
@@ -296,7 +305,8 @@ void PrincePrinceStoryListLayer::createTableView() {
         if (_scrollBar) {
             position->addChild(_scrollBar);
             _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
         }
     }
 }
@@ -361,8 +371,8 @@ void PrincePrinceStoryListLayer::readStory(int index) {
     parameter->cardId = e.cardId;
     parameter->cardStorySeqNo = e.cardStorySeqNo;
     parameter->cardStoryUserCardId = selected < 0 ? 0 : selected;
-    parameter->isReadBack =
-        ConfigPrinceStoryList::getInstance()->getIsReadBackFlgByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
+    parameter->isReadBack = ConfigPrinceStoryList::getInstance()->getIsReadBackFlgByCardIdAndCardStorySeqNo(
+        e.cardId, e.cardStorySeqNo);
     if (u == 0) parameter->storyIds.push_back(e.cardStoryTypeParam);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
 }

@@ -28,7 +28,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-const char* const kSuffixes[] = {"DoubleBase", "DoubleEvolved1", "DoubleEvolved2", "SingleBase", "SingleEvolved"};
+const char* const kSuffixes[] = {"DoubleBase", "DoubleEvolved1", "DoubleEvolved2", "SingleBase",
+                                 "SingleEvolved"};
 
 bool isRead(std::int64_t storyId) {
     return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long>(), storyId).playStatus == 2;
@@ -142,11 +143,15 @@ void PrinceStoryDetailLayerThumbnail::setEvolvedCard(std::int64_t cardId, Charac
 
 std::string PrinceStoryDetailLayerThumbnail::getFramePath(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "images/ui/fra_00006.png";
-    case CharacterType::Moon: return "images/ui/fra_00007.png";
+    case CharacterType::Sun:
+        return "images/ui/fra_00006.png";
+    case CharacterType::Moon:
+        return "images/ui/fra_00007.png";
     case CharacterType::Star:
-    case CharacterType::Twinkle: return "images/ui/fra_00052.png";
-    default: break;
+    case CharacterType::Twinkle:
+        return "images/ui/fra_00052.png";
+    default:
+        break;
     }
     engine::log(engine::LogLevel::Error, "Invalid CharacterType detected.");
     return "";
@@ -154,11 +159,16 @@ std::string PrinceStoryDetailLayerThumbnail::getFramePath(CharacterType type) {
 
 std::string PrinceStoryDetailLayerThumbnail::getCharmPath(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "images/ui/ico_00123.png";
-    case CharacterType::Moon: return "images/ui/ico_00124.png";
-    case CharacterType::Star: return "images/ui/ico_00391.png";
-    case CharacterType::Twinkle: return "images/ui/ico_00408.png";
-    default: break;
+    case CharacterType::Sun:
+        return "images/ui/ico_00123.png";
+    case CharacterType::Moon:
+        return "images/ui/ico_00124.png";
+    case CharacterType::Star:
+        return "images/ui/ico_00391.png";
+    case CharacterType::Twinkle:
+        return "images/ui/ico_00408.png";
+    default:
+        break;
     }
     engine::log(engine::LogLevel::Error, "Invalid CharacterType detected.");
     return "";
@@ -252,7 +262,8 @@ void PrinceStoryDetailLayer::onEnter() {
     std::stable_sort(_evolutions.begin(), _evolutions.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     auto evolved = [this](Thumb t, std::size_t i) {
-        _thumbnails[t]->setEvolvedCard(_evolutions[i].second, static_cast<CharacterType>(_evolutions[i].first));
+        _thumbnails[t]->setEvolvedCard(_evolutions[i].second,
+                                       static_cast<CharacterType>(_evolutions[i].first));
     };
     const bool one = _evolutions.size() == 1;
     setNodeVisible("nodeDouble", !one);
@@ -305,16 +316,36 @@ void PrinceStoryDetailLayer::press(unsigned int event, bool story, int evolution
         gotoPrinceDetail(cardId);
 }
 
-void PrinceStoryDetailLayer::onClickPrinceDoubleBase(engine::Ref*, unsigned int e) { press(e, false, -1); }
-void PrinceStoryDetailLayer::onClickPrinceSingleBase(engine::Ref*, unsigned int e) { press(e, false, -1); }
-void PrinceStoryDetailLayer::onClickPrinceDoubleEvolved1(engine::Ref*, unsigned int e) { press(e, false, 0); }
-void PrinceStoryDetailLayer::onClickPrinceSingleEvolved(engine::Ref*, unsigned int e) { press(e, false, 0); }
-void PrinceStoryDetailLayer::onClickPrinceDoubleEvolved2(engine::Ref*, unsigned int e) { press(e, false, 1); }
-void PrinceStoryDetailLayer::onClickStoryDoubleBase(engine::Ref*, unsigned int e) { press(e, true, -1); }
-void PrinceStoryDetailLayer::onClickStorySingleBase(engine::Ref*, unsigned int e) { press(e, true, -1); }
-void PrinceStoryDetailLayer::onClickStoryDoubleEvolved1(engine::Ref*, unsigned int e) { press(e, true, 0); }
-void PrinceStoryDetailLayer::onClickStorySingleEvolved(engine::Ref*, unsigned int e) { press(e, true, 0); }
-void PrinceStoryDetailLayer::onClickStoryDoubleEvolved2(engine::Ref*, unsigned int e) { press(e, true, 1); }
+void PrinceStoryDetailLayer::onClickPrinceDoubleBase(engine::Ref*, unsigned int e) {
+    press(e, false, -1);
+}
+void PrinceStoryDetailLayer::onClickPrinceSingleBase(engine::Ref*, unsigned int e) {
+    press(e, false, -1);
+}
+void PrinceStoryDetailLayer::onClickPrinceDoubleEvolved1(engine::Ref*, unsigned int e) {
+    press(e, false, 0);
+}
+void PrinceStoryDetailLayer::onClickPrinceSingleEvolved(engine::Ref*, unsigned int e) {
+    press(e, false, 0);
+}
+void PrinceStoryDetailLayer::onClickPrinceDoubleEvolved2(engine::Ref*, unsigned int e) {
+    press(e, false, 1);
+}
+void PrinceStoryDetailLayer::onClickStoryDoubleBase(engine::Ref*, unsigned int e) {
+    press(e, true, -1);
+}
+void PrinceStoryDetailLayer::onClickStorySingleBase(engine::Ref*, unsigned int e) {
+    press(e, true, -1);
+}
+void PrinceStoryDetailLayer::onClickStoryDoubleEvolved1(engine::Ref*, unsigned int e) {
+    press(e, true, 0);
+}
+void PrinceStoryDetailLayer::onClickStorySingleEvolved(engine::Ref*, unsigned int e) {
+    press(e, true, 0);
+}
+void PrinceStoryDetailLayer::onClickStoryDoubleEvolved2(engine::Ref*, unsigned int e) {
+    press(e, true, 1);
+}
 
 void PrinceStoryDetailLayer::gotoPrinceDetail(std::int64_t cardId) {
     auto* parameter = new PrinceDetailLayerParameter();
@@ -325,7 +356,8 @@ void PrinceStoryDetailLayer::gotoPrinceDetail(std::int64_t cardId) {
 
 void PrinceStoryDetailLayer::gotoPrinceStoryList(std::int64_t cardId) {
     ConfigPrinceStory::getInstance()->setSelectCardId(cardId);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY_LIST, nullptr));
 }
 
 void PrinceStoryDetailLayer::keyBackClicked(engine::Event*) {

@@ -56,7 +56,14 @@ class PrinceStoryDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceStoryDetailLayer";
     static constexpr int kFullImageSituation = 1105;
-    enum Thumb : int { DOUBLE_BASE = 0, DOUBLE_EVOLVED1, DOUBLE_EVOLVED2, SINGLE_BASE, SINGLE_EVOLVED, kThumbs };
+    enum Thumb : int {
+        DOUBLE_BASE = 0,
+        DOUBLE_EVOLVED1,
+        DOUBLE_EVOLVED2,
+        SINGLE_BASE,
+        SINGLE_EVOLVED,
+        kThumbs
+    };
 
     static PrinceStoryDetailLayer* create();
     // Null when the layout cannot be read or its root is another class; else the screen of
@@ -104,6 +111,6 @@ private:
 
     std::int64_t _cardId = -1;
     std::vector<std::pair<int, std::int64_t>> _evolutions; // character type, card, by type
-    int _nextSceneType = 271;                               // SCENE_LAST
+    int _nextSceneType = 271;                              // SCENE_LAST
     std::unique_ptr<PrinceStoryDetailLayerThumbnail> _thumbnails[kThumbs];
 };

@@ -96,7 +96,8 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
     const int seq = characterType == 1 ? 1 : 3;
     auto [begin, end] = TUserCardStoryStatusDao::selectAll();
     for (auto it = begin; it != end && !newStory; ++it)
-        newStory = it->second.cardId == evolved && it->second.cardStorySeqNo == seq && it->second.playStatus == 0;
+        newStory =
+            it->second.cardId == evolved && it->second.cardStorySeqNo == seq && it->second.playStatus == 0;
     // A sister card (the same prince's other line) leaning to this form raises the level.
     const long account = PlatformUtils::getAccountId<long>();
     bool ownsCard = false;
@@ -116,8 +117,7 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
             sisterMoon = sisterMoon || card.characterSun < card.characterMoon;
         }
     }
-    if (hasSister && !ownsCard &&
-        ((characterType == 1 && sisterSun) || (characterType == 2 && sisterMoon)))
+    if (hasSister && !ownsCard && ((characterType == 1 && sisterSun) || (characterType == 2 && sisterMoon)))
         data.requiredLevel += 10;
     setNodeVisible("nodeButtonNewStory", newStory);
     setBtnEnable("nodeButtonNewStory", newStory);
@@ -172,7 +172,8 @@ void PrinceStoryCell::writeCondition(bool qualified) {
         return;
     }
     const MCardStory& story = MCardStoryDao::selectById(data.cardId, data.cardStorySeqNo);
-    const bool firstOfSeveral = story.cardStorySeqNo != story.cardStoryTotalSeqNo && story.cardStorySeqNo == 1;
+    const bool firstOfSeveral =
+        story.cardStorySeqNo != story.cardStoryTotalSeqNo && story.cardStorySeqNo == 1;
     setText("textDisable", firstOfSeveral ? lang("10482") : "");
 }
 

@@ -24,7 +24,8 @@ std::string lang(const char* id) {
 std::int64_t sideCardOf(std::int64_t cardId, int side) {
     std::int64_t found = cardId;
     for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId)) {
-        std::vector<MCardEvolution> before = MCardEvolutionCustomDao::selectByEvolutionedCardId(row.cardId).collectTo();
+        std::vector<MCardEvolution> before =
+            MCardEvolutionCustomDao::selectByEvolutionedCardId(row.cardId).collectTo();
         if (!before.empty() && static_cast<int>(before.front().characterType) == side) found = row.cardId;
     }
     return found;
@@ -40,8 +41,10 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
     isSunMoonSecretStory = sub == 4 || sub == 5;
     if (characterType == static_cast<int>(CharacterType::Twinkle)) {
         const int seq = story.cardStorySeqNo;
-        if (seq == 1 || seq == 2) characterType = 1;
-        else if (seq == 3 || seq == 4) characterType = 2;
+        if (seq == 1 || seq == 2)
+            characterType = 1;
+        else if (seq == 3 || seq == 4)
+            characterType = 2;
         if (sub >= 3 && sub <= 5) data.cardId = sideCardOf(data.cardId, characterType);
     }
     if (auto* thumbnail = getObjectAs<engine::Sprite>("imageThumbnail")) {

@@ -24,8 +24,10 @@ void PrinceGalleryPagePopup::setDispData(int pageCount) {
         button->setTag(kPageButtonTagBase + i);
         button->setName("btn_page" + std::to_string(i + 1));
         button->setPreferredSize(engine::Size(kCellWidth - 6, kCellHeight - 6));
-        button->setPosition(engine::Vec2((i % kColumns + 0.5f) * kCellWidth, -(i / kColumns + 0.5f) * kCellHeight));
-        button->addTargetWithActionForControlEvents(this, cccontrol_selector(PrinceGalleryPagePopup::onClickPage),
+        button->setPosition(
+            engine::Vec2((i % kColumns + 0.5f) * kCellWidth, -(i / kColumns + 0.5f) * kCellHeight));
+        button->addTargetWithActionForControlEvents(this,
+                                                    cccontrol_selector(PrinceGalleryPagePopup::onClickPage),
                                                     engine::Control::EventType::TOUCH_UP_INSIDE);
         holder->addChild(button);
     }

@@ -32,7 +32,8 @@ void PrinceCorrelativeItem::setDispData(const MCorrelationStoryGroup& group) {
     }
     const long account = PlatformUtils::getAccountId<long>();
     const char* mark = kAllReadImage;
-    for (const MStory& story : MStoryCustomDao::selectByCorrelationStoryGroupId(group.correlationStoryGroupId)) {
+    for (const MStory& story :
+         MStoryCustomDao::selectByCorrelationStoryGroupId(group.correlationStoryGroupId)) {
         if (TStoryStatusDao::selectById(account, story.storyId).playStatus != 2) {
             mark = kUnreadImage;
             break;

@@ -26,11 +26,15 @@ PrinceFinishedStoryCell* PrinceFinishedStoryCell::createFromData(const PrinceFin
 
 std::string PrinceFinishedStoryCell::getEvolutionMarkPath(CharacterType type) {
     switch (type) {
-    case CharacterType::Sun: return "images/ui/img_cellSun.png";
-    case CharacterType::Moon: return "images/ui/img_cellMoon.png";
+    case CharacterType::Sun:
+        return "images/ui/img_cellSun.png";
+    case CharacterType::Moon:
+        return "images/ui/img_cellMoon.png";
     case CharacterType::Star:
-    case CharacterType::Twinkle: return "images/ui/img_cellStar.png";
-    default: break;
+    case CharacterType::Twinkle:
+        return "images/ui/img_cellStar.png";
+    default:
+        break;
     }
     engine::log(engine::LogLevel::Error, "Invalid CharacterType detected.");
     return "";
@@ -47,11 +51,14 @@ void PrinceFinishedStoryCell::onEnter() {
             CharacterType type = from.front().characterType;
             if (type == CharacterType::Twinkle) {
                 const TUserCard& card = TUserCardDao::selectById(cellInfo.userCardId);
-                if (card.characterMoon < card.characterSun) type = CharacterType::Sun;
-                else if (card.characterSun < card.characterMoon) type = CharacterType::Moon;
+                if (card.characterMoon < card.characterSun)
+                    type = CharacterType::Sun;
+                else if (card.characterSun < card.characterMoon)
+                    type = CharacterType::Moon;
             }
             const std::string path = getEvolutionMarkPath(type);
-            engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
+            engine::Texture2D* texture =
+                path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
             if (texture) mark->setTexture(texture);
             mark->setVisible(!path.empty());
             mark->setOpacity(102);

@@ -44,13 +44,13 @@ void PrinceFinishedStoryPopup::convertMCardStoryToCardStoryInfo(const MCardStory
 }
 
 bool PrinceFinishedStoryPopup::convertTUserCardStoryStatusToCardStoryInfo(const TUserCardStoryStatus& status,
-                                                                         PrinceFinishedStoryCellInfo& info) {
+                                                                          PrinceFinishedStoryCellInfo& info) {
     const MCardStory& story = MCardStoryDao::selectById(status.cardId, status.cardStorySeqNo);
     if (!MStoryDao::isById(story.cardStoryTypeParam)) return false;
     convertMCardStoryToCardStoryInfo(story, info);
     info.userCardId = status.userCardId;
-    info.isReadBack =
-        ConfigPrinceStoryList::getInstance()->getIsReadBackFlgByCardIdAndCardStorySeqNo(story.cardId, story.cardStorySeqNo);
+    info.isReadBack = ConfigPrinceStoryList::getInstance()->getIsReadBackFlgByCardIdAndCardStorySeqNo(
+        story.cardId, story.cardStorySeqNo);
     info.isSecretStory = story.cardStorySubType == 3;
     return info.isSecretStory;
 }
@@ -105,8 +105,8 @@ void PrinceFinishedStoryPopup::createTableView() {
         if (scrollBar) {
             scroll->addChild(scrollBar);
             scrollBar->init(tableView, 2.0f);
-            scrollBar->setPosition(engine::Vec2(tableView->getPositionX() + tableView->getViewSize().width + 5,
-                                                tableView->getPositionY()));
+            scrollBar->setPosition(engine::Vec2(
+                tableView->getPositionX() + tableView->getViewSize().width + 5, tableView->getPositionY()));
         }
     }
 }
@@ -133,25 +133,35 @@ engine::TableViewCell* PrinceFinishedStoryPopup::tableCellAtIndex(engine::TableV
         cell->addChild(divider);
         const char* shown = nullptr;
         const TUserCard& card = TUserCardDao::selectById(userCardId);
-        std::vector<MCardEvolution> from = MCardEvolutionCustomDao::selectByEvolutionedCardId(card.cardId).collectTo();
+        std::vector<MCardEvolution> from =
+            MCardEvolutionCustomDao::selectByEvolutionedCardId(card.cardId).collectTo();
         if (!from.empty()) {
             switch (from.front().characterType) {
-            case CharacterType::Sun: shown = "node_sun_story_break"; break;
-            case CharacterType::Moon: shown = "node_moon_story_break"; break;
-            case CharacterType::Star: shown = "node_star_story_break"; break;
-            case CharacterType::Twinkle:
-                if (card.characterSun > card.characterMoon) shown = "node_sun_story_break";
-                else if (card.characterSun < card.characterMoon) shown = "node_moon_story_break";
+            case CharacterType::Sun:
+                shown = "node_sun_story_break";
                 break;
-            default: break;
+            case CharacterType::Moon:
+                shown = "node_moon_story_break";
+                break;
+            case CharacterType::Star:
+                shown = "node_star_story_break";
+                break;
+            case CharacterType::Twinkle:
+                if (card.characterSun > card.characterMoon)
+                    shown = "node_sun_story_break";
+                else if (card.characterSun < card.characterMoon)
+                    shown = "node_moon_story_break";
+                break;
+            default:
+                break;
             }
         }
         for (const char* name : {"node_sun_story_break", "node_moon_story_break", "node_star_story_break"})
             divider->setNodeVisible(name, shown && std::string(name) == shown);
         return cell;
     }
-    const PrinceFinishedStoryCellInfo& info =
-        idx < f ? firstBlock[static_cast<std::size_t>(idx)] : secondBlock[static_cast<std::size_t>(idx - f - 1)];
+    const PrinceFinishedStoryCellInfo& info = idx < f ? firstBlock[static_cast<std::size_t>(idx)]
+                                                      : secondBlock[static_cast<std::size_t>(idx - f - 1)];
     PrinceFinishedStoryCell* row = PrinceFinishedStoryCell::createFromData(info);
     if (!row) return cell;
     row->setTag(kPartTag);

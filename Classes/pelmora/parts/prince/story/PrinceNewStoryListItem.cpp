@@ -35,7 +35,8 @@ engine::SEL_CCControlHandler PrinceNewStoryListItem::onResolveCCBCCControlSelect
                                                                                    const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
-    if (n == "onClickButtonStoryPast") return cccontrol_selector(PrinceNewStoryListItem::onClickButtonStoryPast);
+    if (n == "onClickButtonStoryPast")
+        return cccontrol_selector(PrinceNewStoryListItem::onClickButtonStoryPast);
     if (n == "onClickButtonRead") return cccontrol_selector(PrinceNewStoryListItem::onClickButtonRead);
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
@@ -87,7 +88,8 @@ void PrinceNewStoryListItem::applyData(const CellQuestStory& story) {
         setNodeVisible("balloonNotice", notice != nullptr);
         if (notice && balloon) {
             balloon->setText("txt_effect", lang(notice));
-            if (balloon->getAnimationManager()) balloon->runAnimationsForSequenceNamed("Default Timeline", 0.0f);
+            if (balloon->getAnimationManager())
+                balloon->runAnimationsForSequenceNamed("Default Timeline", 0.0f);
         }
     }
     setNewIcon(true);

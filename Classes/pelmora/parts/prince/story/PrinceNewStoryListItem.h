@@ -24,5 +24,5 @@ public:
 
 private:
     PrinceNewStoryListItemDelegate* delegate = nullptr; // not owned: the list
-    float infoPositionY = 0;                           // 0 until the first apply measures it
+    float infoPositionY = 0;                            // 0 until the first apply measures it
 };

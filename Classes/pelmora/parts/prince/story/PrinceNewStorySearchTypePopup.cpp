@@ -32,8 +32,9 @@ PrinceNewStorySearchTypePopup::PrinceNewStorySearchTypePopup()
       cvCondition(CardSelectLogic::createStoryDefaultCondition(kStoryDefaultActorName)),
       eventCondition(CardSelectLogic::createStoryDefaultCondition(kStoryDefaultEventName)) {}
 
-PrinceNewStorySearchTypePopup* PrinceNewStorySearchTypePopup::createFromFile(INewStorySearchPopupScene* s,
-                                                                             const CardStorySearchParameter& p) {
+PrinceNewStorySearchTypePopup*
+PrinceNewStorySearchTypePopup::createFromFile(INewStorySearchPopupScene* s,
+                                              const CardStorySearchParameter& p) {
     auto* popup = dynamic_cast<PrinceNewStorySearchTypePopup*>(PartsBase::loadUI(kLayout));
     if (!popup) return nullptr;
     popup->setName(kNodeName);
@@ -41,7 +42,8 @@ PrinceNewStorySearchTypePopup* PrinceNewStorySearchTypePopup::createFromFile(INe
     return popup;
 }
 
-void PrinceNewStorySearchTypePopup::initialize(INewStorySearchPopupScene* s, const CardStorySearchParameter& p) {
+void PrinceNewStorySearchTypePopup::initialize(INewStorySearchPopupScene* s,
+                                               const CardStorySearchParameter& p) {
     scene = s;
     princeCondition = p.princeCondition;
     cvCondition = p.actorCondition;
@@ -159,7 +161,8 @@ PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupT
         popup->setName(PrinceNameSearchPopup::kNodeName);
         popup->setDispDataByCardStorySelectCondition(kStoryDefaultPrinceName, list, princeCondition.label);
         popup->setTextbox();
-        popup->setCallbackOnClick([choose](std::int64_t index, bool chosen) { choose(static_cast<long>(index), chosen); });
+        popup->setCallbackOnClick(
+            [choose](std::int64_t index, bool chosen) { choose(static_cast<long>(index), chosen); });
         return popup;
     }
     PrinceGallerySelectPopup* popup = PrinceGallerySelectPopup::createFromFile();

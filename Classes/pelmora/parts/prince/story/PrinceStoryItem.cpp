@@ -98,7 +98,8 @@ void PrinceStoryItem::onTouchEndedButton(engine::Touch* touch, engine::Event* ev
 }
 
 void PrinceStoryItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
-    if (auto* button = getObjectAs<engine::ControlButton>("btn_select")) button->onTouchCancelled(touch, event);
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_select"))
+        button->onTouchCancelled(touch, event);
     if (_pageView) _pageView->onTouchCancelled(touch, event);
 }
 

@@ -50,9 +50,8 @@ PrinceStoryRewardPopup* PrinceStoryRewardPopup::create() {
     return engine::createAutoreleased<PrinceStoryRewardPopup>();
 }
 
-PrinceStoryRewardPopup* PrinceStoryRewardPopup::createFromRewards(StoryRewardType type,
-                                                                  const std::vector<StoryCompleteRewardInfo>& rewards,
-                                                                  std::function<void()> close) {
+PrinceStoryRewardPopup* PrinceStoryRewardPopup::createFromRewards(
+    StoryRewardType type, const std::vector<StoryCompleteRewardInfo>& rewards, std::function<void()> close) {
     auto* popup = dynamic_cast<PrinceStoryRewardPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) return nullptr;
     popup->setName(POPUP_NAME);
@@ -78,11 +77,13 @@ bool PrinceStoryRewardPopup::showNextStoryCompleteReward(engine::Node* screen, s
 engine::SEL_CCControlHandler PrinceStoryRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
     if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedButtonOk") return cccontrol_selector(PrinceStoryRewardPopup::onClickButtonOk);
+    if (std::string(name) == "onClickedButtonOk")
+        return cccontrol_selector(PrinceStoryRewardPopup::onClickButtonOk);
     return nullptr;
 }
 
-void PrinceStoryRewardPopup::initialize(StoryRewardType type, const std::vector<StoryCompleteRewardInfo>& rewards,
+void PrinceStoryRewardPopup::initialize(StoryRewardType type,
+                                        const std::vector<StoryCompleteRewardInfo>& rewards,
                                         std::function<void()> close) {
     onClose = std::move(close);
     setText("labelTitle", lang(type == STORY_REWARD_SECRET ? "10475" : "10476"));
@@ -99,7 +100,8 @@ void PrinceStoryRewardPopup::initialize(StoryRewardType type, const std::vector<
             if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
                 setImg(thumbnail.c_str(), texture);
         }
-        if (auto* label = getObjectAs<engine::Label>(detail)) label->setSystemFontSize(getDetailFontSize(reward));
+        if (auto* label = getObjectAs<engine::Label>(detail))
+            label->setSystemFontSize(getDetailFontSize(reward));
         setText(detail, getRewardDetailText(reward));
     }
     const bool outfit = hasHideoutClothesReward(rewards);
@@ -122,33 +124,47 @@ void PrinceStoryRewardPopup::initialize(StoryRewardType type, const std::vector<
 
 std::string PrinceStoryRewardPopup::getThumbnailPath(const StoryCompleteRewardInfo& reward) {
     switch (reward.type) {
-    case kTypeCard: return PelmoraResourceUtil::getCardImagePath(reward.id, 1);
-    case kTypeItem: return "images/ui/" + itemOf(reward.id).itemImageId;
+    case kTypeCard:
+        return PelmoraResourceUtil::getCardImagePath(reward.id, 1);
+    case kTypeItem:
+        return "images/ui/" + itemOf(reward.id).itemImageId;
     case 3:
-    case 6: return "images/ui/ite_90000002.png";
-    case 5: return "images/ui/ite_90000001.png";
-    case 9: return "images/ui/ite_90000003.png";
-    case kTypeHideoutClothes: return "images/ui/" + MHideoutClothesGroupDao::selectById(reward.id).clothesImageId;
-    default: break;
+    case 6:
+        return "images/ui/ite_90000002.png";
+    case 5:
+        return "images/ui/ite_90000001.png";
+    case 9:
+        return "images/ui/ite_90000003.png";
+    case kTypeHideoutClothes:
+        return "images/ui/" + MHideoutClothesGroupDao::selectById(reward.id).clothesImageId;
+    default:
+        break;
     }
-    engine::log(engine::LogLevel::Error, "Invalid reward type detected, in PrinceStoryRewardPopup::getThumbnailPath.");
+    engine::log(engine::LogLevel::Error,
+                "Invalid reward type detected, in PrinceStoryRewardPopup::getThumbnailPath.");
     return "";
 }
 
 std::string PrinceStoryRewardPopup::getRewardDetailText(const StoryCompleteRewardInfo& reward) {
     switch (reward.type) {
-    case kTypeCard: return PelmoraFormat::format(lang("02238"), MCardDao::selectById(reward.id).name, reward.num);
+    case kTypeCard:
+        return PelmoraFormat::format(lang("02238"), MCardDao::selectById(reward.id).name, reward.num);
     case kTypeItem: {
         const MItem item = itemOf(reward.id);
         const char* unit = item.itemType == 0 || item.itemType == 22 ? "02040" : "02027";
         return PelmoraFormat::format("%s%d%s", item.itemName, reward.num, lang(unit));
     }
     case 3:
-    case 6: return PelmoraFormat::format(lang("01983"), reward.num);
-    case 5: return PelmoraFormat::format(lang("10324"), reward.num);
-    case 9: return PelmoraFormat::format(lang("01986"), reward.num);
-    case kTypeHideoutClothes: return withoutLineBreaks(MHideoutClothesGroupDao::selectById(reward.id).displayClothesName);
-    default: break;
+    case 6:
+        return PelmoraFormat::format(lang("01983"), reward.num);
+    case 5:
+        return PelmoraFormat::format(lang("10324"), reward.num);
+    case 9:
+        return PelmoraFormat::format(lang("01986"), reward.num);
+    case kTypeHideoutClothes:
+        return withoutLineBreaks(MHideoutClothesGroupDao::selectById(reward.id).displayClothesName);
+    default:
+        break;
     }
     engine::log(engine::LogLevel::Error,
                 "Invalid reward type detected, in PrinceStoryRewardPopup::getRewardDetailText.");

@@ -63,7 +63,8 @@ protected:
         CustomClassPartsFixture::TearDown();
     }
     PrincePrinceStoryLayer* screen() {
-        auto* layer = dynamic_cast<PrincePrinceStoryLayer*>(PartsBase::loadUI(PrincePrinceStoryLayer::kLayout));
+        auto* layer =
+            dynamic_cast<PrincePrinceStoryLayer*>(PartsBase::loadUI(PrincePrinceStoryLayer::kLayout));
         if (layer) {
             layer->retain();
             layer->autorelease();
@@ -95,7 +96,8 @@ TEST_F(PrincePrinceStoryLayerTest, ReleasedBaseFormsAreListedByBookNumberThenCar
     inBook(8); // an evolved form stays off the pages even in the card book
     inBook(3);
 
-    std::vector<PrincePrinceStoryLayer::Entry> entries = PrincePrinceStoryLayer::listEntries(SearchParameter(), kNow);
+    std::vector<PrincePrinceStoryLayer::Entry> entries =
+        PrincePrinceStoryLayer::listEntries(SearchParameter(), kNow);
     EXPECT_EQ(ids(entries), (std::vector<std::int64_t>{2, 1, 3}));
     EXPECT_FALSE(entries[0].first);
     EXPECT_TRUE(entries[2].first);
@@ -117,7 +119,8 @@ TEST_F(PrincePrinceStoryLayerTest, PagesHoldFiveByTheFittingRowsAndFillOnlyNearT
         bool left, right;
     };
     // node_scroll is 355 high: five rows of 71.
-    const Case cases[] = {{25, 1, "1/1", false, false}, {26, 2, "1/2", false, true}, {60, 3, "1/3", false, true}};
+    const Case cases[] = {
+        {25, 1, "1/1", false, false}, {26, 2, "1/2", false, true}, {60, 3, "1/3", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cards);
         MCardDao::destroyInstance();

@@ -173,7 +173,8 @@ TEST_F(PrinceStoryCellTest, AReadBackRowHoldsItsReadButtonAndTheNextRowShowsItsO
     EXPECT_TRUE(row->getNodeVisible("nodeButtonRead"));
     EXPECT_FALSE(row->getNodeVisible("nodeDisable"));
     EXPECT_FALSE(row->getNodeVisible("iconNew"));
-    EXPECT_FLOAT_EQ(row->getNodePositionY("labelOutline"), y) << "placed from the first measure, not moved again";
+    EXPECT_FLOAT_EQ(row->getNodePositionY("labelOutline"), y)
+        << "placed from the first measure, not moved again";
 }
 
 } // namespace

@@ -58,24 +58,30 @@ TEST_F(PrinceStoryRewardPopupTest, FewerRewardsCloseTheFrameAroundTheShownSlots)
         SCOPED_TRACE(c.rewards);
         std::vector<StoryCompleteRewardInfo> list(c.rewards, reward(2, 3001, 1));
         if (c.outfit) list.back() = reward(26, 1, 1);
-        auto* plain = dynamic_cast<PrinceStoryRewardPopup*>(PartsBase::loadUI(PrinceStoryRewardPopup::kLayout));
+        auto* plain =
+            dynamic_cast<PrinceStoryRewardPopup*>(PartsBase::loadUI(PrinceStoryRewardPopup::kLayout));
         ASSERT_NE(plain, nullptr);
         plain->retain();
         plain->autorelease();
-        PrinceStoryRewardPopup* popup = PrinceStoryRewardPopup::createFromRewards(STORY_REWARD_SWEET, list, nullptr);
+        PrinceStoryRewardPopup* popup =
+            PrinceStoryRewardPopup::createFromRewards(STORY_REWARD_SWEET, list, nullptr);
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
         EXPECT_EQ(popup->getName(), "PrinceStoryRewardPopup");
         EXPECT_EQ(popup->getText("labelTitle"), "Done");
         for (int n = 1; n <= 4; ++n)
-            EXPECT_EQ(popup->getNodeVisible(PelmoraFormat::format("thumbnailPresent%d", n)), n <= static_cast<int>(c.rewards));
+            EXPECT_EQ(popup->getNodeVisible(PelmoraFormat::format("thumbnailPresent%d", n)),
+                      n <= static_cast<int>(c.rewards));
         EXPECT_EQ(popup->getText("labelPresentDetail1"), "Tea1pcs");
         EXPECT_EQ(popup->getNodeVisible("nodeHideoutClothesRewardCaution"), c.outfit);
         const int k = 4 - static_cast<int>(c.rewards);
-        const float h = c.outfit ? 0.f : static_cast<float>(static_cast<int>(plain->getNodeContentSizeHeight("labelReceiveDirectly")));
+        const float h = c.outfit ? 0.f
+                                 : static_cast<float>(static_cast<int>(
+                                       plain->getNodeContentSizeHeight("labelReceiveDirectly")));
         const float d = (20.f * k + h) / 2.f;
         if (k == 0) {
-            EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("frame"), plain->getNodeContentSizeHeight("frame"));
+            EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("frame"),
+                            plain->getNodeContentSizeHeight("frame"));
             EXPECT_FLOAT_EQ(popup->getNodePositionY("nodeButton"), plain->getNodePositionY("nodeButton"));
         } else {
             EXPECT_FLOAT_EQ(popup->getNodePositionX("nodePresentThumbnail"),
@@ -101,8 +107,11 @@ TEST_F(PrinceStoryRewardPopupTest, RewardTextsByTypeAndOutfitNamesShrinkWithThei
         std::string name;
         float size;
     };
-    const Case cases[] = {{std::string(48, 'a'), 11.f}, {std::string(41, 'a'), 10.f}, {std::string(40, 'a'), 11.f},
-                          {std::string(49, 'a'), 9.f}, {"ab\\ncd\nef\r", 11.f}};
+    const Case cases[] = {{std::string(48, 'a'), 11.f},
+                          {std::string(41, 'a'), 10.f},
+                          {std::string(40, 'a'), 11.f},
+                          {std::string(49, 'a'), 9.f},
+                          {"ab\\ncd\nef\r", 11.f}};
     for (const Case& c : cases) {
         MHideoutClothesGroup g;
         g.hideoutClothesGroupId = 1;
@@ -115,8 +124,8 @@ TEST_F(PrinceStoryRewardPopupTest, RewardTextsByTypeAndOutfitNamesShrinkWithThei
 
 TEST_F(PrinceStoryRewardPopupTest, OkAndBackRunTheCloseCallbackOnceTheOpenPopupAllowsIt) {
     int closed = 0;
-    PrinceStoryRewardPopup* popup =
-        PrinceStoryRewardPopup::createFromRewards(STORY_REWARD_SECRET, {reward(2, 3001, 2)}, [&] { ++closed; });
+    PrinceStoryRewardPopup* popup = PrinceStoryRewardPopup::createFromRewards(
+        STORY_REWARD_SECRET, {reward(2, 3001, 2)}, [&] { ++closed; });
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     EXPECT_EQ(popup->getText("labelTitle"), "Secret");
@@ -131,8 +140,8 @@ TEST_F(PrinceStoryRewardPopupTest, OkAndBackRunTheCloseCallbackOnceTheOpenPopupA
     frames(15);
     EXPECT_EQ(popup->getParent(), nullptr) << "gone after its close";
 
-    PrinceStoryRewardPopup* second =
-        PrinceStoryRewardPopup::createFromRewards(STORY_REWARD_SECRET, {reward(2, 3001, 2)}, [&] { ++closed; });
+    PrinceStoryRewardPopup* second = PrinceStoryRewardPopup::createFromRewards(
+        STORY_REWARD_SECRET, {reward(2, 3001, 2)}, [&] { ++closed; });
     scene->addChild(second);
     second->open();
     frames(15);
