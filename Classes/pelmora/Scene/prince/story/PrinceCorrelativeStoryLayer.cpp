@@ -2,7 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
-#include "Classes/pelmora/Scene/prince/story/PrinceStorySectionTutorial.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
@@ -12,7 +12,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
 
 float PrinceCorrelativeStoryLayer::_scrollOffsetY = 0;
@@ -51,34 +50,8 @@ void PrinceCorrelativeStoryLayer::onEnter() {
 }
 
 void PrinceCorrelativeStoryLayer::createTableView() {
-    if (_tableView) return;
-    engine::Node* scroll = getObject("node_scroll");
-    engine::Node* position = getObject("node_position");
-    if (!scroll || !position) {
-        engine::log(engine::LogLevel::Error,
-                    "PrinceCorrelativeStoryLayer: the layout has no node_scroll or node_position");
-        return;
-    }
-    engine::Size size = scroll->getContentSize();
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setPosition(engine::Vec2(0, scroll->getPositionY()));
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setDelegate(this);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setName("correlative_table");
-    position->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            position->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-        }
-    }
+    if (!_tableView)
+        _tableView = princestory::createListTable(*this, this, this, "correlative_table", _scrollBar);
 }
 
 ssize_t PrinceCorrelativeStoryLayer::numberOfCellsInTableView(engine::TableView*) {

@@ -7,7 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
-#include "Classes/pelmora/Scene/prince/story/PrinceStorySectionTutorial.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -30,7 +30,6 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace {
@@ -281,34 +280,7 @@ void PrincePrinceStoryListLayer::createCellData() {
 }
 
 void PrincePrinceStoryListLayer::createTableView() {
-    if (_tableView) return;
-    engine::Node* scroll = getObject("node_scroll");
-    engine::Node* position = getObject("node_position");
-    if (!scroll || !position) {
-        engine::log(engine::LogLevel::Error,
-                    "PrincePrinceStoryListLayer: the layout has no node_scroll or node_position");
-        return;
-    }
-    engine::Size size = scroll->getContentSize();
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setPosition(engine::Vec2(0, scroll->getPositionY()));
-    _tableView->setDelegate(this);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setName("story_table");
-    position->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            position->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-        }
-    }
+    if (!_tableView) _tableView = princestory::createListTable(*this, this, this, "story_table", _scrollBar);
 }
 
 engine::TableViewCell* PrincePrinceStoryListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
