@@ -96,12 +96,16 @@ TEST_F(PrinceStoryCellTest, AClosedRowSaysWhatOpensItOrOffersTheNewStory) {
     };
     CellQuestStory notAllowed = closed(2, 20, 7, 25);
     notAllowed.isNewStoryAllowed = false;
+    CellQuestStory noLevelFirst = closed(1, 0, 7, 25);
+    noLevelFirst.isNewStoryAllowed = false;
+    CellQuestStory noLevelLater = closed(2, 0, 7, 25);
+    noLevelLater.isNewStoryAllowed = false;
     const Case cases[] = {
         {"its card below the level", closed(2, 20, 7, 10), "[Lv]20", false},
         {"the level reached, new stories not allowed yet", notAllowed, "[Lv][ok]", false},
         {"the level reached", closed(2, 20, 7, 25), "[new]", true},
-        {"no level: the first part of several", closed(1, 0, 7, 25), "[part 1]", false},
-        {"no level: a later part", closed(2, 0, 7, 25), "", false},
+        {"no level: the first part of several", noLevelFirst, "[part 1]", false},
+        {"no level: a later part", noLevelLater, "", false},
         {"no card of the player at the level", closed(2, 30), "[Lv]30", false},
     };
     owned(8, 12);
