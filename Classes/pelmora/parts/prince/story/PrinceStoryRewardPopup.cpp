@@ -32,6 +32,11 @@ MItem itemOf(std::int64_t id) {
     return MItem();
 }
 
+// A row without a picture name (unknown, or out of its period) shows no picture.
+std::string underUi(const std::string& image) {
+    return image.empty() ? std::string() : "images/ui/" + image;
+}
+
 std::string withoutLineBreaks(std::string text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -127,7 +132,7 @@ std::string PrinceStoryRewardPopup::getThumbnailPath(const StoryCompleteRewardIn
     case kTypeCard:
         return PelmoraResourceUtil::getCardImagePath(reward.id, 1);
     case kTypeItem:
-        return "images/ui/" + itemOf(reward.id).itemImageId;
+        return underUi(itemOf(reward.id).itemImageId);
     case 3:
     case 6:
         return "images/ui/ite_90000002.png";
@@ -136,7 +141,7 @@ std::string PrinceStoryRewardPopup::getThumbnailPath(const StoryCompleteRewardIn
     case 9:
         return "images/ui/ite_90000003.png";
     case kTypeHideoutClothes:
-        return "images/ui/" + MHideoutClothesGroupDao::selectById(reward.id).clothesImageId;
+        return underUi(MHideoutClothesGroupDao::selectById(reward.id).clothesImageId);
     default:
         break;
     }

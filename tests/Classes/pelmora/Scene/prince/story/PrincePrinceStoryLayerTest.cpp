@@ -57,8 +57,10 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
         PlatformUtils::set64AccoutId("5");
+        savedServerTime = ConfigBase::_ttServerTime;
     }
     void TearDown() override {
+        ConfigBase::_ttServerTime = savedServerTime;
         PlatformUtils::resetForTests();
         CustomClassPartsFixture::TearDown();
     }
@@ -71,6 +73,7 @@ protected:
         }
         return layer;
     }
+    std::int64_t savedServerTime = 0;
 };
 
 TEST_F(PrincePrinceStoryLayerTest, ReleasedBaseFormsAreListedByBookNumberThenCardId) {

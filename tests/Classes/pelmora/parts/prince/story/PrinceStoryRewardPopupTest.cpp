@@ -99,6 +99,8 @@ TEST_F(PrinceStoryRewardPopupTest, RewardTextsByTypeAndOutfitNamesShrinkWithThei
     EXPECT_EQ(PrinceStoryRewardPopup::getRewardDetailText(reward(3, 0, 5)), "5% stones")
         << "a percent sign in the count's text is no format";
     EXPECT_EQ(PrinceStoryRewardPopup::getThumbnailPath(reward(2, 3001, 1)), "images/ui/ite_3001.png");
+    EXPECT_EQ(PrinceStoryRewardPopup::getThumbnailPath(reward(2, 9999, 1)), "")
+        << "an unknown item has no picture";
     LogLines errors("Invalid reward type detected");
     EXPECT_EQ(PrinceStoryRewardPopup::getThumbnailPath(reward(77, 1, 1)), "");
     EXPECT_EQ(PrinceStoryRewardPopup::getRewardDetailText(reward(77, 1, 1)), "");
