@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingScreens.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
@@ -388,6 +389,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     // prince training and evolution
     registerPrinceTrainingScreens();
     registerTutorialScreens();
+    // The prince story pages, detail and card story list.
+    registerPrinceStoryScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -1,6 +1,9 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupCustomDao.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 
 namespace {
@@ -41,6 +44,15 @@ bool ConfigPrinceStory::isCorrelativeStoryClear(std::int64_t storyId, MQuest& fi
 
 MQuest ConfigPrinceStory::getFirstCorrelativeQuestData(std::int64_t storyId) {
     return CorrelativeStoryLogic::getFirstCorrelativeQuestData(storyId);
+}
+
+void ConfigPrinceStory::createCorrelativeStoryData() {
+    if (!_groupList.empty()) return;
+    _groupList = MCorrelationStoryGroupCustomDao::selectByReleaseDate(ConfigBase::_ttServerTime).collectTo();
+    std::stable_sort(_groupList.begin(), _groupList.end(),
+                     [](const MCorrelationStoryGroup& a, const MCorrelationStoryGroup& b) {
+                         return a.groupSeqNo < b.groupSeqNo;
+                     });
 }
 
 void ConfigPrinceStory::createNewCorrelativeStoryData() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/story/MCorrelationStoryGroup.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -19,6 +20,17 @@ public:
     const SearchParameter& getSearchParamPrince() const { return _searchParamPrince; }
     void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
     const SearchParameter& getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
+    // The prince search of the story pages back to no conditions and the first page.
+    void clearParam() { _searchParamPrince = SearchParameter(); }
+
+    // The prince picked on the story pages, and the card and user card whose episodes the
+    // card story list shows (a user card of 0 or less: none).
+    void setOriginalCardId(std::int64_t cardId) { _originalCardId = cardId; }
+    std::int64_t getOriginalCardId() const { return _originalCardId; }
+    void setSelectCardId(std::int64_t cardId) { _selectCardId = cardId; }
+    std::int64_t getSelectCardId() const { return _selectCardId; }
+    void setSelectUserCardId(std::int64_t userCardId) { _selectUserCardId = userCardId; }
+    std::int64_t getSelectUserCardId() const { return _selectUserCardId; }
 
     // The story item to use; kept until the next unlock sets them again.
     void setStoryId(long storyId) { _storyId = storyId; }
@@ -42,6 +54,13 @@ public:
     const std::vector<CorrelativeStory>& getNewCorrelativeStoryList() const {
         return _newCorrelativeStoryList;
     }
+    // The relation story groups released now, by list number (equal ones by group id); filled
+    // once, while empty. The lists and the detail screen share it through the data index.
+    void createCorrelativeStoryData();
+    const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
+    void setDataindex(int index) { _dataIndex = index; }
+    int getDataindex() const { return _dataIndex; }
+
     // The story is played through a linked quest group.
     static bool isCorrelativeSubQuest(std::int64_t storyId);
     // Every quest of the linked group cleared (a group without quests too), else false with
@@ -53,9 +72,14 @@ private:
     ConfigPrinceStory() = default;
     SearchParameter _searchParamPrince;
     SearchParameter _searchParamStoryPrinceChoice;
+    std::int64_t _originalCardId = 0;
+    std::int64_t _selectCardId = 0;
+    std::int64_t _selectUserCardId = 0;
     std::int64_t _storyId = 0;
     int _gameObjectType = 0;
     std::int64_t _itemId = 0;
     int _useCount = 0;
     std::vector<CorrelativeStory> _newCorrelativeStoryList;
+    std::vector<MCorrelationStoryGroup> _groupList;
+    int _dataIndex = 0;
 };

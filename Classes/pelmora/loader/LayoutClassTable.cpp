@@ -301,6 +301,20 @@
 #include "Classes/pelmora/Scene/tutorial/TutorialRegistNameLayer.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
+// The prince story pages, detail and card story list, their tiles, rows and popups.
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
+#include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryCell.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 
 namespace {
 
@@ -405,23 +419,23 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     PENDING("PrinceGoodbyePopup"),
     PENDING("PrinceStoryLayer"),
-    PENDING("PrincePrinceStoryLayer"),
+    ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
     PENDING("PrinceMainDetailLayer"),
     PENDING("PrinceEventStoryLayer"),
     PENDING("PrinceCorrelativeDetailLayer"),
-    PENDING("PrinceCorrelativeStoryLayer"),
-    PENDING("PrinceStoryListItem"),
+    ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
+    ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
-    PENDING("PrinceFinishedStoryCell"),
-    PENDING("PrinceFinishedStoryPopup"),
+    ROW(BaseNode, "PrinceFinishedStoryCell", PrinceFinishedStoryCell),
+    ROW(BaseNode, "PrinceFinishedStoryPopup", PrinceFinishedStoryPopup),
     PENDING("PrinceGalleryLayer"),
     PENDING("PrinceGalleryItem"),
     PENDING("PrinceStoryPopup"),
     PENDING("PrinceGalleryDetailLayer"),
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
-    PENDING("PrinceGalleryPagePopup"),
+    ROW(BaseNode, "PrinceGalleryPagePopup", PrinceGalleryPagePopup),
     ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
@@ -431,13 +445,13 @@ const LayoutClassRow kRows[] = {
     PENDING("StillArchiveSearchPopup"),
     PENDING("MemopiArchiveSearchPopup"),
     ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
-    PENDING("PrinceCorrelativeItem"),
-    PENDING("PrinceStoryDetailLayer"),
-    PENDING("PrincePrinceStoryListLayer"),
+    ROW(BaseNode, "PrinceCorrelativeItem", PrinceCorrelativeItem),
+    ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
+    ROW(BaseNode, "PrincePrinceStoryListLayer", PrincePrinceStoryListLayer),
     // rows 101-150
     PENDING("PrinceSituationStoryLayer"),
-    PENDING("PrinceStoryItem"),
-    PENDING("PrinceStoryRewardPopup"),
+    ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
+    ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
@@ -449,8 +463,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceSearchEventStoryPopup"),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     PENDING("PrinceNewStoryPopup"),
-    PENDING("PrinceNewStoryListItem"),
-    PENDING("PrinceNewStorySearchTypePopup"),
+    ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
+    ROW(BaseNode, "PrinceNewStorySearchTypePopup", PrinceNewStorySearchTypePopup),
     PENDING("PrincePartnerSelectLayer"),
     ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
@@ -486,7 +500,7 @@ const LayoutClassRow kRows[] = {
     PENDING("CorrelativeStoryPopup"),
     PENDING("SideStoryCell"),
     // rows 151-200
-    PENDING("PrinceStoryCell"),
+    ROW(BaseNode, "PrinceStoryCell", PrinceStoryCell),
     PENDING("OneDayPrinceStoryCell"),
     PENDING("PrinceMainStoryCell"),
     PENDING("PrinceStyleItem"),

@@ -34,6 +34,9 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -46,6 +49,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -281,10 +285,7 @@ bool NewStoryListLayer::showQuestCompPopup() {
 }
 
 bool NewStoryListLayer::showStoryCompPopup() {
-    if (!ConfigScenario::getInstance()->hasStoryCompleteReward()) return false;
-    // waits for PrinceStoryRewardPopup: the oldest completion reward (popNextStoryCompleteReward)
-    // shown at z-order 2147483646, closing into dispPopup(); it stays queued until then.
-    return false;
+    return PrinceStoryRewardPopup::showNextStoryCompleteReward(this, [this] { dispPopup(); });
 }
 
 bool NewStoryListLayer::showRewardPopup() {
@@ -320,9 +321,14 @@ bool NewStoryListLayer::showEmtpyNewStoryPopup() {
 }
 
 void NewStoryListLayer::showStoryPast(long userCardId) {
-    // waits for PrinceFinishedStoryPopup: the prince's finished stories; a chosen one stores the user
-    // card id in s_pastPopupUserCardId and opens the reader through moveToScenario.
-    (void)userCardId;
+    PrinceFinishedStoryPopup* popup = PrinceFinishedStoryPopup::createFromFile(userCardId);
+    if (!popup) return;
+    popup->setName(PrinceFinishedStoryPopup::kNodeName);
+    popup->setCallbackOnClick([this, userCardId](long storyId, long cardId, int cardStorySeqNo) {
+        s_pastPopupUserCardId = userCardId;
+        moveToScenario(storyId, 0, 0, cardId, {storyId}, cardStorySeqNo, userCardId, false);
+    });
+    addChild(popup, kPopupZOrder);
 }
 
 void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
@@ -604,8 +610,14 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
     // waits for ExpandCardLimit and MissionClearNotification: asked around the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    // waits for PrinceFinishedStoryPopup: "pelmora-popup-PrinceFinishedStoryPopup" is hidden unless turning a
-    // page.
+    if (auto* past =
+            dynamic_cast<PrinceFinishedStoryPopup*>(getChildByName(PrinceFinishedStoryPopup::kNodeName))) {
+        if (past->getIsMovePage()) return;
+        playSE("11002");
+        past->hide(0);
+        past->setIsMovePage(true);
+        return;
+    }
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(findUnder(topOf(this), "pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
@@ -624,8 +636,15 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    // waits for the style release and memory-piece confirmation popups, and for
-    // PrinceNewStorySearchTypePopup ("btn_dummy" once its opening has ended).
+    // waits for the style release and memory-piece confirmation popups: closed here before the search's list.
+    if (auto* list =
+            dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
+        engine::LayoutAnimationManager* manager = list->getAnimationManager();
+        if (!manager || !manager->getRunningSequenceName()) {
+            list->invokeButtonEvent("btn_dummy");
+            return;
+        }
+    }
     pressedBack(nullptr);
 }
 

@@ -21,6 +21,8 @@
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -256,11 +258,21 @@ engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForPrinceStory(engine:
                                                                          engine::TableViewCell* cell,
                                                                          ssize_t idx) {
     if (!cell) cell = engine::TableViewCell::create();
-    // waits for PrinceNewStoryListItem: the prince story item filled with the row (applyData, which draws
-    // its episode counter from cardStorySeqNo and cardStoryTotalSeqNo), reused by NODE_NAME.
+    auto* item =
+        dynamic_cast<PrinceNewStoryListItem*>(cell->getChildByName(PrinceNewStoryListItem::NODE_NAME));
+    if (!item) {
+        cell->removeAllChildren();
+        item = PrinceNewStoryListItem::createNode(this);
+        if (item) cell->addChild(item);
+    }
     cell->setTag(kCellTag);
     cell->setName("story_row_" + std::to_string(idx));
     cell->setContentSize(tableCellSizeForIndex(table, idx));
+    if (!item) return cell;
+    item->setAnchorPoint(engine::Vec2(0.5f, 0));
+    item->setPositionX(table->getViewSize().width / 2);
+    if (idx >= 0 && idx < static_cast<ssize_t>(_princeRows.size()))
+        item->applyData(_princeRows[static_cast<std::size_t>(idx)]);
     return cell;
 }
 
@@ -343,8 +355,11 @@ engine::CallFunc* NewStoryListLayer::closeAndContinue() {
 void NewStoryListLayer::onClickedPrinceSortButton(engine::Ref*, unsigned int) {
     if (_isConnecting) return;
     playSE("11001");
-    // waits for PrinceNewStorySearchTypePopup: the search popup over the current parameter, at
-    // z-order 2147483646, answering through applySearchParameter.
+    PrinceNewStorySearchTypePopup* popup =
+        PrinceNewStorySearchTypePopup::createFromFile(this, _searchParameter);
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {

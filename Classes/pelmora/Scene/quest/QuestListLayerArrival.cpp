@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -101,10 +102,7 @@ bool QuestListLayer::showNewRingPrincePopup() {
 }
 
 bool QuestListLayer::showStoryCompPopup() {
-    if (!ConfigScenario::getInstance()->hasStoryCompleteReward()) return false;
-    // waits for PrinceStoryRewardPopup: the oldest completion reward (popNextStoryCompleteReward)
-    // shown at z-order 2147483646, closing into dispPopup(); it stays queued until then.
-    return false;
+    return PrinceStoryRewardPopup::showNextStoryCompleteReward(this, [this] { dispPopup(); });
 }
 
 bool QuestListLayer::showAreaStoryOpenListPopup() {

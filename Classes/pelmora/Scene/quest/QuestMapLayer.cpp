@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MEventStoryCustomDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
@@ -821,9 +823,19 @@ void QuestMapLayer::showAreaStoryPopup() {
     popup->setDispData(static_cast<long>(ConfigQuest::getInstance()->areaGroupId));
     popup->setCallbackOnCancel([](AreaStoryListPopup* shown) { shown->close(); });
     popup->setCallbackOnReadStory([this](AreaStoryListPopup* shown) {
-        // waits for PrinceMainDetailLayerParameter: the main story of a normal map's group.
-        if (_eventMapState == 0) return;
         const std::int64_t groupId = shown->getCurrentQuestGroupId();
+        if (_eventMapState == 0) {
+            // The main story chapters of the group's quest root; back leads to this map.
+            const MQuestRoot& root =
+                MQuestRootDao::selectById(MQuestGroupDao::selectById(groupId).questRootId);
+            PrinceMainDetailLayerParameter parameter;
+            parameter.partNo = root.partNo;
+            parameter.dispType = 0;
+            parameter.questRootId = root.questRootId;
+            parameter.returnSceneType = SCENE_QUEST_MAP_DETAIL;
+            ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_MAIN_DETAIL, parameter);
+            return;
+        }
         auto quests = collectionOf<MQuestDao>().filter(
             [groupId](const MQuest& q) { return q.questGroupId == groupId; });
         auto firstQuest = quests.begin();

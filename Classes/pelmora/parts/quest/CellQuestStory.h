@@ -74,6 +74,8 @@ public:
     std::string subtitle;
     std::string storySubtitle;
     std::string note;
+    // The prince story rows: the story's summary, shown once the row is open.
+    std::string outlineText;
     int storyExpendId = 0;
     bool isReadable = false;
     int requiredLevel = 0;
@@ -81,7 +83,11 @@ public:
     bool openFlagA = false;
     bool openFlagB = false;
     bool isRead = false;
-    bool hasBalance = false;
+    bool hasBalance = false; // the row shows the card's sun and moon balance
+    // The episode before this row was read, so a qualifying card may open it as a new story.
+    bool isNewStoryAllowed = false;
+    bool isInBook = false;    // the player has owned the row's card
+    bool isNonDouble = false; // the selected card is not the form reached from both sides
     bool isSubQuest = false;
     int cardStorySeqNo = 0;
     // The number of episodes of the card's story, for the "n of total" counter of a prince row.

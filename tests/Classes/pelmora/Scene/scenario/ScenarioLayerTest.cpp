@@ -211,7 +211,7 @@ TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswer) {
     skipToTheEnd();
     ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
     frames(30);
-    EXPECT_FALSE(TStoryStatusDao::isById(kAccount, kStory));
+    EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 1) << "still opened, not read";
     EXPECT_EQ(TUserCardStoryStatusDao::selectById(kUserCard, 10001, 1).playStatus, 0);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getChoiceInfo(), "5000001-700101-1,");
 }

@@ -436,7 +436,7 @@ TEST(StoryTables, TheFixtureLoadsFillTheStoryTables) {
     EXPECT_EQ("S1", story.storyTitle);
     EXPECT_EQ("ep1", story.storySubtitle);
     EXPECT_EQ(7001, MCardStoryDao::selectById(10001, 1).cardStoryTypeParam);
-    EXPECT_EQ(0u, TStoryStatusDao::countAll());
+    EXPECT_EQ(1u, TStoryStatusDao::countAll()) << "story 7001 opened, not read";
     MasterDataManager::getInstance()->clearTableData();
     UserDataManager::getInstance()->clearTableData();
 }

@@ -1,0 +1,116 @@
+#pragma once
+// A prince's story page (scene 93): the full picture, names and background story, and one
+// thumbnail per form (the base and the forms it evolves into) with its read count and
+// marks. A thumbnail's story button opens that form's card story list, its prince button
+// the prince detail.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class PrinceStoryDetailLayer;
+namespace engine {
+class ControlButton;
+class Sprite;
+} // namespace engine
+
+// The layout members of one thumbnail: a name prefix followed by the thumbnail's suffix.
+class PrinceStoryDetailLayerThumbnail {
+public:
+    PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer, std::string suffix);
+    virtual ~PrinceStoryDetailLayerThumbnail() = default;
+
+    void loadCardStatus(std::int64_t cardId);
+    void setCard(std::int64_t cardId);
+    void setBaseCard(std::int64_t cardId);
+    void setEvolvedCard(std::int64_t cardId, CharacterType type);
+    // Empty (and logged) for a type outside 1 to 4.
+    static std::string getFramePath(CharacterType type);
+    static std::string getCharmPath(CharacterType type);
+    void disable();
+
+    int getStoryCount() const { return _storyCount; }
+    int getReadCount() const { return _readCount; }
+    int getSecretCount() const { return _secretCount; }
+    int getSecretReadCount() const { return _secretReadCount; }
+
+private:
+    std::string member(const char* prefix) const { return prefix + _suffix; }
+
+    PrinceStoryDetailLayer* _layer; // not owned
+    std::string _suffix;
+    bool _inBook = false;
+    bool _artHidden = false;
+    int _storyCount = 0;
+    int _readCount = 0;
+    int _secretCount = 0;
+    int _secretReadCount = 0;
+};
+
+class PrinceStoryDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceStoryDetailLayer";
+    static constexpr int kFullImageSituation = 1105;
+    enum Thumb : int {
+        DOUBLE_BASE = 0,
+        DOUBLE_EVOLVED1,
+        DOUBLE_EVOLVED2,
+        SINGLE_BASE,
+        SINGLE_EVOLVED,
+        kThumbs
+    };
+
+    static PrinceStoryDetailLayer* create();
+    // Null when the layout cannot be read or its root is another class; else the screen of
+    // the prince the story pages picked.
+    static PrinceStoryDetailLayer* createFromFile();
+    ~PrinceStoryDetailLayer() override;
+    const char* getTypeName() const override { return "PrinceStoryDetailLayer"; }
+    void initialize(std::int64_t cardId) { _cardId = cardId; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    static bool isAllowInput(unsigned int event);
+    void gotoPrinceDetail(std::int64_t cardId);
+    void gotoPrinceStoryList(std::int64_t cardId);
+
+    void onClickPrinceDoubleBase(engine::Ref* sender, unsigned int event);
+    void onClickStoryDoubleBase(engine::Ref* sender, unsigned int event);
+    void onClickPrinceDoubleEvolved1(engine::Ref* sender, unsigned int event);
+    void onClickStoryDoubleEvolved1(engine::Ref* sender, unsigned int event);
+    void onClickPrinceDoubleEvolved2(engine::Ref* sender, unsigned int event);
+    void onClickStoryDoubleEvolved2(engine::Ref* sender, unsigned int event);
+    void onClickPrinceSingleBase(engine::Ref* sender, unsigned int event);
+    void onClickStorySingleBase(engine::Ref* sender, unsigned int event);
+    void onClickPrinceSingleEvolved(engine::Ref* sender, unsigned int event);
+    void onClickStorySingleEvolved(engine::Ref* sender, unsigned int event);
+
+    std::int64_t getCardId() const { return _cardId; }
+    const std::vector<std::pair<int, std::int64_t>>& getEvolutions() const { return _evolutions; }
+    const PrinceStoryDetailLayerThumbnail* getThumbnail(Thumb t) const { return _thumbnails[t].get(); }
+
+private:
+    // The card of a button: -1 the base, else the index of the evolution; -1 when it has none.
+    std::int64_t cardOf(int evolution) const;
+    void press(unsigned int event, bool story, int evolution);
+
+    std::int64_t _cardId = -1;
+    std::vector<std::pair<int, std::int64_t>> _evolutions; // character type, card, by type
+    int _nextSceneType = 271;                              // SCENE_LAST
+    std::unique_ptr<PrinceStoryDetailLayerThumbnail> _thumbnails[kThumbs];
+};

@@ -1,0 +1,93 @@
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
+
+namespace princestory {
+
+void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    if (!state->checkShowSectionTutorial(sceneType, 0)) return;
+    if (state->notStartedSectionTutorial(sceneType, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, layer, 0);
+    else
+        setSectionTutorialParts(layer, sceneType);
+}
+
+void setSectionTutorialParts(PelmoraCoreLayer* layer, int sceneType) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Warn, "prince story: no tutorial overlay; the screen opens without it");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kSectionTutorialTag);
+    parts->setWaitManager(layer);
+    layer->addChild(parts, kSectionTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) {
+        if (p) p->removeFromParent();
+    });
+    parts->initializeSectionParts(layer, sceneType, 0, 0);
+    parts->setCallbackMessageFinish([layer, sceneType](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, layer, 0);
+    });
+}
+
+void onSectionTutorialReply(PelmoraCoreLayer* layer, int sceneType, const std::string& apiPath) {
+    if (apiPath == "tutorial/exec/start")
+        layer->scheduleOnce([layer, sceneType](float) { setSectionTutorialParts(layer, sceneType); }, 0.1f,
+                            "princeStorySectionTutorial");
+    else if (apiPath == "tutorial/exec/finish")
+        removeSectionTutorialParts(layer);
+}
+
+void removeSectionTutorialParts(PelmoraCoreLayer* layer) {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(kSectionTutorialTag)))
+        parts->removeFromParent();
+}
+
+} // namespace princestory
+
+namespace princestory {
+
+PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
+                                  engine::TableViewDelegate* delegate, const char* name,
+                                  SpriteBuilderScrollBar*& scrollBar) {
+    engine::Node* scroll = screen.getObject("node_scroll");
+    engine::Node* position = screen.getObject("node_position");
+    if (!scroll || !position) {
+        engine::log(engine::LogLevel::Error, "prince story: the layout has no node_scroll or node_position");
+        return nullptr;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height +=
+        screen.getNodeContentSizeHeight("node_base") - screen.getNodeContentSizeHeight("node_position");
+    PelmoraTableView* table = PelmoraTableView::create(source, size);
+    table->setPosition(engine::Vec2(0, scroll->getPositionY()));
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setDelegate(delegate);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setName(name);
+    position->addChild(table);
+    table->reloadData();
+    table->setVisible(false);
+    if (table->getContentOffset().y < 0) {
+        scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (scrollBar) {
+            position->addChild(scrollBar);
+            scrollBar->init(table, 0);
+            scrollBar->setPosition(
+                engine::Vec2(table->getPositionX() + size.width - 5, table->getPositionY()));
+        }
+    }
+    return table;
+}
+
+} // namespace princestory

@@ -1,0 +1,40 @@
+#pragma once
+// What the prince story screens share: the section tutorial (started once the entering
+// transition has ended, laid over the screen 0.1 s after the start reply, removed when it
+// finishes) and the list table.
+#include <string>
+
+class PelmoraCoreLayer;
+
+namespace princestory {
+
+constexpr int kSectionTutorialTag = 101;
+constexpr int kSectionTutorialZOrder = 2147483643;
+
+// Sends the start when the tutorial was never started, else lays the overlay at once.
+void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType);
+void setSectionTutorialParts(PelmoraCoreLayer* layer, int sceneType);
+// A tutorial reply: the start lays the overlay after 0.1 s, the finish removes it.
+void onSectionTutorialReply(PelmoraCoreLayer* layer, int sceneType, const std::string& apiPath);
+void removeSectionTutorialParts(PelmoraCoreLayer* layer);
+
+} // namespace princestory
+
+class PartsBaseObj;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+namespace engine {
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
+
+namespace princestory {
+
+// The list of a story screen: as wide as "node_scroll" and as high as it plus what "node_base"
+// has over "node_position", filled from the top, hidden, in "node_position"; with a scroll bar
+// when its rows are taller than the view. Null (logged) without those members.
+PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
+                                  engine::TableViewDelegate* delegate, const char* name,
+                                  SpriteBuilderScrollBar*& scrollBar);
+
+} // namespace princestory

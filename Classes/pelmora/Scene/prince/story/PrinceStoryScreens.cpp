@@ -1,0 +1,30 @@
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerPrinceStoryScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_PRINCE_STORY,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrincePrinceStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setParameter(dynamic_cast<PrincePrinceStoryLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_PRINCE_STORY_DETAIL,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(PrinceStoryDetailLayer::createFromFile());
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_PRINCE_STORY_LIST,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<PrincePrinceStoryListLayer*>(manager.readSpriteBuilder(row.layoutPath)));
+        });
+}

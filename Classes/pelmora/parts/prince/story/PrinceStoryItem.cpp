@@ -1,0 +1,142 @@
+#include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
+
+#include <cmath>
+#include <map>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+
+PrinceStoryItem* PrinceStoryItem::create() {
+    return engine::createAutoreleased<PrinceStoryItem>();
+}
+
+void PrinceStoryItem::setDispData(const MCard& card, ImprovedPageView* pageView) {
+    _card = card;
+    _pageView = pageView;
+    setImg("img_bk", PelmoraResourceUtil::getCardImagePath(card.cardId, 1));
+    setNodeVisible("node_mask", false);
+    if (!TUserCardBookDao::isById(PlatformUtils::getAccountId<long>(), card.cardId)) {
+        setNodeColor("img_bk", engine::Color3B::BLACK);
+        setNodeOpacity("img_bk", 128);
+    }
+    std::map<int, std::int64_t> forms;
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(card.cardId))
+        forms[static_cast<int>(row.characterType)] = row.evoAfterCardId;
+    auto shown = [&forms](int type) {
+        auto it = forms.find(type);
+        return it != forms.end() && isShowEvolutionIcon(it->second);
+    };
+    const bool single = forms.size() == 1;
+    setNodeVisible("nodeDouble", !single);
+    setNodeVisible("nodeSingle", single);
+    if (forms.size() == 2) {
+        setNodeVisible("iconSun", shown(1));
+        setNodeVisible("iconMoon", shown(2));
+    } else if (single) {
+        setNodeVisible("iconStar", shown(3));
+    } else {
+        setNodeVisible("iconSun", false);
+        setNodeVisible("iconMoon", false);
+    }
+}
+
+bool PrinceStoryItem::isShowEvolutionIcon(std::int64_t evolvedCardId) {
+    const long account = PlatformUtils::getAccountId<long>();
+    bool any = false;
+    for (const MCardStory& story : MCardStoryCustomDao::selectByCardId(evolvedCardId)) {
+        const int sub = story.cardStorySubType;
+        if (sub == 3 || sub == 4 || sub == 5 || story.cardStoryType != 0) continue;
+        any = true;
+        if (!TStoryStatusDao::isById(account, story.cardStoryTypeParam) ||
+            TStoryStatusDao::selectById(account, story.cardStoryTypeParam).playStatus != 2)
+            return false;
+    }
+    return any;
+}
+
+void PrinceStoryItem::onEnter() {
+    PartsBase::onEnter();
+    selectbutton::takeOver(this, getObjectAs<engine::ControlButton>("btn_select"), _listener,
+                           &PrinceStoryItem::onTouchBeganButton, &PrinceStoryItem::onTouchMovedButton,
+                           &PrinceStoryItem::onTouchEndedButton, &PrinceStoryItem::onTouchCancelledButton);
+}
+
+void PrinceStoryItem::onExit() {
+    selectbutton::release(this, _listener);
+    PartsBase::onExit();
+}
+
+bool PrinceStoryItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
+    auto* button = getObjectAs<engine::ControlButton>("btn_select");
+    if (!button || !button->onTouchBegan(touch, event)) return false;
+    _touchStart = touch->getLocation();
+    _moved = false;
+    if (_pageView) _pageView->onTouchBegan(touch, event);
+    return true;
+}
+
+void PrinceStoryItem::onTouchMovedButton(engine::Touch* touch, engine::Event* event) {
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_select")) button->onTouchMoved(touch, event);
+    const engine::Vec2 p = touch->getLocation();
+    if (std::fabs(p.x - _touchStart.x) > kMoveThreshold || std::fabs(p.y - _touchStart.y) > kMoveThreshold)
+        _moved = true;
+    if (_pageView) _pageView->onTouchMoved(touch, event);
+}
+
+void PrinceStoryItem::onTouchEndedButton(engine::Touch* touch, engine::Event* event) {
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_select")) button->onTouchEnded(touch, event);
+    if (_pageView) _pageView->onTouchEnded(touch, event);
+}
+
+void PrinceStoryItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
+    if (auto* button = getObjectAs<engine::ControlButton>("btn_select"))
+        button->onTouchCancelled(touch, event);
+    if (_pageView) _pageView->onTouchCancelled(touch, event);
+}
+
+void PrinceStoryItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!dynamic_cast<engine::ControlButton*>(sender)) return;
+    if (event != kTouchUpInside && event != kTouchUpOutside) return;
+    if (!_onClick || _moved) return;
+    // The callback changes scene; the tile stays until the frame ends.
+    retain();
+    autorelease();
+    _onClick(this);
+}
+
+// --- the story menu entry
+
+namespace {
+const char* const kItemNames[] = {"02368", "02369", "02370", "02371", "02372",
+                                  "02373", "02375", "02376", "02374"};
+}
+
+PrinceStoryListItem* PrinceStoryListItem::create() {
+    return engine::createAutoreleased<PrinceStoryListItem>();
+}
+
+std::string PrinceStoryListItem::getItemName(int storyType) {
+    if (storyType < 0 || storyType >= static_cast<int>(std::size(kItemNames))) return "";
+    return CCINIParserManager::getInstance()->getCNLang(kItemNames[storyType]);
+}
+
+void PrinceStoryListItem::setItemDispData(int storyType, StoryListItemState state) {
+    _storyType = storyType;
+    _itemState = state;
+    setText("txt_title1", getItemName(storyType));
+    setImg("img_bk", state != STATE_OPEN ? kClosedImage : kOpenImage);
+}
+
+void PrinceStoryListItem::setDispData(const std::string& title, bool enabled) {
+    setText("txt_title1", title);
+    if (!enabled) setImg("img_bk", kClosedImage);
+}

@@ -1,0 +1,81 @@
+// A prince's story page: the read and secret counts of each form, the secret stories its
+// double form lends to the sun form (numbers 1 and 2) and the moon form (above 2), the
+// frame and charm by type, and the forms in type order.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+class PrinceStoryDetailLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlatformUtils::set64AccoutId("5"); }
+    void TearDown() override { PlatformUtils::resetForTests(); }
+    // Story ids are card id × 10 + sequence number.
+    static void story(std::int64_t cardId, int seq, int subType, bool read) {
+        MCardStory s;
+        s.cardId = cardId;
+        s.cardStorySeqNo = seq;
+        s.cardStorySubType = subType;
+        s.cardStoryTypeParam = cardId * 10 + seq;
+        MCardStoryDao::updateEntity(s);
+        if (!read) return;
+        TStoryStatus t;
+        t.accountId = 5;
+        t.storyId = s.cardStoryTypeParam;
+        t.playStatus = 2;
+        TStoryStatusDao::updateEntity(t);
+    }
+    static void evolution(std::int64_t from, int type, std::int64_t to) {
+        MCardEvolution e;
+        e.cardId = from;
+        e.characterType = static_cast<CharacterType>(type);
+        e.evoAfterCardId = to;
+        MCardEvolutionDao::updateEntity(e);
+    }
+    struct Counts {
+        int stories, read, secrets, secretsRead;
+        bool operator==(const Counts&) const = default;
+    };
+    static Counts counts(std::int64_t cardId) {
+        PrinceStoryDetailLayerThumbnail thumbnail(nullptr, "DoubleBase");
+        thumbnail.loadCardStatus(cardId);
+        return {thumbnail.getStoryCount(), thumbnail.getReadCount(), thumbnail.getSecretCount(),
+                thumbnail.getSecretReadCount()};
+    }
+};
+
+TEST_F(PrinceStoryDetailLayerTest, EachFormCountsItsOwnStoriesAndItsSideOfTheDoubleForm) {
+    // 100 → 200 (sun), 300 (moon); both → 400, whose secrets are shared out by number.
+    evolution(100, 1, 200);
+    evolution(100, 2, 300);
+    evolution(200, 4, 400);
+    evolution(300, 4, 400);
+    for (int seq = 1; seq <= 3; ++seq)
+        story(200, seq, 0, true);
+    story(200, 4, 3, true); // its own secret, read
+    story(300, 1, 0, false);
+    story(400, 1, 3, true);  // a sun-side secret; the sun form has one of its own
+    story(400, 2, 4, false); // sun side
+    story(400, 3, 5, true);  // moon side
+    story(400, 4, 0, true);  // an ordinary story of the double form: counted by nobody here
+    EXPECT_EQ(counts(200), (Counts{3, 3, 2, 1}));
+    EXPECT_EQ(counts(300), (Counts{1, 0, 1, 1}));
+    EXPECT_EQ(counts(100), (Counts{0, 0, 0, 0}));
+}
+
+TEST_F(PrinceStoryDetailLayerTest, FrameAndCharmFollowTheCharacterType) {
+    using T = PrinceStoryDetailLayerThumbnail;
+    EXPECT_EQ(T::getFramePath(CharacterType::Sun), "images/ui/fra_00006.png");
+    EXPECT_EQ(T::getCharmPath(CharacterType::Moon), "images/ui/ico_00124.png");
+    EXPECT_EQ(T::getFramePath(CharacterType::Twinkle), "images/ui/fra_00052.png");
+    EXPECT_EQ(T::getCharmPath(CharacterType::Twinkle), "images/ui/ico_00408.png");
+    EXPECT_EQ(T::getFramePath(CharacterType::None), "") << "no form to frame";
+    EXPECT_EQ(T::getCharmPath(static_cast<CharacterType>(9)), "");
+}
+
+} // namespace
