@@ -93,6 +93,7 @@ public:
     virtual std::int64_t getGachaConditionId() const { return _gachaConditionId; }
     virtual void setGachaConditionId(std::int64_t id) { _gachaConditionId = id; }
     virtual const engine::ValueMap& getPickupCustomGachaDto() const { return _pickupCustomGachaDto; }
+    void clearPickupCustomGachaDto() { _pickupCustomGachaDto.clear(); }
     virtual const engine::ValueMap& getBeforeGachaStampCardDto() const { return _beforeGachaStampCardDto; }
     virtual const engine::ValueMap& getAfterGachaStampCardDto() const { return _afterGachaStampCardDto; }
     virtual const engine::ValueVector& getGachaResultStampCardDtos() const {
