@@ -54,6 +54,8 @@
 #include "engine/scene/GLView.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+// The gacha screens.
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -379,6 +381,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    // The gacha screens.
+    registerGachaScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -260,6 +260,10 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The gacha top, draw animation and result list.
+#include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 
 namespace {
 
@@ -578,14 +582,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
-    PENDING("GachaLayer"),
+    ROW(BaseNode, "GachaLayer", GachaLayer),
     PENDING("GachaPrinceNormal"),
     PENDING("GachaPrinceAnimationHeader"),
     PENDING("GachaMemory"),
     PENDING("GachaFriendNormal"),
     PENDING("GachaEventCountComplete"),
     PENDING("GachaSubInfoTab"),
-    PENDING("GachaResultLayer"),
+    ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
     PENDING("GachaExchangeLayer"),
     PENDING("GachaCellChara"),
     PENDING("GachaCellItem"),
@@ -598,7 +602,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaPrinceLayer"),
     PENDING("GachaCellResultOk"),
     // rows 301-350
-    PENDING("GachaAnimLayer"),
+    ROW(BaseNode, "GachaAnimLayer", GachaAnimLayer),
     PENDING("GachaPopupRules"),
     PENDING("GachaCellRuleTitle"),
     PENDING("GachaCellRuleRarity"),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -244,7 +245,7 @@ engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* tab
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
     if (_listMode == 1) {
-        // waits for PrinceBookItem: the five dropped princes of a battle row.
+        // The battle rows' prince items are not built on this screen: the row stays empty.
         return cell;
     }
     if (!cell->getChildByTag(kCellTag)) {
@@ -267,7 +268,6 @@ bool GachaResultLayer::existAutoPopup() const {
 }
 
 void GachaResultLayer::autoShowPopup(float) {
-    // waits for MemopiGrantItemPopup: the grant items of memory pieces past their limit.
     ConfigMemopiInfo::getInstance()->clear();
     if (gacha()->getIsNewChara()) gacha()->setIsNewChara(false);
     // waits for GachaStoryPopup: the new-story and new-voice popups after the draw.
@@ -352,10 +352,12 @@ void GachaResultLayer::leaveWithOk() {
         app->backToParentSceneExec(SceneBuildInfo(SCENE_JEWEL_EXCHANGE, parameter));
         return;
     }
-    case SCENE_PUZZLE_MISSION_EXCHANGE:
-        // waits for ConfigEvent: the puzzle-mission exchange's event id.
-        app->backToParentSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_EXCHANGE, nullptr));
+    case SCENE_PUZZLE_MISSION_EXCHANGE: {
+        auto* parameter = new EventPuzzleMissionExchangeLayerParameter();
+        parameter->eventId = ConfigEvent::getInstance()->getEventId();
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_EXCHANGE, parameter));
         return;
+    }
     default:
         app->changeSceneExec(SceneBuildInfo(back, nullptr));
         return;
