@@ -260,8 +260,9 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The gacha top, draw animation and result list.
+// The gacha top, draw animation, point exchange and result list.
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 
@@ -590,7 +591,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaEventCountComplete"),
     PENDING("GachaSubInfoTab"),
     ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
-    PENDING("GachaExchangeLayer"),
+    ROW(BaseNode, "GachaExchangeLayer", GachaExchangeLayer),
     PENDING("GachaCellChara"),
     PENDING("GachaCellItem"),
     PENDING("GachaPrinceInfo"),

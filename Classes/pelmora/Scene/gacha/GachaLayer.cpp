@@ -206,8 +206,16 @@ void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
         const int status = config ? config->getResultCode() : 4;
         if (!gacharules::drawReplyShowsAnimation(status)) {
             // The reply set nothing up: the last draw's results must not show as new.
+            // Whether it was charged is the server's to say: close, and the lists bring the balances.
             engine::log(engine::LogLevel::Error, "GachaLayer: draw answered with status %d", status);
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
+            std::string message = getApiErrorMsg(request);
+            if (message.empty()) message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
+            viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
+                                      playSE("11001");
+                                      hidePopup(false);
+                                      endDrawError();
+                                  }),
+                                  "");
             return;
         }
         stopVoice();

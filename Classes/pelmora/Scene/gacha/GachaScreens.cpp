@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -24,6 +25,12 @@ void registerGachaScreens() {
         SCENE_GACHA_RESULT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaResultLayer* layer = GachaResultLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaResultLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_EXCHANGE, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaExchangeLayer* layer = GachaExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaExchangeLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);
         });
 }
