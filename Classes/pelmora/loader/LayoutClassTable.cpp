@@ -260,11 +260,12 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The gacha top, draw animation, point exchange and result list.
+// The gacha top, draw animation, point exchange, result list and choice gacha.
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 
 namespace {
 
@@ -620,7 +621,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemoryResultStar"),
     PENDING("GachaBtnContent"),
     PENDING("RingExchangePopup"),
-    PENDING("GachaSelectLayer"),
+    ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
     PENDING("GachaSelectButton"),
     PENDING("GachaSelectRingAnim"),
     PENDING("GachaSelectBigCrystal"),

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerGachaScreens() {
@@ -32,5 +33,10 @@ void registerGachaScreens() {
             GachaExchangeLayer* layer = GachaExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaExchangeLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);
+        });
+    // The choice gacha takes no parameter: its candidates are in ConfigGacha.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_SELECT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(GachaSelectLayer::createWithSpriteBuilderFile(row.layoutPath));
         });
 }

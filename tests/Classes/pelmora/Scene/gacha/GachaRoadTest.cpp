@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -44,7 +45,8 @@ protected:
         StartupRoadFixture::SetUp();
         registerHomeScreens();
         registerGachaScreens();
-        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM, SCENE_GACHA_RESULT});
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM, SCENE_GACHA_RESULT,
+                                             SCENE_GACHA_EXCHANGE, SCENE_GACHA_SELECT});
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -171,6 +173,59 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_FALSE(top->isGachaRequesting());
     EXPECT_EQ(enables, (std::vector<bool>{false, true}));
     ASSERT_TRUE(pumpUntil([&] { return count(kList) == 2; }, 10s));
+}
+
+} // namespace
+
+namespace {
+
+class GachaChoiceTest : public GachaRoadTest {};
+
+TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwelve) {
+    ASSERT_NE(openTop(), nullptr);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->setGachaConditionId(-42);
+    gacha->setSelectCardDtoList({{20003, 1}, {20004, 2}});
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+    ASSERT_TRUE(reach(SCENE_GACHA_SELECT));
+    GachaSelectLayer* choice = topLayer<GachaSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    choice->selectCandidate(20004, 2);
+    EXPECT_EQ(choice->getSelectedCardId(), 0) << "no choice before the crystals are out";
+    choice->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(choice->getAnimationState(), GachaSelectLayer::STATE_RING);
+    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+    choice->selectCandidate(20003, 1);
+    choice->selectCandidate(20004, 2);
+    choice->decide();
+    choice->decide();
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+    EXPECT_EQ(gacha->getGachaAnimMode(), 12);
+    const auto& body = server->requests().back().param;
+    EXPECT_NE(body.find("\"seqNo\":2"), std::string::npos) << body;
+    EXPECT_NE(body.find("\"gachaConditionId\":\"-42\""), std::string::npos) << body;
+    GachaAnimLayer* anim = topLayer<GachaAnimLayer>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->getAnimLayoutList().empty() || anim->getAnimLayoutList().front().empty())
+        << "the choice shows its prince without an opening";
+}
+
+TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
+    ASSERT_NE(openTop(), nullptr);
+    server->setReply("gacha/play/decideChoiceGacha", R"({"status":2,"errorCode":1,"closeAble":true})");
+    ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+    ASSERT_TRUE(reach(SCENE_GACHA_SELECT));
+    GachaSelectLayer* choice = topLayer<GachaSelectLayer>();
+    choice->onTouchEnded(nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+    choice->selectCandidate(20003, 7);
+    choice->decide();
+    EXPECT_TRUE(choice->isDeciding());
+    ASSERT_TRUE(pumpUntil([&] { return !choice->isDeciding(); }, 10s));
+    EXPECT_EQ(topLayer<GachaSelectLayer>(), choice);
+    EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
 }
 
 } // namespace
