@@ -31,10 +31,12 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLConstants.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 
@@ -93,7 +95,8 @@ GachaAnimLayer* GachaAnimLayer::createWithSpriteBuilderFile(const char* file) {
 GachaAnimLayer::GachaAnimLayer() = default;
 GachaAnimLayer::~GachaAnimLayer() = default;
 
-engine::SEL_CCControlHandler GachaAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler GachaAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
     if (target != this || !name) return nullptr;
     if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaAnimLayer::btnEvent);
     return nullptr;
@@ -136,12 +139,14 @@ void GachaAnimLayer::startPreloadResource() {
     if (accounts.first != accounts.second && accounts.first->second.registerStatus != 0) {
         for (const Value& v : gacha()->getResultList()) {
             const ValueMap& r = asMap(v);
-            if (idOf(r, "cardId") != 0) preloader->registerCard(static_cast<long>(idOf(r, "cardId")), 7, false);
+            if (idOf(r, "cardId") != 0)
+                preloader->registerCard(static_cast<long>(idOf(r, "cardId")), 7, false);
             if (idOf(r, "princeStyleId") != 0 && !R::getDataBool(r, "duplicateFlg")) {
                 preloader->registerCard(static_cast<long>(idOf(r, "princeStyleId")), 7, false);
                 _hasStyleResult = true;
             }
-            if (idOf(r, "memoryPieceId") != 0) preloader->registerMemopi(static_cast<long>(idOf(r, "memoryPieceId")));
+            if (idOf(r, "memoryPieceId") != 0)
+                preloader->registerMemopi(static_cast<long>(idOf(r, "memoryPieceId")));
         }
         for (const auto& choice : gacha()->getSelectCardDtoList())
             preloader->registerCard(static_cast<long>(choice.cardId), 7, false);
@@ -279,13 +284,15 @@ void GachaAnimLayer::runAnimation() {
         if (MCardDao::isById(idOf(_currentResult, "cardId"))) {
             path = gacharules::princeResultLayout(MCardDao::selectById(idOf(_currentResult, "cardId")).rare);
         } else if (MMemoryPieceDao::isById(idOf(_currentResult, "memoryPieceId"))) {
-            path = gacharules::memoryResultLayout(MMemoryPieceDao::selectById(idOf(_currentResult, "memoryPieceId")).rare);
+            path = gacharules::memoryResultLayout(
+                MMemoryPieceDao::selectById(idOf(_currentResult, "memoryPieceId")).rare);
             memory = true;
         } else {
             path = gacharules::kStyleResultLayout;
         }
     } else if (entry.find("MemoryResultStar") != std::string::npos) {
-        path = gacharules::memoryResultLayout(MMemoryPieceDao::selectById(idOf(_currentResult, "memoryPieceId")).rare);
+        path = gacharules::memoryResultLayout(
+            MMemoryPieceDao::selectById(idOf(_currentResult, "memoryPieceId")).rare);
     }
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(path.c_str()));
     if (!part) {
@@ -362,10 +369,12 @@ void GachaAnimLayer::revealPrince(PartsBase* part) {
             sprite->setScale(sprite->getScaleX() * 2, sprite->getScaleY() * 2);
         if (raise) sprite->setPositionY(sprite->getPositionY() + raiseOf(pictureId));
     }
-    if (shadow && onDisk) shadow->setBlendFunc(engine::BlendFunc{engine::GL_ZERO, engine::GL_ONE_MINUS_SRC_ALPHA});
+    if (shadow && onDisk)
+        shadow->setBlendFunc(engine::BlendFunc{engine::GL_ZERO, engine::GL_ONE_MINUS_SRC_ALPHA});
     if (prince) {
         const std::string voice =
-            CardVoiceLogic::findVoiceAtRandom(pictureId, static_cast<CardVoiceType>(kPrinceVoiceType)).voiceFileId;
+            CardVoiceLogic::findVoiceAtRandom(pictureId, static_cast<CardVoiceType>(kPrinceVoiceType))
+                .voiceFileId;
         part->setCallFuncCcb2([voice](engine::Node*, PartsBase*) {
             if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
         });
@@ -436,7 +445,8 @@ bool GachaAnimLayer::isWorthStop(const ValueMap& r) const {
     }
     if (_hasStyleResult && idOf(r, "princeStyleId") != 0 && !R::getDataBool(r, "duplicateFlg")) return true;
     if (MMemoryPieceDao::isById(idOf(r, "memoryPieceId")))
-        return MMemoryPieceDao::selectById(idOf(r, "memoryPieceId")).rare > 3 || R::getDataInt(r, "isNew") != 0;
+        return MMemoryPieceDao::selectById(idOf(r, "memoryPieceId")).rare > 3 ||
+               R::getDataInt(r, "isNew") != 0;
     return false;
 }
 
@@ -473,7 +483,8 @@ void GachaAnimLayer::setPresentBox() {
         _animStep = 2;
         setNodeVisible("node_skip", false);
         CCINIParserManager* texts = CCINIParserManager::getInstance();
-        const std::string message = PelmoraFormat::format(texts->getCNLang("00246"), gacha()->getNumPresentBox());
+        const std::string message =
+            PelmoraFormat::format(texts->getCNLang("00246"), gacha()->getNumPresentBox());
         viewSingleButtonPopup("", message, texts->getCNLang("00247"), engine::CallFunc::create([this] {
                                   hidePopup(false);
                                   removeAnimation();
@@ -636,7 +647,8 @@ void GachaAnimLayer::changeSceneToPrinceDetail(const ValueMap& result) {
 void GachaAnimLayer::changeSceneToPartyAnim() {
     const int mode = gacha()->getGachaAnimMode();
     int next = mode == 14 ? SCENE_PRINCE_DETAIL : SCENE_GACHA_RESULT;
-    if (isSingleGachaResult() && idOf(_currentResult, "cardId") != 0 && gacha()->getAfterGachaStampCardDto().empty())
+    if (isSingleGachaResult() && idOf(_currentResult, "cardId") != 0 &&
+        gacha()->getAfterGachaStampCardDto().empty())
         next = SCENE_PRINCE_DETAIL;
     setIsMovePage(true);
     changeTo(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(next));
@@ -647,7 +659,8 @@ void GachaAnimLayer::moveNextScene() {
     const int index = gacha()->getGachaAnimeIndex();
     if (isCardExistInGachaResult() || isMemoryExistInGachaResult() || _hasStyleResult) {
         if (index >= _animCount && _animCount != 0) {
-            _currentResult = asMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount) - 1)]);
+            _currentResult =
+                asMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount) - 1)]);
             moveNextSceneFromPrevious();
         }
         return;
@@ -657,7 +670,8 @@ void GachaAnimLayer::moveNextScene() {
         return;
     }
     setIsMovePage(true);
-    changeToResult(gacharules::quietReturnScene(mode, ConfigQuest::getInstance()->getRetiredSceneId(), false));
+    changeToResult(
+        gacharules::quietReturnScene(mode, ConfigQuest::getInstance()->getRetiredSceneId(), false));
 }
 
 void GachaAnimLayer::moveNextSceneFromPrevious() {
@@ -673,7 +687,8 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             changeSceneToPrinceDetail(_currentResult); // sets the index to 79 again
         else {
             setIsMovePage(true);
-            changeToResult(gacharules::quietReturnScene(mode, ConfigQuest::getInstance()->getRetiredSceneId(), true));
+            changeToResult(
+                gacharules::quietReturnScene(mode, ConfigQuest::getInstance()->getRetiredSceneId(), true));
         }
         return;
     case SCENE_PRINCE_DETAIL:
@@ -687,7 +702,8 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             bool others = false;
             if (!results.empty()) {
                 const ValueMap& first = asMap(results.front());
-                others = !has(first, "cardId") || MCardDao::selectById(idOf(first, "cardId")).enhanceType != 0;
+                others =
+                    !has(first, "cardId") || MCardDao::selectById(idOf(first, "cardId")).enhanceType != 0;
             }
             parameter->tab = others ? 1 : 0;
             parameter->keepScrollOffset = false;
@@ -710,7 +726,9 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
         case 11:
         case 13:
         default: {
-            const int back = mode == 11 ? SCENE_JEWEL_EXCHANGE : mode == 13 ? SCENE_PUZZLE_MISSION_EXCHANGE : SCENE_GACHA_TOP;
+            const int back = mode == 11   ? SCENE_JEWEL_EXCHANGE
+                             : mode == 13 ? SCENE_PUZZLE_MISSION_EXCHANGE
+                                          : SCENE_GACHA_TOP;
             app->backToParentSceneExec(SceneBuildInfo(back, nullptr));
             return;
         }

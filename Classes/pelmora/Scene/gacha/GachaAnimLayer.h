@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class GachaAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:

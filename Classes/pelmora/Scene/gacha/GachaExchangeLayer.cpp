@@ -26,13 +26,15 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/base/EventCustom.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListenerCustom.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -67,7 +69,8 @@ const ValueMap& asMap(const Value& v) {
 }
 std::string withComma(long long n) {
     std::string digits = std::to_string(n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
     return digits;
 }
 } // namespace
@@ -166,14 +169,15 @@ void GachaExchangeLayer::requestList() {
 }
 
 void GachaExchangeLayer::listenPayingErrorClosed() {
-    auto* listener = engine::EventListenerCustom::create(PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-        auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-        if (!closed || closed->layer != this) return;
-        if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
-        // The exchange may have been charged: the list brings the server's holdings.
-        _isExchanging = false;
-        requestList();
-    });
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this) return;
+            if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
+            // The exchange may have been charged: the list brings the server's holdings.
+            _isExchanging = false;
+            requestList();
+        });
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -187,7 +191,8 @@ void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<En
         for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
             ValueMap entry = asMap(iv);
             const int type = R::getDataInt(entry, "objectType");
-            const bool prince = type == 1 && MCardDao::selectById(R::getDataLL(entry, "objectId")).enhanceType == 0;
+            const bool prince =
+                type == 1 && MCardDao::selectById(R::getDataLL(entry, "objectId")).enhanceType == 0;
             const bool style = type == 15;
             if (open) {
                 entry["objectCount"] = Value(R::getDataInt(record, "objectCount"));
@@ -202,7 +207,8 @@ void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<En
             entry["userExchangeCount"] = Value(R::getDataInt(record, "userExchangeCount"));
             entry["maxExchangeCount"] = Value(R::getDataInt(record, "maxExchangeCount"));
             entry["exchangeEndDate"] = Value(R::getDataStr(record, "exchangeEndDate"));
-            entry["exchangeDateDispFlg"] = Value(std::atoi(R::getDataStr(record, "exchangeDateDispFlg").c_str()));
+            entry["exchangeDateDispFlg"] =
+                Value(std::atoi(R::getDataStr(record, "exchangeDateDispFlg").c_str()));
             if (record.count("objectId")) entry["exchangeObjectId"] = record.at("objectId");
             (prince || style ? princes : others).emplace_back(std::move(entry), open);
         }
@@ -217,7 +223,8 @@ void GachaExchangeLayer::downloadCardResource() {
         for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
             const ValueMap& item = asMap(iv);
             const int type = R::getDataInt(item, "objectType");
-            if (type == 1 || type == 15) preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
+            if (type == 1 || type == 15)
+                preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
         }
     }
     preloader->download(
@@ -243,7 +250,8 @@ void GachaExchangeLayer::createTableView() {
     engine::Node* scroll = getObject("node_scroll");
     engine::Node* base = getObject("node_base");
     if (!scroll || !base) {
-        engine::log(engine::LogLevel::Error, "GachaExchangeLayer: the layout has no node_scroll or node_base");
+        engine::log(engine::LogLevel::Error,
+                    "GachaExchangeLayer: the layout has no node_scroll or node_base");
         return;
     }
     engine::Size size = scroll->getContentSize();
@@ -260,7 +268,8 @@ void GachaExchangeLayer::createTableView() {
         _scrollBar = SpriteBuilderScrollBar::createFromFile();
         if (_scrollBar) {
             _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
             _scrollBar->setTag(kScrollBarTag);
             base->addChild(_scrollBar);
         }
@@ -357,8 +366,8 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
     const int times = gacharules::exchangeTimes(amount, rewardCount);
     if (times <= 0) {
         // Nothing the server could grant: no confirmation of a refusal to come.
-        engine::log(engine::LogLevel::Warn, "GachaExchangeLayer: %d of reward count %d makes no exchange", amount,
-                    rewardCount);
+        engine::log(engine::LogLevel::Warn, "GachaExchangeLayer: %d of reward count %d makes no exchange",
+                    amount, rewardCount);
         return;
     }
     CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
@@ -417,7 +426,8 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
         return;
     }
     // Only an exchange's own reply is an exchange result.
-    if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange) return;
+    if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange)
+        return;
     ConfigGacha* gacha = ConfigGacha::getInstance();
     if (code == 0) {
         int k = 0;
@@ -444,7 +454,8 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
     _isExchanging = false;
     if (code == kResultCodeSoldOut) {
         CCINIParserManager* texts = CCINIParserManager::getInstance();
-        viewSingleButtonPopup(texts->getCNLang("00257"), texts->getCNLang("00258"), engine::CallFunc::create([this] {
+        viewSingleButtonPopup(texts->getCNLang("00257"), texts->getCNLang("00258"),
+                              engine::CallFunc::create([this] {
                                   playSE("11001");
                                   hidePopup(false);
                                   hideLoadingLayer(0.2f, 0.2f);

@@ -5,11 +5,12 @@
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -20,24 +21,26 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
-#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/base/EventCustom.h"
-#include "engine/base/EventDispatcher.h"
-#include "engine/base/EventListenerCustom.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -49,7 +52,8 @@ using R = PartsBaseReader;
 namespace {
 constexpr const char* kPollKey = "GachaLayer.updateDispScene";
 constexpr const char* kBannerKey = "GachaLayer.touchGachaBanner";
-constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event", "btn_friend"};
+constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event",
+                                                            "btn_friend"};
 // Heights of a tab's cells: the first, the others, the trailing empty one.
 struct CellHeights {
     float first, other;
@@ -89,7 +93,8 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
     reader->release();
     auto* layer = dynamic_cast<GachaLayer*>(root);
     if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaLayer: %s has no gacha top at its root", file ? file : kLayout);
+        engine::log(engine::LogLevel::Error, "GachaLayer: %s has no gacha top at its root",
+                    file ? file : kLayout);
     return layer;
 }
 
@@ -107,7 +112,8 @@ GachaLayer::~GachaLayer() {
         ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
 }
 
-engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                       const char* name) {
     if (target != this || !name) return nullptr;
     if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaLayer::btnEvent);
     return nullptr;
@@ -160,7 +166,8 @@ void GachaLayer::onEnterTransitionDidFinish() {
         if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
         navi->setIsPlayNaviVoice(false);
     }
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_GACHA_TOP, 0)) DateBoundaryLogic::checkChangeDate();
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_GACHA_TOP, 0))
+        DateBoundaryLogic::checkChangeDate();
 }
 
 void GachaLayer::onExit() {
@@ -188,11 +195,12 @@ void GachaLayer::sendListAll() {
 }
 
 void GachaLayer::listenPayingErrorClosed() {
-    auto* listener = engine::EventListenerCustom::create(PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-        auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-        if (!closed || closed->layer != this) return;
-        if (closed->apiPath == reqpath::Paying::playGacha) endDrawError();
-    });
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this) return;
+            if (closed->apiPath == reqpath::Paying::playGacha) endDrawError();
+        });
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -209,7 +217,8 @@ void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
             // Whether it was charged is the server's to say: close, and the lists bring the balances.
             engine::log(engine::LogLevel::Error, "GachaLayer: draw answered with status %d", status);
             std::string message = getApiErrorMsg(request);
-            if (message.empty()) message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
+            if (message.empty())
+                message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
             viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
                                       playSE("11001");
                                       hidePopup(false);
@@ -227,7 +236,7 @@ void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
             adware->playBeginnerGachaOnce();
         }
         if (gacha->getGachaMode() == ConfigGacha::GACHA_MODE_PRINCE)
-            adware->playGacha(std::to_string(static_cast<long long>(gacha->getReturnGachaId())));
+            adware->playGacha(std::to_string(static_cast<long long>(gacha->getReturnGachaId())).c_str());
         setIsMovePage(true);
         gacha->setGachaAnimeIndex(0);
         gacha->setPreviousSceneIndex(0);
@@ -236,7 +245,7 @@ void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
         stopVoice();
         setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
-    } else if (apiPath == reqpath::ConfigSectionTutorial::finish) {
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         removeTutorialParts();
     }
 }
@@ -282,8 +291,8 @@ void GachaLayer::onListAll() {
             if (!list->findEventGacha(id).empty()) return 2;
             return -1;
         };
-        const gacharules::TabChoice tab =
-            gacharules::chooseTab(gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIds, lookup);
+        const gacharules::TabChoice tab = gacharules::chooseTab(
+            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIds, lookup);
         gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(tab.mode));
         if (MGachaDao::isById(tab.gachaId)) {
             gacha->setReturnGachaId(tab.gachaId);
@@ -318,7 +327,7 @@ void GachaLayer::updateDispScene(float) {
 void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
     setIsMovePage(false);
-    if (apiPath == reqpath::ConfigSectionTutorial::finish) {
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
         removeTutorialParts();
         return;
     }
@@ -396,7 +405,8 @@ void GachaLayer::setButtonInit() {
 }
 
 void GachaLayer::setButtonStatus() {
-    for (int mode = 0; mode < kTabCount; ++mode) setBtnEnable(kTabButtons[mode], mode != _gachaMode);
+    for (int mode = 0; mode < kTabCount; ++mode)
+        setBtnEnable(kTabButtons[mode], mode != _gachaMode);
     if (listOf(0).empty()) setBtnEnable("btn_prince", false);
     if (listOf(1).empty()) {
         setBtnEnable("btn_memory", false);
@@ -443,8 +453,8 @@ void GachaLayer::createTableView() {
         caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(_gachaMode)]);
     const ValueVector& list = listOf(_gachaMode);
     static const char* const kBackgrounds[kTabCount] = {
-        "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg", "images/backgrounds/bgg_00004.jpg",
-        "images/backgrounds/bgg_00003.jpg"};
+        "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg",
+        "images/backgrounds/bgg_00004.jpg", "images/backgrounds/bgg_00003.jpg"};
     const char* background = kBackgrounds[std::clamp(_gachaMode, 0, kTabCount - 1)];
     if (_gachaMode != 1 && DefineFunc::getInstance()->isFullScreen())
         setImgFullScreen("img_bk", background, 1.6f);
@@ -467,7 +477,9 @@ void GachaLayer::createTableView() {
         return static_cast<std::size_t>(index) < groups ? kHeights[mode].other : kTrailingHeight;
     };
     _dataSource = std::make_unique<PelmoraTableViewDataSource>();
-    _dataSource->cellCountCallback = [groups](engine::TableView*) { return static_cast<ssize_t>(groups + 1); };
+    _dataSource->cellCountCallback = [groups](engine::TableView*) {
+        return static_cast<ssize_t>(groups + 1);
+    };
     _dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
         return engine::Size(kCellWidth, heightOf(index));
     };
@@ -502,7 +514,8 @@ void GachaLayer::createTableView() {
         if (_scrollBar) {
             scroll->addChild(_scrollBar);
             _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + size.width - 3, _tableView->getPositionY()));
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 3, _tableView->getPositionY()));
         }
     }
     const engine::Vec2 top = _tableView->getContentOffset();
@@ -510,7 +523,8 @@ void GachaLayer::createTableView() {
     if (distance == 0 && _returnGachaId != 0 && mode != 3) {
         float sum = 0;
         for (std::size_t i = 0; i < groups; ++i) {
-            for (const Value& g : list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
+            for (const Value& g :
+                 list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
                 if (idOf(asMap(g), "gachaId") == _returnGachaId) distance = sum;
             sum += heightOf(static_cast<ssize_t>(i));
         }
@@ -523,7 +537,8 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
         viewSingleButtonPopup(lang("00267"), lang("10001"), engine::CallFunc::create([this] {
                                   playSE("11001");
                                   hidePopup(false);
-                                  ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
                               }),
                               "pelmora-popup-Time-Expired");
         return;
@@ -626,9 +641,10 @@ void GachaLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     playSE("11002");
-    _nextSceneType = _sceneParameter && _sceneParameter->returnSceneType != GachaLayerParameter::kNoReturnScene
-                         ? _sceneParameter->returnSceneType
-                         : SCENE_TOP_PAGE;
+    _nextSceneType =
+        _sceneParameter && _sceneParameter->returnSceneType != GachaLayerParameter::kNoReturnScene
+            ? _sceneParameter->returnSceneType
+            : SCENE_TOP_PAGE;
     leaveByCaption(_nextSceneType);
 }
 

@@ -109,10 +109,10 @@ private:
     bool _isReady = false;
     int _listAllRequests = 0;
     CellEnable _drawingCell;
-    PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
+    PelmoraTableView* _tableView = nullptr; // child of "node_scroll"
     std::unique_ptr<PelmoraTableViewDataSource> _dataSource;
     std::map<long, engine::RefPtr<engine::Node>> _cellMap; // one part per index of the list
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
-    std::map<int, float> _scrollPositions;        // saved per tab
+    SpriteBuilderScrollBar* _scrollBar = nullptr;          // child of "node_scroll"
+    std::map<int, float> _scrollPositions;                 // saved per tab
     std::vector<std::string> _tabCaptions;
 };

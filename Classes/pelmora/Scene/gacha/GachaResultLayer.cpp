@@ -85,8 +85,9 @@ int GachaResultLayer::getReturnSceneType() const {
 }
 
 bool GachaResultLayer::isBattleReturn(int sceneType) {
-    return sceneType == SCENE_QUEST_MAP_DETAIL || sceneType == SCENE_QUEST_LIST || sceneType == SCENE_QUEST_FRIEND ||
-           sceneType == SCENE_KEYQUEST_QUEST_LIST || sceneType == SCENE_EVENT_ANIM;
+    return sceneType == SCENE_QUEST_MAP_DETAIL || sceneType == SCENE_QUEST_LIST ||
+           sceneType == SCENE_QUEST_FRIEND || sceneType == SCENE_KEYQUEST_QUEST_LIST ||
+           sceneType == SCENE_EVENT_ANIM;
 }
 
 void GachaResultLayer::startPreloadResource() {
@@ -133,7 +134,7 @@ void GachaResultLayer::onEnter() {
         _listMode = 0;
         _cellCount = n;
         const char* text = nullptr;
-        switch (gacha()->getGachaMode()) {
+        switch (static_cast<int>(gacha()->getGachaMode())) {
         case 0:
             background("images/backgrounds/bgg_00001.jpg");
             text = "00277";
@@ -199,7 +200,8 @@ void GachaResultLayer::createTableView() {
     engine::Node* scroll = getObject("node_scroll");
     engine::Node* holder = getObject("node_position");
     if (!scroll || !holder) {
-        engine::log(engine::LogLevel::Error, "GachaResultLayer: the layout has no node_scroll or node_position");
+        engine::log(engine::LogLevel::Error,
+                    "GachaResultLayer: the layout has no node_scroll or node_position");
         return;
     }
     engine::Size size = scroll->getContentSize();
@@ -218,7 +220,8 @@ void GachaResultLayer::createTableView() {
         if (_scrollBar) {
             holder->addChild(_scrollBar);
             _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
         }
     }
 }
@@ -326,7 +329,8 @@ void GachaResultLayer::leaveWithOk() {
         return;
     case SCENE_PARTY_ANIM:
         app->changeSceneExec(SceneBuildInfo(
-            SCENE_PARTY_ANIM, new PartyAnimLayerParameter(mode == 7 ? SCENE_QUEST_MAP_DETAIL : SCENE_GACHA_TOP)));
+            SCENE_PARTY_ANIM,
+            new PartyAnimLayerParameter(mode == 7 ? SCENE_QUEST_MAP_DETAIL : SCENE_GACHA_TOP)));
         return;
     case SCENE_QUEST_MAP_DETAIL:
     case SCENE_QUEST_LIST:

@@ -85,8 +85,8 @@ private:
 
     PelmoraTableView* _tableView = nullptr; // child of "node_position"
     std::uint64_t _cellCount = 0;
-    int _listMode = 0; // 0 gacha results, 1 battle results
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"
+    int _listMode = 0;                                    // 0 gacha results, 1 battle results
+    SpriteBuilderScrollBar* _scrollBar = nullptr;         // child of "node_position"
     GachaResultLayerParameter* _sceneParameter = nullptr; // owned by the scene change
     int _captionReturnSceneType = 51;
     RingExchangeMultiDto _ringExchangeMultiDto;

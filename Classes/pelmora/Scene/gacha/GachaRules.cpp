@@ -46,7 +46,8 @@ bool drawErrorReEnablesAtOnce(bool banshuGachaLimit, bool retryOffered) {
     return banshuGachaLimit && !retryOffered;
 }
 
-TabChoice chooseTab(int mode, std::int64_t chosen, const std::vector<std::int64_t>& ids, const GachaLookup& lookup) {
+TabChoice chooseTab(int mode, std::int64_t chosen, const std::vector<std::int64_t>& ids,
+                    const GachaLookup& lookup) {
     TabChoice choice{mode, chosen};
     for (std::int64_t id : ids) {
         const bool candidate =

@@ -30,11 +30,12 @@ struct TabChoice {
     std::int64_t gachaId = 0;
 };
 struct GachaLookup {
-    std::function<bool(std::int64_t)> hasMaster;     // the gacha has an MGacha row
-    std::function<int(std::int64_t)> priority;       // its "displayPriority"
-    std::function<int(std::int64_t)> tabOf;          // 0, 1, 3 or 2 when listed; -1 when in no list
+    std::function<bool(std::int64_t)> hasMaster; // the gacha has an MGacha row
+    std::function<int(std::int64_t)> priority;   // its "displayPriority"
+    std::function<int(std::int64_t)> tabOf;      // 0, 1, 3 or 2 when listed; -1 when in no list
 };
-TabChoice chooseTab(int mode, std::int64_t chosen, const std::vector<std::int64_t>& ids, const GachaLookup& lookup);
+TabChoice chooseTab(int mode, std::int64_t chosen, const std::vector<std::int64_t>& ids,
+                    const GachaLookup& lookup);
 
 // --- the draw animation ---
 
@@ -58,8 +59,8 @@ struct OpeningInput {
     bool hasCard = false;
     bool hasMemory = false; // an animated memory piece
     bool hasStyle = false;
-    std::string themeId;                             // the gacha's theme, modes 0, 1, 17
-    std::function<bool(const std::string&)> exists;  // a layout file exists (without ".ccbi")
+    std::string themeId;                            // the gacha's theme, modes 0, 1, 17
+    std::function<bool(const std::string&)> exists; // a layout file exists (without ".ccbi")
 };
 Opening chooseOpening(const OpeningInput& in);
 

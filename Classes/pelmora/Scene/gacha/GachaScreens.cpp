@@ -29,7 +29,8 @@ void registerGachaScreens() {
             return static_cast<engine::Layer*>(layer);
         });
     PelmoraSceneFactory::registerScreen(
-        SCENE_GACHA_EXCHANGE, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+        SCENE_GACHA_EXCHANGE,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaExchangeLayer* layer = GachaExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaExchangeLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);

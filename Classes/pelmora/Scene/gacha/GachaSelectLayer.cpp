@@ -54,7 +54,8 @@ bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
+engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
+                                                                       const char* name) {
     if (target == this && name && std::string(name) == "callbackSelectSE")
         return callfuncN_selector(GachaSelectLayer::callbackSelectSE);
     return nullptr;
@@ -107,11 +108,13 @@ void GachaSelectLayer::setupRingEffect() {
     if (!high) return;
     std::mt19937 generator(std::random_device{}());
     const int r = std::uniform_int_distribution<int>(1, 100)(generator);
-    if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0)) _ringEffectRarity = 1;
+    if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0))
+        _ringEffectRarity = 1;
 }
 
 void GachaSelectLayer::runTimeline(const char* name) {
-    if (engine::LayoutAnimationManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+    if (engine::LayoutAnimationManager* manager = getAnimationManager())
+        manager->runAnimationsForSequenceNamed(name);
 }
 
 bool GachaSelectLayer::onTouchBegan(engine::Touch*, engine::Event*) {
@@ -144,7 +147,8 @@ void GachaSelectLayer::completedAnimationSequenceNamed(const char* name) {
         runSelectAnimation();
     } else if (n == "whiteout" && _animationState == STATE_WHITEOUT) {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
-        ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(kChoiceAnimMode));
+        ConfigGacha::getInstance()->setGachaAnimMode(
+            static_cast<ConfigGacha::GachaAnimMode>(kChoiceAnimMode));
         ConfigGacha::getInstance()->setGachaAnimeIndex(0);
         setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
@@ -156,14 +160,17 @@ void GachaSelectLayer::selectCandidate(std::int64_t cardId, int seqNo) {
     _selectedCardId = cardId;
     _selectedSeqNo = seqNo;
     const MCard& card = MCardDao::selectById(cardId);
-    if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info"))) info->setupPrinceInfo(static_cast<long>(cardId));
+    if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
+        info->setupPrinceInfo(static_cast<long>(cardId));
     if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
-        ok->setNotifyText(PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00284"), card.name));
+        ok->setNotifyText(
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00284"), card.name));
     setNodeVisible("confirm_button_node", true);
     setNodeVisible("prince_info_node", true);
     auto voices = MCardVoiceDao::selectAll();
     for (auto it = voices.first; it != voices.second; ++it) {
-        if (it->second.cardId != cardId || static_cast<int>(it->second.voiceType) != kPrinceVoiceType) continue;
+        if (it->second.cardId != cardId || static_cast<int>(it->second.voiceType) != kPrinceVoiceType)
+            continue;
         const std::string file = MVoiceDao::selectById(it->second.voiceId).voiceFileId;
         PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
         if (!file.empty()) PelmoraSoundManager::getInstance()->playVOICE(file.c_str());
@@ -182,10 +189,12 @@ void GachaSelectLayer::decide() {
     if (_isDeciding || _selectedCardId == 0) return;
     playSE("11001");
     _isDeciding = true;
-    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button"))) ok->setButtonTouchValue(true);
+    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+        ok->setButtonTouchValue(true);
     ConfigGacha* gacha = ConfigGacha::getInstance();
     gacha->setDelegate(this);
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE, decisionRecord(_selectedSeqNo, gacha->getGachaConditionId()));
+    gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE,
+                        decisionRecord(_selectedSeqNo, gacha->getGachaConditionId()));
 }
 
 void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
@@ -198,7 +207,8 @@ void GachaSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     if (apiPath == reqpath::Paying::decideChoiceGacha) {
         // The decision may be sent again by the player, from the popup's close on.
         _isDeciding = false;
-        if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button"))) ok->setButtonTouchValue(false);
+        if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+            ok->setButtonTouchValue(false);
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

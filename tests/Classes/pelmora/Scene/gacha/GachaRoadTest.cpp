@@ -45,8 +45,8 @@ protected:
         StartupRoadFixture::SetUp();
         registerHomeScreens();
         registerGachaScreens();
-        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM, SCENE_GACHA_RESULT,
-                                             SCENE_GACHA_EXCHANGE, SCENE_GACHA_SELECT});
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM,
+                                             SCENE_GACHA_RESULT, SCENE_GACHA_EXCHANGE, SCENE_GACHA_SELECT});
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -55,7 +55,8 @@ protected:
     }
     int count(const std::string& path) const {
         int n = 0;
-        for (const std::string& p : server->apiPaths()) n += p == path;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
         return n;
     }
     // Home, then the gacha top once its lists are shown.
@@ -66,7 +67,8 @@ protected:
         if (!reach(SCENE_TOP_PAGE)) return nullptr;
         if (!pumpUntil([&] { return idle(); }, 10s)) return nullptr;
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
-        if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 15s))
+        if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); },
+                       15s))
             return nullptr;
         return topLayer<GachaLayer>();
     }
@@ -131,7 +133,8 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_FALSE(TUserCardDao::isById(5009)) << "the present-box card is not the player's yet";
     EXPECT_TRUE(TUserCardDao::isById(5001));
     EXPECT_TRUE(TUserCardDao::isById(5010));
-    ASSERT_TRUE(pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 15s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 15s));
     EXPECT_EQ(count(kList), 2);
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(topLayer<GachaLayer>()->getReturnGachaIdShown(), 1102);
@@ -202,7 +205,7 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
     EXPECT_EQ(gacha->getGachaAnimMode(), 12);
-    const auto& body = server->requests().back().param;
+    const std::string body = server->requests().back().paramText;
     EXPECT_NE(body.find("\"seqNo\":2"), std::string::npos) << body;
     EXPECT_NE(body.find("\"gachaConditionId\":\"-42\""), std::string::npos) << body;
     GachaAnimLayer* anim = topLayer<GachaAnimLayer>();

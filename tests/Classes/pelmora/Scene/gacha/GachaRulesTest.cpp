@@ -38,7 +38,9 @@ TEST(GachaRulesTest, DrawRepliesAndErrorsByStatusAndSwitch) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "status " << r.status << " switch " << r.banshu);
         EXPECT_EQ(gacharules::drawReplyShowsAnimation(r.status), r.animation);
-        if (!r.animation) EXPECT_EQ(gacharules::drawErrorReEnablesAtOnce(r.banshu, r.retryOffered), r.reEnableAtOnce);
+        if (!r.animation) {
+            EXPECT_EQ(gacharules::drawErrorReEnablesAtOnce(r.banshu, r.retryOffered), r.reEnableAtOnce);
+        }
     }
 }
 
@@ -75,14 +77,15 @@ TEST(GachaRulesTest, CallersGachasPickTheHighestPriorityOnOffer) {
 }
 
 TEST(GachaRulesTest, ReturnScenesOfTheResultList) {
-    const std::map<int, int> afterShow{{0, 51}, {1, 51}, {5, 53}, {6, 41}, {7, 31}, {10, 51},
+    const std::map<int, int> afterShow{{0, 51},   {1, 51},   {5, 53},   {6, 41},  {7, 31}, {10, 51},
                                        {11, 186}, {13, 221}, {19, 245}, {15, 51}, {20, 51}};
-    for (auto [mode, scene] : afterShow) EXPECT_EQ(gacharules::resultReturnScene(mode), scene) << mode;
+    for (auto [mode, scene] : afterShow)
+        EXPECT_EQ(gacharules::resultReturnScene(mode), scene) << mode;
     constexpr int kRetired = 32;
     // Nothing worth showing / back from a story.
-    const std::map<int, std::pair<int, int>> quiet{{0, {51, 51}},      {6, {kRetired, kRetired}}, {7, {31, 31}},
-                                                   {10, {167, 167}},   {11, {186, 51}},           {13, {221, 51}},
-                                                   {19, {51, 51}}};
+    const std::map<int, std::pair<int, int>> quiet{
+        {0, {51, 51}},   {6, {kRetired, kRetired}}, {7, {31, 31}}, {10, {167, 167}},
+        {11, {186, 51}}, {13, {221, 51}},           {19, {51, 51}}};
     for (auto [mode, scenes] : quiet) {
         EXPECT_EQ(gacharules::quietReturnScene(mode, kRetired, false), scenes.first) << mode;
         EXPECT_EQ(gacharules::quietReturnScene(mode, kRetired, true), scenes.second) << mode;
@@ -121,7 +124,8 @@ TEST(GachaRulesTest, OpeningsByModeAndRarity) {
         {20, 5, 3, true, false, false, "", "", true, true},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "mode " << r.mode << " rarity " << r.rarity << " theme " << r.theme);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << r.mode << " rarity " << r.rarity << " theme " << r.theme);
         gacharules::OpeningInput in;
         in.mode = r.mode;
         in.rarity = r.rarity;
@@ -187,7 +191,8 @@ TEST(GachaRulesTest, NextSceneAfterEachResult) {
     single.partyEmpty = true;
     single.stampCardEmpty = false;
     rows.push_back({"one prince and a stamp card", single, SCENE_GACHA_RESULT});
-    for (const Row& r : rows) EXPECT_EQ(gacharules::nextSceneType(r.in), r.scene) << r.what;
+    for (const Row& r : rows)
+        EXPECT_EQ(gacharules::nextSceneType(r.in), r.scene) << r.what;
 
     EXPECT_TRUE(gacharules::isSingleResult(0, true, 1, 1));
     EXPECT_FALSE(gacharules::isSingleResult(0, true, 10, 10));
@@ -200,9 +205,11 @@ TEST(GachaRulesTest, ExchangeCountsAndTabs) {
         int amount, rewardCount, times;
     };
     // The chooser's amount is in reward units; no exchange makes no request.
-    const Row rows[] = {{2, 1, 2}, {6, 3, 2}, {3, 3, 1}, {2, 3, 0}, {5, 0, 0}, {5, -1, 0}, {0, 1, 0}, {99, 1, 99}};
+    const Row rows[] = {{2, 1, 2}, {6, 3, 2},  {3, 3, 1}, {2, 3, 0},
+                        {5, 0, 0}, {5, -1, 0}, {0, 1, 0}, {99, 1, 99}};
     for (const Row& r : rows)
-        EXPECT_EQ(gacharules::exchangeTimes(r.amount, r.rewardCount), r.times) << r.amount << " / " << r.rewardCount;
+        EXPECT_EQ(gacharules::exchangeTimes(r.amount, r.rewardCount), r.times)
+            << r.amount << " / " << r.rewardCount;
 
     MCard prince;
     prince.cardId = 31;
