@@ -260,6 +260,13 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 // The gacha top, draw animation, point exchange, result list and choice gacha.
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
@@ -585,9 +592,9 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
     ROW(BaseNode, "GachaLayer", GachaLayer),
-    PENDING("GachaPrinceNormal"),
-    PENDING("GachaPrinceAnimationHeader"),
-    PENDING("GachaMemory"),
+    ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
+    ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
+    ROW(BaseNode, "GachaMemory", GachaMemory),
     PENDING("GachaFriendNormal"),
     PENDING("GachaEventCountComplete"),
     PENDING("GachaSubInfoTab"),
@@ -598,8 +605,8 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaPrinceInfo"),
     PENDING("GachaMemoryInfo"),
     PENDING("GachaStyleInfo"),
-    PENDING("GachaPopupConfirm"),
-    PENDING("GachaPopupWarning"),
+    ROW(BaseNode, "GachaPopupConfirm", GachaPopupConfirm),
+    ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
     PENDING("GachaCellExchange"),
     PENDING("GachaPrinceLayer"),
     PENDING("GachaCellResultOk"),
@@ -615,11 +622,11 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRuleItemNum"),
     PENDING("GachaCellRuleRateNum"),
     PENDING("GachaCellRarity"),
-    PENDING("GachaPopupBase"),
+    ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
     PENDING("GachaStoryPopup"),
     PENDING("GachaCellExchangeStory"),
     PENDING("MemoryResultStar"),
-    PENDING("GachaBtnContent"),
+    ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     PENDING("RingExchangePopup"),
     ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
     PENDING("GachaSelectButton"),

@@ -1,0 +1,38 @@
+#include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace gachaparts {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+bool present(const engine::ValueMap& entry) {
+    return !entry.empty();
+}
+
+const MItem& itemInPeriod(std::int64_t itemId) {
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
+        return MItemDao::NullObject;
+    return item;
+}
+
+int ownedItemCount(std::int64_t itemId) {
+    return TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), itemId).num;
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+} // namespace gachaparts

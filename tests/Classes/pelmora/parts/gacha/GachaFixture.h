@@ -1,0 +1,154 @@
+#pragma once
+// The gacha parts on a test scene: the layouts of resources/, the test texts, the part
+// loaders, the gacha list balances and a scene manager that records the changes asked for.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/ISceneManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+// Keeps the scene types asked for and drops their parameters; builds no scene.
+class RecordingSceneManager : public ISceneManager {
+public:
+    bool init() override { return true; }
+    engine::Scene* nextScene() override { return nullptr; }
+    engine::Scene* previousScene() override { return nullptr; }
+    engine::Scene* runWithScene(int type, SceneParameter* p) override { return record(type, p); }
+    engine::Scene* changeScene(int type, SceneParameter* p) override { return record(type, p); }
+    engine::Scene* pushScene(int type, SceneParameter* p) override { return record(type, p); }
+    void popScene() override {}
+    engine::Scene* createScene(int, SceneParameter* p) override {
+        delete p;
+        return nullptr;
+    }
+    std::vector<int> changes;
+
+private:
+    engine::Scene* record(int type, SceneParameter* p) {
+        changes.push_back(type);
+        delete p;
+        return nullptr;
+    }
+};
+
+class GachaFixture : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string root = src ? src : ".";
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {root + "/tests/fixtures/Classes/pelmora/parts/gacha/texts/", root + "/resources/"});
+        CCINIParserManager::destroyInstance();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("GachaPrinceNormal", BaseNodeLoader<GachaPrinceNormal>::loader());
+        library->registerNodeLoader("GachaMemory", BaseNodeLoader<GachaMemory>::loader());
+        library->registerNodeLoader("GachaPopupBase", BaseNodeLoader<GachaPopupBase>::loader());
+        library->registerNodeLoader("GachaPopupConfirm", BaseNodeLoader<GachaPopupConfirm>::loader());
+        library->registerNodeLoader("GachaPopupWarning", BaseNodeLoader<GachaPopupWarning>::loader());
+        library->registerNodeLoader("GachaPrinceAnimationHeader",
+                                    BaseNodeLoader<GachaPrinceAnimationHeader>::loader());
+        ApplicationManager::getInstance()->setSceneManager(&scenes);
+        setBalances(0, 0);
+    }
+    void TearDown() override {
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        CCINIParserManager::destroyInstance();
+        PartsFixture::TearDown();
+    }
+
+    static void setBalances(int coin, int fCoin, int friendPoint = 0) {
+        engine::ValueMap list;
+        list["gachaList"] = engine::Value(engine::ValueVector{});
+        engine::ValueMap user;
+        user["coin"] = engine::Value(coin);
+        user["fCoin"] = engine::Value(fCoin);
+        user["ownFriendPoint"] = engine::Value(friendPoint);
+        engine::ValueMap result;
+        for (const char* key : {"princeGachaListDto", "memoryPieceGachaListDto", "eventGachaListDto",
+                                "friendPointGachaListDto"})
+            result[key] = engine::Value(list);
+        result["userGachaDto"] = engine::Value(user);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(result);
+        ConfigGachaList::getInstance()->setup(reply);
+    }
+    static void addGacha(std::int64_t id, const std::string& name, int subType = 99) {
+        MGacha gacha;
+        gacha.gachaId = id;
+        gacha.gachaName = name;
+        gacha.gachaSubType = subType;
+        gacha.saleEndDate = "2099-01-01 00:00:00";
+        MGachaDao::updateEntity(gacha);
+    }
+    static void addTickets(std::int64_t itemId, const std::string& name, int owned) {
+        MItem item;
+        item.itemId = itemId;
+        item.itemName = name;
+        MItemDao::updateEntity(item);
+        TUserItem row;
+        row.accountId = PlatformUtils::getAccountId<long long>();
+        row.itemId = itemId;
+        row.num = owned;
+        TUserItemDao::updateEntity(row);
+    }
+    static std::string text(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }
+
+    // The open draw popup on the scene, or null.
+    GachaPopupBase* drawPopup() const {
+        return dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"));
+    }
+
+    RecordingSceneManager scenes;
+};
+
+// Every label text under a node, in tree order, each followed by "|".
+inline void collectTexts(const engine::Node* node, std::string& out) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+        if (label->getString() != PelmoraCustomLabelParts::kNewLine) out += label->getString() + "|";
+    }
+    for (const engine::Node* child : node->getChildren())
+        collectTexts(child, out);
+}
+
+inline std::string allTexts(const engine::Node* node) {
+    std::string out;
+    if (node) collectTexts(node, out);
+    return out;
+}
+
+// A gacha list entry.
+inline engine::ValueMap gachaEntry(long long id, int expend, int detail, double price, int count,
+                                   std::initializer_list<std::pair<const char*, engine::Value>> more = {}) {
+    engine::ValueMap entry;
+    entry["gachaId"] = engine::Value(id);
+    entry["gachaExpendType"] = engine::Value(expend);
+    entry["gachaDetailType"] = engine::Value(detail);
+    entry["oneExpendAmount"] = engine::Value(price);
+    entry["userGachaCount"] = engine::Value(count);
+    entry["gachaName"] = engine::Value("G" + std::to_string(id));
+    entry["displayPriority"] = engine::Value(1);
+    for (const auto& [key, value] : more)
+        entry[key] = value;
+    return entry;
+}

@@ -1,0 +1,161 @@
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+class GachaPopupBaseTest : public GachaFixture {
+protected:
+    GachaPopupBase* makePopup() {
+        GachaPopupBase* popup = GachaPopupBase::createFromFile();
+        if (!popup) return nullptr;
+        popup->setName("Popup");
+        scene->addChild(popup);
+        return popup;
+    }
+    static engine::ValueMap disp(int type) {
+        engine::ValueMap map;
+        map[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(type);
+        return map;
+    }
+    bool shown() const { return scene->getChildByName("Popup") != nullptr; }
+};
+
+TEST_F(GachaPopupBaseTest, DisplayTypeChoosesButtonsAndWindow) {
+    struct Case {
+        int type;
+        bool left, center, right;
+        float width, height;
+    } cases[] = {
+        {0, false, false, false, 310, 323},
+        {1, false, true, false, 310, 323},
+        {2, true, false, true, 310, 323},
+        {3, false, false, false, 310, 228},
+        {4, false, true, false, 310, 228},
+        {5, true, false, true, 310, 228},
+        {6, false, false, false, 310, 174},
+        {7, false, true, false, 310, 174},
+        {8, true, false, true, 310, 174},
+        {9, false, false, false, 300, 390},
+        // Outside 0-9 nothing changes: the layout's own buttons and window stay.
+        {12, true, true, true, 310, 323},
+        {-1, true, true, true, 310, 323},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GachaPopupBase* popup = makePopup();
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData(disp(c.type), nullptr);
+        EXPECT_EQ(popup->getNodeVisible("node_left"), c.left);
+        EXPECT_EQ(popup->getNodeVisible("node_center"), c.center);
+        EXPECT_EQ(popup->getNodeVisible("node_right"), c.right);
+        EXPECT_EQ(popup->getNodeContentSize("node_window"), engine::Size(c.width, c.height));
+        EXPECT_EQ(popup->getNodeContentSize("img_window"), engine::Size(c.width, c.height));
+        EXPECT_EQ(popup->getNodePositionY("node_title"), c.height);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(GachaPopupBaseTest, CaptionsAndMessageComeFromTheMap) {
+    GachaPopupBase* popup = makePopup();
+    ASSERT_NE(popup, nullptr);
+    engine::ValueMap map = disp(2);
+    map["title"] = engine::Value("Title");
+    map["message"] = engine::Value("Message");
+    map["TxtRightBtn"] = engine::Value("Yes");
+    map["TxtLeftBtn"] = engine::Value("No");
+    popup->setDispData(map, nullptr);
+    EXPECT_EQ(popup->getText("txt_title"), "Title");
+    EXPECT_EQ(popup->getText("txt_content"), "Message");
+    EXPECT_EQ(popup->getText("txt_right"), "Yes");
+    EXPECT_EQ(popup->getText("txt_left"), "No");
+    EXPECT_EQ(popup->getText("txt_center"), "") << "an absent key leaves the layout's text";
+}
+
+TEST_F(GachaPopupBaseTest, EachButtonCallsItsCallbackThenCloses) {
+    struct Case {
+        const char* button;
+        const char* called;
+    } cases[] = {
+        {"btn_right", "right"}, {"btn_center", "center"}, {"btn_left", "left"}, {"btn_dummy2", "cancel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<std::string> log;
+        GachaPopupBase* popup = makePopup();
+        ASSERT_NE(popup, nullptr);
+        popup->setCallbackOnRight([&](GachaPopupBase*) { log.push_back("right"); });
+        popup->setCallbackOnCenter([&](GachaPopupBase*) { log.push_back("center"); });
+        popup->setCallbackOnLeft([&](GachaPopupBase*) { log.push_back("left"); });
+        popup->setCallbackOnCancel([&](GachaPopupBase*) { log.push_back("cancel"); });
+        popup->setCloseCallback([&] { log.push_back("closed"); });
+        popup->invokeButtonEvent(c.button);
+        EXPECT_FALSE(popup->getBtnEnable(c.button)) << "the pressed button is off at once";
+        EXPECT_EQ(log, (std::vector<std::string>{c.called}));
+        seconds(0.3f);
+        EXPECT_EQ(log, (std::vector<std::string>{c.called, "closed"}));
+        EXPECT_FALSE(shown());
+    }
+}
+
+TEST_F(GachaPopupBaseTest, FirstDecisionWinsUnderTwoQuickPresses) {
+    std::vector<std::string> log;
+    GachaPopupBase* popup = makePopup();
+    ASSERT_NE(popup, nullptr);
+    popup->setCallbackOnRight([&](GachaPopupBase*) { log.push_back("right"); });
+    popup->setCallbackOnLeft([&](GachaPopupBase*) { log.push_back("left"); });
+    popup->invokeButtonEvent("btn_right");
+    popup->invokeButtonEvent("btn_left");
+    popup->invokeButtonEvent("btn_right");
+    seconds(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"right"}));
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(GachaPopupBaseTest, WithoutCallbacksEveryButtonStillCloses) {
+    for (const char* button : {"btn_right", "btn_left", "btn_center", "btn_dummy2"}) {
+        SCOPED_TRACE(button);
+        GachaPopupBase* popup = makePopup();
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent(button);
+        seconds(0.3f);
+        EXPECT_FALSE(shown());
+    }
+    // Only button releases count.
+    GachaPopupBase* popup = makePopup();
+    popup->btnEvent(popup->getObject("btn_right"), 1);
+    popup->btnEvent(popup, PartsBase::kTouchUpInside);
+    seconds(0.3f);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(GachaPopupBaseTest, ContentStacksTheAttachedPartUnderAConfirmation) {
+    GachaPopupBase* popup = makePopup();
+    ASSERT_NE(popup, nullptr);
+    auto* confirm = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(GachaPopupConfirm::kLayout));
+    ASSERT_NE(confirm, nullptr);
+    confirm->setDispData("G", 0);
+    auto* gauge =
+        dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/gacha/PickupCustom/PickupCustomGage"));
+    ASSERT_NE(gauge, nullptr);
+    const float added = gauge->getContentSize().height + gauge->getNodeContentSizeHeight("gacha_play_node");
+    popup->setDispData(disp(2), confirm, gauge, nullptr);
+    EXPECT_EQ(gauge->getParent(), confirm);
+    EXPECT_EQ(gauge->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(gauge->getPosition(), engine::Vec2(confirm->getContentSize().width * 0.5f, 0));
+    EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("node_window"), 323 + added);
+
+    // A plain node as content keeps the attached part out of the popup.
+    GachaPopupBase* plain = makePopup();
+    auto* other =
+        dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/gacha/PickupCustom/PickupCustomGage"));
+    engine::Node* content = engine::Node::create();
+    plain->setDispData(disp(2), content, other, nullptr);
+    EXPECT_EQ(content->getParent(), plain->getObject("node_content"));
+    EXPECT_EQ(other->getParent(), nullptr);
+    EXPECT_EQ(plain->getNodeContentSize("node_window"), engine::Size(310, 323));
+}

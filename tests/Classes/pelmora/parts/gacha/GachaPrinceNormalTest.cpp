@@ -1,0 +1,366 @@
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+std::string contentTexts(GachaPopupBase* popup) {
+    std::string out;
+    if (engine::Node* holder = popup->getObject("node_content")) {
+        for (const engine::Node* child : holder->getChildren()) {
+            if (dynamic_cast<const GachaPopupConfirm*>(child) ||
+                dynamic_cast<const GachaPopupWarning*>(child))
+                out += allTexts(child);
+        }
+    }
+    return out;
+}
+
+struct Handed {
+    std::vector<engine::ValueMap> params;
+    std::vector<int> modes;
+};
+
+struct DrawCase {
+    const char* name;
+    std::vector<engine::ValueMap> row;
+    int coin, fCoin;
+    const char* button;
+    unsigned int kind;
+    bool warning;
+    int dispType;         // 2: left and right buttons at 323 high; 5: the same at 228 high
+    const char* shown;    // a text the content must show
+    int animMode;         // -1: no hand-off
+    const char* handedId; // "gachaId" handed over, as text
+    int scene;            // scene asked for after the right button, 0: none
+};
+
+constexpr int kNone = -1;
+
+std::vector<DrawCase> princeDrawCases() {
+    const auto single = gachaEntry(1101, 2, 1, 30, 1);
+    const auto multi = gachaEntry(1102, 2, 2, 30, 10);
+    return {
+        {"single with stones to spare",
+         {single, multi},
+         0,
+         30,
+         "btn_normal",
+         GachaPrinceNormal::kDrawSingle,
+         false,
+         2,
+         "You hold 30 stones",
+         0,
+         "1101",
+         0},
+        {"single one stone short",
+         {single, multi},
+         0,
+         29,
+         "btn_normal",
+         GachaPrinceNormal::kDrawShortOfStones,
+         true,
+         5,
+         "Needs 30, you hold 29",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"free beats every entry",
+         {gachaEntry(1103, 5, 1, 0, 1), single, multi},
+         0,
+         0,
+         "btn_free",
+         GachaPrinceNormal::kDrawFree,
+         false,
+         2,
+         "Free",
+         0,
+         "1103",
+         0},
+        {"multi with stones to spare",
+         {single, multi},
+         100,
+         200,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawMulti,
+         false,
+         2,
+         "You hold 300 stones",
+         1,
+         "1102",
+         0},
+        // A multi draw the player cannot pay warns instead of asking the server.
+        {"multi one stone short",
+         {single, multi},
+         100,
+         199,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawShortOfStones,
+         true,
+         5,
+         "Needs 300, you hold 299",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"multi without draws left",
+         {single, gachaEntry(1102, 2, 2, 30, 0)},
+         0,
+         5000,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawShortOfStones,
+         true,
+         5,
+         "Needs 300, you hold 5000",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"step-up without draws left",
+         {gachaEntry(1102, 2, 2, 30, 0,
+                     {{"gachaSubType", engine::Value(10)}, {"stepUpExpendNum", engine::Value(50)}})},
+         0,
+         10,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawShortOfStones,
+         true,
+         5,
+         "Needs 50, you hold 10",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"paid-only with paid stones",
+         {gachaEntry(1104, 8, 1, 30, 1)},
+         30,
+         0,
+         "btn_normal",
+         GachaPrinceNormal::kDrawSingle,
+         false,
+         2,
+         "Paid 30|/|Free 0",
+         0,
+         "1104",
+         0},
+        {"paid-only short of paid stones",
+         {gachaEntry(1104, 8, 1, 30, 1)},
+         10,
+         300,
+         "btn_normal",
+         GachaPrinceNormal::kDrawShortOfPaidStones,
+         true,
+         5,
+         "10 (free 300)",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"paid-only multi short of paid stones",
+         {gachaEntry(1105, 8, 2, 30, 10)},
+         100,
+         300,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawShortOfPaidStones,
+         true,
+         5,
+         "Needs 300",
+         kNone,
+         nullptr,
+         SCENE_SHOP_COIN},
+        {"single ticket",
+         {gachaEntry(1106, 1, 1, 0, 1, {{"expendId", engine::Value(9001)}}), multi},
+         0,
+         0,
+         "btn_normal",
+         GachaPrinceNormal::kDrawSingleTicket,
+         false,
+         2,
+         "You hold 3",
+         0,
+         "1106",
+         0},
+        {"multi ticket",
+         {single, gachaEntry(1107, 7, 2, 0, 10, {{"expendId", engine::Value(9001)}})},
+         0,
+         0,
+         "btn_sequence",
+         GachaPrinceNormal::kDrawMultiTicket,
+         false,
+         2,
+         "You hold 3",
+         1,
+         "1107",
+         0},
+    };
+}
+
+} // namespace
+
+class GachaPrinceNormalTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        for (long long id = 1101; id <= 1107; ++id)
+            addGacha(id, "G" + std::to_string(id));
+        addTickets(9001, "Gold ticket", 3);
+    }
+    GachaPrinceNormal* makeCell(const std::vector<engine::ValueMap>& row) {
+        auto* cell = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
+        if (!cell) return nullptr;
+        scene->addChild(cell);
+        engine::ValueVector entries;
+        for (const auto& entry : row)
+            entries.push_back(engine::Value(entry));
+        cell->setDispData(entries, 0, false, false);
+        cell->setCbGacha([this](engine::ValueMap& params, GachaPrinceNormal*) {
+            handed.params.push_back(params);
+            handed.modes.push_back(ConfigGacha::getInstance()->getGachaAnimMode());
+        });
+        return cell;
+    }
+    Handed handed;
+};
+
+TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
+    for (const DrawCase& c : princeDrawCases()) {
+        SCOPED_TRACE(c.name);
+        handed = {};
+        scenes.changes.clear();
+        setBalances(c.coin, c.fCoin);
+        GachaPrinceNormal* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        cell->invokeButtonEvent(c.button);
+        GachaPopupBase* popup = drawPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(cell->getDrawKind(), c.kind);
+        engine::Node* holder = popup->getObject("node_content");
+        ASSERT_NE(holder, nullptr);
+        bool hasWarning = false;
+        for (engine::Node* child : holder->getChildren())
+            hasWarning |= dynamic_cast<GachaPopupWarning*>(child) != nullptr;
+        EXPECT_EQ(hasWarning, c.warning);
+        EXPECT_TRUE(popup->getNodeVisible("node_left"));
+        EXPECT_TRUE(popup->getNodeVisible("node_right"));
+        EXPECT_FALSE(popup->getNodeVisible("node_center"));
+        EXPECT_EQ(popup->getNodeContentSize("node_window"), engine::Size(310, c.dispType == 5 ? 228 : 323));
+        EXPECT_EQ(popup->getText("txt_right"), text("02038"));
+        EXPECT_EQ(popup->getText("txt_left"), text("02039"));
+        EXPECT_NE(contentTexts(popup).find(c.shown), std::string::npos) << contentTexts(popup);
+
+        popup->invokeButtonEvent("btn_right");
+        if (c.animMode == kNone) {
+            EXPECT_TRUE(handed.params.empty());
+        } else {
+            ASSERT_EQ(handed.params.size(), 1u);
+            EXPECT_EQ(handed.modes[0], c.animMode);
+            ASSERT_EQ(handed.params[0].size(), 1u);
+            const engine::Value& id = handed.params[0].at("gachaId");
+            EXPECT_EQ(id.getType(), engine::Value::Type::STRING);
+            EXPECT_EQ(id.asString(), c.handedId);
+        }
+        EXPECT_EQ(scenes.changes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
+        seconds(0.3f);
+        EXPECT_EQ(drawPopup(), nullptr) << "the popup closes after its button";
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GachaPrinceNormalTest, CoinShopIsAskedForOnceAndCancelHandsNothing) {
+    setBalances(0, 0);
+    GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1)});
+    ASSERT_NE(cell, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        cell->invokeButtonEvent("btn_normal");
+        ASSERT_NE(drawPopup(), nullptr);
+        drawPopup()->invokeButtonEvent("btn_right");
+        seconds(0.3f);
+    }
+    EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_SHOP_COIN}));
+
+    setBalances(0, 100);
+    GachaPrinceNormal* paying = makeCell({gachaEntry(1101, 2, 1, 30, 1)});
+    paying->invokeButtonEvent("btn_normal");
+    drawPopup()->invokeButtonEvent("btn_left");
+    seconds(0.3f);
+    EXPECT_TRUE(handed.params.empty());
+    EXPECT_EQ(drawPopup(), nullptr);
+}
+
+TEST_F(GachaPrinceNormalTest, ButtonsIgnoreATouchThatBeganOutsideTheList) {
+    setBalances(0, 100);
+    GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1)});
+    ASSERT_NE(cell, nullptr);
+    // Other control events and senders that are no buttons do nothing either.
+    cell->btnEvent(cell->getObject("btn_normal"), 1);
+    cell->btnEvent(cell, PartsBase::kTouchUpInside);
+    EXPECT_EQ(drawPopup(), nullptr);
+    cell->btnEvent(cell->getObject("btn_normal"), PartsBase::kTouchUpOutside);
+    EXPECT_NE(drawPopup(), nullptr);
+}
+
+TEST_F(GachaPrinceNormalTest, ActiveEntryDecidesTheGachaId) {
+    struct Case {
+        const char* name;
+        std::vector<engine::ValueMap> row;
+        long long id;
+    } cases[] = {
+        {"free wins", {gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1103, 5, 1, 0, 1)}, 1103},
+        {"dream multi before single",
+         {gachaEntry(1101, 2, 1, 30, 1),
+          gachaEntry(1102, 2, 2, 30, 10, {{"gachaSubType", engine::Value(90)}})},
+         1102},
+        {"single before plain multi", {gachaEntry(1102, 2, 2, 30, 10), gachaEntry(1101, 2, 1, 30, 1)}, 1101},
+        {"a later entry of a kind replaces the earlier",
+         {gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1104, 2, 1, 30, 1)},
+         1104},
+        {"no placed entry", {gachaEntry(1101, 3, 1, 30, 1)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaPrinceNormal* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getGachaId(), c.id);
+    }
+}
+
+TEST_F(GachaPrinceNormalTest, PricesGreyAndPaidStoneImages) {
+    setBalances(100, 199);
+    GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)});
+    ASSERT_NE(cell, nullptr);
+    // 299 stones cannot pay the ten draws: the multi side turns grey and shows the ten-draw price.
+    EXPECT_EQ(cell->getText("txt_sequence"), "300 stones for 10");
+    EXPECT_EQ(cell->getText("txt_normal"), "30 stones");
+    EXPECT_EQ(cell->getObject("btn_sequence")->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_NE(cell->getObject("btn_normal")->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_EQ(cell->getObject("img_stone")->getColor(), PartsBaseObj::_color3BGray);
+
+    setBalances(100, 300);
+    GachaPrinceNormal* paid = makeCell({gachaEntry(1104, 8, 2, 30, 10)});
+    EXPECT_TRUE(paid->isPaidOnly());
+    EXPECT_FALSE(paid->getNodeVisible("img_stone"));
+    EXPECT_FALSE(paid->getNodeVisible("img_stoneNormal"));
+    // Paid stones count alone; their image is never greyed.
+    EXPECT_EQ(paid->getObject("btn_sequence")->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_NE(paid->getObject("img_stone_paid")->getColor(), PartsBaseObj::_color3BGray);
+
+    GachaPrinceNormal* dream = makeCell({gachaEntry(
+        1102, 2, 2, 25.5, 10, {{"gachaSubType", engine::Value(90)}, {"gachaCount", engine::Value(10)}})});
+    EXPECT_EQ(dream->getText("txt_sequence"), "使用250stones抽取10连");
+}
+
+TEST_F(GachaPrinceNormalTest, SetEnableBtnTurnsTheThreeDrawButtons) {
+    GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)});
+    ASSERT_NE(cell, nullptr);
+    cell->setEnableBtn(false);
+    for (const char* name : {"btn_normal", "btn_sequence", "btn_free"})
+        EXPECT_FALSE(cell->getBtnEnable(name)) << name;
+    cell->setEnableBtn(true);
+    for (const char* name : {"btn_normal", "btn_sequence", "btn_free"})
+        EXPECT_TRUE(cell->getBtnEnable(name)) << name;
+}

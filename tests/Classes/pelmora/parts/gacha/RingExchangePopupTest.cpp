@@ -1,0 +1,134 @@
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/data/MItemDao.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+class RingExchangePopupTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "RingExchangePopup", BaseNodeLoader<RingExchangePopup>::loader());
+        MItem ring;
+        ring.itemId = 50000001;
+        ring.itemName = "Ring";
+        MItemDao::updateEntity(ring);
+    }
+    RingExchangePopup* makePopup(int cost, int owned, int rewardCount, int limit, int made) {
+        RingExchangePopup* popup = RingExchangePopup::createFromFile();
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->setDispData(cost, owned, GameObjectType::Item, 2001, rewardCount, limit, made, 50000001);
+        return popup;
+    }
+    static std::string label(RingExchangePopup* popup, const char* name) {
+        auto* node = dynamic_cast<engine::Label*>(
+            popup->getChildByName("base") ? popup->getChildByName("base")->getChildByName(name) : nullptr);
+        return node ? node->getString() : "";
+    }
+    static bool enabled(RingExchangePopup* popup, const char* name) {
+        engine::Node* base = popup->getChildByName("base");
+        engine::Node* node = base ? base->getChildByName(name) : nullptr;
+        if (!node && base) {
+            for (engine::Node* holder : base->getChildren())
+                if ((node = holder->getChildByName(name))) break;
+        }
+        auto* button = dynamic_cast<engine::ControlButton*>(node);
+        return button && button->isEnabled();
+    }
+};
+
+TEST_F(RingExchangePopupTest, AmountStaysWithinLimitHoldingAndNinetyNine) {
+    struct Step {
+        const char* press; // "plus", "minus" or nullptr for the start
+        int amount;
+        const char* after;
+        bool plus;
+    };
+    struct Case {
+        const char* name;
+        int cost, owned, rewardCount, limit, made;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"holding bounds, five per exchange",
+         10,
+         35,
+         5,
+         0,
+         0,
+         {{nullptr, 5, "25 rings", true},
+          {"plus", 10, "15 rings", true},
+          {"plus", 15, "5 rings", false},
+          {"minus", 10, "15 rings", true},
+          {"minus", 5, "25 rings", true},
+          {"minus", 5, "25 rings", true}}},
+        {"limit left", 1, 100, 1, 3, 1, {{nullptr, 1, "99 rings", true}, {"plus", 2, "98 rings", false}}},
+        {"limit already reached by the made ones", 1, 100, 1, 3, 2, {{nullptr, 1, "99 rings", false}}},
+        {"no limit when zero or less", 1, 1000, 1, -1, 50, {{nullptr, 1, "999 rings", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingExchangePopup* popup = makePopup(c.cost, c.owned, c.rewardCount, c.limit, c.made);
+        ASSERT_NE(popup, nullptr);
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.press ? s.press : "start");
+            if (s.press && std::string(s.press) == "plus") popup->onClickedPlusButton(nullptr, 32);
+            if (s.press && std::string(s.press) == "minus") popup->onClickedMinusButton(nullptr, 32);
+            EXPECT_EQ(popup->getAmount(), s.amount);
+            EXPECT_EQ(label(popup, "_txtRingAfter"), s.after);
+            EXPECT_EQ(enabled(popup, "_buttonPlus"), s.plus);
+        }
+        EXPECT_EQ(label(popup, "_txtRingBefore"), std::to_string(c.owned) + " rings");
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(RingExchangePopupTest, NinetyNineExchangesAtMost) {
+    RingExchangePopup* popup = makePopup(1, 1000, 1, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    for (int i = 0; i < 120; ++i)
+        popup->onClickedPlusButton(nullptr, 32);
+    EXPECT_EQ(popup->getAmount(), 99);
+    EXPECT_EQ(label(popup, "_txtRingAfter"), "901 rings");
+}
+
+TEST_F(RingExchangePopupTest, OwnedLessThanOneExchangeTurnsOkOff) {
+    int oks = 0;
+    RingExchangePopup* popup = makePopup(10, 4, 1, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    popup->setCallbackOnOkButton([&] { ++oks; });
+    // The chooser still opens, showing what would be left.
+    EXPECT_EQ(label(popup, "_txtRingAfter"), "-6 rings");
+    EXPECT_FALSE(enabled(popup, "_buttonPlus"));
+    EXPECT_FALSE(enabled(popup, "_buttonOk"));
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(oks, 0);
+}
+
+TEST_F(RingExchangePopupTest, ButtonsWaitForTheDisplayAndOkAnswersOnce) {
+    RingExchangePopup* early = RingExchangePopup::createFromFile();
+    ASSERT_NE(early, nullptr);
+    int oks = 0;
+    early->setCallbackOnOkButton([&] { ++oks; });
+    early->onClickedPlusButton(nullptr, 32);
+    early->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(early->getAmount(), 1);
+    EXPECT_EQ(oks, 0);
+
+    RingExchangePopup* popup = makePopup(10, 100, 1, 0, 0);
+    popup->setCallbackOnOkButton([&] { ++oks; });
+    popup->onClickedOkButton(nullptr, 32);
+    popup->onClickedOkButton(nullptr, 32);
+    popup->onClickedPlusButton(nullptr, 32);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(popup->getAmount(), 1) << "nothing moves after the answer";
+    EXPECT_EQ(label(popup, "_txtTitle"), "Exchange Ring");
+    EXPECT_EQ(label(popup, "_exchangeName"), "Ring");
+}
