@@ -20,6 +20,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -293,7 +294,7 @@ ssize_t GachaExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
 engine::TableViewCell* GachaExchangeLayer::tableCellAtIndex(engine::TableView* table, ssize_t) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
-    // waits for GachaCellExchange: the exchange rows, whose button opens dispConformPopup.
+    // waits for GachaCellExchangeStory: the exchange rows, whose button opens dispConformPopup.
     return cell;
 }
 
@@ -357,8 +358,36 @@ void GachaExchangeLayer::onClickedTabButton(engine::Ref*, unsigned int) {
 
 void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
     if (_isExchanging) return;
-    // waits for RingExchangePopup: the amount chooser; until it is in, one exchange's worth.
-    confirmExchange(entry, R::getDataInt(entry, "rewardCount"));
+    const int price = R::getDataInt(entry, "objectCount");
+    const std::int64_t objectId = R::getDataLL(entry, "exchangeObjectId");
+    const int held = ConfigGachaExchange::getInstance()->getItemCount(objectId);
+    const int rewardCount = R::getDataInt(entry, "rewardCount");
+    ValueMap record;
+    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& m = asMap(v);
+        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(entry, "objectExchangeId")) continue;
+        record = m;
+        break;
+    }
+    RingExchangePopup* chooser = RingExchangePopup::createFromFile();
+    if (!chooser) return;
+    chooser->setName("GachaPopupConfirm");
+    chooser->setDispData(price, held, static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
+                         R::getDataLL(entry, "objectId"), rewardCount,
+                         R::getDataInt(record, "maxExchangeCount"),
+                         R::getDataInt(record, "userExchangeCount"), objectId);
+    engine::RefPtr<RingExchangePopup> kept(chooser);
+    chooser->setCallbackOnOkButton([this, kept, entry] {
+        playSE("11001");
+        const int amount = kept->getAmount();
+        kept->close();
+        confirmExchange(entry, amount);
+    });
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(chooser, kPopupZOrder);
+    else
+        addChild(chooser, kPopupZOrder);
+    chooser->open();
 }
 
 void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
@@ -524,7 +553,13 @@ void GachaExchangeLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-        if (auto* confirm = dynamic_cast<CommonConfirmPopup*>(scene->getChildByName("GachaPopupConfirm"))) {
+        engine::Node* open = scene->getChildByName("GachaPopupConfirm");
+        if (auto* chooser = dynamic_cast<RingExchangePopup*>(open)) {
+            playSE("11002");
+            chooser->close();
+            return;
+        }
+        if (auto* confirm = dynamic_cast<CommonConfirmPopup*>(open)) {
             playSE("11002");
             confirm->close();
             return;

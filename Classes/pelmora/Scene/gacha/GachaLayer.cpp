@@ -25,6 +25,11 @@
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/GachaCellNode.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -490,12 +495,13 @@ void GachaLayer::createTableView() {
         cell->setLocalZOrder(static_cast<int>(index));
         auto& part = _cellMap[static_cast<long>(index)];
         if (!part) {
-            // waits for GachaBannerCellBase: the cells of the four lists and their draw callbacks.
-            part = PartsBase::create();
+            part = createCellPart(index);
         } else {
             part->removeFromParent();
         }
         cell->addChild(part.get());
+        if (auto* banner = dynamic_cast<GachaCellNode*>(part.get())) banner->restartAnimation();
+        if (auto* prince = dynamic_cast<GachaPrinceNormal*>(part.get())) prince->setTableView(_tableView);
         return cell;
     };
     engine::Size size = scroll->getContentSize();
@@ -530,6 +536,87 @@ void GachaLayer::createTableView() {
         }
     }
     _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
+}
+
+engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
+    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    const ValueVector& list = listOf(mode);
+    auto trailing = [] { return engine::RefPtr<engine::Node>(GachaCellNode::create()); };
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return trailing();
+    const Value& groupValue = list[static_cast<std::size_t>(index)];
+    const ValueVector empty;
+    const ValueVector& group =
+        groupValue.getType() == Value::Type::VECTOR ? groupValue.asValueVector() : empty;
+    const ValueMap& first = firstOf(groupValue);
+    const int subType = R::getDataInt(first, "gachaSubType");
+    const int drawType = mode == 2   ? ConfigGacha::API_TYPE_EVENT_GACHA
+                         : mode == 3 ? ConfigGacha::API_TYPE_FRIEND_POINT_GACHA
+                                     : ConfigGacha::API_TYPE_GACHA_PLAY;
+    auto draw = [this, drawType](engine::ValueMap& record, GachaPrinceNormal* cell) {
+        engine::RefPtr<GachaPrinceNormal> held(cell);
+        onCellDraw(record, drawType, [held](bool on) {
+            if (held) held->setEnableBtn(on);
+        });
+    };
+    GachaPrinceNormal* part = nullptr;
+    if (mode == 0 && (subType == 10 || subType == 90 || subType == 99)) {
+        part = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
+        if (part) {
+            part->setName("prince_gacha_node");
+            part->setTableView(_tableView);
+            bool registered = false;
+            if (_sceneParameter && _sceneParameter->flag) {
+                for (const Value& g : group) {
+                    const ValueMap& m = asMap(g);
+                    if (idOf(m, "gachaId") == _returnGachaId && m.count("pickupCustomGachaDto"))
+                        registered = true;
+                }
+            }
+            // The pickup princes' face anchors are not worked out here: the cells centre them.
+            part->setDispData(group, _extraHeight, index == 0, registered, {});
+        }
+    } else if (mode == 1 && (subType == 10 || subType == 99)) {
+        auto* memory = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
+        if (memory) {
+            memory->setName("memory_gacha_node");
+            memory->setTableView(_tableView);
+            memory->setDispData(group, _extraHeight, index == 0);
+        }
+        part = memory;
+    } else if (mode == 2 || mode == 3) {
+        // waits for GachaEventCountComplete: the event cells; waits for GachaFriendNormal: the friend-point
+        // cells.
+        return trailing();
+    }
+    if (!part) return trailing();
+    part->setCbGacha(draw);
+    part->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+    engine::RefPtr<GachaPrinceNormal> held(part);
+    part->setNodeInfoCallback([this, held](int informationId) {
+        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
+        playSE("11001");
+        setInformationPopup(informationId, [this, held] {
+            if (_informationPopup) _informationPopup->setVisible(false);
+            if (held) held->resumeAllBannerAnimation();
+        });
+    });
+    part->setTopLayer(this);
+    return engine::RefPtr<engine::Node>(part);
+}
+
+void GachaLayer::setInformationPopup(int informationId, std::function<void()> onClosed) {
+    if (!_informationPopup) {
+        InformationPopup* popup = InformationPopup::createFromFile();
+        if (!popup) return;
+        popup->setDelegate(this);
+        popup->setName("InformationPopup");
+        addChild(popup, InformationPopup::getDefaultZOrder());
+        _informationPopup = popup;
+    }
+    _informationPopup->showInformationDetail(informationId, false, false, false);
+    _informationPopup->setVisible(true);
+    _informationPopup->openPopup();
+    _informationPopup->setCallbackOnClosed(std::move(onClosed));
 }
 
 void GachaLayer::setupGachaData(const ValueVector& list) {
@@ -676,11 +763,19 @@ void GachaLayer::keyBackClicked(engine::Event*) {
     }
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     if (scene) {
-        if (auto* confirm = dynamic_cast<PartsBase*>(scene->getChildByName("GachaPopupConfirm"))) {
+        if (auto* confirm = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"))) {
             playSE("11002");
-            confirm->hide(0);
+            if (_informationPopup && _informationPopup->isOpen())
+                _informationPopup->closePopup();
+            else
+                confirm->hide(0);
             return;
         }
+    }
+    if (_informationPopup && _informationPopup->isOpen()) {
+        playSE("11002");
+        _informationPopup->closePopup();
+        return;
     }
     if (auto* exchange = dynamic_cast<PelmoraPopupBase*>(getChildByName("ExchangeSelectPopup"))) {
         playSE("11002");

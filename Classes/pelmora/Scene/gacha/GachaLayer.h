@@ -17,6 +17,7 @@
 #include "engine/ui/TableView.h"
 
 class GachaLayerParameter;
+class InformationPopup;
 class PelmoraTableView;
 class PelmoraTableViewDataSource;
 class SpriteBuilderScrollBar;
@@ -70,6 +71,7 @@ public:
     bool dispPopup();
     bool showEventExpiredPopup();
     void showExchangeSelectPopup();
+    void setInformationPopup(int informationId, std::function<void()> onClosed);
     void releaseAllTableView();
     // The gacha list of a tab (0 prince, 1 memory piece, 2 event, 3 friend point).
     static const engine::ValueVector& listOf(int mode);
@@ -87,6 +89,8 @@ public:
 
 private:
     void sendListAll();
+    // The part of one index of the current tab's list; the trailing index gets the empty cell.
+    engine::RefPtr<engine::Node> createCellPart(ssize_t index);
     void removeTutorialParts();
     void onListAll();
     void changeTab(int mode);
@@ -115,4 +119,5 @@ private:
     SpriteBuilderScrollBar* _scrollBar = nullptr;          // child of "node_scroll"
     std::map<int, float> _scrollPositions;                 // saved per tab
     std::vector<std::string> _tabCaptions;
+    InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
 };
