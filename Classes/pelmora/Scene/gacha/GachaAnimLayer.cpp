@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -33,8 +34,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/scene/Director.h"
@@ -81,15 +80,7 @@ float raiseOf(std::int64_t id) {
 } // namespace
 
 GachaAnimLayer* GachaAnimLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<GachaAnimLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaAnimLayer: %s has no draw animation at its root",
-                    file ? file : kLayout);
-    return layer;
+    return gachascreen::read<GachaAnimLayer>(file, kLayout, "GachaAnimLayer");
 }
 
 GachaAnimLayer::GachaAnimLayer() = default;

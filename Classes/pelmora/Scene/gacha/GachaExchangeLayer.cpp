@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -32,8 +33,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -77,15 +76,7 @@ std::string withComma(long long n) {
 } // namespace
 
 GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<GachaExchangeLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaExchangeLayer: %s has no exchange at its root",
-                    file ? file : kLayout);
-    return layer;
+    return gachascreen::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
 }
 
 GachaExchangeLayer::GachaExchangeLayer() = default;

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -42,8 +43,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -92,15 +91,7 @@ std::int64_t idOf(const ValueMap& m, const char* key) {
 } // namespace
 
 GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<GachaLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaLayer: %s has no gacha top at its root",
-                    file ? file : kLayout);
-    return layer;
+    return gachascreen::read<GachaLayer>(file, kLayout, "GachaLayer");
 }
 
 GachaLayer::GachaLayer() {

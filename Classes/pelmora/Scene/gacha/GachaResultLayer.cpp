@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -23,8 +24,6 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
@@ -54,15 +53,7 @@ const ValueMap& asMap(const Value& v) {
 } // namespace
 
 GachaResultLayer* GachaResultLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<GachaResultLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaResultLayer: %s has no result list at its root",
-                    file ? file : kLayout);
-    return layer;
+    return gachascreen::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
 }
 
 GachaResultLayer::GachaResultLayer() = default;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -18,8 +19,6 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -32,15 +31,7 @@ void playSE(const char* cue) {
 } // namespace
 
 GachaSelectLayer* GachaSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<GachaSelectLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "GachaSelectLayer: %s has no choice gacha at its root",
-                    file ? file : kLayout);
-    return layer;
+    return gachascreen::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
 }
 
 GachaSelectLayer::GachaSelectLayer() = default;
