@@ -248,12 +248,8 @@ void GachaExchangeLayer::createTableView() {
     }
     engine::Size size = scroll->getContentSize();
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
+    _tableView = gachascreen::createList(this, this, size, "exchange_table");
     _tableView->setPosition(scroll->getPosition());
-    _tableView->setName("exchange_table");
     base->addChild(_tableView);
     _tableView->reloadData();
     if (_tableView->getContentOffset().y < 0) {

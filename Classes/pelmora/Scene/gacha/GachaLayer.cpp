@@ -497,13 +497,9 @@ void GachaLayer::createTableView() {
     };
     engine::Size size = scroll->getContentSize();
     size.height += _extraHeight;
-    _tableView = PelmoraTableView::create(_dataSource.get(), size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
+    _tableView = gachascreen::createList(_dataSource.get(), this, size, "gacha_table");
     _tableView->setCellOriginType(0);
     _tableView->setBounceable(true);
-    _tableView->setName("gacha_table");
     scroll->addChild(_tableView);
     _tableView->reloadData();
     if (_tableView->getContentOffset().y < 0) {

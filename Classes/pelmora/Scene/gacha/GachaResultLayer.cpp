@@ -197,12 +197,8 @@ void GachaResultLayer::createTableView() {
     }
     engine::Size size = scroll->getContentSize();
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
+    _tableView = gachascreen::createList(this, this, size, "result_table");
     _tableView->setPosition(engine::Vec2(0, scroll->getPositionY()));
-    _tableView->setName("result_table");
     holder->addChild(_tableView);
     _tableView->reloadData();
     if (_listMode != 1) _tableView->setVisible(false);

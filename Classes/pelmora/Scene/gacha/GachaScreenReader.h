@@ -1,6 +1,13 @@
 #pragma once
-// Reads a gacha screen's layout, whose root is the screen itself.
+// What the gacha screens share: reading a layout whose root is the screen itself, and
+// making a list of rows filled from the top.
 #include "engine/scene/Node.h"
+
+class PelmoraTableView;
+namespace engine {
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
 
 namespace gachascreen {
 
@@ -16,5 +23,9 @@ template <class T> T* read(const char* file, const char* fallback, const char* s
     if (!layer) logNotRoot(screen, path);
     return layer;
 }
+
+// A vertical list filled from the top, with its delegate and node name.
+PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                             const engine::Size& size, const char* name);
 
 } // namespace gachascreen
