@@ -232,3 +232,38 @@ TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCardsOut) {
+    ASSERT_NE(openTop(), nullptr);
+    TUserCard kept;
+    kept.userCardId = 7001;
+    kept.cardId = 20003;
+    TUserCard boxed = kept;
+    boxed.userCardId = 7002;
+    TUserCardDao::updateEntity(kept);
+    TUserCardDao::updateEntity(boxed);
+    engine::ValueVector results;
+    for (const TUserCard& c : {kept, boxed}) {
+        engine::ValueMap m;
+        m["userCardId"] = engine::Value(static_cast<long long>(c.userCardId));
+        m["cardId"] = engine::Value(static_cast<long long>(c.cardId));
+        m["sendPresentBoxFlg"] = engine::Value(c.userCardId == 7002 ? 1 : 0);
+        results.push_back(engine::Value(m));
+    }
+    ConfigGacha::getInstance()->getResultList() = results;
+    auto* parameter = new GachaResultLayerParameter();
+    parameter->returnSceneType = SCENE_GACHA_TOP;
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+    ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
+    GachaResultLayer* result = topLayer<GachaResultLayer>();
+    ASSERT_NE(result, nullptr);
+    result->pressedBack(nullptr);
+    result->pressedBack(nullptr);
+    EXPECT_FALSE(TUserCardDao::isById(7002));
+    EXPECT_TRUE(TUserCardDao::isById(7001));
+    ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+}
+
+} // namespace
