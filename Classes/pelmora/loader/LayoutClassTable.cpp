@@ -261,12 +261,19 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 // The gacha top, draw animation, point exchange, result list and choice gacha.
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
@@ -595,21 +602,21 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
     ROW(BaseNode, "GachaMemory", GachaMemory),
-    PENDING("GachaFriendNormal"),
+    ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
     PENDING("GachaEventCountComplete"),
     PENDING("GachaSubInfoTab"),
     ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
     ROW(BaseNode, "GachaExchangeLayer", GachaExchangeLayer),
     PENDING("GachaCellChara"),
-    PENDING("GachaCellItem"),
+    ROW(BaseNode, "GachaCellItem", GachaCellItem),
     PENDING("GachaPrinceInfo"),
     PENDING("GachaMemoryInfo"),
     PENDING("GachaStyleInfo"),
     ROW(BaseNode, "GachaPopupConfirm", GachaPopupConfirm),
     ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
-    PENDING("GachaCellExchange"),
+    ROW(BaseNode, "GachaCellExchange", GachaCellExchange),
     PENDING("GachaPrinceLayer"),
-    PENDING("GachaCellResultOk"),
+    ROW(BaseNode, "GachaCellResultOk", GachaCellResultOk),
     // rows 301-350
     ROW(BaseNode, "GachaAnimLayer", GachaAnimLayer),
     PENDING("GachaPopupRules"),
@@ -623,11 +630,11 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRuleRateNum"),
     PENDING("GachaCellRarity"),
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
-    PENDING("GachaStoryPopup"),
+    ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
     PENDING("GachaCellExchangeStory"),
-    PENDING("MemoryResultStar"),
+    ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
-    PENDING("RingExchangePopup"),
+    ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
     PENDING("GachaSelectButton"),
     PENDING("GachaSelectRingAnim"),

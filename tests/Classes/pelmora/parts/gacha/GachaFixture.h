@@ -27,6 +27,21 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
+// Every label text under a node, in tree order, each followed by "|".
+inline void collectTexts(const engine::Node* node, std::string& out) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+        if (label->getString() != PelmoraCustomLabelParts::kNewLine) out += label->getString() + "|";
+    }
+    for (const engine::Node* child : node->getChildren())
+        collectTexts(child, out);
+}
+
+inline std::string allTexts(const engine::Node* node) {
+    std::string out;
+    if (node) collectTexts(node, out);
+    return out;
+}
+
 // Keeps the scene types asked for and drops their parameters; builds no scene.
 class RecordingSceneManager : public ISceneManager {
 public:
@@ -119,23 +134,57 @@ protected:
         return dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"));
     }
 
-    RecordingSceneManager scenes;
-};
-
-// Every label text under a node, in tree order, each followed by "|".
-inline void collectTexts(const engine::Node* node, std::string& out) {
-    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
-        if (label->getString() != PelmoraCustomLabelParts::kNewLine) out += label->getString() + "|";
+    // What a tap on a cell's draw button led to.
+    struct DrawOutcome {
+        bool opened = false;
+        bool warning = false;
+        bool confirm = false;
+        bool leftRight = false; // the left and right buttons, no centre one
+        engine::Size window;
+        std::string texts; // the popup's labels, "|" after each
+        std::vector<engine::ValueMap> handed;
+        std::vector<int> modes;
+        std::vector<int> scenes;
+    };
+    // The draw callback of a cell: records the hand-off and the anim mode set before it.
+    template <class Cell> std::function<void(engine::ValueMap&, Cell*)> recorder() {
+        return [this](engine::ValueMap& params, Cell*) {
+            handedParams.push_back(params);
+            handedModes.push_back(ConfigGacha::getInstance()->getGachaAnimMode());
+        };
     }
-    for (const engine::Node* child : node->getChildren())
-        collectTexts(child, out);
-}
+    // Taps `button` of the cell, reads the popup, then presses its right button.
+    DrawOutcome tapAndConfirm(PartsBase* cell, const char* button) {
+        DrawOutcome out;
+        handedParams.clear();
+        handedModes.clear();
+        scenes.changes.clear();
+        cell->invokeButtonEvent(button);
+        GachaPopupBase* popup = drawPopup();
+        if (!popup) return out;
+        out.opened = true;
+        if (engine::Node* holder = popup->getObject("node_content")) {
+            for (engine::Node* child : holder->getChildren()) {
+                out.warning |= dynamic_cast<GachaPopupWarning*>(child) != nullptr;
+                out.confirm |= dynamic_cast<GachaPopupConfirm*>(child) != nullptr;
+            }
+        }
+        out.leftRight = popup->getNodeVisible("node_left") && popup->getNodeVisible("node_right") &&
+                        !popup->getNodeVisible("node_center");
+        out.window = popup->getNodeContentSize("node_window");
+        out.texts = allTexts(popup);
+        popup->invokeButtonEvent("btn_right");
+        out.handed = handedParams;
+        out.modes = handedModes;
+        out.scenes = scenes.changes;
+        seconds(0.3f);
+        return out;
+    }
 
-inline std::string allTexts(const engine::Node* node) {
-    std::string out;
-    if (node) collectTexts(node, out);
-    return out;
-}
+    RecordingSceneManager scenes;
+    std::vector<engine::ValueMap> handedParams;
+    std::vector<int> handedModes;
+};
 
 // A gacha list entry.
 inline engine::ValueMap gachaEntry(long long id, int expend, int detail, double price, int count,

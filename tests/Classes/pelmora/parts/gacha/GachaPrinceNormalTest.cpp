@@ -14,23 +14,6 @@
 
 namespace {
 
-std::string contentTexts(GachaPopupBase* popup) {
-    std::string out;
-    if (engine::Node* holder = popup->getObject("node_content")) {
-        for (const engine::Node* child : holder->getChildren()) {
-            if (dynamic_cast<const GachaPopupConfirm*>(child) ||
-                dynamic_cast<const GachaPopupWarning*>(child))
-                out += allTexts(child);
-        }
-    }
-    return out;
-}
-
-struct Handed {
-    std::vector<engine::ValueMap> params;
-    std::vector<int> modes;
-};
-
 struct DrawCase {
     const char* name;
     std::vector<engine::ValueMap> row;
@@ -218,54 +201,38 @@ protected:
         for (const auto& entry : row)
             entries.push_back(engine::Value(entry));
         cell->setDispData(entries, 0, false, false);
-        cell->setCbGacha([this](engine::ValueMap& params, GachaPrinceNormal*) {
-            handed.params.push_back(params);
-            handed.modes.push_back(ConfigGacha::getInstance()->getGachaAnimMode());
-        });
+        cell->setCbGacha(recorder<GachaPrinceNormal>());
         return cell;
     }
-    Handed handed;
 };
 
 TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
     for (const DrawCase& c : princeDrawCases()) {
         SCOPED_TRACE(c.name);
-        handed = {};
-        scenes.changes.clear();
         setBalances(c.coin, c.fCoin);
         GachaPrinceNormal* cell = makeCell(c.row);
         ASSERT_NE(cell, nullptr);
-        cell->invokeButtonEvent(c.button);
-        GachaPopupBase* popup = drawPopup();
-        ASSERT_NE(popup, nullptr);
+        const DrawOutcome out = tapAndConfirm(cell, c.button);
+        ASSERT_TRUE(out.opened);
         EXPECT_EQ(cell->getDrawKind(), c.kind);
-        engine::Node* holder = popup->getObject("node_content");
-        ASSERT_NE(holder, nullptr);
-        bool hasWarning = false;
-        for (engine::Node* child : holder->getChildren())
-            hasWarning |= dynamic_cast<GachaPopupWarning*>(child) != nullptr;
-        EXPECT_EQ(hasWarning, c.warning);
-        EXPECT_TRUE(popup->getNodeVisible("node_left"));
-        EXPECT_TRUE(popup->getNodeVisible("node_right"));
-        EXPECT_FALSE(popup->getNodeVisible("node_center"));
-        EXPECT_EQ(popup->getNodeContentSize("node_window"), engine::Size(310, c.dispType == 5 ? 228 : 323));
-        EXPECT_EQ(popup->getText("txt_right"), text("02038"));
-        EXPECT_EQ(popup->getText("txt_left"), text("02039"));
-        EXPECT_NE(contentTexts(popup).find(c.shown), std::string::npos) << contentTexts(popup);
-
-        popup->invokeButtonEvent("btn_right");
+        EXPECT_EQ(out.warning, c.warning);
+        EXPECT_EQ(out.confirm, !c.warning);
+        EXPECT_TRUE(out.leftRight);
+        EXPECT_EQ(out.window, engine::Size(310, c.dispType == 5 ? 228 : 323));
+        EXPECT_NE(out.texts.find(text("02038") + "|"), std::string::npos);
+        EXPECT_NE(out.texts.find(text("02039") + "|"), std::string::npos);
+        EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
         if (c.animMode == kNone) {
-            EXPECT_TRUE(handed.params.empty());
+            EXPECT_TRUE(out.handed.empty());
         } else {
-            ASSERT_EQ(handed.params.size(), 1u);
-            EXPECT_EQ(handed.modes[0], c.animMode);
-            ASSERT_EQ(handed.params[0].size(), 1u);
-            const engine::Value& id = handed.params[0].at("gachaId");
+            ASSERT_EQ(out.handed.size(), 1u);
+            EXPECT_EQ(out.modes[0], c.animMode);
+            ASSERT_EQ(out.handed[0].size(), 1u);
+            const engine::Value& id = out.handed[0].at("gachaId");
             EXPECT_EQ(id.getType(), engine::Value::Type::STRING);
             EXPECT_EQ(id.asString(), c.handedId);
         }
-        EXPECT_EQ(scenes.changes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
-        seconds(0.3f);
+        EXPECT_EQ(out.scenes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
         EXPECT_EQ(drawPopup(), nullptr) << "the popup closes after its button";
         cell->removeFromParent();
     }
@@ -288,7 +255,7 @@ TEST_F(GachaPrinceNormalTest, CoinShopIsAskedForOnceAndCancelHandsNothing) {
     paying->invokeButtonEvent("btn_normal");
     drawPopup()->invokeButtonEvent("btn_left");
     seconds(0.3f);
-    EXPECT_TRUE(handed.params.empty());
+    EXPECT_TRUE(handedParams.empty());
     EXPECT_EQ(drawPopup(), nullptr);
 }
 

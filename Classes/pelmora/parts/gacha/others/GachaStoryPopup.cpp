@@ -1,0 +1,233 @@
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/logic/CharacterLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+
+enum Member {
+    kPopupNode,
+    kTopNode,
+    kBottomNode,
+    kScroll,
+    kScrollArea,
+    kPrinceName,
+    kFrame,
+    kTitle0,
+    kTitle1,
+    kMessage0,
+    kMessage1
+};
+constexpr const char* kMemberNames[11] = {"_popupNode",   "_topNode",       "_bottomNode",   "_scroll",
+                                          "_scrollArea",  "_princeName",    "popupFrame",    "txt_title[0]",
+                                          "txt_title[1]", "txt_message[0]", "txt_message[1]"};
+
+void setLabel(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+}
+
+void append(std::string& text, int& count, const std::string& name) {
+    if (count > 0) text += "\n";
+    text += name;
+    ++count;
+}
+
+} // namespace
+
+GachaStoryPopup* GachaStoryPopup::create() {
+    return engine::createAutoreleased<GachaStoryPopup>();
+}
+
+GachaStoryPopup* GachaStoryPopup::createPopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<GachaStoryPopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "GachaStoryPopup: layout %s unreadable", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+GachaStoryPopup::~GachaStoryPopup() {
+    for (engine::Node*& node : _members) {
+        if (node) node->release();
+        node = nullptr;
+    }
+}
+
+bool GachaStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        for (int i = 0; i < 11; ++i) {
+            if (std::strcmp(name, kMemberNames[i]) != 0) continue;
+            if (!node)
+                engine::log(engine::LogLevel::Error, "%s function:%s line:%d member %s", __FILE__,
+                            "onAssignCCBMemberVariable", __LINE__, name);
+            if (node != _members[i]) {
+                if (node) node->retain();
+                if (_members[i]) _members[i]->release();
+                _members[i] = node;
+            }
+            // The frame is also the base's.
+            if (i != kFrame) return true;
+        }
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler GachaStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickedOkButton") == 0)
+        return cccontrol_selector(GachaStoryPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void GachaStoryPopup::onEnter() {
+    PelmoraBaseNode::onEnter();
+    gachaparts::playSE("13013");
+    setDispData();
+    if (ConfigGacha::getInstance()->getPopupMode() == 0)
+        PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(6668).voiceFileId.c_str());
+}
+
+void GachaStoryPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_onOk) _onOk(this);
+}
+
+std::string GachaStoryPopup::namesText(int& count) {
+    std::string text;
+    count = 0;
+    switch (static_cast<int>(ConfigGacha::getInstance()->getPopupMode())) {
+    case 0:
+        for (const engine::Value& value : ConfigGacha::getInstance()->getResultList()) {
+            if (value.getType() != engine::Value::Type::MAP) continue;
+            const engine::ValueMap& result = value.asValueMap();
+            if (PartsBaseObj::getDataInt(result, "newFlg") == 0) continue;
+            const std::int64_t cardId = PartsBaseObj::getDataLL(result, "cardId");
+            auto [it, end] = MCardStoryDao::selectAll();
+            for (; it != end; ++it) {
+                const MCardStory& story = it->second;
+                if (story.cardId != cardId || story.cardStoryType != 0 || story.cardStorySubType != 0)
+                    continue;
+                append(text, count, MCardDao::selectById(cardId).name);
+                break;
+            }
+        }
+        break;
+    case 1:
+        for (std::int64_t cardId : ConfigGacha::getInstance()->gethideoutVoiceList()) {
+            if (MCardDao::isById(cardId)) append(text, count, MCardDao::selectById(cardId).name);
+        }
+        break;
+    case 2:
+        for (std::int64_t cardId : ConfigPrinceEvolution::getInstance()->gethideoutVoiceList()) {
+            if (MCardDao::isById(cardId))
+                append(
+                    text, count,
+                    CharacterLogic::removeEvolutionTypeNameFromPrinceName(MCardDao::selectById(cardId).name));
+        }
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+void GachaStoryPopup::setDispData() {
+    const int mode = static_cast<int>(ConfigGacha::getInstance()->getPopupMode());
+    if (mode == 1) {
+        setLabel(member(kTitle1), gachaparts::lang("10540"));
+    } else if (mode == 2) {
+        setLabel(member(kTitle0), gachaparts::lang("10541"));
+        setLabel(member(kTitle1), gachaparts::lang("10542"));
+    }
+    if (mode == 1 || mode == 2) {
+        for (int index : {kMessage0, kMessage1})
+            if (member(index)) member(index)->setVisible(false);
+    }
+    int count = 0;
+    const std::string text = namesText(count);
+    engine::Node* frame = member(kFrame);
+    auto* name = dynamic_cast<engine::Label*>(member(kPrinceName));
+    if (!frame || !name) return;
+    const engine::Size f = frame->getContentSize();
+    const float cx = f.width * 0.5f;
+    const float n = name->getContentSize().height;
+    auto place = [&](float height) {
+        frame->setPosition(cx, height * 0.5f);
+        if (member(kTopNode)) member(kTopNode)->setPosition(cx, height - 30);
+        if (member(kBottomNode)) member(kBottomNode)->setPosition(cx, 41);
+    };
+    auto resize = [&](float height) {
+        if (member(kPopupNode)) member(kPopupNode)->setContentSize(engine::Size(f.width, height));
+        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(frame))
+            nine->setPreferredSize(engine::Size(f.width, height));
+        frame->setContentSize(engine::Size(f.width, height));
+    };
+    if (count <= kPlainNames) {
+        name->setString(text);
+        const float d = name->getContentSize().height - n;
+        if (d > 0) resize(f.height + d);
+        place(f.height + d);
+        return;
+    }
+    name->setVisible(false);
+    if (member(kScroll)) member(kScroll)->setVisible(true);
+    engine::Node* area = member(kScrollArea);
+    if (!area) return;
+    const engine::Size a = area->getContentSize();
+    auto* container = engine::Node::create();
+    container->setAnchorPoint(engine::Vec2::ZERO);
+    container->setPosition(engine::Vec2::ZERO);
+    auto* view = engine::ScrollView::create(a, container);
+    area->addChild(view);
+    view->setDelegate(this);
+    view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    auto* label = engine::Label::createWithTTF(text, "fonts/ModeMinAStd-B.ttf", 15.f);
+    if (label) {
+        label->setColor(engine::Color3B(64, 38, 0));
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+        label->setVerticalAlignment(engine::TextVAlignment::CENTER);
+        container->addChild(label);
+        const float t = n + label->getContentSize().height;
+        label->setPosition(a.width * 0.5f, t * 0.5f);
+        container->setContentSize(engine::Size(a.width, t));
+        view->setContentOffset(engine::Vec2(0, a.height - t), false);
+    }
+    view->setViewSize(a);
+    if (auto* bar = dynamic_cast<SpriteBuilderScrollBar*>(PartsBase::loadUI("ccbi/parts/ScrollBar.ccbi"))) {
+        area->addChild(bar);
+        bar->init(view, 0);
+        bar->setPosition(a.width - 3, 0);
+        _scrollBar = bar;
+    }
+    resize(440);
+    frame->setPosition(cx, 220);
+    if (member(kTopNode)) member(kTopNode)->setPosition(cx, 410);
+    if (member(kBottomNode)) member(kBottomNode)->setPosition(cx, 41);
+    if (member(kScroll)) member(kScroll)->setPosition(0, -48);
+}
+
+void GachaStoryPopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}

@@ -1,0 +1,132 @@
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/MemopiFace.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+class GachaCellItemTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("GachaCellItem", BaseNodeLoader<GachaCellItem>::loader());
+        library->registerNodeLoader("PrinceFace", BaseNodeLoader<PrinceFace>::loader());
+        library->registerNodeLoader("MemopiFace", BaseNodeLoader<MemopiFace>::loader());
+        MCard prince;
+        prince.cardId = 7;
+        prince.name = "Aki";
+        prince.deckAssignType = 1;
+        prince.limitBreakMaxAttackPoint = 12000;
+        prince.limitBreakMaxHp = 3400;
+        prince.limitBreakMaxRecoveryPoint = 560;
+        MCardDao::updateEntity(prince);
+        MCard material = prince;
+        material.cardId = 8;
+        material.enhanceType = 1;
+        MCardDao::updateEntity(material);
+    }
+    GachaCellItem* makeCell() {
+        auto* cell = dynamic_cast<GachaCellItem*>(PartsBase::loadUI(GachaCellItem::kLayout));
+        if (cell) scene->addChild(cell);
+        return cell;
+    }
+    static engine::ValueMap card(long long userCardId, long long cardId, bool isNew) {
+        engine::ValueMap m;
+        m["userCardId"] = engine::Value(userCardId);
+        m["cardId"] = engine::Value(cardId);
+        m["newFlg"] = engine::Value(isNew);
+        return m;
+    }
+};
+
+TEST_F(GachaCellItemTest, CardValuesByOwnerAndKind) {
+    TUserCard own;
+    own.userCardId = 55;
+    own.cardId = 7;
+    own.accountId = PlatformUtils::getAccountId<long long>();
+    own.attackPoint = 1500;
+    own.hp = 900;
+    own.recoveryPoint = 80;
+    TUserCardDao::updateEntity(own);
+    struct Case {
+        const char* name;
+        engine::ValueMap data;
+        const char* attack;
+        const char* hp;
+        const char* cure;
+    } cases[] = {
+        {"the player's", card(55, 7, false), "1500", "900", "80"},
+        {"not stored", card(0, 7, true), "12,000", "3,400", "560"},
+        {"enhancement material", card(55, 8, false), "--", "--", "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        cell->setDispDataCard(c.data);
+        EXPECT_EQ(cell->getText("txt_attackValue"), c.attack);
+        EXPECT_EQ(cell->getText("txt_hpValue"), c.hp);
+        EXPECT_EQ(cell->getText("txt_cureValue"), c.cure);
+        EXPECT_TRUE(cell->getNodeVisible("node_card"));
+        EXPECT_FALSE(cell->getNodeVisible("node_item"));
+        EXPECT_EQ(cell->getNodeVisible("ccb_new"), PartsBaseObj::getDataBool(c.data, "newFlg"));
+    }
+}
+
+TEST_F(GachaCellItemTest, InfoOfACardNotOwnedOpensItsDetail) {
+    GachaCellItem* cell = makeCell();
+    ASSERT_NE(cell, nullptr);
+    int infos = 0;
+    cell->setCallbackOnInfo([&] { ++infos; });
+    cell->setDispDataCard(card(0, 7, false));
+    auto* face = dynamic_cast<PrinceFace*>(cell->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->getCallbackInfo());
+    face->getCallbackInfo()(face);
+    EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    EXPECT_EQ(infos, 0);
+}
+
+TEST_F(GachaCellItemTest, ItemLikeRowsAndRingSummary) {
+    engine::ValueMap num;
+    num["num"] = engine::Value(1200);
+    struct Case {
+        void (GachaCellItem::*show)(const engine::ValueMap&);
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {&GachaCellItem::setDispDataGold, "Gold", "1200 gold"},
+        {&GachaCellItem::setDispDataGachaPoint, "Gacha points", "1200 points"},
+        {&GachaCellItem::setDispDataFreeCoin, "Free coins", "1200 coins"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        (cell->*c.show)(num);
+        EXPECT_EQ(cell->getText("txt_name"), c.name);
+        EXPECT_EQ(cell->getText("txt_content"), c.content);
+        EXPECT_TRUE(cell->getNodeVisible("node_item"));
+        EXPECT_FALSE(cell->getNodeVisible("node_card"));
+        EXPECT_FALSE(cell->getNodeVisible("node_memory"));
+    }
+    GachaCellItem* ring = makeCell();
+    RingExchangeMultiDto dto;
+    dto.objectId = 2001;
+    dto.objectType = 2;
+    dto.countPerResult = 3;
+    dto.resultCount = 5;
+    ring->setDispDataRingMultiple(dto);
+    EXPECT_EQ(ring->getText("txt_content"),
+              PelmoraResourceUtil::createItemCountAndUnitString(2, 15, 2001, false));
+    EXPECT_FALSE(ring->getNodeVisible("imgLabStyle"));
+}

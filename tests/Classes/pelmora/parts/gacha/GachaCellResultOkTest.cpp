@@ -1,0 +1,57 @@
+#include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+class GachaCellResultOkTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaCellResultOk", BaseNodeLoader<GachaCellResultOk>::loader());
+    }
+    GachaCellResultOk* makeCell() {
+        auto* cell = dynamic_cast<GachaCellResultOk*>(PartsBase::loadUI(GachaCellResultOk::kLayout));
+        if (cell) scene->addChild(cell);
+        return cell;
+    }
+};
+
+TEST_F(GachaCellResultOkTest, OkOpensItsSceneOrTheAfterStoryOnce) {
+    MQuest quest;
+    quest.questId = 301;
+    quest.questAfterStoryId = 9001;
+    MQuestDao::updateEntity(quest);
+    struct Case {
+        const char* name;
+        int next; // 0: never given
+        bool newClear;
+        int opened;
+    } cases[] = {
+        {"default home", 0, false, SCENE_TOP_PAGE},
+        {"quest list without a new clear", SCENE_QUEST_LIST, false, SCENE_QUEST_LIST},
+        {"quest list after a new clear plays the story", SCENE_QUEST_LIST, true, SCENE_SCENARIO_PLAY_TOP},
+        {"another screen ignores the story", 53, true, 53},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes.changes.clear();
+        ConfigQuest::getInstance()->questId = 301;
+        ConfigQuest::getInstance()->setQuestNewClear(c.newClear);
+        GachaCellResultOk* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        if (c.next) cell->setDispData(nullptr, c.next, nullptr);
+        cell->invokeButtonEvent("btn_ok");
+        cell->invokeButtonEvent("btn_ok");
+        EXPECT_EQ(scenes.changes, std::vector<int>{c.opened});
+        EXPECT_FALSE(cell->getBtnEnable("btn_ok"));
+        EXPECT_EQ(cell->getText("txt_ok"), "OK");
+    }
+}

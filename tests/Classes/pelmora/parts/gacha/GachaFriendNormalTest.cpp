@@ -1,0 +1,179 @@
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+class GachaFriendNormalTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaFriendNormal", BaseNodeLoader<GachaFriendNormal>::loader());
+        for (long long id = 3101; id <= 3104; ++id)
+            addGacha(id, "F" + std::to_string(id));
+        addTickets(9201, "Friend ticket", 4);
+    }
+    GachaFriendNormal* makeCell(const std::vector<engine::ValueMap>& row) {
+        auto* cell = dynamic_cast<GachaFriendNormal*>(PartsBase::loadUI(GachaFriendNormal::kLayout));
+        if (!cell) return nullptr;
+        scene->addChild(cell);
+        engine::ValueVector entries;
+        for (const auto& entry : row)
+            entries.push_back(engine::Value(entry));
+        cell->setDispData(entries);
+        cell->setCbGacha(recorder<GachaFriendNormal>());
+        cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
+        return cell;
+    }
+    int limitCalls = 0;
+};
+
+TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
+    struct Case {
+        const char* name;
+        std::vector<engine::ValueMap> row;
+        int points;
+        const char* button;
+        unsigned int kind;
+        bool confirm;
+        const char* shown;
+        int animMode; // -1: no hand-off
+        const char* id;
+    };
+    const auto single = gachaEntry(3101, 4, 30, 200, 1);
+    const auto multi = gachaEntry(3102, 4, 31, 200, 10);
+    const Case cases[] = {
+        {"single",
+         {single, multi},
+         200,
+         "btn_normal",
+         GachaFriendNormal::kDrawSingle,
+         true,
+         "You hold 200 points",
+         3,
+         "3101"},
+        {"single short",
+         {single, multi},
+         199,
+         "btn_normal",
+         GachaFriendNormal::kDrawShort,
+         false,
+         "Not enough friend points",
+         -1,
+         nullptr},
+        {"multi",
+         {single, multi},
+         2000,
+         "btn_sequence",
+         GachaFriendNormal::kDrawMulti,
+         true,
+         "You hold 2000 points",
+         4,
+         "3102"},
+        // The ten draws the player cannot pay warn, never ask the server.
+        {"multi short",
+         {single, multi},
+         1999,
+         "btn_sequence",
+         GachaFriendNormal::kDrawShort,
+         false,
+         "Not enough friend points",
+         -1,
+         nullptr},
+        {"free",
+         {gachaEntry(3103, 5, 30, 0, 1), single},
+         0,
+         "btn_free",
+         GachaFriendNormal::kDrawFree,
+         true,
+         "Free",
+         3,
+         "3103"},
+        {"ticket",
+         {gachaEntry(3104, 1, 30, 0, 1, {{"expendId", engine::Value(9201)}})},
+         0,
+         "btn_free",
+         GachaFriendNormal::kDrawTicket,
+         true,
+         "You hold 4",
+         3,
+         "3104"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBalances(0, 0, c.points);
+        GachaFriendNormal* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        const DrawOutcome out = tapAndConfirm(cell, c.button);
+        ASSERT_TRUE(out.opened);
+        EXPECT_EQ(cell->getDrawKind(), c.kind);
+        EXPECT_EQ(out.confirm, c.confirm);
+        EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
+        if (c.animMode < 0) {
+            EXPECT_TRUE(out.handed.empty());
+        } else {
+            ASSERT_EQ(out.handed.size(), 1u);
+            EXPECT_EQ(out.modes[0], c.animMode);
+            EXPECT_EQ(out.handed[0].at("gachaId").asString(), c.id);
+        }
+        EXPECT_TRUE(out.scenes.empty());
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GachaFriendNormalTest, FullPrinceBoxCallsTheLimitCallbackInstead) {
+    TUserCard card;
+    card.userCardId = 1;
+    card.cardId = 10;
+    TUserCardDao::updateEntity(card); // one prince over a limit of none
+    setBalances(0, 0, 5000);
+    GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 200, 10)});
+    ASSERT_NE(cell, nullptr);
+    for (const char* button : {"btn_normal", "btn_sequence"}) {
+        cell->invokeButtonEvent(button);
+        EXPECT_EQ(drawPopup(), nullptr) << button;
+    }
+    EXPECT_EQ(limitCalls, 2);
+    EXPECT_TRUE(handedParams.empty());
+}
+
+TEST_F(GachaFriendNormalTest, PricesAndHiddenMultiButton) {
+    struct Case {
+        const char* name;
+        std::vector<engine::ValueMap> row;
+        int points;
+        bool sequence;
+        bool normalOnFree;
+    } cases[] = {
+        {"affordable ten",
+         {gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 200, 10)},
+         2000,
+         true,
+         false},
+        {"one draw is no multi",
+         {gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 200, 1)},
+         2000,
+         false,
+         false},
+        {"too dear", {gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 200, 10)}, 1999, false, false},
+        {"no multi entry", {gachaEntry(3101, 4, 30, 200, 1)}, 2000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBalances(0, 0, c.points);
+        GachaFriendNormal* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("node_sequence"), c.sequence);
+        EXPECT_EQ(cell->getNodePosition("node_normal") == cell->getNodePosition("node_free"), c.normalOnFree);
+        cell->removeFromParent();
+    }
+    setBalances(0, 0, 10);
+    GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 2.5, 3)});
+    EXPECT_EQ(cell->getMultiPrice(), 7);
+}

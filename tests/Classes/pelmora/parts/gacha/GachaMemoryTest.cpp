@@ -1,0 +1,156 @@
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+engine::ValueMap memoryEntry(long long id, int expend, int detail, double price, int count, int after = 0) {
+    return gachaEntry(id, expend, detail, price, count,
+                      {{"afterExpendAmount", engine::Value(after)}, {"lotteryGroupCount", engine::Value(1)}});
+}
+
+engine::ValueMap withTicket(engine::ValueMap entry) {
+    entry["expendId"] = engine::Value(9101);
+    return entry;
+}
+
+} // namespace
+
+class GachaMemoryTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        for (long long id = 2101; id <= 2106; ++id)
+            addGacha(id, "M" + std::to_string(id));
+        addTickets(9101, "Piece ticket", 2);
+    }
+    GachaMemory* makeCell(const std::vector<engine::ValueMap>& row) {
+        auto* cell = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
+        if (!cell) return nullptr;
+        scene->addChild(cell);
+        engine::ValueVector entries;
+        for (const auto& entry : row)
+            entries.push_back(engine::Value(entry));
+        cell->setDispData(entries, 0, false);
+        cell->setCbGacha(recorder<GachaPrinceNormal>());
+        return cell;
+    }
+};
+
+TEST_F(GachaMemoryTest, DrawButtonsHandTheIdOverAsANumber) {
+    struct Case {
+        const char* name;
+        std::vector<engine::ValueMap> row;
+        int coin, fCoin;
+        const char* button;
+        bool warning;
+        const char* shown;
+        int animMode; // -1: no hand-off
+        long long id;
+        int scene;
+    };
+    const auto single = memoryEntry(2101, 2, 73, 30, 1);
+    const auto multi = memoryEntry(2102, 2, 74, 30, 10, 270);
+    const Case cases[] = {
+        {"single", {single, multi}, 0, 30, "btn_normal", false, "You hold 30 stones", 15, 2101, 0},
+        {"multi at its own price",
+         {single, multi},
+         0,
+         270,
+         "btn_sequence",
+         false,
+         "You hold 270 stones",
+         16,
+         2102,
+         0},
+        {"multi one stone short",
+         {single, multi},
+         0,
+         269,
+         "btn_sequence",
+         true,
+         "Needs 270, you hold 269",
+         -1,
+         0,
+         SCENE_SHOP_COIN},
+        {"multi without draws left needs its after-amount",
+         {single, memoryEntry(2102, 2, 74, 30, 0, 270)},
+         0,
+         10,
+         "btn_sequence",
+         true,
+         "Needs 270, you hold 10",
+         -1,
+         0,
+         SCENE_SHOP_COIN},
+        {"free", {memoryEntry(2103, 5, 73, 0, 1), single}, 0, 0, "btn_free", false, "Free", 15, 2103, 0},
+        {"single ticket",
+         {withTicket(memoryEntry(2104, 9, 73, 0, 1)), multi},
+         0,
+         0,
+         "btn_normal",
+         false,
+         "You hold 2",
+         15,
+         2104,
+         0},
+        {"multi ticket",
+         {single, withTicket(memoryEntry(2105, 10, 74, 0, 10))},
+         0,
+         0,
+         "btn_sequence",
+         false,
+         "You hold 2",
+         16,
+         2105,
+         0},
+        {"paid-only short of paid stones",
+         {memoryEntry(2106, 8, 73, 30, 1)},
+         10,
+         300,
+         "btn_normal",
+         true,
+         "10 (free 300)",
+         -1,
+         0,
+         SCENE_SHOP_COIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBalances(c.coin, c.fCoin);
+        GachaMemory* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        const DrawOutcome out = tapAndConfirm(cell, c.button);
+        ASSERT_TRUE(out.opened);
+        EXPECT_EQ(out.warning, c.warning);
+        EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
+        if (c.animMode < 0) {
+            EXPECT_TRUE(out.handed.empty());
+        } else {
+            ASSERT_EQ(out.handed.size(), 1u);
+            EXPECT_EQ(out.modes[0], c.animMode);
+            const engine::Value& id = out.handed[0].at("gachaId");
+            EXPECT_NE(id.getType(), engine::Value::Type::STRING);
+            EXPECT_EQ(id.asInt64(), c.id);
+        }
+        EXPECT_EQ(out.scenes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GachaMemoryTest, TicketOnlyRowShowsTheMultiButtonAlone) {
+    GachaMemory* cell = makeCell({memoryEntry(2105, 10, 75, 0, 10, 3)});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->getNodeVisible("node_normal"));
+    EXPECT_FALSE(cell->getNodeVisible("node_free"));
+    EXPECT_EQ(cell->getText("txt_sequence"), "Use 3 for 10");
+    EXPECT_EQ(cell->getNodePosition("node_sequence"), cell->getNodePosition("node_free"));
+    EXPECT_TRUE(cell->getNodeVisible("img_ticket"));
+}
