@@ -29,6 +29,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -309,10 +310,7 @@ void GachaAnimLayer::runAnimation() {
             part->setCallFuncCcb2([this](engine::Node*, PartsBase*) { _isMemoryWallReady = true; });
         }
     } else if (memory) {
-        // waits for MemoryResultStar: the memory-piece reveal (name, picture, first-get timeline).
-        setNodeVisible("node_skip", true);
-        PelmoraSoundManager::getInstance()->stopSENoWait(true);
-        playSE("15005");
+        revealMemory(part);
     } else {
         revealPrince(part);
     }
@@ -321,6 +319,68 @@ void GachaAnimLayer::runAnimation() {
     else
         addChild(part);
     ++_animStep;
+}
+
+void GachaAnimLayer::revealMemory(PartsBase* part) {
+    const std::int64_t id = idOf(_currentResult, "memoryPieceId");
+    auto* star = dynamic_cast<MemoryResultStar*>(part);
+    if (!star) {
+        engine::log(engine::LogLevel::Error, "GachaAnimLayer: the memory-piece result has no still frame");
+        setNodeVisible("node_skip", true);
+        return;
+    }
+    const bool isNew = R::getDataInt(_currentResult, "isNew") != 0;
+    const int rare = MMemoryPieceDao::selectById(id).rare;
+    auto* firstGet = dynamic_cast<PartsBase*>(star->getObject("node_first_get"));
+    if (rare >= 5 && firstGet && isNew) {
+        _isAnimating = true;
+        star->setNodeVisible("node_first_get", true);
+        star->setNodeVisible("node_memory_appear", false);
+        const std::string picture =
+            PelmoraResourceUtil::getMemopiImagePath(id, PelmoraResourceUtil::MEMOPI_IMAGE_FULL);
+        firstGet->setImg("img_memopi_01", picture);
+        firstGet->setImg("img_memopi_02", picture);
+        engine::RefPtr<MemoryResultStar> held(star);
+        firstGet->setAnimCallback([this, held, id](const char*) {
+            held->setNodeVisible("node_memory_appear", true);
+            held->setNodeVisible("node_first_get", false);
+            showMemopiResultStar(id, held.get());
+            setNodeVisible("node_skip", true);
+            held->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
+        });
+        firstGet->runAnimationsForSequenceNamed("FirstGetTimeline", 0);
+        setNodeVisible("node_skip", false);
+    } else if (rare >= 5) {
+        star->setNodeVisible("node_memory_appear", true);
+        star->setNodeVisible("node_first_get", false);
+        showMemopiResultStar(id, star);
+        setNodeVisible("node_skip", true);
+        star->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
+    } else {
+        showMemopiResultStar(id, star);
+        setNodeVisible("node_skip", true);
+    }
+}
+
+void GachaAnimLayer::showMemopiResultStar(std::int64_t memoryPieceId, MemoryResultStar* star) {
+    star->setText("txt_name", MMemoryPieceDao::selectById(memoryPieceId).name);
+    const bool isNew = R::getDataInt(_currentResult, "isNew") != 0;
+    if (auto* memoryBG = dynamic_cast<PartsBase*>(star->getObject("memoryBG"))) {
+        if (DefineFunc::getInstance()->isFullScreen()) memoryBG->setScale(1.2f);
+        memoryBG->convertTileNode("tile_sprite", "tile_area_node");
+    }
+    if (!isNew) star->setNodeVisible("node_new", false);
+    PelmoraSoundManager::getInstance()->stopSENoWait(true);
+    playSE("15003");
+    star->setupClip(memoryPieceId);
+    engine::RefPtr<MemoryResultStar> held(star);
+    star->setCallFuncCcb([held, memoryPieceId](engine::Node*, PartsBase*) {
+        held->changeEffect(memoryPieceId, nullptr);
+        playSE("17018");
+    });
+    star->setCallFuncCcb2([isNew](engine::Node*, PartsBase*) {
+        if (isNew) playSE("15004");
+    });
 }
 
 void GachaAnimLayer::revealPrince(PartsBase* part) {

@@ -11,6 +11,8 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
+class MemoryResultStar;
+
 class GachaAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaAnimLayer";
@@ -40,6 +42,7 @@ public:
     static engine::ValueVector collectShownResults(const engine::ValueVector& results);
 
     void setupAnimCcb(int mode, int rarity, int memoryRarity);
+    void showMemopiResultStar(std::int64_t memoryPieceId, MemoryResultStar* star);
     void runAnimation();
     void endAnimation();
     void removeAnimation();
@@ -79,6 +82,7 @@ private:
     void changeTo(int sceneType, SceneParameter* parameter);
     void changeToResult(int returnSceneType);
     void revealPrince(PartsBase* part);
+    void revealMemory(PartsBase* part);
     bool isWorthStop(const engine::ValueMap& result) const;
 
     int _nextSceneType = 54;
