@@ -80,6 +80,7 @@ public:
     virtual const engine::ValueMap& getValueMapSendValue() const { return _sendValue; }
     virtual const engine::ValueVector& getPartyList() const { return _partyList; }
     virtual const std::vector<std::int64_t>& gethideoutVoiceList() const { return _hideoutVoiceList; }
+    void clearHideoutVoiceList() { _hideoutVoiceList.clear(); }
     virtual bool getIsFirstCoinPaidGacha() const { return _isFirstCoinPaidGacha; }
     virtual void setIsFirstCoinPaidGacha(bool on) { _isFirstCoinPaidGacha = on; }
     virtual std::string getStepUpBackgroundImageId() const { return _stepUpBackgroundImageId; }

@@ -16,9 +16,12 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -35,7 +38,9 @@ using R = PartsBaseReader;
 
 namespace {
 constexpr const char* kAutoPopupKey = "GachaResultLayer.autoShowPopup";
-constexpr const char* kCellLayout = "ccbi/parts/gacha/others/GachaCellItem";
+constexpr const char* kCellLayout = GachaCellItem::kLayout;
+constexpr int kPrinceVoiceType = 16;
+constexpr int kPopupZOrder = 2147483646;
 
 ConfigGacha* gacha() {
     return ConfigGacha::getInstance();
@@ -238,14 +243,22 @@ engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* tab
         // The battle rows' prince items are not built on this screen: the row stays empty.
         return cell;
     }
-    if (!cell->getChildByTag(kCellTag)) {
-        // waits for GachaCellItem: the result row's face (card, style, item, memory piece).
-        if (engine::Node* part = PartsBase::loadUI(kCellLayout)) {
-            part->setTag(kCellTag);
-            cell->addChild(part);
-        }
+    const std::size_t i = static_cast<std::size_t>(idx);
+    const ValueVector& results = gacha()->getResultList();
+    const ValueMap result = i < results.size() ? asMap(results[i]) : ValueMap();
+    auto* item = dynamic_cast<GachaCellItem*>(cell->getChildByTag(kCellTag));
+    if (!item) {
+        if (cell->getChildByTag(kCellTag)) return cell; // a reused row without its part
+        item = dynamic_cast<GachaCellItem*>(PartsBase::loadUI(kCellLayout));
+        if (!item) return cell;
+        item->setTag(kCellTag);
+        cell->addChild(item);
     }
-    (void)idx;
+    item->setPositionX((table->getViewSize().width - item->getContentSize().width) / 2);
+    if (_ringExchangeMultiDto.objectId > 0)
+        item->setDispDataRingMultiple(_ringExchangeMultiDto);
+    else
+        fillRow(item, result);
     return cell;
 }
 
@@ -253,15 +266,116 @@ void GachaResultLayer::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
+void GachaResultLayer::fillRow(GachaCellItem* item, const ValueMap& result) {
+    auto voiceOf = [](std::int64_t id) {
+        return [id] {
+            const std::string voice =
+                CardVoiceLogic::findVoiceAtRandom(id, static_cast<CardVoiceType>(kPrinceVoiceType))
+                    .voiceFileId;
+            if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+        };
+    };
+    if (result.count("cardId")) {
+        item->setDispDataCard(result);
+        item->setCallbackOnVoice(voiceOf(R::getDataLL(result, "cardId")));
+        // waits for GachaPrinceSimpleDetailPopup: the prince detail popup of a card row's info button.
+    } else if (result.count("itemId")) {
+        item->setDispDataItem(result);
+    } else if (result.count("gold")) {
+        item->setDispDataGold(result);
+    } else if (result.count("gachaPoint")) {
+        item->setDispDataGachaPoint(result);
+    } else if (result.count("freeCoin")) {
+        item->setDispDataFreeCoin(result);
+    } else if (result.count("princeStyleId")) {
+        item->setDispDataStyle(result);
+        item->setCallbackOnVoice(voiceOf(R::getDataInt(result, "princeStyleId")));
+    } else if (result.count("userMemoryPieceId")) {
+        item->setDispDataMemory(result, true);
+        // waits for MemopiSkillPopup: the memory piece's skill and simple detail popups.
+    }
+}
+
 bool GachaResultLayer::existAutoPopup() const {
     return gacha()->isHasMeetStory() || ConfigMemopiInfo::getInstance()->load().grantItemPieceCount > 0;
 }
 
 void GachaResultLayer::autoShowPopup(float) {
-    ConfigMemopiInfo::getInstance()->clear();
+    ConfigMemopiInfo* memopi = ConfigMemopiInfo::getInstance();
+    if (memopi->load().grantItemPieceCount < 1) {
+        memopi->clear();
+        showNewStoryPopupWithCallback([this] { showNewVoicePopup(); });
+        return;
+    }
+    createMemopiGrantItemPopup(memopi->load().overLimitBreakGrantItemList, memopi->load().grantItemPieceCount,
+                               [this] {
+                                   ConfigMemopiInfo::getInstance()->clear();
+                                   showNewStoryPopup();
+                               });
+}
+
+void GachaResultLayer::createMemopiGrantItemPopup(const std::vector<MemopiOverLimitBreakGrantItem>& items,
+                                                  int count, std::function<void()> next) {
+    MemopiGrantItemPopup* popup = items.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
+    if (!popup) {
+        if (next) next();
+        return;
+    }
+    popup->setName(MemopiGrantItemPopup::kNodeName);
+    popup->setDispData(items, count);
+    popup->callbackOnClosed = [next](MemopiGrantItemPopup* p) {
+        // The popup may be the one whose callback this is: it lives to the frame's end.
+        p->retain();
+        p->autorelease();
+        p->removeFromParent();
+        if (next) next();
+    };
+    addChild(popup, kPopupZOrder);
+}
+
+void GachaResultLayer::openStoryPopup(std::function<void()> onOk) {
+    GachaStoryPopup* popup = GachaStoryPopup::createPopup();
+    if (!popup) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    popup->setName("GachaStoryPopup");
+    popup->setCallBackOnOk([onOk](GachaStoryPopup* p) {
+        playSE("11001");
+        p->close();
+        if (onOk) onOk();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void GachaResultLayer::showNewStoryPopupWithCallback(std::function<void()> next) {
     if (gacha()->getIsNewChara()) gacha()->setIsNewChara(false);
-    // waits for GachaStoryPopup: the new-story and new-voice popups after the draw.
-    _isAutoPopupShowing = false;
+    if (!gacha()->isHasMeetStory()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    gacha()->setPopupMode(static_cast<ConfigGacha::PopupMode>(0));
+    openStoryPopup(std::move(next));
+}
+
+void GachaResultLayer::showNewStoryPopup() {
+    if (gacha()->getIsNewChara()) gacha()->setIsNewChara(false);
+    if (!gacha()->isHasMeetStory()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    openStoryPopup([this] { _isAutoPopupShowing = false; });
+}
+
+void GachaResultLayer::showNewVoicePopup() {
+    if (gacha()->gethideoutVoiceList().empty()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    gacha()->setPopupMode(static_cast<ConfigGacha::PopupMode>(1));
+    openStoryPopup([this] { _isAutoPopupShowing = false; });
+    gacha()->clearHideoutVoiceList();
 }
 
 void GachaResultLayer::setUpRingExchangeMultiDto() {
@@ -282,7 +396,7 @@ void GachaResultLayer::setUpRingExchangeMultiDto() {
     } else if (R::getDataLL(first, "itemId") > 0) {
         _ringExchangeMultiDto.objectType = 2;
         _ringExchangeMultiDto.objectId = R::getDataLL(first, "itemId");
-        _ringExchangeMultiDto.objectCount = R::getDataInt(first, "num");
+        _ringExchangeMultiDto.countPerResult = R::getDataInt(first, "num");
     }
 }
 
@@ -382,5 +496,11 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    // waits for GachaStoryPopup: the back key closes the story popup and ends the automatic popups.
+    if (auto* story = dynamic_cast<GachaStoryPopup*>(getChildByName("GachaStoryPopup"))) {
+        if (story->isOpen()) {
+            playSE("11001");
+            story->close();
+            _isAutoPopupShowing = false; // the voice popup does not follow
+        }
+    }
 }

@@ -4,27 +4,22 @@
 // to the screen the result came from. Leaving for good removes the cards that went to the
 // present box from the player's cards.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/ui/TableView.h"
 
+struct MemopiOverLimitBreakGrantItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
 class GachaResultLayerParameter : public SceneParameter {
 public:
     int returnSceneType = 51;
-};
-
-// A whole ring exchange shown in one row.
-struct RingExchangeMultiDto {
-    std::int64_t objectId = 0;
-    unsigned objectType = 1;
-    int objectCount = 0;
-    int resultCount = 0;
 };
 
 class GachaResultLayer : public PelmoraCoreLayer,
@@ -70,6 +65,11 @@ public:
     bool existAutoPopup() const;
     void autoShowPopup(float);
     void setUpRingExchangeMultiDto();
+    void showNewStoryPopupWithCallback(std::function<void()> next);
+    void showNewStoryPopup();
+    void showNewVoicePopup();
+    void createMemopiGrantItemPopup(const std::vector<MemopiOverLimitBreakGrantItem>& items, int count,
+                                    std::function<void()> next);
 
     // The scene the result list returns to, from the animation mode and its parameter.
     int getReturnSceneType() const;
@@ -82,6 +82,9 @@ private:
     static bool isBattleReturn(int sceneType);
     // Leaving for good: the present-box cards go, then the scene changes.
     void leaveWithOk();
+    // A GachaStoryPopup of the current popup mode; `onOk` runs after its OK closed it.
+    void openStoryPopup(std::function<void()> onOk);
+    void fillRow(GachaCellItem* item, const engine::ValueMap& result);
 
     PelmoraTableView* _tableView = nullptr; // child of "node_position"
     std::uint64_t _cellCount = 0;
