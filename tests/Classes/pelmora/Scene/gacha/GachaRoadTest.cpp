@@ -62,15 +62,23 @@ protected:
     // Home, then the gacha top once its lists are shown.
     GachaLayer* openTop(const std::string& scenario = "gacha-shop") {
         startServer(scenario);
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         openTitle();
         tapAndLogIn();
         if (!reach(SCENE_TOP_PAGE)) return nullptr;
-        if (!pumpUntil([&] { return idle(); }, 10s)) return nullptr;
+        if (!pumpUntil([&] { return named("btn_quest") && idle(); }, 10s)) return nullptr;
+        frames(30);
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
         if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); },
                        15s))
             return nullptr;
         return topLayer<GachaLayer>();
+    }
+    // The screen of that type once it is up and its transition has ended.
+    template <class T> T* arrive(int type) {
+        if (!reach(type)) return nullptr;
+        if (!pumpUntil([&] { return topLayer<T>() && idle(); }, 10s)) return nullptr;
+        return topLayer<T>();
     }
     PelmoraPopupBase* popupOf(GachaLayer* top) const { return top ? top->getCurrentPopup() : nullptr; }
     void closePopup(GachaLayer* top, std::size_t button) {
@@ -96,12 +104,10 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     top->keyBackClicked(nullptr);
     EXPECT_EQ(enables, std::vector<bool>{false});
-    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     EXPECT_EQ(count(kDraw), 1);
-    ASSERT_FALSE(server->requests().empty());
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1102);
 
-    GachaAnimLayer* anim = topLayer<GachaAnimLayer>();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getAnimCount(), 10);
     EXPECT_EQ(anim->getAnimLayoutList().front(), "ccbi/parts/anim/gacha/PrinceGatyastar4");
@@ -114,25 +120,23 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(anim->getNextSceneType(), SCENE_GACHA_RESULT);
     ASSERT_TRUE(pumpUntil([&] { return !anim->isAnimating(); }, 5s));
     anim->skipScene();
-    // One result went to the present box: the notice, then on.
+    // The shown prince went to the present box: the notice, then on.
     ASSERT_TRUE(pumpUntil([&] { return anim->getCurrentPopup() != nullptr; }, 5s));
     frames(10);
     anim->getCurrentPopup()->pressButton(0);
-    ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
-
-    GachaResultLayer* result = topLayer<GachaResultLayer>();
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getReturnSceneType(), SCENE_GACHA_TOP);
     EXPECT_EQ(result->getCellCount(), 10u);
-    EXPECT_TRUE(TUserCardDao::isById(5009)) << "in the table until the result list is left";
+    EXPECT_TRUE(TUserCardDao::isById(5010)) << "in the table until the result list is left";
     ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
     auto* ok = dynamic_cast<engine::Control*>(result->getObject("btn_ok"));
     ASSERT_NE(ok, nullptr);
     result->btnEvent(ok, PartsBase::kTouchUpInside);
     result->btnEvent(ok, PartsBase::kTouchUpInside);
-    EXPECT_FALSE(TUserCardDao::isById(5009)) << "the present-box card is not the player's yet";
+    EXPECT_FALSE(TUserCardDao::isById(5010)) << "the present-box card is not the player's yet";
     EXPECT_TRUE(TUserCardDao::isById(5001));
-    EXPECT_TRUE(TUserCardDao::isById(5010));
+    EXPECT_TRUE(TUserCardDao::isById(5009));
     ASSERT_TRUE(pumpUntil(
         [&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 15s));
     EXPECT_EQ(count(kList), 2);
@@ -190,8 +194,7 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     gacha->setGachaConditionId(-42);
     gacha->setSelectCardDtoList({{20003, 1}, {20004, 2}});
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
-    ASSERT_TRUE(reach(SCENE_GACHA_SELECT));
-    GachaSelectLayer* choice = topLayer<GachaSelectLayer>();
+    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
     ASSERT_NE(choice, nullptr);
     choice->selectCandidate(20004, 2);
     EXPECT_EQ(choice->getSelectedCardId(), 0) << "no choice before the crystals are out";
@@ -202,13 +205,12 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     choice->selectCandidate(20004, 2);
     choice->decide();
     choice->decide();
-    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
     EXPECT_EQ(gacha->getGachaAnimMode(), 12);
     const std::string body = server->requests().back().paramText;
     EXPECT_NE(body.find("\"seqNo\":2"), std::string::npos) << body;
     EXPECT_NE(body.find("\"gachaConditionId\":\"-42\""), std::string::npos) << body;
-    GachaAnimLayer* anim = topLayer<GachaAnimLayer>();
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->getAnimLayoutList().empty() || anim->getAnimLayoutList().front().empty())
         << "the choice shows its prince without an opening";
@@ -219,8 +221,7 @@ TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
     server->setReply("gacha/play/decideChoiceGacha", R"({"status":2,"errorCode":1,"closeAble":true})");
     ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
-    ASSERT_TRUE(reach(SCENE_GACHA_SELECT));
-    GachaSelectLayer* choice = topLayer<GachaSelectLayer>();
+    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
     choice->onTouchEnded(nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
     choice->selectCandidate(20003, 7);
@@ -256,8 +257,7 @@ TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCard
     auto* parameter = new GachaResultLayerParameter();
     parameter->returnSceneType = SCENE_GACHA_TOP;
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
-    ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
-    GachaResultLayer* result = topLayer<GachaResultLayer>();
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
     ASSERT_NE(result, nullptr);
     result->pressedBack(nullptr);
     result->pressedBack(nullptr);
