@@ -132,8 +132,9 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     EXPECT_FALSE(exchange->sendExchange(entry, 2)) << "one exchange on its way at a time";
     ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
     EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
+    const std::vector<fixture::RecordedRequest> requests = server->requests();
     const fixture::RecordedRequest* sent = nullptr;
-    for (const auto& r : server->requests())
+    for (const auto& r : requests)
         if (r.apiPath == "exchange/object/multipleExchange") sent = &r;
     ASSERT_NE(sent, nullptr);
     const cJSON* id = cJSON_GetObjectItemCaseSensitive(sent->param.get(), "objectExchangeId");

@@ -208,7 +208,9 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
     EXPECT_EQ(gacha->getGachaAnimMode(), 12);
-    const std::string body = server->requests().back().paramText;
+    std::string body;
+    for (const auto& r : server->requests())
+        if (r.apiPath == "gacha/play/decideChoiceGacha") body = r.paramText;
     EXPECT_NE(body.find("\"seqNo\":2"), std::string::npos) << body;
     EXPECT_NE(body.find("\"gachaConditionId\":\"-42\""), std::string::npos) << body;
     ASSERT_NE(anim, nullptr);
