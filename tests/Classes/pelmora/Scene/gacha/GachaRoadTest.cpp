@@ -269,3 +269,11 @@ TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCard
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
+    GTEST_SKIP() << "waits for PrinceDetailLayer: scene 79, where a single draw's new prince is shown";
+}
+
+} // namespace
