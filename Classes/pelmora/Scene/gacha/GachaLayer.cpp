@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
@@ -570,9 +571,22 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             memory->setDispData(group, _extraHeight, index == 0);
         }
         part = memory;
-    } else if (mode == 2 || mode == 3) {
-        // waits for GachaEventCountComplete: the event cells; waits for GachaFriendNormal: the friend-point
-        // cells.
+    } else if (mode == 3 && subType == 99) {
+        auto* friendCell = dynamic_cast<GachaFriendNormal*>(PartsBase::loadUI(GachaFriendNormal::kLayout));
+        if (!friendCell) return trailing();
+        friendCell->setName("friend_gacha_node");
+        friendCell->setDispData(group);
+        friendCell->setCbGacha([this, drawType](engine::ValueMap& record, GachaFriendNormal* cell) {
+            engine::RefPtr<GachaFriendNormal> held(cell);
+            onCellDraw(record, drawType, [held](bool on) {
+                if (held) held->setEnableBtn(on);
+            });
+        });
+        friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        // waits for ExpandCardLimit: the card-limit popup of a full prince box.
+        return engine::RefPtr<engine::Node>(friendCell);
+    } else if (mode == 2) {
+        // waits for GachaEventCountComplete: the event cells.
         return trailing();
     }
     if (!part) return trailing();

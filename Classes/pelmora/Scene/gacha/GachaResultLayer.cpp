@@ -292,7 +292,8 @@ void GachaResultLayer::fillRow(GachaCellItem* item, const ValueMap& result) {
         item->setCallbackOnVoice(voiceOf(R::getDataInt(result, "princeStyleId")));
     } else if (result.count("userMemoryPieceId")) {
         item->setDispDataMemory(result, true);
-        // waits for MemopiSkillPopup: the memory piece's skill and simple detail popups.
+        // The memory piece's skill and simple detail popups (MemopiSkillPopup, MemopiSimpleDetailPopup)
+        // are not opened from this row yet.
     }
 }
 

@@ -110,7 +110,8 @@ protected:
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         openTitle();
         tapAndLogIn();
-        if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s)) return nullptr;
+        if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
+            return nullptr;
         frames(30);
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
         if (!pumpUntil([&] { return screen() && !screen()->getOthersItemList().empty() && idle(); }, 15s))
