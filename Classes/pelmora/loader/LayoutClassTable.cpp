@@ -261,9 +261,12 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The gacha banner cells and their popups.
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchange.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellResultOk.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -603,8 +606,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
     ROW(BaseNode, "GachaMemory", GachaMemory),
     ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
-    PENDING("GachaEventCountComplete"),
-    PENDING("GachaSubInfoTab"),
+    ROW(BaseNode, "GachaEventCountComplete", GachaEventCountComplete),
+    ROW(BaseNode, "GachaSubInfoTab", GachaSubInfoTab),
     ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
     ROW(BaseNode, "GachaExchangeLayer", GachaExchangeLayer),
     PENDING("GachaCellChara"),
@@ -631,7 +634,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellRarity"),
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
     ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
-    PENDING("GachaCellExchangeStory"),
+    ROW(BaseNode, "GachaCellExchangeStory", GachaCellExchangeStory),
     ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),

@@ -1,9 +1,11 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -33,6 +35,16 @@ int ownedItemCount(std::int64_t itemId) {
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
+                  const std::function<void(engine::ValueMap&)>& callback, bool hasCallback) {
+    if (!hasCallback) return;
+    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
+    const long long id = PartsBaseReader::getDataLL(entry, "gachaId");
+    engine::ValueMap params;
+    params["gachaId"] = idAsText ? engine::Value(std::to_string(id)) : engine::Value(id);
+    callback(params);
 }
 
 } // namespace gachaparts

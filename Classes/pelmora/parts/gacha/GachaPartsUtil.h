@@ -1,6 +1,7 @@
 #pragma once
 // Small reads the gacha parts share: language texts, entry keys, items in their window.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -16,5 +17,9 @@ const MItem& itemInPeriod(std::int64_t itemId);
 // How many of an item the player holds.
 int ownedItemCount(std::int64_t itemId);
 void playSE(const char* cue);
+// A confirmed draw: sets the anim mode, then hands {"gachaId"} (text or number) on. Nothing
+// without a callback.
+void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
+                  const std::function<void(engine::ValueMap&)>& callback, bool hasCallback);
 
 } // namespace gachaparts

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
@@ -99,23 +100,7 @@ void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
         _isRotating = true;
         setBannerTimer();
     }
-    engine::Node* base = getObject("_baseNode");
-    auto* mask = getObjectAs<engine::Sprite>("_maskSprite");
-    auto* background = getObjectAs<engine::Scale9Sprite>("bgSprite");
-    auto* frame = getObjectAs<engine::Scale9Sprite>("_wakuSprite");
-    if (base && mask && background && frame) {
-        mask->setVisible(true);
-        engine::RefPtr<engine::Node> keepMask(mask);
-        engine::RefPtr<engine::Node> keepBase(base);
-        mask->removeFromParentAndCleanup(false);
-        auto* clip = engine::ClippingNode::create(mask);
-        clip->setAlphaThreshold(0.5f);
-        base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        base->removeFromParentAndCleanup(false);
-        clip->addChild(base);
-        addChild(clip, background->getLocalZOrder() + 1);
-        frame->setLocalZOrder(clip->getLocalZOrder() + 1);
-    }
+    gachabanner::maskFrame(this);
     setText("txt_coin", longToStringWithComma(_ownFriendPoint, false));
 }
 
@@ -169,7 +154,8 @@ void GachaFriendNormal::openDraw(bool multi) {
     if (!popup) return;
     engine::RefPtr<GachaPopupBase> keep(popup);
     popup->setName("GachaPopupConfirm");
-    popup->setCallbackOnRight([this](GachaPopupBase* p) { touchUpRightBtn(p); });
+    engine::RefPtr<GachaFriendNormal> cell(this);
+    popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
     engine::ValueMap disp;
     disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("01944"));
     disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("01945"));
@@ -177,6 +163,12 @@ void GachaFriendNormal::openDraw(bool multi) {
         if (_cardLimitCallback) _cardLimitCallback();
         return;
     }
+    // Off from the tap until the screen answers a handed draw; back on after any other close.
+    setEnableBtn(false);
+    _isDrawHandedOver = false;
+    popup->setCloseCallback([cell] {
+        if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
+    });
     const std::string name = MGachaDao::selectById(_gachaId).gachaName;
     const char* key = paramGachaPopupBase[GachaPopupBase::kDispType];
     GachaPopupConfirm* content = nullptr;
@@ -233,12 +225,13 @@ void GachaFriendNormal::openDraw(bool multi) {
 }
 
 void GachaFriendNormal::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(std::to_string(getDataLL(entry, "gachaId")));
-    DrawCallback callback = _cbGacha;
-    callback(params, this);
+    if (_cbGacha) _isDrawHandedOver = true;
+    gachaparts::handOverDraw(
+        entry, animMode, true,
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 void GachaFriendNormal::touchUpRightBtn(GachaPopupBase*) {

@@ -77,4 +77,5 @@ private:
     int _headerInfoId = 0;
     NodeInfoCallback _nodeInfoCallback;
     CardLimitCallback _cardLimitCallback;
+    bool _isDrawHandedOver = false; // the open popup's draw went to the screen
 };

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -48,15 +49,6 @@ void GachaMemory::onExit() {
 
 void GachaMemory::touchUpRightBtn(GachaPopupBase*) {
     confirmDraw(15, 16);
-}
-
-void GachaMemory::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(static_cast<long long>(getDataLL(entry, "gachaId")));
-    DrawCallback callback = _cbGacha;
-    callback(params, this);
 }
 
 int GachaMemory::neededMultiAmount() {
@@ -104,13 +96,6 @@ void GachaMemory::placeMemoryEntry(const engine::ValueMap& entry, std::string& s
     }
 }
 
-void GachaMemory::showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry) {
-    setNodeVisible(stone, false);
-    setNodeVisible(icon, true);
-    setImg(std::string(icon),
-           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")), 0));
-}
-
 void GachaMemory::setDispData(const engine::ValueVector& entries, float, bool animatedHeader) {
     setNodeVisible("_remainTimeParts", false);
     const std::string currency = lang("01959");
@@ -132,20 +117,12 @@ void GachaMemory::setDispData(const engine::ValueVector& entries, float, bool an
         setNodeVisible("node_normal", false);
         setNodeVisible("node_sequence", false);
     } else if (lastDetail == 75 || lastDetail == 72) {
-        setNodeVisible("node_free", false);
-        setNodeVisible("node_normal", false);
-        moveButtonToCenter("node_sequence");
-        const std::string text =
-            lastDetail == 75
-                ? PelmoraFormat::format(lang("10519"), getDataInt(_multiTicketData, "afterExpendAmount"),
-                                        getDataInt(_multiTicketData, "userGachaCount"))
-                : lang("01962");
-        setText("txt_sequence", text);
-        setText("_sequenceLabel", text);
-        showTicketIcon("img_ticket", stone, _multiTicketData);
-        setNodeVisible("img_saleSequence", false);
-        setNodeVisible("_surelyEmerge", false);
-        setPlayButtonText(false, true, true);
+        showTicketOnlyButton(lastDetail == 75
+                                 ? PelmoraFormat::format(lang("10519"),
+                                                         getDataInt(_multiTicketData, "afterExpendAmount"),
+                                                         getDataInt(_multiTicketData, "userGachaCount"))
+                                 : lang("01962"),
+                             stone);
     } else {
         setMemoryButtons(gacha, currency, stone, stoneNormal);
     }
@@ -226,27 +203,14 @@ void GachaMemory::buildMemoryHeader(bool animated, const MGacha& gacha, const st
     _isAnimatedHeader = true;
     auto* scroll = getObjectAs<engine::ScrollView>("scroll_banner");
     if (!scroll) return;
-    scroll->setTouchEnabled(false);
     const engine::Size pageSize = scroll->getContentSize();
-    _pageView = ImprovedPageView::create();
-    _pageView->setTouchEnabled(true);
-    _pageView->setContentSize(pageSize);
-    _pageView->setPositionX(
-        (scroll->getViewSize().width - engine::Director::getInstance()->getWinSize().width) * 0.5f);
-    auto addPage = [this, &pageSize](PartsBase* header) {
-        auto* page = engine::Layout::create();
-        page->setTouchEnabled(true);
-        page->setContentSize(pageSize);
-        page->addChild(header);
-        return page;
-    };
+    _pageView = gachabanner::createPageView(scroll);
     if (auto* first = dynamic_cast<PartsBase*>(PartsBase::loadUI(kImageHeader))) {
         first->setPosition(pageSize.width * 0.5f, getContentSize().height - 29);
         first->setAnimCallback([this](const char*) { schedulePageAdvance(); });
         _bannerPageNodes.push_back(first);
-        engine::Layout* page = addPage(first);
+        gachabanner::addPage(_pageView, first);
         setupBannerHeaderImage(gacha, "");
-        _pageView->addPage(page);
         ++_pageCount;
     }
     for (const MGachaCover& cover : _coverList) {
@@ -259,9 +223,8 @@ void GachaMemory::buildMemoryHeader(bool animated, const MGacha& gacha, const st
         });
         _bannerPageNodes.push_back(header);
         setupBannerHeaderMemory(cover);
-        engine::Layout* page = addPage(header);
+        gachabanner::addPage(_pageView, header);
         header->stopAllActions();
-        _pageView->addPage(page);
     }
     setUpEventListener();
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
@@ -274,31 +237,8 @@ void GachaMemory::setupBannerHeaderMemory(const MGachaCover& cover) {
         return;
     }
     auto* header = dynamic_cast<PartsBase*>(_bannerPageNodes[static_cast<std::size_t>(_pageCount)]);
-    const MMemoryPiece& piece = MMemoryPieceDao::selectById(cover.memoryPieceId);
+    gachabanner::fillMemoryHeader(header, cover, "01970");
     if (header) {
-        header->setText("txt_memory_name", piece.name);
-        if (auto* stars = dynamic_cast<MemopiRarityStars*>(header->getObject("ccb_rarity")))
-            stars->setDispData(piece.rare, false);
-        header->setText("normal_skill_label", lang("01970"));
-        header->setText("extra_skill_label", lang("01970"));
-        const int maxBreak = MemopiLimitBreakLogic::findMaxLimitBreakCount(cover.memoryPieceId);
-        const std::pair<const char*, std::int64_t> skills[] = {
-            {"normal_skill_label",
-             MemopiSkillLogic::getNormalSkillId(static_cast<long>(cover.memoryPieceId), maxBreak)},
-            {"extra_skill_label",
-             MemopiSkillLogic::getExtraSkillId(static_cast<long>(cover.memoryPieceId), maxBreak)},
-        };
-        for (const auto& [member, skillId] : skills) {
-            auto* label = dynamic_cast<engine::Label*>(header->getObject(member));
-            if (!label || !MCardSkillDao::isById(skillId)) continue;
-            const std::string broken = TextLabelUtil::convertLineBreakedString(
-                label, MCardSkillDao::selectById(skillId).skillDetail, true);
-            header->setText(member, TextLabelUtil::trimLineCount(broken, 1, u'\u2026'));
-        }
-        header->setImg(std::string("img_memory"),
-                       MemopiResourceManager::getInstance()->getMemopiImagePath(cover.memoryPieceId));
-        if (auto* image = dynamic_cast<engine::Sprite*>(header->getObject("img_memory")))
-            DispUtils::applySideFade(image, 3, 0.1f, 0);
         if (engine::Node* mask = header->getObject("img_memory_mask"))
             DispUtils::applySideFade(mask, 3, 0.1f, 0);
     }

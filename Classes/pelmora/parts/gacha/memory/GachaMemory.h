@@ -22,12 +22,12 @@ public:
 
 protected:
     int neededMultiAmount() override;
-    void handOver(const engine::ValueMap& entry, int animMode) override;
+    // The memory-piece draw carries its gacha id as a number.
+    bool handsIdAsText() const override { return false; }
 
 private:
     void placeMemoryEntry(const engine::ValueMap& entry, std::string& stone, std::string& stoneNormal);
     void setMemoryButtons(const MGacha& gacha, const std::string& currency, const std::string& stone,
                           const std::string& stoneNormal);
     void buildMemoryHeader(bool animated, const MGacha& gacha, const std::string& stepUpImage);
-    void showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry);
 };

@@ -63,7 +63,9 @@ void GachaCellResultOk::onTouchCancelledButton(engine::Touch* touch, engine::Eve
 void GachaCellResultOk::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
-    button->setEnabled(false); // one press leaves the result
+    // One press leaves the result; a release queued behind it is dropped.
+    if (!button->isEnabled()) return;
+    button->setEnabled(false);
     if (_nextSceneType == SCENE_PRINCE_CORRELATIVE_DETAIL || _nextSceneType == SCENE_QUEST_LIST) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         const MQuest& row = MQuestDao::selectById(quest->questId);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
+#include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
@@ -52,10 +53,6 @@ namespace {
 constexpr const char* kPopupName = "GachaPopupConfirm";
 constexpr const char* kWarningLayout = "ccbi/parts/gacha/others/GachaPopupWarning";
 constexpr const char* kPickupGaugeLayout = "ccbi/parts/gacha/PickupCustom/PickupCustomGage";
-
-std::string idText(const engine::ValueMap& entry) {
-    return std::to_string(PartsBaseObj::getDataLL(entry, "gachaId"));
-}
 
 void addToRunningScene(engine::Node* node) {
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(node);
@@ -241,34 +238,8 @@ void GachaPrinceNormal::setUpLimitCountParts() {
 
 void GachaPrinceNormal::setUpEventListener() {
     if (_touchListener) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) {
-            const engine::Vec2 local = _tableView->convertToNodeSpace(touch->getStartLocation());
-            const engine::Rect box(engine::Vec2::ZERO, _tableView->getContentSize());
-            if (!box.containsPoint(local)) {
-                _isTouchBeganInside = false;
-                return false;
-            }
-        }
-        _isTouchBeganInside = true;
-        if (engine::Node* page = currentBannerPage()) page->pause();
-        if (_tableView) _tableView->onTouchBegan(touch, event);
-        return true;
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) _tableView->onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        if (engine::Node* page = currentBannerPage()) page->resume();
-        if (_tableView) _tableView->onTouchEnded(touch, event);
-    };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        if (_tableView) _tableView->onTouchCancelled(touch, event);
-    };
-    _touchListener = listener;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    _touchListener = gachabanner::forwardTouchesToList([this] { return _tableView; }, &_isTouchBeganInside,
+                                                       [this] { return currentBannerPage(); });
 }
 
 engine::Node* GachaPrinceNormal::currentBannerPage() const {
@@ -435,7 +406,16 @@ GachaPopupBase* GachaPrinceNormal::newConfirmPopup(engine::ValueMap& disp) {
     GachaPopupBase* popup = GachaPopupBase::createFromFile();
     if (!popup) return nullptr;
     popup->setName(kPopupName);
-    popup->setCallbackOnRight([this](GachaPopupBase* p) { touchUpRightBtn(p); });
+    // The popup may outlive the list's cell; it keeps the cell until it closes.
+    engine::RefPtr<GachaPrinceNormal> cell(this);
+    popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
+    // The draw buttons stay off from the tap: a draw handed on waits for the screen's answer,
+    // any other close gives them back.
+    setEnableBtn(false);
+    _isDrawHandedOver = false;
+    popup->setCloseCallback([cell] {
+        if (!cell->_isDrawHandedOver) cell->setEnableBtn(true);
+    });
     disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("02038"));
     disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("02039"));
     return popup;
@@ -562,12 +542,13 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
 }
 
 void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
-    if (!_cbGacha) return;
-    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(animMode));
-    engine::ValueMap params;
-    params["gachaId"] = engine::Value(idText(entry));
-    DrawCallback callback = _cbGacha; // the screen may replace it while it runs
-    callback(params, this);
+    if (_cbGacha) _isDrawHandedOver = true;
+    gachaparts::handOverDraw(
+        entry, animMode, handsIdAsText(),
+        [this](engine::ValueMap& params) {
+            if (DrawCallback callback = _cbGacha) callback(params, this);
+        },
+        static_cast<bool>(_cbGacha));
 }
 
 void GachaPrinceNormal::touchUpRightBtn(GachaPopupBase*) {
@@ -670,22 +651,10 @@ void GachaPrinceNormal::setDispData(const engine::ValueVector& entries, float, b
         setNodeVisible("node_sequence", false);
         setUpLimitCountParts();
     } else if (ticketAmountMode) {
-        setNodeVisible("node_free", false);
-        setNodeVisible("node_normal", false);
-        moveButtonToCenter("node_sequence");
-        const std::string text =
-            PelmoraFormat::format(lang("02917"), getDataInt(_multiTicketData, "afterExpendAmount"),
-                                  getDataInt(_multiTicketData, "userGachaCount"));
-        setText("txt_sequence", text);
-        setText("_sequenceLabel", text);
-        setNodeVisible(stone, false);
-        setNodeVisible("img_ticket", true);
-        setImg(std::string("img_ticket"),
-               PelmoraResourceUtil::getGachaIconPath(
-                   gachaparts::itemInPeriod(getDataLL(_multiTicketData, "expendId")), 0));
-        setNodeVisible("img_saleSequence", false);
-        setNodeVisible("_surelyEmerge", false);
-        setPlayButtonText(false, true, true);
+        showTicketOnlyButton(PelmoraFormat::format(lang("02917"),
+                                                   getDataInt(_multiTicketData, "afterExpendAmount"),
+                                                   getDataInt(_multiTicketData, "userGachaCount")),
+                             stone);
     } else {
         setStoneButtons(gacha, currency, stone, stoneNormal);
     }
@@ -801,6 +770,26 @@ void GachaPrinceNormal::greyMultiButton(const std::string& stone) {
     if (!_isPaidOnly) setNodeColor(stone, _color3BGray);
 }
 
+void GachaPrinceNormal::showTicketIcon(const char* icon, const std::string& stone,
+                                       const engine::ValueMap& entry) {
+    setNodeVisible(stone, false);
+    setNodeVisible(icon, true);
+    setImg(std::string(icon),
+           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")), 0));
+}
+
+void GachaPrinceNormal::showTicketOnlyButton(const std::string& text, const std::string& stone) {
+    setNodeVisible("node_free", false);
+    setNodeVisible("node_normal", false);
+    moveButtonToCenter("node_sequence");
+    setText("txt_sequence", text);
+    setText("_sequenceLabel", text);
+    showTicketIcon("img_ticket", stone, _multiTicketData);
+    setNodeVisible("img_saleSequence", false);
+    setNodeVisible("_surelyEmerge", false);
+    setPlayButtonText(false, true, true);
+}
+
 void GachaPrinceNormal::showSaleEnd(const MGacha& gacha, const char* textId) {
     const long long left =
         DateUtil::timeValueOf(gacha.saleEndDate) - TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -848,22 +837,7 @@ std::string GachaPrinceNormal::stepUpHeaderImage(const MGacha& gacha) {
 }
 
 void GachaPrinceNormal::applyFrameMask() {
-    engine::Node* base = getObject("_baseNode");
-    auto* mask = getObjectAs<engine::Sprite>("_maskSprite");
-    auto* background = getObjectAs<engine::Scale9Sprite>("bgSprite");
-    auto* frame = getObjectAs<engine::Scale9Sprite>("_wakuSprite");
-    if (!base || !mask || !background || !frame) return;
-    mask->setVisible(true);
-    engine::RefPtr<engine::Node> keepMask(mask);
-    engine::RefPtr<engine::Node> keepBase(base);
-    mask->removeFromParentAndCleanup(false);
-    auto* clip = engine::ClippingNode::create(mask);
-    base->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    clip->setAlphaThreshold(0.5f);
-    base->removeFromParentAndCleanup(false);
-    clip->addChild(base);
-    addChild(clip, background->getLocalZOrder() + 1);
-    frame->setLocalZOrder(clip->getLocalZOrder() + 1);
+    gachabanner::maskFrame(this);
 }
 
 // ---- banner header and pages ----
@@ -871,10 +845,7 @@ void GachaPrinceNormal::applyFrameMask() {
 namespace {
 
 constexpr const char* kImageHeader = "ccbi/parts/gacha/prince/GachaPrinceImageHeader";
-constexpr const char* kImageHeaderNoAnim = "ccbi/parts/gacha/prince/GachaPrinceImageHeaderNoanim";
 constexpr const char* kPageAdvance = "updatePageView";
-constexpr const char* kDotOn = "images/ui/ico_00316.png";
-constexpr const char* kDotOff = "images/ui/ico_00317.png";
 
 // Runs `name` when the part has it, else its default timeline.
 void runTimeline(engine::Node* node, const std::string& name) {
@@ -884,13 +855,6 @@ void runTimeline(engine::Node* node, const std::string& name) {
     if (!manager) return;
     manager->runAnimationsForSequenceNamed(manager->hasSequenceNamed(name.c_str()) ? name.c_str()
                                                                                    : "Default Timeline");
-}
-
-engine::Layout* newPage(const engine::Size& size) {
-    auto* page = engine::Layout::create();
-    page->setTouchEnabled(true);
-    page->setContentSize(size);
-    return page;
 }
 
 } // namespace
@@ -970,16 +934,11 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
             pages = false;
     }
     auto* scroll = getObjectAs<engine::ScrollView>("scroll_banner");
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (pages) {
         _isAnimatedHeader = true;
         if (!scroll) return;
         const engine::Size pageSize = scroll->getContentSize();
-        scroll->setTouchEnabled(false);
-        _pageView = ImprovedPageView::create();
-        _pageView->setTouchEnabled(true);
-        _pageView->setContentSize(pageSize);
-        _pageView->setPositionX((scroll->getViewSize().width - window.width) * 0.5f);
+        _pageView = gachabanner::createPageView(scroll);
         PartsBase* first = pickupHeader;
         if (first) {
             first->setPosition(pageSize.width * 0.5f, 0);
@@ -990,10 +949,8 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
         if (first) {
             first->setAnimCallback([this](const char*) { schedulePageAdvance(); });
             _bannerPageNodes.push_back(first);
-            engine::Layout* page = newPage(pageSize);
-            page->addChild(first);
+            gachabanner::addPage(_pageView, first);
             setupBannerHeaderImage(gacha, stepUpImage);
-            _pageView->addPage(page);
             ++_pageCount;
         }
         for (const MGachaCover& cover : _coverList) {
@@ -1004,9 +961,7 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
             header->setPosition(pageSize.width * 0.5f, getContentSize().height - 31);
             _bannerPageNodes.push_back(header);
             ++_pageCount;
-            engine::Layout* page = newPage(pageSize);
-            page->addChild(header);
-            _pageView->addPage(page);
+            gachabanner::addPage(_pageView, header);
         }
         setUpEventListener();
         _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
@@ -1018,18 +973,11 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
         if (scroll) scroll->setTouchEnabled(false);
         _staticHeader = pickupHeader;
         pickupHeader->setPosition((scroll ? scroll->getViewSize().width : 0) * 0.5f, 0);
+        if (scroll) scroll->addChild(_staticHeader);
     } else {
-        if (!scroll) return;
-        scroll->setBounceable(false);
-        scroll->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-        scroll->setPositionX((scroll->getViewSize().width - window.width) * 0.5f);
-        scroll->setViewSize(engine::Size(window.width, scroll->getContentSize().height));
-        _staticHeader = dynamic_cast<PartsBase*>(PartsBase::loadUI(kImageHeaderNoAnim));
-        if (!_staticHeader) return;
-        _staticHeader->setPosition(scroll->getContentSize().width * 0.5f, getContentSize().height - 29);
+        _staticHeader = gachabanner::addStaticHeader(scroll, getContentSize().height - 29);
     }
-    if (!scroll) return;
-    scroll->addChild(_staticHeader);
+    if (!scroll || !_staticHeader) return;
     _staticHeader->setVisible(false);
     setupBannerHeaderImage(gacha, stepUpImage);
     _staticHeader->setVisible(true);
@@ -1094,33 +1042,12 @@ void GachaPrinceNormal::runBannerAnimation() {
 }
 
 void GachaPrinceNormal::initializeGuideNode() {
-    engine::Node* root = getObject("_guideRootNode");
-    if (!root) return;
-    if (_coverList.empty()) {
-        root->setVisible(false);
-        return;
-    }
-    root->setVisible(true);
-    root->removeAllChildren();
-    const int n = static_cast<int>(_bannerPageNodes.size());
-    for (int i = 0; i < n; ++i) {
-        auto* dot = engine::Sprite::create(i == 0 ? kDotOn : kDotOff);
-        if (!dot) continue;
-        dot->setPositionX(10.f * i - 5.f * (n - 1));
-        root->addChild(dot);
-    }
+    gachabanner::initializeGuideNode(getObject("_guideRootNode"), !_coverList.empty(),
+                                     static_cast<int>(_bannerPageNodes.size()));
 }
 
 void GachaPrinceNormal::updateGuideNode() {
-    engine::Node* root = getObject("_guideRootNode");
-    if (!root) return;
-    const long long current = _pageView ? _pageView->getCurPageIndex() : -1;
-    long long i = 0;
-    for (engine::Node* child : root->getChildren()) {
-        if (auto* dot = dynamic_cast<engine::Sprite*>(child))
-            dot->setTexture(i == current ? kDotOn : kDotOff);
-        ++i;
-    }
+    gachabanner::updateGuideNode(getObject("_guideRootNode"), _pageView ? _pageView->getCurPageIndex() : -1);
 }
 
 void GachaPrinceNormal::setupGuideArrow() {

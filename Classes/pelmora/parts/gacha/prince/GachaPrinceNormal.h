@@ -128,11 +128,15 @@ protected:
                          const std::string& amount);
     // The amount a multi draw needs when the player cannot draw it now.
     virtual int neededMultiAmount();
-    // Sets the anim mode and calls the draw callback; the memory cell hands the id as a number.
-    virtual void handOver(const engine::ValueMap& entry, int animMode);
+    // Sets the anim mode and calls the draw callback with {"gachaId"}.
+    void handOver(const engine::ValueMap& entry, int animMode);
+    virtual bool handsIdAsText() const { return true; }
     // The confirmed draw by the recorded kind, with the anim modes of one and many draws.
     void confirmDraw(int singleMode, int multiMode);
     void greySingleButton(const std::string& stoneNormal);
+    void showTicketIcon(const char* icon, const std::string& stone, const engine::ValueMap& entry);
+    // The multi button alone, on the free button's place, paid with tickets.
+    void showTicketOnlyButton(const std::string& text, const std::string& stone);
     void greyMultiButton(const std::string& stone);
     void showSaleEnd(const MGacha& gacha, const char* textId);
     void showInfoNode();
@@ -180,4 +184,5 @@ protected:
     bool _isTouchBeganInside = true;
     bool _isContentsOpened = false;
     bool _isPaidOnly = false;
+    bool _isDrawHandedOver = false; // the open popup's draw went to the screen
 };

@@ -43,7 +43,7 @@ inline std::string allTexts(const engine::Node* node) {
 }
 
 // Keeps the scene types asked for and drops their parameters; builds no scene.
-class RecordingSceneManager : public ISceneManager {
+class GachaSceneRecorder : public ISceneManager {
 public:
     bool init() override { return true; }
     engine::Scene* nextScene() override { return nullptr; }
@@ -181,7 +181,32 @@ protected:
         return out;
     }
 
-    RecordingSceneManager scenes;
+    // The one hand-off of a confirmed draw with its anim mode and text id; none for mode -1.
+    static void expectTextHandOff(const DrawOutcome& out, int animMode, const char* id) {
+        if (animMode < 0) {
+            EXPECT_TRUE(out.handed.empty());
+            return;
+        }
+        ASSERT_EQ(out.handed.size(), 1u);
+        EXPECT_EQ(out.modes[0], animMode);
+        ASSERT_EQ(out.handed[0].size(), 1u);
+        EXPECT_EQ(out.handed[0].at("gachaId").getType(), engine::Value::Type::STRING);
+        EXPECT_EQ(out.handed[0].at("gachaId").asString(), id);
+    }
+    // Loads a cell, puts it on the scene and fills it with the row through `fill`.
+    template <class Cell, class Fill>
+    Cell* loadCell(const char* layout, const std::vector<engine::ValueMap>& row, Fill fill) {
+        auto* cell = dynamic_cast<Cell*>(PartsBase::loadUI(layout));
+        if (!cell) return nullptr;
+        scene->addChild(cell);
+        engine::ValueVector entries;
+        for (const auto& entry : row)
+            entries.push_back(engine::Value(entry));
+        fill(cell, entries);
+        return cell;
+    }
+
+    GachaSceneRecorder scenes;
     std::vector<engine::ValueMap> handedParams;
     std::vector<int> handedModes;
 };

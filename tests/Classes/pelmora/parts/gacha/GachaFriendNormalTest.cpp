@@ -20,16 +20,13 @@ protected:
         addTickets(9201, "Friend ticket", 4);
     }
     GachaFriendNormal* makeCell(const std::vector<engine::ValueMap>& row) {
-        auto* cell = dynamic_cast<GachaFriendNormal*>(PartsBase::loadUI(GachaFriendNormal::kLayout));
-        if (!cell) return nullptr;
-        scene->addChild(cell);
-        engine::ValueVector entries;
-        for (const auto& entry : row)
-            entries.push_back(engine::Value(entry));
-        cell->setDispData(entries);
-        cell->setCbGacha(recorder<GachaFriendNormal>());
-        cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
-        return cell;
+        return loadCell<GachaFriendNormal>(
+            GachaFriendNormal::kLayout, row,
+            [this](GachaFriendNormal* cell, const engine::ValueVector& entries) {
+                cell->setDispData(entries);
+                cell->setCbGacha(recorder<GachaFriendNormal>());
+                cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
+            });
     }
     int limitCalls = 0;
 };
@@ -115,13 +112,7 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         EXPECT_EQ(cell->getDrawKind(), c.kind);
         EXPECT_EQ(out.confirm, c.confirm);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
-        if (c.animMode < 0) {
-            EXPECT_TRUE(out.handed.empty());
-        } else {
-            ASSERT_EQ(out.handed.size(), 1u);
-            EXPECT_EQ(out.modes[0], c.animMode);
-            EXPECT_EQ(out.handed[0].at("gachaId").asString(), c.id);
-        }
+        expectTextHandOff(out, c.animMode, c.id);
         EXPECT_TRUE(out.scenes.empty());
         cell->removeFromParent();
     }

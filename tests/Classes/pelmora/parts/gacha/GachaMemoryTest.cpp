@@ -32,15 +32,11 @@ protected:
         addTickets(9101, "Piece ticket", 2);
     }
     GachaMemory* makeCell(const std::vector<engine::ValueMap>& row) {
-        auto* cell = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
-        if (!cell) return nullptr;
-        scene->addChild(cell);
-        engine::ValueVector entries;
-        for (const auto& entry : row)
-            entries.push_back(engine::Value(entry));
-        cell->setDispData(entries, 0, false);
-        cell->setCbGacha(recorder<GachaPrinceNormal>());
-        return cell;
+        return loadCell<GachaMemory>(GachaMemory::kLayout, row,
+                                     [this](GachaMemory* cell, const engine::ValueVector& entries) {
+                                         cell->setDispData(entries, 0, false);
+                                         cell->setCbGacha(recorder<GachaPrinceNormal>());
+                                     });
     }
 };
 

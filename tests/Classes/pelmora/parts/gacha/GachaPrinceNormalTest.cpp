@@ -7,7 +7,10 @@
 
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -194,15 +197,12 @@ protected:
         addTickets(9001, "Gold ticket", 3);
     }
     GachaPrinceNormal* makeCell(const std::vector<engine::ValueMap>& row) {
-        auto* cell = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
-        if (!cell) return nullptr;
-        scene->addChild(cell);
-        engine::ValueVector entries;
-        for (const auto& entry : row)
-            entries.push_back(engine::Value(entry));
-        cell->setDispData(entries, 0, false, false);
-        cell->setCbGacha(recorder<GachaPrinceNormal>());
-        return cell;
+        return loadCell<GachaPrinceNormal>(
+            GachaPrinceNormal::kLayout, row,
+            [this](GachaPrinceNormal* cell, const engine::ValueVector& entries) {
+                cell->setDispData(entries, 0, false, false);
+                cell->setCbGacha(recorder<GachaPrinceNormal>());
+            });
     }
 };
 
@@ -222,16 +222,7 @@ TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
         EXPECT_NE(out.texts.find(text("02038") + "|"), std::string::npos);
         EXPECT_NE(out.texts.find(text("02039") + "|"), std::string::npos);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
-        if (c.animMode == kNone) {
-            EXPECT_TRUE(out.handed.empty());
-        } else {
-            ASSERT_EQ(out.handed.size(), 1u);
-            EXPECT_EQ(out.modes[0], c.animMode);
-            ASSERT_EQ(out.handed[0].size(), 1u);
-            const engine::Value& id = out.handed[0].at("gachaId");
-            EXPECT_EQ(id.getType(), engine::Value::Type::STRING);
-            EXPECT_EQ(id.asString(), c.handedId);
-        }
+        expectTextHandOff(out, c.animMode, c.handedId);
         EXPECT_EQ(out.scenes, c.scene ? std::vector<int>{c.scene} : std::vector<int>{});
         EXPECT_EQ(drawPopup(), nullptr) << "the popup closes after its button";
         cell->removeFromParent();
@@ -330,4 +321,131 @@ TEST_F(GachaPrinceNormalTest, SetEnableBtnTurnsTheThreeDrawButtons) {
     cell->setEnableBtn(true);
     for (const char* name : {"btn_normal", "btn_sequence", "btn_free"})
         EXPECT_TRUE(cell->getBtnEnable(name)) << name;
+}
+
+namespace {
+
+engine::ValueMap coverOf(long long cardId, int sortNo) {
+    engine::ValueMap m;
+    m["gachaId"] = engine::Value(1102LL);
+    m["cardId"] = engine::Value(cardId);
+    m["sortNo"] = engine::Value(sortNo);
+    return m;
+}
+
+} // namespace
+
+class GachaPrinceNormalBannerTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        ImprovedPageView::setClock([] {
+            return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30);
+        });
+        MGacha gacha;
+        gacha.gachaId = 1102;
+        gacha.gachaName = "G";
+        gacha.headerImageId = "gacha_header_1102.png";
+        gacha.saleEndDate = "2099-01-01 00:00:00";
+        MGachaDao::updateEntity(gacha);
+    }
+    void TearDown() override {
+        ImprovedPageView::setClock(nullptr);
+        GachaFixture::TearDown();
+    }
+    GachaPrinceNormal* makeCell(const engine::ValueVector& covers, bool pages) {
+        auto* cell = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
+        if (!cell) return nullptr;
+        scene->addChild(cell);
+        engine::ValueVector row{
+            engine::Value(gachaEntry(1102, 2, 2, 30, 10, {{"mGachaCoverList", engine::Value(covers)}}))};
+        cell->setDispData(row, 0, pages, false);
+        cell->restartAnimation();
+        return cell;
+    }
+    // The index of the only visible banner page, or -1.
+    static int shownPage(GachaPrinceNormal* cell) {
+        int shown = -1;
+        const auto& nodes = cell->getBannerPageNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (!nodes[i]->isVisible()) continue;
+            if (shown >= 0) return -2;
+            shown = static_cast<int>(i);
+        }
+        return shown;
+    }
+};
+
+TEST_F(GachaPrinceNormalBannerTest, PagesTurnAfterEachAnimationAndWrapAround) {
+    GachaPrinceNormal* cell =
+        makeCell({engine::Value(coverOf(501, 1)), engine::Value(coverOf(502, 2))}, true);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getPageView(), nullptr);
+    ASSERT_EQ(cell->getPageView()->getPages().size(), 3u);
+    engine::Node* dots = cell->getObject("_guideRootNode");
+    ASSERT_NE(dots, nullptr);
+    std::vector<float> xs;
+    for (engine::Node* dot : dots->getChildren())
+        xs.push_back(dot->getPositionX());
+    EXPECT_EQ(xs, (std::vector<float>{-10, 0, 10}));
+
+    // Each page's timeline lasts a second; the turn follows 0.3 s later and settles.
+    std::vector<long long> seen{cell->getPageView()->getCurPageIndex()};
+    for (int frame = 0; frame < 30 * 8 && seen.size() < 5; ++frame) {
+        frames(1);
+        const long long now = cell->getPageView()->getCurPageIndex();
+        if (now != seen.back()) seen.push_back(now);
+    }
+    EXPECT_EQ(seen, (std::vector<long long>{0, 1, 2, 0, 1}));
+    frames(15); // the turned page shows once the scroll has settled
+    EXPECT_EQ(shownPage(cell), static_cast<int>(cell->getPageView()->getCurPageIndex()));
+}
+
+TEST_F(GachaPrinceNormalBannerTest, EmptyCoverListGivesASingleHeader) {
+    GachaPrinceNormal* cell = makeCell({}, true);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getPageView(), nullptr);
+    EXPECT_TRUE(cell->getBannerPageNodes().empty());
+    EXPECT_FALSE(cell->getNodeVisible("_guideRootNode"));
+    engine::Node* banner = cell->getObject("scroll_banner");
+    ASSERT_NE(banner, nullptr);
+    bool header = false;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* part = dynamic_cast<PartsBase*>(n)) header |= part->getObject("img_banner") != nullptr;
+        for (engine::Node* c : n->getChildren())
+            walk(c);
+    };
+    walk(banner);
+    EXPECT_TRUE(header);
+    frames(30 * 3);
+    EXPECT_EQ(cell->getPageView(), nullptr);
+
+    // Pages are not wanted beyond the first row either.
+    GachaPrinceNormal* second = makeCell({engine::Value(coverOf(501, 1))}, false);
+    EXPECT_EQ(second->getPageView(), nullptr);
+    EXPECT_TRUE(second->getNodeVisible("_guideRootNode")) << "covers exist, so the dot root shows";
+}
+
+TEST_F(GachaPrinceNormalTest, DrawButtonsStayOffFromTheTapUntilTheAnswer) {
+    setBalances(0, 1000);
+    const std::vector<engine::ValueMap> row{gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)};
+    struct Case {
+        const char* press;
+        bool backOn;
+    } cases[] = {{"btn_left", true}, {"btn_dummy2", true}, {"btn_right", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        GachaPrinceNormal* cell = makeCell(row);
+        ASSERT_NE(cell, nullptr);
+        cell->invokeButtonEvent("btn_sequence");
+        ASSERT_NE(drawPopup(), nullptr);
+        for (const char* name : {"btn_normal", "btn_sequence", "btn_free"})
+            EXPECT_FALSE(cell->getBtnEnable(name));
+        drawPopup()->invokeButtonEvent(c.press);
+        seconds(0.3f);
+        EXPECT_EQ(drawPopup(), nullptr);
+        // A handed draw waits for the screen's setEnableBtn; a cancel gives the buttons back.
+        EXPECT_EQ(cell->getBtnEnable("btn_sequence"), c.backOn);
+        cell->removeFromParent();
+    }
 }

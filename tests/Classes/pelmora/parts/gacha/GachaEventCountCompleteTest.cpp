@@ -1,0 +1,128 @@
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+engine::ValueMap eventEntry(long long id, int detail, int subType, double price, int count, int own,
+                            int remain = 5) {
+    return gachaEntry(id, 1, detail, price, count,
+                      {{"gachaSubType", engine::Value(subType)},
+                       {"ownCount", engine::Value(own)},
+                       {"expendId", engine::Value(9301)},
+                       {"remainGachaConditionCount", engine::Value(remain)}});
+}
+
+engine::ValueMap withNext(engine::ValueMap entry) {
+    entry["nextObjectType"] = engine::Value(2);
+    entry["nextObjectId"] = engine::Value(9301);
+    entry["nextObjectNum"] = engine::Value(1);
+    return entry;
+}
+
+} // namespace
+
+class GachaEventCountCompleteTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaEventCountComplete", BaseNodeLoader<GachaEventCountComplete>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "GachaSubInfoTab", BaseNodeLoader<GachaSubInfoTab>::loader());
+        for (long long id = 4101; id <= 4103; ++id)
+            addGacha(id, "E" + std::to_string(id), 70);
+        addTickets(9301, "Star coin", 0);
+    }
+    GachaEventCountComplete* makeCell(const std::vector<engine::ValueMap>& row) {
+        return loadCell<GachaEventCountComplete>(
+            GachaEventCountComplete::kLayout, row,
+            [this](GachaEventCountComplete* cell, const engine::ValueVector& entries) {
+                cell->setDispData(entries, 0, true, false);
+                cell->setCbGacha(recorder<GachaEventCountComplete>());
+                cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
+            });
+    }
+    int limitCalls = 0;
+};
+
+TEST_F(GachaEventCountCompleteTest, DrawButtonsByEventCoins) {
+    struct Case {
+        const char* name;
+        int own;
+        int remain;
+        const char* button;
+        int kind;
+        bool confirm;
+        const char* shown;
+        int animMode; // -1: no hand-off
+        const char* id;
+    } cases[] = {
+        {"normal with coins", 100, 5, "btn_normal", GachaEventCountComplete::kDrawNormal, true,
+         "Star coin: 100 held", 8, "4101"},
+        {"normal one coin short", 99, 5, "btn_normal", GachaEventCountComplete::kDrawShort, false,
+         "Not enough Star coin", -1, nullptr},
+        {"ten draws", 1000, 5, "btn_sequence", GachaEventCountComplete::kDrawSequence, true,
+         "Star coin: 1000 held", 9, "4102"},
+        // Ten draws the player cannot pay warn instead of asking the server.
+        {"ten draws short", 999, 5, "btn_sequence", GachaEventCountComplete::kDrawShort, false,
+         "Not enough Star coin", -1, nullptr},
+        {"complete draw", 100, 0, "btn_complete", GachaEventCountComplete::kDrawComplete, true,
+         "Star coin: 100 held", 8, "4103"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MItem coin;
+        coin.itemId = 9301;
+        coin.itemName = "Star coin";
+        MItemDao::updateEntity(coin);
+        GachaEventCountComplete* cell =
+            makeCell({eventEntry(4101, 21, 70, 100, 1, c.own, c.remain),
+                      eventEntry(4102, 22, 70, 100, 10, c.own), eventEntry(4103, 21, 71, 100, 1, c.own)});
+        ASSERT_NE(cell, nullptr);
+        const DrawOutcome out = tapAndConfirm(cell, c.button);
+        ASSERT_TRUE(out.opened);
+        EXPECT_EQ(cell->getDrawKind(), c.kind);
+        EXPECT_EQ(out.confirm, c.confirm);
+        if (!c.confirm) {
+            EXPECT_EQ(out.window, engine::Size(310, 174)) << "the notice has its centre button only";
+        }
+        EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
+        expectTextHandOff(out, c.animMode, c.id);
+        EXPECT_TRUE(out.scenes.empty());
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GachaEventCountCompleteTest, FullBoxAndRemainingCount) {
+    GachaEventCountComplete* cell = makeCell(
+        {withNext(eventEntry(4101, 21, 70, 100, 1, 1000, 1)), eventEntry(4102, 22, 70, 2.5, 3, 1000)});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getSequenceCost(), 7);
+    EXPECT_TRUE(cell->getNodeVisible("node_remain"));
+    EXPECT_FALSE(cell->getNodeVisible("node_complete"));
+    EXPECT_EQ(cell->getText("txt_remain"), "1");
+    // The next reward's tab: a count of one shows no count.
+    auto* tab = dynamic_cast<GachaSubInfoTab*>(cell->getObject("gacha_sub_info"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getText("txtRemain"), "1");
+    EXPECT_TRUE(tab->getNodeVisible("rewardNode"));
+    EXPECT_FALSE(tab->getNodeVisible("itemNumParent"));
+    EXPECT_EQ(cell->getActiveGachaData().at("gachaId").asInt64(), 4101);
+
+    TUserCard card;
+    card.userCardId = 1;
+    TUserCardDao::updateEntity(card);
+    cell->invokeButtonEvent("btn_normal");
+    EXPECT_EQ(drawPopup(), nullptr);
+    EXPECT_EQ(limitCalls, 1);
+}
