@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -585,8 +586,30 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
         // waits for ExpandCardLimit: the card-limit popup of a full prince box.
         return engine::RefPtr<engine::Node>(friendCell);
+    } else if (mode == 2 && (subType == 70 || subType == 71)) {
+        auto* event =
+            dynamic_cast<GachaEventCountComplete*>(PartsBase::loadUI(GachaEventCountComplete::kLayout));
+        if (!event) return trailing();
+        event->setDispData(group, _extraHeight, true, index == 0);
+        event->setName("event_gacha_node");
+        event->setCbGacha([this, drawType](engine::ValueMap& record, GachaEventCountComplete* cell) {
+            engine::RefPtr<GachaEventCountComplete> held(cell);
+            onCellDraw(record, drawType, [held](bool on) {
+                if (held) held->setEnableBtn(on);
+            });
+        });
+        event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        event->setCallbackOnRewardList([this](GachaEventCountComplete* cell) {
+            if (getIsMovePage()) return;
+            setIsMovePage(true);
+            ConfigGacha::getInstance()->setReturnGachaId(cell->getGachaId());
+            // waits for EventCoinRewardLayerParameter: the event's plan id for its reward list.
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_EVENT_COIN_REWARD, nullptr));
+        });
+        event->setPositionY(event->getPositionY() - 30);
+        return engine::RefPtr<engine::Node>(event);
     } else if (mode == 2) {
-        // waits for GachaEventCountComplete: the event cells.
         return trailing();
     }
     if (!part) return trailing();
