@@ -340,13 +340,13 @@ void GachaAnimLayer::revealMemory(PartsBase* part) {
             PelmoraResourceUtil::getMemopiImagePath(id, PelmoraResourceUtil::MEMOPI_IMAGE_FULL);
         firstGet->setImg("img_memopi_01", picture);
         firstGet->setImg("img_memopi_02", picture);
-        engine::RefPtr<MemoryResultStar> held(star);
-        firstGet->setAnimCallback([this, held, id](const char*) {
-            held->setNodeVisible("node_memory_appear", true);
-            held->setNodeVisible("node_first_get", false);
-            showMemopiResultStar(id, held.get());
+        // The frame is the part's parent and outlives it: a plain pointer keeps no cycle.
+        firstGet->setAnimCallback([this, star, id](const char*) {
+            star->setNodeVisible("node_memory_appear", true);
+            star->setNodeVisible("node_first_get", false);
+            showMemopiResultStar(id, star);
             setNodeVisible("node_skip", true);
-            held->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
+            star->runAnimationsForSequenceNamed("PrinceAppearTimeLine", 0);
         });
         firstGet->runAnimationsForSequenceNamed("FirstGetTimeline", 0);
         setNodeVisible("node_skip", false);
@@ -373,9 +373,8 @@ void GachaAnimLayer::showMemopiResultStar(std::int64_t memoryPieceId, MemoryResu
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     playSE("15003");
     star->setupClip(memoryPieceId);
-    engine::RefPtr<MemoryResultStar> held(star);
-    star->setCallFuncCcb([held, memoryPieceId](engine::Node*, PartsBase*) {
-        held->changeEffect(memoryPieceId, nullptr);
+    star->setCallFuncCcb([star, memoryPieceId](engine::Node*, PartsBase*) {
+        star->changeEffect(memoryPieceId, nullptr);
         playSE("17018");
     });
     star->setCallFuncCcb2([isNew](engine::Node*, PartsBase*) {

@@ -363,11 +363,11 @@ void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
                          R::getDataLL(entry, "objectId"), rewardCount,
                          R::getDataInt(record, "maxExchangeCount"),
                          R::getDataInt(record, "userExchangeCount"), objectId);
-    engine::RefPtr<RingExchangePopup> kept(chooser);
-    chooser->setCallbackOnOkButton([this, kept, entry] {
+    // The popup owns its callbacks: a plain pointer, or it would keep itself alive.
+    chooser->setCallbackOnOkButton([this, chooser, entry] {
         playSE("11001");
-        const int amount = kept->getAmount();
-        kept->close();
+        const int amount = chooser->getAmount();
+        chooser->close();
         confirmExchange(entry, amount);
     });
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
@@ -393,15 +393,14 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
                        times * R::getDataInt(entry, "objectCount"),
                        static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
                        static_cast<long>(R::getDataLL(entry, "objectId")), amount);
-    engine::RefPtr<CommonConfirmPopup> held(popup);
-    popup->setCallbackOnCancelButton([held] {
+    popup->setCallbackOnCancelButton([popup] {
         playSE("11002");
-        held->close();
+        popup->close();
     });
-    popup->setCallbackOnOkButton([this, held, entry, amount] {
+    popup->setCallbackOnOkButton([this, popup, entry, amount] {
         playSE("11001");
         sendExchange(entry, amount);
-        held->close();
+        popup->close();
     });
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(popup, kPopupZOrder);

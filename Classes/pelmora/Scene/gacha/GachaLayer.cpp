@@ -615,13 +615,13 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
     if (!part) return trailing();
     part->setCbGacha(draw);
     part->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
-    engine::RefPtr<GachaPrinceNormal> held(part);
-    part->setNodeInfoCallback([this, held](int informationId) {
+    // The callback belongs to the part: a plain pointer, or the part would keep itself alive.
+    part->setNodeInfoCallback([this, part](int informationId) {
         if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
         playSE("11001");
-        setInformationPopup(informationId, [this, held] {
+        setInformationPopup(informationId, [this, part] {
             if (_informationPopup) _informationPopup->setVisible(false);
-            if (held) held->resumeAllBannerAnimation();
+            part->resumeAllBannerAnimation();
         });
     });
     part->setTopLayer(this);
