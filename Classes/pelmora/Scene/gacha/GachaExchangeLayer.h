@@ -24,6 +24,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaExchangeLayer";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kScrollBarTag = 102;
+    static constexpr int kCellTag = 100;
     static constexpr int kResultCodeSoldOut = 61;
     using Entry = std::pair<engine::ValueMap, bool>; // entry map, record open
 
@@ -66,6 +67,8 @@ public:
     static void buildEntries(const engine::ValueVector& records, std::vector<Entry>& princes,
                              std::vector<Entry>& others);
     void downloadCardResource();
+    // The exchange row of an entry: the story layout on the prince tab, the item layout on the other.
+    void makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout);
     void createTableViewData();
     void createTableView();
     void setTab();
