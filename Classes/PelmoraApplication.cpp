@@ -59,6 +59,8 @@
 #include "file-magic-pro/VireDarodAraCommon.h"
 // The prince list, detail and full view.
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+// The gacha screens.
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -391,6 +393,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerTutorialScreens();
     // The prince story pages, detail and card story list.
     registerPrinceStoryScreens();
+    // The gacha screens.
+    registerGachaScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

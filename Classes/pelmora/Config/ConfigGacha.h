@@ -80,6 +80,7 @@ public:
     virtual const engine::ValueMap& getValueMapSendValue() const { return _sendValue; }
     virtual const engine::ValueVector& getPartyList() const { return _partyList; }
     virtual const std::vector<std::int64_t>& gethideoutVoiceList() const { return _hideoutVoiceList; }
+    void clearHideoutVoiceList() { _hideoutVoiceList.clear(); }
     virtual bool getIsFirstCoinPaidGacha() const { return _isFirstCoinPaidGacha; }
     virtual void setIsFirstCoinPaidGacha(bool on) { _isFirstCoinPaidGacha = on; }
     virtual std::string getStepUpBackgroundImageId() const { return _stepUpBackgroundImageId; }
@@ -93,6 +94,7 @@ public:
     virtual std::int64_t getGachaConditionId() const { return _gachaConditionId; }
     virtual void setGachaConditionId(std::int64_t id) { _gachaConditionId = id; }
     virtual const engine::ValueMap& getPickupCustomGachaDto() const { return _pickupCustomGachaDto; }
+    void clearPickupCustomGachaDto() { _pickupCustomGachaDto.clear(); }
     virtual const engine::ValueMap& getBeforeGachaStampCardDto() const { return _beforeGachaStampCardDto; }
     virtual const engine::ValueMap& getAfterGachaStampCardDto() const { return _afterGachaStampCardDto; }
     virtual const engine::ValueVector& getGachaResultStampCardDtos() const {

@@ -293,6 +293,12 @@
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
+// The gacha top, draw animation, point exchange, result list and choice gacha.
+#include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 
 // The first-run tutorial: base, name, prince choice, message window and story skip button.
 #include "Classes/pelmora/Scene/tutorial/TutorialBaseLayer.h"
@@ -633,15 +639,15 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     PENDING("MemopiScenarioTopLayer"),
     PENDING("MemopiScenarioLayer"),
-    PENDING("GachaLayer"),
+    ROW(BaseNode, "GachaLayer", GachaLayer),
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
     ROW(BaseNode, "GachaMemory", GachaMemory),
     ROW(BaseNode, "GachaFriendNormal", GachaFriendNormal),
     ROW(BaseNode, "GachaEventCountComplete", GachaEventCountComplete),
     ROW(BaseNode, "GachaSubInfoTab", GachaSubInfoTab),
-    PENDING("GachaResultLayer"),
-    PENDING("GachaExchangeLayer"),
+    ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
+    ROW(BaseNode, "GachaExchangeLayer", GachaExchangeLayer),
     PENDING("GachaCellChara"),
     ROW(BaseNode, "GachaCellItem", GachaCellItem),
     PENDING("GachaPrinceInfo"),
@@ -653,7 +659,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaPrinceLayer"),
     ROW(BaseNode, "GachaCellResultOk", GachaCellResultOk),
     // rows 301-350
-    PENDING("GachaAnimLayer"),
+    ROW(BaseNode, "GachaAnimLayer", GachaAnimLayer),
     PENDING("GachaPopupRules"),
     PENDING("GachaCellRuleTitle"),
     PENDING("GachaCellRuleRarity"),
@@ -670,7 +676,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemoryResultStar", MemoryResultStar),
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
-    PENDING("GachaSelectLayer"),
+    ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
     PENDING("GachaSelectButton"),
     PENDING("GachaSelectRingAnim"),
     PENDING("GachaSelectBigCrystal"),

@@ -1,0 +1,100 @@
+#pragma once
+// The draw animation (scene 52): plays what a draw or an exchange produced, as ConfigGacha
+// holds it. An opening by mode and best rarity, then each result worth a show; taps end an
+// opening or go on, the skip button jumps to the next result worth a stop. When the show is
+// over it leads to the result list, a new prince's detail, the party animation, a story,
+// the choice gacha or the dream animation, and picks up again when the player comes back.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class MemoryResultStar;
+
+class GachaAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/gacha/GachaAnimLayer";
+    static constexpr int kAnimTag = 100;
+    static constexpr const char* kResultStarBase = "ccbi/parts/anim/gacha/GachaResultStar";
+    static constexpr const char* kMemoryStarBase = "ccbi/parts/anim/gacha/MemoryResultStar";
+
+    static GachaAnimLayer* createWithSpriteBuilderFile(const char* file);
+    GachaAnimLayer();
+    ~GachaAnimLayer() override;
+    const char* getTypeName() const override { return "GachaAnimLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override {}
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    // The results shown, in draw order: cards with a row, new styles, animated memory pieces.
+    // A card or style naming no row is left out (the master may be older than the server).
+    static engine::ValueVector collectShownResults(const engine::ValueVector& results);
+
+    void setupAnimCcb(int mode, int rarity, int memoryRarity);
+    void showMemopiResultStar(std::int64_t memoryPieceId, MemoryResultStar* star);
+    void runAnimation();
+    void endAnimation();
+    void removeAnimation();
+    void stopVoiceIfPlaying();
+    bool isCardExistInGachaResult() const;
+    bool isStyleExistInGachaResult() const;
+    bool isMemoryExistInGachaResult() const;
+
+    void skipScene();
+    void setPresentBox();
+    void moveScene();
+    void setNextSceneGacha();
+    void finishGachaAnim(float);
+    void moveNextScene();
+    void moveNextSceneFromPrevious();
+    bool isSingleGachaResult() const;
+    bool hasAfterGachaStory() const;
+    bool isUserCardExistInGachaResult() const;
+    void execAfterGachaStory();
+    void changeSceneToScenarioSecondTop(std::int64_t storyId, std::int64_t userCardId);
+    void changeSceneToPrinceDetail(const engine::ValueMap& result);
+    void changeSceneToPartyAnim();
+
+    // --- read by tests ---
+    int getNextSceneType() const { return _nextSceneType; }
+    int getAnimStep() const { return _animStep; }
+    int getAnimCount() const { return _animCount; }
+    int getShownIndex() const { return _shownIndex; }
+    bool isAnimating() const { return _isAnimating; }
+    const std::vector<std::string>& getAnimLayoutList() const { return _animLayoutList; }
+    const engine::ValueVector& getAnimResultList() const { return _animResultList; }
+    const engine::ValueMap& getCurrentResult() const { return _currentResult; }
+    // The layout path of the part now playing, empty when none.
+    const std::string& getPlayingLayout() const { return _playingLayout; }
+
+private:
+    void changeTo(int sceneType, SceneParameter* parameter);
+    void changeToResult(int returnSceneType);
+    void revealPrince(PartsBase* part);
+    void revealMemory(PartsBase* part);
+    bool isWorthStop(const engine::ValueMap& result) const;
+
+    int _nextSceneType = 54;
+    int _animStep = 0;
+    std::vector<std::string> _animLayoutList;
+    int _animCount = 0;
+    engine::ValueMap _currentResult;
+    bool _isAnimating = false;
+    bool _hasStyleResult = false;
+    bool _isMemoryMode = false;
+    bool _isMemoryWallReady = false;
+    int _shownIndex = -1;
+    engine::ValueVector _animResultList;
+    std::string _playingLayout;
+};

@@ -1,0 +1,575 @@
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
+#include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TableViewCell.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using R = PartsBaseReader;
+
+bool GachaExchangeLayer::_keepScrollOffsetY = false;
+float GachaExchangeLayer::_scrollOffsetY[2] = {0, 0};
+
+namespace {
+constexpr int kTutorialTag = 101;
+// The exchange objects shown above the list, with the most each label shows.
+struct Holding {
+    const char* label;
+    std::int64_t itemId;
+    int cap;
+};
+constexpr Holding kHoldings[] = {{"label_ring", 50000001, 999999},
+                                 {"label_love", 50000002, 999},
+                                 {"label_birthday", 50000005, 999},
+                                 {"label_stardust", 50000058, 999},
+                                 {"label_love_SP", 50000059, 999}};
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+const ValueMap& asMap(const Value& v) {
+    static const ValueMap empty;
+    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
+}
+std::string withComma(long long n) {
+    std::string digits = std::to_string(n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+} // namespace
+
+GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* file) {
+    return gachascreen::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
+}
+
+GachaExchangeLayer::GachaExchangeLayer() = default;
+
+GachaExchangeLayer::~GachaExchangeLayer() {
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+    if (ConfigGachaExchange::getInstance()->getDelegate() == this)
+        ConfigGachaExchange::getInstance()->setDelegate(nullptr);
+}
+
+void GachaExchangeLayer::setSceneParameter(GachaExchangeLayerParameter* parameter) {
+    if (!parameter) return;
+    _tabIndex = parameter->tab == 0 ? 0 : 1;
+    _keepScrollOffsetY = parameter->keepScrollOffset;
+}
+
+engine::SEL_CCControlHandler GachaExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedTabButton") return cccontrol_selector(GachaExchangeLayer::onClickedTabButton);
+    if (n == "btnEvent:") return cccontrol_selector(GachaExchangeLayer::btnEvent);
+    return nullptr;
+}
+
+bool GachaExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void GachaExchangeLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+PelmoraCoreLayer::SceneCallback GachaExchangeLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+}
+
+void GachaExchangeLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    setCaption(SCENE_GACHA_EXCHANGE, true, this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    listenPayingErrorClosed();
+    requestList();
+    // The banner of the exchange place above the list is not shown on this screen.
+    if (auto* full = dynamic_cast<engine::Sprite*>(getObject("_cn_fullscreen")))
+        if (DefineFunc::getInstance()->isFullScreen()) full->setScale(1.2f);
+}
+
+void GachaExchangeLayer::onEnterTransitionDidFinish() {
+    PurgeUtil::purgeCachedDataWithoutFont();
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void GachaExchangeLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void GachaExchangeLayer::onExit() {
+    if (_tableView) {
+        const float distance = _tableView->getContentSize().height - _tableView->getViewSize().height +
+                               _tableView->getContentOffset().y;
+        _scrollOffsetY[_tabIndex] = distance;
+    }
+    PelmoraCoreLayer::onExit();
+}
+
+void GachaExchangeLayer::requestList() {
+    ConfigGachaExchange* list = ConfigGachaExchange::getInstance();
+    list->setDelegate(this);
+    list->sendTo(reqpath::ConfigGachaExchange::list, false, false);
+}
+
+void GachaExchangeLayer::listenPayingErrorClosed() {
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this) return;
+            if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
+            // The exchange may have been charged: the list brings the server's holdings.
+            _isExchanging = false;
+            requestList();
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+// --- the list ---
+
+void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<Entry>& princes,
+                                      std::vector<Entry>& others) {
+    for (const Value& rv : records) {
+        const ValueMap& record = asMap(rv);
+        const bool open = R::getDataInt(record, "openFlg") != 0;
+        for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
+            ValueMap entry = asMap(iv);
+            const int type = R::getDataInt(entry, "objectType");
+            const bool prince =
+                type == 1 && MCardDao::selectById(R::getDataLL(entry, "objectId")).enhanceType == 0;
+            const bool style = type == 15;
+            if (open) {
+                entry["objectCount"] = Value(R::getDataInt(record, "objectCount"));
+                entry["objectExchangeId"] = Value(R::getDataInt(record, "objectExchangeId"));
+            } else if (prince) {
+                entry["needClearList"] = Value(R::getDataVec(record, "needClearList"));
+            } else {
+                entry["nextReleaseDate"] = Value(R::getDataStr(record, "exchangeStartDate"));
+                entry["objectCount"] = Value(R::getDataInt(record, "objectCount"));
+            }
+            if (record.count("storyId")) entry["storyId"] = record.at("storyId");
+            entry["userExchangeCount"] = Value(R::getDataInt(record, "userExchangeCount"));
+            entry["maxExchangeCount"] = Value(R::getDataInt(record, "maxExchangeCount"));
+            entry["exchangeEndDate"] = Value(R::getDataStr(record, "exchangeEndDate"));
+            entry["exchangeDateDispFlg"] =
+                Value(std::atoi(R::getDataStr(record, "exchangeDateDispFlg").c_str()));
+            if (record.count("objectId")) entry["exchangeObjectId"] = record.at("objectId");
+            (prince || style ? princes : others).emplace_back(std::move(entry), open);
+        }
+    }
+}
+
+void GachaExchangeLayer::downloadCardResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const Value& rv : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& record = asMap(rv);
+        if (R::getDataInt(record, "openFlg") == 0) continue;
+        for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
+            const ValueMap& item = asMap(iv);
+            const int type = R::getDataInt(item, "objectType");
+            if (type == 1 || type == 15)
+                preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
+        }
+    }
+    preloader->download(
+        [this] {
+            createTableViewData();
+            if (_tableView) _tableView->reloadData();
+            createTableView();
+            setTab();
+            setupPieceData();
+            hideLoadingLayer(0.2f, 0.2f);
+        },
+        false, true);
+}
+
+void GachaExchangeLayer::createTableViewData() {
+    _princeItemList.clear();
+    _othersItemList.clear();
+    buildEntries(ConfigGachaExchange::getInstance()->getMObjectExchange(), _princeItemList, _othersItemList);
+}
+
+void GachaExchangeLayer::createTableView() {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    engine::Node* base = getObject("node_base");
+    if (!scroll || !base) {
+        engine::log(engine::LogLevel::Error,
+                    "GachaExchangeLayer: the layout has no node_scroll or node_base");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
+    _tableView = gachascreen::createList(this, this, size, "exchange_table");
+    _tableView->setPosition(scroll->getPosition());
+    base->addChild(_tableView);
+    _tableView->reloadData();
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
+            _scrollBar->setTag(kScrollBarTag);
+            base->addChild(_scrollBar);
+        }
+    }
+    if (_keepScrollOffsetY) {
+        const float m = _scrollOffsetY[_tabIndex];
+        const float o = _tableView->getContentSize().height - size.height - m;
+        if (m > 0 && o >= 0) _tableView->setContentOffset(engine::Vec2(0, -o), false);
+        _keepScrollOffsetY = false;
+    }
+}
+
+engine::Size GachaExchangeLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(305, 110);
+}
+
+ssize_t GachaExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_tabIndex != 0 ? _othersItemList.size() : _princeItemList.size());
+}
+
+engine::TableViewCell* GachaExchangeLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = engine::TableViewCell::create();
+    const std::vector<Entry>& list = _tabIndex != 0 ? _othersItemList : _princeItemList;
+    if (idx < 0 || static_cast<std::size_t>(idx) >= list.size()) return cell;
+    makeCellItem(cell, list[static_cast<std::size_t>(idx)], _tabIndex == 0);
+    return cell;
+}
+
+void GachaExchangeLayer::makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout) {
+    cell->removeChildByTag(kCellTag);
+    const char* layout =
+        storyLayout ? GachaCellExchangeStory::kStoryLayout : GachaCellExchangeStory::kItemLayout;
+    auto* item = dynamic_cast<GachaCellExchangeStory*>(PartsBase::loadUI(layout));
+    if (!item) return;
+    item->setTag(kCellTag);
+    item->setDispData(entry.first, entry.second);
+    const ValueMap map = entry.first;
+    item->setCallbackOnExchange([this, map](GachaCellExchangeStory*) {
+        playSE("11001");
+        dispConformPopup(map);
+    });
+    cell->addChild(item);
+}
+
+void GachaExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void GachaExchangeLayer::setTab() {
+    setNodeVisible("princeTab", _tabIndex == 0);
+    setNodeVisible("othersTab", _tabIndex != 0);
+    engine::Node* button = getObject(_tabIndex == 0 ? "princeTabBtn" : "othersTabBtn");
+    engine::Node* right = getObject("barRight");
+    engine::Node* left = getObject("barLeft");
+    if (!button || !right || !left) return;
+    const engine::Vec2 p = button->getPosition();
+    const float w = button->getContentSize().width;
+    right->setPositionX(p.x - 5 - 0.5f * w);
+    left->setPositionX(p.x - 1.5f * w - 2);
+    const float screen = engine::Director::getInstance()->getWinSize().width;
+    right->setContentSize(engine::Size(screen - right->getPositionX(), right->getContentSize().height));
+    left->setContentSize(engine::Size(left->getPositionX(), left->getContentSize().height));
+}
+
+void GachaExchangeLayer::setupPieceData() {
+    for (const Holding& h : kHoldings) {
+        const int n = UserItemLogic::itemCount(h.itemId);
+        setText(h.label, withComma(std::min(n, h.cap)) + (n > h.cap ? "+" : ""));
+    }
+}
+
+void GachaExchangeLayer::onClickedTabButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    float y0 = 0;
+    if (_tableView) {
+        _tableView->stopAllActions();
+        y0 = _tableView->getContentOffset().y;
+    }
+    _scrollOffsetY[_tabIndex] = y0;
+    _tabIndex = _tabIndex == 0 ? 1 : 0;
+    _keepScrollOffsetY = true;
+    setTab();
+    if (!_tableView) return;
+    _tableView->reloadData();
+    if (engine::Node* base = getObject("node_base")) base->removeChildByTag(kScrollBarTag);
+    _scrollBar = nullptr;
+    if (_tableView->getContentOffset().y >= 0) return;
+    const float d = _scrollOffsetY[_tabIndex];
+    if (d < 0 && _tableView->getContentSize().height + _tableView->getViewSize().height + d > 0)
+        _tableView->setContentOffset(engine::Vec2(0, d), false);
+    _scrollBar = SpriteBuilderScrollBar::createFromFile();
+    if (_scrollBar) {
+        _scrollBar->init(_tableView, 0);
+        _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width,
+                                             _tableView->getPositionY()));
+        _scrollBar->setTag(kScrollBarTag);
+        if (engine::Node* base = getObject("node_base")) base->addChild(_scrollBar);
+    }
+}
+
+// --- exchanging ---
+
+void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
+    if (_isExchanging) return;
+    const int price = R::getDataInt(entry, "objectCount");
+    const std::int64_t objectId = R::getDataLL(entry, "exchangeObjectId");
+    const int held = ConfigGachaExchange::getInstance()->getItemCount(objectId);
+    const int rewardCount = R::getDataInt(entry, "rewardCount");
+    ValueMap record;
+    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& m = asMap(v);
+        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(entry, "objectExchangeId")) continue;
+        record = m;
+        break;
+    }
+    RingExchangePopup* chooser = RingExchangePopup::createFromFile();
+    if (!chooser) return;
+    chooser->setName("GachaPopupConfirm");
+    chooser->setDispData(price, held, static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
+                         R::getDataLL(entry, "objectId"), rewardCount,
+                         R::getDataInt(record, "maxExchangeCount"),
+                         R::getDataInt(record, "userExchangeCount"), objectId);
+    // The popup owns its callbacks: a plain pointer, or it would keep itself alive.
+    chooser->setCallbackOnOkButton([this, chooser, entry] {
+        playSE("11001");
+        const int amount = chooser->getAmount();
+        chooser->close();
+        confirmExchange(entry, amount);
+    });
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(chooser, kPopupZOrder);
+    else
+        addChild(chooser, kPopupZOrder);
+    chooser->open();
+}
+
+void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
+    const int rewardCount = R::getDataInt(entry, "rewardCount");
+    const int times = gacharules::exchangeTimes(amount, rewardCount);
+    if (times <= 0) {
+        // Nothing the server could grant: no confirmation of a refusal to come.
+        engine::log(engine::LogLevel::Warn, "GachaExchangeLayer: %d of reward count %d makes no exchange",
+                    amount, rewardCount);
+        return;
+    }
+    CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setName("GachaPopupConfirm");
+    popup->setDispData(GameObjectType::Item, static_cast<long>(R::getDataLL(entry, "exchangeObjectId")),
+                       times * R::getDataInt(entry, "objectCount"),
+                       static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
+                       static_cast<long>(R::getDataLL(entry, "objectId")), amount);
+    popup->setCallbackOnCancelButton([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->setCallbackOnOkButton([this, popup, entry, amount] {
+        playSE("11001");
+        sendExchange(entry, amount);
+        popup->close();
+    });
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(popup, kPopupZOrder);
+    else
+        addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
+    const int times = gacharules::exchangeTimes(amount, R::getDataInt(entry, "rewardCount"));
+    if (_isExchanging || times <= 0) return false;
+    ValueMap body;
+    body["objectExchangeId"] = Value(R::getDataInt(entry, "objectExchangeId"));
+    body["count"] = Value(times);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->setDelegate(this);
+    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(5));
+    _isExchanging = true;
+    gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    return true;
+}
+
+// --- replies ---
+
+void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const int code = config ? config->getResultCode() : 4;
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+        return;
+    }
+    if (apiPath == reqpath::ConfigGachaExchange::list) {
+        if (code == 0)
+            downloadCardResource();
+        else
+            PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
+    // Only an exchange's own reply is an exchange result.
+    if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange)
+        return;
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    if (code == 0) {
+        int k = 0;
+        for (const Value& v : gacha->getResultList()) {
+            const ValueMap& m = asMap(v);
+            k += m.count("cardId") || m.count("princeStyleId") ? 1 : 0;
+        }
+        gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
+        gacha->setReturnGachaId(0);
+        setIsMovePage(true);
+        ApplicationManager* app = ApplicationManager::getInstance();
+        if (k > 0) {
+            gacha->setGachaAnimeIndex(0);
+            gacha->setPreviousSceneIndex(0);
+            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        } else {
+            gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(20));
+            auto* parameter = new GachaResultLayerParameter();
+            parameter->returnSceneType = SCENE_GACHA_EXCHANGE;
+            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        }
+        return;
+    }
+    _isExchanging = false;
+    if (code == kResultCodeSoldOut) {
+        CCINIParserManager* texts = CCINIParserManager::getInstance();
+        viewSingleButtonPopup(texts->getCNLang("00257"), texts->getCNLang("00258"),
+                              engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  hideLoadingLayer(0.2f, 0.2f);
+                              }),
+                              "");
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// --- leaving ---
+
+void GachaExchangeLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::Control*>(sender);
+    if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    playSE("11001");
+}
+
+void GachaExchangeLayer::leave(std::function<void()> next) {
+    _nextSceneFunc = std::move(next);
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void GachaExchangeLayer::pressedBack(Caption*) {
+    playSE("11002");
+    leave([] {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        const int previous = app->getPreviousSceneId();
+        if (previous == SCENE_TOP_PAGE || previous == SCENE_OTHERS_MENU) {
+            app->changeSceneExec(SceneBuildInfo(previous, nullptr));
+            return;
+        }
+        ConfigGacha::getInstance()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    });
+}
+
+void GachaExchangeLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void GachaExchangeLayer::notifyCaptionEndComplete(Caption*) {
+    if (_nextSceneFunc) {
+        std::function<void()> next = std::move(_nextSceneFunc);
+        _nextSceneFunc = nullptr;
+        next();
+        return;
+    }
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void GachaExchangeLayer::keyBackClicked(engine::Event*) {
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        engine::Node* open = scene->getChildByName("GachaPopupConfirm");
+        if (auto* chooser = dynamic_cast<RingExchangePopup*>(open)) {
+            playSE("11002");
+            chooser->close();
+            return;
+        }
+        if (auto* confirm = dynamic_cast<CommonConfirmPopup*>(open)) {
+            playSE("11002");
+            confirm->close();
+            return;
+        }
+    }
+    if (_isExchanging) return;
+    pressedBack(nullptr);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The point exchange (scene 53): gacha points and pieces held as items are traded for
+// princes, styles and other rewards. The exchange list comes from the server; a reward is
+// exchanged through the amount chooser and a confirmation and sent once. A prince or style
+// among the results plays the draw animation, anything else goes straight to the result
+// list, which comes back here.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class GachaExchangeLayerParameter;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class GachaExchangeLayer : public PelmoraCoreLayer,
+                           public PartsBaseObj,
+                           public engine::TableViewDataSource,
+                           public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/gacha/GachaExchangeLayer";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kScrollBarTag = 102;
+    static constexpr int kCellTag = 100;
+    static constexpr int kResultCodeSoldOut = 61;
+    using Entry = std::pair<engine::ValueMap, bool>; // entry map, record open
+
+    // Kept while the screen is away.
+    static bool _keepScrollOffsetY;
+    static float _scrollOffsetY[2];
+
+    static GachaExchangeLayer* createWithSpriteBuilderFile(const char* file);
+    GachaExchangeLayer();
+    ~GachaExchangeLayer() override;
+    const char* getTypeName() const override { return "GachaExchangeLayer"; }
+
+    void setSceneParameter(GachaExchangeLayerParameter* parameter);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    void onClickedTabButton(engine::Ref* sender, unsigned int event);
+
+    // The entries of both tabs from the exchange records, in the server's order.
+    static void buildEntries(const engine::ValueVector& records, std::vector<Entry>& princes,
+                             std::vector<Entry>& others);
+    void downloadCardResource();
+    // The exchange row of an entry: the story layout on the prince tab, the item layout on the other.
+    void makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout);
+    void createTableViewData();
+    void createTableView();
+    void setTab();
+    void setupPieceData();
+    // The amount chooser of an entry, then the confirmation, then the request.
+    void dispConformPopup(const engine::ValueMap& entry);
+    // The confirmation of `amount` (reward units) of an entry; OK sends the exchange.
+    void confirmExchange(const engine::ValueMap& entry, int amount);
+    // Sends `amount` (reward units) of an entry once; false when it makes no exchange.
+    bool sendExchange(const engine::ValueMap& entry, int amount);
+
+    // --- read by tests ---
+    int getTabIndex() const { return _tabIndex; }
+    const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
+    const std::vector<Entry>& getOthersItemList() const { return _othersItemList; }
+    bool isExchanging() const { return _isExchanging; }
+
+private:
+    SceneCallback menuCallback();
+    void requestList();
+    void listenPayingErrorClosed();
+    void leave(std::function<void()> next);
+
+    PelmoraTableView* _tableView = nullptr;       // child of "node_base"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_base"
+    std::function<void()> _nextSceneFunc;
+    std::vector<Entry> _princeItemList;
+    std::vector<Entry> _othersItemList;
+    int _tabIndex = 0;
+    bool _isExchanging = false; // an exchange is on its way: its buttons are off
+};

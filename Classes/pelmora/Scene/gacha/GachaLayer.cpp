@@ -1,0 +1,812 @@
+#include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/GachaCellNode.h"
+#include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TableViewCell.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using R = PartsBaseReader;
+
+namespace {
+constexpr const char* kPollKey = "GachaLayer.updateDispScene";
+constexpr const char* kBannerKey = "GachaLayer.touchGachaBanner";
+constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event",
+                                                            "btn_friend"};
+// Heights of a tab's cells: the first, the others, the trailing empty one.
+struct CellHeights {
+    float first, other;
+};
+constexpr CellHeights kHeights[GachaLayer::kTabCount] = {{350, 370}, {350, 370}, {390, 410}, {317, 337}};
+constexpr float kTrailingHeight = 30;
+constexpr float kCellWidth = 320;
+constexpr std::int64_t kNaviVoiceId = 6665;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+void stopVoice() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+}
+const ValueMap& asMap(const Value& v) {
+    static const ValueMap empty;
+    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
+}
+const ValueMap& firstOf(const Value& group) {
+    static const ValueMap empty;
+    if (group.getType() != Value::Type::VECTOR || group.asValueVector().empty()) return empty;
+    return asMap(group.asValueVector().front());
+}
+std::int64_t idOf(const ValueMap& m, const char* key) {
+    return std::atoll(R::getDataStr(m, key).c_str());
+}
+} // namespace
+
+GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
+    return gachascreen::read<GachaLayer>(file, kLayout, "GachaLayer");
+}
+
+GachaLayer::GachaLayer() {
+    _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
+    // waits for ExpandCardLimit: the "ExpandCardLimit" module of the event and friend cells.
+    // waits for MissionClearNotification: the "MissionClearNotification" module of dispPopup.
+}
+
+GachaLayer::~GachaLayer() {
+    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
+             ConfigGacha::getInstance(), ConfigGachaList::getInstance(), ConfigGachaExchange::getInstance()})
+        if (request->getDelegate() == this) request->setDelegate(nullptr);
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+}
+
+engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                       const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaLayer::btnEvent);
+    return nullptr;
+}
+
+bool GachaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void GachaLayer::buildViews() {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (!sound->isPlayingBGM()) sound->playBGM("00002", true);
+}
+
+PelmoraCoreLayer::SceneCallback GachaLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        if (getIsMovePage()) return false;
+        _nextSceneType = type;
+        setIsMovePage(true);
+        leaveByCaption(type);
+        return true;
+    };
+}
+
+void GachaLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    if (static_cast<unsigned>(gacha->getGachaMode()) > 3) gacha->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+    if (m_rootNode) return;
+    showPrinceLoadingLayerWithTipsCategory(static_cast<TipsPlaceType>(7), 0, 0);
+    setNodeVisible("node_base", false);
+    PurgeUtil::purgeCachedDataWithoutFont();
+    setCaption(SCENE_GACHA_TOP, true, this);
+    _extraHeight = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    setNodeVisible("node_swipe_down", false);
+    listenPayingErrorClosed();
+    sendListAll();
+    scheduleUpdate();
+}
+
+void GachaLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    ConfigNaviVoice* navi = ConfigNaviVoice::getInstance();
+    if (_gachaMode == 0 && navi->getIsPlayNaviVoice()) {
+        const std::string voice = MVoiceDao::selectById(kNaviVoiceId).voiceFileId;
+        if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+        navi->setIsPlayNaviVoice(false);
+    }
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_GACHA_TOP, 0))
+        DateBoundaryLogic::checkChangeDate();
+}
+
+void GachaLayer::onExit() {
+    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
+             ConfigGacha::getInstance(), ConfigGachaList::getInstance(), ConfigGachaExchange::getInstance()})
+        if (request->getDelegate() == this) request->setDelegate(nullptr);
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    releaseAllTableView();
+    PelmoraCoreLayer::onExit();
+}
+
+void GachaLayer::update(float) {
+    if (_isTabReady && _isTabLoading) {
+        _isTabLoading = false;
+        hideLoadingLayer(0, 0);
+    }
+}
+
+void GachaLayer::sendListAll() {
+    ConfigGachaList* list = ConfigGachaList::getInstance();
+    list->setDelegate(this);
+    ++_listAllRequests;
+    list->sendTo(reqpath::ConfigGachaList::listAll, false, false);
+}
+
+void GachaLayer::listenPayingErrorClosed() {
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this) return;
+            if (closed->apiPath == reqpath::Paying::playGacha) endDrawError();
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+// --- replies ---
+
+void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::ConfigGachaList::listAll) {
+        onListAll();
+    } else if (apiPath == reqpath::Paying::playGacha) {
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        const int status = config ? config->getResultCode() : 4;
+        if (!gacharules::drawReplyShowsAnimation(status)) {
+            // The reply set nothing up: the last draw's results must not show as new.
+            // Whether it was charged is the server's to say: close, and the lists bring the balances.
+            engine::log(engine::LogLevel::Error, "GachaLayer: draw answered with status %d", status);
+            std::string message = getApiErrorMsg(request);
+            if (message.empty())
+                message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
+            viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
+                                      playSE("11001");
+                                      hidePopup(false);
+                                      endDrawError();
+                                  }),
+                                  "");
+            return;
+        }
+        stopVoice();
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        AdwareManager* adware = AdwareManager::getInstance();
+        if (gacha->getIsFirstCoinPaidGacha()) adware->completeFirstCoinPaidGacha();
+        if (MGachaDao::selectById(gacha->getReturnGachaId()).beginnerFlg == 1) {
+            adware->playBeginnerGacha();
+            adware->playBeginnerGachaOnce();
+        }
+        if (gacha->getGachaMode() == ConfigGacha::GACHA_MODE_PRINCE)
+            adware->playGacha(std::to_string(static_cast<long long>(gacha->getReturnGachaId())).c_str());
+        setIsMovePage(true);
+        gacha->setGachaAnimeIndex(0);
+        gacha->setPreviousSceneIndex(0);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    } else if (apiPath == reqpath::ConfigGachaExchange::list) {
+        stopVoice();
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorialParts();
+    }
+}
+
+void GachaLayer::removeTutorialParts() {
+    if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+    _isSectionTutorial = false;
+}
+
+void GachaLayer::onListAll() {
+    ConfigGachaList* list = ConfigGachaList::getInstance();
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    const ValueMap& choice = list->getUndecidedChoicePrinceInfo();
+    if (!choice.empty()) {
+        gacha->setGachaConditionId(std::atoll(R::getDataStr(choice, "gachaConditionId").c_str()));
+        std::vector<ConfigGacha::GachaChoiceCardDto> cards;
+        for (const Value& v : R::getDataVec(choice, "choiceGachaPrinceList")) {
+            const ValueMap& m = asMap(v);
+            cards.push_back({idOf(m, "cardId"), R::getDataInt(m, "seqNo")});
+        }
+        gacha->setSelectCardDtoList(cards);
+        list->clearUndecidedChoicePrinceInfo();
+        setIsMovePage(true);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+        return;
+    }
+    if (!list->getUndecidedCustomPrinceInfo().empty()) {
+        // waits for PickupResultPrinceSelectLayerParameter: the pickup's id and princes for scene 232.
+        setIsMovePage(true);
+        app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT, nullptr));
+        list->clearUndecidedCustomPrinceInfo();
+        return;
+    }
+    if (_sceneParameter && !_sceneParameter->gachaIds.empty()) {
+        gacharules::GachaLookup lookup;
+        lookup.hasMaster = [](std::int64_t id) { return MGachaDao::isById(id); };
+        lookup.priority = [](std::int64_t id) { return MGachaDao::selectById(id).displayPriority; };
+        lookup.tabOf = [list](std::int64_t id) {
+            if (!list->findPrinceGacha(id).empty()) return 0;
+            if (!list->findMemoryGacha(id).empty()) return 1;
+            if (!list->findFriendPointGacha(id).empty()) return 3;
+            if (!list->findEventGacha(id).empty()) return 2;
+            return -1;
+        };
+        const gacharules::TabChoice tab = gacharules::chooseTab(
+            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIds, lookup);
+        gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(tab.mode));
+        if (MGachaDao::isById(tab.gachaId)) {
+            gacha->setReturnGachaId(tab.gachaId);
+        } else if (!listOf(tab.mode).empty()) {
+            viewSingleButtonPopup(lang("02705"), lang("10001"), engine::CallFunc::create([this] {
+                                      hidePopup(false);
+                                      playSE("11001");
+                                  }),
+                                  "");
+        }
+    }
+    // The tabs' pictures come with the cells' own loads; the first display waits for the poll.
+    schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+}
+
+void GachaLayer::updateDispScene(float) {
+    unschedule(kPollKey);
+    setButtonInit();
+    createTableView();
+    reloadSetDispData();
+    reloadSetDispDataGlobalMenu();
+    setNodeVisible("node_base", true);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
+                                           hideLoadingLayer(0.2f, 0.2f);
+                                           dispPopup();
+                                           setIsMovePage(false);
+                                           _isReady = true;
+                                       }),
+                                       nullptr));
+}
+
+void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    setIsMovePage(false);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorialParts();
+        return;
+    }
+    if (apiPath == reqpath::Paying::playGacha) {
+        const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
+        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
+                    PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        const int code = config ? config->getResultCode() : 4;
+        // A paying request without usable reply is offered no retry; a refusal keeps the server's.
+        const bool retryOffered = config && code != 4 && code != 0 && config->getRetryAble();
+        if (gacharules::drawErrorReEnablesAtOnce(banshu, retryOffered)) {
+            _isGachaRequesting = false;
+            if (_drawingCell) _drawingCell(true);
+        }
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaLayer::endDrawError() {
+    _isGachaRequesting = false;
+    if (_drawingCell) _drawingCell(true);
+    _drawingCell = nullptr;
+    // The draw may have been charged: the lists bring the server's balances.
+    sendListAll();
+}
+
+// --- draws ---
+
+void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable) {
+    if (_isGachaRequesting) return;
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->setReturnGachaId(idOf(record, "gachaId"));
+    gacha->setDelegate(this);
+    _drawingCell = std::move(enable);
+    if (_drawingCell) _drawingCell(false);
+    _isGachaRequesting = true;
+    gacha->sendApiGacha(static_cast<ConfigGacha::ApiTypeGacha>(type), record);
+}
+
+// --- tabs, buttons and lists ---
+
+const ValueVector& GachaLayer::listOf(int mode) {
+    ConfigGachaList* list = ConfigGachaList::getInstance();
+    switch (mode) {
+    case 1:
+        return list->getMemoryGachaList();
+    case 2:
+        return list->getEventGachaList();
+    case 3:
+        return list->getFriendPointGachaList();
+    default:
+        return list->getPrinceGachaList();
+    }
+}
+
+bool GachaLayer::isContainBeginnerGacha(const ValueVector& list) {
+    for (const Value& group : list)
+        if (R::getDataInt(firstOf(group), "beginnerFlg") != 0) return true;
+    return false;
+}
+
+void GachaLayer::setButtonInit() {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    _gachaMode = gacha->getGachaMode();
+    _returnGachaId = gacha->getReturnGachaId();
+    setButtonStatus();
+    ConfigGachaList* list = ConfigGachaList::getInstance();
+    setNewIconOfTab(list->getPrinceGachaNewFlag(), "node_newPrince");
+    setNewIconOfTab(list->getMemoryGachaNewFlag(), "node_newMemory");
+    setNewIconOfTab(list->getFriendPointGachaNewFlag(), "node_newFriend");
+    setNewIconOfTab(list->getEventGachaNewFlag(), "node_newEvent");
+    for (int mode = 0; mode < kTabCount; ++mode)
+        if (listOf(mode).empty()) setBtnEnable(kTabButtons[mode], false);
+}
+
+void GachaLayer::setButtonStatus() {
+    for (int mode = 0; mode < kTabCount; ++mode)
+        setBtnEnable(kTabButtons[mode], mode != _gachaMode);
+    if (listOf(0).empty()) setBtnEnable("btn_prince", false);
+    if (listOf(1).empty()) {
+        setBtnEnable("btn_memory", false);
+        setBtnimg("btn_memory", "images/ui/btn_gacha_tab2_disabled.png");
+    }
+    if (listOf(2).empty()) {
+        setBtnEnable("btn_event", false);
+        setBtnimg("btn_event", "images/ui/btn_gacha_tab3_disabled.png");
+    }
+    if (listOf(3).empty()) setBtnEnable("btn_friend", false);
+}
+
+void GachaLayer::setNewIconOfTab(bool visible, const char* nodeName) {
+    if (!getObject(nodeName)) return;
+    setNodeVisible(nodeName, visible);
+    if (visible || std::string(nodeName) != "node_newFriend") return;
+    const int cost = PelmoraAppConfig::getAsInt(APP_CONFIG_EXPEND_FRIEND_POINT_BY_FRIEND_GACHA, 200);
+    const int count = cost > 0 ? TMyAccountDao::selectMyTAccount().freeGachaPoint / cost : 0;
+    if (count <= 0) return;
+    setNodeVisible("_countNode", true);
+    if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(getObject("_fGachaCountNode"))) {
+        badge->setLabelNumText(count, 99);
+        badge->setVisible(true);
+    }
+}
+
+void GachaLayer::releaseAllTableView() {
+    if (_tableView) {
+        _tableView->removeFromParent();
+        _tableView = nullptr;
+    }
+    if (_scrollBar) {
+        _scrollBar->removeFromParent();
+        _scrollBar = nullptr;
+    }
+    _dataSource.reset();
+    _cellMap.clear();
+}
+
+void GachaLayer::createTableView() {
+    if (_tableView) _scrollPositions[_gachaMode] = _tableView->getScrollPosition();
+    releaseAllTableView();
+    if (caption && _gachaMode >= 0 && _gachaMode < kTabCount)
+        caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(_gachaMode)]);
+    const ValueVector& list = listOf(_gachaMode);
+    static const char* const kBackgrounds[kTabCount] = {
+        "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg",
+        "images/backgrounds/bgg_00004.jpg", "images/backgrounds/bgg_00003.jpg"};
+    const char* background = kBackgrounds[std::clamp(_gachaMode, 0, kTabCount - 1)];
+    if (_gachaMode != 1 && DefineFunc::getInstance()->isFullScreen())
+        setImgFullScreen("img_bk", background, 1.6f);
+    else
+        setImg("img_bk", background);
+    setupGachaData(list);
+    // The tabs' banners above the list are not shown on this screen.
+    setNodeVisible("node_banner", false);
+    setNodeVisible("node_time", false);
+
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) {
+        engine::log(engine::LogLevel::Error, "GachaLayer: the layout has no node_scroll");
+        return;
+    }
+    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    const std::size_t groups = list.size();
+    auto heightOf = [mode, groups](ssize_t index) {
+        if (index == 0) return kHeights[mode].first;
+        return static_cast<std::size_t>(index) < groups ? kHeights[mode].other : kTrailingHeight;
+    };
+    _dataSource = std::make_unique<PelmoraTableViewDataSource>();
+    _dataSource->cellCountCallback = [groups](engine::TableView*) {
+        return static_cast<ssize_t>(groups + 1);
+    };
+    _dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
+        return engine::Size(kCellWidth, heightOf(index));
+    };
+    _dataSource->cellAtIndexCallback = [this](engine::TableView* table, ssize_t index) {
+        engine::TableViewCell* cell = table->dequeueCell();
+        if (!cell) cell = engine::TableViewCell::create();
+        cell->removeAllChildren();
+        cell->setLocalZOrder(static_cast<int>(index));
+        auto& part = _cellMap[static_cast<long>(index)];
+        if (!part) {
+            part = createCellPart(index);
+        } else {
+            part->removeFromParent();
+        }
+        cell->addChild(part.get());
+        if (auto* banner = dynamic_cast<GachaCellNode*>(part.get())) banner->restartAnimation();
+        if (auto* prince = dynamic_cast<GachaPrinceNormal*>(part.get())) prince->setTableView(_tableView);
+        return cell;
+    };
+    engine::Size size = scroll->getContentSize();
+    size.height += _extraHeight;
+    _tableView = gachascreen::createList(_dataSource.get(), this, size, "gacha_table");
+    _tableView->setCellOriginType(0);
+    _tableView->setBounceable(true);
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            scroll->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 3, _tableView->getPositionY()));
+        }
+    }
+    const engine::Vec2 top = _tableView->getContentOffset();
+    float distance = _scrollPositions[_gachaMode];
+    if (distance == 0 && _returnGachaId != 0 && mode != 3) {
+        float sum = 0;
+        for (std::size_t i = 0; i < groups; ++i) {
+            for (const Value& g :
+                 list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
+                if (idOf(asMap(g), "gachaId") == _returnGachaId) distance = sum;
+            sum += heightOf(static_cast<ssize_t>(i));
+        }
+    }
+    _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
+}
+
+engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
+    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    const ValueVector& list = listOf(mode);
+    auto trailing = [] { return engine::RefPtr<engine::Node>(GachaCellNode::create()); };
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return trailing();
+    const Value& groupValue = list[static_cast<std::size_t>(index)];
+    const ValueVector empty;
+    const ValueVector& group =
+        groupValue.getType() == Value::Type::VECTOR ? groupValue.asValueVector() : empty;
+    const ValueMap& first = firstOf(groupValue);
+    const int subType = R::getDataInt(first, "gachaSubType");
+    const int drawType = mode == 2   ? ConfigGacha::API_TYPE_EVENT_GACHA
+                         : mode == 3 ? ConfigGacha::API_TYPE_FRIEND_POINT_GACHA
+                                     : ConfigGacha::API_TYPE_GACHA_PLAY;
+    auto draw = [this, drawType](engine::ValueMap& record, GachaPrinceNormal* cell) {
+        engine::RefPtr<GachaPrinceNormal> held(cell);
+        onCellDraw(record, drawType, [held](bool on) {
+            if (held) held->setEnableBtn(on);
+        });
+    };
+    GachaPrinceNormal* part = nullptr;
+    if (mode == 0 && (subType == 10 || subType == 90 || subType == 99)) {
+        part = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
+        if (part) {
+            part->setName("prince_gacha_node");
+            part->setTableView(_tableView);
+            bool registered = false;
+            if (_sceneParameter && _sceneParameter->flag) {
+                for (const Value& g : group) {
+                    const ValueMap& m = asMap(g);
+                    if (idOf(m, "gachaId") == _returnGachaId && m.count("pickupCustomGachaDto"))
+                        registered = true;
+                }
+            }
+            // The pickup princes' face anchors are not worked out here: the cells centre them.
+            part->setDispData(group, _extraHeight, index == 0, registered, {});
+        }
+    } else if (mode == 1 && (subType == 10 || subType == 99)) {
+        auto* memory = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
+        if (memory) {
+            memory->setName("memory_gacha_node");
+            memory->setTableView(_tableView);
+            memory->setDispData(group, _extraHeight, index == 0);
+        }
+        part = memory;
+    } else if (mode == 3 && subType == 99) {
+        auto* friendCell = dynamic_cast<GachaFriendNormal*>(PartsBase::loadUI(GachaFriendNormal::kLayout));
+        if (!friendCell) return trailing();
+        friendCell->setName("friend_gacha_node");
+        friendCell->setDispData(group);
+        friendCell->setCbGacha([this, drawType](engine::ValueMap& record, GachaFriendNormal* cell) {
+            engine::RefPtr<GachaFriendNormal> held(cell);
+            onCellDraw(record, drawType, [held](bool on) {
+                if (held) held->setEnableBtn(on);
+            });
+        });
+        friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        // waits for ExpandCardLimit: the card-limit popup of a full prince box.
+        return engine::RefPtr<engine::Node>(friendCell);
+    } else if (mode == 2 && (subType == 70 || subType == 71)) {
+        auto* event =
+            dynamic_cast<GachaEventCountComplete*>(PartsBase::loadUI(GachaEventCountComplete::kLayout));
+        if (!event) return trailing();
+        event->setDispData(group, _extraHeight, true, index == 0);
+        event->setName("event_gacha_node");
+        event->setCbGacha([this, drawType](engine::ValueMap& record, GachaEventCountComplete* cell) {
+            engine::RefPtr<GachaEventCountComplete> held(cell);
+            onCellDraw(record, drawType, [held](bool on) {
+                if (held) held->setEnableBtn(on);
+            });
+        });
+        event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        event->setCallbackOnRewardList([this](GachaEventCountComplete* cell) {
+            if (getIsMovePage()) return;
+            setIsMovePage(true);
+            ConfigGacha::getInstance()->setReturnGachaId(cell->getGachaId());
+            // waits for EventCoinRewardLayerParameter: the event's plan id for its reward list.
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_EVENT_COIN_REWARD, nullptr));
+        });
+        event->setPositionY(event->getPositionY() - 30);
+        return engine::RefPtr<engine::Node>(event);
+    } else if (mode == 2) {
+        return trailing();
+    }
+    if (!part) return trailing();
+    part->setCbGacha(draw);
+    part->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+    // The callback belongs to the part: a plain pointer, or the part would keep itself alive.
+    part->setNodeInfoCallback([this, part](int informationId) {
+        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
+        playSE("11001");
+        setInformationPopup(informationId, [this, part] {
+            if (_informationPopup) _informationPopup->setVisible(false);
+            part->resumeAllBannerAnimation();
+        });
+    });
+    part->setTopLayer(this);
+    return engine::RefPtr<engine::Node>(part);
+}
+
+void GachaLayer::setInformationPopup(int informationId, std::function<void()> onClosed) {
+    if (!_informationPopup) {
+        InformationPopup* popup = InformationPopup::createFromFile();
+        if (!popup) return;
+        popup->setDelegate(this);
+        popup->setName("InformationPopup");
+        addChild(popup, InformationPopup::getDefaultZOrder());
+        _informationPopup = popup;
+    }
+    _informationPopup->showInformationDetail(informationId, false, false, false);
+    _informationPopup->setVisible(true);
+    _informationPopup->openPopup();
+    _informationPopup->setCallbackOnClosed(std::move(onClosed));
+}
+
+void GachaLayer::setupGachaData(const ValueVector& list) {
+    if (list.empty()) {
+        viewSingleButtonPopup(lang("00267"), lang("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+                              }),
+                              "pelmora-popup-Time-Expired");
+        return;
+    }
+    const ValueMap& top = firstOf(list.front());
+    const MGacha& row = MGachaDao::selectById(idOf(top, "gachaId"));
+    std::string path;
+    if (!R::getDataStr(top, "stepUpBackgroundImageId").empty())
+        path = "images/backgrounds/" + R::getDataStr(top, "stepUpBackgroundImageId");
+    else if (!row.backgroundImageId.empty())
+        path = "images/backgrounds/" + row.backgroundImageId;
+    if (!path.empty()) {
+        setImg("img_event_bk", path);
+        setNodeVisible("img_event_bk", true);
+        setNodeVisible("img_bk", false);
+    } else {
+        setNodeVisible("img_bk", true);
+        setNodeVisible("img_event_bk", false);
+    }
+    setNodeVisible("default_ccb_effect", true);
+    setNodeVisible("effect_background_node", false);
+    setNodeVisible("effect_foreground_node", false);
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (!row.playBgmId.empty() && sound->isExistSoundData(row.playBgmId))
+        sound->playBGM(row.playBgmId.c_str(), true);
+    else
+        sound->playBGM("00002", true);
+}
+
+bool GachaLayer::dispPopup() {
+    // waits for MissionClearNotification: the mission-clear notices before the expiry check.
+    return showEventExpiredPopup();
+}
+
+bool GachaLayer::showEventExpiredPopup() {
+    if (_gachaMode != 2 || !listOf(2).empty()) return false;
+    viewSingleButtonPopup(lang("00266"), lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              changeTab(0);
+                          }),
+                          "");
+    return true;
+}
+
+void GachaLayer::changeTab(int mode) {
+    _gachaMode = mode;
+    stopVoice();
+    _isTabReady = false;
+    _isTabLoading = true;
+    ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(mode));
+    setButtonStatus();
+    createTableView();
+    _isTabReady = true;
+}
+
+void GachaLayer::showExchangeSelectPopup() {
+    ExchangeSelectPopup* popup = ExchangeSelectPopup::createFromFile([this](const MBanner& banner) {
+        BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+    });
+    if (!popup) return;
+    popup->setName("ExchangeSelectPopup");
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!_isButtonEnabled || _isSectionTutorial || _isTabLoading || _isGachaRequesting || !_isReady) return;
+    auto* button = dynamic_cast<engine::Control*>(sender);
+    if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    playSE("11001");
+    const std::string name = button->getName();
+    for (int mode = 0; mode < kTabCount; ++mode) {
+        if (name != kTabButtons[mode]) continue;
+        changeTab(mode);
+        return;
+    }
+    if (name == "btn_banner") {
+        // No banner is shown above the list, so there is no action to run.
+        scheduleOnce([](float) { stopVoice(); }, 0.01f, kBannerKey);
+    } else if (name == "btn_exchange") {
+        showExchangeSelectPopup();
+    }
+}
+
+void GachaLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar && _scrollBar->isVisible()) _scrollBar->scrollViewDidScroll(view);
+}
+
+// --- leaving ---
+
+void GachaLayer::leaveByCaption(int) {
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void GachaLayer::pressedBack(Caption*) {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    playSE("11002");
+    _nextSceneType =
+        _sceneParameter && _sceneParameter->returnSceneType != GachaLayerParameter::kNoReturnScene
+            ? _sceneParameter->returnSceneType
+            : SCENE_TOP_PAGE;
+    leaveByCaption(_nextSceneType);
+}
+
+void GachaLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void GachaLayer::notifyCaptionEndComplete(Caption*) {
+    stopVoice();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (_nextSceneType == SCENE_EVENT_TOP || app->getPreviousSceneId() == SCENE_EVENT_TOP)
+        app->changePreviousScene();
+    else
+        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}
+
+void GachaLayer::keyBackClicked(engine::Event*) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->isOpen()) {
+        if (popup->getName() == "pelmora-popup-Time-Expired") {
+            playSE("11001");
+            hidePopup(true);
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        } else {
+            playSE("11002");
+            hidePopup(false);
+        }
+        return;
+    }
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene) {
+        if (auto* confirm = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"))) {
+            playSE("11002");
+            if (_informationPopup && _informationPopup->isOpen())
+                _informationPopup->closePopup();
+            else
+                confirm->hide(0);
+            return;
+        }
+    }
+    if (_informationPopup && _informationPopup->isOpen()) {
+        playSE("11002");
+        _informationPopup->closePopup();
+        return;
+    }
+    if (auto* exchange = dynamic_cast<PelmoraPopupBase*>(getChildByName("ExchangeSelectPopup"))) {
+        playSE("11002");
+        exchange->close();
+        return;
+    }
+    // A draw on its way: the reply decides where the player goes.
+    if (_isGachaRequesting) return;
+    pressedBack(nullptr);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The gacha top (scene 51): four tabs of gachas (prince, memory piece, event, friend
+// point), a list of gacha cells per tab, and the draws the cells start. Every entry asks for
+// the gacha lists; an undecided choice or pickup hands over to its picker at once. A draw is
+// sent once: its buttons stay off until the reply leads on to the animation or its error
+// ends without a re-send, and then the lists are asked for again, since the balances shown
+// may no longer be the server's.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class GachaLayerParameter;
+class InformationPopup;
+class PelmoraTableView;
+class PelmoraTableViewDataSource;
+class SpriteBuilderScrollBar;
+
+class GachaLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/gacha/GachaLayer";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTabCount = 4;
+    static constexpr int kTutorialTag = 101;
+    // Sets a cell's draw buttons on or off.
+    using CellEnable = std::function<void(bool)>;
+
+    static GachaLayer* createWithSpriteBuilderFile(const char* file);
+    GachaLayer();
+    ~GachaLayer() override;
+    const char* getTypeName() const override { return "GachaLayer"; }
+
+    void setSceneParameter(GachaLayerParameter* parameter) { _sceneParameter = parameter; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void update(float dt) override;
+    void buildViews() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void keyBackClicked(engine::Event* event) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    // A cell's draw: the request record ({"gachaId"}) is sent once with this type (0 prince
+    // and memory piece, 4 event, 3 friend point); `enable` turns the cell's buttons.
+    void onCellDraw(const engine::ValueMap& record, int type, CellEnable enable);
+
+    void setButtonInit();
+    void setButtonStatus();
+    void setNewIconOfTab(bool visible, const char* nodeName);
+    void createTableView();
+    void setupGachaData(const engine::ValueVector& list);
+    void updateDispScene(float);
+    bool dispPopup();
+    bool showEventExpiredPopup();
+    void showExchangeSelectPopup();
+    void setInformationPopup(int informationId, std::function<void()> onClosed);
+    void releaseAllTableView();
+    // The gacha list of a tab (0 prince, 1 memory piece, 2 event, 3 friend point).
+    static const engine::ValueVector& listOf(int mode);
+    static bool isContainBeginnerGacha(const engine::ValueVector& list);
+
+    // --- read by tests ---
+    int getGachaMode() const { return _gachaMode; }
+    std::int64_t getReturnGachaIdShown() const { return _returnGachaId; }
+    bool isGachaRequesting() const { return _isGachaRequesting; }
+    bool isTabLoading() const { return _isTabLoading; }
+    bool isReady() const { return _isReady; }
+    int getNextSceneType() const { return _nextSceneType; }
+    int getListAllRequests() const { return _listAllRequests; }
+    PelmoraTableView* getTableView() const { return _tableView; }
+
+private:
+    void sendListAll();
+    // The part of one index of the current tab's list; the trailing index gets the empty cell.
+    engine::RefPtr<engine::Node> createCellPart(ssize_t index);
+    void removeTutorialParts();
+    void onListAll();
+    void changeTab(int mode);
+    void leaveByCaption(int sceneType);
+    // The draw's error ended without a re-send: buttons back, balances from the server.
+    void endDrawError();
+    SceneCallback menuCallback();
+    void listenPayingErrorClosed();
+
+    int _gachaMode = 0;
+    std::int64_t _returnGachaId = 0;
+    int _nextSceneType = 9;
+    float _extraHeight = 0;
+    GachaLayerParameter* _sceneParameter = nullptr; // owned by the scene change
+    bool _isGachaRequesting = false;
+    bool _isSectionTutorial = false;
+    bool _isTabLoading = false;
+    bool _isTabReady = false;
+    bool _isButtonEnabled = true;
+    bool _isReady = false;
+    int _listAllRequests = 0;
+    CellEnable _drawingCell;
+    PelmoraTableView* _tableView = nullptr; // child of "node_scroll"
+    std::unique_ptr<PelmoraTableViewDataSource> _dataSource;
+    std::map<long, engine::RefPtr<engine::Node>> _cellMap; // one part per index of the list
+    SpriteBuilderScrollBar* _scrollBar = nullptr;          // child of "node_scroll"
+    std::map<int, float> _scrollPositions;                 // saved per tab
+    std::vector<std::string> _tabCaptions;
+    InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
+};

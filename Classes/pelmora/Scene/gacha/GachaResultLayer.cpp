@@ -1,0 +1,507 @@
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+
+#include <cmath>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaRules.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TableViewCell.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using R = PartsBaseReader;
+
+namespace {
+constexpr const char* kAutoPopupKey = "GachaResultLayer.autoShowPopup";
+constexpr const char* kCellLayout = GachaCellItem::kLayout;
+constexpr int kPrinceVoiceType = 16;
+constexpr int kPopupZOrder = 2147483646;
+
+ConfigGacha* gacha() {
+    return ConfigGacha::getInstance();
+}
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+const ValueMap& asMap(const Value& v) {
+    static const ValueMap empty;
+    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
+}
+} // namespace
+
+GachaResultLayer* GachaResultLayer::createWithSpriteBuilderFile(const char* file) {
+    return gachascreen::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
+}
+
+GachaResultLayer::GachaResultLayer() = default;
+GachaResultLayer::~GachaResultLayer() = default;
+
+engine::SEL_CCControlHandler GachaResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaResultLayer::btnEvent);
+    return nullptr;
+}
+
+bool GachaResultLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+int GachaResultLayer::getReturnSceneType() const {
+    return _sceneParameter ? _sceneParameter->returnSceneType : SCENE_GACHA_TOP;
+}
+
+bool GachaResultLayer::isBattleReturn(int sceneType) {
+    return sceneType == SCENE_QUEST_MAP_DETAIL || sceneType == SCENE_QUEST_LIST ||
+           sceneType == SCENE_QUEST_FRIEND || sceneType == SCENE_KEYQUEST_QUEST_LIST ||
+           sceneType == SCENE_EVENT_ANIM;
+}
+
+void GachaResultLayer::startPreloadResource() {
+    if (isBattleReturn(getReturnSceneType())) return;
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const Value& v : gacha()->getResultList()) {
+        const ValueMap& r = asMap(v);
+        if (R::getDataLL(r, "cardId") != 0)
+            preloader->registerCard(static_cast<long>(R::getDataLL(r, "cardId")), 7, false);
+        else if (r.count("princeStyleId"))
+            preloader->registerCard(R::getDataInt(r, "princeStyleId"), 7, false);
+    }
+    preloader->download([] {}, true, true);
+}
+
+bool GachaResultLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void GachaResultLayer::onEnter() {
+    PurgeUtil::purgeCachedDataWithoutFont();
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    setCaption(SCENE_GACHA_RESULT, false, this);
+    setNodeVisible("img_bk", true);
+    setNodeVisible("memoryBG", false);
+    auto background = [this](const char* file) {
+        if (DefineFunc::getInstance()->isFullScreen())
+            setImgFullScreen("img_bk", file, 1.2f);
+        else
+            setImg("img_bk", file);
+    };
+    const std::size_t n = gacha()->getResultList().size();
+    const int back = getReturnSceneType();
+    if (isBattleReturn(back)) {
+        _cellCount = (n + 4) / 5;
+        _listMode = 1;
+        background("images/backgrounds/bgc_00001.jpg");
+        if (caption) {
+            caption->setCaptionName(lang("00276"));
+            caption->setCaptionName(MQuestDao::selectById(ConfigQuest::getInstance()->questId).questName);
+        }
+    } else {
+        _listMode = 0;
+        _cellCount = n;
+        const char* text = nullptr;
+        switch (static_cast<int>(gacha()->getGachaMode())) {
+        case 0:
+            background("images/backgrounds/bgg_00001.jpg");
+            text = "00277";
+            break;
+        case 1:
+            setNodeVisible("img_bk", false);
+            setNodeVisible("memoryBG", true);
+            if (auto* memory = dynamic_cast<PartsBase*>(getObject("memoryBG"))) {
+                if (DefineFunc::getInstance()->isFullScreen()) memory->setScale(1.2f);
+                memory->convertTileNode("tile_sprite", "tile_area_node");
+            }
+            text = "00278";
+            break;
+        case 2:
+            background("images/backgrounds/bgg_00004.jpg");
+            text = "00279";
+            break;
+        case 3:
+            background("images/backgrounds/bgg_00003.jpg");
+            text = "00280";
+            break;
+        case 4:
+            background("images/backgrounds/bgg_00002.jpg");
+            text = "00281";
+            if (back == SCENE_GACHA_EXCHANGE) setUpRingExchangeMultiDto();
+            gacha()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+            gacha()->setReturnGachaId(0);
+            break;
+        case 5:
+        case 6:
+            background("images/backgrounds/bgg_00004.jpg");
+            text = "00281";
+            setUpRingExchangeMultiDto();
+            break;
+        default:
+            break;
+        }
+        if (text && caption) caption->setCaptionName(lang(text));
+    }
+    const ValueMap& pickup = gacha()->getPickupCustomGachaDto();
+    if (!pickup.empty() && R::getDataInt(pickup, "reachStatus") != 0) {
+        // waits for PickupCustomGachaPopup: the pickup-gauge button in the OK button's place.
+        setNodeVisible("node_ok", true);
+    } else {
+        setNodeVisible("node_ok", true);
+        setNodeVisible("PickupCustomGageAchievementButton", false);
+        setNodeVisible("StampAchievementButton", false);
+    }
+    // waits for StampAchivementDetailPopup: the stamp-card reward button before the OK.
+    createTableView();
+}
+
+void GachaResultLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    if (_listMode != 1) showList();
+    scheduleOnce([this](float dt) { autoShowPopup(dt); }, kAutoPopupDelay, kAutoPopupKey);
+    _isAutoPopupShowing = existAutoPopup();
+}
+
+void GachaResultLayer::createTableView() {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    engine::Node* holder = getObject("node_position");
+    if (!scroll || !holder) {
+        engine::log(engine::LogLevel::Error,
+                    "GachaResultLayer: the layout has no node_scroll or node_position");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
+    _tableView = gachascreen::createList(this, this, size, "result_table");
+    _tableView->setPosition(engine::Vec2(0, scroll->getPositionY()));
+    holder->addChild(_tableView);
+    _tableView->reloadData();
+    if (_listMode != 1) _tableView->setVisible(false);
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            holder->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+        }
+    }
+}
+
+void GachaResultLayer::showList() {
+    if (!_tableView) return;
+    _tableView->showListItem();
+    _tableView->setVisible(true);
+}
+
+void GachaResultLayer::hideList() {
+    if (_tableView) _tableView->hideListItem();
+}
+
+engine::Size GachaResultLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return _listMode == 1 ? engine::Size(275, 55) : engine::Size(305, 95);
+}
+
+ssize_t GachaResultLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_cellCount);
+}
+
+engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = engine::TableViewCell::create();
+    if (_listMode == 1) {
+        // The battle rows' prince items are not built on this screen: the row stays empty.
+        return cell;
+    }
+    const std::size_t i = static_cast<std::size_t>(idx);
+    const ValueVector& results = gacha()->getResultList();
+    const ValueMap result = i < results.size() ? asMap(results[i]) : ValueMap();
+    auto* item = dynamic_cast<GachaCellItem*>(cell->getChildByTag(kCellTag));
+    if (!item) {
+        if (cell->getChildByTag(kCellTag)) return cell; // a reused row without its part
+        item = dynamic_cast<GachaCellItem*>(PartsBase::loadUI(kCellLayout));
+        if (!item) return cell;
+        item->setTag(kCellTag);
+        cell->addChild(item);
+    }
+    item->setPositionX((table->getViewSize().width - item->getContentSize().width) / 2);
+    if (_ringExchangeMultiDto.objectId > 0)
+        item->setDispDataRingMultiple(_ringExchangeMultiDto);
+    else
+        fillRow(item, result);
+    return cell;
+}
+
+void GachaResultLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void GachaResultLayer::fillRow(GachaCellItem* item, const ValueMap& result) {
+    auto voiceOf = [](std::int64_t id) {
+        return [id] {
+            const std::string voice =
+                CardVoiceLogic::findVoiceAtRandom(id, static_cast<CardVoiceType>(kPrinceVoiceType))
+                    .voiceFileId;
+            if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+        };
+    };
+    if (result.count("cardId")) {
+        item->setDispDataCard(result);
+        item->setCallbackOnVoice(voiceOf(R::getDataLL(result, "cardId")));
+        // waits for GachaPrinceSimpleDetailPopup: the prince detail popup of a card row's info button.
+    } else if (result.count("itemId")) {
+        item->setDispDataItem(result);
+    } else if (result.count("gold")) {
+        item->setDispDataGold(result);
+    } else if (result.count("gachaPoint")) {
+        item->setDispDataGachaPoint(result);
+    } else if (result.count("freeCoin")) {
+        item->setDispDataFreeCoin(result);
+    } else if (result.count("princeStyleId")) {
+        item->setDispDataStyle(result);
+        item->setCallbackOnVoice(voiceOf(R::getDataInt(result, "princeStyleId")));
+    } else if (result.count("userMemoryPieceId")) {
+        item->setDispDataMemory(result, true);
+        // The memory piece's skill and simple detail popups (MemopiSkillPopup, MemopiSimpleDetailPopup)
+        // are not opened from this row yet.
+    }
+}
+
+bool GachaResultLayer::existAutoPopup() const {
+    return gacha()->isHasMeetStory() || ConfigMemopiInfo::getInstance()->load().grantItemPieceCount > 0;
+}
+
+void GachaResultLayer::autoShowPopup(float) {
+    ConfigMemopiInfo* memopi = ConfigMemopiInfo::getInstance();
+    if (memopi->load().grantItemPieceCount < 1) {
+        memopi->clear();
+        showNewStoryPopupWithCallback([this] { showNewVoicePopup(); });
+        return;
+    }
+    createMemopiGrantItemPopup(memopi->load().overLimitBreakGrantItemList, memopi->load().grantItemPieceCount,
+                               [this] {
+                                   ConfigMemopiInfo::getInstance()->clear();
+                                   showNewStoryPopup();
+                               });
+}
+
+void GachaResultLayer::createMemopiGrantItemPopup(const std::vector<MemopiOverLimitBreakGrantItem>& items,
+                                                  int count, std::function<void()> next) {
+    MemopiGrantItemPopup* popup = items.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
+    if (!popup) {
+        if (next) next();
+        return;
+    }
+    popup->setName(MemopiGrantItemPopup::kNodeName);
+    popup->setDispData(items, count);
+    popup->callbackOnClosed = [next](MemopiGrantItemPopup* p) {
+        // The popup may be the one whose callback this is: it lives to the frame's end.
+        p->retain();
+        p->autorelease();
+        p->removeFromParent();
+        if (next) next();
+    };
+    addChild(popup, kPopupZOrder);
+}
+
+void GachaResultLayer::openStoryPopup(std::function<void()> onOk) {
+    GachaStoryPopup* popup = GachaStoryPopup::createPopup();
+    if (!popup) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    popup->setName("GachaStoryPopup");
+    popup->setCallBackOnOk([onOk](GachaStoryPopup* p) {
+        playSE("11001");
+        p->close();
+        if (onOk) onOk();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void GachaResultLayer::showNewStoryPopupWithCallback(std::function<void()> next) {
+    if (gacha()->getIsNewChara()) gacha()->setIsNewChara(false);
+    if (!gacha()->isHasMeetStory()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    gacha()->setPopupMode(static_cast<ConfigGacha::PopupMode>(0));
+    openStoryPopup(std::move(next));
+}
+
+void GachaResultLayer::showNewStoryPopup() {
+    if (gacha()->getIsNewChara()) gacha()->setIsNewChara(false);
+    if (!gacha()->isHasMeetStory()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    openStoryPopup([this] { _isAutoPopupShowing = false; });
+}
+
+void GachaResultLayer::showNewVoicePopup() {
+    if (gacha()->gethideoutVoiceList().empty()) {
+        _isAutoPopupShowing = false;
+        return;
+    }
+    gacha()->setPopupMode(static_cast<ConfigGacha::PopupMode>(1));
+    openStoryPopup([this] { _isAutoPopupShowing = false; });
+    gacha()->clearHideoutVoiceList();
+}
+
+void GachaResultLayer::setUpRingExchangeMultiDto() {
+    _cellCount = 1;
+    const ValueVector& results = gacha()->getResultList();
+    _ringExchangeMultiDto.resultCount = results.empty() ? 1 : static_cast<int>(results.size());
+    if (results.empty()) return; // an exchange without result: the record stays empty
+    const ValueMap& first = asMap(results.front());
+    if (R::getDataInt(first, "cardId") > 0) {
+        _ringExchangeMultiDto.objectType = 1;
+        _ringExchangeMultiDto.objectId = R::getDataInt(first, "cardId");
+    } else if (R::getDataLL(first, "princeStyleId") > 0) {
+        _ringExchangeMultiDto.objectType = 15;
+        _ringExchangeMultiDto.objectId = R::getDataLL(first, "princeStyleId");
+    } else if (R::getDataLL(first, "hideoutClothesGroupId") > 0) {
+        _ringExchangeMultiDto.objectType = 26;
+        _ringExchangeMultiDto.objectId = R::getDataLL(first, "hideoutClothesGroupId");
+    } else if (R::getDataLL(first, "itemId") > 0) {
+        _ringExchangeMultiDto.objectType = 2;
+        _ringExchangeMultiDto.objectId = R::getDataLL(first, "itemId");
+        _ringExchangeMultiDto.countPerResult = R::getDataInt(first, "num");
+    }
+}
+
+void GachaResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (getIsMovePage() || !sender || _isAutoPopupShowing) return;
+    auto* button = dynamic_cast<engine::Control*>(sender);
+    if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    setIsMovePage(true);
+    gacha()->deletePresentBoxData();
+    if (button->getName() != "btn_ok") return;
+    playSE("11001");
+    leaveWithOk();
+}
+
+void GachaResultLayer::leaveWithOk() {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    const int mode = gacha()->getGachaAnimMode();
+    if (mode == ConfigGacha::GACHA_ANIM_MODE_QUEST_RESULT) {
+        QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        return;
+    }
+    if (mode == 10) {
+        // waits for TicketExchangeLayerParameter: the ticket exchange opened with its flag set.
+        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, nullptr));
+        return;
+    }
+    const int back = getReturnSceneType();
+    switch (back) {
+    case SCENE_GACHA_TOP:
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        return;
+    case SCENE_PARTY_ANIM:
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_PARTY_ANIM,
+            new PartyAnimLayerParameter(mode == 7 ? SCENE_QUEST_MAP_DETAIL : SCENE_GACHA_TOP)));
+        return;
+    case SCENE_QUEST_MAP_DETAIL:
+    case SCENE_QUEST_LIST:
+    case SCENE_KEYQUEST_QUEST_LIST:
+    case SCENE_PRINCE_CORRELATIVE_DETAIL:
+        if (mode == 7) app->changeSceneExec(SceneBuildInfo(back, nullptr));
+        return;
+    case SCENE_GACHA_EXCHANGE: {
+        auto* parameter = new GachaExchangeLayerParameter();
+        parameter->tab = gacharules::exchangeTabOf(gacha()->getResultList());
+        parameter->keepScrollOffset = true;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, parameter));
+        return;
+    }
+    case SCENE_JEWEL_EXCHANGE: {
+        SceneBuildInfo kept = app->getSceneInfoStackById(SCENE_JEWEL_EXCHANGE);
+        JewelExchangeLayerParameter* parameter = nullptr;
+        if (auto* old = dynamic_cast<JewelExchangeLayerParameter*>(kept.parameter)) {
+            parameter = new JewelExchangeLayerParameter(*old);
+            parameter->flag = false;
+            parameter->resetTab = false;
+        }
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_JEWEL_EXCHANGE, parameter));
+        return;
+    }
+    case SCENE_PUZZLE_MISSION_EXCHANGE: {
+        auto* parameter = new EventPuzzleMissionExchangeLayerParameter();
+        parameter->eventId = ConfigEvent::getInstance()->getEventId();
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_EXCHANGE, parameter));
+        return;
+    }
+    default:
+        app->changeSceneExec(SceneBuildInfo(back, nullptr));
+        return;
+    }
+}
+
+void GachaResultLayer::pressedBack(Caption*) {
+    playSE("11002");
+    _captionReturnSceneType = SCENE_GACHA_TOP;
+    // Leaving for good: the present-box cards are not the player's until taken from the box.
+    if (!getIsMovePage()) gacha()->deletePresentBoxData();
+    setIsMovePage(true);
+    hideCaption();
+    if (_listMode != 1) hideList();
+}
+
+void GachaResultLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void GachaResultLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (_captionReturnSceneType == SCENE_GACHA_TOP)
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    else
+        app->changeSceneExec(SceneBuildInfo(_captionReturnSceneType, nullptr));
+}
+
+void GachaResultLayer::keyBackClicked(engine::Event*) {
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* story = dynamic_cast<GachaStoryPopup*>(getChildByName("GachaStoryPopup"))) {
+        if (story->isOpen()) {
+            playSE("11001");
+            story->close();
+            _isAutoPopupShowing = false; // the voice popup does not follow
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerGachaScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_TOP, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaLayer* layer = GachaLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // The animation takes no parameter: ConfigGacha holds what it shows.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_ANIM, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(GachaAnimLayer::createWithSpriteBuilderFile(row.layoutPath));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_RESULT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaResultLayer* layer = GachaResultLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaResultLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_EXCHANGE,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaExchangeLayer* layer = GachaExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaExchangeLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // The choice gacha takes no parameter: its candidates are in ConfigGacha.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_SELECT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(GachaSelectLayer::createWithSpriteBuilderFile(row.layoutPath));
+        });
+}

@@ -1,0 +1,209 @@
+#include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
+
+#include <random>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/PrinceInfo.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr int kChoiceAnimMode = 12;
+constexpr int kPrinceVoiceType = 16;
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+} // namespace
+
+GachaSelectLayer* GachaSelectLayer::createWithSpriteBuilderFile(const char* file) {
+    return gachascreen::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
+}
+
+GachaSelectLayer::GachaSelectLayer() = default;
+
+GachaSelectLayer::~GachaSelectLayer() {
+    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+}
+
+bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
+                                                                       const char* name) {
+    if (target == this && name && std::string(name) == "callbackSelectSE")
+        return callfuncN_selector(GachaSelectLayer::callbackSelectSE);
+    return nullptr;
+}
+
+void GachaSelectLayer::callbackSelectSE(engine::Node*) {
+    playSE("15008");
+}
+
+void GachaSelectLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const auto& candidate : ConfigGacha::getInstance()->getSelectCardDtoList())
+        preloader->registerCard(static_cast<long>(candidate.cardId), 7, false);
+    preloader->download(nullptr, true, true);
+}
+
+bool GachaSelectLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void GachaSelectLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
+    if (!candidates.empty()) {
+        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
+            info->setupPrinceInfo(static_cast<long>(candidates.front().cardId));
+    } else {
+        engine::log(engine::LogLevel::Error, "GachaSelectLayer: no candidate to choose from");
+    }
+    setNodeVisible("prince_info_node", false);
+    // waits for GachaSelectButton: the crystal buttons of the candidates, which call selectCandidate.
+    setupRingEffect();
+    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button"))) {
+        ok->setButtonText(CCINIParserManager::getInstance()->getCNLang("00285"));
+        ok->setNotifyText("");
+        ok->setCallbackButton([this] { decide(); });
+    }
+    setNodeVisible("confirm_button_node", false);
+    _animationState = STATE_WAIT;
+    runTimeline("wait");
+    // waits for GachaSelectRingAnim: the ring's own "wait", "normal" and "rainbow" timelines.
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+}
+
+void GachaSelectLayer::setupRingEffect() {
+    _ringEffectRarity = 0;
+    bool high = false;
+    for (const auto& candidate : ConfigGacha::getInstance()->getSelectCardDtoList())
+        high = high || MCardDao::selectById(candidate.cardId).rare > 4;
+    if (!high) return;
+    std::mt19937 generator(std::random_device{}());
+    const int r = std::uniform_int_distribution<int>(1, 100)(generator);
+    if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0))
+        _ringEffectRarity = 1;
+}
+
+void GachaSelectLayer::runTimeline(const char* name) {
+    if (engine::LayoutAnimationManager* manager = getAnimationManager())
+        manager->runAnimationsForSequenceNamed(name);
+}
+
+bool GachaSelectLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void GachaSelectLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (_animationState == STATE_WAIT) runRingAnimation();
+}
+
+void GachaSelectLayer::runRingAnimation() {
+    _animationState = STATE_RING;
+    runTimeline("ring");
+}
+
+void GachaSelectLayer::runSelectAnimation() {
+    _animationState = STATE_SELECT;
+    runTimeline("select");
+    // waits for GachaSelectBigCrystal: the big crystal's start and the buttons shown every 0.3 s.
+}
+
+void GachaSelectLayer::runWhiteOutAnimation() {
+    _animationState = STATE_WHITEOUT;
+    runTimeline("whiteout");
+}
+
+void GachaSelectLayer::completedAnimationSequenceNamed(const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "ring" && _animationState == STATE_RING) {
+        runSelectAnimation();
+    } else if (n == "whiteout" && _animationState == STATE_WHITEOUT) {
+        PelmoraSoundManager::getInstance()->stopSENoWait(true);
+        ConfigGacha::getInstance()->setGachaAnimMode(
+            static_cast<ConfigGacha::GachaAnimMode>(kChoiceAnimMode));
+        ConfigGacha::getInstance()->setGachaAnimeIndex(0);
+        setIsMovePage(true);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    }
+}
+
+void GachaSelectLayer::selectCandidate(std::int64_t cardId, int seqNo) {
+    if (_animationState != STATE_SELECT) return;
+    _selectedCardId = cardId;
+    _selectedSeqNo = seqNo;
+    const MCard& card = MCardDao::selectById(cardId);
+    if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
+        info->setupPrinceInfo(static_cast<long>(cardId));
+    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+        ok->setNotifyText(
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00284"), card.name));
+    setNodeVisible("confirm_button_node", true);
+    setNodeVisible("prince_info_node", true);
+    auto voices = MCardVoiceDao::selectAll();
+    for (auto it = voices.first; it != voices.second; ++it) {
+        if (it->second.cardId != cardId || static_cast<int>(it->second.voiceType) != kPrinceVoiceType)
+            continue;
+        const std::string file = MVoiceDao::selectById(it->second.voiceId).voiceFileId;
+        PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+        if (!file.empty()) PelmoraSoundManager::getInstance()->playVOICE(file.c_str());
+        break;
+    }
+}
+
+engine::ValueMap GachaSelectLayer::decisionRecord(int seqNo, std::int64_t conditionId) {
+    engine::ValueMap record;
+    record["seqNo"] = engine::Value(seqNo);
+    record["gachaConditionId"] = engine::Value(std::to_string(static_cast<long long>(conditionId)));
+    return record;
+}
+
+void GachaSelectLayer::decide() {
+    if (_isDeciding || _selectedCardId == 0) return;
+    playSE("11001");
+    _isDeciding = true;
+    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+        ok->setButtonTouchValue(true);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->setDelegate(this);
+    gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE,
+                        decisionRecord(_selectedSeqNo, gacha->getGachaConditionId()));
+}
+
+void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath != reqpath::Paying::decideChoiceGacha) return;
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    runWhiteOutAnimation();
+}
+
+void GachaSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::Paying::decideChoiceGacha) {
+        // The decision may be sent again by the player, from the popup's close on.
+        _isDeciding = false;
+        if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
+            ok->setButtonTouchValue(false);
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaSelectLayer::keyBackClicked(engine::Event*) {
+    // waits for ProfilePopup: the profile and skill popups the back key closes; nothing else leaves.
+}

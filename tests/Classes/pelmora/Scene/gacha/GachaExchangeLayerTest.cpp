@@ -1,0 +1,164 @@
+// The point exchange: the entries of its two tabs from the exchange records, and the
+// exchange sent once with the count of exchanges, never with a count of 0.
+#include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
+
+#include <chrono>
+
+#include <cjson/cJSON.h>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+ValueMap reward(int type, long long id, int count) {
+    ValueMap m;
+    m["objectType"] = Value(type);
+    m["objectId"] = Value(id);
+    m["rewardCount"] = Value(count);
+    return m;
+}
+
+TEST(GachaExchangeLayerTest, EntriesGoToTheirTabsWithTheirRecordsState) {
+    MCard prince;
+    prince.cardId = 41;
+    MCard material;
+    material.cardId = 42;
+    material.enhanceType = 1;
+    MCardDao::updateEntity(prince);
+    MCardDao::updateEntity(material);
+    ValueMap open;
+    open["objectExchangeId"] = Value(501);
+    open["objectId"] = Value(1203);
+    open["objectCount"] = Value(10);
+    open["openFlg"] = Value(1);
+    open["maxExchangeCount"] = Value(5);
+    open["exchangeDateDispFlg"] = Value("1");
+    open["exchangeItems"] =
+        Value(ValueVector{Value(reward(1, 41, 1)), Value(reward(1, 42, 1)), Value(reward(15, 7, 1))});
+    ValueMap closed;
+    closed["objectExchangeId"] = Value(502);
+    closed["objectCount"] = Value(20);
+    closed["openFlg"] = Value(0);
+    closed["exchangeStartDate"] = Value("2030-01-01 00:00:00");
+    closed["exchangeDateDispFlg"] = Value("x");
+    closed["needClearList"] = Value(ValueVector{});
+    closed["exchangeItems"] = Value(ValueVector{Value(reward(1, 41, 1)), Value(reward(2, 2001, 3))});
+
+    std::vector<GachaExchangeLayer::Entry> princes, others;
+    GachaExchangeLayer::buildEntries({Value(open), Value(closed)}, princes, others);
+    ASSERT_EQ(princes.size(), 3u); // the open prince, the style, the closed prince
+    ASSERT_EQ(others.size(), 2u);  // the material card, the closed item
+    EXPECT_TRUE(princes[0].second);
+    EXPECT_EQ(princes[0].first.at("objectExchangeId").asInt(), 501);
+    EXPECT_EQ(princes[0].first.at("objectCount").asInt(), 10);
+    EXPECT_EQ(princes[0].first.at("exchangeDateDispFlg").asInt(), 1);
+    EXPECT_EQ(princes[0].first.at("exchangeObjectId").asInt(), 1203);
+    EXPECT_EQ(princes[1].first.at("objectType").asInt(), 15);
+    // A closed prince shows its conditions, no price and no exchange id.
+    EXPECT_FALSE(princes[2].second);
+    EXPECT_TRUE(princes[2].first.count("needClearList"));
+    EXPECT_FALSE(princes[2].first.count("objectExchangeId"));
+    EXPECT_FALSE(princes[2].first.count("objectCount"));
+    // Another closed reward shows when it opens and its price.
+    EXPECT_EQ(others[1].first.at("nextReleaseDate").asString(), "2030-01-01 00:00:00");
+    EXPECT_EQ(others[1].first.at("objectCount").asInt(), 20);
+    EXPECT_EQ(others[1].first.at("exchangeDateDispFlg").asInt(), 0);
+    EXPECT_EQ(others[0].first.at("objectId").asInt(), 42);
+}
+
+class GachaExchangeRoadTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerGachaScreens();
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM,
+                                             SCENE_GACHA_RESULT, SCENE_GACHA_EXCHANGE});
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigGacha::destroyInstance();
+        ConfigGachaExchange::destroyInstance();
+    }
+    GachaExchangeLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<GachaExchangeLayer*>(child)) return layer;
+        return nullptr;
+    }
+    int count(const std::string& path) const {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
+        return n;
+    }
+    GachaExchangeLayer* open() {
+        startServer("gacha-shop");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+        openTitle();
+        tapAndLogIn();
+        if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
+            return nullptr;
+        frames(30);
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
+        if (!pumpUntil([&] { return screen() && !screen()->getOthersItemList().empty() && idle(); }, 15s))
+            return nullptr;
+        return screen();
+    }
+};
+
+TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToTheResultList) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(count("exchange/object/list"), 1);
+    ValueMap entry = exchange->getOthersItemList().front().first;
+    // Two reward units of reward count 3 make no exchange: nothing is sent.
+    entry["rewardCount"] = Value(3);
+    EXPECT_FALSE(exchange->sendExchange(entry, 2));
+    entry["rewardCount"] = Value(1);
+    EXPECT_TRUE(exchange->sendExchange(entry, 2));
+    EXPECT_FALSE(exchange->sendExchange(entry, 2)) << "one exchange on its way at a time";
+    ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
+    const std::vector<fixture::RecordedRequest> requests = server->requests();
+    const fixture::RecordedRequest* sent = nullptr;
+    for (const auto& r : requests)
+        if (r.apiPath == "exchange/object/multipleExchange") sent = &r;
+    ASSERT_NE(sent, nullptr);
+    const cJSON* id = cJSON_GetObjectItemCaseSensitive(sent->param.get(), "objectExchangeId");
+    const cJSON* times = cJSON_GetObjectItemCaseSensitive(sent->param.get(), "count");
+    ASSERT_TRUE(id && times);
+    EXPECT_EQ(id->valueint, 501);
+    EXPECT_EQ(times->valueint, 2);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 20)
+        << "an item only: straight to the result list";
+}
+
+TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    server->setReply("exchange/object/multipleExchange", R"({"status":61})");
+    ValueMap entry = exchange->getOthersItemList().front().first;
+    ASSERT_TRUE(exchange->sendExchange(entry, 1));
+    ASSERT_TRUE(pumpUntil([&] { return !exchange->isExchanging(); }, 10s));
+    frames(30);
+    EXPECT_EQ(screen(), exchange);
+    ASSERT_NE(exchange->getCurrentPopup(), nullptr);
+    EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"00258"});
+    EXPECT_EQ(exchange->getOthersItemList().size(), 1u) << "the list is kept";
+}
+
+} // namespace
