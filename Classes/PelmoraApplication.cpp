@@ -20,6 +20,8 @@
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
+// The shop screens.
+#include "Classes/pelmora/Scene/shop/ShopScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -379,6 +381,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    // The shop screens.
+    registerShopScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

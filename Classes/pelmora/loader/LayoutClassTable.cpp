@@ -260,6 +260,13 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+// The shop screens: shop top, coin shop and their cells.
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 
 namespace {
 
@@ -451,17 +458,17 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStyleItem"),
     PENDING("PrinceStyleView"),
     PENDING("PrinceStyleReleasePopup"),
-    PENDING("ShopTopLayer"),
+    ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
     PENDING("ShopTopMenuButtonItem"),
     PENDING("ShopTopBannerItem"),
-    PENDING("ShopCoinLayer"),
-    PENDING("ShopCoinMenuItem"),
+    ROW(BaseNode, "ShopCoinLayer", ShopCoinLayer),
+    ROW(BaseNode, "ShopCoinMenuItem", ShopCoinMenuItem),
     PENDING("ShopItemLayer"),
     PENDING("ShopItemMenuItem"),
     PENDING("ShopAgeLimitConfirmPopup"),
     PENDING("ShopUserPolicyInformation"),
     PENDING("ShopTendingPopup"),
-    PENDING("ShopUseCoinPopup"),
+    ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     PENDING("ShopUseCoinStaminaRecoverPopup"),
     PENDING("ShopCoinListPopup"),
     PENDING("ShopBirthYearMonthRegisterPopup"),
@@ -469,18 +476,18 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopUnablePaymentPopup"),
     PENDING("ShopCreditLimitPopup"),
     PENDING("ShopPaymentAlertPopup"),
-    PENDING("ShopCoinSaleInfo"),
+    ROW(BaseNode, "ShopCoinSaleInfo", ShopCoinSaleInfo),
     ROW(BaseNode, "WebViewPopup", WebViewPopup),
     PENDING("ShopCoinYoungUserInfo"),
-    PENDING("ShopCoinSaleBeginnerInfo"),
-    PENDING("ShopCoinTitleInfo"),
+    ROW(BaseNode, "ShopCoinSaleBeginnerInfo", ShopCoinSaleBeginnerInfo),
+    ROW(BaseNode, "ShopCoinTitleInfo", ShopCoinTitleInfo),
     PENDING("ShopLimitedItemLayer"),
     PENDING("ShopLimitedItemMenuItem"),
     PENDING("ShopLimitedItemNormalCell"),
     PENDING("ShopUnableBuyItemPopup"),
     PENDING("ShopLimitedItemBeginnerCell"),
     PENDING("ShopLimitedItemConfirmPopup"),
-    PENDING("ShopCoinPackItemCell"),
+    ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
     PENDING("ShopCoinPackBuyPopup"),
     PENDING("ShopCoinPackBuyConfirmPopup"),
     PENDING("ShopCoinPackBuyItems"),
@@ -1035,8 +1042,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
-    PENDING("ConfirmExpandCardLimitPopup"),
-    PENDING("ShopUseCoinLimitPopup"),
+    ROW(BaseNode, "ConfirmExpandCardLimitPopup", ConfirmExpandCardLimitPopup),
+    ROW(BaseNode, "ShopUseCoinLimitPopup", ShopUseCoinLimitPopup),
     ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),

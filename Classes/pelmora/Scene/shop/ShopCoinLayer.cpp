@@ -1,0 +1,613 @@
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MPackDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/StoreUtil.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+constexpr float kRowWidth = 320.f;
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+} // namespace
+
+ShopCoinLayer* ShopCoinLayer::create() {
+    auto* layer = new ShopCoinLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
+                                                       engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* layer = dynamic_cast<ShopCoinLayer*>(root);
+    if (!layer) engine::log(engine::LogLevel::Error, "ShopCoinLayer: %s has no coin shop at its root", file ? file : kLayout);
+    return layer;
+}
+
+ShopCoinLayer::ShopCoinLayer() = default;
+
+ShopCoinLayer::~ShopCoinLayer() {
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
+}
+
+void ShopCoinLayer::setSceneParameter(ShopCoinLayerParameter* parameter) {
+    if (parameter) _parameterValue = parameter->value;
+}
+
+void ShopCoinLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    if (!node) {
+        engine::log(engine::LogLevel::Error, "ShopCoinLayer: member %s arrives empty", name);
+        return false;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedMinorInfoButton" || n == "onClickedMinorInfoButton:")
+        return cccontrol_selector(ShopCoinLayer::onClickedMinorInfoButton);
+    return nullptr;
+}
+
+void ShopCoinLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    _saleTermCount = 0;
+    _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
+    auto menuHook = [this](PelmoraSceneType type) {
+        setBuyButtonEnabled(false);
+        _nextSceneType = type;
+        if (caption) caption->hide();
+        hideList();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuHook);
+    showStatusBar(true, 0.5f, 0.2f, menuHook, true);
+    setCaption(SCENE_SHOP_COIN, true, this);
+    PelmoraPurchaseManager::getInstance()->setCalledClass(this);
+}
+
+void ShopCoinLayer::onExit() {
+    unschedule(kDelayPurchaseSchedule);
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    PelmoraCoreLayer::onExit();
+}
+
+void ShopCoinLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    showList();
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_gateOn && account.birthYearMonth.empty()) {
+        // waits for ShopBirthYearMonthRegisterPopup: the registration before any purchase.
+        engine::log(engine::LogLevel::Warn, "ShopCoinLayer: no birth year and month registered");
+    }
+    _statusRequested = true;
+    _status = ConfigPaymentAmountStatus::create();
+    _status->setDelegate(this);
+    _status->sendTo(reqpath::ConfigPaymentAmountStatus::status);
+    // A payment the server never confirmed is registered again now.
+    PelmoraPurchaseManager::getInstance()->registerKeptOrder();
+}
+
+void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == reqpath::ConfigPaymentAmountStatus::status) onStatusReply();
+}
+
+void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    hideLoadingConnect();
+}
+
+void ShopCoinLayer::onStatusReply() {
+    if (!_status) return;
+    setThisIsReturnAccount(_status->getThisReturnAccounts());
+    _packList.clear();
+    findPackPaymentItem(getPlatformTypePackList(), _packList);
+    // waits for ShopImageLoader: the sale banners and pack pictures are fetched before the list.
+    onImagesReady();
+}
+
+void ShopCoinLayer::onImagesReady() {
+    if (_statusRequested) {
+        const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+        if (!_gateOn || !account.birthYearMonth.empty()) {
+            setUpMinorUserNode();
+            setShowItemList();
+            createTableView();
+            showList();
+        }
+    }
+    hideLoadingLayer(0, 0);
+}
+
+void ShopCoinLayer::setShowItemList() {
+    _beginnerList.clear();
+    findBeginnerPaymentItem(getPlatformTypeBeginnerList(), _beginnerList);
+    _normalList.clear();
+    findPaymentItem(getPlatformTypeList(), _normalList);
+    if (_gateOn) filterPaymentItemByLimit();
+    for (const MPaymentItem& item : _normalList)
+        if (MSaleDao::isById(item.saleId)) _saleTermCount += MSaleDao::selectById(item.saleId).showTerm;
+}
+
+void ShopCoinLayer::filterPaymentItemByLimit() {
+    const int limit = PaymentSalesLogic::getPaymentLimitAmount();
+    ShopCoinBase::filterPaymentItemByLimit(_beginnerList, limit);
+    ShopCoinBase::filterPaymentItemByLimit(_packList, limit);
+    ShopCoinBase::filterPaymentItemByLimit(_normalList, limit);
+}
+
+void ShopCoinLayer::setUpMinorUserNode() {
+    if (_gateOn) {
+        const int limit = PaymentSalesLogic::getPaymentLimitAmount();
+        if (limit <= 0) return;
+        setNodeVisible("_minorInfoNode", true);
+        setNodeVisible("_amountNode", true);
+        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+        const long long remaining = static_cast<long long>(limit) - month;
+        setText("_limitAmountLabel", PelmoraFormat::format(text("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
+        return;
+    }
+    setText("_minorInfoLabel", text("01384"));
+    setNodeVisible("_amountNode", false);
+    if (engine::Node* minor = getObject("_minorInfoNode")) {
+        minor->setPositionY(minor->getPositionY() + 30);
+        minor->setVisible(false);
+    }
+}
+
+bool ShopCoinLayer::isLimitOver(const MPaymentItem& item) const {
+    if (!_gateOn) return false;
+    return isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
+                                  _status ? _status->getThisMonthPaymentAmount() : 0, item.amount);
+}
+
+// ---- table
+
+void ShopCoinLayer::createTableView() {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) {
+        engine::log(engine::LogLevel::Error, "ShopCoinLayer: the layout has no node_scroll");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    const bool minor = getNodeVisible("_minorInfoNode");
+    const float strip = minor ? (getNodeVisible("_amountNode") ? 60.f : 30.f) : 0.f;
+    if (engine::Node* bar = getObject("_topBarSprite")) bar->setPositionY(bar->getPositionY() - strip);
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position") - strip;
+    _tableView = PelmoraTableView::create(this, size);
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    _tableView->setName("coin_table");
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    _tableView->setVisible(false);
+    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            scroll->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+        }
+    }
+}
+
+void ShopCoinLayer::showList() {
+    if (!_tableView || _tableView->isVisible()) return;
+    _tableView->showListItem();
+    _tableView->setVisible(true);
+}
+
+void ShopCoinLayer::hideList() {
+    if (_tableView) _tableView->hideListItem();
+}
+
+ssize_t ShopCoinLayer::numberOfCellsInTableView(engine::TableView*) {
+    const auto b = static_cast<ssize_t>(_beginnerList.size());
+    const auto p = static_cast<ssize_t>(_packList.size());
+    const auto n = static_cast<ssize_t>(_normalList.size());
+    const bool sale =
+        std::any_of(_normalList.begin(), _normalList.end(), [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
+    ssize_t rows = 1; // the closing row
+    if (p > 0 || b > 0) rows += 1;
+    rows += p;
+    if (p > 0 && b > 0) rows += 1;
+    if (b > 0) rows += 1 + b;
+    if (n > 0) rows += 1 + (sale ? 1 : 0) + n;
+    return rows;
+}
+
+const char* ShopCoinLayer::saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
+    float h = 50.f;
+    const char* layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_2.ccbi";
+    if (hasImage && showsTerm) {
+        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfoWithBanner_2.ccbi";
+        h = 60.f;
+    } else if (!hasImage && showsTerm) {
+        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_3.ccbi";
+        h = 1.f;
+    }
+    if (height) *height = h;
+    return layout;
+}
+
+namespace {
+// The sale of the first item that has one.
+const MSale* firstSale(const ShopCoinBase::Items& items) {
+    for (const MPaymentItem& i : items)
+        if (MSaleDao::isById(i.saleId)) return &MSaleDao::selectById(i.saleId);
+    return nullptr;
+}
+} // namespace
+
+engine::Size ShopCoinLayer::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    float height = 1.f;
+    switch (listItemTypeByIdx(idx, _beginnerList, _packList, _normalList)) {
+    case kRowTitle: height = 30.f; break;
+    case kRowPack: height = 160.f; break;
+    case kRowSpacer: height = 10.f; break;
+    case kRowBeginnerSale: {
+        const MSale& sale = MSaleDao::selectById(_beginnerList.empty() ? 0 : _beginnerList.front().saleId);
+        height = sale.saleImageId.empty() ? 30.f : 90.f;
+        break;
+    }
+    case kRowBeginnerItem:
+    case kRowNormalItem: height = 85.f; break;
+    case kRowNormalSale: {
+        const MSale* sale = firstSale(_normalList);
+        saleInfoLayout(sale && !sale->saleImageId.empty(), _saleTermCount != 0, &height);
+        break;
+    }
+    default: break;
+    }
+    return engine::Size(kRowWidth, height);
+}
+
+const ShopCoinBase::Items* ShopCoinLayer::listOfKind(int kind) const {
+    if (kind == kRowBeginnerItem) return &_beginnerList;
+    if (kind == kRowNormalItem) return &_normalList;
+    if (kind == kRowPack) return &_packList;
+    return nullptr;
+}
+
+engine::TableViewCell* ShopCoinLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = engine::TableViewCell::create();
+    const int kind = listItemTypeByIdx(idx, _beginnerList, _packList, _normalList);
+    const std::int64_t position = fitIdx(idx, _beginnerList, _packList, _normalList);
+    PartsBase* part = nullptr;
+    int tag = 0;
+    switch (kind) {
+    case kRowTitle:
+        if (auto* title = dynamic_cast<ShopCoinTitleInfo*>(PartsBase::loadUI(ShopCoinTitleInfo::kLayout))) {
+            title->setDispData(text("01389"), false);
+            part = title;
+            tag = kTagTitle;
+        }
+        break;
+    case kRowPack:
+        if (auto* pack = dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout))) {
+            const MPaymentItem& item = _packList[static_cast<std::size_t>(position)];
+            pack->dispItemInfo(item, true);
+            if (isLimitOver(item)) pack->setGrayedOut(true);
+            pack->setCallbackOnClickedBtnBuy([this, position](ShopCoinPackItemCell* c) {
+                buyItem(kRowPack, position, c->isGrayedOut());
+            });
+            pack->setCallbackOnClickedBtnIntro([packId = item.packId](ShopCoinPackItemCell*) {
+                playSE("11001");
+                // waits for InformationPopup: the pack's notice (MPack informationId) opens here.
+                (void)packId;
+            });
+            part = pack;
+            tag = kTagPack;
+        }
+        break;
+    case kRowBeginnerSale: {
+        const MSale& sale = MSaleDao::selectById(_beginnerList.empty() ? 0 : _beginnerList.front().saleId);
+        const char* layout = sale.saleImageId.empty() ? ShopCoinSaleBeginnerInfo::kLayout
+                                                      : ShopCoinSaleBeginnerInfo::kLayoutWithBanner;
+        if (auto* banner = dynamic_cast<ShopCoinSaleBeginnerInfo*>(PartsBase::loadUI(layout))) {
+            banner->setDispData(sale);
+            part = banner;
+            tag = kTagBeginnerSale;
+        }
+        break;
+    }
+    case kRowNormalSale: {
+        const MSale* sale = firstSale(_normalList);
+        const char* layout = saleInfoLayout(sale && !sale->saleImageId.empty(), _saleTermCount != 0, nullptr);
+        if (auto* banner = dynamic_cast<ShopCoinSaleInfo*>(PartsBase::loadUI(layout))) {
+            banner->setDispData(sale ? *sale : MSale());
+            part = banner;
+            tag = kTagSale;
+        }
+        break;
+    }
+    case kRowBeginnerItem:
+    case kRowNormalItem:
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout))) {
+            const MPaymentItem& item = (*listOfKind(kind))[static_cast<std::size_t>(position)];
+            row->setItemLabel(item);
+            if (isLimitOver(item)) row->setGrayedOut(true);
+            row->setCallbackOnClickedBtnBuy(
+                [this, kind, position](ShopCoinMenuItem* c) { buyItem(kind, position, c->isGrayedOut()); });
+            // Rows made while a purchase runs come with their button off too.
+            if (kind == kRowNormalItem && _grayedOut) row->setButtonEnable(false);
+            part = row;
+            tag = kind == kRowNormalItem ? kTagNormal : kTagBeginner;
+        }
+        break;
+    default: break;
+    }
+    if (part) {
+        part->setTag(tag);
+        part->setPosition(engine::Vec2(table->getViewSize().width / 2, part->getContentSize().height / 2));
+        cell->addChild(part);
+    }
+    return cell;
+}
+
+void ShopCoinLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+// ---- buying
+
+void ShopCoinLayer::message(const char* textKey) {
+    viewSingleButtonPopup(text(textKey), text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) {
+    // One purchase at a time: a second tap before the cover is up buys nothing.
+    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
+    const Items* list = listOfKind(rowKind);
+    if (!list || position < 0 || position >= static_cast<std::int64_t>(list->size())) return;
+    const MPaymentItem item = (*list)[static_cast<std::size_t>(position)];
+    playSE("11001");
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_IS_OPEN_SHOP_COIN, false)) {
+        message("01383");
+        return;
+    }
+    if (!StoreUtil::canMakePayments()) {
+        message("01382");
+        return;
+    }
+    if (_gateOn && grayedOut) {
+        // waits for ShopUnablePaymentPopup: the refusal with the amount left this month.
+        engine::log(engine::LogLevel::Info, "ShopCoinLayer: item %d is over the monthly limit", item.paymentItemId);
+        return;
+    }
+    setCaptionEnable(false);
+    setGrayedOut(true);
+    setBuyButtonEnabled(false);
+    setAllGlobalMenuEnable(false, false);
+    setStatusBarButtonEnable(false);
+
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    SendPayment payment;
+    payment.paymentItemId = item.paymentItemId;
+    payment.ageGroup = account.ageCheckStatus;
+    payment.productId = item.productId;
+    payment.paymentMoney = static_cast<int>(item.amount);
+    payment.platformType = item.platformType;
+    payment.itemName = item.itemName;
+    payment.itemType = item.itemType;
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    // An item without a sale clears the sale of an earlier purchase, so its count stays.
+    manager->setSaleId(MSaleDao::isById(item.saleId) ? item.saleId : 0);
+    manager->setSendPayment(payment);
+    manager->setSendItem({item.num, item.bonusNum});
+    manager->sendSalesPurchaseStart(0);
+}
+
+void ShopCoinLayer::createSinglePopup(const char* text, std::function<void(CommonSingleButtonPopup*)> onOk) {
+    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
+    viewSingleButtonPopup(text ? text : "", ::text("10001"), engine::CallFunc::create([onOk] {
+                              if (onOk) onOk(nullptr);
+                          }),
+                          "CommonSingleButtonPopup");
+}
+
+void ShopCoinLayer::setBuyButtonEnabled(bool enable) {
+    if (!_tableView) return;
+    _tableView->setTouchEnabled(enable);
+    for (engine::TableViewCell* cell : _tableView->getCellList())
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal))) row->setButtonEnable(enable);
+}
+
+void ShopCoinLayer::setGrayedOut(bool grey) {
+    _grayedOut = grey;
+    if (!grey) {
+        removeChildByTag(kGrayCoverTag);
+        return;
+    }
+    if (getChildByTag(kGrayCoverTag)) return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), win.width, win.height);
+    cover->setName("grey_cover");
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return true;
+    };
+    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    addChild(cover, kGrayCoverZOrder, kGrayCoverTag);
+}
+
+void ShopCoinLayer::rebuild() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+    ApplicationManager::getInstance()->deletePreviousScene();
+}
+
+void ShopCoinLayer::finishPurchase(const char* message) {
+    const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
+    createSinglePopup(message, [this, paid](CommonSingleButtonPopup*) {
+        playSE("11001");
+        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+        if (_gateOn && PaymentLimitLogic::isShowAlertPopup() &&
+            PaymentLimitLogic::isAboveThreshold(month, paid.paymentMoney)) {
+            // waits for ShopPaymentAlertPopup: the spending alert before the rebuild.
+            engine::log(engine::LogLevel::Info, "ShopCoinLayer: the month's total passes the alert threshold");
+        }
+        rebuild();
+        hidePopup(false);
+    });
+}
+
+void ShopCoinLayer::cancelPurchase(const char*) {
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+    setCaptionEnable(true);
+    setAllGlobalMenuEnable(true, true);
+    setStatusBarButtonEnable(true);
+    reloadSetDispData();
+}
+
+void ShopCoinLayer::failPurchase(const char* message) {
+    createSinglePopup(message, [this](CommonSingleButtonPopup*) {
+        playSE("11001");
+        rebuild();
+        hidePopup(false);
+    });
+}
+
+void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut*) {
+    // waits for ShopCoinPackBuyPopup: the pack's contents, then its next scene.
+    finishPurchase(text("10280").c_str());
+}
+
+void ShopCoinLayer::showLoading() {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+}
+
+void ShopCoinLayer::hideLoading() {
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void ShopCoinLayer::sendPurchaseAgain(const char*) {
+    schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 2.0f,
+             kDelayPurchaseSchedule);
+}
+
+void ShopCoinLayer::cancelSendPurchaseAgain(const char*) {
+    unschedule(kDelayPurchaseSchedule);
+}
+
+void ShopCoinLayer::sendDelayPurchase(float) {
+    unschedule(kDelayPurchaseSchedule);
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
+}
+
+void ShopCoinLayer::showPutting() {
+    showPurchaseLoading();
+}
+
+void ShopCoinLayer::hidePutting() {
+    hidePurchaseLoading();
+}
+
+void ShopCoinLayer::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    if (_minorInfoCallback) _minorInfoCallback();
+}
+
+// ---- leaving
+
+void ShopCoinLayer::pressedBack(Caption*) {
+    playSE("11002");
+    setBuyButtonEnabled(false);
+    if (caption)
+        caption->hide();
+    else
+        scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "captionEndFallback");
+    hideList();
+}
+
+void ShopCoinLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void ShopCoinLayer::notifyCaptionEndComplete(Caption*) {
+    if (_nextSceneType == SCENE_LAST)
+        ApplicationManager::getInstance()->changePreviousScene();
+    else
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}
+
+void ShopCoinLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        currentPopup->execSingleButtonPressed();
+        return;
+    }
+    // waits for ShopAgeLimitConfirmPopup, ShopCreditLimitPopup, ShopUnablePaymentPopup,
+    // ShopPaymentAlertPopup, ShopBirthConfirmationPopup, ShopBirthYearMonthRegisterPopup: their
+    // back keys come here in that order.
+    if (_grayedOut) return;
+    pressedBack(caption);
+}

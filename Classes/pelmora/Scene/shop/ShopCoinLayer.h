@@ -1,0 +1,128 @@
+#pragma once
+// The coin shop (scene 14): coin packs, the beginner sale and the normal coin items for
+// real money, behind the monthly spending status. A buy tap greys the screen and hands the
+// item to the purchase manager, which reports back through ShopCoinBase; a finished
+// purchase rebuilds the screen.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class ConfigPaymentAmountStatus;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class ShopCoinLayerParameter : public SceneParameter {
+public:
+    explicit ShopCoinLayerParameter(int value = 0) : value(value) {}
+    int value = 0;
+};
+
+class ShopCoinLayer : public PelmoraCoreLayer,
+                      public PartsBaseObj,
+                      public engine::TableViewDataSource,
+                      public engine::TableViewDelegate,
+                      public ShopCoinBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/shop/ShopCoinPage";
+    static constexpr int kMessageZOrder = 2147483647;
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kGrayCoverZOrder = 2147483643;
+    static constexpr int kGrayCoverTag = 255;
+    static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
+                         kTagTitle = 800, kTagPack = 900;
+    static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
+
+    static ShopCoinLayer* create();
+    static ShopCoinLayer* createWithSpriteBuilderFile(const char* file);
+    ShopCoinLayer();
+    ~ShopCoinLayer() override;
+    const char* getTypeName() const override { return "ShopCoinLayer"; }
+
+    void setSceneParameter(ShopCoinLayerParameter* parameter);
+    int getParameterValue() const { return _parameterValue; }
+
+    void onEnter() override;
+    void onExit() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // Table view.
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // What the purchase manager calls.
+    void createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) override;
+    void setBuyButtonEnabled(bool enable) override;
+    void setGrayedOut(bool grey) override;
+    void finishPurchase(const char* message) override;
+    void cancelPurchase(const char* message) override;
+    void failPurchase(const char* message) override;
+    void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override;
+    void showLoading() override;
+    void hideLoading() override;
+    void sendPurchaseAgain(const char* message) override;
+    void cancelSendPurchaseAgain(const char* message) override;
+    void showPutting() override;
+    void hidePutting() override;
+    void sendDelayPurchase(float dt);
+
+    void onClickedMinorInfoButton(engine::Ref* sender, unsigned int event);
+    void setCallbackMinorInfoBtn(std::function<void()> callback) { _minorInfoCallback = std::move(callback); }
+
+    void setShowItemList();
+    void filterPaymentItemByLimit();
+    void createTableView();
+    void showList();
+    void hideList();
+    void setUpMinorUserNode();
+    // A buy tap on the item at a position of one of the lists (by row kind).
+    void buyItem(int rowKind, std::int64_t position, bool grayedOut);
+
+    bool isGrayedOut() const { return _grayedOut; }
+    const Items& getBeginnerList() const { return _beginnerList; }
+    const Items& getPackList() const { return _packList; }
+    const Items& getNormalList() const { return _normalList; }
+    int getSaleTermCount() const { return _saleTermCount; }
+    // The row's part layout and height for the sale banner: by its picture and the term count.
+    static const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height);
+
+private:
+    void onStatusReply();
+    void onImagesReady();
+    void leave(int sceneType);
+    void rebuild();
+    void message(const char* textKey);
+    bool isLimitOver(const MPaymentItem& item) const;
+    const Items* listOfKind(int kind) const;
+
+    int _parameterValue = 0;
+    Items _beginnerList, _packList, _normalList;
+    int _saleTermCount = 0;
+    bool _statusRequested = false;
+    bool _grayedOut = false;
+    bool _gateOn = false;
+    int _nextSceneType = SCENE_LAST;
+    engine::RefPtr<ConfigPaymentAmountStatus> _status;
+    PelmoraTableView* _tableView = nullptr;       // child of node_scroll
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
+    std::function<void()> _minorInfoCallback;
+};
