@@ -260,10 +260,11 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The shop screens: shop top, coin shop and their cells.
+// The shop screens: shop top, coin shop, coin list, card-limit expansion and their cells.
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
@@ -470,7 +471,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopTendingPopup"),
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     PENDING("ShopUseCoinStaminaRecoverPopup"),
-    PENDING("ShopCoinListPopup"),
+    ROW(BaseNode, "ShopCoinListPopup", ShopCoinListPopup),
     PENDING("ShopBirthYearMonthRegisterPopup"),
     PENDING("ShopBirthConfirmationPopup"),
     PENDING("ShopUnablePaymentPopup"),

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr float kRowWidth = 320.f;
-
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
@@ -70,7 +68,7 @@ ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
     return layer;
 }
 
-ShopCoinLayer::ShopCoinLayer() = default;
+ShopCoinLayer::ShopCoinLayer() : _rows({"01389", false, true, true}) {}
 
 ShopCoinLayer::~ShopCoinLayer() {
     PelmoraPurchaseManager::forgetCalledClass(this);
@@ -104,7 +102,7 @@ engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine
 
 void ShopCoinLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    _saleTermCount = 0;
+    _rows.saleTermCount = 0;
     _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
     auto menuHook = [this](PelmoraSceneType type) {
         setBuyButtonEnabled(false);
@@ -154,8 +152,7 @@ void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* reque
 void ShopCoinLayer::onStatusReply() {
     if (!_status) return;
     setThisIsReturnAccount(_status->getThisReturnAccounts());
-    _packList.clear();
-    findPackPaymentItem(getPlatformTypePackList(), _packList);
+    _rows.setPacks(*this);
     // waits for ShopImageLoader: the sale banners and pack pictures are fetched before the list.
     onImagesReady();
 }
@@ -174,20 +171,14 @@ void ShopCoinLayer::onImagesReady() {
 }
 
 void ShopCoinLayer::setShowItemList() {
-    _beginnerList.clear();
-    findBeginnerPaymentItem(getPlatformTypeBeginnerList(), _beginnerList);
-    _normalList.clear();
-    findPaymentItem(getPlatformTypeList(), _normalList);
+    _rows.build(*this, false, 0);
     if (_gateOn) filterPaymentItemByLimit();
-    for (const MPaymentItem& item : _normalList)
-        if (MSaleDao::isById(item.saleId)) _saleTermCount += MSaleDao::selectById(item.saleId).showTerm;
 }
 
 void ShopCoinLayer::filterPaymentItemByLimit() {
     const int limit = PaymentSalesLogic::getPaymentLimitAmount();
-    ShopCoinBase::filterPaymentItemByLimit(_beginnerList, limit);
-    ShopCoinBase::filterPaymentItemByLimit(_packList, limit);
-    ShopCoinBase::filterPaymentItemByLimit(_normalList, limit);
+    for (ShopCoinBase::Items* list : {&_rows.beginner, &_rows.pack, &_rows.normal})
+        ShopCoinBase::filterPaymentItemByLimit(*list, limit);
 }
 
 void ShopCoinLayer::setUpMinorUserNode() {
@@ -260,150 +251,25 @@ void ShopCoinLayer::hideList() {
 }
 
 ssize_t ShopCoinLayer::numberOfCellsInTableView(engine::TableView*) {
-    const auto b = static_cast<ssize_t>(_beginnerList.size());
-    const auto p = static_cast<ssize_t>(_packList.size());
-    const auto n = static_cast<ssize_t>(_normalList.size());
-    const bool sale =
-        std::any_of(_normalList.begin(), _normalList.end(), [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
-    ssize_t rows = 1; // the closing row
-    if (p > 0 || b > 0) rows += 1;
-    rows += p;
-    if (p > 0 && b > 0) rows += 1;
-    if (b > 0) rows += 1 + b;
-    if (n > 0) rows += 1 + (sale ? 1 : 0) + n;
-    return rows;
+    return static_cast<ssize_t>(_rows.rowCount());
 }
-
-const char* ShopCoinLayer::saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
-    float h = 50.f;
-    const char* layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_2.ccbi";
-    if (hasImage && showsTerm) {
-        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfoWithBanner_2.ccbi";
-        h = 60.f;
-    } else if (!hasImage && showsTerm) {
-        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_3.ccbi";
-        h = 1.f;
-    }
-    if (height) *height = h;
-    return layout;
-}
-
-namespace {
-// The sale of the first item that has one.
-const MSale* firstSale(const ShopCoinBase::Items& items) {
-    for (const MPaymentItem& i : items)
-        if (MSaleDao::isById(i.saleId)) return &MSaleDao::selectById(i.saleId);
-    return nullptr;
-}
-} // namespace
 
 engine::Size ShopCoinLayer::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
-    float height = 1.f;
-    switch (listItemTypeByIdx(idx, _beginnerList, _packList, _normalList)) {
-    case kRowTitle: height = 30.f; break;
-    case kRowPack: height = 160.f; break;
-    case kRowSpacer: height = 10.f; break;
-    case kRowBeginnerSale: {
-        const MSale& sale = MSaleDao::selectById(_beginnerList.empty() ? 0 : _beginnerList.front().saleId);
-        height = sale.saleImageId.empty() ? 30.f : 90.f;
-        break;
-    }
-    case kRowBeginnerItem:
-    case kRowNormalItem: height = 85.f; break;
-    case kRowNormalSale: {
-        const MSale* sale = firstSale(_normalList);
-        saleInfoLayout(sale && !sale->saleImageId.empty(), _saleTermCount != 0, &height);
-        break;
-    }
-    default: break;
-    }
-    return engine::Size(kRowWidth, height);
-}
-
-const ShopCoinBase::Items* ShopCoinLayer::listOfKind(int kind) const {
-    if (kind == kRowBeginnerItem) return &_beginnerList;
-    if (kind == kRowNormalItem) return &_normalList;
-    if (kind == kRowPack) return &_packList;
-    return nullptr;
+    return _rows.rowSize(idx);
 }
 
 engine::TableViewCell* ShopCoinLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildren();
-    else
-        cell = engine::TableViewCell::create();
-    const int kind = listItemTypeByIdx(idx, _beginnerList, _packList, _normalList);
-    const std::int64_t position = fitIdx(idx, _beginnerList, _packList, _normalList);
-    PartsBase* part = nullptr;
-    int tag = 0;
-    switch (kind) {
-    case kRowTitle:
-        if (auto* title = dynamic_cast<ShopCoinTitleInfo*>(PartsBase::loadUI(ShopCoinTitleInfo::kLayout))) {
-            title->setDispData(text("01389"), false);
-            part = title;
-            tag = kTagTitle;
-        }
-        break;
-    case kRowPack:
-        if (auto* pack = dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout))) {
-            const MPaymentItem& item = _packList[static_cast<std::size_t>(position)];
-            pack->dispItemInfo(item, true);
-            if (isLimitOver(item)) pack->setGrayedOut(true);
-            pack->setCallbackOnClickedBtnBuy([this, position](ShopCoinPackItemCell* c) {
-                buyItem(kRowPack, position, c->isGrayedOut());
-            });
-            pack->setCallbackOnClickedBtnIntro([packId = item.packId](ShopCoinPackItemCell*) {
-                playSE("11001");
-                // waits for InformationPopup: the pack's notice (MPack informationId) opens here.
-                (void)packId;
-            });
-            part = pack;
-            tag = kTagPack;
-        }
-        break;
-    case kRowBeginnerSale: {
-        const MSale& sale = MSaleDao::selectById(_beginnerList.empty() ? 0 : _beginnerList.front().saleId);
-        const char* layout = sale.saleImageId.empty() ? ShopCoinSaleBeginnerInfo::kLayout
-                                                      : ShopCoinSaleBeginnerInfo::kLayoutWithBanner;
-        if (auto* banner = dynamic_cast<ShopCoinSaleBeginnerInfo*>(PartsBase::loadUI(layout))) {
-            banner->setDispData(sale);
-            part = banner;
-            tag = kTagBeginnerSale;
-        }
-        break;
-    }
-    case kRowNormalSale: {
-        const MSale* sale = firstSale(_normalList);
-        const char* layout = saleInfoLayout(sale && !sale->saleImageId.empty(), _saleTermCount != 0, nullptr);
-        if (auto* banner = dynamic_cast<ShopCoinSaleInfo*>(PartsBase::loadUI(layout))) {
-            banner->setDispData(sale ? *sale : MSale());
-            part = banner;
-            tag = kTagSale;
-        }
-        break;
-    }
-    case kRowBeginnerItem:
-    case kRowNormalItem:
-        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout))) {
-            const MPaymentItem& item = (*listOfKind(kind))[static_cast<std::size_t>(position)];
-            row->setItemLabel(item);
-            if (isLimitOver(item)) row->setGrayedOut(true);
-            row->setCallbackOnClickedBtnBuy(
-                [this, kind, position](ShopCoinMenuItem* c) { buyItem(kind, position, c->isGrayedOut()); });
-            // Rows made while a purchase runs come with their button off too.
-            if (kind == kRowNormalItem && _grayedOut) row->setButtonEnable(false);
-            part = row;
-            tag = kind == kRowNormalItem ? kTagNormal : kTagBeginner;
-        }
-        break;
-    default: break;
-    }
-    if (part) {
-        part->setTag(tag);
-        part->setPosition(engine::Vec2(table->getViewSize().width / 2, part->getContentSize().height / 2));
-        cell->addChild(part);
-    }
+    engine::TableViewCell* cell = _rows.cellAt(
+        table, idx, [this](const MPaymentItem& item) { return isLimitOver(item); },
+        [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
+        [](const MPaymentItem&) {
+            playSE("11001");
+            // waits for InformationPopup: the pack's notice (its MPack informationId) opens here.
+        });
+    // Rows made while a purchase runs come with their buy button off too.
+    if (_grayedOut)
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(ShopCoinRows::kTagNormal)))
+            row->setButtonEnable(false);
     return cell;
 }
 
@@ -424,9 +290,9 @@ void ShopCoinLayer::message(const char* textKey) {
 void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) {
     // One purchase at a time: a second tap before the cover is up buys nothing.
     if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
-    const Items* list = listOfKind(rowKind);
-    if (!list || position < 0 || position >= static_cast<std::int64_t>(list->size())) return;
-    const MPaymentItem item = (*list)[static_cast<std::size_t>(position)];
+    const MPaymentItem* row = _rows.itemOf(rowKind, position);
+    if (!row) return;
+    const MPaymentItem item = *row;
     playSE("11001");
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_IS_OPEN_SHOP_COIN, false)) {
         message("01383");
@@ -447,21 +313,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
     setAllGlobalMenuEnable(false, false);
     setStatusBarButtonEnable(false);
 
-    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    SendPayment payment;
-    payment.paymentItemId = item.paymentItemId;
-    payment.ageGroup = account.ageCheckStatus;
-    payment.productId = item.productId;
-    payment.paymentMoney = static_cast<int>(item.amount);
-    payment.platformType = item.platformType;
-    payment.itemName = item.itemName;
-    payment.itemType = item.itemType;
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-    // An item without a sale clears the sale of an earlier purchase, so its count stays.
-    manager->setSaleId(MSaleDao::isById(item.saleId) ? item.saleId : 0);
-    manager->setSendPayment(payment);
-    manager->setSendItem({item.num, item.bonusNum});
-    manager->sendSalesPurchaseStart(0);
+    ShopCoinRows::startPurchase(item);
 }
 
 void ShopCoinLayer::createSinglePopup(const char* text, std::function<void(CommonSingleButtonPopup*)> onOk) {
@@ -473,10 +325,8 @@ void ShopCoinLayer::createSinglePopup(const char* text, std::function<void(Commo
 }
 
 void ShopCoinLayer::setBuyButtonEnabled(bool enable) {
-    if (!_tableView) return;
-    _tableView->setTouchEnabled(enable);
-    for (engine::TableViewCell* cell : _tableView->getCellList())
-        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal))) row->setButtonEnable(enable);
+    // The beginner and pack rows are left as they are.
+    ShopCoinRows::setBuyButtonsEnabled(_tableView, enable, false);
 }
 
 void ShopCoinLayer::setGrayedOut(bool grey) {

@@ -11,12 +11,14 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "engine/ui/TableView.h"
 
 class ConfigPaymentAmountStatus;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+// A banner or notice link's parameter, kept without use.
 class ShopCoinLayerParameter : public SceneParameter {
 public:
     explicit ShopCoinLayerParameter(int value = 0) : value(value) {}
@@ -34,8 +36,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kGrayCoverZOrder = 2147483643;
     static constexpr int kGrayCoverTag = 255;
-    static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
-                         kTagTitle = 800, kTagPack = 900;
     static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
 
     static ShopCoinLayer* create();
@@ -98,12 +98,7 @@ public:
     void buyItem(int rowKind, std::int64_t position, bool grayedOut);
 
     bool isGrayedOut() const { return _grayedOut; }
-    const Items& getBeginnerList() const { return _beginnerList; }
-    const Items& getPackList() const { return _packList; }
-    const Items& getNormalList() const { return _normalList; }
-    int getSaleTermCount() const { return _saleTermCount; }
-    // The row's part layout and height for the sale banner: by its picture and the term count.
-    static const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height);
+    const ShopCoinRows& getRows() const { return _rows; }
 
 private:
     void onStatusReply();
@@ -112,11 +107,9 @@ private:
     void rebuild();
     void message(const char* textKey);
     bool isLimitOver(const MPaymentItem& item) const;
-    const Items* listOfKind(int kind) const;
 
     int _parameterValue = 0;
-    Items _beginnerList, _packList, _normalList;
-    int _saleTermCount = 0;
+    ShopCoinRows _rows;
     bool _statusRequested = false;
     bool _grayedOut = false;
     bool _gateOn = false;

@@ -1,0 +1,375 @@
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
+
+#include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/StoreUtil.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+} // namespace
+
+ShopCoinListPopup* ShopCoinListPopup::create() {
+    return engine::createAutoreleased<ShopCoinListPopup>();
+}
+
+ShopCoinListPopup* ShopCoinListPopup::createPopup() {
+    auto* popup = dynamic_cast<ShopCoinListPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ShopCoinListPopup: %s yields no coin list", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+ShopCoinListPopup::ShopCoinListPopup() : _rows({"02500", true, false, false}) {}
+
+ShopCoinListPopup::~ShopCoinListPopup() {
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
+}
+
+bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    if (target != this || !name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedBackButton") return cccontrol_selector(ShopCoinListPopup::onClickedBackButton);
+    if (n == "onClickedMinorInfoButton") return cccontrol_selector(ShopCoinListPopup::onClickedMinorInfoButton);
+    return nullptr;
+}
+
+void ShopCoinListPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    if (engine::Node* window = getObject("_baseWindowSprite")) {
+        const float height = engine::Director::getInstance()->getWinSize().height;
+        window->setScaleY(2 * (height - 480 + window->getScaleY()));
+    }
+    PelmoraPurchaseManager::getInstance()->setCalledClass(this);
+    _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_gateOn) {
+        if (!account.birthYearMonth.empty()) sendSalesShopStatus();
+        return;
+    }
+    setShowItemList();
+    createTableView(true);
+    setNodeVisible("node_minor_info", false);
+    setText("txt_minor_info", text("02497"));
+}
+
+void ShopCoinListPopup::onEnterTransitionDidFinish() {
+    PelmoraPopupBase::onEnterTransitionDidFinish();
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_gateOn && account.birthYearMonth.empty()) {
+        // waits for ShopBirthYearMonthRegisterPopup: the registration before the list.
+        engine::log(engine::LogLevel::Warn, "ShopCoinListPopup: no birth year and month registered");
+    }
+}
+
+void ShopCoinListPopup::onExit() {
+    unschedule(kDelayPurchaseSchedule);
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    PelmoraPopupBase::onExit();
+}
+
+// ---- the list
+
+void ShopCoinListPopup::sendSalesShopStatus() {
+    if (!_status) {
+        _status = ConfigPaymentAmountStatus::create();
+        _status->setDelegate(this);
+    }
+    _status->sendTo(reqpath::ConfigPaymentAmountStatus::status, false, false);
+    setGrayedOut(true);
+}
+
+void ShopCoinListPopup::onStatusReply() {
+    setGrayedOut(false);
+    setThisIsReturnAccount(_status->getThisReturnAccounts());
+    _rows.setPacks(*this);
+    // waits for ShopImageLoader: the pack pictures are fetched before the list.
+    const int limit = PaymentSalesLogic::getPaymentLimitAmount();
+    setShowItemList();
+    createTableView(limit != 0);
+    setNodeVisible("node_minor_info", false);
+    setNodeVisible("node_amount", false);
+    if (limit != 0) {
+        const long remaining = static_cast<long>(limit) - _status->getThisMonthPaymentAmount();
+        setText("txt_amount", PelmoraFormat::format(text("02504"), longToStringWithComma(remaining, false)));
+    }
+}
+
+void ShopCoinListPopup::setShowItemList() {
+    _rows.build(*this, _gateOn, PaymentSalesLogic::getPaymentLimitAmount());
+}
+
+void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) {
+        engine::log(engine::LogLevel::Error, "ShopCoinListPopup: the layout has no node_scroll");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height += getNodeContentSizeHeight("base") - getNodeContentSizeHeight("node_position");
+    if (!keepAmountStrip) {
+        if (engine::Node* bar = getObject("_imgBarTop")) bar->setPositionY(bar->getPositionY() + kAmountStrip);
+        size.height += kAmountStrip;
+    }
+    _tableView = PelmoraTableView::create(this, size);
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    _tableView->setName("coin_list_table");
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            scroll->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+        }
+    }
+}
+
+ssize_t ShopCoinListPopup::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_rows.rowCount());
+}
+
+engine::Size ShopCoinListPopup::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    return _rows.rowSize(idx);
+}
+
+engine::TableViewCell* ShopCoinListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    return _rows.cellAt(
+        table, idx, [this](const MPaymentItem& item) { return _gateOn && isPaymentItemLimitOver(item); },
+        [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); }, nullptr);
+}
+
+void ShopCoinListPopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+bool ShopCoinListPopup::isPaymentItemLimitOver(const MPaymentItem& item) const {
+    return ShopCoinBase::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
+                                                _status ? _status->getThisMonthPaymentAmount() : 0, item.amount);
+}
+
+// ---- buying
+
+void ShopCoinListPopup::message(const std::string& body, std::function<void()> then) {
+    // waits for CommonSingleButtonPopup: the common one-button popup stands in, named so.
+    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup(
+        "", body, text("10001"),
+        [then](PelmoraPopupBase* p) {
+            playSE("11001");
+            p->close();
+            if (then) then();
+        },
+        kMessageName, PartsBaseObj::_color3BMain);
+    if (!popup) return;
+    popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+    popup->open();
+    addChild(popup, kMessageZOrder);
+}
+
+void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut) {
+    // One purchase at a time: a second tap before the cover is up buys nothing.
+    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
+    const MPaymentItem* row = _rows.itemOf(kind, position);
+    if (!row) return;
+    const MPaymentItem item = *row;
+    playSE("11001");
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_IS_OPEN_SHOP_COIN, false)) {
+        message(text("02496"), nullptr);
+        return;
+    }
+    if (!StoreUtil::canMakePayments()) {
+        message(text("02495"), nullptr);
+        return;
+    }
+    if (_gateOn && grayedOut) {
+        // waits for ShopUnablePaymentPopup: the refusal with the amount left this month.
+        engine::log(engine::LogLevel::Info, "ShopCoinListPopup: item %d is over the monthly limit", item.paymentItemId);
+        return;
+    }
+    setGrayedOut(true);
+    setBuyButtonEnabled(false);
+    ShopCoinRows::startPurchase(item);
+}
+
+void ShopCoinListPopup::createSinglePopup(const char* body, std::function<void(CommonSingleButtonPopup*)> onOk) {
+    message(body ? body : "", [onOk] {
+        if (onOk) onOk(nullptr);
+    });
+}
+
+void ShopCoinListPopup::setBuyButtonEnabled(bool enable) {
+    if (auto* minor = dynamic_cast<engine::ControlButton*>(getObject("_btnMinorInfo"))) minor->setEnabled(enable);
+    ShopCoinRows::setBuyButtonsEnabled(_tableView, enable, true);
+}
+
+void ShopCoinListPopup::setGrayedOut(bool grey) {
+    _grayedOut = grey;
+    if (!grey) {
+        removeChildByTag(kGrayCoverTag);
+        return;
+    }
+    if (getChildByTag(kGrayCoverTag)) return;
+    const engine::Size win = engine::Director::getInstance()->getVisibleSize();
+    engine::LayerColor* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), win.width, win.height);
+    cover->setPosition(engine::Vec2(-win.width / 2, -win.height / 2));
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return true;
+    };
+    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    addChild(cover, kGrayCoverZOrder, kGrayCoverTag);
+}
+
+void ShopCoinListPopup::endPurchase() {
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+    back();
+}
+
+void ShopCoinListPopup::back() {
+    if (_onBack) _onBack(this);
+}
+
+void ShopCoinListPopup::finishPurchase(const char* body) {
+    const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
+    message(body ? body : "", [this, paid] {
+        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+        if (_gateOn && PaymentLimitLogic::isShowAlertPopup() &&
+            PaymentLimitLogic::isAboveThreshold(month, paid.paymentMoney)) {
+            // waits for ShopPaymentAlertPopup: the spending alert before the list goes.
+            engine::log(engine::LogLevel::Info, "ShopCoinListPopup: the month's total passes the alert threshold");
+        }
+        endPurchase();
+    });
+}
+
+void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut*) {
+    // waits for ShopCoinPackBuyPopup: the pack's contents before the list goes.
+    finishPurchase(text("10280").c_str());
+}
+
+void ShopCoinListPopup::cancelPurchase(const char*) {
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+}
+
+void ShopCoinListPopup::failPurchase(const char* body) {
+    message(body ? body : "", [this] { endPurchase(); });
+}
+
+void ShopCoinListPopup::showLoading() {
+    if (_onLoading) _onLoading(true);
+}
+
+void ShopCoinListPopup::hideLoading() {
+    if (_onLoading) _onLoading(false);
+}
+
+void ShopCoinListPopup::showPutting() {
+    if (_onPurchaseStart) _onPurchaseStart();
+}
+
+void ShopCoinListPopup::hidePutting() {
+    if (_onPurchaseEnd) _onPurchaseEnd();
+}
+
+void ShopCoinListPopup::sendPurchaseAgain(const char*) {
+    schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 2.0f,
+             kDelayPurchaseSchedule);
+}
+
+void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
+    unschedule(kDelayPurchaseSchedule);
+}
+
+void ShopCoinListPopup::sendDelayPurchase(float) {
+    unschedule(kDelayPurchaseSchedule);
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
+}
+
+// ---- requests
+
+void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status) onStatusReply();
+}
+
+void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    setGrayedOut(false);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const std::string body = config ? PelmoraCoreLayer::getApiErrorMsg(apiPath, config->getResultCode(),
+                                                                       config->getErrorCode(), request)
+                                    : PelmoraCoreLayer::getApiErrorMsg(apiPath, 4, 0);
+    message(body, [this] { back(); });
+}
+
+// ---- leaving
+
+void ShopCoinListPopup::onClickedBackButton(engine::Ref*, unsigned int) {
+    setBuyButtonEnabled(false);
+    if (!_grayedOut) back();
+}
+
+void ShopCoinListPopup::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
+    if (_onMinorInfo) _onMinorInfo();
+}
+
+void ShopCoinListPopup::keyBackClicked(engine::Event*) {
+    if (auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kMessageName))) {
+        shown->execSingleButtonPressed();
+        return;
+    }
+    // waits for ShopAgeLimitConfirmPopup, ShopCreditLimitPopup, ShopUnablePaymentPopup,
+    // ShopPaymentAlertPopup, ShopBirthConfirmationPopup, ShopBirthYearMonthRegisterPopup: their
+    // back keys come here in that order.
+    onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+}
