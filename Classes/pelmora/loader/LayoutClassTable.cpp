@@ -268,6 +268,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 
 namespace {
 
@@ -470,7 +471,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopUserPolicyInformation"),
     PENDING("ShopTendingPopup"),
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
-    PENDING("ShopUseCoinStaminaRecoverPopup"),
+    ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
     ROW(BaseNode, "ShopCoinListPopup", ShopCoinListPopup),
     PENDING("ShopBirthYearMonthRegisterPopup"),
     PENDING("ShopBirthConfirmationPopup"),

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
+#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -10,13 +12,21 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/MVoiceDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
+#include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
@@ -30,6 +40,10 @@ const char* const kGroups[] = {"node_ToCoinShop", "node_CureStamina", "node_Expa
 const char* const kMonthCardMembers[] = {"node_ToMonthCard",  "_saleIconToMonthCard",
                                          "_expireIconToMonthCard", "_badgeLabel",
                                          "_salesIconBeginnerMonthCard", "_remainBeginnerTimeMonthCard"};
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
@@ -72,6 +86,9 @@ ShopTopLayer::ShopTopLayer() : _monthCard(PelmoraAppConfig::getAsBool(APP_CONFIG
 ShopTopLayer::~ShopTopLayer() {
     if (ConfigSalesShopList::getInstance()->getDelegate() == this)
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
+    for (ConfigBase* request : {static_cast<ConfigBase*>(_recoverStamina.get()),
+                                static_cast<ConfigBase*>(_recoverStaminaItem.get())})
+        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
 }
 
 void ShopTopLayer::buildViews() {
@@ -139,6 +156,15 @@ void ShopTopLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == reqpath::Paying::shopRecoverStamina || apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
+        reloadSetDispData();
+        viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
     if (apiPath != reqpath::ConfigSalesShopList::list) return;
     const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     if (monthCardOn()) {
@@ -218,7 +244,102 @@ void ShopTopLayer::onClickedBtnToMonthCard(engine::Ref*, unsigned int) {
 
 void ShopTopLayer::onClickedBtnCureStamina(engine::Ref*, unsigned int) {
     playSE("11001");
-    // waits for ShopUseCoinStaminaRecoverPopup: the stamina recovery's choice and popups.
+    const long long me = PlatformUtils::getAccountId<long long>();
+    const TAccount& account = TAccountDao::selectById(me);
+    const TCoin& coin = TCoinDao::selectById(me);
+    if (account.stamina >= account.staminaLimit) {
+        viewSingleButtonPopup(lang("01423"), lang("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (UserItemLogic::isHaveStaminaRecoveryItem()) {
+        showStaminaRecoveryItemPopup(static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+        return;
+    }
+    if (static_cast<long long>(coin.coin) + coin.fCoin > 0) {
+        showStaminaRecoveryCoinPopup();
+        return;
+    }
+    viewDoubleButtonPopup(lang("01424"), lang("01425"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          lang("01426"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              toCoinShopCallback();
+                          }),
+                          "");
+}
+
+void ShopTopLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
+    ShopUseCoinStaminaRecoverPopup* popup = ShopUseCoinStaminaRecoverPopup::createPopup();
+    if (!popup) return;
+    popup->setName(ShopUseCoinStaminaRecoverPopup::kPopupName);
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        if (!_recoverStaminaItem) {
+            auto* request = new ConfigStaminaItemRecovery();
+            _recoverStaminaItem = request; // retained here; the creation's own reference goes
+            request->release();
+        }
+        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
+        if (!items.empty()) {
+            _recoverStaminaItem->setDelegate(this);
+            _recoverStaminaItem->setUseItem(items.front().itemId, 1);
+            // Spends an item: sent once (a second tap is refused while it is on its way).
+            _recoverStaminaItem->sendTo(reqpath::ConfigStaminaItemRecovery::recover, false, false);
+        }
+        shown->close();
+    });
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setDispItemData(itemId, count);
+    popup->open();
+    addChild(popup, ShopUseCoinStaminaRecoverPopup::kZOrder);
+}
+
+void ShopTopLayer::showStaminaRecoveryCoinPopup() {
+    ShopUseCoinStaminaRecoverPopup* popup = ShopUseCoinStaminaRecoverPopup::createPopup();
+    if (!popup) return;
+    popup->setName("pelmora-popup");
+    popup->setDispData();
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        shown->close();
+        CommonRemindPopup* remind = CommonRemindPopup::createPopup();
+        if (!remind) return;
+        remind->setName("pelmora-popup-CommonRemindPopup");
+        remind->setDisplayText(lang("01427"));
+        remind->setCallbackOnSelect([this](CommonRemindPopup* chosen) {
+            playSE("11001");
+            chosen->close();
+            cureStaminaCallback();
+        });
+        remind->setCallbackOnClose([](CommonRemindPopup* closed) {
+            playSE("11002");
+            closed->close();
+        });
+        remind->open();
+        remind->show(this);
+    });
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->open();
+    popup->show(this);
+}
+
+void ShopTopLayer::cureStaminaCallback() {
+    if (!_recoverStamina) _recoverStamina = ConfigShopRecoverStamina::create();
+    _recoverStamina->setDelegate(this);
+    // Spends stones: sent once, never again by itself.
+    _recoverStamina->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
 }
 
 void ShopTopLayer::onClickedBtnExpandCardLimit(engine::Ref*, unsigned int) {

@@ -7,6 +7,9 @@
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class ConfigShopRecoverStamina;
+class ConfigStaminaItemRecovery;
+
 class ShopTopLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/shop/ShopTopPage2";
@@ -38,6 +41,11 @@ public:
     void onClickedBtnCureStamina(engine::Ref* sender, unsigned int event);
     void onClickedBtnExpandCardLimit(engine::Ref* sender, unsigned int event);
 
+    // The stamina recovery: the item first, else coins, else the way to the coin shop.
+    void cureStaminaCallback();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+    void showStaminaRecoveryCoinPopup();
+
     int getPendingTarget() const { return _pendingTarget; }
     // The text of a beginner mark for the seconds left of the term ("10287"/"10288" in hours
     // above an hour, else "10289"/"10290" in minutes).
@@ -50,6 +58,8 @@ private:
     bool monthCardOn() const { return _monthCard; }
 
     int _pendingTarget = SCENE_TOP_PAGE;
+    engine::RefPtr<ConfigShopRecoverStamina> _recoverStamina;
+    engine::RefPtr<ConfigStaminaItemRecovery> _recoverStaminaItem;
     bool _monthCard = false;
     std::map<std::string, engine::RefPtr<engine::Node>> _members;
 };
