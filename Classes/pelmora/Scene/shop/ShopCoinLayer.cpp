@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
@@ -68,10 +69,11 @@ ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
     return layer;
 }
 
-ShopCoinLayer::ShopCoinLayer() : _rows({"01389", false, true, true}) {}
+ShopCoinLayer::ShopCoinLayer() : _rows({"01389", false, true, true}), _imageLoader(new ShopImageLoader()) {}
 
 ShopCoinLayer::~ShopCoinLayer() {
     PelmoraPurchaseManager::forgetCalledClass(this);
+    if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
     if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
 }
 
@@ -153,8 +155,11 @@ void ShopCoinLayer::onStatusReply() {
     if (!_status) return;
     setThisIsReturnAccount(_status->getThisReturnAccounts());
     _rows.setPacks(*this);
-    // waits for ShopImageLoader: the sale banners and pack pictures are fetched before the list.
-    onImagesReady();
+    std::vector<std::string> packImages;
+    for (const MPaymentItem& item : _rows.pack)
+        if (MPackDao::isById(item.packId)) packImages.push_back(MPackDao::selectById(item.packId).packImage);
+    _imageLoader->load(packImages, [this] { onImagesReady(); });
+    if (_imageLoader->isBusy()) showLoading();
 }
 
 void ShopCoinLayer::onImagesReady() {

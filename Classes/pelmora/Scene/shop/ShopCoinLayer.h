@@ -16,6 +16,7 @@
 
 class ConfigPaymentAmountStatus;
 class PelmoraTableView;
+class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 // A banner or notice link's parameter, kept without use.
@@ -118,4 +119,5 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void()> _minorInfoCallback;
+    ShopImageLoader* _imageLoader = nullptr; // owned; fetches the sale and pack pictures
 };

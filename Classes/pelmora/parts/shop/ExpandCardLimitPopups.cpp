@@ -1,5 +1,8 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -85,7 +88,8 @@ void ShopUseCoinPopup::updateLayout() {
 
 void ShopUseCoinPopup::updateDispInfo() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    _haveCoin = coin.coin + coin.fCoin;
+    // A balance beyond the int range still allows every step of the chooser.
+    _haveCoin = static_cast<int>(std::min<std::int64_t>(coin.coin + coin.fCoin, std::numeric_limits<int>::max()));
     setText("_use_coin_num", text("02530", _useCoin));
     setText("_before_number", text("02531", cardLimit()));
     setText("_after_number", text("02531", _cardMaxAfter));

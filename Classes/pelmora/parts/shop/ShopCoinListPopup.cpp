@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -53,10 +55,11 @@ ShopCoinListPopup* ShopCoinListPopup::createPopup() {
     return popup;
 }
 
-ShopCoinListPopup::ShopCoinListPopup() : _rows({"02500", true, false, false}) {}
+ShopCoinListPopup::ShopCoinListPopup() : _rows({"02500", true, false, false}), _imageLoader(new ShopImageLoader()) {}
 
 ShopCoinListPopup::~ShopCoinListPopup() {
     PelmoraPurchaseManager::forgetCalledClass(this);
+    if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
     if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
 }
 
@@ -124,7 +127,13 @@ void ShopCoinListPopup::onStatusReply() {
     setGrayedOut(false);
     setThisIsReturnAccount(_status->getThisReturnAccounts());
     _rows.setPacks(*this);
-    // waits for ShopImageLoader: the pack pictures are fetched before the list.
+    std::vector<std::string> packImages;
+    for (const MPaymentItem& item : _rows.pack)
+        if (MPackDao::isById(item.packId)) packImages.push_back(MPackDao::selectById(item.packId).packImage);
+    _imageLoader->load(packImages, [this] { onImagesReady(); });
+}
+
+void ShopCoinListPopup::onImagesReady() {
     const int limit = PaymentSalesLogic::getPaymentLimitAmount();
     setShowItemList();
     createTableView(limit != 0);

@@ -15,6 +15,7 @@
 
 class ConfigPaymentAmountStatus;
 class PelmoraTableView;
+class ShopImageLoader;
 class SpriteBuilderScrollBar;
 
 class ShopCoinListPopup : public PelmoraPopupBase,
@@ -102,6 +103,7 @@ public:
 
 private:
     void onStatusReply();
+    void onImagesReady();
     // A message over the popup whose OK sounds, closes it and then runs `then`.
     void message(const std::string& text, std::function<void()> then);
     void endPurchase();
@@ -116,4 +118,5 @@ private:
     std::function<void(ShopCoinListPopup*)> _onBack;
     std::function<void()> _onMinorInfo, _onPurchaseStart, _onPurchaseEnd;
     std::function<void(bool)> _onLoading;
+    ShopImageLoader* _imageLoader = nullptr; // owned; fetches the sale and pack pictures
 };
