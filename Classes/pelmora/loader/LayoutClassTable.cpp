@@ -268,6 +268,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 
 namespace {
@@ -473,11 +474,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
     ROW(BaseNode, "ShopCoinListPopup", ShopCoinListPopup),
-    PENDING("ShopBirthYearMonthRegisterPopup"),
-    PENDING("ShopBirthConfirmationPopup"),
-    PENDING("ShopUnablePaymentPopup"),
-    PENDING("ShopCreditLimitPopup"),
-    PENDING("ShopPaymentAlertPopup"),
+    ROW(BaseNode, "ShopBirthYearMonthRegisterPopup", ShopBirthYearMonthRegisterPopup),
+    ROW(BaseNode, "ShopBirthConfirmationPopup", ShopBirthConfirmationPopup),
+    ROW(BaseNode, "ShopUnablePaymentPopup", ShopUnablePaymentPopup),
+    ROW(BaseNode, "ShopCreditLimitPopup", ShopCreditLimitPopup),
+    ROW(BaseNode, "ShopPaymentAlertPopup", ShopPaymentAlertPopup),
     ROW(BaseNode, "ShopCoinSaleInfo", ShopCoinSaleInfo),
     ROW(BaseNode, "WebViewPopup", WebViewPopup),
     PENDING("ShopCoinYoungUserInfo"),
