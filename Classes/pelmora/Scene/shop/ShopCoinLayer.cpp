@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -130,10 +131,7 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
     showCaption();
     showList();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_gateOn && account.birthYearMonth.empty()) {
-        // waits for ShopBirthYearMonthRegisterPopup: the registration before any purchase.
-        engine::log(engine::LogLevel::Warn, "ShopCoinLayer: no birth year and month registered");
-    }
+    if (_gateOn && account.birthYearMonth.empty()) showBirthRegisterPopup();
     _statusRequested = true;
     _status = ConfigPaymentAmountStatus::create();
     _status->setDelegate(this);
@@ -143,7 +141,10 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == reqpath::ConfigPaymentAmountStatus::status) onStatusReply();
+    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH)
+        onBirthRegistered();
+    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status)
+        onStatusReply();
 }
 
 void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -308,8 +309,8 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
         return;
     }
     if (_gateOn && grayedOut) {
-        // waits for ShopUnablePaymentPopup: the refusal with the amount left this month.
-        engine::log(engine::LogLevel::Info, "ShopCoinLayer: item %d is over the monthly limit", item.paymentItemId);
+        // Over the month's limit; the normal list keeps the refusal open beneath its detail.
+        showUnablePaymentPopup(rowKind != kRowNormalItem);
         return;
     }
     setCaptionEnable(false);
@@ -363,14 +364,8 @@ void ShopCoinLayer::finishPurchase(const char* message) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
     createSinglePopup(message, [this, paid](CommonSingleButtonPopup*) {
         playSE("11001");
-        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
-        if (_gateOn && PaymentLimitLogic::isShowAlertPopup() &&
-            PaymentLimitLogic::isAboveThreshold(month, paid.paymentMoney)) {
-            // waits for ShopPaymentAlertPopup: the spending alert before the rebuild.
-            engine::log(engine::LogLevel::Info, "ShopCoinLayer: the month's total passes the alert threshold");
-        }
-        rebuild();
         hidePopup(false);
+        showPaymentAlertOr(paid.paymentMoney, [this] { rebuild(); });
     });
 }
 
@@ -460,9 +455,36 @@ void ShopCoinLayer::keyBackClicked(engine::Event*) {
         currentPopup->execSingleButtonPressed();
         return;
     }
-    // waits for ShopAgeLimitConfirmPopup, ShopCreditLimitPopup, ShopUnablePaymentPopup,
-    // ShopPaymentAlertPopup, ShopBirthConfirmationPopup, ShopBirthYearMonthRegisterPopup: their
-    // back keys come here in that order.
+    engine::Node* root = getParent() ? getParent() : this;
+    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(shopgate::kAgeLimitConfirmName))) {
+        playSE("11002");
+        age->close();
+        ApplicationManager::getInstance()->changePreviousScene();
+        return;
+    }
+    for (const char* name : {shopgate::kCreditLimitName, shopgate::kUnablePaymentName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
+            return;
+        }
+    }
+    if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(getChildByName(shopgate::kPaymentAlertName))) {
+        playSE("11002");
+        alert->invokeCancelButton();
+        alert->close();
+        rebuild();
+        return;
+    }
+    if (auto* confirm = dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
+        confirm->invokeCancelCallback();
+        return;
+    }
+    if (auto* regist = dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
+        regist->invokeCancelCallback();
+        return;
+    }
+    // waits for InformationPopup: an open pack notice closes here.
     if (_grayedOut) return;
     pressedBack(caption);
 }

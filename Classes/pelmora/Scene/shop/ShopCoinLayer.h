@@ -12,9 +12,11 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "engine/ui/TableView.h"
 
 class ConfigPaymentAmountStatus;
+class ConfigProfile;
 class PelmoraTableView;
 class ShopImageLoader;
 class SpriteBuilderScrollBar;
@@ -98,11 +100,21 @@ public:
     // A buy tap on the item at a position of one of the lists (by row kind).
     void buyItem(int rowKind, std::int64_t position, bool grayedOut);
 
+    // The spending-limit gate's popups.
+    void showBirthRegisterPopup();
+    void showUnablePaymentPopup(bool closeOnDetail);
+    // The alert after a purchase when it is due; then (or at once) `next`.
+    void showPaymentAlertOr(int amount, std::function<void()> next);
+
+
     bool isGrayedOut() const { return _grayedOut; }
     const ShopCoinRows& getRows() const { return _rows; }
 
 private:
     void onStatusReply();
+    void onBirthRegistered();
+    shopgate::Host gateHost();
+    void sendBirth(const std::string& birth);
     void onImagesReady();
     void leave(int sceneType);
     void rebuild();
@@ -116,6 +128,7 @@ private:
     bool _gateOn = false;
     int _nextSceneType = SCENE_LAST;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
+    engine::RefPtr<ConfigProfile> _profile;
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void()> _minorInfoCallback;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -8,11 +9,13 @@
 #include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -100,10 +103,10 @@ void ShopCoinListPopup::onEnter() {
 void ShopCoinListPopup::onEnterTransitionDidFinish() {
     PelmoraPopupBase::onEnterTransitionDidFinish();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_gateOn && account.birthYearMonth.empty()) {
-        // waits for ShopBirthYearMonthRegisterPopup: the registration before the list.
-        engine::log(engine::LogLevel::Warn, "ShopCoinListPopup: no birth year and month registered");
-    }
+    if (_gateOn && account.birthYearMonth.empty())
+        shopgate::openBirthRegistration(
+            gateHost(), "02502", "02501", [this] { back(); },
+            [this](const std::string& birth) { sendProfileUpdateYearMonth(birth); }, true);
 }
 
 void ShopCoinListPopup::onExit() {
@@ -238,8 +241,9 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
         return;
     }
     if (_gateOn && grayedOut) {
-        // waits for ShopUnablePaymentPopup: the refusal with the amount left this month.
-        engine::log(engine::LogLevel::Info, "ShopCoinListPopup: item %d is over the monthly limit", item.paymentItemId);
+        // The refusal stays open beneath the table of limits for every list.
+        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+        shopgate::openRefusal(gateHost(), PaymentSalesLogic::getPaymentLimitAmount() - month, false);
         return;
     }
     setGrayedOut(true);
@@ -291,13 +295,8 @@ void ShopCoinListPopup::back() {
 void ShopCoinListPopup::finishPurchase(const char* body) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
     message(body ? body : "", [this, paid] {
-        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
-        if (_gateOn && PaymentLimitLogic::isShowAlertPopup() &&
-            PaymentLimitLogic::isAboveThreshold(month, paid.paymentMoney)) {
-            // waits for ShopPaymentAlertPopup: the spending alert before the list goes.
-            engine::log(engine::LogLevel::Info, "ShopCoinListPopup: the month's total passes the alert threshold");
-        }
-        endPurchase();
+        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0,
+                              paid.paymentMoney, [this] { endPurchase(); });
     });
 }
 
@@ -349,7 +348,36 @@ void ShopCoinListPopup::sendDelayPurchase(float) {
 // ---- requests
 
 void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status) onStatusReply();
+    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH && _profile)
+        onBirthRegistered();
+    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status)
+        onStatusReply();
+}
+
+shopgate::Host ShopCoinListPopup::gateHost() {
+    return {this, true, [this](const std::string& body, std::function<void()> then) { message(body, then); }};
+}
+
+void ShopCoinListPopup::sendProfileUpdateYearMonth(const std::string& birth) {
+    if (!_profile) {
+        auto* profile = new ConfigProfile();
+        _profile = profile; // retained here; the creation's own reference goes
+        profile->release();
+        _profile->setDelegate(this);
+    }
+    _profile->setBirthYearMonth(birth);
+    _profile->setUpdateType(ConfigProfile::UPDATE_BIRTH_YEAR_MONTH);
+    _profile->sendTo(ConfigProfile::API_BIRTH_YEAR_MONTH, false, false);
+    setGrayedOut(true);
+}
+
+void ShopCoinListPopup::onBirthRegistered() {
+    setGrayedOut(false);
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    account.birthYearMonth = _profile->birthYearMonth;
+    TAccountDao::updateEntity(account);
+    PaymentLimitLogic::changeAlertPopupSetting(true, true);
+    message(text("02503"), [this] { sendSalesShopStatus(); });
 }
 
 void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -373,12 +401,41 @@ void ShopCoinListPopup::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
 }
 
 void ShopCoinListPopup::keyBackClicked(engine::Event*) {
+    engine::Node* root = this;
+    while (root->getParent()) root = root->getParent();
+    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(shopgate::kAgeLimitConfirmName))) {
+        playSE("11002");
+        age->close();
+        return;
+    }
     if (auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kMessageName))) {
         shown->execSingleButtonPressed();
         return;
     }
-    // waits for ShopAgeLimitConfirmPopup, ShopCreditLimitPopup, ShopUnablePaymentPopup,
-    // ShopPaymentAlertPopup, ShopBirthConfirmationPopup, ShopBirthYearMonthRegisterPopup: their
-    // back keys come here in that order.
+    for (const char* name : {shopgate::kCreditLimitName, shopgate::kUnablePaymentName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
+            return;
+        }
+    }
+    if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(getChildByName(shopgate::kPaymentAlertName))) {
+        playSE("11002");
+        alert->invokeCancelButton();
+        alert->close();
+        setGrayedOut(false);
+        setBuyButtonEnabled(true);
+        onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    if (auto* confirm = dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
+        confirm->invokeCancelCallback();
+        return;
+    }
+    if (auto* regist =
+            dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
+        regist->invokeCancelCallback();
+        return;
+    }
     onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
 }

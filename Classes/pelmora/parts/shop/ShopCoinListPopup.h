@@ -9,11 +9,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
 class ConfigPaymentAmountStatus;
+class ConfigProfile;
 class PelmoraTableView;
 class ShopImageLoader;
 class SpriteBuilderScrollBar;
@@ -104,6 +106,9 @@ public:
 private:
     void onStatusReply();
     void onImagesReady();
+    void sendProfileUpdateYearMonth(const std::string& birth);
+    void onBirthRegistered();
+    shopgate::Host gateHost();
     // A message over the popup whose OK sounds, closes it and then runs `then`.
     void message(const std::string& text, std::function<void()> then);
     void endPurchase();
@@ -113,6 +118,7 @@ private:
     bool _grayedOut = false;
     bool _gateOn = false;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
+    engine::RefPtr<ConfigProfile> _profile;
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void(ShopCoinListPopup*)> _onBack;
