@@ -266,6 +266,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
@@ -491,10 +492,10 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopLimitedItemBeginnerCell"),
     PENDING("ShopLimitedItemConfirmPopup"),
     ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
-    PENDING("ShopCoinPackBuyPopup"),
+    ROW(BaseNode, "ShopCoinPackBuyPopup", ShopCoinPackBuyPopup),
     PENDING("ShopCoinPackBuyConfirmPopup"),
-    PENDING("ShopCoinPackBuyItems"),
-    PENDING("ShopCoinPackBuyMissionPassInfo"),
+    ROW(BaseNode, "ShopCoinPackBuyItems", ShopCoinPackBuyItems),
+    ROW(BaseNode, "ShopCoinPackBuyMissionPassInfo", ShopCoinPackBuyMissionPassInfo),
     PENDING("ShopCoinConfirmBuyPopup"),
     PENDING("ImprovePartyLayer"),
     PENDING("ImprovePartyDetailLayer"),

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
@@ -386,9 +387,42 @@ void ShopCoinLayer::failPurchase(const char* message) {
     });
 }
 
-void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut*) {
-    // waits for ShopCoinPackBuyPopup: the pack's contents, then its next scene.
-    finishPurchase(text("10280").c_str());
+void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
+    ShopCoinPackBuyPopup* popup = ShopCoinPackBuyPopup::createFromFile();
+    if (!popup || !put) {
+        rebuild();
+        return;
+    }
+    const MPack pack = MPackDao::selectById(put->packId);
+    const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
+    popup->setDispData(pack, put->boughtCoin + put->boughtFCoin, put->getRewardList());
+    popup->setCallbackOnOkButton([this, popup, pack, paid] {
+        playSE("11001");
+        popup->close();
+        showPaymentAlertOr(paid, [this, pack] { showNextScenePopup(pack); });
+    });
+    addChild(popup, kMessageZOrder);
+    popup->open();
+}
+
+void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
+    const bool toExchange = pack.nextSceneId == "SCENE_TICKET_EXCHANGE";
+    if (!toExchange && pack.nextSceneId != "SCENE_GACHA_TOP") {
+        rebuild();
+        return;
+    }
+    // waits for ConfigTicketExchange: setExchangeGroupId(nextSceneParam) before the question.
+    viewDoubleButtonPopup(text("01394"), text("01395"), engine::CallFunc::create([this] {
+                              rebuild();
+                              hidePopup(false);
+                          }),
+                          text(toExchange ? "01396" : "01399"), engine::CallFunc::create([this, toExchange] {
+                              // waits for TicketExchangeLayerParameter: the exchange opens on its tab 1.
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(toExchange ? SCENE_TICKET_EXCHANGE : SCENE_GACHA_TOP, nullptr));
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 void ShopCoinLayer::showLoading() {

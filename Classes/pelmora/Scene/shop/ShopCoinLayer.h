@@ -17,6 +17,7 @@
 
 class ConfigPaymentAmountStatus;
 class ConfigProfile;
+class MPack;
 class PelmoraTableView;
 class ShopImageLoader;
 class SpriteBuilderScrollBar;
@@ -113,6 +114,7 @@ public:
 private:
     void onStatusReply();
     void onBirthRegistered();
+    void showNextScenePopup(const MPack& pack);
     shopgate::Host gateHost();
     void sendBirth(const std::string& birth);
     void onImagesReady();

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -300,9 +302,26 @@ void ShopCoinListPopup::finishPurchase(const char* body) {
     });
 }
 
-void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut*) {
-    // waits for ShopCoinPackBuyPopup: the pack's contents before the list goes.
-    finishPurchase(text("10280").c_str());
+void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
+    ShopCoinPackBuyPopup* popup = put ? ShopCoinPackBuyPopup::createFromFile() : nullptr;
+    if (!popup) {
+        endPurchase();
+        return;
+    }
+    const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
+    popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin, put->getRewardList());
+    popup->setCallbackOnOkButton([this, popup, paid] {
+        playSE("11001");
+        // With an alert the pack stays beneath it until the alert's OK.
+        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
+                              [this, popup] {
+                                  popup->close();
+                                  endPurchase();
+                              });
+    });
+    popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+    addChild(popup, kPackPopupZOrder);
+    popup->open();
 }
 
 void ShopCoinListPopup::cancelPurchase(const char*) {
