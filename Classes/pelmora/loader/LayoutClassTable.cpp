@@ -260,8 +260,9 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The shop screens: shop top, coin shop, coin list, card-limit expansion and their cells.
+// The shop screens: shop top, coin and item shops, coin list, card-limit expansion, their cells and popups.
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
@@ -270,6 +271,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 
 namespace {
@@ -467,11 +469,11 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopTopBannerItem"),
     ROW(BaseNode, "ShopCoinLayer", ShopCoinLayer),
     ROW(BaseNode, "ShopCoinMenuItem", ShopCoinMenuItem),
-    PENDING("ShopItemLayer"),
-    PENDING("ShopItemMenuItem"),
+    ROW(BaseNode, "ShopItemLayer", ShopItemLayer),
+    ROW(BaseNode, "ShopItemMenuItem", ShopItemMenuItem),
     PENDING("ShopAgeLimitConfirmPopup"),
     PENDING("ShopUserPolicyInformation"),
-    PENDING("ShopTendingPopup"),
+    ROW(BaseNode, "ShopTendingPopup", ShopTendingPopup),
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
     ROW(BaseNode, "ShopCoinListPopup", ShopCoinListPopup),
