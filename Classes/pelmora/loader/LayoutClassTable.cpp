@@ -260,9 +260,10 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The shop screens: shop top, coin and item shops, coin list, card-limit expansion, their cells and popups.
+// The shop screens: shop top, coin, item and limited-item shops, coin list, card-limit expansion, their cells and popups.
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopLimitedItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
@@ -272,6 +273,8 @@
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 
 namespace {
@@ -487,12 +490,12 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopCoinYoungUserInfo"),
     ROW(BaseNode, "ShopCoinSaleBeginnerInfo", ShopCoinSaleBeginnerInfo),
     ROW(BaseNode, "ShopCoinTitleInfo", ShopCoinTitleInfo),
-    PENDING("ShopLimitedItemLayer"),
-    PENDING("ShopLimitedItemMenuItem"),
-    PENDING("ShopLimitedItemNormalCell"),
-    PENDING("ShopUnableBuyItemPopup"),
-    PENDING("ShopLimitedItemBeginnerCell"),
-    PENDING("ShopLimitedItemConfirmPopup"),
+    ROW(BaseNode, "ShopLimitedItemLayer", ShopLimitedItemLayer),
+    ROW(BaseNode, "ShopLimitedItemMenuItem", ShopLimitedItemMenuItem),
+    ROW(BaseNode, "ShopLimitedItemNormalCell", ShopLimitedItemNormalCell),
+    ROW(BaseNode, "ShopUnableBuyItemPopup", ShopUnableBuyItemPopup),
+    ROW(BaseNode, "ShopLimitedItemBeginnerCell", ShopLimitedItemBeginnerCell),
+    ROW(BaseNode, "ShopLimitedItemConfirmPopup", ShopLimitedItemConfirmPopup),
     ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
     ROW(BaseNode, "ShopCoinPackBuyPopup", ShopCoinPackBuyPopup),
     PENDING("ShopCoinPackBuyConfirmPopup"),

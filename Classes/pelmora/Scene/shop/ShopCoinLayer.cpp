@@ -31,6 +31,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"

@@ -52,7 +52,7 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // The units of every shop but shop 2, by sort number.
-    void setShowItemList();
+    virtual void setShowItemList();
     void createTableView();
     void showList();
     void hideList();
@@ -64,7 +64,7 @@ public:
     const std::vector<MShopItemUnit>& getUnits() const { return _units; }
     bool isPurchaseBusy() const { return _purchaseBusy; }
 
-private:
+protected:
     void leave(int sceneType);
     void forgetCell(engine::TableViewCell* cell);
 

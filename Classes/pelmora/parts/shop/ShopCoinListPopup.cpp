@@ -26,6 +26,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
