@@ -10,7 +10,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
-#include "Classes/pelmora/data/MVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -30,6 +30,7 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

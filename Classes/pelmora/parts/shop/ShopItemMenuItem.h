@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/MShopItemUnit.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
 class ShopItemMenuItem : public PartsBase {
 public:

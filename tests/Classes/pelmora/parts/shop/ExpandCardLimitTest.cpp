@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -29,6 +30,7 @@ protected:
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("1");
         host = engine::createAutoreleased<PelmoraCoreLayer>();
@@ -150,6 +152,7 @@ TEST_F(ExpandCardLimitTest, TheBackKeyAnswersTheFlowsPopupOrLeavesTheKeyToTheHos
     int canceled = 0;
     module->setCallbackCanceled([&canceled] { ++canceled; });
     module->showExpandCardLimitPopup();
+    frames(30); // opened
     ASSERT_EQ(openPopup(), ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     EXPECT_EQ(canceled, 1) << "the chooser's cancel";

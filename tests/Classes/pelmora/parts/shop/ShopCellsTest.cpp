@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -34,6 +35,7 @@ protected:
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("1");
         cell = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout));
