@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -25,6 +26,7 @@ template <class T> T* readPopup(const char* layout) {
         return nullptr;
     }
     popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
 }
 
