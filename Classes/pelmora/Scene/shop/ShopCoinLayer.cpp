@@ -297,7 +297,10 @@ void ShopCoinLayer::message(const char* textKey) {
 
 void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) {
     // One purchase at a time: a second tap before the cover is up buys nothing.
-    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
+    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) {
+        engine::log(engine::LogLevel::Debug, "ShopCoinLayer: buy tap refused while a purchase runs (%d)", _grayedOut);
+        return;
+    }
     const MPaymentItem* row = _rows.itemOf(rowKind, position);
     if (!row) return;
     const MPaymentItem item = *row;

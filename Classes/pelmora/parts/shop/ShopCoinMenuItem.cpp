@@ -9,6 +9,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
