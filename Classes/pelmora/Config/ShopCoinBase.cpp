@@ -95,11 +95,13 @@ std::pair<int, std::int64_t> rowOf(std::int64_t index, const ShopCoinBase::Items
 } // namespace
 
 ShopCoinBase::Items ShopCoinBase::getPlatformTypeList() const {
-    return candidates([](const MPaymentItem& i) { return i.platformType == kPlatformNormal && i.packId == 0; });
+    return candidates(
+        [](const MPaymentItem& i) { return i.platformType == kPlatformNormal && i.packId == 0; });
 }
 
 ShopCoinBase::Items ShopCoinBase::getPlatformTypeBeginnerList() const {
-    return candidates([](const MPaymentItem& i) { return i.platformType == kPlatformBeginner && i.packId == 0; });
+    return candidates(
+        [](const MPaymentItem& i) { return i.platformType == kPlatformBeginner && i.packId == 0; });
 }
 
 ShopCoinBase::Items ShopCoinBase::getPlatformTypePackList() const {
@@ -184,14 +186,17 @@ bool ShopCoinBase::isPaymentItemLimitOver(int limit, int monthAmount, std::int64
 void ShopCoinBase::filterPaymentItemByLimit(Items& items, int limit) {
     if (limit == 0) return;
     items.erase(std::remove_if(items.begin(), items.end(),
-                               [limit](const MPaymentItem& i) { return PaymentSalesLogic::isAboveLimit(limit, i.amount); }),
+                               [limit](const MPaymentItem& i) {
+                                   return PaymentSalesLogic::isAboveLimit(limit, i.amount);
+                               }),
                 items.end());
 }
 
 const MSale* ShopCoinBase::findNowSale() {
     _saleList.clear();
     auto [it, end] = MSaleDao::selectAll();
-    for (; it != end; ++it) _saleList.push_back(it->second);
+    for (; it != end; ++it)
+        _saleList.push_back(it->second);
     const std::int64_t t = now();
     for (const MSale& sale : _saleList)
         if (DateUtil::timeValueOf(sale.startDate) <= t && t < DateUtil::timeValueOf(sale.endDate) &&

@@ -64,7 +64,8 @@ public:
     void findPackPaymentItem(const Items& candidates, Items& out) const;
 
     // Rows of a coin table: packs under a title, the beginner sale, then the normal items.
-    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack, const Items& normal);
+    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                               const Items& normal);
     static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
                                  const Items& normal);
     static std::int64_t fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);

@@ -260,7 +260,7 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-// The shop screens: shop top, coin, item and limited-item shops, coin list, card-limit expansion, their cells and popups.
+// The shop screens and their parts and popups.
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopLimitedItemLayer.h"

@@ -17,7 +17,9 @@ public:
     // holding the age wins; 0, no limit, when none does.
     static int getPaymentLimitAmount();
     // An item's price passes the limit (a price equal to it stays within).
-    static bool isAboveLimit(int limit, std::int64_t amount) { return static_cast<std::int64_t>(limit) < amount; }
+    static bool isAboveLimit(int limit, std::int64_t amount) {
+        return static_cast<std::int64_t>(limit) < amount;
+    }
 
     // What the player may still buy of a sale: its maximum less the player's purchases.
     static int remainingPurchases(const MSale& sale);

@@ -16,7 +16,6 @@
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
@@ -27,6 +26,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -68,7 +68,9 @@ ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
                                                        engine::Director::getInstance()->getWinSize());
     reader->release();
     auto* layer = dynamic_cast<ShopCoinLayer*>(root);
-    if (!layer) engine::log(engine::LogLevel::Error, "ShopCoinLayer: %s has no coin shop at its root", file ? file : kLayout);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "ShopCoinLayer: %s has no coin shop at its root",
+                    file ? file : kLayout);
     return layer;
 }
 
@@ -97,7 +99,8 @@ bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
     if (n == "onClickedMinorInfoButton" || n == "onClickedMinorInfoButton:")
@@ -197,7 +200,9 @@ void ShopCoinLayer::setUpMinorUserNode() {
         setNodeVisible("_amountNode", true);
         const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
         const long long remaining = static_cast<long long>(limit) - month;
-        setText("_limitAmountLabel", PelmoraFormat::format(text("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
+        setText(
+            "_limitAmountLabel",
+            PelmoraFormat::format(text("01393"), longToStringWithComma(static_cast<long>(remaining), false)));
         return;
     }
     setText("_minorInfoLabel", text("01384"));
@@ -298,7 +303,8 @@ void ShopCoinLayer::message(const char* textKey) {
 void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) {
     // One purchase at a time: a second tap before the cover is up buys nothing.
     if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) {
-        engine::log(engine::LogLevel::Debug, "ShopCoinLayer: buy tap refused while a purchase runs (%d)", _grayedOut);
+        engine::log(engine::LogLevel::Debug, "ShopCoinLayer: buy tap refused while a purchase runs (%d)",
+                    _grayedOut);
         return;
     }
     const MPaymentItem* row = _rows.itemOf(rowKind, position);
@@ -348,7 +354,8 @@ void ShopCoinLayer::setGrayedOut(bool grey) {
     }
     if (getChildByTag(kGrayCoverTag)) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::LayerColor* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), win.width, win.height);
+    engine::LayerColor* cover =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), win.width, win.height);
     cover->setName("grey_cover");
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -422,8 +429,8 @@ void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
                           }),
                           text(toExchange ? "01396" : "01399"), engine::CallFunc::create([this, toExchange] {
                               // waits for TicketExchangeLayerParameter: the exchange opens on its tab 1.
-                              ApplicationManager::getInstance()->changeSceneExec(
-                                  SceneBuildInfo(toExchange ? SCENE_TICKET_EXCHANGE : SCENE_GACHA_TOP, nullptr));
+                              ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                                  toExchange ? SCENE_TICKET_EXCHANGE : SCENE_GACHA_TOP, nullptr));
                               hidePopup(false);
                           }),
                           "");
@@ -514,11 +521,13 @@ void ShopCoinLayer::keyBackClicked(engine::Event*) {
         rebuild();
         return;
     }
-    if (auto* confirm = dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
+    if (auto* confirm =
+            dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
         confirm->invokeCancelCallback();
         return;
     }
-    if (auto* regist = dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
+    if (auto* regist =
+            dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
         regist->invokeCancelCallback();
         return;
     }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ShopCoinBase.h"
-#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/ui/TableView.h"
 
 class ConfigPaymentAmountStatus;
@@ -106,7 +106,6 @@ public:
     void showUnablePaymentPopup(bool closeOnDetail);
     // The alert after a purchase when it is due; then (or at once) `next`.
     void showPaymentAlertOr(int amount, std::function<void()> next);
-
 
     bool isGrayedOut() const { return _grayedOut; }
     const ShopCoinRows& getRows() const { return _rows; }

@@ -33,7 +33,8 @@ void playSE(const char* cue) {
 }
 
 engine::Node* rootOf(engine::Node* node) {
-    while (node && node->getParent()) node = node->getParent();
+    while (node && node->getParent())
+        node = node->getParent();
     return node;
 }
 
@@ -218,7 +219,8 @@ void ShopItemLayer::confirmPurchase(std::size_t index) {
                               }),
                               text("01403"), engine::CallFunc::create([] {
                                   playSE("11001");
-                                  ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
                               }),
                               "");
         return;
@@ -256,7 +258,8 @@ void ShopItemLayer::sendPurchase(std::size_t index) {
 
 void ShopItemLayer::eventConnectionEnd(std::string, engine::Ref*) {
     reloadSetDispData();
-    for (ShopItemMenuItem* item : _liveCells) item->updateUserItemCount();
+    for (ShopItemMenuItem* item : _liveCells)
+        item->updateUserItemCount();
     CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kAfterPurchaseLayout);
     if (!popup) {
         _purchaseBusy = false;

@@ -156,7 +156,8 @@ engine::TableViewCell* ShopLimitedItemLayer::tableCellAtIndex(engine::TableView*
         }
     };
     if (row == 0 && itemList.empty()) {
-        engine::Label* label = engine::Label::createWithSystemFont(text("01407"), "fonts/ModeMinAStd-B.ttf", 15);
+        engine::Label* label =
+            engine::Label::createWithSystemFont(text("01407"), "fonts/ModeMinAStd-B.ttf", 15);
         label->setPosition(engine::Vec2(half, label->getContentSize().height / 2));
         cell->addChild(label);
         return cell;
@@ -254,7 +255,8 @@ void ShopLimitedItemLayer::confirmLimitedItem(std::size_t index, long long owned
                               }),
                               text("01410"), engine::CallFunc::create([] {
                                   playSE("11001");
-                                  ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
                               }),
                               kChangeShopCoinName);
         return;
@@ -297,7 +299,8 @@ void ShopLimitedItemLayer::sendLimitedPurchase(std::size_t index) {
 }
 
 void ShopLimitedItemLayer::reenter() {
-    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_SHOP_LIMITED_ITEM, nullptr));
+    ApplicationManager::getInstance()->backToParentSceneExec(
+        SceneBuildInfo(SCENE_SHOP_LIMITED_ITEM, nullptr));
 }
 
 void ShopLimitedItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
@@ -314,7 +317,8 @@ void ShopLimitedItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref*)
     if (apiPath != reqpath::Paying::shopBuyItem) return;
     reloadSetDispData();
     showCoins();
-    if (limitItemIndex >= 0 && limitRemainedCount <= 1 && limitItemIndex < static_cast<int>(itemList.size())) {
+    if (limitItemIndex >= 0 && limitRemainedCount <= 1 &&
+        limitItemIndex < static_cast<int>(itemList.size())) {
         const long long me = PlatformUtils::getAccountId<long long>();
         const int unitId = itemList[static_cast<std::size_t>(limitItemIndex)].shopItemUnitId;
         TShopBuyCount count = TShopBuyCountDao::selectById(me, unitId);
@@ -379,7 +383,8 @@ void ShopLimitedItemLayer::keyBackClicked(engine::Event*) {
         return;
     }
     engine::Node* root = this;
-    while (root->getParent()) root = root->getParent();
+    while (root->getParent())
+        root = root->getParent();
     PelmoraPopupBase* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kConfirmName));
     if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(kRemindName));
     if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kUnableName));

@@ -10,11 +10,11 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
-#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItem.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
@@ -26,8 +26,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,11 +36,11 @@ namespace {
 
 constexpr int kNaviVoiceId = 6655;
 constexpr int kPlatformBeginner = 22;
-const char* const kGroups[] = {"node_ToCoinShop", "node_CureStamina", "node_ExpandCardLimit", "node_ToItemShop",
-                               "node_ToLimitedItemShop"};
-const char* const kMonthCardMembers[] = {"node_ToMonthCard",  "_saleIconToMonthCard",
-                                         "_expireIconToMonthCard", "_badgeLabel",
-                                         "_salesIconBeginnerMonthCard", "_remainBeginnerTimeMonthCard"};
+const char* const kGroups[] = {"node_ToCoinShop", "node_CureStamina", "node_ExpandCardLimit",
+                               "node_ToItemShop", "node_ToLimitedItemShop"};
+const char* const kMonthCardMembers[] = {
+    "node_ToMonthCard", "_saleIconToMonthCard",        "_expireIconToMonthCard",
+    "_badgeLabel",      "_salesIconBeginnerMonthCard", "_remainBeginnerTimeMonthCard"};
 
 std::string lang(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
@@ -105,16 +105,20 @@ bool ShopTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
     return true;
 }
 
-engine::SEL_CCControlHandler ShopTopLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler ShopTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
     auto is = [&n](const char* s) { return n == s || n == std::string(s) + ":"; };
     if (is("onClickedBtnToCoinShop")) return cccontrol_selector(ShopTopLayer::onClickedBtnToCoinShop);
     if (is("onClickedBtnToItemShop")) return cccontrol_selector(ShopTopLayer::onClickedBtnToItemShop);
-    if (is("onClickedBtnToLimitedItemShop")) return cccontrol_selector(ShopTopLayer::onClickedBtnToLimitedItemShop);
-    if (is("onClickedBtnToMonthCard") && monthCardOn()) return cccontrol_selector(ShopTopLayer::onClickedBtnToMonthCard);
+    if (is("onClickedBtnToLimitedItemShop"))
+        return cccontrol_selector(ShopTopLayer::onClickedBtnToLimitedItemShop);
+    if (is("onClickedBtnToMonthCard") && monthCardOn())
+        return cccontrol_selector(ShopTopLayer::onClickedBtnToMonthCard);
     if (is("onClickedBtnCureStamina")) return cccontrol_selector(ShopTopLayer::onClickedBtnCureStamina);
-    if (is("onClickedBtnExpandCardLimit")) return cccontrol_selector(ShopTopLayer::onClickedBtnExpandCardLimit);
+    if (is("onClickedBtnExpandCardLimit"))
+        return cccontrol_selector(ShopTopLayer::onClickedBtnExpandCardLimit);
     return nullptr;
 }
 
@@ -143,7 +147,8 @@ void ShopTopLayer::onEnter() {
     list->setDelegate(this);
     list->sendTo(reqpath::ConfigSalesShopList::list);
     // Until the list has come only the caption, the menus and the back key lead out.
-    for (const char* group : kGroups) setMember(group, false);
+    for (const char* group : kGroups)
+        setMember(group, false);
     if (monthCardOn()) setMember("node_ToMonthCard", false);
     runTimeline("start");
 }
@@ -157,7 +162,8 @@ void ShopTopLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == reqpath::Paying::shopRecoverStamina || apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
+    if (apiPath == reqpath::Paying::shopRecoverStamina ||
+        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
         reloadSetDispData();
         viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
                                   playSE("11001");
@@ -177,7 +183,8 @@ void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
             label->setString(std::to_string(list->monthCardRemainDay));
         setMember("_salesIconBeginnerMonthCard", list->monthCardRemainDay <= 5 && list->activeMonthCard);
     }
-    for (const char* group : kGroups) setMember(group, true);
+    for (const char* group : kGroups)
+        setMember(group, true);
     if (!list->isValidBeginnerSale()) setMember("_salesIconBeginner2", false);
     runTimeline("start");
 }
@@ -257,7 +264,8 @@ void ShopTopLayer::onClickedBtnCureStamina(engine::Ref*, unsigned int) {
         return;
     }
     if (UserItemLogic::isHaveStaminaRecoveryItem()) {
-        showStaminaRecoveryItemPopup(static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+        showStaminaRecoveryItemPopup(
+            static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
         return;
     }
     if (static_cast<long long>(coin.coin) + coin.fCoin > 0) {
@@ -354,7 +362,8 @@ void ShopTopLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
-    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event)) return;
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
     engine::Node* root = engine::Director::getInstance()->getRunningScene();
     if (root) {
         if (engine::Node* popup = root->getChildByName("pelmora-popup")) {

@@ -131,7 +131,8 @@ void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int a
         const engine::Size size = texture->getContentSize();
         _itemSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
     }
-    if (_confirmLabel) _confirmLabel->setString(PelmoraFormat::format(lang(_texts.confirm), item.itemName, amount));
+    if (_confirmLabel)
+        _confirmLabel->setString(PelmoraFormat::format(lang(_texts.confirm), item.itemName, amount));
     setStaminaTexts();
     const TUserItem& owned = TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.itemId);
     if (_itemCountLabel) _itemCountLabel->setString(PelmoraFormat::format(lang(_texts.count), owned.num));

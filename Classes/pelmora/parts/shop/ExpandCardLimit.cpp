@@ -104,7 +104,8 @@ void ExpandCardLimit::showCardLimitOverPopup() {
         },
         POPUP_CARD_LIMIT_OVER);
     if (!popup) return;
-    popup->setCallbackOnTouchedOutOfFrame([this](engine::Touch*, engine::Event*) { keyBackClicked(nullptr); });
+    popup->setCallbackOnTouchedOutOfFrame(
+        [this](engine::Touch*, engine::Event*) { keyBackClicked(nullptr); });
     addPopup(popup, POPUP_CARD_LIMIT_OVER);
 }
 
@@ -197,7 +198,8 @@ void ExpandCardLimit::openExpandWarehousePopup() {
     PrinceWarehouseModule* warehouse = PrinceWarehouseModule::findOn(m_layer);
     if (!warehouse) return;
     if (_callerType == 1) warehouse->_dispType = 2;
-    warehouse->openExpandPopup([this] { showExpandCardLimitPopup(); }, [this] { openExpandWarehousePopup(); });
+    warehouse->openExpandPopup([this] { showExpandCardLimitPopup(); },
+                               [this] { openExpandWarehousePopup(); });
 }
 
 void ExpandCardLimit::openExpandedCardLimitPopup() {
@@ -209,7 +211,8 @@ void ExpandCardLimit::openExpandedCardLimitPopup() {
     };
     if (_callerType == 0) {
         addPopup(PelmoraPopupBaseUtil::createSingleButtonPopup("", limit, lang("10001"), acknowledge,
-                                                               POPUP_EXPANDED_CARD_LIMIT, PartsBaseObj::_color3BMain),
+                                                               POPUP_EXPANDED_CARD_LIMIT,
+                                                               PartsBaseObj::_color3BMain),
                  POPUP_EXPANDED_CARD_LIMIT);
         return;
     }
@@ -235,7 +238,8 @@ bool ExpandCardLimit::keyBackClicked(engine::Event*) {
         chooser->invokeButtonEventCancel();
         return true;
     }
-    if (auto* confirm = dynamic_cast<ConfirmExpandCardLimitPopup*>(popupOnHost(POPUP_CONFIRM_EXPAND_CARD_LIMIT))) {
+    if (auto* confirm =
+            dynamic_cast<ConfirmExpandCardLimitPopup*>(popupOnHost(POPUP_CONFIRM_EXPAND_CARD_LIMIT))) {
         confirm->invokeButtonEventCancel();
         return true;
     }

@@ -26,7 +26,8 @@ template <class T> T* readPopup(const char* layout) {
         return nullptr;
     }
     popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
 }
 
@@ -54,7 +55,8 @@ ShopUseCoinPopup* ShopUseCoinPopup::createPopup() {
     return readPopup<ShopUseCoinPopup>(kLayout);
 }
 
-engine::SEL_CCControlHandler ShopUseCoinPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler ShopUseCoinPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
     const std::string n = name ? name : "";
     if (n == "onClickedExpandWarehouseButton")
         return cccontrol_selector(ShopUseCoinPopup::onClickedExpandWarehouseButton);
@@ -91,7 +93,8 @@ void ShopUseCoinPopup::updateLayout() {
 void ShopUseCoinPopup::updateDispInfo() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     // A balance beyond the int range still allows every step of the chooser.
-    _haveCoin = static_cast<int>(std::min<std::int64_t>(coin.coin + coin.fCoin, std::numeric_limits<int>::max()));
+    _haveCoin =
+        static_cast<int>(std::min<std::int64_t>(coin.coin + coin.fCoin, std::numeric_limits<int>::max()));
     setText("_use_coin_num", text("02530", _useCoin));
     setText("_before_number", text("02531", cardLimit()));
     setText("_after_number", text("02531", _cardMaxAfter));

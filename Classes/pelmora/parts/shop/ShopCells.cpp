@@ -14,7 +14,8 @@ void tintHolder(engine::Node* holder, bool grey) {
     if (!holder) return;
     const engine::Color3B& colour = grey ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite;
     holder->setColor(colour);
-    for (engine::Node* child : holder->getChildren()) child->setColor(colour);
+    for (engine::Node* child : holder->getChildren())
+        child->setColor(colour);
 }
 
 std::string withLineBreaks(const std::string& text) {

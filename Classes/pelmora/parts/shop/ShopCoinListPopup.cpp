@@ -61,7 +61,8 @@ ShopCoinListPopup* ShopCoinListPopup::createPopup() {
     return popup;
 }
 
-ShopCoinListPopup::ShopCoinListPopup() : _rows({"02500", true, false, false}), _imageLoader(new ShopImageLoader()) {}
+ShopCoinListPopup::ShopCoinListPopup()
+    : _rows({"02500", true, false, false}), _imageLoader(new ShopImageLoader()) {}
 
 ShopCoinListPopup::~ShopCoinListPopup() {
     PelmoraPurchaseManager::forgetCalledClass(this);
@@ -76,11 +77,12 @@ bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 }
 
 engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                             const char* name) {
+                                                                              const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
     if (n == "onClickedBackButton") return cccontrol_selector(ShopCoinListPopup::onClickedBackButton);
-    if (n == "onClickedMinorInfoButton") return cccontrol_selector(ShopCoinListPopup::onClickedMinorInfoButton);
+    if (n == "onClickedMinorInfoButton")
+        return cccontrol_selector(ShopCoinListPopup::onClickedMinorInfoButton);
     return nullptr;
 }
 
@@ -165,7 +167,8 @@ void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
     engine::Size size = scroll->getContentSize();
     size.height += getNodeContentSizeHeight("base") - getNodeContentSizeHeight("node_position");
     if (!keepAmountStrip) {
-        if (engine::Node* bar = getObject("_imgBarTop")) bar->setPositionY(bar->getPositionY() + kAmountStrip);
+        if (engine::Node* bar = getObject("_imgBarTop"))
+            bar->setPositionY(bar->getPositionY() + kAmountStrip);
         size.height += kAmountStrip;
     }
     _tableView = PelmoraTableView::create(this, size);
@@ -198,7 +201,8 @@ engine::Size ShopCoinListPopup::tableCellSizeForIndex(engine::TableView*, ssize_
 engine::TableViewCell* ShopCoinListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     return _rows.cellAt(
         table, idx, [this](const MPaymentItem& item) { return _gateOn && isPaymentItemLimitOver(item); },
-        [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); }, nullptr);
+        [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
+        nullptr);
 }
 
 void ShopCoinListPopup::scrollViewDidScroll(engine::ScrollView* view) {
@@ -207,7 +211,8 @@ void ShopCoinListPopup::scrollViewDidScroll(engine::ScrollView* view) {
 
 bool ShopCoinListPopup::isPaymentItemLimitOver(const MPaymentItem& item) const {
     return ShopCoinBase::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
-                                                _status ? _status->getThisMonthPaymentAmount() : 0, item.amount);
+                                                _status ? _status->getThisMonthPaymentAmount() : 0,
+                                                item.amount);
 }
 
 // ---- buying
@@ -254,14 +259,16 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
     ShopCoinRows::startPurchase(item);
 }
 
-void ShopCoinListPopup::createSinglePopup(const char* body, std::function<void(CommonSingleButtonPopup*)> onOk) {
+void ShopCoinListPopup::createSinglePopup(const char* body,
+                                          std::function<void(CommonSingleButtonPopup*)> onOk) {
     message(body ? body : "", [onOk] {
         if (onOk) onOk(nullptr);
     });
 }
 
 void ShopCoinListPopup::setBuyButtonEnabled(bool enable) {
-    if (auto* minor = dynamic_cast<engine::ControlButton*>(getObject("_btnMinorInfo"))) minor->setEnabled(enable);
+    if (auto* minor = dynamic_cast<engine::ControlButton*>(getObject("_btnMinorInfo")))
+        minor->setEnabled(enable);
     ShopCoinRows::setBuyButtonsEnabled(_tableView, enable, true);
 }
 
@@ -273,7 +280,8 @@ void ShopCoinListPopup::setGrayedOut(bool grey) {
     }
     if (getChildByTag(kGrayCoverTag)) return;
     const engine::Size win = engine::Director::getInstance()->getVisibleSize();
-    engine::LayerColor* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), win.width, win.height);
+    engine::LayerColor* cover =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), win.width, win.height);
     cover->setPosition(engine::Vec2(-win.width / 2, -win.height / 2));
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -310,7 +318,8 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
         return;
     }
     const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
-    popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin, put->getRewardList());
+    popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin,
+                       put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, paid] {
         playSE("11001");
         // With an alert the pack stays beneath it until the alert's OK.
@@ -422,7 +431,8 @@ void ShopCoinListPopup::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
 
 void ShopCoinListPopup::keyBackClicked(engine::Event*) {
     engine::Node* root = this;
-    while (root->getParent()) root = root->getParent();
+    while (root->getParent())
+        root = root->getParent();
     if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(shopgate::kAgeLimitConfirmName))) {
         playSE("11002");
         age->close();
@@ -448,7 +458,8 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
         onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
         return;
     }
-    if (auto* confirm = dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
+    if (auto* confirm =
+            dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
         confirm->invokeCancelCallback();
         return;
     }

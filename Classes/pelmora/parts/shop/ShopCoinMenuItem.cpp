@@ -24,7 +24,8 @@ ShopCoinMenuItem* ShopCoinMenuItem::create() {
 engine::SEL_CCControlHandler ShopCoinMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
     const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:") return cccontrol_selector(ShopCoinMenuItem::onClickedBtnBuy);
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopCoinMenuItem::onClickedBtnBuy);
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -34,8 +35,8 @@ void ShopCoinMenuItem::setItemLabel(MPaymentItem item) {
     setText("_itemNumberLabel", std::to_string(_item.num + _item.bonusNum));
     setText("_itemAmountLabel", _item.dispAmount);
     if (_item.saleId == 0) {
-        for (const char* member : {"_saleIcon", "_beginnerSaleNode", "_beginnerIcon", "_itemTrendLabel",
-                                   "_nodeRemainCount"})
+        for (const char* member :
+             {"_saleIcon", "_beginnerSaleNode", "_beginnerIcon", "_itemTrendLabel", "_nodeRemainCount"})
             setNodeVisible(member, false);
         return;
     }
@@ -56,7 +57,8 @@ void ShopCoinMenuItem::setItemLabel(MPaymentItem item) {
         const bool termOver =
             PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) >= 1 &&
             TimeSyncLogic::getInstance()->getSyncedUnixTime() >= PaymentSalesLogic::beginnerTermEnd();
-        const int left = termOver ? 0 : PaymentSalesLogic::remainingPurchases(MSaleDao::selectById(_item.saleId));
+        const int left =
+            termOver ? 0 : PaymentSalesLogic::remainingPurchases(MSaleDao::selectById(_item.saleId));
         setText("_remainCount", PelmoraFormat::format(shopcell::lang("02505"), left));
         setNodeVisible("_remainTime", false);
     }

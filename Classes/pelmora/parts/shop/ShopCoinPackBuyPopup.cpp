@@ -37,7 +37,8 @@ ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::createFromFile() {
     return popup;
 }
 
-bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
     const std::string n = name ? name : "";
     if (node && (n == "_txtPackName" || n == "_txtCoinNum" || n == "_nodeTop" || n == "_nodeCenter" ||
                  n == "_nodeBottom"))
@@ -45,8 +46,10 @@ bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const 
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "onClickedOkButton") return cccontrol_selector(ShopCoinPackBuyPopup::onClickedOkButton);
+engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                 const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(ShopCoinPackBuyPopup::onClickedOkButton);
     return nullptr;
 }
 
@@ -107,8 +110,9 @@ bool ShopCoinPackBuyItems::onAssignCCBMemberVariable(engine::Ref*, const char* n
 void ShopCoinPackBuyItems::setDispData(int type, long id, long count) {
     if (_txtName) _txtName->setString(PelmoraResourceUtil::getObjectName(type, id, true));
     if (_txtNum)
-        _txtNum->setString(engine::StringUtils::format("%lld%s", static_cast<long long>(count),
-                                                       PelmoraResourceUtil::getObjectUnit(type, id, true).c_str()));
+        _txtNum->setString(
+            engine::StringUtils::format("%lld%s", static_cast<long long>(count),
+                                        PelmoraResourceUtil::getObjectUnit(type, id, true).c_str()));
 }
 
 ShopCoinPackBuyMissionPassInfo* ShopCoinPackBuyMissionPassInfo::create() {

@@ -73,11 +73,13 @@ void ShopCoinPackItemCell::dispItemInfo(MPaymentItem item, bool showIntro) {
         setNodeVisible("_buyLimitedCountLabel", true);
     }
     const std::int64_t saleEnd = DateUtil::timeValueOf(sale.endDate);
-    std::string period = PelmoraFormat::format(shopcell::lang("02511"), DateUtil::format("%Y/%m/%d %H:%M", saleEnd));
+    std::string period =
+        PelmoraFormat::format(shopcell::lang("02511"), DateUtil::format("%Y/%m/%d %H:%M", saleEnd));
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     const std::int64_t termEnd = PaymentSalesLogic::beginnerTermEnd();
-    if (_item.platformType == kPlatformBeginner && PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) >= 1 &&
-        termEnd > now && termEnd > 0 && saleEnd > termEnd) {
+    if (_item.platformType == kPlatformBeginner &&
+        PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) >= 1 && termEnd > now && termEnd > 0 &&
+        saleEnd > termEnd) {
         const std::int64_t left = termEnd - now;
         period = PelmoraFormat::format(shopcell::lang("02512"), static_cast<int>(left / 3600),
                                        static_cast<int>((left % 3600) / 60));

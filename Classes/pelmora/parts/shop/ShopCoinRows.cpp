@@ -48,7 +48,8 @@ void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit
     normal.clear();
     base.findPaymentItem(base.getPlatformTypeList(), normal);
     if (filterByLimit)
-        for (ShopCoinBase::Items* list : {&beginner, &pack, &normal}) ShopCoinBase::filterPaymentItemByLimit(*list, limit);
+        for (ShopCoinBase::Items* list : {&beginner, &pack, &normal})
+            ShopCoinBase::filterPaymentItemByLimit(*list, limit);
     for (const MPaymentItem& item : normal)
         if (MSaleDao::isById(item.saleId)) saleTermCount += MSaleDao::selectById(item.saleId).showTerm;
 }
@@ -74,12 +75,22 @@ std::int64_t ShopCoinRows::rowCount() const {
 engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
     float height = 1.f;
     switch (ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal)) {
-    case ShopCoinBase::kRowTitle: height = 30.f; break;
-    case ShopCoinBase::kRowPack: height = 160.f; break;
-    case ShopCoinBase::kRowSpacer: height = 10.f; break;
-    case ShopCoinBase::kRowBeginnerSale: height = beginnerSale(beginner).saleImageId.empty() ? 30.f : 90.f; break;
+    case ShopCoinBase::kRowTitle:
+        height = 30.f;
+        break;
+    case ShopCoinBase::kRowPack:
+        height = 160.f;
+        break;
+    case ShopCoinBase::kRowSpacer:
+        height = 10.f;
+        break;
+    case ShopCoinBase::kRowBeginnerSale:
+        height = beginnerSale(beginner).saleImageId.empty() ? 30.f : 90.f;
+        break;
     case ShopCoinBase::kRowBeginnerItem:
-    case ShopCoinBase::kRowNormalItem: height = 85.f; break;
+    case ShopCoinBase::kRowNormalItem:
+        height = 85.f;
+        break;
     case ShopCoinBase::kRowNormalSale:
         if (!_look.saleRow) {
             height = 0.f;
@@ -90,7 +101,8 @@ engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
         else
             saleInfoLayout(false, saleTermCount != 0, &height);
         break;
-    default: break;
+    default:
+        break;
     }
     return engine::Size(kRowWidth, height);
 }
@@ -104,8 +116,9 @@ const MPaymentItem* ShopCoinRows::itemOf(int kind, std::int64_t position) const 
     return &(*list)[static_cast<std::size_t>(position)];
 }
 
-engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64_t index, const LimitTest& limitOver,
-                                            const BuyHandler& onBuy, const IntroHandler& onIntro) const {
+engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64_t index,
+                                            const LimitTest& limitOver, const BuyHandler& onBuy,
+                                            const IntroHandler& onIntro) const {
     engine::TableViewCell* cell = table->dequeueCell();
     if (cell)
         cell->removeAllChildren();
@@ -125,12 +138,14 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
         }
         break;
     case ShopCoinBase::kRowPack:
-        if (auto* cellPart = dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout));
+        if (auto* cellPart =
+                dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout));
             cellPart && item) {
             cellPart->dispItemInfo(*item, _look.packIntro);
             if (limitOver && limitOver(*item)) cellPart->setGrayedOut(true);
-            cellPart->setCallbackOnClickedBtnBuy(
-                [onBuy, position](ShopCoinPackItemCell* c) { onBuy(ShopCoinBase::kRowPack, position, c->isGrayedOut()); });
+            cellPart->setCallbackOnClickedBtnBuy([onBuy, position](ShopCoinPackItemCell* c) {
+                onBuy(ShopCoinBase::kRowPack, position, c->isGrayedOut());
+            });
             const MPaymentItem copy = *item;
             cellPart->setCallbackOnClickedBtnIntro([onIntro, copy](ShopCoinPackItemCell*) {
                 if (onIntro) onIntro(copy);
@@ -163,7 +178,8 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
     }
     case ShopCoinBase::kRowBeginnerItem:
     case ShopCoinBase::kRowNormalItem:
-        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout)); row && item) {
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout));
+            row && item) {
             row->setItemLabel(*item);
             if (limitOver && limitOver(*item)) row->setGrayedOut(true);
             row->setCallbackOnClickedBtnBuy(
@@ -172,7 +188,8 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
             tag = kind == ShopCoinBase::kRowNormalItem ? kTagNormal : kTagBeginner;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (part) {
         part->setTag(tag);
@@ -186,9 +203,11 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     if (!table) return;
     table->setTouchEnabled(enable);
     for (engine::Node* cell : table->getContainer()->getChildren()) {
-        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal))) row->setButtonEnable(enable);
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal)))
+            row->setButtonEnable(enable);
         if (!allRows) continue;
-        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagBeginner))) row->setButtonEnable(enable);
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagBeginner)))
+            row->setButtonEnable(enable);
         if (auto* packCell = dynamic_cast<ShopCoinPackItemCell*>(cell->getChildByTag(kTagPack)))
             packCell->setButtonEnable(enable);
     }

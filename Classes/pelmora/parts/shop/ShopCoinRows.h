@@ -20,10 +20,10 @@ public:
     static constexpr float kRowWidth = 320.f;
 
     struct Look {
-        const char* titleText;  // the title row's text key
-        bool inPopup;           // the title's colours and timeline
-        bool saleRow;           // the normal sale banner (the popup keeps a 0-high row)
-        bool packIntro;         // the packs' intro buttons
+        const char* titleText; // the title row's text key
+        bool inPopup;          // the title's colours and timeline
+        bool saleRow;          // the normal sale banner (the popup keeps a 0-high row)
+        bool packIntro;        // the packs' intro buttons
     };
     // A buy tap: the row kind, the item's position in its list and whether the cell is greyed.
     using BuyHandler = std::function<void(int kind, std::int64_t position, bool grayedOut)>;

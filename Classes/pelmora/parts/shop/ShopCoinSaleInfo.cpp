@@ -19,7 +19,8 @@ std::int64_t now() {
 
 void ShopCoinSaleBanner::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    if (!sender || getIsMovePage() || !button || (event != kTouchUpInside && event != kTouchUpOutside))
+        return;
     button->setEnabled(false);
     if (button->getName() == "btn_banner") {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);

@@ -26,7 +26,8 @@ public:
 
 class ShopCoinSaleBeginnerInfo : public ShopCoinSaleBanner {
 public:
-    static constexpr const char* kLayoutWithBanner = "ccbi/parts/shop/ShopCoinSaleBeginnerInfoWithBanner.ccbi";
+    static constexpr const char* kLayoutWithBanner =
+        "ccbi/parts/shop/ShopCoinSaleBeginnerInfoWithBanner.ccbi";
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinSaleBeginnerInfo.ccbi";
     static ShopCoinSaleBeginnerInfo* create();
     const char* getTypeName() const override { return "ShopCoinSaleBeginnerInfo"; }

@@ -16,7 +16,8 @@ void add(const Host& host, PelmoraPopupBase* popup, const char* name, int zOrder
     if (!popup || !host.parent) return;
     popup->setName(name);
     if (host.centred)
-        popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+        popup->setPosition(
+            engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
     popup->open();
     host.parent->addChild(popup, zOrder);
 }

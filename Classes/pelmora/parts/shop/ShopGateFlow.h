@@ -21,8 +21,8 @@ constexpr int kPopupZOrder = 2147483646;
 constexpr int kBirthRegisterZOrder = 2147483645;
 
 struct Host {
-    engine::Node* parent;  // the popups are its children
-    bool centred;          // placed at minus half their size (over a popup)
+    engine::Node* parent; // the popups are its children
+    bool centred;         // placed at minus half their size (over a popup)
     // A one-button message of the view whose OK then runs `then`.
     std::function<void(const std::string& text, std::function<void()> then)> message;
 };

@@ -19,7 +19,8 @@ ShopGatePopup* ShopGatePopup::readPopup(const char* layout) {
         return nullptr;
     }
     popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
 }
 

@@ -19,9 +19,7 @@ public:
     static std::string withCommas(long long amount);
 
 protected:
-    template <class T> static T* readFrom(const char* layout) {
-        return dynamic_cast<T*>(readPopup(layout));
-    }
+    template <class T> static T* readFrom(const char* layout) { return dynamic_cast<T*>(readPopup(layout)); }
     static void run(const Callback& f) {
         if (f) f();
     }

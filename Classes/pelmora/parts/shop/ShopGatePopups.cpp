@@ -35,9 +35,10 @@ ShopBirthYearMonthRegisterPopup* ShopBirthYearMonthRegisterPopup::createFromFile
     return readFrom<ShopBirthYearMonthRegisterPopup>(kLayout);
 }
 
-engine::SEL_CCControlHandler ShopBirthYearMonthRegisterPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                           const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedOkButton);
+engine::SEL_CCControlHandler
+ShopBirthYearMonthRegisterPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedOkButton);
     if (is(name, "onClickedCancelButton"))
         return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
@@ -61,8 +62,8 @@ void ShopBirthYearMonthRegisterPopup::onEnter() {
     setText("_midAgeBandLabel", bandText("02493", 1));
 }
 
-bool ShopBirthYearMonthRegisterPopup::isValidateInputText(const std::string& yearText, const std::string& monthText,
-                                                          long long now) {
+bool ShopBirthYearMonthRegisterPopup::isValidateInputText(const std::string& yearText,
+                                                          const std::string& monthText, long long now) {
     const std::time_t t = static_cast<std::time_t>(now);
     std::tm local{};
     localtime_r(&t, &local);
@@ -109,8 +110,9 @@ ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::createFromFile() {
 }
 
 engine::SEL_CCControlHandler ShopBirthConfirmationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                      const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopBirthConfirmationPopup::onClickedOkButton);
+                                                                                       const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopBirthConfirmationPopup::onClickedOkButton);
     if (is(name, "onClickedCancelButton"))
         return cccontrol_selector(ShopBirthConfirmationPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
@@ -132,9 +134,10 @@ ShopUnablePaymentPopup* ShopUnablePaymentPopup::createFromFile() {
 }
 
 engine::SEL_CCControlHandler ShopUnablePaymentPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* name) {
+                                                                                   const char* name) {
     if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnablePaymentPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton")) return cccontrol_selector(ShopUnablePaymentPopup::onClickedCancelButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopUnablePaymentPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -158,8 +161,9 @@ ShopCreditLimitPopup* ShopCreditLimitPopup::createFromFile() {
 }
 
 engine::SEL_CCControlHandler ShopCreditLimitPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                const char* name) {
-    if (is(name, "onClickedCancelButton")) return cccontrol_selector(ShopCreditLimitPopup::onClickedCancelButton);
+                                                                                 const char* name) {
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopCreditLimitPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -185,8 +189,9 @@ ShopPaymentAlertPopup* ShopPaymentAlertPopup::createFromFile() {
 }
 
 engine::SEL_CCControlHandler ShopPaymentAlertPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                 const char* name) {
-    if (is(name, "onClickedCheckButton")) return cccontrol_selector(ShopPaymentAlertPopup::onClickedCheckButton);
+                                                                                  const char* name) {
+    if (is(name, "onClickedCheckButton"))
+        return cccontrol_selector(ShopPaymentAlertPopup::onClickedCheckButton);
     if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopPaymentAlertPopup::onClickedOkButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
@@ -194,8 +199,8 @@ engine::SEL_CCControlHandler ShopPaymentAlertPopup::onResolveCCBCCControlSelecto
 void ShopPaymentAlertPopup::onEnter() {
     PelmoraPopupBase::onEnter();
     const int threshold = PelmoraAppConfig::getAsInt(APP_CONFIG_PAYMENT_LIMIT_ALERT_THRESHOLD, 0);
-    setText("_limitAmountLabel",
-            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02525"), withCommas(threshold)));
+    setText("_limitAmountLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02525"),
+                                                       withCommas(threshold)));
     setNodeVisible("_checkSprite", !PaymentLimitLogic::isShowAlertPopup());
 }
 

@@ -46,9 +46,11 @@ ShopItemMenuItem* ShopItemMenuItem::create() {
     return engine::createAutoreleased<ShopItemMenuItem>();
 }
 
-engine::SEL_CCControlHandler ShopItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler ShopItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
     const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:") return cccontrol_selector(ShopItemMenuItem::onClickedBtnBuy);
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopItemMenuItem::onClickedBtnBuy);
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -66,7 +68,8 @@ void ShopItemMenuItem::setItemLabel(MShopItemUnit unit) {
 
 void ShopItemMenuItem::updateUserItemCount() {
     const MShopItem& item = itemOf(_unit.shopItemUnitId);
-    const TUserItem& owned = TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.objectId);
+    const TUserItem& owned =
+        TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.objectId);
     setText("_itemOwnValue", std::to_string(owned.num));
 }
 
@@ -85,7 +88,8 @@ ShopTendingPopup* ShopTendingPopup::createPopup() {
         return nullptr;
     }
     popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
 }
 
@@ -95,7 +99,8 @@ bool ShopTendingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
     const std::string n = name ? name : "";
     if (n == "onClickedOkButton") return cccontrol_selector(ShopTendingPopup::onClickedOkButton);
     if (n == "onClickedCancelButton") return cccontrol_selector(ShopTendingPopup::onClickedCancelButton);
@@ -117,6 +122,7 @@ void ShopTendingPopup::setPopupLabel(const MShopItemUnit& unit) {
 
 void ShopTendingPopup::show(engine::Node* node) {
     if (!node) return;
-    while (node->getParent()) node = node->getParent();
+    while (node->getParent())
+        node = node->getParent();
     node->addChild(this, PelmoraCoreLayer::kPopupZOrder);
 }

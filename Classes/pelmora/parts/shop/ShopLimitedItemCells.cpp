@@ -47,8 +47,8 @@ bool afterDash(const std::string& param, std::string& out) {
 
 // ---- the condition line
 
-std::string ShopLimitedConditionLine::limitText(long long now, const std::string& minutes, const std::string& endDate,
-                                                const Texts& texts) {
+std::string ShopLimitedConditionLine::limitText(long long now, const std::string& minutes,
+                                                const std::string& endDate, const Texts& texts) {
     const std::time_t t = static_cast<std::time_t>(now);
     std::tm local{};
     localtime_r(&t, &local);
@@ -90,7 +90,8 @@ void ShopLimitedConditionLine::apply(int type, const std::string& param) {
     case SHOP_CONDITION_TYPE_7:
         line = limitText(TimeSyncLogic::getInstance()->getSyncedUnixTime(), param, endDate, _texts);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -98,7 +99,8 @@ void ShopLimitedConditionLine::build(std::vector<std::pair<ShopConditionType, st
     line.clear();
     std::sort(conditions.begin(), conditions.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [type, param] : conditions) apply(type, param);
+    for (const auto& [type, param] : conditions)
+        apply(type, param);
     if (!line.empty()) _part.setText("_buyLimitedLabel", line);
 }
 
@@ -109,7 +111,7 @@ ShopLimitedItemNormalCell* ShopLimitedItemNormalCell::create() {
 }
 
 engine::SEL_CCControlHandler ShopLimitedItemNormalCell::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                     const char* name) {
+                                                                                      const char* name) {
     const std::string n = name ? name : "";
     if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
         return cccontrol_selector(ShopLimitedItemNormalCell::onClickedBtnBuy);
@@ -126,7 +128,8 @@ void ShopLimitedItemNormalCell::setItemLabel(const ConfigSalesShopList::ShopLimi
         picture = PelmoraResourceUtil::getCardImagePath(item->objectId, 1);
         // waits for MPrinceStyle: "txt_cv" with the base card's voice actor ("CV:%s").
     }
-    for (const char* node : {"_imgCardFrame", "_nodeStyleBg", "_nodeStyle"}) setNodeVisible(node, style);
+    for (const char* node : {"_imgCardFrame", "_nodeStyleBg", "_nodeStyle"})
+        setNodeVisible(node, style);
     if (auto* sprite = getObjectAs<engine::Sprite>("_itemSprite"))
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture)) {
             setImg(sprite, texture);
@@ -183,7 +186,7 @@ ShopLimitedItemMenuItem* ShopLimitedItemMenuItem::create() {
 }
 
 engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                   const char* name) {
+                                                                                    const char* name) {
     const std::string n = name ? name : "";
     if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
         return cccontrol_selector(ShopLimitedItemMenuItem::onClickedBtnBuy);
@@ -193,7 +196,8 @@ engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelec
 void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemInfo info) {
     _info = std::move(info);
     if (!_info.itemUnitImageId.empty())
-        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/" + _info.itemUnitImageId))
+        if (engine::Texture2D* texture =
+                engine::TextureCache::getInstance()->addImage("images/ui/" + _info.itemUnitImageId))
             setImg("_itemSprite", texture);
     setText("_itemNameLabel", _info.itemUnitName);
     setText("_itemNumberLabel", PelmoraFormat::format(text("02671"), _info.shopItemNum));

@@ -73,7 +73,8 @@ public:
 
 class ShopLimitedItemMenuItem : public PartsBase {
 public:
-    static constexpr ShopLimitedConditionLine::Texts kTexts{"02672", "02673", "02674", "02675", "02676", false};
+    static constexpr ShopLimitedConditionLine::Texts kTexts{"02672", "02673", "02674",
+                                                            "02675", "02676", false};
     using Callback = std::function<void(ShopLimitedItemMenuItem*)>;
     static ShopLimitedItemMenuItem* create();
     ShopLimitedItemMenuItem() : _conditions(*this, kTexts) {}

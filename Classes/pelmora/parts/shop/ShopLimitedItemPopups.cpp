@@ -22,8 +22,9 @@ ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::createPopup(bool bothC
 }
 
 engine::SEL_CCControlHandler ShopLimitedItemConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                       const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedOkButton);
+                                                                                        const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedOkButton);
     if (is(name, "onClickedCancelButton"))
         return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
@@ -54,8 +55,9 @@ ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::createFromFile() {
 }
 
 engine::SEL_CCControlHandler ShopUnableBuyItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* name) {
+                                                                                   const char* name) {
     if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnableBuyItemPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton")) return cccontrol_selector(ShopUnableBuyItemPopup::onClickedCancelButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopUnableBuyItemPopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

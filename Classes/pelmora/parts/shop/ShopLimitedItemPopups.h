@@ -17,8 +17,8 @@ public:
     const char* getTypeName() const override { return "ShopLimitedItemConfirmPopup"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setDispData(const std::string& name, int price, int coins, const std::string& picture, bool bothCoins,
-                     bool isCard);
+    void setDispData(const std::string& name, int price, int coins, const std::string& picture,
+                     bool bothCoins, bool isCard);
     void setCallbackOnOk(PopupCallback f) { _onOk = std::move(f); }
     void setCallbackOnCancel(PopupCallback f) { _onCancel = std::move(f); }
     void onClickedOkButton(engine::Ref*, unsigned int) {

@@ -10,6 +10,7 @@ ShopUseCoinStaminaRecoverPopup* ShopUseCoinStaminaRecoverPopup::createPopup() {
 
 void ShopUseCoinStaminaRecoverPopup::show(engine::Node* node) {
     if (!node) return;
-    while (node->getParent()) node = node->getParent();
+    while (node->getParent())
+        node = node->getParent();
     node->addChild(this, kZOrder);
 }

@@ -41,10 +41,11 @@ protected:
     void TearDown() override {
         TimeSyncLogic::setDeviceClockForTesting(nullptr);
         PlatformUtils::resetForTests();
-        for (auto* reset : {+[] { MPaymentItemDao::destroyInstance(); }, +[] { MSaleDao::destroyInstance(); },
-                            +[] { MPackDao::destroyInstance(); }, +[] { TSaleBuyCountDao::destroyInstance(); },
-                            +[] { MAppConfigDao::destroyInstance(); }, +[] { MPaymentAgeLimitDao::destroyInstance(); },
-                            +[] { TAccountDao::destroyInstance(); }})
+        for (auto* reset :
+             {+[] { MPaymentItemDao::destroyInstance(); }, +[] { MSaleDao::destroyInstance(); },
+              +[] { MPackDao::destroyInstance(); }, +[] { TSaleBuyCountDao::destroyInstance(); },
+              +[] { MAppConfigDao::destroyInstance(); }, +[] { MPaymentAgeLimitDao::destroyInstance(); },
+              +[] { TAccountDao::destroyInstance(); }})
             reset();
     }
     static void at(const char* date) { s_now = DateUtil::timeValueOf(date); }
@@ -54,8 +55,8 @@ protected:
         row.val = value;
         MAppConfigDao::updateEntity(row);
     }
-    static void item(int id, int platform, int saleId, int sortNo, int parent = 0, int packId = 0, int itemType = 1,
-                     std::int64_t amount = 100) {
+    static void item(int id, int platform, int saleId, int sortNo, int parent = 0, int packId = 0,
+                     int itemType = 1, std::int64_t amount = 100) {
         MPaymentItem i;
         i.paymentItemId = id;
         i.platformType = platform;
@@ -93,7 +94,8 @@ protected:
     }
     static std::vector<int> ids(const ShopCoinBase::Items& items) {
         std::vector<int> out;
-        for (const MPaymentItem& i : items) out.push_back(i.paymentItemId);
+        for (const MPaymentItem& i : items)
+            out.push_back(i.paymentItemId);
         return out;
     }
     std::vector<int> normal() const {
@@ -165,7 +167,7 @@ TEST_F(ShopCoinBaseTest, PackKindsDecideWhoIsOffered) {
         bool returning;
         bool offered;
     } cases[] = {
-        {0, false, true}, {1, false, true}, // inside the (endless) beginner term
+        {0, false, true},    {1, false, true}, // inside the (endless) beginner term
         {998, false, false}, {998, true, false}, {999, false, false}, {999, true, true},
     };
     sale(70, 1, "2026-03-01 00:00:00", "2026-04-01 00:00:00", 1);
@@ -191,7 +193,8 @@ TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
     sale(80, 5);
     auto items = [](int n, int saleId = 0) {
         ShopCoinBase::Items v(static_cast<std::size_t>(n));
-        for (MPaymentItem& i : v) i.saleId = saleId;
+        for (MPaymentItem& i : v)
+            i.saleId = saleId;
         return v;
     };
     using K = ShopCoinBase::RowKind;
@@ -203,13 +206,32 @@ TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
         std::vector<int> positions;
     } cases[] = {
         {"empty", 0, 0, 0, false, {K::kRowClosing, K::kRowClosing}, {0, 0}},
-        {"packs only", 2, 0, 0, false, {K::kRowTitle, K::kRowPack, K::kRowPack, K::kRowClosing}, {0, 0, 1, 0}},
-        {"beginner only", 0, 2, 0, false,
+        {"packs only",
+         2,
+         0,
+         0,
+         false,
+         {K::kRowTitle, K::kRowPack, K::kRowPack, K::kRowClosing},
+         {0, 0, 1, 0}},
+        {"beginner only",
+         0,
+         2,
+         0,
+         false,
          {K::kRowTitle, K::kRowBeginnerSale, K::kRowBeginnerItem, K::kRowBeginnerItem, K::kRowClosing},
          {0, 0, 0, 1, 0}},
-        {"normal without sale", 0, 0, 2, false,
-         {K::kRowSeparator, K::kRowNormalItem, K::kRowNormalItem, K::kRowClosing}, {0, 0, 1, 0}},
-        {"everything", 2, 1, 3, true,
+        {"normal without sale",
+         0,
+         0,
+         2,
+         false,
+         {K::kRowSeparator, K::kRowNormalItem, K::kRowNormalItem, K::kRowClosing},
+         {0, 0, 1, 0}},
+        {"everything",
+         2,
+         1,
+         3,
+         true,
          {K::kRowTitle, K::kRowPack, K::kRowPack, K::kRowSpacer, K::kRowBeginnerSale, K::kRowBeginnerItem,
           K::kRowSeparator, K::kRowNormalSale, K::kRowNormalItem, K::kRowNormalItem, K::kRowNormalItem,
           K::kRowClosing, K::kRowClosing},
@@ -219,7 +241,8 @@ TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
         SCOPED_TRACE(c.name);
         const ShopCoinBase::Items p = items(c.p), b = items(c.b), n = items(c.n, c.sale ? 80 : 0);
         for (std::size_t r = 0; r < c.kinds.size(); ++r) {
-            EXPECT_EQ(ShopCoinBase::listItemTypeByIdx(static_cast<std::int64_t>(r), b, p, n), c.kinds[r]) << r;
+            EXPECT_EQ(ShopCoinBase::listItemTypeByIdx(static_cast<std::int64_t>(r), b, p, n), c.kinds[r])
+                << r;
             EXPECT_EQ(ShopCoinBase::fitIdx(static_cast<std::int64_t>(r), b, p, n), c.positions[r]) << r;
         }
         EXPECT_EQ(ShopCoinBase::listItemTypeByIdx(-1, b, p, n), K::kRowClosing);
@@ -259,9 +282,9 @@ TEST_F(ShopCoinBaseTest, TheGateGreysWhatPassesTheMonthAndDropsWhatPassesTheLimi
         std::int64_t amount;
         bool greyed, listed;
     } cases[] = {
-        {3000, 2500, 500, false, true},  {3000, 2500, 501, true, true},  {3000, 2500, 3001, true, false},
-        {3000, 0, 3000, false, true},    {0, 999999, 5000, false, true}, // 0: no limit at all
-        {3000, 2147483000, 1000, true, true},                            // no wrap of the sum
+        {3000, 2500, 500, false, true},       {3000, 2500, 501, true, true},  {3000, 2500, 3001, true, false},
+        {3000, 0, 3000, false, true},         {0, 999999, 5000, false, true}, // 0: no limit at all
+        {3000, 2147483000, 1000, true, true},                                 // no wrap of the sum
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.limit << " " << c.month << " " << c.amount);

@@ -22,12 +22,18 @@ TEST_F(ShopLimitedItemLayerTest, SectionsTitlesAndRows) {
         bool beginner;
         int extra;
         std::vector<int> heights;
-        std::vector<int> titles;         // rows that are titles
+        std::vector<int> titles;                  // rows that are titles
         std::vector<std::pair<int, int>> indexes; // row, unit
     } cases[] = {
         {"empty", {}, false, 2, {50, 70}, {}, {}},
         {"normal only", {0, 1}, false, 2, {35, 125, 125, 70}, {0}, {{1, 0}, {2, 1}}},
-        {"both sections", {2, 2, 0, 0}, true, 3, {35, 125, 125, 35, 125, 125, 70}, {0, 3}, {{1, 0}, {2, 1}, {4, 2}, {5, 3}}},
+        {"both sections",
+         {2, 2, 0, 0},
+         true,
+         3,
+         {35, 125, 125, 35, 125, 125, 70},
+         {0, 3},
+         {{1, 0}, {2, 1}, {4, 2}, {5, 3}}},
         {"one beginner unit", {2}, true, 2, {35, 125, 70}, {0}, {{1, 0}}},
         {"beginners only", {2, 2}, true, 3, {35, 125, 125, 70, 70}, {0}, {{1, 0}, {2, 1}}},
         {"a normal unit first", {0, 2}, true, 3, {35, 35, 125, 125, 70}, {0, 1}, {{2, 0}, {3, 1}}},
@@ -47,10 +53,12 @@ TEST_F(ShopLimitedItemLayerTest, SectionsTitlesAndRows) {
         ASSERT_EQ(layer->numberOfCellsInTableView(nullptr), static_cast<ssize_t>(c.heights.size()));
         for (std::size_t row = 0; row < c.heights.size(); ++row) {
             EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, row).height, c.heights[row]) << "row " << row;
-            const bool title = std::find(c.titles.begin(), c.titles.end(), static_cast<int>(row)) != c.titles.end();
+            const bool title =
+                std::find(c.titles.begin(), c.titles.end(), static_cast<int>(row)) != c.titles.end();
             EXPECT_EQ(layer->isTitle(row), title) << "row " << row;
         }
-        for (const auto& [row, unit] : c.indexes) EXPECT_EQ(layer->getIndex(row), static_cast<std::size_t>(unit)) << row;
+        for (const auto& [row, unit] : c.indexes)
+            EXPECT_EQ(layer->getIndex(row), static_cast<std::size_t>(unit)) << row;
     }
 }
 

@@ -12,13 +12,13 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -38,8 +38,9 @@ protected:
         module = ExpandCardLimit::installOn(host);
     }
     void TearDown() override {
-        for (auto* reset : {+[] { MAppConfigDao::destroyInstance(); }, +[] { TAccountDao::destroyInstance(); },
-                            +[] { TCoinDao::destroyInstance(); }, +[] { TUserCardWarehouseDao::destroyInstance(); }})
+        for (auto* reset :
+             {+[] { MAppConfigDao::destroyInstance(); }, +[] { TAccountDao::destroyInstance(); },
+              +[] { TCoinDao::destroyInstance(); }, +[] { TUserCardWarehouseDao::destroyInstance(); }})
             reset();
         PlatformUtils::resetForTests();
         EngineFixture::TearDown();
@@ -117,14 +118,16 @@ TEST_F(ExpandCardLimitTest, TheChooserStepsWithinTheCoinsAndTheMaximum) {
         {100, 400, 1, 1, 1, 105},                             // one coin: no step up
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cardLimit << "/" << c.maxLimit << " coins " << c.coins << " ups "
-                                        << c.ups);
+        SCOPED_TRACE(testing::Message()
+                     << c.cardLimit << "/" << c.maxLimit << " coins " << c.coins << " ups " << c.ups);
         host->removeAllChildren();
         player(c.cardLimit, c.maxLimit, c.coins);
         module->showExpandCardLimitPopup();
-        auto* chooser = dynamic_cast<ShopUseCoinPopup*>(host->getChildByName(ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT));
+        auto* chooser =
+            dynamic_cast<ShopUseCoinPopup*>(host->getChildByName(ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT));
         ASSERT_NE(chooser, nullptr);
-        for (int i = 0; i < c.ups; ++i) chooser->onClickedUpButton(nullptr, 32);
+        for (int i = 0; i < c.ups; ++i)
+            chooser->onClickedUpButton(nullptr, 32);
         EXPECT_EQ(chooser->getUseCoin(), c.useCoin);
         EXPECT_EQ(chooser->getCardMaxAfter(), c.after);
         chooser->onClickedDownButton(nullptr, 32);

@@ -7,12 +7,12 @@
 
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,7 +26,8 @@ TEST(ShopCellsTest, BackslashNPairsBecomeLineBreaks) {
         {"a\\nb\\nc", "a\nb\nc"}, {"plain", "plain"}, {"lone \\ and n", "lone \\ and n"},
         {"end\\", "end\\"},       {"\\\\n", "\\\n"},  {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(shopcell::withLineBreaks(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(shopcell::withLineBreaks(c.in), c.out) << c.in;
 }
 
 class ShopCoinMenuItemTest : public EngineFixture {

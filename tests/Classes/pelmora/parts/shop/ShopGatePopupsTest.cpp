@@ -17,8 +17,8 @@ TEST(ShopGatePopupsTest, TheRegistrationTakesOnlyABirthMonthAlreadyOver) {
         const char* month;
         bool valid;
     } cases[] = {
-        {"1899", "5", false}, {"1900", "1", true},  {"2027", "1", false}, {"2026", "5", false},
-        {"2026", "4", true},  {"2025", "12", true}, {"2008", "0", false}, {"2008", "13", false},
+        {"1899", "5", false}, {"1900", "1", true},  {"2027", "1", false},  {"2026", "5", false},
+        {"2026", "4", true},  {"2025", "12", true}, {"2008", "0", false},  {"2008", "13", false},
         {"", "5", false},     {"2008", "", false},  {" 2008", "05", true}, {"abc", "5", false},
     };
     for (const auto& c : cases) {
