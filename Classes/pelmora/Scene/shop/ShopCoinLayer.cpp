@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
@@ -275,9 +276,9 @@ engine::TableViewCell* ShopCoinLayer::tableCellAtIndex(engine::TableView* table,
     engine::TableViewCell* cell = _rows.cellAt(
         table, idx, [this](const MPaymentItem& item) { return isLimitOver(item); },
         [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
-        [](const MPaymentItem&) {
+        [this](const MPaymentItem& item) {
             playSE("11001");
-            // waits for InformationPopup: the pack's notice (its MPack informationId) opens here.
+            if (MPackDao::isById(item.packId)) showPackIntro(MPackDao::selectById(item.packId).informationId);
         });
     // Rows made while a purchase runs come with their buy button off too.
     if (_grayedOut)
@@ -416,6 +417,23 @@ void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
     popup->open();
 }
 
+void ShopCoinLayer::showPackIntro(int informationId) {
+    if (!_informationPopup) {
+        _informationPopup = InformationPopup::createFromFile();
+        if (!_informationPopup) return;
+        _informationPopup->setDelegate(this);
+        _informationPopup->setName("InformationPopup");
+        _informationPopup->setCallbackOnClosed([this] {
+            setIsMovePage(false);
+            if (_informationPopup) _informationPopup->setVisible(false);
+        });
+        addChild(_informationPopup, InformationPopup::getDefaultZOrder());
+    }
+    _informationPopup->showInformationDetail(informationId, false, false, false);
+    _informationPopup->setVisible(true);
+    _informationPopup->openPopup();
+}
+
 void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
     const bool toExchange = pack.nextSceneId == "SCENE_TICKET_EXCHANGE";
     if (!toExchange && pack.nextSceneId != "SCENE_GACHA_TOP") {
@@ -531,7 +549,10 @@ void ShopCoinLayer::keyBackClicked(engine::Event*) {
         regist->invokeCancelCallback();
         return;
     }
-    // waits for InformationPopup: an open pack notice closes here.
+    if (_informationPopup && _informationPopup->getParent() == this && _informationPopup->isOpen()) {
+        _informationPopup->closePopup();
+        return;
+    }
     if (_grayedOut) return;
     pressedBack(caption);
 }

@@ -17,6 +17,7 @@
 
 class ConfigPaymentAmountStatus;
 class ConfigProfile;
+class InformationPopup;
 class MPack;
 class PelmoraTableView;
 class ShopImageLoader;
@@ -114,6 +115,7 @@ private:
     void onStatusReply();
     void onBirthRegistered();
     void showNextScenePopup(const MPack& pack);
+    void showPackIntro(int informationId);
     shopgate::Host gateHost();
     void sendBirth(const std::string& birth);
     void onImagesReady();
@@ -133,5 +135,6 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void()> _minorInfoCallback;
-    ShopImageLoader* _imageLoader = nullptr; // owned; fetches the sale and pack pictures
+    ShopImageLoader* _imageLoader = nullptr;       // owned; fetches the sale and pack pictures
+    InformationPopup* _informationPopup = nullptr; // child of the layer, kept once made
 };

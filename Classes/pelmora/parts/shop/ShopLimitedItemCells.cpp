@@ -10,9 +10,12 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MShopItemDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -126,7 +129,13 @@ void ShopLimitedItemNormalCell::setItemLabel(const ConfigSalesShopList::ShopLimi
     std::string picture = "images/ui/" + info.itemUnitImageId;
     if (style) {
         picture = PelmoraResourceUtil::getCardImagePath(item->objectId, 1);
-        // waits for MPrinceStyle: "txt_cv" with the base card's voice actor ("CV:%s").
+        const std::int64_t baseCard = MPrinceStyleDao::selectById(item->objectId).baseCardId;
+        auto [it, end] = MCvInsideDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.cardId == baseCard) {
+                setText("txt_cv", "CV:" + MCvDao::selectById(it->second.cvId).cvName);
+                break;
+            }
     }
     for (const char* node : {"_imgCardFrame", "_nodeStyleBg", "_nodeStyle"})
         setNodeVisible(node, style);
