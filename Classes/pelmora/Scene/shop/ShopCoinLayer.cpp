@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
@@ -41,16 +42,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+using shopcell::playSE;
+
 namespace {
-
 std::string text(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
+    return shopcell::lang(key);
 }
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
 } // namespace
 
 ShopCoinLayer* ShopCoinLayer::create() {
@@ -127,7 +124,7 @@ void ShopCoinLayer::onEnter() {
 }
 
 void ShopCoinLayer::onExit() {
-    unschedule(kDelayPurchaseSchedule);
+    shopcell::cancelPurchaseCheck(this);
     PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraCoreLayer::onExit();
 }
@@ -234,24 +231,7 @@ void ShopCoinLayer::createTableView() {
     const float strip = minor ? (getNodeVisible("_amountNode") ? 60.f : 30.f) : 0.f;
     if (engine::Node* bar = getObject("_topBarSprite")) bar->setPositionY(bar->getPositionY() - strip);
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position") - strip;
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
-    _tableView->setName("coin_table");
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-        }
-    }
+    _tableView = shopcell::createListTable(scroll, size, this, this, "coin_table", &_scrollBar);
 }
 
 void ShopCoinLayer::showList() {
@@ -353,19 +333,8 @@ void ShopCoinLayer::setGrayedOut(bool grey) {
         removeChildByTag(kGrayCoverTag);
         return;
     }
-    if (getChildByTag(kGrayCoverTag)) return;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::LayerColor* cover =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), win.width, win.height);
-    cover->setName("grey_cover");
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
-        event->stopPropagation();
-        return true;
-    };
-    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
-    addChild(cover, kGrayCoverZOrder, kGrayCoverTag);
+    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, kGrayCoverZOrder,
+                            kGrayCoverTag);
 }
 
 void ShopCoinLayer::rebuild() {
@@ -463,18 +432,11 @@ void ShopCoinLayer::hideLoading() {
 }
 
 void ShopCoinLayer::sendPurchaseAgain(const char*) {
-    schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 2.0f,
-             kDelayPurchaseSchedule);
+    shopcell::schedulePurchaseCheck(this, this);
 }
 
 void ShopCoinLayer::cancelSendPurchaseAgain(const char*) {
-    unschedule(kDelayPurchaseSchedule);
-}
-
-void ShopCoinLayer::sendDelayPurchase(float) {
-    unschedule(kDelayPurchaseSchedule);
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
+    shopcell::cancelPurchaseCheck(this);
 }
 
 void ShopCoinLayer::showPutting() {

@@ -41,7 +41,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kGrayCoverZOrder = 2147483643;
     static constexpr int kGrayCoverTag = 255;
-    static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
 
     static ShopCoinLayer* create();
     static ShopCoinLayer* createWithSpriteBuilderFile(const char* file);
@@ -88,7 +87,6 @@ public:
     void cancelSendPurchaseAgain(const char* message) override;
     void showPutting() override;
     void hidePutting() override;
-    void sendDelayPurchase(float dt);
 
     void onClickedMinorInfoButton(engine::Ref* sender, unsigned int event);
     void setCallbackMinorInfoBtn(std::function<void()> callback) { _minorInfoCallback = std::move(callback); }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -25,12 +26,9 @@ namespace {
 constexpr int kHiddenShop = 2;
 
 std::string text(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
+    return shopcell::lang(key);
 }
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
+using shopcell::playSE;
 
 engine::Node* rootOf(engine::Node* node) {
     while (node && node->getParent())
@@ -113,24 +111,7 @@ void ShopItemLayer::createTableView() {
     }
     engine::Size size = scroll->getContentSize();
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
-    _tableView->setName("item_table");
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setVisible(false);
-    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-        }
-    }
+    _tableView = shopcell::createListTable(scroll, size, this, this, "item_table", &_scrollBar);
 }
 
 void ShopItemLayer::showList() {

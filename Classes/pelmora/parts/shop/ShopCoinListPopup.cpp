@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
@@ -34,16 +35,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+using shopcell::playSE;
+
 namespace {
-
 std::string text(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
+    return shopcell::lang(key);
 }
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
 } // namespace
 
 ShopCoinListPopup* ShopCoinListPopup::create() {
@@ -115,7 +112,7 @@ void ShopCoinListPopup::onEnterTransitionDidFinish() {
 }
 
 void ShopCoinListPopup::onExit() {
-    unschedule(kDelayPurchaseSchedule);
+    shopcell::cancelPurchaseCheck(this);
     PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraPopupBase::onExit();
 }
@@ -171,23 +168,8 @@ void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
             bar->setPositionY(bar->getPositionY() + kAmountStrip);
         size.height += kAmountStrip;
     }
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setDelegate(this);
-    _tableView->setName("coin_list_table");
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
-        }
-    }
+    _tableView = shopcell::createListTable(scroll, size, this, this, "coin_list_table", &_scrollBar);
+    _tableView->setVisible(true);
 }
 
 ssize_t ShopCoinListPopup::numberOfCellsInTableView(engine::TableView*) {
@@ -278,19 +260,10 @@ void ShopCoinListPopup::setGrayedOut(bool grey) {
         removeChildByTag(kGrayCoverTag);
         return;
     }
-    if (getChildByTag(kGrayCoverTag)) return;
+    // Fully transparent, centred on the popup.
     const engine::Size win = engine::Director::getInstance()->getVisibleSize();
-    engine::LayerColor* cover =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), win.width, win.height);
-    cover->setPosition(engine::Vec2(-win.width / 2, -win.height / 2));
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
-        event->stopPropagation();
-        return true;
-    };
-    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
-    addChild(cover, kGrayCoverZOrder, kGrayCoverTag);
+    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 0), engine::Vec2(-win.width / 2, -win.height / 2),
+                            kGrayCoverZOrder, kGrayCoverTag);
 }
 
 void ShopCoinListPopup::endPurchase() {
@@ -360,18 +333,11 @@ void ShopCoinListPopup::hidePutting() {
 }
 
 void ShopCoinListPopup::sendPurchaseAgain(const char*) {
-    schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 2.0f,
-             kDelayPurchaseSchedule);
+    shopcell::schedulePurchaseCheck(this, this);
 }
 
 void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
-    unschedule(kDelayPurchaseSchedule);
-}
-
-void ShopCoinListPopup::sendDelayPurchase(float) {
-    unschedule(kDelayPurchaseSchedule);
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-    if (manager->getCalledClass() == this) manager->paymentTransactionCheck();
+    shopcell::cancelPurchaseCheck(this);
 }
 
 // ---- requests

@@ -34,7 +34,6 @@ public:
     static constexpr int kGrayCoverTag = 255;
     static constexpr float kAmountStrip = 46.f;
     static constexpr const char* kMessageName = "pelmora-popup-CommonSingleButtonPopup";
-    static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
 
     static ShopCoinListPopup* create();
     static ShopCoinListPopup* createPopup();
@@ -81,7 +80,6 @@ public:
     void cancelSendPurchaseAgain(const char* message) override;
     void showPutting() override;
     void hidePutting() override;
-    void sendDelayPurchase(float dt);
 
     void keyBackClicked(engine::Event* event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
