@@ -23,6 +23,8 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialScreens.h"
+// The shop screens.
+#include "Classes/pelmora/Scene/shop/ShopScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -395,6 +397,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPrinceStoryScreens();
     // The gacha screens.
     registerGachaScreens();
+    // The shop screens.
+    registerShopScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -2,13 +2,35 @@
 // What a screen that sells for money is told by the purchase manager: covers to show and hide,
 // when to send the receipt again, and how the purchase ended (exactly one ending callback).
 // Every callback does nothing unless the screen overrides it.
+//
+// It also holds the paid-item catalogue the selling screens share: which items are offered
+// in the beginner, normal and pack lists, and which row of a coin table shows what.
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "Classes/pelmora/data/MPaymentItem.h"
+#include "Classes/pelmora/data/MSale.h"
 
 class CommonSingleButtonPopup;
 class ConfigSalesPurchasePut;
 
 class ShopCoinBase {
 public:
+    // Row kinds of a coin table.
+    enum RowKind : int {
+        kRowBeginnerItem = 0,
+        kRowNormalSale = 2,
+        kRowNormalItem = 3,
+        kRowClosing = 4,
+        kRowBeginnerSale = 6,
+        kRowSeparator = 7,
+        kRowTitle = 8,
+        kRowPack = 9,
+        kRowSpacer = 10,
+    };
+    using Items = std::vector<MPaymentItem>;
+
     virtual ~ShopCoinBase() = default;
     // After the screen's delay, one PelmoraPurchaseManager::paymentTransactionCheck().
     virtual void sendPurchaseAgain(const char*) {}
@@ -31,6 +53,35 @@ public:
     virtual int getThisIsReturnAccount() const { return _thisIsReturnAccount; }
     virtual void setThisIsReturnAccount(int value) { _thisIsReturnAccount = value; }
 
+    // Candidates in key order: ordinary items, beginner items, packs of either.
+    Items getPlatformTypeList() const;
+    Items getPlatformTypeBeginnerList() const;
+    Items getPlatformTypePackList() const;
+    // The filters append to out (they never empty it).
+    void findBeginnerPaymentItem(const Items& candidates, Items& out) const;
+    void findPaymentItem(const Items& candidates, Items& out) const;
+    void findMonthCardPaymentItem(const Items& candidates, Items& out) const;
+    void findPackPaymentItem(const Items& candidates, Items& out) const;
+
+    // Rows of a coin table: packs under a title, the beginner sale, then the normal items.
+    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                               const Items& normal);
+    static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                 const Items& normal);
+    static std::int64_t fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
+    static int listItemVipCardTypeByIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
+
+    // The spending-limit gate: with a limit (not 0) an item is greyed when it takes the month's
+    // total past it (the sum in 64 bits), and not listed when its price alone passes it.
+    static bool isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount);
+    static void filterPaymentItemByLimit(Items& items, int limit);
+
+    // The first sale running now with purchases left; valid until the next call.
+    const MSale* findNowSale();
+    // Local midnight of the first day of the current month.
+    static std::int64_t getBeginMonthDate();
+
 private:
     int _thisIsReturnAccount = 0;
+    std::vector<MSale> _saleList;
 };

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/JavaBridges.h"

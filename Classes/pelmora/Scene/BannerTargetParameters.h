@@ -11,12 +11,6 @@
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
-class ShopCoinLayerParameter : public SceneParameter {
-public:
-    explicit ShopCoinLayerParameter(int value = 0) : value(value) {}
-    int value = 0;
-};
-
 class GachaLayerParameter : public SceneParameter {
 public:
     static constexpr int kNoReturnScene = 271; // SCENE_LAST

@@ -321,6 +321,22 @@
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+// The shop screens and their parts and popups.
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopLimitedItemLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
+#include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 
 namespace {
 
@@ -512,40 +528,40 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStyleItem"),
     PENDING("PrinceStyleView"),
     PENDING("PrinceStyleReleasePopup"),
-    PENDING("ShopTopLayer"),
+    ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
     PENDING("ShopTopMenuButtonItem"),
     PENDING("ShopTopBannerItem"),
-    PENDING("ShopCoinLayer"),
-    PENDING("ShopCoinMenuItem"),
-    PENDING("ShopItemLayer"),
-    PENDING("ShopItemMenuItem"),
+    ROW(BaseNode, "ShopCoinLayer", ShopCoinLayer),
+    ROW(BaseNode, "ShopCoinMenuItem", ShopCoinMenuItem),
+    ROW(BaseNode, "ShopItemLayer", ShopItemLayer),
+    ROW(BaseNode, "ShopItemMenuItem", ShopItemMenuItem),
     PENDING("ShopAgeLimitConfirmPopup"),
     PENDING("ShopUserPolicyInformation"),
-    PENDING("ShopTendingPopup"),
-    PENDING("ShopUseCoinPopup"),
-    PENDING("ShopUseCoinStaminaRecoverPopup"),
-    PENDING("ShopCoinListPopup"),
-    PENDING("ShopBirthYearMonthRegisterPopup"),
-    PENDING("ShopBirthConfirmationPopup"),
-    PENDING("ShopUnablePaymentPopup"),
-    PENDING("ShopCreditLimitPopup"),
-    PENDING("ShopPaymentAlertPopup"),
-    PENDING("ShopCoinSaleInfo"),
+    ROW(BaseNode, "ShopTendingPopup", ShopTendingPopup),
+    ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
+    ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
+    ROW(BaseNode, "ShopCoinListPopup", ShopCoinListPopup),
+    ROW(BaseNode, "ShopBirthYearMonthRegisterPopup", ShopBirthYearMonthRegisterPopup),
+    ROW(BaseNode, "ShopBirthConfirmationPopup", ShopBirthConfirmationPopup),
+    ROW(BaseNode, "ShopUnablePaymentPopup", ShopUnablePaymentPopup),
+    ROW(BaseNode, "ShopCreditLimitPopup", ShopCreditLimitPopup),
+    ROW(BaseNode, "ShopPaymentAlertPopup", ShopPaymentAlertPopup),
+    ROW(BaseNode, "ShopCoinSaleInfo", ShopCoinSaleInfo),
     ROW(BaseNode, "WebViewPopup", WebViewPopup),
     PENDING("ShopCoinYoungUserInfo"),
-    PENDING("ShopCoinSaleBeginnerInfo"),
-    PENDING("ShopCoinTitleInfo"),
-    PENDING("ShopLimitedItemLayer"),
-    PENDING("ShopLimitedItemMenuItem"),
-    PENDING("ShopLimitedItemNormalCell"),
-    PENDING("ShopUnableBuyItemPopup"),
-    PENDING("ShopLimitedItemBeginnerCell"),
-    PENDING("ShopLimitedItemConfirmPopup"),
-    PENDING("ShopCoinPackItemCell"),
-    PENDING("ShopCoinPackBuyPopup"),
+    ROW(BaseNode, "ShopCoinSaleBeginnerInfo", ShopCoinSaleBeginnerInfo),
+    ROW(BaseNode, "ShopCoinTitleInfo", ShopCoinTitleInfo),
+    ROW(BaseNode, "ShopLimitedItemLayer", ShopLimitedItemLayer),
+    ROW(BaseNode, "ShopLimitedItemMenuItem", ShopLimitedItemMenuItem),
+    ROW(BaseNode, "ShopLimitedItemNormalCell", ShopLimitedItemNormalCell),
+    ROW(BaseNode, "ShopUnableBuyItemPopup", ShopUnableBuyItemPopup),
+    ROW(BaseNode, "ShopLimitedItemBeginnerCell", ShopLimitedItemBeginnerCell),
+    ROW(BaseNode, "ShopLimitedItemConfirmPopup", ShopLimitedItemConfirmPopup),
+    ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
+    ROW(BaseNode, "ShopCoinPackBuyPopup", ShopCoinPackBuyPopup),
     PENDING("ShopCoinPackBuyConfirmPopup"),
-    PENDING("ShopCoinPackBuyItems"),
-    PENDING("ShopCoinPackBuyMissionPassInfo"),
+    ROW(BaseNode, "ShopCoinPackBuyItems", ShopCoinPackBuyItems),
+    ROW(BaseNode, "ShopCoinPackBuyMissionPassInfo", ShopCoinPackBuyMissionPassInfo),
     PENDING("ShopCoinConfirmBuyPopup"),
     PENDING("ImprovePartyLayer"),
     PENDING("ImprovePartyDetailLayer"),
@@ -1096,8 +1112,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
-    PENDING("ConfirmExpandCardLimitPopup"),
-    PENDING("ShopUseCoinLimitPopup"),
+    ROW(BaseNode, "ConfirmExpandCardLimitPopup", ConfirmExpandCardLimitPopup),
+    ROW(BaseNode, "ShopUseCoinLimitPopup", ShopUseCoinLimitPopup),
     ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),

@@ -6,11 +6,13 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -23,14 +25,11 @@ std::int64_t now() {
 }
 
 int remainingPurchases(const MSale& sale) {
-    const TSaleBuyCount& bought =
-        TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
-    return sale.maxBuyCount - bought.buyCount;
+    return PaymentSalesLogic::remainingPurchases(sale);
 }
 
 bool insideWindow(const MSale& sale) {
-    if (sale.termFlg != 1) return true;
-    return DateUtil::isStillValidNow(now(), sale.startDate, sale.endDate);
+    return PaymentSalesLogic::isInsideWindow(sale);
 }
 
 // Walks the paid items in key order and collects each accepted sale once.
@@ -57,11 +56,38 @@ bool openNormal(const MSale& sale) {
 
 } // namespace
 
-bool PaymentSalesLogic::isInBeginnerTerm() {
+int PaymentSalesLogic::remainingPurchases(const MSale& sale) {
+    const TSaleBuyCount& bought =
+        TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
+    return sale.maxBuyCount - bought.buyCount;
+}
+
+bool PaymentSalesLogic::isInsideWindow(const MSale& sale) {
+    if (sale.termFlg != 1) return true;
+    return DateUtil::isStillValidNow(now(), sale.startDate, sale.endDate);
+}
+
+std::int64_t PaymentSalesLogic::beginnerTermEnd() {
     const int hours = PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0);
-    if (hours <= 0) return true;
+    if (hours <= 0) return 0;
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    return now() < DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
+    return DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
+}
+
+bool PaymentSalesLogic::isInBeginnerTerm() {
+    if (PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) <= 0) return true;
+    return now() < beginnerTermEnd();
+}
+
+int PaymentSalesLogic::getPaymentLimitAmount() {
+    const int age = AccountLogic::getMyAge();
+    int limit = 0;
+    auto [it, end] = MPaymentAgeLimitDao::selectAll();
+    for (; it != end; ++it) {
+        const MPaymentAgeLimit& band = it->second;
+        if (band.limitMinAge <= age && age <= band.limitMaxAge) limit = band.paymentLimitAmount;
+    }
+    return limit;
 }
 
 std::vector<MSale> PaymentSalesLogic::findBeginnerSaleList() {

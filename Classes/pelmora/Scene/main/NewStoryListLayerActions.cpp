@@ -30,6 +30,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -128,7 +130,10 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     const TAccount& account = TAccountDao::selectById(_accountId);
     const int dispType = item->currentDispType;
     if (!skipsPlayChecks(dispType)) {
-        // waits for ExpandCardLimit: over the card limit its popup stops the start.
+        if (PrinceWarehouseLogic::isOverCardLimit()) {
+            if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this)) expand->showCardLimitOverPopup();
+            return;
+        }
         const int cost = item->displayedCost;
         if (account.staminaLimit < cost) {
             viewSingleButtonPopup(lang("00746"), lang("10001"), closeAction(), "");
@@ -607,7 +612,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         if (name == kEmptyStoryPopupName) dispPopup();
         return;
     }
-    // waits for ExpandCardLimit and MissionClearNotification: asked around the warehouse module.
+    if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
+    // waits for MissionClearNotification: asked after the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     if (auto* past =

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -29,6 +30,7 @@ constexpr int kPurchaseLoadingTag = 1000;
 constexpr int kPurchaseLoadingZOrder = 2147483647;
 constexpr int kGrayOutTag = 255;
 constexpr int kGrayOutZOrder = 2147483646;
+constexpr int kCoinListZOrder = 2147483643;
 
 constexpr const char* kUltimateFinishedName = "pelmora-popup-20003";
 
@@ -176,9 +178,40 @@ void QuestBattle::setGrayedOut(bool grayedOut) {
 }
 
 void QuestBattle::popupBuyCoinList() {
-    // The coin list waits for ShopCoinListPopup (shop screens): buying comes back to the
-    // continue question as the list's back button does.
-    popupContinueConfirm();
+    ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
+    if (!list) {
+        popupContinueConfirm();
+        return;
+    }
+    list->setCallbackOnBack([this](ShopCoinListPopup* popup) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false);
+        popup->close();
+        _shopCoinListPopup = nullptr;
+        popupContinueConfirm();
+    });
+    list->setCallbackMinorInfoBtn([this] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        showCoinAttensionPopup();
+    });
+    list->setCallbackOnPurchaseStart([this] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        setGrayedOut(true);
+        showPurchaseLoading();
+    });
+    list->setCallbackOnPurchaseEnd([this] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        setGrayedOut(false);
+        hidePurchaseLoading();
+    });
+    list->setCallbackLoading([this](bool shown) {
+        if (shown)
+            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+        else
+            hideLoadingLayer(0.2f, 0.2f);
+    });
+    list->open();
+    addChild(list, kCoinListZOrder);
+    _shopCoinListPopup = list;
 }
 
 void QuestBattle::showCoinAttensionPopup() {
@@ -187,10 +220,12 @@ void QuestBattle::showCoinAttensionPopup() {
     web->setPopupInfoByHelpCode("1-15-11");
     web->open();
     web->addPopup(this);
-    // Turning the coin list's buy buttons off meanwhile waits for ShopCoinListPopup.
-    web->setCallbackOnClickedButton([](WebViewPopup* popup) {
+    // The coin list's buy buttons stay off while the page is up.
+    if (_shopCoinListPopup) _shopCoinListPopup->setBuyButtonEnabled(false);
+    web->setCallbackOnClickedButton([this](WebViewPopup* popup) {
         PelmoraSoundManager::getInstance()->playSE("11002", false);
         popup->close();
+        if (_shopCoinListPopup) _shopCoinListPopup->setBuyButtonEnabled(true);
     });
     web->setBackGroundVisible(false);
 }

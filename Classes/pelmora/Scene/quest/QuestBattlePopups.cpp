@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -437,7 +438,7 @@ bool QuestBattle::keyBackClickedPopup(engine::Event*) {
     } else if (PelmoraPopupBase* buy = named(kStoneBuyConfirmName)) {
         answerBack(buy, kPopupTagNegative);
     } else if (_shopCoinListPopup) {
-        // The coin list's own back key waits for ShopCoinListPopup.
+        _shopCoinListPopup->keyBackClicked(nullptr);
     } else if (auto* list = dynamic_cast<QuestBattleSkillList*>(
                    root->getChildByName(QuestBattleSkillList::kPopupName))) {
         list->onClickedOkButton(nullptr, 32);

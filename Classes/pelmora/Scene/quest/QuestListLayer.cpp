@@ -64,6 +64,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -134,8 +135,8 @@ QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestListLayer::QuestListLayer() {
-    // "ExpandCardLimit" and "MissionClearNotification" wait for their modules.
-    PrinceWarehouseModule::installOn(this);
+    // waits for MissionClearNotification: its module beside these two.
+    ExpandCardLimit::installOn(this);
     _limitStatusApi = new ConfigCommonSimpleApi();
     _limitStatusApi->setDelegate(this);
     _iconLoader = new QuestIconLoader();
@@ -608,11 +609,8 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
     const TAccount& account = TAccountDao::selectById(me());
     const int cellType = item->currentDispType;
     if (!isStoryCellType(cellType)) {
-        // The card-limit popup of the ExpandCardLimit module is not in; the warehouse rule
-        // still stops the start with the plain notice.
         if (PrinceWarehouseLogic::isOverCardLimit()) {
-            viewSingleButtonPopup(texts->getCNLang("02482"), texts->getCNLang("10001"),
-                                  engine::CallFunc::create([this] { hidePopup(false); }), "");
+            if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this)) expand->showCardLimitOverPopup();
             return;
         }
         const int cost = item->displayedCost;
@@ -847,7 +845,8 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         stories->close();
         return;
     }
-    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
+    if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
+    // waits for MissionClearNotification: asked after the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     engine::Node* top = this;

@@ -66,6 +66,7 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -142,8 +143,8 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {
-    // waits for ExpandCardLimit and MissionClearNotification: their modules beside the warehouse.
-    PrinceWarehouseModule::installOn(this);
+    // waits for MissionClearNotification: its module beside these two.
+    ExpandCardLimit::installOn(this);
 }
 
 QuestMapLayer::~QuestMapLayer() {
@@ -794,10 +795,7 @@ bool QuestMapLayer::showMapNotOpenPopup() {
 }
 
 void QuestMapLayer::showCardLimitOverPopup() {
-    // Waits for the ExpandCardLimit module, whose popup also offers the expansion and the
-    // warehouse; its message stands alone meanwhile.
-    viewSingleButtonPopup(lang("02482"), lang("10001"),
-                          engine::CallFunc::create([this] { hidePopup(false); }), "");
+    if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this)) expand->showCardLimitOverPopup();
 }
 
 void QuestMapLayer::showQuestListRecoverStaminaPopup() {
@@ -989,7 +987,8 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         notice->closePopup();
         return;
     }
-    // waits for ExpandCardLimit and MissionClearNotification: asked before and after the warehouse.
+    if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
+    // waits for MissionClearNotification: asked after the warehouse.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     engine::Node* top = getParent() ? getParent() : this;

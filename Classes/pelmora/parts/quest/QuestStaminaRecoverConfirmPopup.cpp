@@ -38,12 +38,16 @@ QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::create() {
 }
 
 QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::createPopup() {
+    return readPopupNode(kLayout);
+}
+
+QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::readPopupNode(const char* layout) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    engine::Node* root = reader->readNodeGraphFromFile(layout);
     reader->release();
     auto* popup = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(root);
     if (!popup) {
-        engine::log(engine::LogLevel::Error, "QuestStaminaRecoverConfirmPopup: no popup from %s", kLayout);
+        engine::log(engine::LogLevel::Error, "QuestStaminaRecoverConfirmPopup: no popup from %s", layout);
         return nullptr;
     }
     popup->initPopup();
@@ -98,7 +102,7 @@ void QuestStaminaRecoverConfirmPopup::setStaminaTexts() {
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RECOVERY_STAMINA_OVERFLOW_FLG, false))
         setRecoverMsgVisible(false);
     if (_staminaBeforeLabel)
-        _staminaBeforeLabel->setString(PelmoraFormat::format(lang("02430"), account.stamina));
+        _staminaBeforeLabel->setString(PelmoraFormat::format(lang(_texts.staminaBefore), account.stamina));
     if (_staminaAfterLabel) _staminaAfterLabel->setString(PelmoraFormat::format(" %d", after));
     const float w = _staminaArrowLabel ? _staminaArrowLabel->getContentSize().width : 0.f;
     if (_staminaBeforeLabel) _staminaBeforeLabel->setPositionX(-w / 2);
@@ -109,7 +113,7 @@ void QuestStaminaRecoverConfirmPopup::setDispData() {
     setStaminaTexts();
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     if (_itemCountLabel)
-        _itemCountLabel->setString(PelmoraFormat::format(lang("02431"), coin.coin + coin.fCoin));
+        _itemCountLabel->setString(PelmoraFormat::format(lang(_texts.count), coin.coin + coin.fCoin));
 }
 
 void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int amount) {
@@ -127,10 +131,11 @@ void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int a
         const engine::Size size = texture->getContentSize();
         _itemSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
     }
-    if (_confirmLabel) _confirmLabel->setString(PelmoraFormat::format(lang("02429"), item.itemName, amount));
+    if (_confirmLabel)
+        _confirmLabel->setString(PelmoraFormat::format(lang(_texts.confirm), item.itemName, amount));
     setStaminaTexts();
     const TUserItem& owned = TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.itemId);
-    if (_itemCountLabel) _itemCountLabel->setString(PelmoraFormat::format(lang("02431"), owned.num));
+    if (_itemCountLabel) _itemCountLabel->setString(PelmoraFormat::format(lang(_texts.count), owned.num));
 }
 
 void QuestStaminaRecoverConfirmPopup::setTitleVisible(bool visible) {

@@ -20,9 +20,19 @@ public:
     static constexpr const char* kPopupName = "pelmora-popup-QuestStaminaRecoverConfirmPopup";
     static constexpr int kZOrder = 2147483647;
 
+    // The text ids of the item sentence, the stamina now and the stock; the shop's twin
+    // popup has its own.
+    struct Texts {
+        const char* confirm;
+        const char* staminaBefore;
+        const char* count;
+    };
+    static constexpr Texts kQuestTexts{"02429", "02430", "02431"};
+
     static QuestStaminaRecoverConfirmPopup* create();
     // Null when the layout cannot be read or its root is another class.
     static QuestStaminaRecoverConfirmPopup* createPopup();
+    explicit QuestStaminaRecoverConfirmPopup(const Texts& texts = kQuestTexts) : _texts(texts) {}
     ~QuestStaminaRecoverConfirmPopup() override;
     const char* getTypeName() const override { return "QuestStaminaRecoverConfirmPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -53,8 +63,16 @@ public:
     Callback okCallback;
     Callback cancelCallback;
 
+protected:
+    // Reads a popup of that class from its layout, closing removes it from its parent.
+    template <class T> static T* readPopup(const char* layout) {
+        return dynamic_cast<T*>(readPopupNode(layout));
+    }
+
 private:
+    static QuestStaminaRecoverConfirmPopup* readPopupNode(const char* layout);
     void setStaminaTexts();
+    Texts _texts;
 };
 
 // Stamina after a recovery: the full limit, or the limit on top of what is left when the

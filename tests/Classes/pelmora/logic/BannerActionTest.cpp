@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"

@@ -51,6 +51,7 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
@@ -457,7 +458,7 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
     } cases[] = {
         {"a play still open on the server is finished", 3, 0, 50, 50, 100, -1, FINISH, ""},
         {"no plays left", 1, 0, 50, 50, 100, 0, POPUP, "QuestListLayer-ReachLimitPopup"},
-        {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ""},
+        {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ExpandCardLimit::POPUP_CARD_LIMIT_OVER},
         {"cost over the stamina limit", 1, 60, 50, 50, 100, -1, POPUP, ""},
         {"stamina short", 1, 40, 30, 50, 100, -1, RECOVER, ""},
         {"stamina equal to the cost", 1, 30, 30, 50, 100, 2, SUPPORTERS, ""},
@@ -510,7 +511,10 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         }
         EXPECT_EQ(list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) != nullptr,
                   c.outcome == RECOVER);
-        if (c.outcome == POPUP) {
+        if (c.outcome == POPUP && std::string(c.popupName) == ExpandCardLimit::POPUP_CARD_LIMIT_OVER) {
+            // The card-limit module's own popup, which also offers the expansion.
+            EXPECT_NE(list->getChildByName(c.popupName), nullptr);
+        } else if (c.outcome == POPUP) {
             ASSERT_NE(list->getCurrentPopup(), nullptr);
             if (*c.popupName) {
                 EXPECT_EQ(list->getCurrentPopup()->getName(), c.popupName);

@@ -1,0 +1,67 @@
+// The coin shop's part of the spending-limit gate: the birth registration before any list,
+// the refusal over the month's limit and the alert after a purchase.
+#include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+} // namespace
+
+shopgate::Host ShopCoinLayer::gateHost() {
+    return {this, false, [this](const std::string& body, std::function<void()> then) {
+                viewSingleButtonPopup(body, text("10001"), engine::CallFunc::create([this, then] {
+                                          hidePopup(false);
+                                          if (then) then();
+                                      }),
+                                      "");
+            }};
+}
+
+void ShopCoinLayer::showBirthRegisterPopup() {
+    shopgate::openBirthRegistration(
+        gateHost(), "01391", "01390", [] { ApplicationManager::getInstance()->changePreviousScene(); },
+        [this](const std::string& birth) { sendBirth(birth); }, false);
+}
+
+void ShopCoinLayer::sendBirth(const std::string& birth) {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0.2f, 0.2f);
+    if (!_profile) {
+        auto* profile = new ConfigProfile();
+        _profile = profile; // retained here; the creation's own reference goes
+        profile->release();
+        _profile->setDelegate(this);
+    }
+    _profile->setBirthYearMonth(birth);
+    _profile->setUpdateType(ConfigProfile::UPDATE_BIRTH_YEAR_MONTH);
+    _profile->sendTo(ConfigProfile::API_BIRTH_YEAR_MONTH);
+}
+
+void ShopCoinLayer::onBirthRegistered() {
+    hideLoadingConnect();
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    account.birthYearMonth = _profile ? _profile->birthYearMonth : "";
+    TAccountDao::updateEntity(account);
+    PaymentLimitLogic::changeAlertPopupSetting(true, true);
+    gateHost().message(text("01392"), [this] { rebuild(); });
+}
+
+void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
+    const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+    shopgate::openRefusal(gateHost(), PaymentSalesLogic::getPaymentLimitAmount() - month, closeOnDetail);
+}
+
+void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next) {
+    shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, amount,
+                          std::move(next));
+}

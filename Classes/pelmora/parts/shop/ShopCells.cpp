@@ -1,0 +1,108 @@
+#include "Classes/pelmora/parts/shop/ShopCells.h"
+
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+
+namespace shopcell {
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void tintHolder(engine::Node* holder, bool grey) {
+    if (!holder) return;
+    const engine::Color3B& colour = grey ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite;
+    holder->setColor(colour);
+    for (engine::Node* child : holder->getChildren())
+        child->setColor(colour);
+}
+
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+void addTouchCover(engine::Node* parent, const engine::Color4B& colour, const engine::Vec2& position,
+                   int zOrder, int tag) {
+    if (!parent || parent->getChildByTag(tag)) return;
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    engine::LayerColor* cover = engine::LayerColor::create(colour, size.width, size.height);
+    cover->setPosition(position);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return true;
+    };
+    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    parent->addChild(cover, zOrder, tag);
+}
+
+PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size,
+                                  engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                                  const char* name, SpriteBuilderScrollBar** bar) {
+    PelmoraTableView* table = PelmoraTableView::create(source, size);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setDelegate(delegate);
+    table->setName(name);
+    scroll->addChild(table);
+    table->reloadData();
+    table->setVisible(false);
+    table->setCellOriginType(PelmoraTableView::kCellOriginCenter);
+    if (table->getContentOffset().y < 0)
+        if (SpriteBuilderScrollBar* scrollBar = SpriteBuilderScrollBar::createFromFile()) {
+            scroll->addChild(scrollBar);
+            scrollBar->init(table, 0);
+            scrollBar->setPosition(
+                engine::Vec2(table->getPositionX() + size.width - 5, table->getPositionY()));
+            if (bar) *bar = scrollBar;
+        }
+    return table;
+}
+
+namespace {
+constexpr const char* kPurchaseCheck = "sendDelayPurchase";
+}
+
+void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner) {
+    if (!view) return;
+    view->schedule(
+        [view, owner](float) {
+            view->unschedule(kPurchaseCheck);
+            // Only the view the manager reports to sends the receipt again.
+            PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+            if (manager->getCalledClass() == owner) manager->paymentTransactionCheck();
+        },
+        10000.0f, engine::kRepeatForever, 2.0f, kPurchaseCheck);
+}
+
+void cancelPurchaseCheck(engine::Node* view) {
+    if (view) view->unschedule(kPurchaseCheck);
+}
+
+} // namespace shopcell

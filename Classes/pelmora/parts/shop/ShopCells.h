@@ -1,0 +1,36 @@
+#pragma once
+// What the shop's cells share: language texts and the grey tint of a button holder.
+#include <string>
+
+#include "engine/math/Geometry.h"
+
+class PelmoraTableView;
+class ShopCoinBase;
+class SpriteBuilderScrollBar;
+namespace engine {
+class Node;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
+
+namespace shopcell {
+// The language text of a key.
+std::string lang(const char* key);
+// Tints the holder and its direct children grey (true) or white (false).
+void tintHolder(engine::Node* holder, bool grey);
+// Replaces every backslash-n pair by a line break.
+std::string withLineBreaks(const std::string& text);
+void playSE(const char* cue);
+
+// A layer over the parent that takes every touch that begins on it (a purchase's cover).
+void addTouchCover(engine::Node* parent, const engine::Color4B& colour, const engine::Vec2& position,
+                   int zOrder, int tag);
+// The shops' list in the scroll node, top-down with its rows centred and hidden until shown,
+// and a scroll bar when the rows are taller than the view.
+PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size,
+                                  engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                                  const char* name, SpriteBuilderScrollBar** bar);
+// One registration check of the purchase manager 2 s after a refusal, for the view it reports to.
+void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner);
+void cancelPurchaseCheck(engine::Node* view);
+} // namespace shopcell

@@ -1,0 +1,438 @@
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
+
+#include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MPackDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/parts/shop/ShopImageLoader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/StoreUtil.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+
+using shopcell::playSE;
+
+namespace {
+std::string text(const char* key) {
+    return shopcell::lang(key);
+}
+} // namespace
+
+ShopCoinListPopup* ShopCoinListPopup::create() {
+    return engine::createAutoreleased<ShopCoinListPopup>();
+}
+
+ShopCoinListPopup* ShopCoinListPopup::createPopup() {
+    auto* popup = dynamic_cast<ShopCoinListPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ShopCoinListPopup: %s yields no coin list", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+ShopCoinListPopup::ShopCoinListPopup()
+    : _rows({"02500", true, false, false}), _imageLoader(new ShopImageLoader()) {}
+
+ShopCoinListPopup::~ShopCoinListPopup() {
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
+    if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
+}
+
+bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    if (target != this || !name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedBackButton") return cccontrol_selector(ShopCoinListPopup::onClickedBackButton);
+    if (n == "onClickedMinorInfoButton")
+        return cccontrol_selector(ShopCoinListPopup::onClickedMinorInfoButton);
+    return nullptr;
+}
+
+void ShopCoinListPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    if (engine::Node* window = getObject("_baseWindowSprite")) {
+        const float height = engine::Director::getInstance()->getWinSize().height;
+        window->setScaleY(2 * (height - 480 + window->getScaleY()));
+    }
+    PelmoraPurchaseManager::getInstance()->setCalledClass(this);
+    _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_gateOn) {
+        if (!account.birthYearMonth.empty()) sendSalesShopStatus();
+        return;
+    }
+    setShowItemList();
+    createTableView(true);
+    setNodeVisible("node_minor_info", false);
+    setText("txt_minor_info", text("02497"));
+}
+
+void ShopCoinListPopup::onEnterTransitionDidFinish() {
+    PelmoraPopupBase::onEnterTransitionDidFinish();
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_gateOn && account.birthYearMonth.empty())
+        shopgate::openBirthRegistration(
+            gateHost(), "02502", "02501", [this] { back(); },
+            [this](const std::string& birth) { sendProfileUpdateYearMonth(birth); }, true);
+}
+
+void ShopCoinListPopup::onExit() {
+    shopcell::cancelPurchaseCheck(this);
+    PelmoraPurchaseManager::forgetCalledClass(this);
+    PelmoraPopupBase::onExit();
+}
+
+// ---- the list
+
+void ShopCoinListPopup::sendSalesShopStatus() {
+    if (!_status) {
+        _status = ConfigPaymentAmountStatus::create();
+        _status->setDelegate(this);
+    }
+    _status->sendTo(reqpath::ConfigPaymentAmountStatus::status, false, false);
+    setGrayedOut(true);
+}
+
+void ShopCoinListPopup::onStatusReply() {
+    setGrayedOut(false);
+    setThisIsReturnAccount(_status->getThisReturnAccounts());
+    _rows.setPacks(*this);
+    std::vector<std::string> packImages;
+    for (const MPaymentItem& item : _rows.pack)
+        if (MPackDao::isById(item.packId)) packImages.push_back(MPackDao::selectById(item.packId).packImage);
+    _imageLoader->load(packImages, [this] { onImagesReady(); });
+}
+
+void ShopCoinListPopup::onImagesReady() {
+    const int limit = PaymentSalesLogic::getPaymentLimitAmount();
+    setShowItemList();
+    createTableView(limit != 0);
+    setNodeVisible("node_minor_info", false);
+    setNodeVisible("node_amount", false);
+    if (limit != 0) {
+        const long remaining = static_cast<long>(limit) - _status->getThisMonthPaymentAmount();
+        setText("txt_amount", PelmoraFormat::format(text("02504"), longToStringWithComma(remaining, false)));
+    }
+}
+
+void ShopCoinListPopup::setShowItemList() {
+    _rows.build(*this, _gateOn, PaymentSalesLogic::getPaymentLimitAmount());
+}
+
+void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) {
+        engine::log(engine::LogLevel::Error, "ShopCoinListPopup: the layout has no node_scroll");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height += getNodeContentSizeHeight("base") - getNodeContentSizeHeight("node_position");
+    if (!keepAmountStrip) {
+        if (engine::Node* bar = getObject("_imgBarTop"))
+            bar->setPositionY(bar->getPositionY() + kAmountStrip);
+        size.height += kAmountStrip;
+    }
+    _tableView = shopcell::createListTable(scroll, size, this, this, "coin_list_table", &_scrollBar);
+    _tableView->setVisible(true);
+}
+
+ssize_t ShopCoinListPopup::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_rows.rowCount());
+}
+
+engine::Size ShopCoinListPopup::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    return _rows.rowSize(idx);
+}
+
+engine::TableViewCell* ShopCoinListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    return _rows.cellAt(
+        table, idx, [this](const MPaymentItem& item) { return _gateOn && isPaymentItemLimitOver(item); },
+        [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
+        nullptr);
+}
+
+void ShopCoinListPopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+bool ShopCoinListPopup::isPaymentItemLimitOver(const MPaymentItem& item) const {
+    return ShopCoinBase::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
+                                                _status ? _status->getThisMonthPaymentAmount() : 0,
+                                                item.amount);
+}
+
+// ---- buying
+
+void ShopCoinListPopup::message(const std::string& body, std::function<void()> then) {
+    // waits for CommonSingleButtonPopup: the common one-button popup stands in, named so.
+    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup(
+        "", body, text("10001"),
+        [then](PelmoraPopupBase* p) {
+            playSE("11001");
+            p->close();
+            if (then) then();
+        },
+        kMessageName, PartsBaseObj::_color3BMain);
+    if (!popup) return;
+    popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+    popup->open();
+    addChild(popup, kMessageZOrder);
+}
+
+void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut) {
+    // One purchase at a time: a second tap before the cover is up buys nothing.
+    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
+    const MPaymentItem* row = _rows.itemOf(kind, position);
+    if (!row) return;
+    const MPaymentItem item = *row;
+    playSE("11001");
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_IS_OPEN_SHOP_COIN, false)) {
+        message(text("02496"), nullptr);
+        return;
+    }
+    if (!StoreUtil::canMakePayments()) {
+        message(text("02495"), nullptr);
+        return;
+    }
+    if (_gateOn && grayedOut) {
+        // The refusal stays open beneath the table of limits for every list.
+        const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
+        shopgate::openRefusal(gateHost(), PaymentSalesLogic::getPaymentLimitAmount() - month, false);
+        return;
+    }
+    setGrayedOut(true);
+    setBuyButtonEnabled(false);
+    ShopCoinRows::startPurchase(item);
+}
+
+void ShopCoinListPopup::createSinglePopup(const char* body,
+                                          std::function<void(CommonSingleButtonPopup*)> onOk) {
+    message(body ? body : "", [onOk] {
+        if (onOk) onOk(nullptr);
+    });
+}
+
+void ShopCoinListPopup::setBuyButtonEnabled(bool enable) {
+    if (auto* minor = dynamic_cast<engine::ControlButton*>(getObject("_btnMinorInfo")))
+        minor->setEnabled(enable);
+    ShopCoinRows::setBuyButtonsEnabled(_tableView, enable, true);
+}
+
+void ShopCoinListPopup::setGrayedOut(bool grey) {
+    _grayedOut = grey;
+    if (!grey) {
+        removeChildByTag(kGrayCoverTag);
+        return;
+    }
+    // Fully transparent, centred on the popup.
+    const engine::Size win = engine::Director::getInstance()->getVisibleSize();
+    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 0), engine::Vec2(-win.width / 2, -win.height / 2),
+                            kGrayCoverZOrder, kGrayCoverTag);
+}
+
+void ShopCoinListPopup::endPurchase() {
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+    back();
+}
+
+void ShopCoinListPopup::back() {
+    if (_onBack) _onBack(this);
+}
+
+void ShopCoinListPopup::finishPurchase(const char* body) {
+    const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
+    message(body ? body : "", [this, paid] {
+        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0,
+                              paid.paymentMoney, [this] { endPurchase(); });
+    });
+}
+
+void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
+    ShopCoinPackBuyPopup* popup = put ? ShopCoinPackBuyPopup::createFromFile() : nullptr;
+    if (!popup) {
+        endPurchase();
+        return;
+    }
+    const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
+    popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin,
+                       put->getRewardList());
+    popup->setCallbackOnOkButton([this, popup, paid] {
+        playSE("11001");
+        // With an alert the pack stays beneath it until the alert's OK.
+        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
+                              [this, popup] {
+                                  popup->close();
+                                  endPurchase();
+                              });
+    });
+    popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+    addChild(popup, kPackPopupZOrder);
+    popup->open();
+}
+
+void ShopCoinListPopup::cancelPurchase(const char*) {
+    setGrayedOut(false);
+    setBuyButtonEnabled(true);
+}
+
+void ShopCoinListPopup::failPurchase(const char* body) {
+    message(body ? body : "", [this] { endPurchase(); });
+}
+
+void ShopCoinListPopup::showLoading() {
+    if (_onLoading) _onLoading(true);
+}
+
+void ShopCoinListPopup::hideLoading() {
+    if (_onLoading) _onLoading(false);
+}
+
+void ShopCoinListPopup::showPutting() {
+    if (_onPurchaseStart) _onPurchaseStart();
+}
+
+void ShopCoinListPopup::hidePutting() {
+    if (_onPurchaseEnd) _onPurchaseEnd();
+}
+
+void ShopCoinListPopup::sendPurchaseAgain(const char*) {
+    shopcell::schedulePurchaseCheck(this, this);
+}
+
+void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
+    shopcell::cancelPurchaseCheck(this);
+}
+
+// ---- requests
+
+void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH && _profile)
+        onBirthRegistered();
+    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status)
+        onStatusReply();
+}
+
+shopgate::Host ShopCoinListPopup::gateHost() {
+    return {this, true, [this](const std::string& body, std::function<void()> then) { message(body, then); }};
+}
+
+void ShopCoinListPopup::sendProfileUpdateYearMonth(const std::string& birth) {
+    if (!_profile) {
+        auto* profile = new ConfigProfile();
+        _profile = profile; // retained here; the creation's own reference goes
+        profile->release();
+        _profile->setDelegate(this);
+    }
+    _profile->setBirthYearMonth(birth);
+    _profile->setUpdateType(ConfigProfile::UPDATE_BIRTH_YEAR_MONTH);
+    _profile->sendTo(ConfigProfile::API_BIRTH_YEAR_MONTH, false, false);
+    setGrayedOut(true);
+}
+
+void ShopCoinListPopup::onBirthRegistered() {
+    setGrayedOut(false);
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    account.birthYearMonth = _profile->birthYearMonth;
+    TAccountDao::updateEntity(account);
+    PaymentLimitLogic::changeAlertPopupSetting(true, true);
+    message(text("02503"), [this] { sendSalesShopStatus(); });
+}
+
+void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    setGrayedOut(false);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const std::string body = config ? PelmoraCoreLayer::getApiErrorMsg(apiPath, config->getResultCode(),
+                                                                       config->getErrorCode(), request)
+                                    : PelmoraCoreLayer::getApiErrorMsg(apiPath, 4, 0);
+    message(body, [this] { back(); });
+}
+
+// ---- leaving
+
+void ShopCoinListPopup::onClickedBackButton(engine::Ref*, unsigned int) {
+    setBuyButtonEnabled(false);
+    if (!_grayedOut) back();
+}
+
+void ShopCoinListPopup::onClickedMinorInfoButton(engine::Ref*, unsigned int) {
+    if (_onMinorInfo) _onMinorInfo();
+}
+
+void ShopCoinListPopup::keyBackClicked(engine::Event*) {
+    engine::Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(shopgate::kAgeLimitConfirmName))) {
+        playSE("11002");
+        age->close();
+        return;
+    }
+    if (auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kMessageName))) {
+        shown->execSingleButtonPressed();
+        return;
+    }
+    for (const char* name : {shopgate::kCreditLimitName, shopgate::kUnablePaymentName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
+            return;
+        }
+    }
+    if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(getChildByName(shopgate::kPaymentAlertName))) {
+        playSE("11002");
+        alert->invokeCancelButton();
+        alert->close();
+        setGrayedOut(false);
+        setBuyButtonEnabled(true);
+        onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    if (auto* confirm =
+            dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
+        confirm->invokeCancelCallback();
+        return;
+    }
+    if (auto* regist =
+            dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
+        regist->invokeCancelCallback();
+        return;
+    }
+    onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+}

@@ -1,0 +1,80 @@
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr int kPlatformNormal = 2;
+constexpr int kPlatformBeginner = 22;
+} // namespace
+
+ShopCoinMenuItem* ShopCoinMenuItem::create() {
+    return engine::createAutoreleased<ShopCoinMenuItem>();
+}
+
+engine::SEL_CCControlHandler ShopCoinMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopCoinMenuItem::onClickedBtnBuy);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopCoinMenuItem::setItemLabel(MPaymentItem item) {
+    _item = std::move(item);
+    setText("_itemNameLabel", _item.itemName);
+    setText("_itemNumberLabel", std::to_string(_item.num + _item.bonusNum));
+    setText("_itemAmountLabel", _item.dispAmount);
+    if (_item.saleId == 0) {
+        for (const char* member :
+             {"_saleIcon", "_beginnerSaleNode", "_beginnerIcon", "_itemTrendLabel", "_nodeRemainCount"})
+            setNodeVisible(member, false);
+        return;
+    }
+    if (_item.platformType == kPlatformNormal) {
+        setNodeVisible("_saleIcon", true);
+        setNodeVisible("_beginnerSaleNode", false);
+        setNodeVisible("_beginnerIcon", false);
+        setText("_itemTrendLabel", shopcell::withLineBreaks(_item.itemText));
+        setNodeVisible("_itemTrendLabel", true);
+        setNodeVisible("_nodeRemainCount", false);
+    } else if (_item.platformType == kPlatformBeginner) {
+        setImg("img_bk", "images/ui/tab_00136.png");
+        setNodeVisible("_saleIcon", false);
+        setNodeVisible("_beginnerSaleNode", true);
+        setNodeVisible("_beginnerIcon", true);
+        setNodeVisible("_itemTrendLabel", false);
+        setNodeVisible("_nodeRemainCount", true);
+        const bool termOver =
+            PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) >= 1 &&
+            TimeSyncLogic::getInstance()->getSyncedUnixTime() >= PaymentSalesLogic::beginnerTermEnd();
+        const int left =
+            termOver ? 0 : PaymentSalesLogic::remainingPurchases(MSaleDao::selectById(_item.saleId));
+        setText("_remainCount", PelmoraFormat::format(shopcell::lang("02505"), left));
+        setNodeVisible("_remainTime", false);
+    }
+    setTextColor("_itemNumberLabel", engine::Color3B(0, 187, 125));
+}
+
+void ShopCoinMenuItem::setGrayedOut(bool grey) {
+    if (grey == _grayedOut) return;
+    shopcell::tintHolder(getObject("_nodeBuyButton"), grey);
+    _grayedOut = grey;
+}
+
+void ShopCoinMenuItem::setButtonEnable(bool enable) {
+    if (auto* button = getObjectAs<engine::ControlButton>("_buyButton")) button->setEnabled(enable);
+}
+
+void ShopCoinMenuItem::onClickedBtnBuy(engine::Ref*, unsigned int) {
+    if (_onBuy) _onBuy(this);
+}

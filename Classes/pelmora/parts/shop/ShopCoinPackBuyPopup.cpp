@@ -1,0 +1,124 @@
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
+
+namespace {
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+int field(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? 0 : it->second.asInt();
+}
+
+} // namespace
+
+ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::create() {
+    return engine::createAutoreleased<ShopCoinPackBuyPopup>();
+}
+
+ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::createFromFile() {
+    auto* popup = dynamic_cast<ShopCoinPackBuyPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ShopCoinPackBuyPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    return popup;
+}
+
+bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    const std::string n = name ? name : "";
+    if (node && (n == "_txtPackName" || n == "_txtCoinNum" || n == "_nodeTop" || n == "_nodeCenter" ||
+                 n == "_nodeBottom"))
+        return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                 const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(ShopCoinPackBuyPopup::onClickedOkButton);
+    return nullptr;
+}
+
+void ShopCoinPackBuyPopup::setDispData(const MPack& pack, int coinCount, const engine::ValueVector& rewards) {
+    setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
+    setText("_txtPackName", PelmoraFormat::format(text("10250"), pack.packName));
+    setText("_txtCoinNum", PelmoraFormat::format(text("02509"), coinCount));
+    engine::Node* center = getObject("_nodeCenter");
+    float height = 0;
+    auto stack = [&height, center](engine::Node* row) {
+        if (!row || !center) return;
+        row->setPositionY(-height);
+        center->addChild(row);
+        height += row->getContentSize().height;
+    };
+    for (const engine::Value& entry : rewards) {
+        if (entry.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& reward = entry.asValueMap();
+        if (ShopCoinPackBuyItems* row = ShopCoinPackBuyItems::createFromFile()) {
+            row->setDispData(field(reward, "o"), field(reward, "i"), field(reward, "c"));
+            stack(row);
+        }
+    }
+    if (pack.packType == kMissionPassPack) stack(ShopCoinPackBuyMissionPassInfo::createFromFile());
+    setNodePositionY("_nodeTop", height / 2);
+    setNodePositionY("_nodeCenter", height / 2);
+    setNodePositionY("_nodeBottom", -height / 2);
+}
+
+void ShopCoinPackBuyPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_onOk) _onOk();
+}
+
+ShopCoinPackBuyItems* ShopCoinPackBuyItems::create() {
+    return engine::createAutoreleased<ShopCoinPackBuyItems>();
+}
+
+ShopCoinPackBuyItems* ShopCoinPackBuyItems::createFromFile() {
+    return dynamic_cast<ShopCoinPackBuyItems*>(PartsBase::loadUI(kLayout));
+}
+
+bool ShopCoinPackBuyItems::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    const std::string n = name ? name : "";
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (n == "_txtName") {
+        if (!label) engine::log(engine::LogLevel::Error, "ShopCoinPackBuyItems: _txtName is no label");
+        _txtName = label;
+        return true;
+    }
+    if (n == "_txtNum") {
+        if (!label) engine::log(engine::LogLevel::Error, "ShopCoinPackBuyItems: _txtNum is no label");
+        _txtNum = label;
+        return true;
+    }
+    return false;
+}
+
+void ShopCoinPackBuyItems::setDispData(int type, long id, long count) {
+    if (_txtName) _txtName->setString(PelmoraResourceUtil::getObjectName(type, id, true));
+    if (_txtNum)
+        _txtNum->setString(
+            engine::StringUtils::format("%lld%s", static_cast<long long>(count),
+                                        PelmoraResourceUtil::getObjectUnit(type, id, true).c_str()));
+}
+
+ShopCoinPackBuyMissionPassInfo* ShopCoinPackBuyMissionPassInfo::create() {
+    return engine::createAutoreleased<ShopCoinPackBuyMissionPassInfo>();
+}
+
+ShopCoinPackBuyMissionPassInfo* ShopCoinPackBuyMissionPassInfo::createFromFile() {
+    return dynamic_cast<ShopCoinPackBuyMissionPassInfo*>(PartsBase::loadUI(kLayout));
+}

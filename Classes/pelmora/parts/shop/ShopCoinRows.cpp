@@ -1,0 +1,231 @@
+#include "Classes/pelmora/parts/shop/ShopCoinRows.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+const MSale* firstSale(const ShopCoinBase::Items& items) {
+    for (const MPaymentItem& i : items)
+        if (MSaleDao::isById(i.saleId)) return &MSaleDao::selectById(i.saleId);
+    return nullptr;
+}
+
+const MSale& beginnerSale(const ShopCoinBase::Items& beginner) {
+    return MSaleDao::selectById(beginner.empty() ? 0 : beginner.front().saleId);
+}
+
+// The normal sale banner's layout and height, by its picture and the term count.
+const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
+    float h = 50.f;
+    const char* layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_2.ccbi";
+    if (hasImage && showsTerm) {
+        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfoWithBanner_2.ccbi";
+        h = 60.f;
+    } else if (!hasImage && showsTerm) {
+        layout = "ccbi/cn/parts/shop/ShopCoinSaleInfo_3.ccbi";
+        h = 1.f;
+    }
+    if (height) *height = h;
+    return layout;
+}
+
+} // namespace
+
+void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit) {
+    beginner.clear();
+    base.findBeginnerPaymentItem(base.getPlatformTypeBeginnerList(), beginner);
+    normal.clear();
+    base.findPaymentItem(base.getPlatformTypeList(), normal);
+    if (filterByLimit)
+        for (ShopCoinBase::Items* list : {&beginner, &pack, &normal})
+            ShopCoinBase::filterPaymentItemByLimit(*list, limit);
+    for (const MPaymentItem& item : normal)
+        if (MSaleDao::isById(item.saleId)) saleTermCount += MSaleDao::selectById(item.saleId).showTerm;
+}
+
+void ShopCoinRows::setPacks(const ShopCoinBase& base) {
+    pack.clear();
+    base.findPackPaymentItem(base.getPlatformTypePackList(), pack);
+}
+
+std::int64_t ShopCoinRows::rowCount() const {
+    const auto b = static_cast<std::int64_t>(beginner.size());
+    const auto p = static_cast<std::int64_t>(pack.size());
+    const auto n = static_cast<std::int64_t>(normal.size());
+    const bool sale = firstSale(normal) != nullptr;
+    std::int64_t rows = 1; // the closing row
+    if (p > 0 || b > 0) rows += 1 + p;
+    if (p > 0 && b > 0) rows += 1;
+    if (b > 0) rows += 1 + b;
+    if (n > 0) rows += 1 + (sale ? 1 : 0) + n;
+    return rows;
+}
+
+engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
+    float height = 1.f;
+    switch (ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal)) {
+    case ShopCoinBase::kRowTitle:
+        height = 30.f;
+        break;
+    case ShopCoinBase::kRowPack:
+        height = 160.f;
+        break;
+    case ShopCoinBase::kRowSpacer:
+        height = 10.f;
+        break;
+    case ShopCoinBase::kRowBeginnerSale:
+        height = beginnerSale(beginner).saleImageId.empty() ? 30.f : 90.f;
+        break;
+    case ShopCoinBase::kRowBeginnerItem:
+    case ShopCoinBase::kRowNormalItem:
+        height = 85.f;
+        break;
+    case ShopCoinBase::kRowNormalSale:
+        if (!_look.saleRow) {
+            height = 0.f;
+            break;
+        }
+        if (const MSale* sale = firstSale(normal))
+            saleInfoLayout(!sale->saleImageId.empty(), saleTermCount != 0, &height);
+        else
+            saleInfoLayout(false, saleTermCount != 0, &height);
+        break;
+    default:
+        break;
+    }
+    return engine::Size(kRowWidth, height);
+}
+
+const MPaymentItem* ShopCoinRows::itemOf(int kind, std::int64_t position) const {
+    const ShopCoinBase::Items* list = kind == ShopCoinBase::kRowBeginnerItem ? &beginner
+                                      : kind == ShopCoinBase::kRowNormalItem ? &normal
+                                      : kind == ShopCoinBase::kRowPack       ? &pack
+                                                                             : nullptr;
+    if (!list || position < 0 || position >= static_cast<std::int64_t>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(position)];
+}
+
+engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64_t index,
+                                            const LimitTest& limitOver, const BuyHandler& onBuy,
+                                            const IntroHandler& onIntro) const {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = engine::TableViewCell::create();
+    const int kind = ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal);
+    const std::int64_t position = ShopCoinBase::fitIdx(index, beginner, pack, normal);
+    const MPaymentItem* item = itemOf(kind, position);
+    PartsBase* part = nullptr;
+    int tag = 0;
+    switch (kind) {
+    case ShopCoinBase::kRowTitle:
+        if (auto* title = dynamic_cast<ShopCoinTitleInfo*>(PartsBase::loadUI(ShopCoinTitleInfo::kLayout))) {
+            title->setDispData(CCINIParserManager::getInstance()->getCNLang(_look.titleText), _look.inPopup);
+            part = title;
+            tag = kTagTitle;
+        }
+        break;
+    case ShopCoinBase::kRowPack:
+        if (auto* cellPart =
+                dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout));
+            cellPart && item) {
+            cellPart->dispItemInfo(*item, _look.packIntro);
+            if (limitOver && limitOver(*item)) cellPart->setGrayedOut(true);
+            cellPart->setCallbackOnClickedBtnBuy([onBuy, position](ShopCoinPackItemCell* c) {
+                onBuy(ShopCoinBase::kRowPack, position, c->isGrayedOut());
+            });
+            const MPaymentItem copy = *item;
+            cellPart->setCallbackOnClickedBtnIntro([onIntro, copy](ShopCoinPackItemCell*) {
+                if (onIntro) onIntro(copy);
+            });
+            part = cellPart;
+            tag = kTagPack;
+        }
+        break;
+    case ShopCoinBase::kRowBeginnerSale: {
+        const MSale& sale = beginnerSale(beginner);
+        const char* layout = sale.saleImageId.empty() ? ShopCoinSaleBeginnerInfo::kLayout
+                                                      : ShopCoinSaleBeginnerInfo::kLayoutWithBanner;
+        if (auto* banner = dynamic_cast<ShopCoinSaleBeginnerInfo*>(PartsBase::loadUI(layout))) {
+            banner->setDispData(sale);
+            part = banner;
+            tag = kTagBeginnerSale;
+        }
+        break;
+    }
+    case ShopCoinBase::kRowNormalSale: {
+        if (!_look.saleRow) break;
+        const MSale* sale = firstSale(normal);
+        const char* layout = saleInfoLayout(sale && !sale->saleImageId.empty(), saleTermCount != 0, nullptr);
+        if (auto* banner = dynamic_cast<ShopCoinSaleInfo*>(PartsBase::loadUI(layout))) {
+            banner->setDispData(sale ? *sale : MSale());
+            part = banner;
+            tag = kTagSale;
+        }
+        break;
+    }
+    case ShopCoinBase::kRowBeginnerItem:
+    case ShopCoinBase::kRowNormalItem:
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout));
+            row && item) {
+            row->setItemLabel(*item);
+            if (limitOver && limitOver(*item)) row->setGrayedOut(true);
+            row->setCallbackOnClickedBtnBuy(
+                [onBuy, kind, position](ShopCoinMenuItem* c) { onBuy(kind, position, c->isGrayedOut()); });
+            part = row;
+            tag = kind == ShopCoinBase::kRowNormalItem ? kTagNormal : kTagBeginner;
+        }
+        break;
+    default:
+        break;
+    }
+    if (part) {
+        part->setTag(tag);
+        part->setPosition(engine::Vec2(table->getViewSize().width / 2, part->getContentSize().height / 2));
+        cell->addChild(part);
+    }
+    return cell;
+}
+
+void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows) {
+    if (!table) return;
+    table->setTouchEnabled(enable);
+    for (engine::Node* cell : table->getContainer()->getChildren()) {
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal)))
+            row->setButtonEnable(enable);
+        if (!allRows) continue;
+        if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagBeginner)))
+            row->setButtonEnable(enable);
+        if (auto* packCell = dynamic_cast<ShopCoinPackItemCell*>(cell->getChildByTag(kTagPack)))
+            packCell->setButtonEnable(enable);
+    }
+}
+
+void ShopCoinRows::startPurchase(const MPaymentItem& item) {
+    SendPayment payment;
+    payment.paymentItemId = item.paymentItemId;
+    payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
+    payment.productId = item.productId;
+    payment.paymentMoney = static_cast<int>(item.amount);
+    payment.platformType = item.platformType;
+    payment.itemName = item.itemName;
+    payment.itemType = item.itemType;
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    // An item without a sale clears the sale of an earlier purchase, so that sale's count stays.
+    manager->setSaleId(MSaleDao::isById(item.saleId) ? item.saleId : 0);
+    manager->setSendPayment(payment);
+    manager->setSendItem({item.num, item.bonusNum});
+    manager->sendSalesPurchaseStart(0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The coin table that the coin shop and the coin list popup share: their three lists
+// (beginner items, packs, normal items), the rows built from them, and the start of a
+// purchase of one item. What differs between the two is a Look.
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class TableView;
+class TableViewCell;
+} // namespace engine
+
+class ShopCoinRows {
+public:
+    static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
+                         kTagTitle = 800, kTagPack = 900;
+    static constexpr float kRowWidth = 320.f;
+
+    struct Look {
+        const char* titleText; // the title row's text key
+        bool inPopup;          // the title's colours and timeline
+        bool saleRow;          // the normal sale banner (the popup keeps a 0-high row)
+        bool packIntro;        // the packs' intro buttons
+    };
+    // A buy tap: the row kind, the item's position in its list and whether the cell is greyed.
+    using BuyHandler = std::function<void(int kind, std::int64_t position, bool grayedOut)>;
+    using IntroHandler = std::function<void(const MPaymentItem&)>;
+    using LimitTest = std::function<bool(const MPaymentItem&)>;
+
+    explicit ShopCoinRows(const Look& look) : _look(look) {}
+
+    // Refills the beginner and normal lists (the pack list comes with the spending status);
+    // with a limit (not 0) the three lists lose what passes it.
+    void build(const ShopCoinBase& base, bool filterByLimit, int limit);
+    void setPacks(const ShopCoinBase& base);
+
+    std::int64_t rowCount() const;
+    engine::Size rowSize(std::int64_t index) const;
+    // Fills a reused or new cell with the row's part.
+    engine::TableViewCell* cellAt(engine::TableView* table, std::int64_t index, const LimitTest& limitOver,
+                                  const BuyHandler& onBuy, const IntroHandler& onIntro) const;
+    // The item a buy handler names, or null.
+    const MPaymentItem* itemOf(int kind, std::int64_t position) const;
+    // Turns the buy buttons of the cells on or off (the normal rows; beginner rows and packs too
+    // when asked) and the table's scrolling with them.
+    static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows);
+    // Hands the item to the purchase manager and starts the purchase.
+    static void startPurchase(const MPaymentItem& item);
+
+    ShopCoinBase::Items beginner, pack, normal;
+    int saleTermCount = 0;
+
+private:
+    Look _look;
+};

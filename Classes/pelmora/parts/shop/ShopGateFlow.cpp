@@ -1,0 +1,97 @@
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+namespace shopgate {
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+void add(const Host& host, PelmoraPopupBase* popup, const char* name, int zOrder) {
+    if (!popup || !host.parent) return;
+    popup->setName(name);
+    if (host.centred)
+        popup->setPosition(
+            engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
+    popup->open();
+    host.parent->addChild(popup, zOrder);
+}
+
+void closeSound(PelmoraPopupBase* popup) {
+    playSE("11002");
+    popup->close();
+}
+
+} // namespace
+
+void openBirthRegistration(const Host& host, const char* invalidText, const char* cancelText,
+                           std::function<void()> cancelled, std::function<void(const std::string&)> send,
+                           bool closeOnSend) {
+    ShopBirthYearMonthRegisterPopup* regist = ShopBirthYearMonthRegisterPopup::createFromFile();
+    if (!regist) return;
+    regist->setCallbackOnOk([host, regist, send, closeOnSend] {
+        playSE("11001");
+        ShopBirthConfirmationPopup* confirm = ShopBirthConfirmationPopup::createFromFile();
+        if (!confirm) return;
+        confirm->setInputData(regist->getYear(), regist->getMonth());
+        confirm->setCallbackOnCancel([confirm] { closeSound(confirm); });
+        const std::string birth = regist->getInputBirth();
+        confirm->setCallbackOnOk([confirm, regist, birth, send, closeOnSend] {
+            confirm->close();
+            playSE("11001");
+            if (send) send(birth);
+            if (closeOnSend) regist->close();
+        });
+        add(host, confirm, kBirthConfirmName, kPopupZOrder);
+    });
+    const std::string invalid = CCINIParserManager::getInstance()->getCNLang(invalidText);
+    regist->setCallbackInvalidInput([host, invalid] {
+        if (host.message) host.message(invalid, nullptr);
+    });
+    const std::string cancel = CCINIParserManager::getInstance()->getCNLang(cancelText);
+    regist->setCallbackOnCancel([host, regist, cancel, cancelled] {
+        closeSound(regist);
+        if (host.message) host.message(cancel, cancelled);
+    });
+    add(host, regist, kBirthRegisterName, kBirthRegisterZOrder);
+}
+
+void openRefusal(const Host& host, int remaining, bool closeOnDetail) {
+    ShopUnablePaymentPopup* refusal = ShopUnablePaymentPopup::createFromFile();
+    if (!refusal) return;
+    refusal->setCallbackOnCancel([refusal] { closeSound(refusal); });
+    refusal->setCallbackOnDetail([host, refusal, closeOnDetail] {
+        playSE("11001");
+        if (closeOnDetail) refusal->close();
+        ShopCreditLimitPopup* limits = ShopCreditLimitPopup::createFromFile();
+        if (!limits) return;
+        limits->setCallbackOnCancel([limits] { closeSound(limits); });
+        add(host, limits, kCreditLimitName, kPopupZOrder);
+    });
+    add(host, refusal, kUnablePaymentName, kPopupZOrder);
+    refusal->setRemainAmountLabel(remaining);
+}
+
+void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next) {
+    ShopPaymentAlertPopup* alert = nullptr;
+    if (gateOn && PaymentLimitLogic::isShowAlertPopup() && PaymentLimitLogic::isAboveThreshold(month, amount))
+        alert = ShopPaymentAlertPopup::createFromFile();
+    if (!alert) {
+        if (next) next();
+        return;
+    }
+    alert->setTotalAmountLabel(month + amount);
+    alert->setCallbackOnOk([alert, next] {
+        playSE("11001");
+        alert->close();
+        if (next) next();
+    });
+    add(host, alert, kPaymentAlertName, kPopupZOrder);
+}
+
+} // namespace shopgate

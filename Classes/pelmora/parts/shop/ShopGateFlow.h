@@ -1,0 +1,43 @@
+#pragma once
+// The gate's popups as the coin shop and the coin list open them: the birth registration
+// with its confirmation, the refusal over the month's limit with the table of limits, and the
+// spending alert. The views differ in where their popups go and how they show a message.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace shopgate {
+
+constexpr const char* kBirthRegisterName = "pelmora-popup-ShopBirthYearMonthRegisterPopup";
+constexpr const char* kBirthConfirmName = "pelmora-popup-ShopBirthConfirmationPopup";
+constexpr const char* kUnablePaymentName = "pelmora-popup-ShopUnablePaymentPopup";
+constexpr const char* kCreditLimitName = "pelmora-popup-ShopCreditLimitPopup";
+constexpr const char* kPaymentAlertName = "pelmora-popup-ShopPaymentAlertPopup";
+constexpr const char* kAgeLimitConfirmName = "pelmora-popup-ShopAgeLimitConfirmPopup";
+constexpr int kPopupZOrder = 2147483646;
+constexpr int kBirthRegisterZOrder = 2147483645;
+
+struct Host {
+    engine::Node* parent; // the popups are its children
+    bool centred;         // placed at minus half their size (over a popup)
+    // A one-button message of the view whose OK then runs `then`.
+    std::function<void(const std::string& text, std::function<void()> then)> message;
+};
+
+// The registration: a valid input is confirmed, then `send` gets the six-digit birth;
+// `cancelText`'s message ends in `cancelled`; an invalid input shows `invalidText`. The
+// confirmation OK closes the registration too when `closeOnSend` is set.
+void openBirthRegistration(const Host& host, const char* invalidText, const char* cancelText,
+                           std::function<void()> cancelled, std::function<void(const std::string&)> send,
+                           bool closeOnSend);
+// The refusal with the amount left; its detail opens the limits, closing the refusal first when
+// asked.
+void openRefusal(const Host& host, int remaining, bool closeOnDetail);
+// The alert when the purchase takes the month's total past the next step (switch on, alert on);
+// its OK, or no alert at all, runs `next`.
+void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next);
+
+} // namespace shopgate

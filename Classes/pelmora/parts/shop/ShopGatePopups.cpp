@@ -1,0 +1,220 @@
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "engine/base/StringUtils.h"
+
+namespace {
+
+bool is(const char* name, const char* selector) {
+    return name && std::string(name) == selector;
+}
+
+// A field's leading sign and digits after leading spaces; 0 without them.
+int readInt(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+// ---- the birth registration
+
+ShopBirthYearMonthRegisterPopup* ShopBirthYearMonthRegisterPopup::create() {
+    return engine::createAutoreleased<ShopBirthYearMonthRegisterPopup>();
+}
+
+ShopBirthYearMonthRegisterPopup* ShopBirthYearMonthRegisterPopup::createFromFile() {
+    return readFrom<ShopBirthYearMonthRegisterPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler
+ShopBirthYearMonthRegisterPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopBirthYearMonthRegisterPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    const std::pair<const char*, int> fields[] = {{"_yearEditField", 4}, {"_monthEditField", 2}};
+    for (const auto& [name, length] : fields) {
+        auto* box = dynamic_cast<engine::EditBox*>(getObject(name));
+        if (!box) continue;
+        box->setDelegate(this);
+        box->setFontSize(14);
+        box->setFontColor(engine::Color3B(0, 0, 0));
+        box->setInputMode(engine::EditBox::InputMode::PHONE_NUMBER);
+        box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
+        box->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
+        box->setMaxLength(length);
+    }
+    setText("_minAgeBandLabel", bandText("02493", 0));
+    setText("_midAgeBandLabel", bandText("02493", 1));
+}
+
+bool ShopBirthYearMonthRegisterPopup::isValidateInputText(const std::string& yearText,
+                                                          const std::string& monthText, long long now) {
+    const std::time_t t = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const int thisYear = local.tm_year + 1900;
+    const int thisMonth = local.tm_mon + 1;
+    const int year = yearText.empty() ? 0 : readInt(yearText);
+    if (year < 1900 || year > thisYear || monthText.empty()) return false;
+    const int month = readInt(monthText);
+    if (month < 1 || month > 12) return false;
+    // The birth month counts as not yet passed: this month and later are refused.
+    if (year == thisYear && month >= thisMonth) return false;
+    _year = year;
+    _month = month;
+    _birth = engine::StringUtils::format("%04d%02d", year, month);
+    return true;
+}
+
+void ShopBirthYearMonthRegisterPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    auto* yearBox = dynamic_cast<engine::EditBox*>(getObject("_yearEditField"));
+    auto* monthBox = dynamic_cast<engine::EditBox*>(getObject("_monthEditField"));
+    const std::string year = yearBox ? yearBox->getText() : "";
+    const std::string month = monthBox ? monthBox->getText() : "";
+    if (isValidateInputText(year, month, TimeSyncLogic::getInstance()->getSyncedUnixTime())) {
+        run(_onOk);
+        return;
+    }
+    if (yearBox) yearBox->setText("");
+    if (monthBox) monthBox->setText("");
+    run(_onInvalid);
+}
+
+void ShopBirthYearMonthRegisterPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    run(_onCancel);
+}
+
+// ---- its confirmation
+
+ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::create() {
+    return engine::createAutoreleased<ShopBirthConfirmationPopup>();
+}
+
+ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::createFromFile() {
+    return readFrom<ShopBirthConfirmationPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler ShopBirthConfirmationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopBirthConfirmationPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopBirthConfirmationPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopBirthConfirmationPopup::setInputData(int year, int month) {
+    setText("_yearLabel", engine::StringUtils::format("%4d", year));
+    setText("_monthLabel", engine::StringUtils::format("%2d", month));
+}
+
+// ---- the refusal over the limit
+
+ShopUnablePaymentPopup* ShopUnablePaymentPopup::create() {
+    return engine::createAutoreleased<ShopUnablePaymentPopup>();
+}
+
+ShopUnablePaymentPopup* ShopUnablePaymentPopup::createFromFile() {
+    return readFrom<ShopUnablePaymentPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler ShopUnablePaymentPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* name) {
+    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnablePaymentPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopUnablePaymentPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopUnablePaymentPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    setText("_limitAmountLabel", withCommas(PaymentSalesLogic::getPaymentLimitAmount()));
+}
+
+void ShopUnablePaymentPopup::setRemainAmountLabel(int amount) {
+    setText("_remainAmountLabel", withCommas(amount));
+}
+
+// ---- the table of limits
+
+ShopCreditLimitPopup* ShopCreditLimitPopup::create() {
+    return engine::createAutoreleased<ShopCreditLimitPopup>();
+}
+
+ShopCreditLimitPopup* ShopCreditLimitPopup::createFromFile() {
+    return readFrom<ShopCreditLimitPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler ShopCreditLimitPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopCreditLimitPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopCreditLimitPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    setText("_minAgeBandLabel", bandText("02516", 0));
+    setText("_midAgeBandLabel", bandText("02516", 1));
+    const std::string birth = TMyAccountDao::selectMyTAccount().birthYearMonth;
+    // Fewer than the year's four digits: nothing to show.
+    if (birth.size() < 4) return;
+    setText("_yearLabel", std::to_string(readInt(birth.substr(0, 4))));
+    setText("_monthLabel", std::to_string(readInt(birth.substr(4))));
+}
+
+// ---- the spending alert
+
+ShopPaymentAlertPopup* ShopPaymentAlertPopup::create() {
+    return engine::createAutoreleased<ShopPaymentAlertPopup>();
+}
+
+ShopPaymentAlertPopup* ShopPaymentAlertPopup::createFromFile() {
+    return readFrom<ShopPaymentAlertPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler ShopPaymentAlertPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* name) {
+    if (is(name, "onClickedCheckButton"))
+        return cccontrol_selector(ShopPaymentAlertPopup::onClickedCheckButton);
+    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopPaymentAlertPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopPaymentAlertPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    const int threshold = PelmoraAppConfig::getAsInt(APP_CONFIG_PAYMENT_LIMIT_ALERT_THRESHOLD, 0);
+    setText("_limitAmountLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02525"),
+                                                       withCommas(threshold)));
+    setNodeVisible("_checkSprite", !PaymentLimitLogic::isShowAlertPopup());
+}
+
+void ShopPaymentAlertPopup::setTotalAmountLabel(int amount) {
+    setText("_totalAmountLabel", withCommas(amount));
+}
+
+void ShopPaymentAlertPopup::onClickedCheckButton(engine::Ref*, unsigned int) {
+    const bool marked = !getNodeVisible("_checkSprite");
+    setNodeVisible("_checkSprite", marked);
+    PaymentLimitLogic::changeAlertPopupSetting(!marked, true);
+    run(_onCheck);
+}
+
+void ShopPaymentAlertPopup::invokeCancelButton() {
+    PaymentLimitLogic::changeAlertPopupSetting(true, true);
+}

@@ -1,0 +1,128 @@
+#include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MShopItemDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace {
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+// The first item row of the unit in key order; the null row without one.
+const MShopItem& itemOf(int shopItemUnitId) {
+    auto [it, end] = MShopItemDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.shopItemUnitId == shopItemUnitId) return it->second;
+    return MShopItemDao::selectById(0);
+}
+
+void setPicture(PartsBaseObj& part, const char* member, const std::string& imageId) {
+    if (imageId.empty()) return;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/" + imageId))
+        part.setImg(member, texture);
+}
+
+} // namespace
+
+long long shopCoinsOwned() {
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    return static_cast<long long>(coin.coin) + coin.fCoin;
+}
+
+ShopItemMenuItem* ShopItemMenuItem::create() {
+    return engine::createAutoreleased<ShopItemMenuItem>();
+}
+
+engine::SEL_CCControlHandler ShopItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopItemMenuItem::onClickedBtnBuy);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopItemMenuItem::setItemLabel(MShopItemUnit unit) {
+    _unit = std::move(unit);
+    const MShopItem& item = itemOf(_unit.shopItemUnitId);
+    setPicture(*this, "_img_item", _unit.itemUnitImageId);
+    setText("_itemNameLabel", _unit.itemUnitName);
+    setText("_itemNumberLabel", PelmoraFormat::format(text("02518"), item.num));
+    setText("_itemAmountLabel", PelmoraFormat::format(text("02519"), _unit.coin));
+    setText("_itemTrendLabel", _unit.itemUnitText);
+    setNodeVisible("_saleIcon", false);
+    updateUserItemCount();
+}
+
+void ShopItemMenuItem::updateUserItemCount() {
+    const MShopItem& item = itemOf(_unit.shopItemUnitId);
+    const TUserItem& owned =
+        TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.objectId);
+    setText("_itemOwnValue", std::to_string(owned.num));
+}
+
+void ShopItemMenuItem::onClickedBtnBuy(engine::Ref*, unsigned int) {
+    if (_onBuy) _onBuy(this);
+}
+
+ShopTendingPopup* ShopTendingPopup::create() {
+    return engine::createAutoreleased<ShopTendingPopup>();
+}
+
+ShopTendingPopup* ShopTendingPopup::createPopup() {
+    auto* popup = dynamic_cast<ShopTendingPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ShopTendingPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+bool ShopTendingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(ShopTendingPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton") return cccontrol_selector(ShopTendingPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopTendingPopup::setPopupLabel(const MShopItemUnit& unit) {
+    setPicture(*this, "img_center", unit.itemUnitImageId);
+    setText("txt_title1_1", PelmoraFormat::format(text("10365"), unit.coin));
+    setText("txt_title1_2", unit.itemUnitName);
+    if (getObject("txt_title1_3")) {
+        const float w2 = getNodeContentSizeWidth("txt_title1_2");
+        const float w3 = getNodeContentSizeWidth("txt_title1_3");
+        setNodePositionX("txt_title1_2", -((w2 + w3) * 0.5f - w2));
+        setNodePositionX("txt_title1_3", (w2 + w3) * 0.5f - w3);
+    }
+    setText("txt_content2", PelmoraFormat::format(text("02529"), shopCoinsOwned()));
+}
+
+void ShopTendingPopup::show(engine::Node* node) {
+    if (!node) return;
+    while (node->getParent())
+        node = node->getParent();
+    node->addChild(this, PelmoraCoreLayer::kPopupZOrder);
+}

@@ -1,0 +1,218 @@
+#include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MShopItemDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace {
+
+constexpr int kPrinceStyle = 15;
+
+std::string text(const char* key) {
+    return key && *key ? CCINIParserManager::getInstance()->getCNLang(key) : std::string();
+}
+
+const MShopItem* itemOf(int shopItemUnitId) {
+    auto [it, end] = MShopItemDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.shopItemUnitId == shopItemUnitId) return &it->second;
+    return nullptr;
+}
+
+// The part after the first "-", or nothing when there is none.
+bool afterDash(const std::string& param, std::string& out) {
+    const std::size_t dash = param.find('-');
+    if (dash == std::string::npos) return false;
+    out = param.substr(dash + 1);
+    return true;
+}
+
+} // namespace
+
+// ---- the condition line
+
+std::string ShopLimitedConditionLine::limitText(long long now, const std::string& minutes,
+                                                const std::string& endDate, const Texts& texts) {
+    const std::time_t t = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    local.tm_mday += 1;
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    const long long limit = static_cast<long long>(std::mktime(&local)) + std::atoll(minutes.c_str()) * 60;
+    // An empty end date counts as earlier than any limit.
+    const bool hasEnd = !endDate.empty();
+    if (hasEnd && limit > DateUtil::timeValueOfSeparateSlash(endDate)) return text(texts.endDate) + endDate;
+    return text(texts.limit) + DateUtil::format("%Y/%m/%d %H:%M:%S", limit);
+}
+
+void ShopLimitedConditionLine::apply(int type, const std::string& param) {
+    std::string part;
+    switch (type) {
+    case SHOP_CONDITION_TYPE_1:
+        line = param + text(_texts.perLimit) + line;
+        _part.setNodeVisible("_buyLimitedNode", true);
+        break;
+    case SHOP_CONDITION_TYPE_2:
+        if (!afterDash(param, part)) break;
+        line += part;
+        _part.setNodeVisible("_buyLimitedNode", true);
+        break;
+    case SHOP_CONDITION_TYPE_REMAINED_COUNT:
+        _part.setText("_buyLimitedCountLabel", PelmoraFormat::format(text(_texts.remaining), param));
+        _part.setNodeVisible("_buyLimitedCountNode", true);
+        if (_texts.moveBuyText) _part.setNodePositionY("txt_buy", _part.getNodePositionY("txt_buy") - 4);
+        break;
+    case SHOP_CONDITION_TYPE_6:
+        if (!afterDash(param, part)) break;
+        endDate = part;
+        line = text(_texts.endPrefix) + endDate;
+        _part.setNodeVisible("_buyLimitedNode", true);
+        break;
+    case SHOP_CONDITION_TYPE_7:
+        line = limitText(TimeSyncLogic::getInstance()->getSyncedUnixTime(), param, endDate, _texts);
+        break;
+    default:
+        break;
+    }
+}
+
+void ShopLimitedConditionLine::build(std::vector<std::pair<ShopConditionType, std::string>> conditions) {
+    line.clear();
+    std::sort(conditions.begin(), conditions.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [type, param] : conditions)
+        apply(type, param);
+    if (!line.empty()) _part.setText("_buyLimitedLabel", line);
+}
+
+// ---- the cells
+
+ShopLimitedItemNormalCell* ShopLimitedItemNormalCell::create() {
+    return engine::createAutoreleased<ShopLimitedItemNormalCell>();
+}
+
+engine::SEL_CCControlHandler ShopLimitedItemNormalCell::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopLimitedItemNormalCell::onClickedBtnBuy);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopLimitedItemNormalCell::setItemLabel(const ConfigSalesShopList::ShopLimitedItemInfo& info) {
+    itemInfo = info;
+    const MShopItem* item = itemOf(info.shopItemUnitId);
+    if (!item) return; // the cell stays as laid out
+    const bool style = item->objectType == kPrinceStyle;
+    std::string picture = "images/ui/" + info.itemUnitImageId;
+    if (style) {
+        picture = PelmoraResourceUtil::getCardImagePath(item->objectId, 1);
+        const std::int64_t baseCard = MPrinceStyleDao::selectById(item->objectId).baseCardId;
+        auto [it, end] = MCvInsideDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.cardId == baseCard) {
+                setText("txt_cv", "CV:" + MCvDao::selectById(it->second.cvId).cvName);
+                break;
+            }
+    }
+    for (const char* node : {"_imgCardFrame", "_nodeStyleBg", "_nodeStyle"})
+        setNodeVisible(node, style);
+    if (auto* sprite = getObjectAs<engine::Sprite>("_itemSprite"))
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture)) {
+            setImg(sprite, texture);
+            const float width = sprite->getContentSize().width;
+            if (width > 0) sprite->setScale(65.f / width);
+        }
+    if (style) {
+        setText("_styleNameLabel", info.itemUnitName);
+        setNodeVisible("_itemNameLabel", false);
+    } else {
+        setText("_itemNameLabel", info.itemUnitName);
+        setNodeVisible("_itemNameLabel", true);
+    }
+    setText("_itemPriceLabel", std::to_string(info.coin));
+    if (TextLabelUtil::utf8StrLength(info.itemUnitText.c_str()) > 40)
+        if (auto* label = getObjectAs<engine::Label>("_itemDetailLabel")) {
+            const float size = label->getSystemFontSize();
+            label->setSystemFontSize(static_cast<float>(static_cast<int>(size - 2)));
+            label->setLineHeight(size * 2);
+        }
+    setText("_itemDetailLabel", info.itemUnitText);
+    setNodeVisible("_buyLimitedCountNode", false);
+    setNodeVisible("_buyLimitedNode", false);
+    setNodePositionY("txt_buy", getNodePositionY("txt_buy") + 4);
+    if (!info.conditions.empty()) setViewBuyCondition();
+    setNodeVisible("_purchased_label", info.paymentCoinType != 0);
+}
+
+ShopLimitedItemBeginnerCell* ShopLimitedItemBeginnerCell::create() {
+    return engine::createAutoreleased<ShopLimitedItemBeginnerCell>();
+}
+
+std::string ShopLimitedItemBeginnerCell::termText(long long rest) {
+    if (rest > 3600)
+        return text("02677") + PelmoraFormat::format(text("02520"), rest / 3600, (rest % 3600) / 60);
+    return text("02678") + PelmoraFormat::format(text("02521"), rest > 0 ? rest / 60 : 0);
+}
+
+void ShopLimitedItemBeginnerCell::setItemLabel(const ConfigSalesShopList::ShopLimitedItemInfo& info) {
+    ShopLimitedItemNormalCell::setItemLabel(info);
+    long long rest = 0;
+    if (PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) > 0)
+        rest = PaymentSalesLogic::beginnerTermEnd() - TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    _conditions.line = termText(rest);
+    if (auto* label = getObjectAs<engine::Label>("_buyLimitedLabel")) {
+        label->setHorizontalAlignment(engine::TextHAlignment::RIGHT);
+        label->setString(_conditions.line);
+    }
+    setNodeVisible("_buyLimitedNode", true);
+}
+
+ShopLimitedItemMenuItem* ShopLimitedItemMenuItem::create() {
+    return engine::createAutoreleased<ShopLimitedItemMenuItem>();
+}
+
+engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
+        return cccontrol_selector(ShopLimitedItemMenuItem::onClickedBtnBuy);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemInfo info) {
+    _info = std::move(info);
+    if (!_info.itemUnitImageId.empty())
+        if (engine::Texture2D* texture =
+                engine::TextureCache::getInstance()->addImage("images/ui/" + _info.itemUnitImageId))
+            setImg("_itemSprite", texture);
+    setText("_itemNameLabel", _info.itemUnitName);
+    setText("_itemNumberLabel", PelmoraFormat::format(text("02671"), _info.shopItemNum));
+    setNodeVisible("_saleIcon", false);
+    setText("_itemDetailLabel", _info.itemUnitText);
+    setNodeVisible("_buyLimitedCountNode", false);
+    setNodeVisible("_buyLimitedNode", false);
+    if (!_info.conditions.empty()) _conditions.build(_info.conditions);
+}

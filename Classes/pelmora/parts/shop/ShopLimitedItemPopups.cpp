@@ -1,0 +1,63 @@
+#include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace {
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+bool is(const char* name, const char* selector) {
+    return name && std::string(name) == selector;
+}
+} // namespace
+
+ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::create() {
+    return engine::createAutoreleased<ShopLimitedItemConfirmPopup>();
+}
+
+ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::createPopup(bool bothCoins) {
+    return readFrom<ShopLimitedItemConfirmPopup>(bothCoins ? kLayout : kPaidOnlyLayout);
+}
+
+engine::SEL_CCControlHandler ShopLimitedItemConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                        const char* name) {
+    if (is(name, "onClickedOkButton"))
+        return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopLimitedItemConfirmPopup::setDispData(const std::string& name, int price, int coins,
+                                              const std::string& picture, bool bothCoins, bool isCard) {
+    setText("txt_title1_1", name);
+    setText("txt_title1_2", PelmoraFormat::format(text(bothCoins ? "02522" : "02523"), price));
+    const float w2 = getNodeContentSizeWidth("txt_title1_2");
+    const float w3 = getNodeContentSizeWidth("txt_title1_3");
+    setNodePositionX("txt_title1_2", w2 - (w2 + w3) / 2);
+    setNodePositionX("txt_title1_3", w2 - (w2 + w3) / 2);
+    setText("_coin", PelmoraFormat::format(text("02524"), coins));
+    setNodeVisible("_imgPrinceFrame", isCard);
+    setNodeVisible("_nodePrinceBg", isCard);
+    if (!picture.empty())
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture))
+            setImg("_img_item", texture);
+}
+
+ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::create() {
+    return engine::createAutoreleased<ShopUnableBuyItemPopup>();
+}
+
+ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::createFromFile() {
+    return readFrom<ShopUnableBuyItemPopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler ShopUnableBuyItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* name) {
+    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnableBuyItemPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopUnableBuyItemPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}

@@ -1,0 +1,169 @@
+// The card-limit expansion as a screen hosts it: which popup the expansion opens, the amount
+// chooser's steps against the coins and the maximum, the confirmation's numbers, and the
+// back key over the flow's popups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class ExpandCardLimitTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("1");
+        host = engine::createAutoreleased<PelmoraCoreLayer>();
+        scene->addChild(host);
+        module = ExpandCardLimit::installOn(host);
+    }
+    void TearDown() override {
+        for (auto* reset :
+             {+[] { MAppConfigDao::destroyInstance(); }, +[] { TAccountDao::destroyInstance(); },
+              +[] { TCoinDao::destroyInstance(); }, +[] { TUserCardWarehouseDao::destroyInstance(); }})
+            reset();
+        PlatformUtils::resetForTests();
+        EngineFixture::TearDown();
+    }
+    static void setting(const char* name, int value) {
+        MAppConfig row;
+        row.name = name;
+        row.val = std::to_string(value);
+        MAppConfigDao::updateEntity(row);
+    }
+    static void player(int cardLimit, int maxLimit, long long coins) {
+        TAccount account;
+        account.accountId = 1;
+        account.cardLimit = cardLimit;
+        TAccountDao::updateEntity(account);
+        TCoin coin;
+        coin.accountId = 1;
+        coin.coin = coins;
+        TCoinDao::updateEntity(coin);
+        setting("has_card_limit", maxLimit);
+    }
+    // The flow's popup that is open on the host, by the names the back key looks for.
+    std::string openPopup() const {
+        for (const char* name :
+             {ExpandCardLimit::POPUP_CARD_LIMIT_OVER, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT,
+              ExpandCardLimit::POPUP_CONFIRM_GO_SHOP, ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT,
+              ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT, ExpandCardLimit::POPUP_EXPAND_WAREHOUSE,
+              ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT})
+            if (engine::Node* n = host->getChildByName(name); n && n->isRunning()) return name;
+        return "";
+    }
+    PelmoraCoreLayer* host = nullptr;
+    ExpandCardLimit* module = nullptr;
+};
+
+TEST_F(ExpandCardLimitTest, InstalledWithTheWarehouseModule) {
+    EXPECT_EQ(ExpandCardLimit::installOn(host), module);
+    EXPECT_EQ(ExpandCardLimit::findOn(host), module);
+    EXPECT_NE(PrinceWarehouseModule::findOn(host), nullptr);
+}
+
+TEST_F(ExpandCardLimitTest, TheExpansionOpensWhatTheLimitAndTheCoinsAllow) {
+    const struct {
+        const char* name;
+        int cardLimit, maxLimit;
+        long long coins;
+        int warehouses; // the most the player may own; 0: none can be bought
+        const char* popup;
+    } cases[] = {
+        {"room and coins", 100, 400, 5, 0, ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT},
+        {"no coins", 100, 400, 0, 0, ExpandCardLimit::POPUP_CONFIRM_GO_SHOP},
+        {"full, warehouse to buy", 400, 400, 5, 2, ExpandCardLimit::POPUP_EXPAND_WAREHOUSE},
+        {"full, no warehouse", 400, 400, 5, 0, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT},
+        {"no maximum set", 100, 0, 5, 0, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->removeAllChildren();
+        player(c.cardLimit, c.maxLimit, c.coins);
+        setting("card_warehouse_max_house_num", c.warehouses);
+        module->showExpandCardLimitPopup();
+        EXPECT_EQ(openPopup(), c.popup);
+    }
+}
+
+TEST_F(ExpandCardLimitTest, TheChooserStepsWithinTheCoinsAndTheMaximum) {
+    const struct {
+        int cardLimit, maxLimit;
+        long long coins;
+        int ups;
+        int useCoin, after;
+    } cases[] = {
+        {390, 400, 10, 1, 2, 400}, {390, 400, 10, 2, 2, 400}, // 405 would pass the maximum
+        {398, 400, 3, 0, 1, 403},  {398, 400, 3, 1, 1, 403},  // opens past it, never steps further
+        {100, 400, 1, 1, 1, 105},                             // one coin: no step up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.cardLimit << "/" << c.maxLimit << " coins " << c.coins << " ups " << c.ups);
+        host->removeAllChildren();
+        player(c.cardLimit, c.maxLimit, c.coins);
+        module->showExpandCardLimitPopup();
+        auto* chooser =
+            dynamic_cast<ShopUseCoinPopup*>(host->getChildByName(ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT));
+        ASSERT_NE(chooser, nullptr);
+        for (int i = 0; i < c.ups; ++i)
+            chooser->onClickedUpButton(nullptr, 32);
+        EXPECT_EQ(chooser->getUseCoin(), c.useCoin);
+        EXPECT_EQ(chooser->getCardMaxAfter(), c.after);
+        chooser->onClickedDownButton(nullptr, 32);
+        EXPECT_EQ(chooser->getUseCoin(), std::max(1, c.useCoin - 1)) << "never below one coin";
+    }
+}
+
+TEST_F(ExpandCardLimitTest, TheConfirmationShowsTheCoinsAndTheSlotsAdded) {
+    player(100, 400, 10);
+    module->openConfirmExpandCardLimitPopup(3, 115);
+    auto* confirm = dynamic_cast<ConfirmExpandCardLimitPopup*>(
+        host->getChildByName(ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT));
+    ASSERT_NE(confirm, nullptr);
+    auto text = [confirm](const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(confirm->getObject(member));
+        return label ? label->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(text("_text1_2"), "3");
+    EXPECT_EQ(text("_text2_2"), "15");
+}
+
+TEST_F(ExpandCardLimitTest, TheBackKeyAnswersTheFlowsPopupOrLeavesTheKeyToTheHost) {
+    EXPECT_FALSE(module->keyBackClicked(nullptr)) << "nothing of the flow open";
+    player(100, 400, 5);
+    int canceled = 0;
+    module->setCallbackCanceled([&canceled] { ++canceled; });
+    module->showExpandCardLimitPopup();
+    frames(30); // opened
+    ASSERT_EQ(openPopup(), ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT);
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    EXPECT_EQ(canceled, 1) << "the chooser's cancel";
+    EXPECT_TRUE(module->keyBackClicked(nullptr)) << "it is still closing";
+    EXPECT_EQ(canceled, 1) << "answered once";
+    frames(30);
+    EXPECT_EQ(openPopup(), "");
+    EXPECT_FALSE(module->keyBackClicked(nullptr));
+}
+
+} // namespace
