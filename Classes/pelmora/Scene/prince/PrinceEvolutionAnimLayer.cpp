@@ -15,6 +15,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 

@@ -672,7 +672,7 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     engine::Node* parent = getParent();
     if (auto* shortage = parent ? dynamic_cast<GachaPopupBase*>(parent->getChildByName(kGoldShortageName)) : nullptr) {
         // The back key answers the popup as its left button does.
-        if (auto* left = shortage->getObjectAs<engine::ControlButton>("btn_left"))
+        if (auto* left = dynamic_cast<engine::ControlButton*>(shortage->getObject("btn_left")))
             shortage->btnEvent(left, PartsBase::kTouchUpInside);
         return;
     }
