@@ -14,9 +14,9 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {

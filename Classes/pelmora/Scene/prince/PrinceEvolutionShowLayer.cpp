@@ -670,7 +670,8 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     engine::Node* parent = getParent();
-    if (auto* shortage = parent ? dynamic_cast<GachaPopupBase*>(parent->getChildByName(kGoldShortageName)) : nullptr) {
+    if (auto* shortage =
+            parent ? dynamic_cast<GachaPopupBase*>(parent->getChildByName(kGoldShortageName)) : nullptr) {
         // The back key answers the popup as its left button does.
         if (auto* left = dynamic_cast<engine::ControlButton*>(shortage->getObject("btn_left")))
             shortage->btnEvent(left, PartsBase::kTouchUpInside);

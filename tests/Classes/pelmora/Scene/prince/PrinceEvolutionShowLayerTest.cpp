@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -20,7 +21,6 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
@@ -329,7 +329,8 @@ TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo)
     ASSERT_NE(open(), nullptr);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     auto shortage = [&] {
-        return dynamic_cast<GachaPopupBase*>(scene->getChildByName(PrinceEvolutionShowLayer::kGoldShortageName));
+        return dynamic_cast<GachaPopupBase*>(
+            scene->getChildByName(PrinceEvolutionShowLayer::kGoldShortageName));
     };
     layer->onClickEvolution(nullptr, 32);
     ASSERT_NE(shortage(), nullptr);
@@ -454,7 +455,8 @@ TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLea
         frames(120);
         anim->removeFromParent();
         anim = nullptr;
-        if (engine::Node* left = named(PrinceEvolutionAnimLayer::kNewStoryConfirmName)) left->removeFromParent();
+        if (engine::Node* left = named(PrinceEvolutionAnimLayer::kNewStoryConfirmName))
+            left->removeFromParent();
         frames(1);
     }
 }

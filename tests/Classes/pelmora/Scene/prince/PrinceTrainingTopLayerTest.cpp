@@ -450,7 +450,8 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         ASSERT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         anim->btnEvent(screen, 32);
-        auto* question = dynamic_cast<GachaPopupBase*>(scene->getChildByName(PrinceTraningAnimLayer::kQuestionName));
+        auto* question =
+            dynamic_cast<GachaPopupBase*>(scene->getChildByName(PrinceTraningAnimLayer::kQuestionName));
         ASSERT_NE(question, nullptr);
         EXPECT_FALSE(anim->getIsMovePage()) << "the question waits for an answer";
         EXPECT_EQ(question->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("01148"));
@@ -469,7 +470,8 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         EXPECT_TRUE(anim->getIsMovePage());
         anim->removeFromParent();
         frames(120);
-        if (engine::Node* left = scene->getChildByName(PrinceTraningAnimLayer::kQuestionName)) left->removeFromParent();
+        if (engine::Node* left = scene->getChildByName(PrinceTraningAnimLayer::kQuestionName))
+            left->removeFromParent();
         frames(1);
     }
 }
