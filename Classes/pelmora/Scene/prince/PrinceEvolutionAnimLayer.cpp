@@ -1,19 +1,32 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
 constexpr int kCardResource = 7;
+constexpr int kHideoutVoiceMode = 2; // the story popup lists the evolution's hideout voices
+constexpr int kNewStoryListTab = 5;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
 } // namespace
 
 const char* PrinceEvolutionAnimLayer::formAnimation(CharacterType type) {
@@ -131,8 +144,18 @@ void PrinceEvolutionAnimLayer::completedAnimationSequenceNamed(const char*) {
 }
 
 void PrinceEvolutionAnimLayer::backToIndex() {
+    if (getIsMovePage()) return;
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_EVOLUTION_INDEX, nullptr));
+}
+
+void PrinceEvolutionAnimLayer::openNewStoryList() {
+    if (getIsMovePage()) return;
+    auto* parameter = new NewStoryListLayerParameter();
+    parameter->beforeSceneId = SCENE_PRINCE_EVOLUTION_INDEX;
+    parameter->startTab = kNewStoryListTab;
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_NEW_STORY_LIST, parameter));
 }
 
 void PrinceEvolutionAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
@@ -144,16 +167,76 @@ void PrinceEvolutionAnimLayer::btnEvent(engine::Ref* sender, unsigned int event)
         return;
     }
     if (animationIndex != 2 || isAnimating) return;
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    // A tap that reaches the screen under an end popup must not stack a second one.
+    if (parent->getChildByName(kNewStoryConfirmName) || parent->getChildByName(kStoryPopupName)) return;
     // waits for MissionClearNotification: the prince-meeting completion notice first.
-    if (ConfigPrinceEvolution::getInstance()->getIsOpenStory()) {
-        // waits for GachaPopupBase: the offer of the newly opened stories (scene 192).
+    ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
+    if (evolution->getIsOpenStory()) {
+        showNewStoryConfirm(parent);
+        return;
+    }
+    if (evolution->gethideoutVoiceList().empty()) {
         backToIndex();
         return;
     }
-    // waits for GachaStoryPopup: the newly opened hideout voices before the way back.
-    backToIndex();
+    showHideoutVoicePopup(parent);
+}
+
+void PrinceEvolutionAnimLayer::showNewStoryConfirm(engine::Node* parent) {
+    GachaPopupBase* popup = GachaPopupBase::createFromFile();
+    if (!popup) {
+        backToIndex();
+        return;
+    }
+    popup->setName(kNewStoryConfirmName);
+    engine::RefPtr<PrinceEvolutionAnimLayer> self(this);
+    popup->setCallbackOnRight([self](GachaPopupBase*) { self->openNewStoryList(); });
+    popup->setCallbackOnLeft([self](GachaPopupBase*) { self->backToIndex(); });
+    engine::ValueMap disp;
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("00940"));
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("00941"));
+    disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(8);
+    disp[paramGachaPopupBase[GachaPopupBase::kMessage]] = engine::Value(lang("00942"));
+    popup->setDispData(disp, nullptr, engine::TextHAlignment::CENTER);
+    parent->addChild(popup);
+}
+
+void PrinceEvolutionAnimLayer::showHideoutVoicePopup(engine::Node* parent) {
+    ConfigGacha::getInstance()->setPopupMode(static_cast<ConfigGacha::PopupMode>(kHideoutVoiceMode));
+    GachaStoryPopup* popup = GachaStoryPopup::createPopup();
+    if (!popup) {
+        ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().clear();
+        backToIndex();
+        return;
+    }
+    popup->setName(kStoryPopupName);
+    engine::RefPtr<PrinceEvolutionAnimLayer> self(this);
+    popup->setCallBackOnOk([self](GachaStoryPopup* p) {
+        if (self->getIsMovePage()) return;
+        ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().clear();
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        p->close();
+        self->backToIndex();
+    });
+    parent->addChild(popup);
+    popup->open();
 }
 
 void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event*) {
-    if (currentPopup && currentPopup->isOpen()) hidePopup(true);
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* confirm = scene ? scene->getChildByName(kNewStoryConfirmName) : nullptr;
+    if (auto* popup = dynamic_cast<GachaPopupBase*>(confirm)) {
+        if (getIsMovePage()) return;
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        popup->hide(0);
+        backToIndex();
+        return;
+    }
+    // waits for MissionClearNotification: the back key closes its open notice.
 }

@@ -13,6 +13,9 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionAnimLayer";
     static constexpr const char* kResultLayout = "ccbi/parts/anim/prince/KakuseiResult";
     static constexpr int kAnimTag = 100;
+    // The end popups, children of the running scene.
+    static constexpr const char* kNewStoryConfirmName = "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup";
+    static constexpr const char* kStoryPopupName = "GachaStoryPopup";
 
     // The form animation of a form 1-4; null for any other.
     static const char* formAnimation(CharacterType type);
@@ -43,6 +46,9 @@ public:
 private:
     void fillResult(PartsBase* part);
     void backToIndex();
+    void openNewStoryList();
+    void showNewStoryConfirm(engine::Node* parent);
+    void showHideoutVoicePopup(engine::Node* parent);
 
     int animationIndex = 0;
     std::vector<std::string> animationFiles;

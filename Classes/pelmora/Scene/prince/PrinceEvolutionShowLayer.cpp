@@ -27,6 +27,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -495,14 +496,28 @@ void PrinceEvolutionShowLayer::showMaterialShotagePopup(EvolutionMaterialStatus 
 }
 
 void PrinceEvolutionShowLayer::showMoneyShotagePopup() {
-    // waits for GachaPopupBase: the gold-shortage popup "GoldShotagePopup" on the screen's parent.
-    showBasicPopup(lang("10510"), lang("00949"), lang("02354"), [this] {
+    engine::Node* parent = getParent();
+    if (!parent || parent->getChildByName(kGoldShortageName)) return;
+    GachaPopupBase* popup = GachaPopupBase::createFromFile();
+    if (!popup) return;
+    popup->setName(kGoldShortageName);
+    engine::RefPtr<PrinceEvolutionShowLayer> self(this);
+    popup->setCallbackOnRight([self](GachaPopupBase*) {
+        if (self->getIsMovePage()) return;
         PrinceGoodbyLayer::s_goodbyeCards.clear();
         auto* parameter = new PrinceGoodbyLayerParameter();
         parameter->returnSceneType = SCENE_PRINCE_EVOLUTION_SHOW;
-        setIsMovePage(true);
+        self->setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_GOODBY, parameter));
     });
+    engine::ValueMap disp;
+    disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(8);
+    disp[paramGachaPopupBase[GachaPopupBase::kTitle]] = engine::Value(lang("10510"));
+    disp[paramGachaPopupBase[GachaPopupBase::kMessage]] = engine::Value(lang("00949"));
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("02354"));
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("00966"));
+    popup->setDispData(disp, nullptr, engine::TextHAlignment::CENTER);
+    parent->addChild(popup);
 }
 
 void PrinceEvolutionShowLayer::showLimitedStoryDetailPopup() {
@@ -652,6 +667,14 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
+        return;
+    }
+    engine::Node* parent = getParent();
+    if (auto* shortage =
+            parent ? dynamic_cast<GachaPopupBase*>(parent->getChildByName(kGoldShortageName)) : nullptr) {
+        // The back key answers the popup as its left button does.
+        if (auto* left = dynamic_cast<engine::ControlButton*>(shortage->getObject("btn_left")))
+            shortage->btnEvent(left, PartsBase::kTouchUpInside);
         return;
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))

@@ -70,6 +70,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionShowLayer";
     static constexpr int kMaterialSlots = 8;
     static constexpr int kPopupZOrder = 2147483647;
+    static constexpr const char* kGoldShortageName = "GoldShotagePopup"; // on the screen's parent
 
     static PrinceEvolutionShowLayer* createScene(PrinceEvolutionShowLayerParameter* parameter);
     static PrinceEvolutionShowLayer* create();

@@ -1,12 +1,15 @@
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -18,6 +21,11 @@ namespace {
 constexpr int kCardResource = 7;
 constexpr const char* kSkillLevelUp = "ccbi/parts/anim/training/SkillLevelUp21";
 constexpr const char* kLimitBreakResult = "ccbi/parts/anim/training/LoveLimitBreakResult";
+constexpr std::int64_t kQuestionVoice = 6668;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
 
 bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();
@@ -133,6 +141,7 @@ bool PrinceTraningAnimLayer::inputBlocked() const {
 }
 
 void PrinceTraningAnimLayer::leave() {
+    if (getIsMovePage()) return;
     setIsMovePage(true);
     ApplicationManager::getInstance()->changePreviousScene();
 }
@@ -152,11 +161,36 @@ void PrinceTraningAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         return;
     }
     if (_parameter && _parameter->hasNewStory) {
-        // waits for GachaPopupBase: the question whether to read the story the training opened.
-        showPrinceNewStoryPopup();
+        showNewStoryQuestion();
         return;
     }
     leave();
+}
+
+void PrinceTraningAnimLayer::showNewStoryQuestion() {
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    // A tap through to the screen while the question is up must not stack a second one.
+    if (parent->getChildByName(kQuestionName)) return;
+    GachaPopupBase* popup = GachaPopupBase::createFromFile();
+    if (!popup) {
+        leave();
+        return;
+    }
+    popup->setName(kQuestionName);
+    engine::RefPtr<PrinceTraningAnimLayer> self(this);
+    popup->setCallbackOnRight([self](GachaPopupBase*) { self->showPrinceNewStoryPopup(); });
+    popup->setCallbackOnLeft([self](GachaPopupBase*) { self->leave(); });
+    popup->setCallbackOnCancel([self](GachaPopupBase*) { self->leave(); });
+    engine::ValueMap disp;
+    disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(8);
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtRightBtn]] = engine::Value(lang("01148"));
+    disp[paramGachaPopupBase[GachaPopupBase::kTxtLeftBtn]] = engine::Value(lang("01149"));
+    disp[paramGachaPopupBase[GachaPopupBase::kMessage]] = engine::Value(lang("01150"));
+    popup->setDispData(disp, nullptr, engine::TextHAlignment::CENTER);
+    parent->addChild(popup);
+    PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(kQuestionVoice).voiceFileId.c_str());
+    _inputBlockedUntil = TimeUtil::getMSecTime() + kQuestionBlockMs;
 }
 
 void PrinceTraningAnimLayer::showPrinceNewStoryPopup() {
@@ -168,6 +202,13 @@ void PrinceTraningAnimLayer::showPrinceNewStoryPopup() {
 void PrinceTraningAnimLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(true);
+        return;
+    }
+    engine::Node* parent = getParent();
+    if (parent && dynamic_cast<GachaPopupBase*>(parent->getChildByName(kQuestionName))) {
+        if (getIsMovePage()) return;
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        leave();
         return;
     }
     if (getIsMovePage() || inputBlocked() || _animIndex != kAllPlayed) return;

@@ -26,6 +26,7 @@ public:
     static constexpr int kAllPlayed = 3;
     static constexpr double kInputBlockMs = 1000;
     static constexpr double kQuestionBlockMs = 500;
+    static constexpr const char* kQuestionName = "GachaPopupBase"; // on the running scene
 
     static std::vector<std::string> animFileList(const PrinceTraningAnimLayerParameter& parameter);
 
@@ -59,6 +60,7 @@ public:
 private:
     bool inputBlocked() const;
     void leave();
+    void showNewStoryQuestion();
 
     PrinceTraningAnimLayerParameter* _parameter = nullptr; // held by the history
     std::vector<std::string> _animFileList;

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -19,6 +22,8 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -317,6 +322,162 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     addToScene(anim);
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     anim->removeFromParent();
+}
+
+TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo) {
+    gold(999);
+    ASSERT_NE(open(), nullptr);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto shortage = [&] {
+        return dynamic_cast<GachaPopupBase*>(
+            scene->getChildByName(PrinceEvolutionShowLayer::kGoldShortageName));
+    };
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_NE(shortage(), nullptr);
+    EXPECT_EQ(shortage()->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("02354"));
+    EXPECT_EQ(shortage()->getText("txt_left"), CCINIParserManager::getInstance()->getCNLang("00966"));
+    layer->onClickEvolution(nullptr, 32); // a second tap stacks no second popup
+    int popups = 0;
+    for (engine::Node* child : scene->getChildren())
+        popups += child->getName() == PrinceEvolutionShowLayer::kGoldShortageName ? 1 : 0;
+    EXPECT_EQ(popups, 1);
+    layer->keyBackClicked(nullptr);
+    frames(120);
+    EXPECT_EQ(shortage(), nullptr) << "the back key pressed the popup's left button";
+    EXPECT_TRUE(manager->types.empty()) << "and did not leave the screen";
+    EXPECT_FALSE(layer->getIsMovePage());
+
+    PrinceGoodbyLayer::s_goodbyeCards[1004] = 1;
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_NE(shortage(), nullptr);
+    shortage()->btnEvent(dynamic_cast<engine::ControlButton*>(shortage()->getObject("btn_right")), 32);
+    ASSERT_EQ(manager->types.size(), 1u);
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_GOODBY);
+    EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty()) << "the farewell starts with nothing chosen";
+}
+
+// The end of the evolution animation, once the result is shown: the story offer first, then the
+// hideout voices, else straight back to the list.
+class PrinceEvolutionEndTest : public princescreentest::PrinceScreenTest<NewStoryListLayerParameter> {
+protected:
+    void TearDown() override {
+        if (anim) anim->removeFromParent();
+        PrinceScreenTest::TearDown();
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        ConfigPrinceEvolution::destroyInstance();
+        ConfigGacha::destroyInstance();
+    }
+    // The animation with its result fully shown.
+    void showResult(bool openStory, std::vector<std::int64_t> voices) {
+        if (openStory) {
+            // The evolution reply with an unread story of the evolved prince.
+            engine::ValueMap status{{"userCardId", engine::Value(1002)},
+                                    {"cardId", engine::Value(static_cast<long long>(kEvolved))},
+                                    {"cardStorySeqNo", engine::Value(1)},
+                                    {"playStatus", engine::Value(0)}};
+            engine::ValueMap result{{"userCardStoryStatus", engine::Value(status)}};
+            ConfigPrinceEvolution::getInstance()->setup(engine::ValueMap{{"result", engine::Value(result)}});
+            ASSERT_TRUE(ConfigPrinceEvolution::getInstance()->getIsOpenStory());
+        }
+        ConfigPrinceEvolution::getInstance()->gethideoutVoiceList() = std::move(voices);
+        parameter.baseCardId = kBaseCard;
+        parameter.cardId = kEvolved;
+        parameter.characterType = CharacterType::Moon;
+        anim = dynamic_cast<PrinceEvolutionAnimLayer*>(PartsBase::loadUI(PrinceEvolutionAnimLayer::kLayout));
+        ASSERT_NE(anim, nullptr);
+        anim->setSceneParameter(&parameter);
+        addToScene(anim);
+        screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
+        ASSERT_NE(screen, nullptr);
+        anim->btnEvent(screen, 32);
+        anim->completedAnimationSequenceNamed("play");
+        ASSERT_EQ(anim->getAnimationIndex(), 2);
+        ASSERT_FALSE(anim->getIsAnimating());
+    }
+    engine::Node* named(const char* name) {
+        return engine::Director::getInstance()->getRunningScene()->getChildByName(name);
+    }
+    GachaPopupBase* confirm() {
+        return dynamic_cast<GachaPopupBase*>(named(PrinceEvolutionAnimLayer::kNewStoryConfirmName));
+    }
+    void press(const char* button) {
+        GachaPopupBase* popup = confirm();
+        ASSERT_NE(popup, nullptr);
+        popup->btnEvent(dynamic_cast<engine::ControlButton*>(popup->getObject(button)), 32);
+    }
+
+    PrinceEvolutionAnimLayerParameter parameter;
+    PrinceEvolutionAnimLayer* anim = nullptr;
+    engine::ControlButton* screen = nullptr;
+};
+
+TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLeavesOnce) {
+    struct Case {
+        const char* what;
+        const char* answer; // a button of the offer, or null for the back key
+        int scene;
+    };
+    const Case cases[] = {
+        {"yes: the new stories", "btn_right", SCENE_NEW_STORY_LIST},
+        {"no: the list", "btn_left", SCENE_PRINCE_EVOLUTION_INDEX},
+        {"back key: the list", nullptr, SCENE_PRINCE_EVOLUTION_INDEX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        showResult(true, {kEvolved});
+        anim->btnEvent(screen, 32);
+        ASSERT_NE(confirm(), nullptr);
+        EXPECT_TRUE(manager->types.empty()) << "the offer waits for an answer";
+        EXPECT_EQ(named(PrinceEvolutionAnimLayer::kStoryPopupName), nullptr) << "only the offer is shown";
+        EXPECT_EQ(ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().size(), 1u);
+        anim->btnEvent(screen, 32); // a tap through stacks no second offer
+        int offers = 0;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            offers += child->getName() == PrinceEvolutionAnimLayer::kNewStoryConfirmName ? 1 : 0;
+        EXPECT_EQ(offers, 1);
+        if (c.answer)
+            press(c.answer);
+        else
+            anim->keyBackClicked(nullptr);
+        anim->keyBackClicked(nullptr); // the key once more while leaving
+        anim->btnEvent(screen, 32);
+        ASSERT_EQ(manager->types.size(), 1u);
+        EXPECT_EQ(manager->types.back(), c.scene);
+        if (c.scene == SCENE_NEW_STORY_LIST) {
+            EXPECT_EQ(manager->last.beforeSceneId, SCENE_PRINCE_EVOLUTION_INDEX);
+            EXPECT_FALSE(manager->last.isReturnToPrince);
+            EXPECT_FALSE(manager->last.hasStartTab);
+            EXPECT_EQ(manager->last.userCardId, 0);
+            EXPECT_EQ(manager->last.startTab, 5);
+        }
+        frames(120);
+        anim->removeFromParent();
+        anim = nullptr;
+        if (engine::Node* left = named(PrinceEvolutionAnimLayer::kNewStoryConfirmName))
+            left->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(PrinceEvolutionEndTest, NewHideoutVoicesAreListedAndTheirOkEmptiesTheList) {
+    MCard card;
+    card.cardId = kEvolved;
+    card.name = "P10022";
+    MCardDao::updateEntity(card);
+    showResult(false, {kEvolved});
+    anim->btnEvent(screen, 32);
+    auto* popup = dynamic_cast<GachaStoryPopup*>(named(PrinceEvolutionAnimLayer::kStoryPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(static_cast<int>(ConfigGacha::getInstance()->getPopupMode()), 2);
+    int count = 0;
+    EXPECT_NE(GachaStoryPopup::namesText(count).find("P10022"), std::string::npos);
+    EXPECT_TRUE(manager->types.empty());
+    popup->onClickedOkButton(nullptr, 32);
+    ASSERT_EQ(manager->types.size(), 1u);
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_INDEX);
+    EXPECT_TRUE(ConfigPrinceEvolution::getInstance()->gethideoutVoiceList().empty());
 }
 
 } // namespace

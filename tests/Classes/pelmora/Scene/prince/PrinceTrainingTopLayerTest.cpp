@@ -21,6 +21,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
@@ -421,6 +422,58 @@ TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave
     EXPECT_TRUE(anim->getIsMovePage());
     anim->removeFromParent();
     frames(1);
+}
+
+TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce) {
+    struct Case {
+        const char* what;
+        const char* answer; // a button of the question, or null for the back key
+    };
+    const Case cases[] = {
+        {"read it (the story popup is not there yet: back)", "btn_right"},
+        {"not now", "btn_left"},
+        {"outside the window", "btn_dummy2"},
+        {"back key", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrinceTraningAnimLayerParameter parameter;
+        parameter.hasNewStory = true;
+        auto* anim =
+            dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
+        ASSERT_NE(anim, nullptr);
+        anim->setSceneParameter(&parameter);
+        addToScene(anim);
+        auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
+        ASSERT_NE(screen, nullptr);
+        anim->endAnimation();
+        ASSERT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        anim->btnEvent(screen, 32);
+        auto* question =
+            dynamic_cast<GachaPopupBase*>(scene->getChildByName(PrinceTraningAnimLayer::kQuestionName));
+        ASSERT_NE(question, nullptr);
+        EXPECT_FALSE(anim->getIsMovePage()) << "the question waits for an answer";
+        EXPECT_EQ(question->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("01148"));
+        anim->btnEvent(screen, 32); // a tap through stacks no second question
+        int questions = 0;
+        for (engine::Node* child : scene->getChildren())
+            questions += child->getName() == PrinceTraningAnimLayer::kQuestionName ? 1 : 0;
+        EXPECT_EQ(questions, 1);
+        if (c.answer) {
+            auto* button = dynamic_cast<engine::ControlButton*>(question->getObject(c.answer));
+            ASSERT_NE(button, nullptr);
+            question->btnEvent(button, 32);
+        } else {
+            anim->keyBackClicked(nullptr);
+        }
+        EXPECT_TRUE(anim->getIsMovePage());
+        anim->removeFromParent();
+        frames(120);
+        if (engine::Node* left = scene->getChildByName(PrinceTraningAnimLayer::kQuestionName))
+            left->removeFromParent();
+        frames(1);
+    }
 }
 
 } // namespace
