@@ -29,6 +29,15 @@ engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
 
+// "%Y-%m-%d %H:%M:%S" with a plausible date, the form every reply's "serverTime" has.
+bool isDateTime(const std::string& text) {
+    int f[6] = {0, 0, 0, 0, 0, 0};
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]) != 6)
+        return false;
+    return f[0] >= 1970 && f[1] >= 1 && f[1] <= 12 && f[2] >= 1 && f[2] <= 31 && f[3] >= 0 && f[3] <= 23 &&
+           f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 60;
+}
+
 // The client reports a non-2xx answer as not succeeded too; only a transfer that
 // got no complete answer counts as failed here, so that an error status with a
 // JSON body is still routed by its "status".
@@ -363,7 +372,13 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
         }
         std::string serverTime = reply.getStringObject("serverTime");
         if (const auto& sync = GameHooks::get().setServerTime) sync(serverTime);
-        _ttServerTime = strToTime(serverTime);
+        // A reply without a readable time keeps the last one: year 0 would hide whatever
+        // was released by a date.
+        if (isDateTime(serverTime))
+            _ttServerTime = strToTime(serverTime);
+        else
+            engine::log(engine::LogLevel::Warn, "%s: reply has no server time; the last one is kept",
+                        m_apiPath.c_str());
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
         if (fromJSON(reply.moveJsonObject())) {

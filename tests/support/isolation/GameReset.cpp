@@ -124,6 +124,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
+// The server clock the last reply set.
+#include "Classes/zelklib/network/ConfigBase.h"
 
 namespace {
 
@@ -149,6 +151,8 @@ void resetFramework() {
     PlatformUtils::resetForTests();
     Screen::resetForTests();
     OAuthWebview::resetForTests();
+    // A fresh launch has heard no server time yet.
+    ConfigBase::_ttServerTime = 0;
 }
 
 void resetGame() {

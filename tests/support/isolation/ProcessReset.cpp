@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -35,6 +41,11 @@ void resetEngine() {
     engine::clock::useWallTime();
 }
 
+std::string& processTempFolder() {
+    static std::string path;
+    return path;
+}
+
 class ProcessResetListener : public ::testing::EmptyTestEventListener {
     // After the fixture is gone: what it left behind is what the next test would see.
     void OnTestEnd(const ::testing::TestInfo&) override { resetProcessState(); }
@@ -64,6 +75,30 @@ void resetProcessState() {
 
 void installProcessReset() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessResetListener);
+}
+
+void beginProcessTempFolder() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec || base.empty()) base = "/tmp";
+    std::string pattern = (base / "pelmora-tests-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()) || ::setenv("TMPDIR", pattern.c_str(), 1) != 0) {
+        std::fprintf(stderr, "cannot make a temporary folder of its own under %s; sharing %s\n",
+                     base.string().c_str(), base.string().c_str());
+        return;
+    }
+    processTempFolder() = pattern;
+}
+
+void finishProcessTempFolder(bool passed) {
+    const std::string& path = processTempFolder();
+    if (path.empty()) return;
+    if (!passed) {
+        std::fprintf(stderr, "the run's temporary files are kept in %s\n", path.c_str());
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
 }
 
 } // namespace testsupport

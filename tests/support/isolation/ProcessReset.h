@@ -23,4 +23,12 @@ void resetProcessState();
 // Appends the listener to GoogleTest's (the tests' main calls it once).
 void installProcessReset();
 
+// Gives the process a temporary folder of its own, as TMPDIR, before any test runs: ctest
+// runs test processes side by side, and the engine's writable folder and every scratch
+// folder are made under it, so one process cannot remove another's files. The folder goes
+// when the run passed and is kept, with its path printed, when it failed (pictures of a
+// failed comparison are in it). The tests' main calls begin once, finish with its result.
+void beginProcessTempFolder();
+void finishProcessTempFolder(bool passed);
+
 } // namespace testsupport

@@ -1,4 +1,5 @@
-// The main of every test binary: GoogleTest with the process reset after each test.
+// The main of every test binary: GoogleTest with the process reset after each test, in a
+// temporary folder of the process's own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    testsupport::beginProcessTempFolder();
     testsupport::installProcessReset();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    testsupport::finishProcessTempFolder(result == 0);
+    return result;
 }

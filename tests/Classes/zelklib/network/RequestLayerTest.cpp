@@ -410,6 +410,24 @@ TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
     EXPECT_EQ(r->setups, 2);
 }
 
+TEST_F(RequestLayerTest, AReplyWithoutAReadableServerTimeKeepsTheLastOne) {
+    const std::int64_t known = ConfigBase::strToTime("2026-03-04 05:06:07");
+    for (const char* body :
+         {R"({"status":0})", R"({"status":0,"serverTime":""})", R"({"status":0,"serverTime":"soon"})",
+          R"({"status":0,"serverTime":"0000-00-00 00:00:00"})"}) {
+        SCOPED_TRACE(body);
+        ConfigBase::_ttServerTime = known;
+        server->setReply("p", body);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, (std::vector<std::string>{"end p"}));
+        EXPECT_EQ(ConfigBase::_ttServerTime, known);
+    }
+}
+
 TEST_F(RequestLayerTest, StartNoticeAfterOneSecondOnly) {
     server->setReply("p", R"({"status":0})");
     engine::RefPtr<TestRequest> r(new TestRequest());
