@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -342,18 +343,23 @@ struct NodeFields {
     const cJSON* file;
 };
 
+float finiteFloat(double d) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(d, -kMax, kMax));
+}
+
 // A custom property's value: a whole number is an int, one with a fraction a float.
 Value customValueOf(const cJSON* p) {
     if (cJSON_IsNumber(p)) {
-        double d = p->valuedouble;
-        return (d == static_cast<double>(static_cast<long long>(d)) && std::fabs(d) < 2147483648.0)
-                   ? Value(static_cast<int>(d))
-                   : Value(static_cast<float>(d));
+        const double d = p->valuedouble;
+        // The range is checked before any cast: a number past it is a float, kept finite.
+        return (std::fabs(d) < 2147483648.0 && d == std::trunc(d)) ? Value(static_cast<int>(d))
+                                                                   : Value(finiteFloat(d));
     }
     if (cJSON_IsObject(p)) {
         const cJSON* f = cJSON_GetObjectItemCaseSensitive(p, "float");
         const cJSON* i = cJSON_GetObjectItemCaseSensitive(p, "int");
-        if (cJSON_IsNumber(f)) return Value(static_cast<float>(f->valuedouble));
+        if (cJSON_IsNumber(f)) return Value(finiteFloat(f->valuedouble));
         if (cJSON_IsNumber(i)) return Value(i->valueint);
     }
     return layoutJsonToValue(p);

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -193,6 +194,24 @@ TEST_F(LayoutReaderTest, TreeMembersAndCustomPropertiesBindAsWritten) {
     EXPECT_EQ(root->loadedCalls, 1);
     EXPECT_EQ(root->childrenWhenLoaded, 3u) << "told after its children";
     EXPECT_TRUE(logged("unboundName"));
+}
+
+// Numbers past an int's range are floats, and past a float's range the largest float: never
+// a cast out of range.
+TEST_F(LayoutReaderTest, CustomNumbersOutOfRangeStayFinite) {
+    const std::string doc = R"({"pelmoraLayout": 1, "root": {"class": "TestPopup", "id": 1, "custom": {
+        "MAXINT": 2147483647, "PASTINT": 2147483648, "HUGE": 2.4e71, "TINY": -1e300,
+        "BIGFLOAT": {"float": 1e300}}}})";
+    auto* reader = new LayoutReader(library);
+    auto* root = dynamic_cast<TestPopup*>(reader->readNodeGraphFromData(doc, owner, Size::ZERO));
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    const float kMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(root->custom["MAXINT"], Value(2147483647));
+    EXPECT_EQ(root->custom["PASTINT"], Value(2147483648.f));
+    EXPECT_EQ(root->custom["HUGE"], Value(kMax));
+    EXPECT_EQ(root->custom["TINY"], Value(-kMax));
+    EXPECT_EQ(root->custom["BIGFLOAT"], Value(kMax));
 }
 
 TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {
