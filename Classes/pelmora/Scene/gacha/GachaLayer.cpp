@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -98,7 +99,7 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
 
 GachaLayer::GachaLayer() {
     _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
-    // waits for ExpandCardLimit: the "ExpandCardLimit" module of the event and friend cells.
+    ExpandCardLimit::installOn(this);
     // waits for MissionClearNotification: the "MissionClearNotification" module of dispPopup.
 }
 
@@ -584,7 +585,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             });
         });
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
-        // waits for ExpandCardLimit: the card-limit popup of a full prince box.
+        friendCell->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         return engine::RefPtr<engine::Node>(friendCell);
     } else if (mode == 2 && (subType == 70 || subType == 71)) {
         auto* event =
@@ -599,6 +600,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             });
         });
         event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        event->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         event->setCallbackOnRewardList([this](GachaEventCountComplete* cell) {
             if (getIsMovePage()) return;
             setIsMovePage(true);
@@ -772,7 +774,12 @@ void GachaLayer::notifyCaptionEndComplete(Caption*) {
         app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
-void GachaLayer::keyBackClicked(engine::Event*) {
+// A full prince box: the card-limit expansion, when the screen has its module.
+void GachaLayer::showCardLimitOver() {
+    if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this)) expand->showCardLimitOverPopup();
+}
+
+void GachaLayer::keyBackClicked(engine::Event* event) {
     PelmoraPopupBase* popup = getCurrentPopup();
     if (popup && popup->isOpen()) {
         if (popup->getName() == "pelmora-popup-Time-Expired") {
@@ -785,6 +792,8 @@ void GachaLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
+    if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event))
+        return;
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     if (scene) {
         if (auto* confirm = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"))) {

@@ -642,7 +642,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    // waits for the style release and memory-piece confirmation popups: closed here before the search's list.
+    // waits for PrinceStyleReleasePopup: it closes here first, and the memory-piece story's
+    // confirmation (ScenarioMemoryPlayConfirmPopup) with it, before the search's list.
     if (auto* list =
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();

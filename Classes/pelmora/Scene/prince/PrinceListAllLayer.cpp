@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -58,8 +59,7 @@ PrinceListAllLayer* PrinceListAllLayer::create() {
 }
 
 PrinceListAllLayer::PrinceListAllLayer() {
-    // waits for ExpandCardLimit: the card-limit module of the prince tab.
-    PrinceWarehouseModule::installOn(this);
+    ExpandCardLimit::installOn(this); // with the warehouse module
     PrinceSortPopupModule::installOn(this);
 }
 
@@ -495,7 +495,12 @@ void PrinceListAllLayer::showNothingMatchesPopup(const char* text) {
 
 void PrinceListAllLayer::touchedExtendLimitButton() {
     playSound("11001");
-    // waits for ExpandCardLimit: its popup, with the list redrawn after the expansion.
+    ExpandCardLimit* expand = ExpandCardLimit::findOn(this);
+    if (!expand) return;
+    expand->_callerType = 0;
+    expand->showExpandCardLimitPopup();
+    // The count and the limit are drawn again once the expansion's request has ended.
+    expand->setCallbackConnectionEnd([this](ExpandCardLimit*) { redraw(); });
 }
 
 bool PrinceListAllLayer::keyBackPrinceSimpleDetailPopup() {
@@ -572,7 +577,8 @@ void PrinceListAllLayer::keyBackClicked(engine::Event* event) {
     if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceSkillPopup() || keyBackMemopiSimpleDetailPopup() ||
         keyBackMemopiSkillPopup() || keyBackPrinceSortPopup(event) || keyBackMemopiSortPopup())
         return;
-    // waits for ExpandCardLimit: the card-limit module takes the key before the warehouse.
+    if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event))
+        return;
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this);
         module && module->keyBackClicked(event))
         return;

@@ -14,7 +14,9 @@
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -156,6 +158,21 @@ TEST_F(PrinceListAllTest, TheCaptionsBackButtonLeavesThroughTheCaption) {
     const engine::Vec2 centre = back->convertToWorldSpace({size.width / 2, size.height / 2});
     engine::input::tap(centre.x, centre.y);
     EXPECT_TRUE(layer->hasCaptionEndAction()) << "at " << centre.x << "," << centre.y;
+}
+
+// The card-limit button opens the expansion's flow on the list (here: no room to expand), and the
+// back key closes its popup before it would leave the list.
+TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst) {
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->touchedExtendLimitButton();
+    frames(2);
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(
+        layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT));
+    ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+    EXPECT_FALSE(popup->isOpen());
 }
 
 } // namespace
