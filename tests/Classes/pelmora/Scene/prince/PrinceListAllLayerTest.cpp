@@ -166,13 +166,15 @@ TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst)
     ASSERT_NE(open(&parameter), nullptr);
     layer->touchedExtendLimitButton();
     frames(2);
-    auto* popup = dynamic_cast<PelmoraPopupBase*>(
-        layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT));
-    ASSERT_NE(popup, nullptr);
+    // Held, so that it can be asked after it has gone from the list.
+    engine::RefPtr<PelmoraPopupBase> popup(dynamic_cast<PelmoraPopupBase*>(
+        layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT)));
+    ASSERT_TRUE(popup);
     layer->keyBackClicked(nullptr);
     frames(30);
     EXPECT_FALSE(layer->hasCaptionEndAction());
     EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT), nullptr);
 }
 
 } // namespace
