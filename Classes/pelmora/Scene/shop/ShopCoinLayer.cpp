@@ -110,16 +110,13 @@ void ShopCoinLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     _rows.saleTermCount = 0;
     _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
-    auto menuHook = [this](PelmoraSceneType type) {
-        setBuyButtonEnabled(false);
-        _nextSceneType = type;
-        if (caption) caption->hide();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menuHook);
-    showStatusBar(true, 0.5f, 0.2f, menuHook, true);
-    setCaption(SCENE_SHOP_COIN, true, this);
+    shopcell::showMenusAndCaption(
+        this, SCENE_SHOP_COIN, this,
+        [this](int type) {
+            setBuyButtonEnabled(false);
+            _nextSceneType = type;
+        },
+        [this] { hideList(); });
     PelmoraPurchaseManager::getInstance()->setCalledClass(this);
 }
 

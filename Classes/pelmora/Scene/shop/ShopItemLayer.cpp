@@ -74,15 +74,8 @@ void ShopItemLayer::buildViews() {
 
 void ShopItemLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto onMenu = [this](PelmoraSceneType type) {
-        _nextScene = type;
-        if (caption) caption->hide();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_SHOP_ITEM, true, this);
+    shopcell::showMenusAndCaption(
+        this, SCENE_SHOP_ITEM, this, [this](int type) { _nextScene = type; }, [this] { hideList(); });
     setShowItemList();
     createTableView();
 }

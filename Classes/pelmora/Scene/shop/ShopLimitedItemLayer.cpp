@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -66,15 +67,8 @@ void ShopLimitedItemLayer::showCoins() {
 
 void ShopLimitedItemLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto onMenu = [this](PelmoraSceneType type) {
-        _nextScene = type;
-        if (caption) caption->hide();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_SHOP_LIMITED_ITEM, true, this);
+    shopcell::showMenusAndCaption(
+        this, SCENE_SHOP_LIMITED_ITEM, this, [this](int type) { _nextScene = type; }, [this] { hideList(); });
     showCoins();
     hasBeginnerSection = false;
     extraRowCount = 2;

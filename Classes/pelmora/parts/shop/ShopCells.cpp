@@ -2,7 +2,9 @@
 
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -103,6 +105,20 @@ void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner) {
 
 void cancelPurchaseCheck(engine::Node* view) {
     if (view) view->unschedule(kPurchaseCheck);
+}
+
+void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,
+                         std::function<void(int sceneType)> keep, std::function<void()> hideList) {
+    if (!layer) return;
+    auto hook = [layer, keep = std::move(keep), hideList = std::move(hideList)](PelmoraSceneType type) {
+        if (keep) keep(type);
+        if (layer->caption) layer->caption->hide();
+        if (hideList) hideList();
+        return true;
+    };
+    layer->showGlobalMainMenu(true, 0.4f, 0.2f, hook);
+    layer->showStatusBar(true, 0.5f, 0.2f, hook, true);
+    layer->setCaption(captionScene, true, delegate);
 }
 
 } // namespace shopcell

@@ -1,9 +1,12 @@
 #pragma once
 // What the shop's cells share: language texts and the grey tint of a button holder.
+#include <functional>
 #include <string>
 
 #include "engine/math/Geometry.h"
 
+class CaptionDelegate;
+class PelmoraCoreLayer;
 class PelmoraTableView;
 class ShopCoinBase;
 class SpriteBuilderScrollBar;
@@ -33,4 +36,8 @@ PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size
 // One registration check of the purchase manager 2 s after a refusal, for the view it reports to.
 void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner);
 void cancelPurchaseCheck(engine::Node* view);
+// A shop screen's entry: the global menu and the status bar, whose buttons leave through the
+// caption (keep takes the chosen scene, then the caption hides, then hideList), and the caption.
+void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,
+                         std::function<void(int sceneType)> keep, std::function<void()> hideList);
 } // namespace shopcell
