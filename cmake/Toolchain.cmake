@@ -13,6 +13,13 @@ elseif(LLD_PROGRAM)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Thin archives: a static library names its objects instead of copying them, which keeps a
+# sanitizer build folder gigabytes smaller.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 # Our own code is built with warnings as errors; third-party headers come in as SYSTEM.
 # GCC 12 reports false positives of these at -O3 inside the standard library: they
 # stay warnings, not errors.
