@@ -38,7 +38,6 @@ function(pelmora_tests name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${PELMORA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_main)
-  target_link_options(${name} PRIVATE -no-pie)
   if(PELMORA_TSAN)
     # The ThreadSanitizer pass picks single tests by name (scripts/test: -R 'Thread').
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

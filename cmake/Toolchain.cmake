@@ -27,8 +27,14 @@ set(PELMORA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-restrict
   -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized)
 
 if(PELMORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # An undefined-behaviour check traps instead of calling a reporter: no source-location record
+  # per check (they were most of a test binary), and the address sanitizer prints where the trap
+  # was (handle_sigill, engine/platform/SanitizerDefaults.h). Executables are linked without PIE so
+  # that a process starts without resolving a relocation per sanitizer record.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -fsanitize-undefined-trap-on-error)
   add_link_options(-fsanitize=address,undefined)
+  set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -no-pie")
 endif()
 if(PELMORA_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

@@ -1,5 +1,6 @@
 // Runs a fuzz target over saved inputs without libFuzzer: every file given, or every
 // file of a folder given. Used by the tests to replay the corpus of each target.
+#include "engine/platform/SanitizerDefaults.h"
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> files;

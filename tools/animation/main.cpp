@@ -18,6 +18,7 @@
 #include "engine/anim/SkeletonJson.h"
 #include "engine/anim/SpriteAnimationNode.h"
 #include "engine/anim/VectorAnimationNode.h"
+#include "engine/platform/SanitizerDefaults.h"
 
 using namespace engine;
 
@@ -308,6 +309,8 @@ int example(const std::string& kind, std::string dir) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

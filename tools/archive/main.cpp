@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Keystream.h"
+#include "engine/platform/SanitizerDefaults.h"
 #include "middleware/fs/ArchiveFormat.h"
 
 namespace fsys = std::filesystem;
@@ -168,6 +169,8 @@ int list(int argc, char** argv) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();

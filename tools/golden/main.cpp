@@ -13,6 +13,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SanitizerDefaults.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/PictureCompare.h"
 #include "engine/scene/Director.h"
@@ -108,6 +109,8 @@ int draw(int argc, char** argv) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SanitizerDefaults.h"
 #include "middleware/movie/MovieFormat.h"
 
 namespace mv = middleware::movie;
@@ -145,6 +146,8 @@ int info(const char* path) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     if (argc >= 2 && !std::strcmp(argv[1], "make")) return make(argc, argv);

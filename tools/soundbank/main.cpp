@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SanitizerDefaults.h"
 #include "middleware/sound/SoundBankFormat.h"
 
 namespace sb = middleware::soundbank;
@@ -93,6 +94,8 @@ int list(const char* path) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     if (argc == 4 && !std::strcmp(argv[1], "build")) return build(argv[2], argv[3]);

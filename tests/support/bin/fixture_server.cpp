@@ -4,6 +4,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
 
+#include "engine/platform/SanitizerDefaults.h"
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ int usage(const char* self) {
 }
 
 } // namespace
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     fixture::FixtureServerOptions options;

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/SanitizerDefaults.h"
 #include "tests/support/isolation/ProcessReset.h"
+
+PELMORA_SANITIZER_DEFAULTS
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
