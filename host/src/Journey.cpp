@@ -313,6 +313,30 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& name) {
 
 namespace {
 
+// The point a finger taps for a node: its world centre.
+engine::Vec2 tapPoint(engine::Node* node) {
+    const auto& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool onScreen(const engine::Vec2& p) {
+    const auto* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size size = director->getVisibleSize();
+    return p.x >= origin.x && p.y >= origin.y && p.x <= origin.x + size.width &&
+           p.y <= origin.y + size.height;
+}
+
+// The first visible node of that name whose centre a finger can reach, depth first: a row
+// sliding in, or a list grown past the screen, is no place to tap.
+engine::Node* findTappableNode(engine::Node* root, const std::string& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (nodeMatches(root, name) && onScreen(tapPoint(root))) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findTappableNode(child, name)) return found;
+    return nullptr;
+}
+
 // The text a node's dump line shows; false when it shows none.
 bool shownText(engine::Node* node, std::string& text) {
     engine::DumpWriter fields;
@@ -409,10 +433,9 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     case JourneyStep::Kind::Tap: {
         // Only on a settled screen: a finger during a transition would be refused.
         if (!_settled()) return false;
-        engine::Node* node = findVisibleNode(scene, step.name);
+        engine::Node* node = findTappableNode(scene, step.name);
         if (!node) return false;
-        const auto& size = node->getContentSize();
-        const auto centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        const auto centre = tapPoint(node);
         engine::input::tap(centre.x, centre.y);
         return true;
     }
@@ -505,15 +528,14 @@ bool JourneyRunner::rowDone(const JourneyStep& step, long frame) {
 // the text is typed (the box's input mode and length apply) and the return key pressed.
 bool JourneyRunner::typeDone(const JourneyStep& step, long frame) {
     if (!_settled()) return false;
-    engine::Node* node = findVisibleNode(engine::Director::getInstance()->getRunningScene(), step.name);
+    engine::Node* node = findTappableNode(engine::Director::getInstance()->getRunningScene(), step.name);
     if (!node) return false;
     auto* box = dynamic_cast<engine::EditBox*>(node);
     if (!box) {
         fail(step, frame, step.name + " is not an edit box (" + node->getTypeName() + ")");
         return false;
     }
-    const auto& size = box->getContentSize();
-    const auto centre = box->convertToWorldSpace({size.width / 2, size.height / 2});
+    const auto centre = tapPoint(box);
     engine::input::tap(centre.x, centre.y);
     if (!box->isEditing()) {
         fail(step, frame, "a tap on " + step.name + " does not open the keyboard");
@@ -527,6 +549,15 @@ bool JourneyRunner::typeDone(const JourneyStep& step, long frame) {
 }
 
 std::string JourneyRunner::lastSeen(const JourneyStep& step) const {
+    if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type) {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (findTappableNode(scene, step.name)) return "; the screen did not settle";
+        engine::Node* node = findVisibleNode(scene, step.name);
+        if (!node) return "";
+        const auto p = tapPoint(node);
+        return "; " + step.name + " is off the screen at (" + std::to_string(static_cast<int>(p.x)) + "," +
+               std::to_string(static_cast<int>(p.y)) + ")";
+    }
     if (step.kind != JourneyStep::Kind::Text) return "";
     engine::Node* node = findVisibleNode(engine::Director::getInstance()->getRunningScene(), step.name);
     std::string shown;

@@ -95,7 +95,7 @@ protected:
 TEST_F(JourneyRunTest, TapsAVisibleNodeAtItsCentreOnceTheScreenIsUp) {
     engine::Node* parent = makeNode("panel", engine::Size(1080, 1920));
     engine::Node* button = makeNode("btn_go", engine::Size(100, 50));
-    button->setPosition(engine::Vec2(300, 400));
+    button->setPosition(engine::Vec2(100, 200));
     parent->addChild(button);
     // A hidden twin earlier in child order is passed over.
     engine::Node* hidden = makeNode("btn_go", engine::Size(10, 10));
@@ -114,6 +114,35 @@ TEST_F(JourneyRunTest, TapsAVisibleNodeAtItsCentreOnceTheScreenIsUp) {
     settled = true;
     EXPECT_EQ(run(runner, 3), JourneyRunner::State::Done);
     EXPECT_EQ(calls, (std::vector<std::string>{"btn_go:began", "btn_go:ended"}));
+}
+
+// A finger only reaches the screen: a twin past its edge (a row slid out, a list grown past the
+// top) is passed over, and a node that is only off the screen fails the step, saying where it is.
+TEST_F(JourneyRunTest, TapsOnlyWhereAFingerCanReach) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::Node* offScreen = makeNode("far", engine::Size(80, 40)); // its touches log as "far"
+    offScreen->setPosition(engine::Vec2(visible.width / 2, visible.height + 100));
+    engine::Node* onScreen = makeNode("btn_buy", engine::Size(80, 40));
+    onScreen->setPosition(engine::Vec2(visible.width / 2 - 40, visible.height / 2 - 20));
+    engine::Node* lost = makeNode("btn_lost", engine::Size(80, 40));
+    lost->setPosition(engine::Vec2(visible.width + 50, 10));
+    scene->addChild(offScreen);
+    scene->addChild(onScreen);
+    scene->addChild(lost);
+    addTouchListener(offScreen);
+    offScreen->setName("btn_buy");
+    addTouchListener(onScreen);
+
+    JourneyRunner taps(
+        parse("tap btn_buy within 3\n"), [] { return 1; }, [] { return true; });
+    EXPECT_EQ(run(taps, 5), JourneyRunner::State::Done);
+    EXPECT_EQ(calls, (std::vector<std::string>{"btn_buy:began", "btn_buy:ended"}));
+
+    JourneyRunner misses(
+        parse("tap btn_lost within 3\n"), [] { return 1; }, [] { return true; });
+    EXPECT_EQ(run(misses, 10), JourneyRunner::State::Failed);
+    EXPECT_NE(misses.failure().find("btn_lost is off the screen at ("), std::string::npos)
+        << misses.failure();
 }
 
 TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
@@ -316,13 +345,13 @@ TEST_F(JourneyRunTest, FailingLinesNameTheirStep) {
 TEST_F(JourneyRunTest, TypeEntersTextUnderTheBoxRules) {
     engine::EditBox* box = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
     box->setName("edit_name");
-    box->setPosition(engine::Vec2(300, 300));
+    box->setPosition(engine::Vec2(100, 300));
     box->setMaxLength(5);
     box->setText("old");
     scene->addChild(box);
     engine::EditBox* digits = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
     digits->setName("edit_code");
-    digits->setPosition(engine::Vec2(300, 600));
+    digits->setPosition(engine::Vec2(100, 380));
     digits->setInputMode(engine::EditBox::InputMode::NUMERIC);
     scene->addChild(digits);
     JourneyRunner runner(
