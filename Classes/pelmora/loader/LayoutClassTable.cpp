@@ -337,6 +337,8 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+// The archive's prince selection page and its items.
+#include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 
 namespace {
 
@@ -510,8 +512,8 @@ const LayoutClassRow kRows[] = {
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),
     PENDING("StoryArchiveLayer"),
-    PENDING("ArchivePrinceSelectPage"),
-    PENDING("ArchivePrinceSelectPageItem"),
+    ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
+    ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
     PENDING("PrinceGallerySelectPage"),
     PENDING("MemopiGallerySelectPage"),
     PENDING("PrinceGalleryItem"),
