@@ -337,7 +337,8 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
-// The archive's prince selection page and its items.
+// The archive's selection screen, its prince page and the page's items.
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 
 namespace {
@@ -508,7 +509,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     ROW(BaseNode, "ArchiveButton", ArchiveButton),
-    PENDING("ArchivePrinceSelectLayer"),
+    ROW(BaseNode, "ArchivePrinceSelectLayer", ArchivePrinceSelectLayer),
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),
     PENDING("StoryArchiveLayer"),
