@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
@@ -155,8 +154,8 @@ bool ArchiveMemopiSearchParameter::isDefault() const {
 }
 
 bool ArchiveSearchLogic::isDisplayableMCard(const MCard& card, const ArchiveSearchParameter& parameter,
-                                            const ConfigCardReleaseInfo* release) {
-    if (release && !release->isReleased(card.cardId)) return false;
+                                            const ReleaseCheck& isReleased) {
+    if (isReleased && !isReleased(card.cardId)) return false;
     if (card.archiveViewType == 3 || card.deckAssignType != 1) return false;
     if (CardMeetLogic::getMeetStatus(card.cardId) != 0 && (card.archiveViewType == 1 || parameter.onlyMeet))
         return false;
@@ -168,12 +167,12 @@ bool ArchiveSearchLogic::isDisplayableMCard(const MCard& card, const ArchiveSear
 
 ArchiveSearchLogic::Listing<MCard> ArchiveSearchLogic::princeList(std::int64_t accountId,
                                                                   const ArchiveSearchParameter& parameter,
-                                                                  const ConfigCardReleaseInfo* release) {
+                                                                  const ReleaseCheck& isReleased) {
     std::set<std::int64_t> listed, owned;
     auto [it, end] = MCardDao::selectAll();
     for (; it != end; ++it) {
         const MCard& card = it->second;
-        if (!isDisplayableMCard(card, parameter, release)) continue;
+        if (!isDisplayableMCard(card, parameter, isReleased)) continue;
         const std::int64_t mainId = CardSelectLogic::getMainCardId(card.cardId);
         listed.insert(mainId);
         if (TUserCardBookDao::isById(accountId, card.cardId)) owned.insert(mainId);

@@ -2,6 +2,7 @@
 // The archive's search conditions (princes, stills, memory pieces): their defaults, how
 // they are kept in the settings, and the entries and owned counts each view lists.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 
 enum MemoryPieceRarityType : int;
-class ConfigCardReleaseInfo;
 class MCard;
 class MMemoryPiece;
 class MStill;
@@ -97,13 +97,16 @@ public:
         return !any;
     }
 
+    // Whether a card is released (the server's list of cards not released yet); empty: all are.
+    using ReleaseCheck = std::function<bool(std::int64_t cardId)>;
+
     // Released, shown in the archive, a deck card, met unless unmet cards may show, and
-    // accepted by every condition. A null release list counts every card as released.
+    // accepted by every condition.
     static bool isDisplayableMCard(const MCard& card, const ArchiveSearchParameter& parameter,
-                                   const ConfigCardReleaseInfo* release);
+                                   const ReleaseCheck& isReleased);
     // One main card per prince that passes, in ascending id order; owned: in the card book.
     static Listing<MCard> princeList(std::int64_t accountId, const ArchiveSearchParameter& parameter,
-                                     const ConfigCardReleaseInfo* release);
+                                     const ReleaseCheck& isReleased);
 
     // The still condition names an existing card.
     static bool isStillFilteredByCharacter(const ArchiveStillSearchParameter& parameter);

@@ -218,8 +218,9 @@ void ArchivePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::R
 
 void ArchivePrinceSelectLayer::setupPageInfo() {
     const long account = PlatformUtils::getAccountId<long>();
-    auto princes = ArchiveSearchLogic::princeList(account, s_princeSearchParameter,
-                                                  ConfigCardReleaseInfo::getInstance());
+    const ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    auto princes = ArchiveSearchLogic::princeList(
+        account, s_princeSearchParameter, [release](std::int64_t id) { return release->isReleased(id); });
     _cardList = std::move(princes.entries);
     _ownCounts[PRINCE] = princes.ownCount;
     auto stills = ArchiveSearchLogic::stillList(account, s_stillSearchParameter, ConfigBase::_ttServerTime);

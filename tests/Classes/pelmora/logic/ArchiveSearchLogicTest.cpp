@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfig.h"
@@ -50,7 +49,6 @@ protected:
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::destroyInstance();
         PelmoraOptionManager::destroyInstance();
-        ConfigCardReleaseInfo::destroyInstance();
         PlatformUtils::resetForTests();
         ConfigBase::_ttServerTime = savedTime;
     }
@@ -112,8 +110,7 @@ TEST_F(ArchiveSearchLogicTest, PrincesListOneMainCardPerPrinceUnderEachCondition
     alternative(102, 101);
     met(101);
     met(107);
-    ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
-    release->nonReleaseCardIds = {107};
+    const auto release = [](std::int64_t id) { return id != 107; };
 
     struct Case {
         const char* name;
