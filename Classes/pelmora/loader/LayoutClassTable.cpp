@@ -337,8 +337,9 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
-// The archive's selection screen, its prince page and the page's items.
+// The archive's selection screen, its search popups, its prince page and the page's items.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 
 namespace {
@@ -466,9 +467,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
     ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
     ROW(BaseNode, "PrinceCountrySearchPopup", PrinceCountrySearchPopup),
-    PENDING("PrinceArchiveSearchPopup"),
-    PENDING("StillArchiveSearchPopup"),
-    PENDING("MemopiArchiveSearchPopup"),
+    ROW(BaseNode, "PrinceArchiveSearchPopup", PrinceArchiveSearchPopup),
+    ROW(BaseNode, "StillArchiveSearchPopup", StillArchiveSearchPopup),
+    ROW(BaseNode, "MemopiArchiveSearchPopup", MemopiArchiveSearchPopup),
     ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
     ROW(BaseNode, "PrinceCorrelativeItem", PrinceCorrelativeItem),
     ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),

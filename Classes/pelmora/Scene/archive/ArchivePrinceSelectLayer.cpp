@@ -11,6 +11,7 @@
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -328,10 +329,11 @@ void ArchivePrinceSelectLayer::fillPage(ViewState view, long page) {
     engine::Layout* holder = pageView->getPage(page);
     if (!holder) return;
     if (view != PRINCE) {
-        // waits for PrinceGallerySelectPage: the still page
-        // ("ccbi/parts/prince/gallery/PrinceGallerySelectPage", setStillInfo, a touch opening 97 with the
-        // listed still ids); and MemopiGallerySelectPage: the memory-piece page (setMemoryPieceInfo,
-        // setParentPageView, a touch opening 237).
+        if (view == STILL) {
+            // waits for PrinceGallerySelectPage: the still page (setStillInfo; a touch opens 97).
+        } else {
+            // waits for MemopiGallerySelectPage: the memory-piece page (a touch opens 237).
+        }
         return;
     }
     const std::vector<long>& ids = _princePages[static_cast<std::size_t>(page)];
@@ -499,9 +501,34 @@ void ArchivePrinceSelectLayer::onClickedOrder() {
 void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    // waits for PrinceArchiveSearchPopup, StillArchiveSearchPopup and MemopiArchiveSearchPopup: the view's
-    // popup named "popup-search" with its static parameter; its OK copies the parameter back, stores it
-    // (saveArchiveSetting), sets the page to 0, rebuilds the view, the arrows and the navigation.
+    engine::Node* holder = getParent() ? getParent() : this;
+    // The OK copies the edited conditions back, keeps them and rebuilds the view from its first page.
+    auto rebuild = [this](ViewState view) {
+        _pageIndex = 0;
+        setupPageInfo();
+        setupPageView(view);
+        changeVisible();
+        changeArrowButtonVisible();
+        updatePageNavigation();
+    };
+    auto open = [&](auto* popup, auto& parameter, ViewState view) {
+        if (!popup) return;
+        popup->setName(kSearchPopupName);
+        popup->setDispData(parameter);
+        popup->setCallbackOnOK([this, &parameter, rebuild, view](auto* p) {
+            p->setIsMovePage(true);
+            parameter = p->getSearchParameter();
+            parameter.saveArchiveSetting(PelmoraOptionManager::getInstance());
+            rebuild(view);
+        });
+        holder->addChild(popup);
+    };
+    if (s_currentState == PRINCE)
+        open(PrinceArchiveSearchPopup::createFromFile(), s_princeSearchParameter, PRINCE);
+    else if (s_currentState == STILL)
+        open(StillArchiveSearchPopup::createFromFile(), s_stillSearchParameter, STILL);
+    else
+        open(MemopiArchiveSearchPopup::createFromFile(), s_memopiSearchParameter, MEMOPI);
 }
 
 void ArchivePrinceSelectLayer::onClickedPrince(long cardId) {
@@ -552,8 +579,15 @@ void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
         chooser->hide(0.f);
         return;
     }
-    // waits for PrinceArchiveSearchPopup, StillArchiveSearchPopup and MemopiArchiveSearchPopup: an open
-    // "popup-search" whose lock is not set is hidden with "11002" before the screen is left, whichever
-    // view's.
+    // Any of the three search popups closes before the screen is left (not only the prince one).
+    if (!chooser) {
+        auto* search = dynamic_cast<ArchiveSearchPopupBase*>(findNamed(root, kSearchPopupName));
+        if (search && !search->getIsMovePage()) {
+            playSE("11002");
+            search->setIsMovePage(true);
+            search->hide(0.f);
+            return;
+        }
+    }
     pressedBack(nullptr);
 }

@@ -23,6 +23,7 @@ class ArchivePrinceSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/top/ArchivePrinceSelectLayer";
     static constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
+    static constexpr const char* kSearchPopupName = "popup-search";
     static constexpr int kPrincesPerPage = 20;
     static constexpr int kStillsPerPage = 25;
     static constexpr int kMemopisPerPage = 25;

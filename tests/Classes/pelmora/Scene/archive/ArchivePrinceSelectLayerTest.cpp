@@ -11,7 +11,10 @@
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/logic/ArchiveSearchLogic.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
@@ -54,6 +57,7 @@ protected:
     static void card(long id, const std::string& kana) {
         MCard c;
         c.cardId = id;
+        c.attr = id % 2 ? 1 : 2;
         c.name = "P" + std::to_string(id);
         c.kanaName = kana;
         c.deckAssignType = 1;
@@ -184,6 +188,45 @@ TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecord
                                 r.paramText.find("SELECT_PRINCE") != std::string::npos &&
                                 r.paramText.find("120") != std::string::npos);
     EXPECT_TRUE(recorded);
+}
+
+TEST_F(ArchivePrinceSelectLayerTest,
+       ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesAnySearchFirst) {
+    ArchivePrinceSelectLayer* l = open(1);
+    ASSERT_TRUE(l);
+    auto* right = dynamic_cast<SwipeLeft*>(l->getObject("_rightButton"));
+    right->callback(right);
+    settle();
+    ASSERT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
+    engine::Node* holder = l->getParent();
+    auto searchPopup = [&] { return holder->getChildByName(ArchivePrinceSelectLayer::kSearchPopupName); };
+
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    auto* popup = dynamic_cast<PrinceArchiveSearchPopup*>(searchPopup());
+    ASSERT_TRUE(popup);
+    popup->updateAttrButton("_btnCool"); // the even ids: 102 to 120
+    popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
+    EXPECT_EQ(l->getText("txtMove"), "1/1");
+    EXPECT_EQ(l->getText("txtNum"), "1/10");
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getArchiveAttributeSetting(),
+              std::vector<CardAttr>{CardAttr::Cool});
+    EXPECT_FALSE(ArchivePrinceSelectLayer::princeSearchParameter().isDefault());
+    frames(30);
+    EXPECT_EQ(searchPopup(), nullptr);
+
+    // On the still view its own search popup closes first; the next back key leaves.
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    tab->callbackOnStillTab(nullptr);
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(dynamic_cast<StillArchiveSearchPopup*>(searchPopup()));
+    l->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(searchPopup(), nullptr);
+    EXPECT_FALSE(l->getIsMovePage());
+    l->keyBackClicked(nullptr);
+    EXPECT_TRUE(l->getIsMovePage());
 }
 
 } // namespace
