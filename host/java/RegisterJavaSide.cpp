@@ -215,11 +215,10 @@ void registerWebView() {
         w.paused = false;
         return std::string();
     });
-    for (const char* flag :
-         {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView", "setOpenLinkInChatbot",
-          "setChatbotMode", "setUpForPrdEnviroment", "setEnableSubmit", "setEnableEmbedMovie",
-          "setAllowFileAccessFromFileURLs", "setAllowUniversalAccessFromFileURLs",
-          "setJavaScriptInterfaceEnabled"}) {
+    for (const char* flag : {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView",
+                             "setOpenLinkInChatbot", "setChatbotMode", "setUpForPrdEnviroment",
+                             "setEnableSubmit", "setEnableEmbedMovie", "setAllowFileAccessFromFileURLs",
+                             "setAllowUniversalAccessFromFileURLs", "setJavaScriptInterfaceEnabled"}) {
         change(flag, "(Z)V", [flag](WebViewState& w, const JniCall& c) {
             w.flags[flag] = c.arg(0).asBool();
             return std::string(c.arg(0).asBool() ? "true" : "false");

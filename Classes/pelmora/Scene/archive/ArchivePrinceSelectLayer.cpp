@@ -108,8 +108,9 @@ ArchivePrinceSelectLayer::ArchivePrinceSelectLayer() {
 }
 
 ArchivePrinceSelectLayer::~ArchivePrinceSelectLayer() {
-    // A late reply reaches nobody.
-    if (_listening) ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+    // A late reply reaches nobody; a newer screen that listens keeps its reply.
+    ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    if (_listening && release->getDelegate() == this) release->setDelegate(nullptr);
     for (ImprovedPageView* view : _pageViews)
         if (view) view->removeAllPages();
 }

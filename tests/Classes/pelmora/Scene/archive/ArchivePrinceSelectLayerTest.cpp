@@ -87,6 +87,15 @@ protected:
         ArchivePrinceSelectPage* p = pageOf(l, page);
         return p && p->getItem(0) ? p->getItem(0)->getCardId() : -1;
     }
+    // The prince view, moved on to its second page by the right arrow.
+    ArchivePrinceSelectLayer* openOnSecondPage() {
+        ArchivePrinceSelectLayer* l = open(1);
+        auto* right = l ? dynamic_cast<SwipeLeft*>(l->getObject("_rightButton")) : nullptr;
+        if (!right || !right->callback) return nullptr;
+        right->callback(right);
+        settle();
+        return ArchivePrinceSelectLayer::getPageIndex() == 1 ? l : nullptr;
+    }
     void settle() {
         pumpUntil([&] { return !layer()->getPageView()->isMovingPage(); }, 3s);
         frames(5);
@@ -146,12 +155,8 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
 }
 
 TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWrittenBack) {
-    ArchivePrinceSelectLayer* l = open(1);
+    ArchivePrinceSelectLayer* l = openOnSecondPage();
     ASSERT_TRUE(l);
-    auto* right = dynamic_cast<SwipeLeft*>(l->getObject("_rightButton"));
-    right->callback(right);
-    settle();
-    ASSERT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     // The same view (or 0) keeps the page; another starts at the first.
     l = open(0);
     ASSERT_TRUE(l);
@@ -192,12 +197,8 @@ TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecord
 
 TEST_F(ArchivePrinceSelectLayerTest,
        ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesAnySearchFirst) {
-    ArchivePrinceSelectLayer* l = open(1);
+    ArchivePrinceSelectLayer* l = openOnSecondPage();
     ASSERT_TRUE(l);
-    auto* right = dynamic_cast<SwipeLeft*>(l->getObject("_rightButton"));
-    right->callback(right);
-    settle();
-    ASSERT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     engine::Node* holder = l->getParent();
     auto searchPopup = [&] { return holder->getChildByName(ArchivePrinceSelectLayer::kSearchPopupName); };
 
