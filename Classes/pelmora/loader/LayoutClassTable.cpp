@@ -337,10 +337,11 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
-// The archive's selection screen, its search popups, its prince page and the page's items.
+// The archive's selection screen, its search popups, its prince page and items, the voice list.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/archive/voice/VoiceArchiveTableView.h"
 
 namespace {
 
@@ -519,7 +520,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGallerySelectPage"),
     PENDING("MemopiGallerySelectPage"),
     PENDING("PrinceGalleryItem"),
-    PENDING("VoiceArchiveTableCell"),
+    ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
     PENDING("PrinceVersionSelectView"),
     PENDING("PrinceVersionSelectPage"),
     PENDING("CorrelativeStoryCell"),
