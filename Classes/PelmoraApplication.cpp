@@ -63,6 +63,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 // The gacha screens.
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+// The archive screens.
+#include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -399,6 +401,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerGachaScreens();
     // The shop screens.
     registerShopScreens();
+    // The archive screens.
+    registerArchiveScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -30,6 +30,7 @@ struct WebViewState {
     float background[4] = {0, 0, 0, 0};
     std::string url;
     std::string html;
+    std::string baseUrl; // of the last loadHTMLString
     int fontSize = 0;
     bool paused = false;
     bool keyboardNotifications = false;

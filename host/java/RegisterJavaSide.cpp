@@ -196,6 +196,7 @@ void registerWebView() {
     change("loadHTMLString", "(Ljava/lang/String;Ljava/lang/String;)V",
            [](WebViewState& w, const JniCall& c) {
                w.html = c.arg(0).asString();
+               w.baseUrl = c.arg(1).asString();
                return std::to_string(w.html.size()) + " bytes";
            });
     change("adapterFontSize", "(I)V", [](WebViewState& w, const JniCall& c) {
@@ -214,9 +215,10 @@ void registerWebView() {
         w.paused = false;
         return std::string();
     });
-    for (const char* flag :
-         {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView", "setOpenLinkInChatbot",
-          "setChatbotMode", "setUpForPrdEnviroment", "setEnableSubmit", "setEnableEmbedMovie"}) {
+    for (const char* flag : {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView",
+                             "setOpenLinkInChatbot", "setChatbotMode", "setUpForPrdEnviroment",
+                             "setEnableSubmit", "setEnableEmbedMovie", "setAllowFileAccessFromFileURLs",
+                             "setAllowUniversalAccessFromFileURLs", "setJavaScriptInterfaceEnabled"}) {
         change(flag, "(Z)V", [flag](WebViewState& w, const JniCall& c) {
             w.flags[flag] = c.arg(0).asBool();
             return std::string(c.arg(0).asBool() ? "true" : "false");

@@ -337,6 +337,11 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+// The archive's selection screen, its search popups, its prince page and items, the voice list.
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
+#include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/archive/voice/VoiceArchiveTableView.h"
 
 namespace {
 
@@ -463,9 +468,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
     ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
     ROW(BaseNode, "PrinceCountrySearchPopup", PrinceCountrySearchPopup),
-    PENDING("PrinceArchiveSearchPopup"),
-    PENDING("StillArchiveSearchPopup"),
-    PENDING("MemopiArchiveSearchPopup"),
+    ROW(BaseNode, "PrinceArchiveSearchPopup", PrinceArchiveSearchPopup),
+    ROW(BaseNode, "StillArchiveSearchPopup", StillArchiveSearchPopup),
+    ROW(BaseNode, "MemopiArchiveSearchPopup", MemopiArchiveSearchPopup),
     ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
     ROW(BaseNode, "PrinceCorrelativeItem", PrinceCorrelativeItem),
     ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
@@ -506,16 +511,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     ROW(BaseNode, "ArchiveButton", ArchiveButton),
-    PENDING("ArchivePrinceSelectLayer"),
+    ROW(BaseNode, "ArchivePrinceSelectLayer", ArchivePrinceSelectLayer),
     PENDING("ArchivePrinceDetailLayer"),
     PENDING("VoiceArchiveDetailLayer"),
     PENDING("StoryArchiveLayer"),
-    PENDING("ArchivePrinceSelectPage"),
-    PENDING("ArchivePrinceSelectPageItem"),
+    ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
+    ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
     PENDING("PrinceGallerySelectPage"),
     PENDING("MemopiGallerySelectPage"),
     PENDING("PrinceGalleryItem"),
-    PENDING("VoiceArchiveTableCell"),
+    ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
     PENDING("PrinceVersionSelectView"),
     PENDING("PrinceVersionSelectPage"),
     PENDING("CorrelativeStoryCell"),

@@ -63,6 +63,20 @@ void ZelkWebView::setEnableSubmit(bool flag) {
 void ZelkWebView::setEnableEmbedMovie(bool flag) {
     ZelkWebView_objc::getInstance()->setEnableEmbedMovie(flag);
 }
+void ZelkWebView::setAllowFileAccessFromFileURLs(bool flag) {
+    ZelkWebView_objc::getInstance()->setAllowFileAccessFromFileURLs(flag);
+}
+void ZelkWebView::setAllowUniversalAccessFromFileURLs(bool flag) {
+    ZelkWebView_objc::getInstance()->setAllowUniversalAccessFromFileURLs(flag);
+}
+void ZelkWebView::setJavaScriptInterfaceEnabled(bool flag) {
+    ZelkWebView_objc::getInstance()->setJavaScriptInterfaceEnabled(flag);
+}
+void ZelkWebView::lockDownLocalPage() {
+    setAllowFileAccessFromFileURLs(false);
+    setAllowUniversalAccessFromFileURLs(false);
+    setJavaScriptInterfaceEnabled(false);
+}
 std::string ZelkWebView::getHtml() {
     return ZelkWebView_objc::getInstance()->getHtml();
 }

@@ -27,6 +27,13 @@ public:
     void setUpForPrdEnviroment(bool flag);
     void setEnableSubmit(bool flag);
     void setEnableEmbedMovie(bool flag);
+    // Pages loaded with a file base: whether their scripts may read other files, reach any
+    // origin, or call into the app.
+    void setAllowFileAccessFromFileURLs(bool flag);
+    void setAllowUniversalAccessFromFileURLs(bool flag);
+    void setJavaScriptInterfaceEnabled(bool flag);
+    // All three off: for server pages that resolve against the download cache.
+    void lockDownLocalPage();
     std::string getHtml();
     std::string getUrl();
     void setCookie(const std::string& url, const std::string& cookie);

@@ -133,6 +133,15 @@ void ZelkWebView_objc::setEnableSubmit(bool f) {
 void ZelkWebView_objc::setEnableEmbedMovie(bool f) {
     callOnManager("setEnableEmbedMovie", "(Z)V", f);
 }
+void ZelkWebView_objc::setAllowFileAccessFromFileURLs(bool f) {
+    callOnManager("setAllowFileAccessFromFileURLs", "(Z)V", f);
+}
+void ZelkWebView_objc::setAllowUniversalAccessFromFileURLs(bool f) {
+    callOnManager("setAllowUniversalAccessFromFileURLs", "(Z)V", f);
+}
+void ZelkWebView_objc::setJavaScriptInterfaceEnabled(bool f) {
+    callOnManager("setJavaScriptInterfaceEnabled", "(Z)V", f);
+}
 std::string ZelkWebView_objc::getHtml() {
     return stringFromManager("getHtml");
 }

@@ -27,6 +27,9 @@ public:
     void setUpForPrdEnviroment(bool flag);
     void setEnableSubmit(bool flag);
     void setEnableEmbedMovie(bool flag);
+    void setAllowFileAccessFromFileURLs(bool flag);
+    void setAllowUniversalAccessFromFileURLs(bool flag);
+    void setJavaScriptInterfaceEnabled(bool flag);
     std::string getHtml();
     std::string getUrl();
     void setCookie(const std::string& url, const std::string& cookie);

@@ -126,6 +126,9 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 // The server clock the last reply set.
 #include "Classes/zelklib/network/ConfigBase.h"
+// The archive's selection screen and its prince detail's argument.
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 
 namespace {
 
@@ -277,6 +280,9 @@ void resetGame() {
     PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
     PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
     PrinceGoodbyLayer::s_goodbyeCards.clear();
+    // the archive's view, page, orders, search conditions and the prince detail's argument
+    ArchivePrinceSelectLayer::resetForTests();
+    ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 0);
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }

@@ -7,6 +7,8 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -125,6 +127,16 @@ void InformationCellNode::setBanner() {
         1.0f, kBannerKey);
 }
 
+void InformationCellNode::passTouchesThrough(engine::Node* picture) {
+    // The picture claims no touch, so a touch on it still scrolls and selects in the list.
+    engine::EventDispatcher* dispatcher = picture->getEventDispatcher();
+    dispatcher->removeEventListenersForTarget(picture);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, picture);
+}
+
 bool InformationCellNode::refreshBannerImage() {
     engine::Node* picture = getObject("_node_title_image");
     PelmoraDownloader::TargetInfo target;
@@ -133,7 +145,10 @@ bool InformationCellNode::refreshBannerImage() {
     if (named && engine::FileUtils::getInstance()->isFileExist(target.path)) {
         setNodeVisible("_node_title_image", true);
         setImg("_node_title_image", target.path);
-        if (picture) picture->runAction(engine::ScaleTo::create(0.1f, 1.f));
+        if (picture) {
+            picture->runAction(engine::ScaleTo::create(0.1f, 1.f));
+            passTouchesThrough(picture);
+        }
         return true;
     }
     setNodeVisible("_node_title_image", false);

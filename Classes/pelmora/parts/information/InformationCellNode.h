@@ -35,6 +35,7 @@ private:
     void setCellLabel();
     void setBanner();
     bool refreshBannerImage();
+    static void passTouchesThrough(engine::Node* picture);
 
     InformationListItemDto _item;
 };

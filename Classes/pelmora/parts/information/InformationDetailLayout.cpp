@@ -123,6 +123,9 @@ void InformationDetailLayout::setWebView(const InformationDetailDto& detail) {
     hideWebView();
     const engine::Rect frame = getWebviewRect();
     _webView = ZelkWebView::create();
+    // The body comes from the server and resolves against the cache: its scripts read no
+    // other file, reach no other origin and call nothing of the app. Its own links still work.
+    _webView->lockDownLocalPage();
     _webView->showWebView(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height,
                           detail.isZoomFlg());
     _webViewFrame = frame;

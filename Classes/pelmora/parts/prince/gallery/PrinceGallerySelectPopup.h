@@ -26,6 +26,7 @@ public:
                      const std::string& current);
     void setTextbox();
     void setCallbackOnClick(Callback f) { _callbackOnClick = std::move(f); }
+    const Callback& getCallbackOnClick() const { return _callbackOnClick; }
 
     const std::vector<std::string>& getDispLabels() const { return _rows; }
     const std::string& getSelectedLabel() const { return _selected; }

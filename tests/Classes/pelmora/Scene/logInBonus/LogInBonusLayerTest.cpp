@@ -326,6 +326,20 @@ TEST_F(LogInBonusLayerTest, RefusedUnreadableOrForeignLayoutsAreSkipped) {
     }
 }
 
+TEST_F(LogInBonusLayerTest, AThemedEventShowsTheTotalOfItsThemeFolder) {
+    EventLoginBonusData e = event(1);
+    e.theme = "event/xmas";
+    LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
+    ASSERT_TRUE(l);
+    TotalLoginBonus* total = shown<TotalLoginBonus>(l);
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->getName(), "xmasTotalLoginBonus"); // the theme's board, not the plain one
+    ASSERT_TRUE(pumpUntil([&] { return total->isFinished(); }, 5s));
+    tap();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(eventsLeft(), 1u);
+}
+
 TEST_F(LogInBonusLayerTest, AnAdventOpeningTakesOneTapThenTheCalendarRunsToItsEnd) {
     struct Case {
         int days;

@@ -1,6 +1,7 @@
 #pragma once
 // The Java side of the native web view as the popups drive it: whether it is on
 // screen, where (in pixels), and the page it was last given.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,15 @@ public:
                             [this](const engine::JniCall& c) {
                                 html = c.arg(0).asString();
                                 baseUrl = c.arg(1).asString();
+                                settingsAtLoad = settings;
                                 return engine::JniValue();
                             });
+        for (const char* name : {"setAllowFileAccessFromFileURLs", "setAllowUniversalAccessFromFileURLs",
+                                 "setJavaScriptInterfaceEnabled"})
+            jni->registerMethod(kClass, name, "(Z)V", [this, name](const engine::JniCall& c) {
+                settings[name] = c.arg(0).asBool();
+                return engine::JniValue();
+            });
         jni->registerMethod(kClass, "removeWebView", "()V", [this](const engine::JniCall&) {
             shown = false;
             return engine::JniValue();
@@ -39,6 +47,8 @@ public:
     int shows = 0;
     int x = 0, y = 0, width = 0, height = 0;
     std::string html, baseUrl;
+    // The page-access switches by method name, now and when the last page was loaded.
+    std::map<std::string, bool> settings, settingsAtLoad;
 
 private:
     std::shared_ptr<_jobject> activity = std::make_shared<_jobject>(kClass);

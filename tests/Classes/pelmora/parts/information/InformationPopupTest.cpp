@@ -1,12 +1,20 @@
 // The notice board against the fixture server: one list request per opening, details kept
 // until the close, notices and mission groups apart, the close time stored.
+#include <filesystem>
 #include <string>
 
+#include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 
 namespace {
 
@@ -87,6 +95,7 @@ TEST_F(InformationPopupTest, OneListRequestPerOpeningAndDetailsKeptUntilTheClose
 }
 
 TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
+    FakeWebView web;
     open();
     ListboxView<InformationListItemDto>* list = popup->getListView(InformationPopup::INFORMATION);
     ASSERT_TRUE(list && !list->getRows().empty());
@@ -97,6 +106,14 @@ TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
     EXPECT_EQ(sent("account/information/detail"), 1);
     EXPECT_TRUE(detail()->getObject("_returnButtonNode")->isVisible());
     EXPECT_EQ(detail()->getBody().find("[$"), std::string::npos);
+    // The server's page resolves its pictures against the cache, but its scripts are locked in.
+    EXPECT_TRUE(web.shown);
+    EXPECT_EQ(web.baseUrl, PlatformUtils::getCachePath());
+    EXPECT_NE(web.html.find("images/notice/winter.png"), std::string::npos);
+    const std::map<std::string, bool> locked = {{"setAllowFileAccessFromFileURLs", false},
+                                                {"setAllowUniversalAccessFromFileURLs", false},
+                                                {"setJavaScriptInterfaceEnabled", false}};
+    EXPECT_EQ(web.settingsAtLoad, locked);
 }
 
 TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabel) {
@@ -147,6 +164,46 @@ TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKi
         EXPECT_EQ(cell->getObject("_node_label")->getChildrenCount() > 0, c.label);
         EXPECT_FALSE(cell->getObject("_startDateLabel")->isVisible()); // no display date
     }
+}
+
+TEST_F(InformationPopupTest, ANoticePictureThatArrivesLateGrowsInAndLeavesItsTouchesToTheList) {
+    InformationListItemDto item;
+    item.title = "picture";
+    item.titleImageName = "info/late_notice.png";
+    PelmoraDownloader::TargetInfo target;
+    ASSERT_TRUE(PelmoraDownloader::makeVolatileTarget(item.titleImageName, target));
+    std::filesystem::remove(target.path);
+    InformationCellNode* cell = InformationCellNode::createFromFile(item);
+    ASSERT_TRUE(cell);
+    lastBuilt->addChild(cell);
+    engine::Node* picture = cell->getObject("_node_title_image");
+    ASSERT_TRUE(picture);
+    // A picture that claimed touches would keep them from the list behind it.
+    auto* claiming = engine::EventListenerTouchOneByOne::create();
+    claiming->setSwallowTouches(true);
+    claiming->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    picture->getEventDispatcher()->addEventListenerWithSceneGraphPriority(claiming, picture);
+    // The list's own listener sits on a node drawn under the cell.
+    int reachedList = 0;
+    engine::Node* behind = engine::Node::create();
+    lastBuilt->addChild(behind, -1);
+    auto* list = engine::EventListenerTouchOneByOne::create();
+    list->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++reachedList, false; };
+    picture->getEventDispatcher()->addEventListenerWithSceneGraphPriority(list, behind);
+
+    cell->setDispData(item);
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.6f);
+    std::filesystem::create_directories(std::filesystem::path(target.path).parent_path());
+    const std::string source =
+        engine::FileUtils::getInstance()->fullPathForFilename("pelmora/images/quest/quest_white_ball.png");
+    std::filesystem::copy_file(source, target.path, std::filesystem::copy_options::overwrite_existing);
+    engine::FileUtils::noteFileChanged(target.path); // as the downloader does
+    ASSERT_TRUE(pumpUntil([&] { return picture->isVisible() && picture->getScale() == 1.f; }, 5s));
+    const engine::Vec2 at = picture->convertToWorldSpaceAR(engine::Vec2::ZERO);
+    engine::input::tap(at.x, at.y);
+    EXPECT_EQ(reachedList, 1);
+    std::filesystem::remove(target.path);
 }
 
 TEST(InformationDetailLayoutTest, InputTagsAreCutAndTheLinksChooseTheButtons) {

@@ -1,0 +1,594 @@
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/logic/ArchiveSearchLogic.h"
+#include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
+#include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
+
+namespace {
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+template <class Row> std::vector<std::vector<Row>> cut(const std::vector<Row>& rows, std::size_t perPage) {
+    std::vector<std::vector<Row>> pages;
+    for (std::size_t at = 0; at < rows.size(); at += perPage)
+        pages.emplace_back(rows.begin() + static_cast<std::ptrdiff_t>(at),
+                           rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), at + perPage)));
+    return pages;
+}
+
+// Stable in both directions: equal keys keep the list's order either way.
+template <class Row, class Key> void sortBy(std::vector<Row>& rows, bool descending, Key key) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        return descending ? key(b) < key(a) : key(a) < key(b);
+    });
+}
+
+struct ViewTexts {
+    const char* notFound;
+    const char* name;
+};
+const ViewTexts& textsOf(ArchivePrinceSelectLayer::ViewState view) {
+    static const ViewTexts kTexts[] = {{"00326", "00333"}, {"00327", "00330"}, {"00328", "00329"}};
+    return kTexts[view - 1];
+}
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+ArchiveSearchParameter s_princeSearchParameter;
+ArchiveStillSearchParameter s_stillSearchParameter;
+ArchiveMemopiSearchParameter s_memopiSearchParameter;
+} // namespace
+
+ArchivePrinceSelectLayer::ViewState ArchivePrinceSelectLayer::s_currentState =
+    static_cast<ArchivePrinceSelectLayer::ViewState>(0);
+long ArchivePrinceSelectLayer::_pageIndex = 0;
+std::map<ArchivePrinceSelectLayer::ViewState, ArchivePrinceSelectLayer::OrderState>
+    ArchivePrinceSelectLayer::s_orderStates = {{PRINCE, ASCENDING}, {STILL, ASCENDING}, {MEMOPI, ASCENDING}};
+
+ArchiveSearchParameter& ArchivePrinceSelectLayer::princeSearchParameter() {
+    return s_princeSearchParameter;
+}
+ArchiveStillSearchParameter& ArchivePrinceSelectLayer::stillSearchParameter() {
+    return s_stillSearchParameter;
+}
+ArchiveMemopiSearchParameter& ArchivePrinceSelectLayer::memopiSearchParameter() {
+    return s_memopiSearchParameter;
+}
+
+void ArchivePrinceSelectLayer::resetForTests() {
+    s_currentState = static_cast<ViewState>(0);
+    _pageIndex = 0;
+    s_orderStates = {{PRINCE, ASCENDING}, {STILL, ASCENDING}, {MEMOPI, ASCENDING}};
+    s_princeSearchParameter = ArchiveSearchParameter();
+    s_stillSearchParameter = ArchiveStillSearchParameter();
+    s_memopiSearchParameter = ArchiveMemopiSearchParameter();
+}
+
+ArchivePrinceSelectLayer* ArchivePrinceSelectLayer::create() {
+    return engine::createAutoreleased<ArchivePrinceSelectLayer>();
+}
+
+ArchivePrinceSelectLayer::ArchivePrinceSelectLayer() {
+    if (s_currentState == 0) s_currentState = PRINCE;
+}
+
+ArchivePrinceSelectLayer::~ArchivePrinceSelectLayer() {
+    // A late reply reaches nobody; a newer screen that listens keeps its reply.
+    ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    if (_listening && release->getDelegate() == this) release->setDelegate(nullptr);
+    for (ImprovedPageView* view : _pageViews)
+        if (view) view->removeAllPages();
+}
+
+bool ArchivePrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ArchivePrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string_view selector(name);
+    if (selector == "btnEvent:") return cccontrol_selector(ArchivePrinceSelectLayer::btnEvent);
+    if (selector == "onClickedSearch" || selector == "onClickedSearch:")
+        return cccontrol_selector(ArchivePrinceSelectLayer::onClickedSearch);
+    return nullptr;
+}
+
+bool ArchivePrinceSelectLayer::isBusy() const {
+    ImprovedPageView* view = getPageView();
+    return getIsMovePage() || !view || view->isMovingPage();
+}
+
+// ---- entering
+
+void ArchivePrinceSelectLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto navigate = [this](PelmoraSceneType type) {
+        if (getIsMovePage()) return false;
+        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.f, 0.f);
+    loadSearchParam();
+    ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    release->setDelegate(this);
+    _listening = true;
+    release->request();
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    if (auto* background = dynamic_cast<PartsBase*>(getObject("memoryBG")))
+        background->convertTileNode("tile_sprite", "tile_area_node");
+
+    if (_sceneParameter && _sceneParameter->value != 0) {
+        if (_sceneParameter->value != s_currentState) _pageIndex = 0;
+        s_currentState = static_cast<ViewState>(std::clamp(_sceneParameter->value, 1, 3));
+    }
+    auto* tab = getObjectAs<MemopiTab>("memopiTab");
+    if (tab) {
+        if (s_currentState == PRINCE) tab->setPrinceTabDeactive();
+        if (s_currentState == STILL) tab->setStillTabDeactive();
+        if (s_currentState == MEMOPI) tab->setMemopiTabDeactive();
+    }
+    if (s_currentState != PRINCE) setText("txtViewName", text(textsOf(s_currentState).name));
+    if (tab) {
+        auto tabTo = [this](ViewState view) {
+            return [this, view](engine::ControlButton*) {
+                if (isBusy()) return;
+                setIsMovePage(true);
+                playSE("11001");
+                setCurrentViewState(view);
+                _pageIndex = getCurrentPageIndex(); // each view keeps its own page
+                setupPage(_pageIndex);
+                setupPage(_pageIndex + 1);
+                setupPage(_pageIndex - 1);
+                changeVisible();
+                scroll(static_cast<unsigned>(_pageIndex));
+                changeArrowButtonVisible();
+                updatePageNavigation();
+                setPageText();
+                setIsMovePage(false);
+            };
+        };
+        tab->callbackOnPrinceTab = tabTo(PRINCE);
+        tab->callbackOnStillTab = tabTo(STILL);
+        tab->callbackOnMemopiTab = tabTo(MEMOPI);
+    }
+    auto* left2 = getObjectAs<SwipeLeft>("ccb_left2");
+    auto* left3 = getObjectAs<SwipeLeft>("ccb_left3");
+    if (left2 && left3) left2->callback = left3->callback = [this](SwipeLeft*) { goToPage(0, true); };
+    auto* right2 = getObjectAs<SwipeRight>("ccb_right2");
+    auto* right3 = getObjectAs<SwipeRight>("ccb_right3");
+    if (right2 && right3)
+        right2->callback = right3->callback = [this](SwipeLeft*) { goToPage(getPageCount() - 1, true); };
+}
+
+void ArchivePrinceSelectLayer::loadSearchParam() {
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    s_princeSearchParameter.loadArchiveSetting(options);
+    s_stillSearchParameter.loadArchiveSetting(options);
+    s_memopiSearchParameter.loadArchiveSetting(options);
+}
+
+void ArchivePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath != ConfigCardReleaseInfo::RequestTag) return;
+    setCaption(SCENE_ARCHIVE_PRINCE_SELECT, true, this);
+    setupPageInfo();
+    setupPageViewAll();
+    setupArrowButton();
+    updatePageNavigation();
+    hideLoadingLayer(0.f, 0.f);
+    showCaption();
+}
+
+// ---- lists, views and pages
+
+void ArchivePrinceSelectLayer::setupPageInfo() {
+    const long account = PlatformUtils::getAccountId<long>();
+    const ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    auto princes = ArchiveSearchLogic::princeList(
+        account, s_princeSearchParameter, [release](std::int64_t id) { return release->isReleased(id); });
+    _cardList = std::move(princes.entries);
+    _ownCounts[PRINCE] = princes.ownCount;
+    auto stills = ArchiveSearchLogic::stillList(account, s_stillSearchParameter, ConfigBase::_ttServerTime);
+    _stillList = std::move(stills.entries);
+    _ownCounts[STILL] = stills.ownCount;
+    auto pieces = ArchiveSearchLogic::memopiList(account, s_memopiSearchParameter);
+    _memopiList = std::move(pieces.entries);
+    _ownCounts[MEMOPI] = pieces.ownCount;
+}
+
+void ArchivePrinceSelectLayer::orderChange(ViewState view) {
+    // Each view sorts by its own order (the order arrows show the current view's).
+    const bool descending = s_orderStates[view] == DESCENDING;
+    if (view == PRINCE) {
+        sortBy(_cardList, descending, [](const MCard& c) -> const std::string& { return c.kanaName; });
+        _listCounts[PRINCE] = static_cast<int>(_cardList.size());
+        std::vector<long> ids;
+        for (const MCard& c : _cardList)
+            ids.push_back(static_cast<long>(c.cardId));
+        _princePages = cut(ids, kPrincesPerPage);
+    } else if (view == STILL) {
+        sortBy(_stillList, descending, [](const MStill& s) { return s.seqNo; });
+        _listCounts[STILL] = static_cast<int>(_stillList.size());
+        _stillPages = cut(_stillList, kStillsPerPage);
+    } else {
+        // Equal book numbers go by id, in the same direction.
+        sortBy(_memopiList, descending,
+               [](const MMemoryPiece& p) { return std::make_pair(p.bookNo, p.memoryPieceId); });
+        _listCounts[MEMOPI] = static_cast<int>(_memopiList.size());
+        _memopiPages = cut(_memopiList, kMemopisPerPage);
+    }
+}
+
+int ArchivePrinceSelectLayer::pageCountOf(ViewState view) const {
+    switch (view) {
+    case PRINCE:
+        return static_cast<int>(_princePages.size());
+    case STILL:
+        return static_cast<int>(_stillPages.size());
+    case MEMOPI:
+        return static_cast<int>(_memopiPages.size());
+    }
+    return 0;
+}
+
+void ArchivePrinceSelectLayer::setupPageViewAll() {
+    setupPageView(PRINCE);
+    setupPageView(STILL);
+    setupPageView(MEMOPI);
+    changeVisible();
+    scroll(static_cast<unsigned>(std::max(0L, _pageIndex)));
+}
+
+void ArchivePrinceSelectLayer::setupPageView(ViewState view) {
+    engine::Node* area = getObject("_viewArea");
+    engine::Node* top = getObject("_nodeTop");
+    if (!area || !top) {
+        engine::log(engine::LogLevel::Error,
+                    "ArchivePrinceSelectLayer: the layout lacks _viewArea or _nodeTop");
+        return;
+    }
+    const engine::Size size(area->getContentSize().width,
+                            top->getPositionY() - top->getContentSize().height - area->getPositionY());
+    if (ImprovedPageView* old = _pageViews[view]) {
+        old->removeAllPages();
+        old->removeFromParent();
+    }
+    auto* pageView = ImprovedPageView::create();
+    _pageViews[view] = pageView;
+    pageView->setTouchEnabled(true);
+    pageView->setContentSize(size);
+    pageView->pageChangedCallback = [this](std::int64_t page, int code) {
+        if ((code & 1) != 0) {
+            setupPage(page + 1);
+            releasePage(page - 2);
+        } else {
+            setupPage(page - 1);
+            releasePage(page + 2);
+        }
+    };
+    pageView->pageChangeStartCallback = [this](std::int64_t page, std::int64_t) {
+        if (page == _pageIndex) return;
+        _pageIndex = static_cast<long>(page);
+        changeArrowButtonVisible();
+        updatePageNavigation();
+    };
+    orderChange(view);
+    for (int i = 0; i < pageCountOf(view); ++i) {
+        engine::Layout* page = engine::Layout::create();
+        page->setContentSize(size);
+        pageView->addPage(page);
+    }
+    area->addChild(pageView);
+    // A page remembered past the end of a list that has shrunk goes to its last page.
+    if (view == s_currentState) _pageIndex = std::clamp(_pageIndex, 0L, std::max(0L, pageCountOf(view) - 1L));
+    const long p = view == s_currentState ? _pageIndex : 0;
+    for (long page : {p, p + 1, p - 1})
+        fillPage(view, page);
+    setPageText();
+}
+
+void ArchivePrinceSelectLayer::fillPage(ViewState view, long page) {
+    ImprovedPageView* pageView = _pageViews[view];
+    if (!pageView || page < 0 || page >= pageCountOf(view)) return;
+    engine::Layout* holder = pageView->getPage(page);
+    if (!holder) return;
+    if (view != PRINCE) {
+        if (view == STILL) {
+            // waits for PrinceGallerySelectPage: the still page (setStillInfo; a touch opens 97).
+        } else {
+            // waits for MemopiGallerySelectPage: the memory-piece page (a touch opens 237).
+        }
+        return;
+    }
+    const std::vector<long>& ids = _princePages[static_cast<std::size_t>(page)];
+    if (auto* shown = dynamic_cast<ArchivePrinceSelectPage*>(holder->getChildByTag(static_cast<int>(page)))) {
+        shown->setCardInfo(ids);
+        return;
+    }
+    auto* part = dynamic_cast<ArchivePrinceSelectPage*>(PartsBase::loadUI(kPrincePageLayout));
+    if (!part) {
+        engine::log(engine::LogLevel::Error, "ArchivePrinceSelectLayer: %s cannot be read",
+                    kPrincePageLayout);
+        return;
+    }
+    part->setTag(static_cast<int>(page));
+    const engine::Size size = pageView->getContentSize();
+    part->setPosition(engine::Vec2(size.width / 2, size.height));
+    part->setCardInfo(ids);
+    part->setCallbackOnClicked([this](long cardId) { onClickedPrince(cardId); });
+    holder->addChild(part);
+}
+
+void ArchivePrinceSelectLayer::setupPage(long page) {
+    if (s_currentState >= PRINCE && s_currentState <= MEMOPI) fillPage(s_currentState, page);
+}
+
+void ArchivePrinceSelectLayer::releasePage(long page) {
+    ImprovedPageView* pageView = getPageView();
+    if (pageView && page >= 0 && page < getPageCount())
+        if (engine::Layout* holder = pageView->getPage(page)) holder->removeAllChildren();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+long ArchivePrinceSelectLayer::getCurrentPageIndex() const {
+    ImprovedPageView* view = getPageView();
+    return view ? static_cast<long>(view->getCurPageIndex()) : 0;
+}
+
+void ArchivePrinceSelectLayer::scroll(unsigned page) {
+    if (ImprovedPageView* view = getPageView()) view->scrollToPage(page);
+}
+
+void ArchivePrinceSelectLayer::changeVisible() {
+    for (int view = PRINCE; view <= MEMOPI; ++view)
+        if (_pageViews[view]) _pageViews[view]->setVisible(view == s_currentState);
+}
+
+void ArchivePrinceSelectLayer::setCurrentViewState(ViewState view) {
+    s_currentState = view;
+    if (_sceneParameter) _sceneParameter->value = view;
+}
+
+// ---- navigation
+
+void ArchivePrinceSelectLayer::changeArrowButtonVisible() {
+    const long current = getCurrentPageIndex();
+    const int pages = getPageCount();
+    for (const char* name : {"_leftButton", "ccb_left2", "ccb_left3"})
+        setNodeVisible(name, current > 0);
+    for (const char* name : {"_rightButton", "ccb_right2", "ccb_right3"})
+        setNodeVisible(name, current + 1 < pages);
+}
+
+void ArchivePrinceSelectLayer::setupArrowButton() {
+    auto step = [this](long delta) {
+        return [this, delta](SwipeLeft*) {
+            const long target = getCurrentPageIndex() + delta;
+            if (_pageIndex == target || isBusy()) return;
+            _pageIndex = target;
+            scroll(static_cast<unsigned>(target));
+            setupPage(target);
+            changeArrowButtonVisible();
+            updatePageNavigation();
+        };
+    };
+    if (auto* left = getObjectAs<SwipeLeft>("_leftButton")) left->callback = step(-1);
+    if (auto* right = getObjectAs<SwipeLeft>("_rightButton")) right->callback = step(1);
+    changeArrowButtonVisible();
+}
+
+void ArchivePrinceSelectLayer::goToPage(long target, bool) {
+    if (_pageIndex == target || target < 0 || isBusy()) return;
+    // Towards the first page the neighbour is the next one; towards the last, the one before.
+    const long neighbour = target == 0 ? 1 : target - 1;
+    const long dropped = target == 0 ? 2 : target - 2;
+    _pageIndex = target;
+    setupPage(target);
+    setupPage(neighbour);
+    releasePage(dropped);
+    scroll(static_cast<unsigned>(target));
+    changeArrowButtonVisible();
+    updatePageNavigation();
+    playSE("11001");
+}
+
+void ArchivePrinceSelectLayer::updatePageNavigation() {
+    const OrderState order = s_orderStates[s_currentState];
+    setNodeVisible("orderArrowUp", order == ASCENDING);
+    setNodeVisible("orderArrowDown", order == DESCENDING);
+    _pageIndex = getCurrentPageIndex();
+    const int pages = getPageCount();
+    setText("txtMove", PelmoraFormat::format("%ld/%d", _pageIndex + 1, std::max(pages, 1)));
+    setBtnEnable("btnMove", pages > 1);
+}
+
+void ArchivePrinceSelectLayer::setPageText() {
+    const ViewState view = s_currentState;
+    setNodeVisible("txtNotFound", pageCountOf(view) == 0);
+    const bool plain = view == PRINCE  ? s_princeSearchParameter.isDefault()
+                       : view == STILL ? s_stillSearchParameter.isDefault()
+                                       : s_memopiSearchParameter.isDefault();
+    setText("txtSearch", text(plain ? "00331" : "00332"));
+    setBtnimg("btn_serch", plain ? "images/ui/btn_00031.png" : "images/ui/btn_00253.png");
+    const ViewTexts& texts = textsOf(view);
+    setText("txtNotFound", text(texts.notFound));
+    setText("txtViewName", text(texts.name));
+    setText("txtNum", PelmoraFormat::format("%d/%d", _ownCounts[view], _listCounts[view]));
+}
+
+// ---- buttons
+
+void ArchivePrinceSelectLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || event != PartsBase::kTouchUpInside || isBusy()) return;
+    const std::string& name = button->getName();
+    if (name == "btnOrder") {
+        playSE("11001");
+        onClickedOrder();
+    } else if (name == "btnMove") {
+        playSE("11001");
+        PrinceGalleryPagePopup* popup = PrinceGalleryPagePopup::createFromFile();
+        if (!popup) return;
+        popup->setName("prince-gallery-page-popup");
+        const long opened = _pageIndex;
+        popup->setCallbackOnClick([this, opened](int page) {
+            playSE("11001");
+            _pageIndex = page;
+            setupPage(page);
+            setupPage(page - 1);
+            setupPage(page + 1);
+            if (std::abs(opened - page) > 1) releasePage(opened);
+            setText("txtMove", PelmoraFormat::format("%d/%d", page + 1, getPageCount()));
+            scroll(static_cast<unsigned>(page));
+            changeArrowButtonVisible();
+            updatePageNavigation();
+        });
+        popup->setDispData(getPageCount());
+        (getParent() ? getParent() : this)->addChild(popup);
+    }
+}
+
+void ArchivePrinceSelectLayer::onClickedOrder() {
+    setIsMovePage(true);
+    OrderState& order = s_orderStates[s_currentState];
+    order = order == ASCENDING ? DESCENDING : ASCENDING;
+    orderChange(s_currentState);
+    // The page shown stays; its prepared neighbours take their new entries.
+    setupPage(_pageIndex);
+    setupPage(_pageIndex + 1);
+    setupPage(_pageIndex - 1);
+    setPageText();
+    updatePageNavigation();
+    setIsMovePage(false);
+}
+
+void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
+    if (getIsMovePage()) return;
+    playSE("11001");
+    engine::Node* holder = getParent() ? getParent() : this;
+    // The OK copies the edited conditions back, keeps them and rebuilds the view from its first page.
+    auto rebuild = [this](ViewState view) {
+        _pageIndex = 0;
+        setupPageInfo();
+        setupPageView(view);
+        changeVisible();
+        changeArrowButtonVisible();
+        updatePageNavigation();
+    };
+    auto open = [&](auto* popup, auto& parameter, ViewState view) {
+        if (!popup) return;
+        popup->setName(kSearchPopupName);
+        popup->setDispData(parameter);
+        popup->setCallbackOnOK([this, &parameter, rebuild, view](auto* p) {
+            p->setIsMovePage(true);
+            parameter = p->getSearchParameter();
+            parameter.saveArchiveSetting(PelmoraOptionManager::getInstance());
+            rebuild(view);
+        });
+        holder->addChild(popup);
+    };
+    if (s_currentState == PRINCE)
+        open(PrinceArchiveSearchPopup::createFromFile(), s_princeSearchParameter, PRINCE);
+    else if (s_currentState == STILL)
+        open(StillArchiveSearchPopup::createFromFile(), s_stillSearchParameter, STILL);
+    else
+        open(MemopiArchiveSearchPopup::createFromFile(), s_memopiSearchParameter, MEMOPI);
+}
+
+void ArchivePrinceSelectLayer::onClickedPrince(long cardId) {
+    if (getIsMovePage()) return;
+    leave([this, cardId] {
+        ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, cardId);
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+        sendRegisterActionHistory("SELECT_PRINCE",
+                                  PelmoraFormat::format("%lld", static_cast<long long>(cardId)));
+    });
+}
+
+// ---- leaving
+
+void ArchivePrinceSelectLayer::leave(std::function<void()> action) {
+    setIsMovePage(true);
+    _captionEndAction = std::move(action);
+    hideCaption();
+}
+
+void ArchivePrinceSelectLayer::pressedBack(Caption*) {
+    if (isBusy()) return;
+    playSE("11002");
+    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void ArchivePrinceSelectLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void ArchivePrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
+    if (_captionEndAction) _captionEndAction();
+}
+
+void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
+    if (isBusy()) return;
+    PelmoraPopupBase* current = getCurrentPopup();
+    if (current && current->isOpen()) {
+        hidePopup(false);
+        return;
+    }
+    engine::Node* root = getParent() ? getParent() : this;
+    auto* chooser =
+        dynamic_cast<PrinceGallerySelectPopup*>(findNamed(root, "pelmora-popup-PrinceSelectPopup"));
+    if (chooser && !chooser->getIsMovePage()) {
+        playSE("11002");
+        chooser->hide(0.f);
+        return;
+    }
+    // Any of the three search popups closes before the screen is left (not only the prince one).
+    if (!chooser) {
+        auto* search = dynamic_cast<ArchiveSearchPopupBase*>(findNamed(root, kSearchPopupName));
+        if (search && !search->getIsMovePage()) {
+            playSE("11002");
+            search->setIsMovePage(true);
+            search->hide(0.f);
+            return;
+        }
+    }
+    pressedBack(nullptr);
+}

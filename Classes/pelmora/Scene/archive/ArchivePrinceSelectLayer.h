@@ -1,0 +1,114 @@
+#pragma once
+// The archive's selection screen (210): princes, stills and memory pieces, each on a
+// horizontally paged grid with its own search, order and page. The view, its page and its
+// order outlive the screen; the search conditions are read from the settings on every entry.
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/memopi/MMemoryPiece.h"
+#include "Classes/pelmora/data/story/MStill.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ArchiveMemopiSearchParameter;
+class ArchivePrinceSelectLayerParameter;
+class ArchiveSearchParameter;
+class ArchiveStillSearchParameter;
+class ImprovedPageView;
+
+class ArchivePrinceSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/archive/top/ArchivePrinceSelectLayer";
+    static constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
+    static constexpr const char* kSearchPopupName = "popup-search";
+    static constexpr int kPrincesPerPage = 20;
+    static constexpr int kStillsPerPage = 25;
+    static constexpr int kMemopisPerPage = 25;
+    enum ViewState { PRINCE = 1, STILL = 2, MEMOPI = 3 };
+    enum OrderState { ASCENDING = 0, DESCENDING = 1 };
+
+    static ArchivePrinceSelectLayer* create();
+    ArchivePrinceSelectLayer();
+    ~ArchivePrinceSelectLayer() override;
+    const char* getTypeName() const override { return "ArchivePrinceSelectLayer"; }
+    // The scene history owns it.
+    void setSceneParameter(ArchivePrinceSelectLayerParameter* parameter) { _sceneParameter = parameter; }
+
+    void onEnter() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+
+    void loadSearchParam();
+    void setupPageInfo();
+    void setupPageViewAll();
+    void setupPageView(ViewState view);
+    void orderChange(ViewState view);
+    void setupPage(long page);
+    void releasePage(long page);
+    int getPageCount() const { return pageCountOf(s_currentState); }
+    long getCurrentPageIndex() const;
+    ImprovedPageView* getPageView() const { return pageViewOf(s_currentState); }
+    void scroll(unsigned page);
+    void changeVisible();
+    void setCurrentViewState(ViewState view);
+    void changeArrowButtonVisible();
+    void setupArrowButton();
+    void updatePageNavigation();
+    void setPageText();
+    void onClickedSearch(engine::Ref* sender, unsigned int event);
+    void onClickedOrder();
+    void btnEvent(engine::Ref* sender, unsigned int event);
+    void onClickedPrince(long cardId);
+
+    // The view's entries in shown order, and its owned and listed counts.
+    const std::vector<MCard>& getCardList() const { return _cardList; }
+    const std::vector<MStill>& getStillList() const { return _stillList; }
+    const std::vector<MMemoryPiece>& getMemopiList() const { return _memopiList; }
+    const std::vector<std::vector<long>>& getPrincePages() const { return _princePages; }
+    int getOwnCount(ViewState view) const { return _ownCounts[view]; }
+    int getListCount(ViewState view) const { return _listCounts[view]; }
+
+    static ViewState getCurrentState() { return s_currentState; }
+    static long getPageIndex() { return _pageIndex; }
+    static OrderState getOrderState(ViewState view) { return s_orderStates[view]; }
+    static ArchiveSearchParameter& princeSearchParameter();
+    static ArchiveStillSearchParameter& stillSearchParameter();
+    static ArchiveMemopiSearchParameter& memopiSearchParameter();
+    // Back to the start of a run (tests).
+    static void resetForTests();
+
+private:
+    int pageCountOf(ViewState view) const;
+    ImprovedPageView* pageViewOf(ViewState view) const { return _pageViews[view]; }
+    void fillPage(ViewState view, long page);
+    void goToPage(long target, bool withNeighbours);
+    void leave(std::function<void()> action);
+    bool isBusy() const;
+
+    static ViewState s_currentState;
+    static long _pageIndex;
+    static std::map<ViewState, OrderState> s_orderStates;
+
+    std::array<ImprovedPageView*, 4> _pageViews{}; // by view; children of "_viewArea"
+    std::array<int, 4> _listCounts{};
+    std::array<int, 4> _ownCounts{};
+    std::vector<MCard> _cardList;
+    std::vector<MStill> _stillList;
+    std::vector<MMemoryPiece> _memopiList;
+    std::vector<std::vector<long>> _princePages;
+    std::vector<std::vector<MStill>> _stillPages;
+    std::vector<std::vector<MMemoryPiece>> _memopiPages;
+    std::function<void()> _captionEndAction;
+    ArchivePrinceSelectLayerParameter* _sceneParameter = nullptr; // not owned
+    bool _listening = false;                                      // the release list's delegate
+};

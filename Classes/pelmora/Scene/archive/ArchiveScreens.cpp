@@ -1,0 +1,17 @@
+#include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerArchiveScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_ARCHIVE_PRINCE_SELECT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<ArchivePrinceSelectLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<ArchivePrinceSelectLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the archive's screens with the scene factory.
+void registerArchiveScreens();

@@ -1,0 +1,6 @@
+#include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+
+ArchivePrinceDetailParameter* ArchivePrinceDetailParameter::getInstance() {
+    static ArchivePrinceDetailParameter instance;
+    return &instance;
+}

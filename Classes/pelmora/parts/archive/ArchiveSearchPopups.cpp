@@ -1,0 +1,199 @@
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
+
+#include <string_view>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+struct Slot {
+    ArchiveSearchPopupBase::SelectType type;
+    const char* button;
+    const char* text;
+    const char* defaultLabel;
+};
+constexpr Slot kSlots[] = {
+    {ArchiveSearchPopupBase::PRINCE, "btn_prince", "txt_prince", CardSelectLogic::kPrinceNameCaption},
+    {ArchiveSearchPopupBase::ACTOR, "btn_act", "txt_act", CardSelectLogic::kCvNameCaption},
+    {ArchiveSearchPopupBase::AGE, "btn_age", "txt_age", CardSelectLogic::kAgeCaption},
+};
+const Slot& slotOf(ArchiveSearchPopupBase::SelectType type) {
+    for (const Slot& slot : kSlots)
+        if (slot.type == type) return slot;
+    return kSlots[0];
+}
+} // namespace
+
+void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage()) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    const std::string& name = button->getName();
+    if (name == "btn_dummy_flame") return;
+    if (name == "btn_dummy") {
+        playSE("11002");
+        setIsMovePage(true);
+        hide(0.f);
+    } else if (name == "_btnReset") {
+        playSE("11001");
+        resetCondition();
+    } else if (name == "_btnSearch") {
+        playSE("11001");
+        callOk();
+        hide(0.f);
+    } else if (name == "_btnCheck") {
+        bool& flag = checkFlag();
+        flag = !flag;
+        setNodeVisible("_checkPrince", flag);
+    } else {
+        for (const Toggle& toggle : toggles())
+            if (name == toggle.member) {
+                updateToggleButton(name);
+                return;
+            }
+        for (const Slot& slot : kSlots)
+            if (name == slot.button && condition(slot.type)) {
+                playSE("11001");
+                dispConditionPopup(slot.type);
+                return;
+            }
+    }
+}
+
+void ArchiveSearchPopupBase::completedAnimationSequenceNamed(const char* sequence) {
+    PartsBase::completedAnimationSequenceNamed(sequence);
+    if (!sequence || std::string_view(sequence) != "end") return;
+    engine::RefPtr<engine::Node> keep(this);
+    callClose();
+    removeFromParent();
+}
+
+void ArchiveSearchPopupBase::setCondition() {
+    for (const Slot& slot : kSlots) {
+        const CardSelectCondtion* c = condition(slot.type);
+        if (!c) continue;
+        setText(slot.text, c->label);
+        setBtnimg(slot.button, c->label != slot.defaultLabel ? kSetImage : kUnsetImage);
+    }
+    setNodeVisible("_checkPrince", checkFlag());
+    for (const Toggle& toggle : toggles()) {
+        const bool* on = toggleEntry(toggle.value);
+        setBtnimg(toggle.member, on && *on ? kSelectedImage : kNotSelectedImage);
+    }
+}
+
+void ArchiveSearchPopupBase::resetCondition() {
+    for (const Slot& slot : kSlots)
+        if (CardSelectCondtion* c = condition(slot.type))
+            *c = CardSelectLogic::createDefaultCondition(slot.defaultLabel);
+    for (const Toggle& toggle : toggles())
+        if (bool* on = toggleEntry(toggle.value)) *on = false;
+    checkFlag() = false;
+    setCondition();
+    for (const Slot& slot : kSlots)
+        if (condition(slot.type)) setBtnimg(slot.button, kUnsetImage);
+}
+
+void ArchiveSearchPopupBase::updateToggleButton(const std::string& member) {
+    for (const Toggle& toggle : toggles()) {
+        if (member != toggle.member) continue;
+        bool* on = toggleEntry(toggle.value);
+        if (!on) return;
+        *on = !*on;
+        setBtnimg(member, *on ? kSelectedImage : kNotSelectedImage);
+        return;
+    }
+}
+
+void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
+    CardSelectCondtion* current = condition(type);
+    if (!current) return;
+    PrinceGallerySelectPopup* list = PrinceGallerySelectPopup::createFromFile();
+    if (!list) return;
+    std::vector<CardSelectCondtion> rows;
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    if (type == AGE) {
+        rows = CardSelectLogic::createAgeConditionList(false);
+        list->setDispData(texts->getCNLang("01740"), CardSelectLogic::convertToLabelList(rows),
+                          current->label);
+    } else if (type == ACTOR) {
+        rows = CardSelectLogic::createCvNameConditionList(false, nullptr);
+        list->setDispData(texts->getCNLang("01741"), CardSelectLogic::convertToLabelList(rows),
+                          current->label);
+    } else {
+        rows = CardSelectLogic::createPrinceNameConditionList(false, nullptr, true);
+        list->setDispData(texts->getCNLang(princeListTitle()), rows, current->label);
+        list->setTextbox();
+    }
+    // The index counts in the whole list, whatever keyword narrowed it on screen.
+    list->setCallbackOnClick([this, type, rows](long index, bool selected) {
+        CardSelectCondtion* slot = condition(type);
+        if (!slot) return;
+        if (selected && index >= 0 && static_cast<std::size_t>(index) < rows.size())
+            *slot = rows[static_cast<std::size_t>(index)];
+        else
+            *slot = CardSelectLogic::createDefaultCondition(slotOf(type).defaultLabel);
+        setCondition();
+    });
+    list->setName(PrinceGallerySelectPopup::kNodeName);
+    (getParent() ? getParent() : this)->addChild(list, 2147483646);
+}
+
+PrinceArchiveSearchPopup* PrinceArchiveSearchPopup::create() {
+    return engine::createAutoreleased<PrinceArchiveSearchPopup>();
+}
+
+const std::vector<ArchiveSearchPopupBase::Toggle>& PrinceArchiveSearchPopup::toggles() const {
+    static const std::vector<Toggle> kToggles = {
+        {"_btnPassion", 1}, {"_btnCool", 2}, {"_btnGentle", 3}, {"_btnCute", 4}, {"_btnSexy", 5}};
+    return kToggles;
+}
+
+bool* PrinceArchiveSearchPopup::toggleEntry(int value) {
+    auto& map = _parameter.common->attributeSelection;
+    auto it = map.find(static_cast<CardAttr>(value));
+    return it == map.end() ? nullptr : &it->second;
+}
+
+CardSelectCondtion* PrinceArchiveSearchPopup::condition(SelectType type) {
+    CommonSearchParameter& common = *_parameter.common;
+    switch (type) {
+    case PRINCE:
+        return &common.princeNameCondition;
+    case ACTOR:
+        return &common.actorNameCondition;
+    case AGE:
+        return &common.ageCondition;
+    }
+    return nullptr;
+}
+
+StillArchiveSearchPopup* StillArchiveSearchPopup::create() {
+    return engine::createAutoreleased<StillArchiveSearchPopup>();
+}
+
+const std::vector<ArchiveSearchPopupBase::Toggle>& StillArchiveSearchPopup::toggles() const {
+    static const std::vector<Toggle> kNone;
+    return kNone;
+}
+
+MemopiArchiveSearchPopup* MemopiArchiveSearchPopup::create() {
+    return engine::createAutoreleased<MemopiArchiveSearchPopup>();
+}
+
+const std::vector<ArchiveSearchPopupBase::Toggle>& MemopiArchiveSearchPopup::toggles() const {
+    static const std::vector<Toggle> kToggles = {{"_btnRarity5", 5}, {"_btnRarity4", 4}, {"_btnRarity3", 3}};
+    return kToggles;
+}
+
+bool* MemopiArchiveSearchPopup::toggleEntry(int value) {
+    auto& map = _parameter.raritySelection;
+    auto it = map.find(static_cast<MemoryPieceRarityType>(value));
+    return it == map.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The archive's three search popups (princes, stills, memory pieces). Each edits its own copy
+// of the view's search parameter and hands it back through its OK callback on Search; the
+// prince condition (and, for princes, the voice actor and age) is chosen in a list popup.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/ArchiveSearchLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ArchiveSearchPopupBase : public PartsBase {
+public:
+    enum SelectType { AGE = 0, ACTOR = 1, PRINCE = 2 };
+    static constexpr const char* kSetImage = "images/ui/btn_00254.png";
+    static constexpr const char* kUnsetImage = "images/ui/btn_00255.png";
+    static constexpr const char* kSelectedImage = "images/ui/btn_00275.png";
+    static constexpr const char* kNotSelectedImage = "images/ui/btn_00308.png";
+
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void completedAnimationSequenceNamed(const char* sequence) override;
+    void setCondition();
+    void resetCondition();
+    void dispConditionPopup(SelectType type);
+
+protected:
+    struct Toggle {
+        const char* member;
+        int value;
+    };
+    // The toggle buttons and the value each stands for; empty where the popup has none.
+    virtual const std::vector<Toggle>& toggles() const = 0;
+    // The selection entry of a value; null when the map has none.
+    virtual bool* toggleEntry(int value) = 0;
+    // The condition of a slot; null for a slot the popup does not offer.
+    virtual CardSelectCondtion* condition(SelectType type) = 0;
+    virtual bool& checkFlag() = 0;
+    virtual const char* princeListTitle() const = 0;
+    virtual void callOk() = 0;
+    virtual void callClose() = 0;
+    void updateToggleButton(const std::string& member);
+};
+
+// The popup family's own parts: its parameter and its two callbacks, typed by the popup.
+template <class Popup, class Parameter> class ArchiveSearchPopup : public ArchiveSearchPopupBase {
+public:
+    using Callback = std::function<void(Popup*)>;
+
+    static Popup* createFromFile() { return dynamic_cast<Popup*>(PartsBase::loadUI(Popup::kLayout)); }
+    void setDispData(const Parameter& parameter) {
+        _parameter = parameter;
+        setCondition();
+    }
+    void setCallbackOnOK(Callback f) { _onOk = std::move(f); }
+    void setCallbackOnClose(Callback f) { _onClose = std::move(f); }
+    const Parameter& getSearchParameter() const { return _parameter; }
+
+protected:
+    void callOk() override {
+        if (_onOk) _onOk(static_cast<Popup*>(this));
+    }
+    void callClose() override {
+        if (_onClose) _onClose(static_cast<Popup*>(this));
+    }
+
+    Parameter _parameter;
+    Callback _onOk;
+    Callback _onClose;
+};
+
+class PrinceArchiveSearchPopup : public ArchiveSearchPopup<PrinceArchiveSearchPopup, ArchiveSearchParameter> {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/archive/PrinceArchiveSearchPopup";
+    static PrinceArchiveSearchPopup* create();
+    const char* getTypeName() const override { return "PrinceArchiveSearchPopup"; }
+    void updateAttrButton(const std::string& member) { updateToggleButton(member); }
+
+protected:
+    const std::vector<Toggle>& toggles() const override;
+    bool* toggleEntry(int value) override;
+    CardSelectCondtion* condition(SelectType type) override;
+    bool& checkFlag() override { return _parameter.onlyMeet; }
+    const char* princeListTitle() const override { return "01742"; }
+};
+
+class StillArchiveSearchPopup
+    : public ArchiveSearchPopup<StillArchiveSearchPopup, ArchiveStillSearchParameter> {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/archive/StillArchiveSearchPopup";
+    static StillArchiveSearchPopup* create();
+    const char* getTypeName() const override { return "StillArchiveSearchPopup"; }
+
+protected:
+    const std::vector<Toggle>& toggles() const override;
+    bool* toggleEntry(int) override { return nullptr; }
+    CardSelectCondtion* condition(SelectType type) override {
+        return type == PRINCE ? &_parameter.princeNameCondition : nullptr;
+    }
+    bool& checkFlag() override { return _parameter.onlyHave; }
+    const char* princeListTitle() const override { return "01743"; }
+};
+
+class MemopiArchiveSearchPopup
+    : public ArchiveSearchPopup<MemopiArchiveSearchPopup, ArchiveMemopiSearchParameter> {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/archive/MemopiArchiveSearchPopup";
+    static MemopiArchiveSearchPopup* create();
+    const char* getTypeName() const override { return "MemopiArchiveSearchPopup"; }
+    void updateRarityButton(const std::string& member) { updateToggleButton(member); }
+
+protected:
+    const std::vector<Toggle>& toggles() const override;
+    bool* toggleEntry(int value) override;
+    CardSelectCondtion* condition(SelectType type) override {
+        return type == PRINCE ? &_parameter.princeNameCondition : nullptr;
+    }
+    bool& checkFlag() override { return _parameter.onlyHave; }
+    const char* princeListTitle() const override { return "01739"; }
+};

@@ -1,0 +1,233 @@
+// The archive's selection screen against the fixture server: nothing is built before the
+// release list answers, princes fill pages of twenty, the arrows, order and tabs keep the page
+// where they should, an empty view says so, and a prince opens its detail once.
+#include <algorithm>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/logic/ArchiveSearchLogic.h"
+#include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
+#include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/ui/LayoutWidget.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ArchivePrinceSelectLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ArchivePrinceSelectLayer::resetForTests();
+        startServer("archive-select");
+        registerArchiveScreens();
+        registered.push_back(SCENE_ARCHIVE_PRINCE_SELECT);
+        recordScreen(SCENE_ARCHIVE_PRINCE_DETAIL);
+        PlatformUtils::set64AccoutId("5");
+        // 21 princes to list (kana names in reverse of their ids) and one not released yet.
+        for (long id = 101; id <= 121; ++id)
+            card(id, std::string(1, static_cast<char>('z' - (id - 101))));
+        card(199, "a");
+        for (long id : {101L, 102L, 199L}) {
+            TUserCardBook book;
+            book.accountId = 5;
+            book.cardId = id;
+            TUserCardBookDao::updateEntity(book);
+        }
+    }
+    void TearDown() override {
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+        ConfigCardReleaseInfo::destroyInstance();
+        ArchivePrinceSelectLayer::resetForTests();
+        StartupRoadFixture::TearDown();
+    }
+    static void card(long id, const std::string& kana) {
+        MCard c;
+        c.cardId = id;
+        c.attr = id % 2 ? 1 : 2;
+        c.name = "P" + std::to_string(id);
+        c.kanaName = kana;
+        c.deckAssignType = 1;
+        MCardDao::updateEntity(c);
+    }
+    ArchivePrinceSelectLayer* open(int viewState) {
+        if (!pumpUntil([&] { return idle(); }, 10s)) return nullptr;
+        auto* parameter = new ArchivePrinceSelectLayerParameter();
+        parameter->value = viewState;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, parameter));
+        if (!pumpUntil([&] { return layer() && idle() && layer()->getPageView(); }, 10s)) return nullptr;
+        frames(30);
+        return layer();
+    }
+    ArchivePrinceSelectLayer* layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<ArchivePrinceSelectLayer*>(child)) return l;
+        return nullptr;
+    }
+    static ArchivePrinceSelectPage* pageOf(ArchivePrinceSelectLayer* l, int page) {
+        engine::Layout* holder = l->getPageView()->getPage(page);
+        return holder ? dynamic_cast<ArchivePrinceSelectPage*>(holder->getChildByTag(page)) : nullptr;
+    }
+    static long firstCard(ArchivePrinceSelectLayer* l, int page) {
+        ArchivePrinceSelectPage* p = pageOf(l, page);
+        return p && p->getItem(0) ? p->getItem(0)->getCardId() : -1;
+    }
+    // The prince view, moved on to its second page by the right arrow.
+    ArchivePrinceSelectLayer* openOnSecondPage() {
+        ArchivePrinceSelectLayer* l = open(1);
+        auto* right = l ? dynamic_cast<SwipeLeft*>(l->getObject("_rightButton")) : nullptr;
+        if (!right || !right->callback) return nullptr;
+        right->callback(right);
+        settle();
+        return ArchivePrinceSelectLayer::getPageIndex() == 1 ? l : nullptr;
+    }
+    void settle() {
+        pumpUntil([&] { return !layer()->getPageView()->isMovingPage(); }, 3s);
+        frames(5);
+    }
+};
+
+TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAndTabsKeepThePage) {
+    ArchivePrinceSelectLayer* l = open(1);
+    ASSERT_TRUE(l);
+    // The unreleased prince is left out; by kana name ascending, 121 ("f") comes first.
+    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 21);
+    EXPECT_EQ(l->getOwnCount(ArchivePrinceSelectLayer::PRINCE), 2);
+    EXPECT_EQ(l->getText("txtNum"), "2/21");
+    EXPECT_EQ(l->getPageCount(), 2);
+    EXPECT_EQ(l->getText("txtMove"), "1/2");
+    EXPECT_EQ(firstCard(l, 0), 121);
+    EXPECT_FALSE(l->getNodeVisible("_leftButton"));
+    EXPECT_TRUE(l->getNodeVisible("_rightButton"));
+    EXPECT_FALSE(l->getNodeVisible("txtNotFound"));
+
+    // The next page holds the one prince left over.
+    auto* right = dynamic_cast<SwipeLeft*>(l->getObject("_rightButton"));
+    ASSERT_TRUE(right && right->callback);
+    right->callback(right);
+    settle();
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
+    EXPECT_EQ(l->getText("txtMove"), "2/2");
+    EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{101});
+    EXPECT_TRUE(l->getNodeVisible("_leftButton"));
+    EXPECT_FALSE(l->getNodeVisible("_rightButton"));
+
+    // Descending keeps the page and shows its new entries.
+    l->btnEvent(l->getObject("btnOrder"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getOrderState(ArchivePrinceSelectLayer::PRINCE),
+              ArchivePrinceSelectLayer::DESCENDING);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
+    EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{121});
+    EXPECT_EQ(firstCard(l, 1), 121);
+    EXPECT_TRUE(l->getNodeVisible("orderArrowDown"));
+
+    // The empty still view says so; back on the princes the page is where it was.
+    ASSERT_TRUE(l->getObject("memopiTab"));
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    ASSERT_TRUE(tab && tab->callbackOnStillTab);
+    tab->callbackOnStillTab(nullptr);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::STILL);
+    EXPECT_TRUE(l->getNodeVisible("txtNotFound"));
+    EXPECT_EQ(l->getText("txtNum"), "0/0");
+    EXPECT_EQ(l->getText("txtMove"), "1/1");
+    EXPECT_FALSE(l->getBtnEnable("btnMove"));
+    EXPECT_FALSE(l->getNodeVisible("_leftButton"));
+    EXPECT_FALSE(l->getNodeVisible("_rightButton"));
+    tab->callbackOnPrinceTab(nullptr);
+    settle();
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
+    EXPECT_EQ(l->getText("txtMove"), "2/2");
+}
+
+TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWrittenBack) {
+    ArchivePrinceSelectLayer* l = openOnSecondPage();
+    ASSERT_TRUE(l);
+    // The same view (or 0) keeps the page; another starts at the first.
+    l = open(0);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
+    l = open(3);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::MEMOPI);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    ASSERT_TRUE(tab);
+    tab->callbackOnPrinceTab(nullptr);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::PRINCE);
+}
+
+TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecordedAsChosen) {
+    ArchivePrinceSelectLayer* l = open(1);
+    ASSERT_TRUE(l);
+    ArchivePrinceSelectPage* page = pageOf(l, 0);
+    ASSERT_TRUE(page);
+    ArchivePrinceSelectPageItem* item = page->getItem(1);
+    engine::Ref* button = item->getObject("_selectPageButton");
+    item->btnEvent(button, PartsBase::kTouchUpInside);
+    item->btnEvent(button, PartsBase::kTouchUpInside); // a second tap while leaving
+    l->pressedBack(nullptr);                           // and the back button
+    ASSERT_TRUE(reach(SCENE_ARCHIVE_PRINCE_DETAIL));
+    frames(30);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_ARCHIVE_PRINCE_DETAIL), 1);
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getType(), ArchiveType::Card);
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 120);
+    ASSERT_TRUE(pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    bool recorded = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        recorded = recorded || (r.apiPath == "history/register/registerActionHistory" &&
+                                r.paramText.find("SELECT_PRINCE") != std::string::npos &&
+                                r.paramText.find("120") != std::string::npos);
+    EXPECT_TRUE(recorded);
+}
+
+TEST_F(ArchivePrinceSelectLayerTest,
+       ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesAnySearchFirst) {
+    ArchivePrinceSelectLayer* l = openOnSecondPage();
+    ASSERT_TRUE(l);
+    engine::Node* holder = l->getParent();
+    auto searchPopup = [&] { return holder->getChildByName(ArchivePrinceSelectLayer::kSearchPopupName); };
+
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    auto* popup = dynamic_cast<PrinceArchiveSearchPopup*>(searchPopup());
+    ASSERT_TRUE(popup);
+    popup->updateAttrButton("_btnCool"); // the even ids: 102 to 120
+    popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
+    EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
+    EXPECT_EQ(l->getText("txtMove"), "1/1");
+    EXPECT_EQ(l->getText("txtNum"), "1/10");
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getArchiveAttributeSetting(),
+              std::vector<CardAttr>{CardAttr::Cool});
+    EXPECT_FALSE(ArchivePrinceSelectLayer::princeSearchParameter().isDefault());
+    frames(30);
+    EXPECT_EQ(searchPopup(), nullptr);
+
+    // On the still view its own search popup closes first; the next back key leaves.
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    tab->callbackOnStillTab(nullptr);
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(dynamic_cast<StillArchiveSearchPopup*>(searchPopup()));
+    l->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(searchPopup(), nullptr);
+    EXPECT_FALSE(l->getIsMovePage());
+    l->keyBackClicked(nullptr);
+    EXPECT_TRUE(l->getIsMovePage());
+}
+
+} // namespace
