@@ -35,6 +35,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -60,17 +61,8 @@ class TutorialQuestBattleTest : public EngineFixture, public ::testing::WithPara
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::clock::useSteppedTime(1000000);
         root = std::make_unique<testsupport::TempFileRoot>();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        const std::string base = src ? src : ".";
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
-        PlatformUtils::resetForTests();
-        PlatformUtils::set64AccoutId("100002");
-        PelmoraSaveDataManager::destroyInstance();
-        DebugParam::destroyInstance();
-        ConfigQuest::destroyInstance();
+        battlescreen::prepare("100002");
         ApplicationManager::getInstance()->unLock();
         PopupButton::set_DoNowDeleteCallBack(false);
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
