@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 constexpr float kDefeatDelay = 1.25f;
@@ -34,6 +35,13 @@ void TutorialQuestBattleCommon::onEnter() {
     _savedNoDamage = ConfigQuest::getInstance()->isNoDamage;
     ConfigQuest::getInstance()->isNoDamage = true;
     QuestBattle::onEnter();
+    // No automatic play in a scripted battle: its buttons go, and with them their frames
+    // over the board's top row.
+    for (engine::ControlButton* button : {_autoplayButton.get(), buttonAuto.get(), buttonAutoSkill.get()}) {
+        if (!button) continue;
+        button->setEnabled(false);
+        button->setVisible(false);
+    }
 }
 
 void TutorialQuestBattleCommon::onExit() {
@@ -71,9 +79,16 @@ TutorialQuestBattleCommon::GuideWait TutorialQuestBattleCommon::getGuideWait() c
     if (!_guideStarted) return GuideWait::NotStarted;
     const tutorial::GuideRow* row = currentGuideRow();
     if (!row || _returnedToBase) return GuideWait::End;
+    if (_traceDone) return GuideWait::Battle;
     if (isTraceRow(*row)) return GuideWait::Trace;
     if (isTapRow(*row)) return GuideWait::Tap;
     return isLastRow() ? GuideWait::End : GuideWait::Battle;
+}
+
+bool TutorialQuestBattleCommon::isGuideTraceReady() const {
+    return getGuideWait() == GuideWait::Trace && _boardSetRow == _guideRow &&
+           getQuestMode() == QUEST_MODE_PLAYER_TURN && _movingPeaceCount == 0 && _pauseCount == 0 &&
+           !_touchingChain;
 }
 
 std::vector<PeaceView*> TutorialQuestBattleCommon::getGuideTargets() const {
@@ -98,6 +113,10 @@ void TutorialQuestBattleCommon::showReadyEffect() {
         _guideStarted = true;
         _guideRow = 0;
     } else {
+        if (_traceDone) {
+            _traceDone = false;
+            advanceGuideRow();
+        }
         // The rows the battle played through are behind it now.
         while (!isLastRow() && !isTraceRow(_guide[_guideRow]) && !isTapRow(_guide[_guideRow]))
             ++_guideRow;
@@ -143,12 +162,24 @@ void TutorialQuestBattleCommon::doResultJudge() {
     QuestBattle::doResultJudge();
     const tutorial::GuideRow* row = currentGuideRow();
     // An accepted trace is the step's action; the next step follows.
-    if (!row || !isTraceRow(*row) || _judgedPeaceCount <= 0) return;
-    if (advanceGuideRow()) resetTutorialParts();
+    if (!row || !isTraceRow(*row) || _judgedPeaceCount <= 0 || _traceDone) return;
+    if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isTraceRow(_guide[_guideRow + 1])) {
+        // The next trace belongs to the same turn.
+        advanceGuideRow();
+        resetTutorialParts();
+        return;
+    }
+    // The turn plays out first; the guide goes on at the next ready board.
+    _traceDone = true;
+    resetTutorialParts();
 }
 
 bool TutorialQuestBattleCommon::isDefeatAll() {
     return _fieldDefeated || QuestBattle::isDefeatAll();
+}
+
+void TutorialQuestBattleCommon::appearRingPeace(const engine::Vec2&, Done done) {
+    if (done) done();
 }
 
 void TutorialQuestBattleCommon::defeatTheField() {
@@ -199,21 +230,26 @@ void TutorialQuestBattleCommon::resetTutorialParts() {
     }
     _overlay->setSkipButtonVisible(false);
     if (wait == GuideWait::Trace) {
-        // The board takes the touches; the battle itself refuses all but the traced pieces.
-        _overlay->setTouchEnableArea(engine::Rect(0, 0, win.width, win.height), false);
+        // The board takes the touches (its edge pieces reach the screen's edge); the battle
+        // itself refuses all but the traced pieces.
+        _overlay->setTouchEnableArea(engine::Rect(-win.width, -win.height, 3 * win.width, 3 * win.height),
+                                     false);
         _overlay->setCallbackTouchBegan([](engine::Touch*, engine::Event*) { return false; });
-        setTutorialBoard(*row);
-        std::vector<engine::Vec2> path;
-        for (PeaceView* piece : getGuideTargets())
-            path.push_back(getPeacePosition(piece));
-        _overlay->moveFingerParts(path);
+        // The board is set and the finger shown once its pieces have come to rest (render).
+        _boardSetRow = -1;
+        // The guide starts the turn for its trace (the board takes touches again with it),
+        // and the clock stands until the trace anyway.
+        execDelay(0.f, [this, at = _guideRow] {
+            if (_guideRow == at && getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+        });
         return;
     }
     if (wait != GuideWait::Tap) return;
     _overlay->setSkipButtonVisible(row->windowVisible && !row->skipHidden);
     if (!row->windowVisible) {
         // A tap anywhere goes on.
-        _overlay->setTouchEnableArea(engine::Rect(0, 0, win.width, win.height), false);
+        _overlay->setTouchEnableArea(engine::Rect(-win.width, -win.height, 3 * win.width, 3 * win.height),
+                                     false);
         _overlay->setCallbackTouchBegan([this](engine::Touch*, engine::Event*) {
             onGuideTap();
             return true;
@@ -271,7 +307,7 @@ PeaceView* TutorialQuestBattleCommon::nearestPiece(const engine::Vec2& point) co
 
 bool TutorialQuestBattleCommon::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!_guideStarted || !touch) return QuestBattle::onTouchBegan(touch, event);
-    if (getGuideWait() != GuideWait::Trace) return true;
+    if (getGuideWait() != GuideWait::Trace || _boardSetRow != _guideRow) return true;
     if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return true;
     const std::vector<PeaceView*> targets = getGuideTargets();
     if (targets.empty() || nearestPiece(touch->getLocation()) != targets.front()) {
@@ -316,7 +352,24 @@ void TutorialQuestBattleCommon::onTouchEnded(engine::Touch* touch, engine::Event
     QuestBattle::onTouchEnded(touch, event);
 }
 
+void TutorialQuestBattleCommon::prepareTrace() {
+    const tutorial::GuideRow* row = currentGuideRow();
+    if (!row || getGuideWait() != GuideWait::Trace || _boardSetRow == _guideRow || _movingPeaceCount > 0)
+        return;
+    const std::vector<PeaceView*> targets = getGuideTargets();
+    if (static_cast<int>(targets.size()) != row->targets) return;
+    for (const PeaceView* piece : targets)
+        if (piece->erasing) return;
+    _boardSetRow = _guideRow;
+    setTutorialBoard(*row);
+    std::vector<engine::Vec2> path;
+    for (PeaceView* piece : targets)
+        path.push_back(getPeacePosition(piece));
+    if (_overlay) _overlay->moveFingerParts(path);
+}
+
 void TutorialQuestBattleCommon::render(float dt) {
+    prepareTrace();
     // The turn's clock stands while the guide waits for its trace.
     if (_guideStarted && getQuestMode() == QUEST_MODE_PLAYER_TURN && getGuideWait() == GuideWait::Trace)
         return;

@@ -34,6 +34,8 @@ public:
     void showReadyEffect() override;
     void render(float dt) override;
     bool isDefeatAll() override;
+    // No ring piece comes in a scripted battle: its cut-in would take the guided touch.
+    void appearRingPeace(const engine::Vec2& point, Done done) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -53,6 +55,8 @@ public:
     // What the step on screen waits for.
     enum class GuideWait { NotStarted, Tap, Trace, Battle, End };
     GuideWait getGuideWait() const;
+    // The trace can be made now: its turn runs and no piece is moving.
+    bool isGuideTraceReady() const;
     // The pieces now at the step's positions, in tracing order (none where a cell is empty).
     std::vector<PeaceView*> getGuideTargets() const;
     TutorialMessageParts* getGuideOverlay() const { return _overlay; }
@@ -72,6 +76,8 @@ private:
     // Lays the overlay out for the step on screen and, for a trace, sets the board.
     void resetTutorialParts();
     void setTutorialBoard(const tutorial::GuideRow& row);
+    // Sets the board for the step's trace once its pieces are at rest.
+    void prepareTrace();
     void onGuideTap();
     void goToRow(int row);
     bool isLastRow() const { return static_cast<std::size_t>(_guideRow) + 1 >= _guideCount; }
@@ -83,6 +89,8 @@ private:
     int _guideRow = 0;
     bool _guideStarted = false;
     bool _fieldDefeated = false;
+    int _boardSetRow = -1;   // the trace step whose board is set
+    bool _traceDone = false; // the step's trace was judged; the turn plays out
     bool _returnedToBase = false;
     bool _savedNoDamage = false;
     int _refusedTouches = 0;

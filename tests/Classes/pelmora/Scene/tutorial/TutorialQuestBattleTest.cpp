@@ -54,7 +54,7 @@ MStoryText line(int unit) {
 struct BattleCase {
     int sceneType;
     ConfigTutorialInfo::BattleLoader loader;
-    int firstTrace;
+    std::vector<int> traceRows;
 };
 
 class TutorialQuestBattleTest : public EngineFixture, public ::testing::WithParamInterface<BattleCase> {
@@ -123,9 +123,7 @@ protected:
             const Wait wait = battle->getGuideWait();
             if ((wait == Wait::Tap || wait == Wait::Trace) && battle->getQuestMode() == QUEST_MODE_READY)
                 return;
-            if (wait == Wait::Trace && battle->getQuestMode() == QUEST_MODE_PLAYER_TURN &&
-                battle->getSelectedPeaceList().empty())
-                return;
+            if (battle->isGuideTraceReady()) return;
             frames(1);
         }
     }
@@ -158,7 +156,7 @@ protected:
     QuestBattleController* controller = nullptr;
 };
 
-TEST_P(TutorialQuestBattleTest, GuideTakesTheMessagesToTheFirstTraceAndPlaysTheTurnAfterIt) {
+TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTheBase) {
     // A resume file left behind is no tutorial battle's: it is removed, and none is written.
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(
                   engine::ValueMap{{"restorePhase", engine::Value(2)}}),
@@ -179,36 +177,50 @@ TEST_P(TutorialQuestBattleTest, GuideTakesTheMessagesToTheFirstTraceAndPlaysTheT
     ASSERT_EQ(overlay->getMessageList().size(), 1u);
     EXPECT_EQ(overlay->getMessageList()[0].unitId, 1);
 
-    // Taps through the messages to the first trace.
-    for (int i = 0; i < 40 && battle->getGuideWait() == Wait::Tap; ++i) {
-        tapWindow();
+    // Every message by a tap, every trace as the guide shows it, until the battle ends.
+    std::vector<int> traced;
+    int lastRow = -1;
+    for (int step = 0; step < 200 && !battle->isReturnedToBase(); ++step) {
         settle(battle);
+        if (battle->isReturnedToBase()) break;
+        EXPECT_GE(battle->getGuideRow(), lastRow) << "the guide never goes back";
+        lastRow = battle->getGuideRow();
+        if (battle->getGuideWait() == Wait::Tap) {
+            tapWindow();
+            continue;
+        }
+        ASSERT_EQ(battle->getGuideWait(), Wait::Trace) << "row " << battle->getGuideRow();
+        const int row = battle->getGuideRow();
+        EXPECT_FALSE(overlay->isWindowVisible());
+        const std::vector<PeaceView*> targets = battle->getGuideTargets();
+        ASSERT_EQ(static_cast<int>(targets.size()), battle->getGuideTargetCount()) << "row " << row;
+        // A trace is one colour or a lone bomb: the script has set the board for it.
+        for (PeaceView* piece : targets) {
+            if (targets.size() == 1)
+                EXPECT_EQ(piece->kind, PIECE_KIND_BOMB) << "row " << row;
+            else
+                EXPECT_EQ(piece->colorType, targets.front()->colorType) << "row " << row;
+        }
+        traced.push_back(row);
+        trace(battle, targets);
+        // The guided trace moves the guide on: to the next trace of the turn, or to the
+        // turn's end.
+        ASSERT_TRUE(battle->getGuideRow() > row || battle->getGuideWait() == Wait::Battle) << "row " << row;
     }
-    ASSERT_EQ(battle->getGuideWait(), Wait::Trace);
-    const int row = battle->getGuideRow();
-    EXPECT_EQ(row, GetParam().firstTrace);
-    EXPECT_FALSE(overlay->isWindowVisible());
-    const std::vector<PeaceView*> targets = battle->getGuideTargets();
-    ASSERT_EQ(static_cast<int>(targets.size()), battle->getGuideTargetCount());
-    // The script has set the board: the traced pieces are one colour.
-    for (PeaceView* piece : targets)
-        EXPECT_EQ(piece->colorType, targets.front()->colorType);
-    trace(battle, targets);
-    EXPECT_GT(battle->getGuideRow(), row) << "the guided trace moves the guide on";
-    // The turn plays out and the guide waits for the player again, further on.
-    settle(battle);
-    EXPECT_TRUE(battle->getGuideWait() == Wait::Tap || battle->getGuideWait() == Wait::Trace);
-    EXPECT_GT(battle->getGuideRow(), row);
+    EXPECT_EQ(traced, GetParam().traceRows);
+    // The field fell at the last row and the battle handed back to the base.
+    EXPECT_TRUE(battle->isReturnedToBase());
+    EXPECT_EQ(battle->getGuideRow(), battle->getGuideRowCount() - 1);
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
 }
 
-TEST_P(TutorialQuestBattleTest, ATouchOffTheGuidedPieceIsRefusedAndStartsNoTurn) {
+TEST_P(TutorialQuestBattleTest, TouchesOtherThanTheGuidedTraceAreRefused) {
     TutorialQuestBattleCommon* battle = open();
     ASSERT_NE(battle, nullptr);
     settle(battle);
     // The skip button goes on to the last message before the first trace.
     battle->skipGuideMessage();
-    const int firstTrace = GetParam().firstTrace;
+    const int firstTrace = GetParam().traceRows.front();
     EXPECT_EQ(battle->getGuideRow(), firstTrace - 1);
     EXPECT_TRUE(battle->isGuideSkipHidden());
     tapWindow();
@@ -234,19 +246,32 @@ TEST_P(TutorialQuestBattleTest, ATouchOffTheGuidedPieceIsRefusedAndStartsNoTurn)
     const int refused = battle->getRefusedTouchCount();
     trace(battle, {other});
     EXPECT_EQ(battle->getRefusedTouchCount(), refused + 1);
+    // Part of the trace is no trace: nothing is judged, the step waits.
+    trace(battle, {targets[0], targets[1]});
+    EXPECT_EQ(battle->getRefusedTouchCount(), refused + 2);
+    EXPECT_TRUE(battle->getSelectedPeaceList().empty());
     EXPECT_EQ(battle->getGuideRow(), firstTrace);
-    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY) << "a refused touch starts no turn";
+    // The clock stands while the guide waits, however long the player takes.
+    frames(900);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+    EXPECT_EQ(battle->getGuideRow(), firstTrace);
     std::vector<int> hpAfter;
     for (QuestMonster* m : battle->getMonsterList())
         hpAfter.push_back(m->getHPValue());
     EXPECT_EQ(hpAfter, hp);
+    trace(battle, battle->getGuideTargets());
+    EXPECT_EQ(battle->getGuideWait(), Wait::Battle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Battles, TutorialQuestBattleTest,
-    ::testing::Values(BattleCase{SCENE_TUTORIAL_QUEST_BATTLE, ConfigTutorialInfo::BattleLoader::First, 6},
-                      BattleCase{SCENE_TUTORIAL_SECOND_QUEST_BATTLE, ConfigTutorialInfo::BattleLoader::Second,
-                                 3}),
-    [](const ::testing::TestParamInfo<BattleCase>& info) { return info.index == 0 ? "First" : "Second"; });
+INSTANTIATE_TEST_SUITE_P(Battles, TutorialQuestBattleTest,
+                         ::testing::Values(BattleCase{SCENE_TUTORIAL_QUEST_BATTLE,
+                                                      ConfigTutorialInfo::BattleLoader::First,
+                                                      {6, 9, 10, 19, 20}},
+                                           BattleCase{SCENE_TUTORIAL_SECOND_QUEST_BATTLE,
+                                                      ConfigTutorialInfo::BattleLoader::Second,
+                                                      {3, 10, 19, 22, 23}}),
+                         [](const ::testing::TestParamInfo<BattleCase>& info) {
+                             return info.index == 0 ? "First" : "Second";
+                         });
 
 } // namespace
