@@ -165,11 +165,13 @@ void TutorialQuestBattleCommon::doResultJudge() {
     if (!row || !isTraceRow(*row) || _judgedPeaceCount <= 0 || _traceDone) return;
     if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isTraceRow(_guide[_guideRow + 1])) {
         // The next trace belongs to the same turn.
+        nameGuidePieces({});
         advanceGuideRow();
         resetTutorialParts();
         return;
     }
     // The turn plays out first; the guide goes on at the next ready board.
+    nameGuidePieces({});
     _traceDone = true;
     resetTutorialParts();
 }
@@ -362,10 +364,20 @@ void TutorialQuestBattleCommon::prepareTrace() {
         if (piece->erasing) return;
     _boardSetRow = _guideRow;
     setTutorialBoard(*row);
+    nameGuidePieces(targets);
     std::vector<engine::Vec2> path;
     for (PeaceView* piece : targets)
         path.push_back(getPeacePosition(piece));
     if (_overlay) _overlay->moveFingerParts(path);
+}
+
+void TutorialQuestBattleCommon::nameGuidePieces(const std::vector<PeaceView*>& pieces) {
+    // The pieces to trace answer to "_guidePiece<i>" (a walk traces them by name); no
+    // other piece does.
+    for (PeaceView* piece : getPeaceViewList())
+        if (piece && piece->getName().rfind(kGuidePieceName, 0) == 0) piece->setName("");
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i]->setName(kGuidePieceName + std::to_string(i));
 }
 
 void TutorialQuestBattleCommon::render(float dt) {

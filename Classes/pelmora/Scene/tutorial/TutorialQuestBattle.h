@@ -23,6 +23,7 @@ class TutorialQuestBattleCommon : public QuestBattle {
 public:
     static constexpr int kGuideOverlayTag = 101;
     static constexpr int kGuideOverlayZOrder = 2147483643;
+    static constexpr const char* kGuidePieceName = "_guidePiece";
 
     ~TutorialQuestBattleCommon() override;
 
@@ -78,6 +79,7 @@ private:
     void setTutorialBoard(const tutorial::GuideRow& row);
     // Sets the board for the step's trace once its pieces are at rest.
     void prepareTrace();
+    void nameGuidePieces(const std::vector<PeaceView*>& pieces);
     void onGuideTap();
     void goToRow(int row);
     bool isLastRow() const { return static_cast<std::size_t>(_guideRow) + 1 >= _guideCount; }
