@@ -434,6 +434,8 @@ void TutorialMessageParts::moveFingerParts(const std::vector<engine::Vec2>& poin
     if (!finger || points.size() < 2) return;
     finger->stopAllActions();
     finger->setVisible(true);
+    // The finger only points: its own button must not take the touch it guides.
+    if (auto* guide = dynamic_cast<TutorialGuideFinger*>(finger)) guide->setButtonsEnabled(false);
     const float half = winSize().width / 2;
     auto local = [half](const engine::Vec2& p) { return engine::Vec2(p.x - half, p.y); };
     std::vector<engine::FiniteTimeAction*> steps;

@@ -1,8 +1,22 @@
 #include "Classes/pelmora/Scene/tutorial/TutorialQuestBattle.h"
 
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr float kDefeatDelay = 1.25f;
+} // namespace
 
 TutorialQuestBattleCommon::TutorialQuestBattleCommon(const tutorial::GuideRow* guide, std::size_t count)
     : _guide(guide), _guideCount(count) {}
@@ -17,7 +31,22 @@ void TutorialQuestBattleCommon::onEnter() {
         engine::log(engine::LogLevel::Warn, "%s: a resume file was left; removed", getTypeName());
         saves->removeQuestSaveData();
     }
+    // The scripted battle cannot be lost: the guide has no road for a defeated party.
+    _savedNoDamage = ConfigQuest::getInstance()->isNoDamage;
+    ConfigQuest::getInstance()->isNoDamage = true;
     QuestBattle::onEnter();
+    // No automatic play in a scripted battle: its buttons go, and with them their frames
+    // over the board's top row.
+    for (engine::ControlButton* button : {_autoplayButton.get(), buttonAuto.get(), buttonAutoSkill.get()}) {
+        if (!button) continue;
+        button->setEnabled(false);
+        button->setVisible(false);
+    }
+}
+
+void TutorialQuestBattleCommon::onExit() {
+    ConfigQuest::getInstance()->isNoDamage = _savedNoDamage;
+    QuestBattle::onExit();
 }
 
 const tutorial::GuideRow* TutorialQuestBattleCommon::currentGuideRow() const {
@@ -46,10 +75,317 @@ bool TutorialQuestBattleCommon::advanceGuideRow() {
     return true;
 }
 
+TutorialQuestBattleCommon::GuideWait TutorialQuestBattleCommon::getGuideWait() const {
+    if (!_guideStarted) return GuideWait::NotStarted;
+    const tutorial::GuideRow* row = currentGuideRow();
+    if (!row || _returnedToBase) return GuideWait::End;
+    if (_traceDone) return GuideWait::Battle;
+    if (isTraceRow(*row)) return GuideWait::Trace;
+    if (isTapRow(*row)) return GuideWait::Tap;
+    return isLastRow() ? GuideWait::End : GuideWait::Battle;
+}
+
+bool TutorialQuestBattleCommon::isGuideTraceReady() const {
+    return getGuideWait() == GuideWait::Trace && _boardSetRow == _guideRow &&
+           getQuestMode() == QUEST_MODE_PLAYER_TURN && _movingPeaceCount == 0 && _pauseCount == 0 &&
+           !_touchingChain;
+}
+
+std::vector<PeaceView*> TutorialQuestBattleCommon::getGuideTargets() const {
+    std::vector<PeaceView*> pieces;
+    const tutorial::GuideRow* row = currentGuideRow();
+    if (!row) return pieces;
+    for (int i = 0; i < row->targets && i < static_cast<int>(row->positions.size()); ++i) {
+        const engine::Vec2& cell = row->positions[static_cast<std::size_t>(i)];
+        if (PeaceView* piece = getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y)))
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// --- the guide's steps ---
+
+void TutorialQuestBattleCommon::showReadyEffect() {
+    QuestBattle::showReadyEffect();
+    if (_returnedToBase) return;
+    _fieldDefeated = false;
+    if (!_guideStarted) {
+        _guideStarted = true;
+        _guideRow = 0;
+    } else {
+        if (_traceDone) {
+            _traceDone = false;
+            advanceGuideRow();
+        }
+        // The rows the battle played through are behind it now.
+        while (!isLastRow() && !isTraceRow(_guide[_guideRow]) && !isTapRow(_guide[_guideRow]))
+            ++_guideRow;
+    }
+    resetTutorialParts();
+    if (getGuideWait() == GuideWait::End) {
+        // The ready step is still being set up: the field falls on the next frame.
+        execDelay(0.f, [this] { defeatTheField(); });
+    }
+}
+
+void TutorialQuestBattleCommon::goToRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= _guideCount) return;
+    _guideRow = row;
+    resetTutorialParts();
+    if (getQuestMode() != QUEST_MODE_READY) return;
+    if (getGuideWait() == GuideWait::End) {
+        defeatTheField();
+    } else if (getGuideWait() == GuideWait::Battle) {
+        // The enemies' turn: the party's turn passes without a chain.
+        countDownForTurnMode();
+        onTurnTimeUp();
+    }
+}
+
+void TutorialQuestBattleCommon::onGuideTap() {
+    if (getGuideWait() != GuideWait::Tap) return;
+    goToRow(_guideRow + 1);
+}
+
+void TutorialQuestBattleCommon::skipGuideMessage() {
+    if (getGuideWait() != GuideWait::Tap) return;
+    // On to the last message before the next action, whose skip button is hidden, or to
+    // the action itself.
+    int row = _guideRow + 1;
+    while (static_cast<std::size_t>(row) + 1 < _guideCount && isTapRow(_guide[row]) &&
+           !_guide[row].skipHidden)
+        ++row;
+    goToRow(row);
+}
+
 void TutorialQuestBattleCommon::doResultJudge() {
     QuestBattle::doResultJudge();
-    // Each traced chain is one step of the guide.
-    advanceGuideRow();
+    const tutorial::GuideRow* row = currentGuideRow();
+    // An accepted trace is the step's action; the next step follows.
+    if (!row || !isTraceRow(*row) || _judgedPeaceCount <= 0 || _traceDone) return;
+    if (static_cast<std::size_t>(_guideRow) + 1 < _guideCount && isTraceRow(_guide[_guideRow + 1])) {
+        // The next trace belongs to the same turn.
+        nameGuidePieces({});
+        advanceGuideRow();
+        resetTutorialParts();
+        return;
+    }
+    // The turn plays out first; the guide goes on at the next ready board.
+    nameGuidePieces({});
+    _traceDone = true;
+    resetTutorialParts();
+}
+
+bool TutorialQuestBattleCommon::isDefeatAll() {
+    return _fieldDefeated || QuestBattle::isDefeatAll();
+}
+
+void TutorialQuestBattleCommon::appearRingPeace(const engine::Vec2&, Done done) {
+    if (done) done();
+}
+
+void TutorialQuestBattleCommon::defeatTheField() {
+    if (_fieldDefeated || _returnedToBase || getQuestMode() != QUEST_MODE_READY) return;
+    _fieldDefeated = true;
+    for (QuestMonster* monster : getMonsterList())
+        if (monster && monster->getHPValue() > 0) monster->setHPValue(0);
+    onDefeatAll(kDefeatDelay);
+}
+
+// --- the overlay ---
+
+void TutorialQuestBattleCommon::ensureOverlay() {
+    if (_overlay) return;
+    _overlay = TutorialMessageParts::createMsgParts();
+    if (!_overlay) {
+        engine::log(engine::LogLevel::Error,
+                    "%s: the guide overlay cannot be read; the guide only gates touches", getTypeName());
+        return;
+    }
+    _overlay->setTag(kGuideOverlayTag);
+    _overlay->setWaitManager(this);
+    _overlay->setWindowVisible(false);
+    _overlay->createGuideArrow();
+    _overlay->setCallbackMessageFinish([this](TutorialMessageParts*) { onGuideTap(); });
+    _overlay->setCallbackClickedSkipBtn([this](TutorialMessageParts*) { skipGuideMessage(); });
+    addChild(_overlay, kGuideOverlayZOrder);
+}
+
+void TutorialQuestBattleCommon::resetTutorialParts() {
+    ensureOverlay();
+    const tutorial::GuideRow* row = currentGuideRow();
+    const GuideWait wait = getGuideWait();
+    if (!_overlay || !row) return;
+    _overlay->resetMessageWindow();
+    if (engine::Node* finger = _overlay->getChildByTag(TutorialMessageParts::kFingerTag)) {
+        finger->stopAllActions();
+        finger->setVisible(false);
+    }
+    _overlay->setVisible(wait == GuideWait::Tap || wait == GuideWait::Trace);
+    _overlay->setCallbackEnable(wait == GuideWait::Tap);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    _overlay->setPosition(engine::Vec2(win.width / 2, 0));
+    if (row->arrowVisible) {
+        const bool toMenu = row->arrowRotation == 90 || row->arrowRotation == 270;
+        _overlay->setArrowAdjustPosition(toMenu ? getMenuButtonRect() : getFeverMeterRect(),
+                                         row->arrowRotation, 0);
+    }
+    _overlay->setSkipButtonVisible(false);
+    if (wait == GuideWait::Trace) {
+        // The board takes the touches (its edge pieces reach the screen's edge); the battle
+        // itself refuses all but the traced pieces.
+        _overlay->setTouchEnableArea(engine::Rect(-win.width, -win.height, 3 * win.width, 3 * win.height),
+                                     false);
+        _overlay->setCallbackTouchBegan([](engine::Touch*, engine::Event*) { return false; });
+        // The board is set and the finger shown once its pieces have come to rest (render).
+        _boardSetRow = -1;
+        // The guide starts the turn for its trace (the board takes touches again with it),
+        // and the clock stands until the trace anyway.
+        execDelay(0.f, [this, at = _guideRow] {
+            if (_guideRow == at && getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+        });
+        return;
+    }
+    if (wait != GuideWait::Tap) return;
+    _overlay->setSkipButtonVisible(row->windowVisible && !row->skipHidden);
+    if (!row->windowVisible) {
+        // A tap anywhere goes on.
+        _overlay->setTouchEnableArea(engine::Rect(-win.width, -win.height, 3 * win.width, 3 * win.height),
+                                     false);
+        _overlay->setCallbackTouchBegan([this](engine::Touch*, engine::Event*) {
+            onGuideTap();
+            return true;
+        });
+        return;
+    }
+    _overlay->setCallbackTouchBegan([](engine::Touch*, engine::Event*) { return false; });
+    // The step's message is unit `message` of the battle's tutorial step (unit id message + 1).
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    info->setUnitCounter(row->message);
+    const ConfigTutorialInfo::MessageUnit lines = info->getNextMStoryTextList();
+    if (lines.empty()) {
+        // Nothing to read: the step counts as read, on the next frame.
+        execDelay(0.f, [this, at = _guideRow] {
+            if (_guideRow == at) onGuideTap();
+        });
+        return;
+    }
+    _overlay->setMessageList(lines);
+    _overlay->setMessageWindow(lines.front());
+    _overlay->setWindowVisible(true);
+}
+
+void TutorialQuestBattleCommon::setTutorialBoard(const tutorial::GuideRow& row) {
+    // The traced pieces are made one colour, the party's leader's, so the trace is a chain
+    // and the leader attacks; a single piece to trace is a bomb.
+    int colour = 0;
+    for (QuestPlayer* player : getPlayerList()) {
+        if (player && player->getConfig()) {
+            colour = questAttrToPeaceColorType(player->getConfig()->attr);
+            break;
+        }
+    }
+    if (colour < 0 || colour > 4) colour = 0;
+    ConfigPeaceLib* lib = row.targets == 1 ? getPeaceLibWithKind(PIECE_KIND_BOMB) : getNormalPeaceLib(colour);
+    if (!lib) return;
+    for (PeaceView* piece : getGuideTargets()) {
+        if (row.targets == 1 && piece->kind == PIECE_KIND_BOMB) continue;
+        if (row.targets > 1 && piece->kind == PIECE_KIND_NORMAL && piece->colorType == colour) continue;
+        changePeace(piece, lib, false);
+    }
+}
+
+// --- touches: only the guided trace reaches the board ---
+
+PeaceView* TutorialQuestBattleCommon::nearestPiece(const engine::Vec2& point) const {
+    // The finger is on the piece whose centre is nearest.
+    PeaceView* nearest = nullptr;
+    for (PeaceView* piece : getPeaceViewList())
+        if (piece && !piece->erasing &&
+            (!nearest || getPeacePosition(piece).distance(point) < getPeacePosition(nearest).distance(point)))
+            nearest = piece;
+    return nearest;
+}
+
+bool TutorialQuestBattleCommon::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!_guideStarted || !touch) return QuestBattle::onTouchBegan(touch, event);
+    if (getGuideWait() != GuideWait::Trace || _boardSetRow != _guideRow) return true;
+    if (getQuestMode() != QUEST_MODE_READY && getQuestMode() != QUEST_MODE_PLAYER_TURN) return true;
+    const std::vector<PeaceView*> targets = getGuideTargets();
+    if (targets.empty() || nearestPiece(touch->getLocation()) != targets.front()) {
+        ++_refusedTouches;
+        return true;
+    }
+    // The guided piece starts the turn wherever it lies on the board.
+    if (getQuestMode() == QUEST_MODE_READY) countDownForTurnMode();
+    return QuestBattle::onTouchBegan(touch, event);
+}
+
+void TutorialQuestBattleCommon::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    const tutorial::GuideRow* row = currentGuideRow();
+    if (!_guideStarted || !touch || !row || getGuideWait() != GuideWait::Trace || !_touchingChain ||
+        getQuestMode() != QUEST_MODE_PLAYER_TURN) {
+        QuestBattle::onTouchMoved(touch, event);
+        return;
+    }
+    // Only the next guided piece joins the trace: a finger crossing a corner of another
+    // piece of the colour must not take it first.
+    const std::vector<PeaceView*> targets = getGuideTargets();
+    const std::size_t next = getSelectedPeaceList().size();
+    if (next >= targets.size()) return;
+    if (nearestPiece(touch->getLocation()) != targets[next]) return;
+    // The move is replayed as the last tenth of the way from the previous piece, well
+    // inside the guided one.
+    const engine::Vec2 centre = getPeacePosition(targets[next]);
+    const engine::Vec2 from = next > 0 ? getPeacePosition(targets[next - 1]) : centre;
+    _prevTouchPos = centre + (from - centre) * 0.1f;
+    touchMovedOnBoard(centre);
+}
+
+void TutorialQuestBattleCommon::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (_guideStarted && getGuideWait() == GuideWait::Trace && _touchingChain &&
+        getSelectedPeaceList() != getGuideTargets()) {
+        // Not the guided trace: nothing is judged, the step waits for it again.
+        _touchingChain = false;
+        resetSelectPeaceState();
+        ++_refusedTouches;
+        return;
+    }
+    QuestBattle::onTouchEnded(touch, event);
+}
+
+void TutorialQuestBattleCommon::prepareTrace() {
+    const tutorial::GuideRow* row = currentGuideRow();
+    if (!row || getGuideWait() != GuideWait::Trace || _boardSetRow == _guideRow || _movingPeaceCount > 0)
+        return;
+    const std::vector<PeaceView*> targets = getGuideTargets();
+    if (static_cast<int>(targets.size()) != row->targets) return;
+    for (const PeaceView* piece : targets)
+        if (piece->erasing) return;
+    _boardSetRow = _guideRow;
+    setTutorialBoard(*row);
+    nameGuidePieces(targets);
+    std::vector<engine::Vec2> path;
+    for (PeaceView* piece : targets)
+        path.push_back(getPeacePosition(piece));
+    if (_overlay) _overlay->moveFingerParts(path);
+}
+
+void TutorialQuestBattleCommon::nameGuidePieces(const std::vector<PeaceView*>& pieces) {
+    // The pieces to trace answer to "_guidePiece<i>" (a walk traces them by name); no
+    // other piece does.
+    for (PeaceView* piece : getPeaceViewList())
+        if (piece && piece->getName().rfind(kGuidePieceName, 0) == 0) piece->setName("");
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i]->setName(kGuidePieceName + std::to_string(i));
+}
+
+void TutorialQuestBattleCommon::render(float dt) {
+    prepareTrace();
+    // The turn's clock stands while the guide waits for its trace.
+    if (_guideStarted && getQuestMode() == QUEST_MODE_PLAYER_TURN && getGuideWait() == GuideWait::Trace)
+        return;
+    QuestBattle::render(dt);
 }
 
 int TutorialQuestBattleCommon::executeCommand(int command, void* argument) {
@@ -64,6 +400,7 @@ int TutorialQuestBattleCommon::executeCommand(int command, void* argument) {
 void TutorialQuestBattleCommon::backToBase() {
     if (_returnedToBase) return;
     _returnedToBase = true;
+    if (_overlay) _overlay->setVisible(false);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
 }
 

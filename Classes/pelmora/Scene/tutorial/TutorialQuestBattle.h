@@ -4,19 +4,42 @@
 // local, the guide table names what the player traces at each step, nothing is saved for
 // a resume and nothing is reported to the server; the battle's end leads back to the
 // tutorial base.
+//
+// The guide walks its table one row at a time. A row with a window waits for taps on the
+// overlay (its skip button jumps to the row before the next action); a row with pieces
+// waits for exactly that trace, and every other touch on the board is refused; the other
+// rows pass while the battle plays its turn and are taken together at the next ready
+// board. At the table's last row the enemies left on the field fall, and the battle ends.
 #include <array>
+#include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
 
+class PeaceView;
+class TutorialMessageParts;
+
 class TutorialQuestBattleCommon : public QuestBattle {
 public:
+    static constexpr int kGuideOverlayTag = 101;
+    static constexpr int kGuideOverlayZOrder = 2147483643;
+    static constexpr const char* kGuidePieceName = "_guidePiece";
+
     ~TutorialQuestBattleCommon() override;
 
     void onEnter() override;
+    void onExit() override;
     int executeCommand(int command, void* argument) override;
     void doResultJudge() override;
     bool writesResumeData() const override { return false; }
+    void showReadyEffect() override;
+    void render(float dt) override;
+    bool isDefeatAll() override;
+    // No ring piece comes in a scripted battle: its cut-in would take the guided touch.
+    void appearRingPeace(const engine::Vec2& point, Done done) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // --- the guide table's step on screen ---
     int getGuideRow() const { return _guideRow; }
@@ -30,16 +53,50 @@ public:
     bool advanceGuideRow();
     bool isReturnedToBase() const { return _returnedToBase; }
 
+    // What the step on screen waits for.
+    enum class GuideWait { NotStarted, Tap, Trace, Battle, End };
+    GuideWait getGuideWait() const;
+    // The trace can be made now: its turn runs and no piece is moving.
+    bool isGuideTraceReady() const;
+    // The pieces now at the step's positions, in tracing order (none where a cell is empty).
+    std::vector<PeaceView*> getGuideTargets() const;
+    TutorialMessageParts* getGuideOverlay() const { return _overlay; }
+    // Touches and traces the guide turned away.
+    int getRefusedTouchCount() const { return _refusedTouches; }
+    // The skip button: on to the row before the next action.
+    void skipGuideMessage();
+
 protected:
     TutorialQuestBattleCommon(const tutorial::GuideRow* guide, std::size_t count);
 
 private:
+    static bool isTraceRow(const tutorial::GuideRow& row) { return row.targets > 0; }
+    static bool isTapRow(const tutorial::GuideRow& row) { return row.windowVisible || row.tapAdvances; }
     void backToBase();
+    void ensureOverlay();
+    // Lays the overlay out for the step on screen and, for a trace, sets the board.
+    void resetTutorialParts();
+    void setTutorialBoard(const tutorial::GuideRow& row);
+    // Sets the board for the step's trace once its pieces are at rest.
+    void prepareTrace();
+    void nameGuidePieces(const std::vector<PeaceView*>& pieces);
+    void onGuideTap();
+    void goToRow(int row);
+    bool isLastRow() const { return static_cast<std::size_t>(_guideRow) + 1 >= _guideCount; }
+    void defeatTheField();
+    PeaceView* nearestPiece(const engine::Vec2& point) const;
 
     const tutorial::GuideRow* _guide;
     std::size_t _guideCount;
     int _guideRow = 0;
+    bool _guideStarted = false;
+    bool _fieldDefeated = false;
+    int _boardSetRow = -1;   // the trace step whose board is set
+    bool _traceDone = false; // the step's trace was judged; the turn plays out
     bool _returnedToBase = false;
+    bool _savedNoDamage = false;
+    int _refusedTouches = 0;
+    TutorialMessageParts* _overlay = nullptr; // child of the battle
 };
 
 class TutorialQuestBattle : public TutorialQuestBattleCommon {

@@ -50,3 +50,7 @@ bool TutorialGuideFinger::onAssignCCBMemberVariable(engine::Ref*, const char* na
     PELMORA_BIND_MEMBER("_nextSprite", _nextSprite)
     return false;
 }
+
+void TutorialGuideFinger::setButtonsEnabled(bool enabled) {
+    if (_logButton) _logButton->setEnabled(enabled);
+}

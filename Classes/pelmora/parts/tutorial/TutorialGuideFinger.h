@@ -22,6 +22,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     TutorialGuideFinger* createParts() { return this; }
+    // Turns the finger's own buttons on or off (off while it guides a touch).
+    void setButtonsEnabled(bool enabled);
 
 private:
     engine::Node* _naviCharaNode = nullptr;
