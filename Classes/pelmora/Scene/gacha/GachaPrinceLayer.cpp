@@ -42,6 +42,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -465,7 +466,7 @@ void GachaPrinceLayer::fillItemRow(engine::TableViewCell* cell, const RowInfo& r
     } else {
         item->setCallbackOnVoice([this, cardId] { playCardVoice(cardId, kVoiceType); });
         item->setDispDataCard(entry);
-        if (auto* face = item->getObjectAs<PrinceFace>("ccb_prince")) {
+        if (auto* face = dynamic_cast<PrinceFace*>(item->getObject("ccb_prince"))) {
             face->setCallbackInfo([this, cardId](PrinceFace*) {
                 playSE("11001");
                 showProfilePopup(cardId);
@@ -708,7 +709,7 @@ void GachaPrinceLayer::reportLessonStep() {
 void GachaPrinceLayer::setupGuideArrow(engine::TableViewCell* cell) {
     if (!cell) return;
     auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(kFirstInfoPartTag));
-    auto* button = info ? info->getObjectAs<engine::ControlButton>("btn_prologue") : nullptr;
+    auto* button = info ? dynamic_cast<engine::ControlButton*>(info->getObject("btn_prologue")) : nullptr;
     if (!button) return;
     button->removeChildByTag(kGuideArrowTag);
     engine::Node* arrow = PartsBase::loadUI("ccbi/parts/tutorial/TutorialGuideArrow");

@@ -20,6 +20,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -88,8 +89,8 @@ bool GachaInfoBlock::onTouchBeganButton(engine::Touch* touch, engine::Event* eve
 void GachaInfoBlock::onTouchMovedButton(engine::Touch* touch, engine::Event* event) {
     eachButton([&](engine::ControlButton* button) { button->onTouchMoved(touch, event); });
     if (_tableView) _tableView->onTouchMoved(touch, event);
-    if (!_isTouchMoved && _touchBeganPoint.distanceSquared(touch->getLocation()) > kTapSlopSquared)
-        _isTouchMoved = true;
+    const engine::Vec2 d = touch->getLocation() - _touchBeganPoint;
+    if (!_isTouchMoved && d.x * d.x + d.y * d.y > kTapSlopSquared) _isTouchMoved = true;
 }
 
 void GachaInfoBlock::onTouchEndedButton(engine::Touch* touch, engine::Event* event) {
