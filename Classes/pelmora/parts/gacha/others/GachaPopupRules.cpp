@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -125,7 +127,9 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
         title("02020", kHeadingFontSize, false, 0, 0);
     }
     scroll->setContentSize(engine::Size(scroll->getContentSize().width, static_cast<float>(_listHeight)));
-    scroll->setContentOffset(engine::Vec2(0, -static_cast<float>(_listHeight)), false);
+    // The list opens at its top; only a list taller than its view scrolls (and has a bar).
+    const float top = std::min(0.0f, scroll->getViewSize().height - static_cast<float>(_listHeight));
+    scroll->setContentOffset(engine::Vec2(0, top), false);
     if (scroll->getContentOffset().y >= 0) return;
     _scrollBar = SpriteBuilderScrollBar::createFromFile();
     if (!_scrollBar) return;
