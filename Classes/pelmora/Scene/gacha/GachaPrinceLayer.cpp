@@ -357,7 +357,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
     }
     case Row::Info: {
         const ValueVector group = getRarityData(row.group, row.group);
-        fillInfoRow(cell, row, asMap(group[row.index]));
+        fillInfoRow(table, cell, row, asMap(group[row.index]));
         break;
     }
     case Row::Style: {
@@ -381,7 +381,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
     }
     case Row::Item: {
         const ValueVector group = getRarityData(row.group, row.group);
-        fillItemRow(cell, row, asMap(group[row.index]));
+        fillItemRow(table, cell, row, asMap(group[row.index]));
         break;
     }
     case Row::Closing:
@@ -397,7 +397,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
     return cell;
 }
 
-void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
+void GachaPrinceLayer::fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
     cell->setTag(kRowCellTag);
     const bool memory = isMemoryMode();
     const long memoryPieceId = static_cast<long>(R::getDataLL(entry, "memoryPieceId"));
@@ -409,7 +409,7 @@ void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& r
         if (!info) return;
         info->setTag(kPartTag);
         info->setDispData(entry);
-        info->setTableView(_tableView);
+        info->setTableView(table);
         info->callbackOnDetail = [this, memoryPieceId](GachaMemoryInfo*) {
             playSE("11001");
             showMemopiDetailPopup(memoryPieceId);
@@ -418,7 +418,7 @@ void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& r
             playSE("11001");
             showMemopiSkillPopup(memoryPieceId);
         };
-        centre(info, _tableView);
+        centre(info, table);
         cell->addChild(info);
     } else {
         auto* info = dynamic_cast<GachaPrinceInfo*>(PartsBase::loadUI(GachaPrinceInfo::kLayout));
@@ -426,7 +426,7 @@ void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& r
         info->setTag(firstOfList ? kFirstInfoPartTag : kPartTag);
         info->setDispData(entry, false);
         info->setVisibleEndDate(false);
-        info->setTableView(_tableView);
+        info->setTableView(table);
         info->setCallbackOnVoice([this](GachaPrinceInfo* part) {
             playCardVoice(static_cast<long>(R::getDataLL(part->getValueMap(), "cardId")), kVoiceType);
         });
@@ -436,7 +436,7 @@ void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& r
             playSE("11001");
             showPrinceSkillPopup(cardId);
         });
-        centre(info, _tableView);
+        centre(info, table);
         cell->addChild(info);
         if (firstOfList) {
             cell->setTag(kFirstInfoCellTag);
@@ -444,11 +444,11 @@ void GachaPrinceLayer::fillInfoRow(engine::TableViewCell* cell, const RowInfo& r
         }
     }
     if (firstOfList || (row.first && row.group == 5))
-        if (GachaCellRarity* header = createGachaCellRarity(_tableView, firstOfList, cardId, memoryPieceId, memory))
+        if (GachaCellRarity* header = createGachaCellRarity(table, firstOfList, cardId, memoryPieceId, memory))
             cell->addChild(header);
 }
 
-void GachaPrinceLayer::fillItemRow(engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
+void GachaPrinceLayer::fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
     cell->setTag(kRowCellTag);
     const bool memory = isMemoryMode();
     const long memoryPieceId = static_cast<long>(R::getDataLL(entry, "memoryPieceId"));
@@ -474,10 +474,10 @@ void GachaPrinceLayer::fillItemRow(engine::TableViewCell* cell, const RowInfo& r
             face->setInfoButtonVisible(true);
         }
     }
-    centre(item, _tableView);
+    centre(item, table);
     cell->addChild(item);
     if (row.first)
-        if (GachaCellRarity* header = createGachaCellRarity(_tableView, false, cardId, memoryPieceId, memory))
+        if (GachaCellRarity* header = createGachaCellRarity(table, false, cardId, memoryPieceId, memory))
             cell->addChild(header);
 }
 

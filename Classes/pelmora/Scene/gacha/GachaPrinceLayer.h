@@ -124,8 +124,8 @@ private:
     void playPrologue(const engine::ValueMap& info);
     void lessonLinesLoaded(const std::vector<MStoryText>& lines);
     void reportLessonStep();
-    void fillInfoRow(engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
-    void fillItemRow(engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
+    void fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
+    void fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
     void leaveTo(int sceneType);
 
     PelmoraTableView* _tableView = nullptr;       // child of "node_base"
