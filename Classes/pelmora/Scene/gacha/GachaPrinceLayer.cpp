@@ -104,7 +104,8 @@ GachaPrinceLayer::~GachaPrinceLayer() {
         _beginnerLesson->setDelegate(nullptr);
         _beginnerLesson->release();
     }
-    if (_touchListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+    if (_touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
 }
 
 void GachaPrinceLayer::setSceneParameter(GachaPrinceLayerParameter* parameter) {
@@ -112,7 +113,8 @@ void GachaPrinceLayer::setSceneParameter(GachaPrinceLayerParameter* parameter) {
         _sceneParameter.reset();
         return;
     }
-    _sceneParameter = std::make_unique<GachaPrinceLayerParameter>(parameter->gachaId, parameter->gachaRewardDto);
+    _sceneParameter =
+        std::make_unique<GachaPrinceLayerParameter>(parameter->gachaId, parameter->gachaRewardDto);
     ConfigGacha::getInstance()->setGachaId(parameter->gachaId);
 }
 
@@ -190,7 +192,8 @@ void GachaPrinceLayer::onEnter() {
         setImg("img_bk", "images/backgrounds/bgg_00003.jpg");
         groupContents(lists->findFriendPointGacha(id));
         break;
-    default: break;
+    default:
+        break;
     }
     _callbackContent = [this] { openRates(); };
 
@@ -217,7 +220,8 @@ void GachaPrinceLayer::groupContents(const ValueMap& gacha) {
     };
     const ConfigGacha::GachaMode mode = ConfigGacha::getInstance()->getGachaMode();
     if (mode == ConfigGacha::GACHA_MODE_PRINCE && gacha.count("pickupCustomGachaDto")) {
-        for (const Value& v : R::getDataVec(R::getDataMap(gacha, "pickupCustomGachaDto"), "pickupCustomGachaPrinceList"))
+        for (const Value& v :
+             R::getDataVec(R::getDataMap(gacha, "pickupCustomGachaDto"), "pickupCustomGachaPrinceList"))
             byCard(R::getDataMap(asMap(v), "userCardInfoDto"));
     }
     if (mode == ConfigGacha::GACHA_MODE_PRINCE || mode == ConfigGacha::GACHA_MODE_EVENT ||
@@ -237,18 +241,22 @@ void GachaPrinceLayer::groupContents(const ValueMap& gacha) {
 }
 
 void GachaPrinceLayer::startPreloadResource() {
-    const ValueMap& gacha = ConfigGachaList::getInstance()->findPrinceGacha(ConfigGacha::getInstance()->getGachaId());
+    const ValueMap& gacha =
+        ConfigGachaList::getInstance()->findPrinceGacha(ConfigGacha::getInstance()->getGachaId());
     ResourcePreloader* preloader = getResourcePreloader();
     for (const Value& v : R::getDataVec(gacha, "gachaPickupCardList"))
         preloader->registerCard(static_cast<long>(R::getDataLL(asMap(v), "cardId")), 1, false);
     for (const Value& v : R::getDataVec(gacha, "gachaPickupStyleList"))
         preloader->registerCard(static_cast<long>(R::getDataLL(asMap(v), "princeStyleId")), 1, false);
-    for (const Value& v : R::getDataVec(R::getDataMap(gacha, "pickupCustomGachaDto"), "pickupCustomGachaPrinceList"))
+    for (const Value& v :
+         R::getDataVec(R::getDataMap(gacha, "pickupCustomGachaDto"), "pickupCustomGachaPrinceList"))
         preloader->registerCard(static_cast<long>(R::getDataLL(asMap(v), "cardId")), 1, false);
     preloader->download([] {}, true, true);
 }
 
-bool GachaPrinceLayer::isFinishedPreloadResource() { return getResourcePreloader()->isFinished(); }
+bool GachaPrinceLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
 
 void GachaPrinceLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
@@ -300,19 +308,23 @@ ssize_t GachaPrinceLayer::numberOfCellsInTableView(engine::TableView*) {
 engine::Size GachaPrinceLayer::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
     const RowInfo row = rowAt(idx);
     switch (row.kind) {
-    case Row::Banner: return {426, 280};
+    case Row::Banner:
+        return {426, 280};
     case Row::Info:
         return {310, (isMemoryMode() ? kMemoryInfoHeight : kInfoHeight) + (row.first ? kFirstRowExtra : 0)};
     case Row::Style:
-    case Row::Item: return {296, row.first ? 130.0f : 85.0f};
-    case Row::Closing: return {296, 70};
-    case Row::None: break;
+    case Row::Item:
+        return {296, row.first ? 130.0f : 85.0f};
+    case Row::Closing:
+        return {296, 70};
+    case Row::None:
+        break;
     }
     return {0, 0};
 }
 
-GachaCellRarity* GachaPrinceLayer::createGachaCellRarity(engine::TableView* table, bool showNotes, long cardId,
-                                                         long memoryPieceId, bool memoryPiece) {
+GachaCellRarity* GachaPrinceLayer::createGachaCellRarity(engine::TableView* table, bool showNotes,
+                                                         long cardId, long memoryPieceId, bool memoryPiece) {
     auto* header = dynamic_cast<GachaCellRarity*>(PartsBase::loadUI(GachaCellRarity::kLayout));
     if (!header) return nullptr;
     const int rarity =
@@ -335,18 +347,21 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
     switch (row.kind) {
     case Row::Banner: {
         cell->setTag(kBannerCellTag);
-        const std::int64_t id = _sceneParameter ? _sceneParameter->gachaId : ConfigGacha::getInstance()->getGachaId();
+        const std::int64_t id =
+            _sceneParameter ? _sceneParameter->gachaId : ConfigGacha::getInstance()->getGachaId();
         std::string name = MGachaDao::selectById(id).headerImageId;
         if (name.empty()) name = ConfigGacha::getInstance()->getStepUpBackgroundImageId();
         const engine::Vec2 middle(table->getViewSize().width * 0.5f, 280 * 0.5f);
         if (isPlainFileName(name)) {
-            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/" + name)) {
+            if (engine::Texture2D* texture =
+                    engine::TextureCache::getInstance()->addImage("images/ui/" + name)) {
                 engine::Sprite* banner = engine::Sprite::createWithTexture(texture);
                 banner->setPosition(middle);
                 cell->addChild(banner);
             }
         } else if (!name.empty()) {
-            engine::log(engine::LogLevel::Warn, "GachaPrinceLayer: banner picture name refused: %s", name.c_str());
+            engine::log(engine::LogLevel::Warn, "GachaPrinceLayer: banner picture name refused: %s",
+                        name.c_str());
         }
         if (engine::Sprite* frame = engine::Sprite::create("images/ui/dec_00003.png")) {
             frame->setScaleX(1.33f);
@@ -373,7 +388,8 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
         cell->addChild(item);
         if (row.first) {
             if (engine::Node* header = PartsBase::loadUI("ccbi/parts/gacha/others/GachaCellStyle")) {
-                header->setPosition(engine::Vec2((table->getViewSize().width - header->getContentSize().width) * 0.5f, 85));
+                header->setPosition(
+                    engine::Vec2((table->getViewSize().width - header->getContentSize().width) * 0.5f, 85));
                 cell->addChild(header);
             }
         }
@@ -392,12 +408,14 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
             cell->addChild(chara);
         }
         break;
-    case Row::None: break;
+    case Row::None:
+        break;
     }
     return cell;
 }
 
-void GachaPrinceLayer::fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
+void GachaPrinceLayer::fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row,
+                                   const ValueMap& entry) {
     cell->setTag(kRowCellTag);
     const bool memory = isMemoryMode();
     const long memoryPieceId = static_cast<long>(R::getDataLL(entry, "memoryPieceId"));
@@ -444,11 +462,13 @@ void GachaPrinceLayer::fillInfoRow(engine::TableView* table, engine::TableViewCe
         }
     }
     if (firstOfList || (row.first && row.group == 5))
-        if (GachaCellRarity* header = createGachaCellRarity(table, firstOfList, cardId, memoryPieceId, memory))
+        if (GachaCellRarity* header =
+                createGachaCellRarity(table, firstOfList, cardId, memoryPieceId, memory))
             cell->addChild(header);
 }
 
-void GachaPrinceLayer::fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const ValueMap& entry) {
+void GachaPrinceLayer::fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row,
+                                   const ValueMap& entry) {
     cell->setTag(kRowCellTag);
     const bool memory = isMemoryMode();
     const long memoryPieceId = static_cast<long>(R::getDataLL(entry, "memoryPieceId"));
@@ -493,7 +513,8 @@ void GachaPrinceLayer::createTableView() {
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
     _tableView = gachascreen::createList(this, this, size, "contents_table");
     _tableView->setPosition(engine::Vec2(
-        scroll->getPositionX() + (getNodeContentSizeWidth("node_base") - getNodeContentSizeWidth("node_baseScroll")) * 0.5f,
+        scroll->getPositionX() +
+            (getNodeContentSizeWidth("node_base") - getNodeContentSizeWidth("node_baseScroll")) * 0.5f,
         scroll->getPositionY()));
     base->addChild(_tableView);
     _tableView->reloadData();
@@ -671,7 +692,8 @@ void GachaPrinceLayer::setupBeginnerLesson() {
             sum += child->getContentSize().height;
     auto* first = dynamic_cast<engine::TableViewCell*>(container->getChildByTag(kFirstInfoCellTag));
     if (first)
-        if (engine::Node* header = first->getChildByTag(kRarityHeaderTag)) sum += header->getContentSize().height;
+        if (engine::Node* header = first->getChildByTag(kRarityHeaderTag))
+            sum += header->getContentSize().height;
     _tableView->setContentOffset(
         engine::Vec2(0, _tableView->getViewSize().height - _tableView->getContentSize().height + sum), false);
     if (first) setupGuideArrow(first);
@@ -702,8 +724,8 @@ void GachaPrinceLayer::lessonLinesLoaded(const std::vector<MStoryText>& lines) {
 void GachaPrinceLayer::reportLessonStep() {
     if (!_beginnerLesson) return;
     BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
-    _beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()), lessons->getGuidedSeq(),
-                                       false);
+    _beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()),
+                                       lessons->getGuidedSeq(), false);
 }
 
 void GachaPrinceLayer::setupGuideArrow(engine::TableViewCell* cell) {
@@ -753,7 +775,8 @@ void GachaPrinceLayer::keyBackClicked(engine::Event*) {
         return;
     }
     // waits for ProfilePopup: the open profile ("popup_prince_profile_detail") closes first.
-    if (auto* simple = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
+    if (auto* simple =
+            dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
         simple->keyBackClicked();
         return;
     }

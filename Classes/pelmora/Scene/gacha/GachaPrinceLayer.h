@@ -4,10 +4,10 @@
 // "btn_content" opens the gacha's rates. Rows open detail popups, play voices and the
 // featured prince's prologue story, which comes back here at the same place.
 #include <deque>
-#include <vector>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -53,7 +53,7 @@ public:
     enum class Row { Banner, Info, Style, Item, Closing, None };
     struct RowInfo {
         Row kind = Row::None;
-        int group = 0;        // the rarity (6 to 3) of an info or item row
+        int group = 0;         // the rarity (6 to 3) of an info or item row
         std::size_t index = 0; // in its group
         bool first = false;    // the first of its group (taller, with a header)
     };
@@ -124,8 +124,10 @@ private:
     void playPrologue(const engine::ValueMap& info);
     void lessonLinesLoaded(const std::vector<MStoryText>& lines);
     void reportLessonStep();
-    void fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
-    void fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row, const engine::ValueMap& entry);
+    void fillInfoRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row,
+                     const engine::ValueMap& entry);
+    void fillItemRow(engine::TableView* table, engine::TableViewCell* cell, const RowInfo& row,
+                     const engine::ValueMap& entry);
     void leaveTo(int sceneType);
 
     PelmoraTableView* _tableView = nullptr;       // child of "node_base"
@@ -141,7 +143,7 @@ private:
     bool _isLeaving = false;
     std::deque<MStoryText> _lessonTexts;
     bool _showGuideArrow = false;
-    MStoryTextLoader* _storyTextLoader = nullptr; // retained
+    MStoryTextLoader* _storyTextLoader = nullptr;    // retained
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained
     std::function<void()> _callbackContent;
 };

@@ -19,7 +19,9 @@ std::string gachaRateText(double hundredthsOfPercent) {
     return text;
 }
 
-GachaCellRuleTitle* GachaCellRuleTitle::create() { return engine::createAutoreleased<GachaCellRuleTitle>(); }
+GachaCellRuleTitle* GachaCellRuleTitle::create() {
+    return engine::createAutoreleased<GachaCellRuleTitle>();
+}
 
 void GachaCellRuleTitle::setDispData(const std::string& text, float fontSize, bool decorated) {
     setText("txt_title", text);
@@ -28,7 +30,9 @@ void GachaCellRuleTitle::setDispData(const std::string& text, float fontSize, bo
     setNodeVisible("img_right", decorated);
 }
 
-engine::Size GachaCellRuleTitle::getSize() { return getNodeContentSize("txt_title"); }
+engine::Size GachaCellRuleTitle::getSize() {
+    return getNodeContentSize("txt_title");
+}
 
 GachaCellRuleRarity* GachaCellRuleRarity::create() {
     return engine::createAutoreleased<GachaCellRuleRarity>();
@@ -40,12 +44,23 @@ void GachaCellRuleRarity::setDispData(int stars) {
     auto x = [this](int i) { return getNodePositionX("img_rare" + std::to_string(i)); };
     float shift = 0;
     switch (stars) {
-    case 1: shift = (x(3) + x(4)) * 0.5f; break;
-    case 2: shift = x(3); break;
-    case 3: shift = (x(2) + x(3)) * 0.5f; break;
-    case 4: shift = x(2); break;
-    case 5: shift = (x(1) + x(2)) * 0.5f; break;
-    default: return;
+    case 1:
+        shift = (x(3) + x(4)) * 0.5f;
+        break;
+    case 2:
+        shift = x(3);
+        break;
+    case 3:
+        shift = (x(2) + x(3)) * 0.5f;
+        break;
+    case 4:
+        shift = x(2);
+        break;
+    case 5:
+        shift = (x(1) + x(2)) * 0.5f;
+        break;
+    default:
+        return;
     }
     if (engine::Node* row = getObject("node_rare")) row->setPositionX(row->getPositionX() + shift);
 }
@@ -113,7 +128,9 @@ void GachaCellRuleButton::btnEvent(engine::Ref* sender, unsigned int event) {
     if (isTap(sender, event) && _callback) _callback(sender);
 }
 
-GachaCellRarity* GachaCellRarity::create() { return engine::createAutoreleased<GachaCellRarity>(); }
+GachaCellRarity* GachaCellRarity::create() {
+    return engine::createAutoreleased<GachaCellRarity>();
+}
 
 void GachaCellRarity::setDispData(int rarity, bool showNotes, bool otherNote) {
     engine::Node* anchor = getObject("node_rarity_" + std::to_string(rarity));
@@ -129,7 +146,9 @@ void GachaCellRarity::setDispData(int rarity, bool showNotes, bool otherNote) {
     if (otherNote) setImg("note_img", kOtherNoteImage);
 }
 
-GachaCellChara* GachaCellChara::create() { return engine::createAutoreleased<GachaCellChara>(); }
+GachaCellChara* GachaCellChara::create() {
+    return engine::createAutoreleased<GachaCellChara>();
+}
 
 void GachaCellChara::setDispData(bool memory) {
     setNodeVisible("img_prince_notice", !memory);

@@ -43,7 +43,8 @@ std::string withComma(long long n) {
 // --- the touch scheme the three blocks share ---
 
 bool GachaInfoBlock::isTap(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) && (event == kTouchUpInside || event == kTouchUpOutside);
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == kTouchUpInside || event == kTouchUpOutside);
 }
 
 template <class F> void GachaInfoBlock::eachButton(F f) {
@@ -105,7 +106,9 @@ void GachaInfoBlock::onTouchCancelledButton(engine::Touch* touch, engine::Event*
 
 // --- prince ---
 
-GachaPrinceInfo* GachaPrinceInfo::create() { return engine::createAutoreleased<GachaPrinceInfo>(); }
+GachaPrinceInfo* GachaPrinceInfo::create() {
+    return engine::createAutoreleased<GachaPrinceInfo>();
+}
 GachaPrinceInfo::~GachaPrinceInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaPrinceInfo::forwardedButtons() const {
@@ -135,8 +138,8 @@ std::string GachaPrinceInfo::trimString(engine::Label* label, const std::string&
 
 void GachaInfoBlock::setCardImg(engine::Sprite* sprite, std::int64_t pictureId) {
     if (!sprite) return;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
-        PelmoraResourceUtil::getCardImagePath(pictureId, 0));
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(PelmoraResourceUtil::getCardImagePath(pictureId, 0));
     if (!texture) return;
     sprite->setTexture(texture);
     engine::Node* holder = getObject("node_prince_img");
@@ -197,11 +200,15 @@ void GachaPrinceInfo::setEndDate(const std::string& date) {
     setText("txt_end_date", PelmoraFormat::format(lang("02024"), date));
 }
 
-void GachaPrinceInfo::setVisibleEndDate(bool visible) { setNodeVisible("node_end_date", visible); }
+void GachaPrinceInfo::setVisibleEndDate(bool visible) {
+    setNodeVisible("node_end_date", visible);
+}
 
 // --- style ---
 
-GachaStyleInfo* GachaStyleInfo::create() { return engine::createAutoreleased<GachaStyleInfo>(); }
+GachaStyleInfo* GachaStyleInfo::create() {
+    return engine::createAutoreleased<GachaStyleInfo>();
+}
 GachaStyleInfo::~GachaStyleInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaStyleInfo::forwardedButtons() const {
@@ -236,11 +243,15 @@ void GachaStyleInfo::setEndDate(const std::string& date) {
     setText("txt_end_date", PelmoraFormat::format(lang("02026"), date));
 }
 
-void GachaStyleInfo::setVisibleEndDate(bool visible) { setNodeVisible("node_end_date", visible); }
+void GachaStyleInfo::setVisibleEndDate(bool visible) {
+    setNodeVisible("node_end_date", visible);
+}
 
 // --- memory piece ---
 
-GachaMemoryInfo* GachaMemoryInfo::create() { return engine::createAutoreleased<GachaMemoryInfo>(); }
+GachaMemoryInfo* GachaMemoryInfo::create() {
+    return engine::createAutoreleased<GachaMemoryInfo>();
+}
 GachaMemoryInfo::~GachaMemoryInfo() = default;
 
 std::vector<GachaInfoBlock::Forwarded> GachaMemoryInfo::forwardedButtons() const {
@@ -260,7 +271,9 @@ void GachaMemoryInfo::btnEvent(engine::Ref* sender, unsigned int event) {
     PartsBase::btnEvent(sender, event);
 }
 
-void GachaMemoryInfo::keyBackClicked() { invokeButtonEvent("btn_close"); }
+void GachaMemoryInfo::keyBackClicked() {
+    invokeButtonEvent("btn_close");
+}
 
 void GachaMemoryInfo::showPicture(std::int64_t memoryPieceId, int rarity) {
     if (auto* picture = getObjectAs<MemopiImageParts>("img_memopi")) {
@@ -292,7 +305,8 @@ void GachaMemoryInfo::setDispData(const ValueMap& data) {
     setText("txt_exSkillRelease", "");
     const int count = MemopiLimitBreakLogic::findMaxLimitBreakCount(id);
     const std::int64_t normal = MemopiSkillLogic::getNormalSkillId(static_cast<long>(id), count);
-    if (MCardSkillDao::isById(normal)) setEllipsisText("txt_skillDetail", MCardSkillDao::selectById(normal).skillDetail, 1);
+    if (MCardSkillDao::isById(normal))
+        setEllipsisText("txt_skillDetail", MCardSkillDao::selectById(normal).skillDetail, 1);
     const std::int64_t extra = MemopiSkillLogic::getExtraSkillId(static_cast<long>(id), count);
     if (MCardSkillDao::isById(extra)) {
         setText("txt_exSkillDetail", MCardSkillDao::selectById(extra).skillDetail);
@@ -305,7 +319,8 @@ void GachaMemoryInfo::setDispData(const TUserMemoryPiece& owned) {
     const MMemoryPiece& piece = MMemoryPieceDao::selectById(owned.memoryPieceId);
     showPicture(owned.memoryPieceId, piece.rare);
     setText("txt_name", piece.name);
-    setText("txt_limit_breakValue", PelmoraFormat::format("%d/%d", owned.limitBreakCount, piece.maxLimitBreakCount));
+    setText("txt_limit_breakValue",
+            PelmoraFormat::format("%d/%d", owned.limitBreakCount, piece.maxLimitBreakCount));
     setText("txt_lvValue", PelmoraFormat::format("%d/%d", owned.memoryPieceLevel, owned.maxMemoryPieceLevel));
     setText("txt_costValue", std::to_string(piece.cost));
     setText("txt_hpValue", withComma(owned.hp));

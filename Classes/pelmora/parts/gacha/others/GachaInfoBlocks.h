@@ -85,7 +85,8 @@ protected:
     std::vector<Forwarded> forwardedButtons() const override;
 
 private:
-    void showSkill(const engine::ValueMap& data, int division, const char* nameMember, const char* detailMember);
+    void showSkill(const engine::ValueMap& data, int division, const char* nameMember,
+                   const char* detailMember);
 
     engine::ValueMap _valueMap;
     Callback _callbackOnVoice;

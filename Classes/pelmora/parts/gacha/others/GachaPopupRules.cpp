@@ -32,7 +32,9 @@ const ValueMap& asMap(const Value& v) {
 }
 } // namespace
 
-GachaPopupRules* GachaPopupRules::create() { return engine::createAutoreleased<GachaPopupRules>(); }
+GachaPopupRules* GachaPopupRules::create() {
+    return engine::createAutoreleased<GachaPopupRules>();
+}
 
 GachaPopupRules::~GachaPopupRules() {
     if (auto* scroll = getObjectAs<engine::ScrollView>("scroll_rules"))
@@ -112,7 +114,8 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
         const engine::ValueVector& list = rates->second.asValueVector();
         // A list the server sent empty has no rates to show.
         const engine::ValueVector empty;
-        const engine::ValueVector& rows = list.empty() ? empty : R::getDataVec(asMap(list.front()), "GachaRewardDtoList");
+        const engine::ValueVector& rows =
+            list.empty() ? empty : R::getDataVec(asMap(list.front()), "GachaRewardDtoList");
         for (auto e = rows.rbegin(); e != rows.rend(); ++e) {
             const ValueMap& entry = asMap(*e);
             auto* row = loadRow<GachaCellRuleRateRarity>(GachaCellRuleRateRarity::kLayout);

@@ -90,8 +90,8 @@ protected:
         custom["pickupCustomGachaPrinceList"] = Value(ValueVector{Value(prince)});
         ValueMap gacha;
         gacha["pickupCustomGachaDto"] = Value(custom);
-        gacha["gachaPickupCardList"] =
-            Value(ValueVector{withId("cardId", 61), withId("cardId", 51), withId("cardId", 41), withId("cardId", 31)});
+        gacha["gachaPickupCardList"] = Value(ValueVector{withId("cardId", 61), withId("cardId", 51),
+                                                         withId("cardId", 41), withId("cardId", 31)});
         return gacha;
     }
     // Each row as "kind height[+header][*notes]".
@@ -104,7 +104,8 @@ protected:
             std::string row = kinds[static_cast<int>(layer->rowAt(i).kind)];
             row += " " + std::to_string(static_cast<int>(layer->tableCellSizeForIndex(table, i).height));
             engine::TableViewCell* cell = layer->tableCellAtIndex(table, i);
-            if (auto* header = dynamic_cast<GachaCellRarity*>(cell->getChildByTag(GachaPrinceLayer::kRarityHeaderTag)))
+            if (auto* header =
+                    dynamic_cast<GachaCellRarity*>(cell->getChildByTag(GachaPrinceLayer::kRarityHeaderTag)))
                 row += header->getNodeVisible("node_notes") ? "+header*" : "+header";
             for (engine::Node* child : cell->getChildren())
                 if (child->getName() == "GachaCellStyle") row += "+style";
@@ -116,11 +117,12 @@ protected:
 
 TEST_F(GachaPrinceLayerTest, RowsByModeAndRarity) {
     ValueMap styles;
-    styles["gachaPickupStyleList"] = Value(ValueVector{withId("princeStyleId", 7), withId("princeStyleId", 8)});
+    styles["gachaPickupStyleList"] =
+        Value(ValueVector{withId("princeStyleId", 7), withId("princeStyleId", 8)});
     styles["gachaPickupCardList"] = Value(ValueVector{});
     ValueMap memory;
-    memory["gachaPickupMemoryPieceList"] = Value(
-        ValueVector{withId("memoryPieceId", 501), withId("memoryPieceId", 502), withId("memoryPieceId", 401)});
+    memory["gachaPickupMemoryPieceList"] = Value(ValueVector{
+        withId("memoryPieceId", 501), withId("memoryPieceId", 502), withId("memoryPieceId", 401)});
     struct Case {
         const char* name;
         ValueMap gacha;
@@ -135,13 +137,14 @@ TEST_F(GachaPrinceLayerTest, RowsByModeAndRarity) {
         {"every rarity",
          princeGacha(),
          ConfigGacha::GACHA_MODE_PRINCE,
-         {"banner 280", "info 336+header*", "info 336+header", "info 281", "item 130+header", "item 130+header",
-          "closing 70"}},
+         {"banner 280", "info 336+header*", "info 336+header", "info 281", "item 130+header",
+          "item 130+header", "closing 70"}},
         // The event list has no pickup-custom princes and no styles.
         {"event",
          princeGacha(),
          ConfigGacha::GACHA_MODE_EVENT,
-         {"banner 280", "info 336+header*", "info 336+header", "item 130+header", "item 130+header", "closing 70"}},
+         {"banner 280", "info 336+header*", "info 336+header", "item 130+header", "item 130+header",
+          "closing 70"}},
         {"memory pieces",
          memory,
          ConfigGacha::GACHA_MODE_MEMORY_PIECE,
@@ -167,7 +170,8 @@ TEST_F(GachaPrinceLayerTest, PickupCustomPrincesComeFirstAndTheFirstInfoRowIsTag
     EXPECT_EQ(five[1].asValueMap().at("cardId").asInt(), 51);
     engine::TableViewCell* first = layer->tableCellAtIndex(layer->getTableView(), 1);
     EXPECT_EQ(first->getTag(), GachaPrinceLayer::kFirstInfoCellTag);
-    EXPECT_NE(dynamic_cast<GachaPrinceInfo*>(first->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag)), nullptr);
+    EXPECT_NE(dynamic_cast<GachaPrinceInfo*>(first->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag)),
+              nullptr);
     EXPECT_EQ(layer->tableCellAtIndex(layer->getTableView(), 2)->getTag(), GachaPrinceLayer::kRowCellTag);
 }
 

@@ -49,8 +49,9 @@ protected:
         auto* scroll = dynamic_cast<engine::ScrollView*>(part->getObject("scroll_rules"));
         std::vector<engine::Node*> rows(scroll->getContainer()->getChildren().begin(),
                                         scroll->getContainer()->getChildren().end());
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](engine::Node* a, engine::Node* b) { return a->getPositionY() > b->getPositionY(); });
+        std::stable_sort(rows.begin(), rows.end(), [](engine::Node* a, engine::Node* b) {
+            return a->getPositionY() > b->getPositionY();
+        });
         std::vector<std::string> out;
         for (engine::Node* n : rows) {
             if (auto* t = dynamic_cast<GachaCellRuleTitle*>(n)) out.push_back(t->getText("txt_title"));
@@ -61,9 +62,10 @@ protected:
                 out.push_back("stars" + std::to_string(stars));
             }
             if (auto* p = dynamic_cast<GachaCellRulePrince*>(n))
-                out.push_back(p->getText("txt_short_detail_expand") + p->getText("txt_pickup_custom_detail") + " " +
-                              p->getText("txt_percentage_expand"));
-            if (auto* r = dynamic_cast<GachaCellRuleRateRarity*>(n)) out.push_back("rate " + r->getText("txt_content"));
+                out.push_back(p->getText("txt_short_detail_expand") + p->getText("txt_pickup_custom_detail") +
+                              " " + p->getText("txt_percentage_expand"));
+            if (auto* r = dynamic_cast<GachaCellRuleRateRarity*>(n))
+                out.push_back("rate " + r->getText("txt_content"));
         }
         return out;
     }
@@ -119,9 +121,9 @@ TEST_F(GachaContentsPartsTest, RatesListReadsFromTheHeadingDownGroupsInListOrder
     });
     GachaPopupRules* part = rules(data, false);
     ASSERT_NE(part, nullptr);
-    const std::vector<std::string> expected = {
-        text("02020"), text("02019"), "rate 3.00%", "rate 0.05%", text("02018"), "stars5", "Eleven 1.50%",
-        "Twelve 0.25%", "stars4", "Gold 10.00%", "Piece 0.07%", text("02016")};
+    const std::vector<std::string> expected = {text("02020"), text("02019"), "rate 3.00%",   "rate 0.05%",
+                                               text("02018"), "stars5",      "Eleven 1.50%", "Twelve 0.25%",
+                                               "stars4",      "Gold 10.00%", "Piece 0.07%",  text("02016")};
     EXPECT_EQ(reading(part), expected);
     // Rows named by the server and memory pieces on a prince list use the wide label.
     auto* scroll = dynamic_cast<engine::ScrollView*>(part->getObject("scroll_rules"));
@@ -152,25 +154,28 @@ TEST_F(GachaContentsPartsTest, RewardRowDetailLabelByKindAndLength) {
         bool shortShown, wideShown, attrShown;
         float fontSize; // 0: the layout's
     } cases[] = {
-        {"abcdefghijklmnopqrstu", 1, false, true, false, true, 8},    // 21 characters, 21 wide
-        {"abcdefghijkl", 1, false, true, false, true, 0},             // 12 characters
-        {"abcdefghijklm", 1, false, true, false, true, 0},            // 13 characters, only 13 wide
-        {"Gold", 0, false, false, true, true, 0},                     // no attribute: wide label
-        {"Piece", 0, true, true, false, false, 0},                    // memory piece list
+        {"abcdefghijklmnopqrstu", 1, false, true, false, true, 8}, // 21 characters, 21 wide
+        {"abcdefghijkl", 1, false, true, false, true, 0},          // 12 characters
+        {"abcdefghijklm", 1, false, true, false, true, 0},         // 13 characters, only 13 wide
+        {"Gold", 0, false, false, true, true, 0},                  // no attribute: wide label
+        {"Piece", 0, true, true, false, false, 0},                 // memory piece list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detail);
         auto* row = dynamic_cast<GachaCellRulePrince*>(PartsBase::loadUI(GachaCellRulePrince::kLayout));
         ASSERT_NE(row, nullptr);
-        const float layoutSize = dynamic_cast<engine::Label*>(row->getObject("txt_short_detail_expand"))->getSystemFontSize();
+        const float layoutSize =
+            dynamic_cast<engine::Label*>(row->getObject("txt_short_detail_expand"))->getSystemFontSize();
         const float x = row->getNodePositionX("txt_short_detail_expand");
         row->setDispData(c.detail, "name", c.attr, 150, c.memory);
         EXPECT_EQ(row->getNodeVisible("txt_short_detail_expand"), c.shortShown);
         EXPECT_EQ(row->getNodeVisible("txt_pickup_custom_detail"), c.wideShown);
         EXPECT_EQ(row->getNodeVisible("img_attribute_expand"), c.attrShown);
-        EXPECT_EQ(row->getText(c.wideShown ? "txt_pickup_custom_detail" : "txt_short_detail_expand"), c.detail);
-        EXPECT_EQ(dynamic_cast<engine::Label*>(row->getObject("txt_short_detail_expand"))->getSystemFontSize(),
-                  c.fontSize > 0 ? c.fontSize : layoutSize);
+        EXPECT_EQ(row->getText(c.wideShown ? "txt_pickup_custom_detail" : "txt_short_detail_expand"),
+                  c.detail);
+        EXPECT_EQ(
+            dynamic_cast<engine::Label*>(row->getObject("txt_short_detail_expand"))->getSystemFontSize(),
+            c.fontSize > 0 ? c.fontSize : layoutSize);
         EXPECT_EQ(row->getNodePositionX("txt_short_detail_expand"), c.memory ? x - 20 : x);
         EXPECT_EQ(row->getText("txt_percentage_expand"), "1.50%");
     }
@@ -185,7 +190,8 @@ TEST_F(GachaContentsPartsTest, MemoryPieceRatesHaveTheirOwnHeading) {
     data["gachaRewardList"] = Value(ValueVector{group(3, {reward(16, 31, 100)})});
     GachaPopupRules* part = rules(data, true);
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(reading(part), (std::vector<std::string>{text("02017"), "stars3", "Piece 1.00%", text("02016")}));
+    EXPECT_EQ(reading(part),
+              (std::vector<std::string>{text("02017"), "stars3", "Piece 1.00%", text("02016")}));
 }
 
 TEST_F(GachaContentsPartsTest, StarRowShiftsByStarCountAndKeepsSixAndSeven) {
@@ -195,7 +201,8 @@ TEST_F(GachaContentsPartsTest, StarRowShiftsByStarCountAndKeepsSixAndSeven) {
         ASSERT_NE(row, nullptr);
         auto x = [row](int i) { return row->getNodePositionX("img_rare" + std::to_string(i)); };
         const float base = row->getNodePositionX("node_rare");
-        const float shifts[] = {(x(3) + x(4)) * 0.5f, x(3), (x(2) + x(3)) * 0.5f, x(2), (x(1) + x(2)) * 0.5f, 0, 0};
+        const float shifts[] = {
+            (x(3) + x(4)) * 0.5f, x(3), (x(2) + x(3)) * 0.5f, x(2), (x(1) + x(2)) * 0.5f, 0, 0};
         row->setDispData(stars);
         EXPECT_FLOAT_EQ(row->getNodePositionX("node_rare"), base + shifts[stars - 1]);
         EXPECT_TRUE(row->getNodeVisible("img_rare" + std::to_string(stars)));
@@ -219,7 +226,8 @@ TEST_F(GachaContentsPartsTest, RatesButtonsBackCallsBackOthersHideTheHostingPopu
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(part->getBtnEnable("btn_back"));
     seconds(1);
-    EXPECT_NE(scene->getChildByTag(GachaPopupRules::kHostTag), nullptr) << "back leaves the popup to its owner";
+    EXPECT_NE(scene->getChildByTag(GachaPopupRules::kHostTag), nullptr)
+        << "back leaves the popup to its owner";
     // Another button of the list closes the popup that hosts it.
     auto* other = engine::ControlButton::create();
     other->setName("btn_close");
@@ -354,7 +362,9 @@ TEST_F(GachaContentsPartsTest, PrinceBlockSkillsPrologueAndForm) {
         block->setText("txt_attackValue", "layout");
         block->setText("txt_ring_cnt", "layout");
         block->setDispData(data, c.ring);
-        auto named = [&](const char* s) { return std::string(s).size() == 5 && s[0] == '0' ? text(s) : std::string(s); };
+        auto named = [&](const char* s) {
+            return std::string(s).size() == 5 && s[0] == '0' ? text(s) : std::string(s);
+        };
         EXPECT_EQ(block->getText("txt_skillName"), named(c.skillName));
         EXPECT_EQ(block->getText("txt_leaderSkillName"), named(c.leaderName));
         if (std::string(c.skillName) == "02021") {
