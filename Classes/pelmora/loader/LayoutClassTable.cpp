@@ -342,6 +342,10 @@
 #include "Classes/pelmora/parts/gacha/others/GachaCellRule.h"
 #include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
+// pickup prince picker (scene 231) and its parts
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 
 namespace {
 
@@ -703,11 +707,11 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaSelectBigCrystal"),
     PENDING("GachaDreamAnim"),
     PENDING("GachaDreamAnimLayer"),
-    PENDING("PickupPrinceSelectLayer"),
+    ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
     PENDING("PickupResultPrinceSelectLayer"),
     PENDING("PickupCustomGachaPopup"),
-    PENDING("PickupPrinceConfirmPopup"),
-    PENDING("PickupPrinceCell"),
+    ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
+    ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
     PENDING("StampAchivementDetailPopup"),
     PENDING("GachaStampCardItem"),
     PENDING("GachaStampCard"),

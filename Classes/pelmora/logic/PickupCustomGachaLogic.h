@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MPickupCustomGacha.h"
+#include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "engine/base/Value.h"
 
@@ -17,6 +18,8 @@ public:
     // Per candidate card (known to the card table), its leader-skill effects of known skill types.
     static std::map<std::int64_t, std::vector<MCardSkillEffect>>
     getCardLeaderSkillEffectMap(const engine::ValueMap& pickupMap);
-    // waits for SearchParameter: getMPickupCustomGachaPrinceMap, the candidates by attribute after
-    // the select screens' search filters.
+    // The candidates whose card is known, by the card's attribute, each list by seqNo.
+    // waits for SearchParameter: the select screens' search filters that narrow the candidates.
+    static std::map<int, std::vector<MPickupCustomGachaPrince>>
+    getMPickupCustomGachaPrinceMap(const engine::ValueMap& pickupMap);
 };

@@ -12,8 +12,6 @@
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/card/MCardVoiceDao.h"
-#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -623,18 +621,7 @@ void GachaPrinceLayer::showMemopiSimpleDetailPopup(long memoryPieceId) {
 }
 
 void GachaPrinceLayer::playCardVoice(long cardId, int type) {
-    if (!_isTouchInList) return;
-    downloadVoiceData(cardId, [cardId, type] {
-        auto [it, end] = MCardVoiceDao::selectAll();
-        for (; it != end; ++it) {
-            const MCardVoice& row = it->second;
-            if (row.cardId != cardId || static_cast<int>(row.voiceType) != type) continue;
-            if (!MVoiceDao::isById(row.voiceId)) return;
-            const std::string& cue = MVoiceDao::selectById(row.voiceId).voiceFileId;
-            if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
-            return;
-        }
-    });
+    if (_isTouchInList) gachascreen::playCardVoice(this, cardId, type);
 }
 
 void GachaPrinceLayer::playPrologue(const ValueMap& info) {

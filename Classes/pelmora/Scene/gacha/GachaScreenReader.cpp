@@ -1,5 +1,9 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -28,6 +32,20 @@ PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableV
     list->setDelegate(delegate);
     list->setName(name);
     return list;
+}
+
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type) {
+    screen->downloadVoiceData(cardId, [cardId, type] {
+        auto [it, end] = MCardVoiceDao::selectAll();
+        for (; it != end; ++it) {
+            const MCardVoice& row = it->second;
+            if (row.cardId != cardId || static_cast<int>(row.voiceType) != type) continue;
+            if (!MVoiceDao::isById(row.voiceId)) return;
+            const std::string& cue = MVoiceDao::selectById(row.voiceId).voiceFileId;
+            if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
+            return;
+        }
+    });
 }
 
 } // namespace gachascreen

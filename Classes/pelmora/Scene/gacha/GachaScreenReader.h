@@ -3,6 +3,7 @@
 // making a list of rows filled from the top.
 #include "engine/scene/Node.h"
 
+class PelmoraCoreLayer;
 class PelmoraTableView;
 namespace engine {
 class TableViewDataSource;
@@ -27,5 +28,9 @@ template <class T> T* read(const char* file, const char* fallback, const char* s
 // A vertical list filled from the top, with its delegate and node name.
 PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                              const engine::Size& size, const char* name);
+
+// Fetches the card's voice data for the screen, then plays its first voice line of `type`
+// in table order; nothing when the card has none.
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type);
 
 } // namespace gachascreen
