@@ -67,6 +67,8 @@ PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(const ValueMap& pickupMap
     }
     for (auto& [attr, list] : byAttr)
         std::stable_sort(list.begin(), list.end(),
-                         [](const MPickupCustomGachaPrince& a, const MPickupCustomGachaPrince& b) { return a.seqNo < b.seqNo; });
+                         [](const MPickupCustomGachaPrince& a, const MPickupCustomGachaPrince& b) {
+                             return a.seqNo < b.seqNo;
+                         });
     return byAttr;
 }

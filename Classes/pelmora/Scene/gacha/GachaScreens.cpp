@@ -49,11 +49,11 @@ void registerGachaScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<GachaPrinceLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);
         });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_PICKUP_PRINCE_SELECT,
-        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
-            PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
-            if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerScreen(SCENE_PICKUP_PRINCE_SELECT, [](PelmoraSceneManager&,
+                                                                       const PelmoraSceneFactory::Row& row,
+                                                                       SceneParameter* p) {
+        PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
+        if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
+        return static_cast<engine::Layer*>(layer);
+    });
 }

@@ -54,7 +54,9 @@ constexpr AttrTab kTabs[] = {{1, "btn_attr_passion", "img_attr_passion"},
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
-std::string lang(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
 std::string decimal(std::int64_t n) {
     char text[32];
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(n));
@@ -78,8 +80,9 @@ PickupPrinceSelectLayer::~PickupPrinceSelectLayer() {
 
 void PickupPrinceSelectLayer::setSceneParameter(PickupPrinceSelectLayerParameter* parameter) {
     if (!parameter) return;
-    _sceneParameter = PickupPrinceSelectLayerParameter(parameter->gachaId, parameter->gachaRewardDto,
-                                                       parameter->pickupCustomGachaDto, parameter->isStampCard);
+    _sceneParameter =
+        PickupPrinceSelectLayerParameter(parameter->gachaId, parameter->gachaRewardDto,
+                                         parameter->pickupCustomGachaDto, parameter->isStampCard);
 }
 
 engine::SEL_CCControlHandler PickupPrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -99,7 +102,8 @@ bool PickupPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char
 }
 
 int PickupPrinceSelectLayer::slotCount() const {
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
     return row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
 }
 
@@ -119,7 +123,8 @@ void PickupPrinceSelectLayer::onEnter() {
     setAttrButton(getObject("btn_attr_passion"));
     initSelectPrince();
     createTableView();
-    _candidatesByAttr = PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(_sceneParameter.pickupCustomGachaDto);
+    _candidatesByAttr =
+        PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(_sceneParameter.pickupCustomGachaDto);
     // waits for SearchParameter: the search conditions and leader-skill effects of "btn_serch".
     setAttrButton(getObject("btn_attr_passion"));
     if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")))
@@ -158,7 +163,8 @@ void PickupPrinceSelectLayer::initSelectPrince() {
 }
 
 int PickupPrinceSelectLayer::getSpaceSearchSelectPrince(std::int64_t cardId) {
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
     const int total = row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
     const int rare = MCardDao::selectById(cardId).rare;
     const int first = rare == 4 ? row.sRareNeedSelectCnt + 1 : 1;
@@ -209,7 +215,8 @@ bool PickupPrinceSelectLayer::removeSelectPrince(int slot) {
     auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
     if (!part) return false;
     _selectPrinceMap[slot] = 0;
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
     part->setText("txt_rare", slot > row.sRareNeedSelectCnt ? "\u2605 4" : "\u2605 5");
     part->setNodeVisible("img_prince", false);
     setBtnimg("btn_ok", kOkImage);
@@ -247,7 +254,8 @@ void PickupPrinceSelectLayer::createScrollBar() {
     if (!_scrollBar) return;
     holder->addChild(_scrollBar);
     _scrollBar->init(_tableView, 0);
-    _scrollBar->setPosition(engine::Vec2(getNodeContentSizeWidth("node_position") + 5, getNodePositionY("node_scroll")));
+    _scrollBar->setPosition(
+        engine::Vec2(getNodeContentSizeWidth("node_position") + 5, getNodePositionY("node_scroll")));
 }
 
 void PickupPrinceSelectLayer::scrollViewDidScroll(engine::ScrollView* view) {
@@ -335,7 +343,8 @@ void PickupPrinceSelectLayer::setAttrButton(engine::Ref* sender) {
     }
     _currentAttr = chosen->attr;
     const float w = pressed->getContentSize().width;
-    const float x = pressed->getParent() ? pressed->getParent()->convertToWorldSpace(pressed->getPosition()).x : 0;
+    const float x =
+        pressed->getParent() ? pressed->getParent()->convertToWorldSpace(pressed->getPosition()).x : 0;
     const float win = engine::Director::getInstance()->getWinSize().width;
     if (engine::Node* left = getObject("img_barLeft")) {
         left->setPositionX(holder.x - 0.5f * w);
@@ -352,7 +361,8 @@ void PickupPrinceSelectLayer::setAttrButton(engine::Ref* sender) {
     _tableView->reloadData();
     _tableView->forceStopScrolling(false);
     const float wanted = -_tableView->getContentSize().height - 100;
-    const float y = std::max(_tableView->minContainerOffset().y, std::min(_tableView->maxContainerOffset().y, wanted));
+    const float y =
+        std::max(_tableView->minContainerOffset().y, std::min(_tableView->maxContainerOffset().y, wanted));
     _tableView->setContentOffset(engine::Vec2(0, y), false);
     createScrollBar();
 }
@@ -440,7 +450,8 @@ void PickupPrinceSelectLayer::openConfirmation() {
     }
     addChild(popup, kPopupZOrder);
     const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
-    popup->setDispData(_selectPrinceMap, row.resetableCnt - PickupCustomGachaLogic::getResetCnt(pickup) - (hasList ? 1 : 0));
+    popup->setDispData(_selectPrinceMap,
+                       row.resetableCnt - PickupCustomGachaLogic::getResetCnt(pickup) - (hasList ? 1 : 0));
     popup->setCallbackNo([this] { setBtnEnable("btn_ok", true); });
     popup->setCallbackYes([this, hasList] {
         if (!hasList || _sceneParameter.isStampCard) {
@@ -459,7 +470,8 @@ void PickupPrinceSelectLayer::openConfirmation() {
 void PickupPrinceSelectLayer::sendToRegisterCustom() {
     if (!_registerApi || _leaveAction) return;
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
     _registerApi->clearSendParam();
     _registerApi->addSendParam("pickupCustomGachaId", Value(decimal(row.pickupCustomGachaId)));
     ValueVector princes;
@@ -507,7 +519,9 @@ void PickupPrinceSelectLayer::pressedBack(Caption*) {
         notifyCaptionEndComplete(nullptr);
 }
 
-void PickupPrinceSelectLayer::notifyCaptionStartComplete(Caption*) { setCaptionEnable(true); }
+void PickupPrinceSelectLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
 
 void PickupPrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
     if (!_leaveAction) return;

@@ -77,6 +77,7 @@ public:
     const std::vector<MPickupCustomGachaPrince>& currentCandidates();
     bool isLeaving() const { return static_cast<bool>(_leaveAction); }
     ConfigCommonSimpleApi* getRegisterApi() const { return _registerApi; }
+    PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
     int slotCount() const;

@@ -11,7 +11,9 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
-PickupPrinceCell* PickupPrinceCell::create() { return engine::createAutoreleased<PickupPrinceCell>(); }
+PickupPrinceCell* PickupPrinceCell::create() {
+    return engine::createAutoreleased<PickupPrinceCell>();
+}
 PickupPrinceCell::~PickupPrinceCell() = default;
 
 void PickupPrinceCell::setDispData(const std::int64_t& cardId, const bool& grayOut, const bool& selected) {
@@ -26,7 +28,8 @@ void PickupPrinceCell::setDispData(const std::int64_t& cardId, const bool& grayO
     setText("txt_nickname", card.shortDetail);
     const std::string cv = gachaparts::voiceActorLine(cardId);
     if (cv != "CV:") setText("txt_cv", cv);
-    for (const char* member : {"txt_leader_skil", "txt_leader_skil_detail", "txt_battle_skil", "txt_battle_skil_detail"})
+    for (const char* member :
+         {"txt_leader_skil", "txt_leader_skil_detail", "txt_battle_skil", "txt_battle_skil_detail"})
         setNodeVisible(member, false);
     // The card's skills by sequence: a later one of a division replaces an earlier one.
     std::map<int, const MCardHaveSkill*> bySeq;
@@ -43,7 +46,8 @@ void PickupPrinceCell::setDispData(const std::int64_t& cardId, const bool& grayO
         setNodeVisible(detail, true);
         const std::string& text = MCardSkillDao::selectById(have->skillId).skillDetail;
         if (auto* label = getObjectAs<engine::Label>(detail))
-            label->setString(TextLabelUtil::trimLineCount(TextLabelUtil::insertLinefeedOnWidth(text, label), 1, u'\u2026'));
+            label->setString(TextLabelUtil::trimLineCount(TextLabelUtil::insertLinefeedOnWidth(text, label),
+                                                          1, u'\u2026'));
     }
     setNodeVisible("node_select", selected);
     setNodeVisible("node_grayout", grayOut);

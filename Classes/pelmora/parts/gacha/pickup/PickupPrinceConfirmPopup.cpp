@@ -42,12 +42,14 @@ void PickupPrinceConfirmPopup::setDispData(const std::map<int, std::int64_t>& ch
     for (const auto& [slot, cardId] : chosen)
         if (MCardDao::isById(cardId)) cards.push_back(cardId);
     const int n = static_cast<int>(cards.size());
-    const int d = static_cast<int>(std::abs(getNodePositionX("nodeThumbnail1") - getNodePositionX("nodeThumbnail2")));
+    const int d =
+        static_cast<int>(std::abs(getNodePositionX("nodeThumbnail1") - getNodePositionX("nodeThumbnail2")));
     const float start = -static_cast<float>(d) * static_cast<float>(n - 1) / 2.0f;
     const float y = getNodePositionY("nodeThumbnail2");
     for (int j = 0; j < n && j < 3; ++j) {
         const std::string k = std::to_string(j + 1);
-        setImg("thumbnailImage" + k, PelmoraResourceUtil::getCardImagePath(cards[static_cast<std::size_t>(j)], 1));
+        setImg("thumbnailImage" + k,
+               PelmoraResourceUtil::getCardImagePath(cards[static_cast<std::size_t>(j)], 1));
         setNodePosition("nodeThumbnail" + k, start + static_cast<float>(j * d), y);
         setNodeVisible("nodeThumbnail" + k, true);
         setText("name" + k, pickupPrinceLine(cards[static_cast<std::size_t>(j)]));

@@ -18,7 +18,8 @@ public:
     // Null when the layout cannot be read or its root is another class.
     static PickupPrinceConfirmPopup* createPopup();
     const char* getTypeName() const override { return "PickupPrinceConfirmPopup"; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void setCallbackYes(Callback cb) { _callbackYes = std::move(cb); }
     void setCallbackNo(Callback cb) { _callbackNo = std::move(cb); }

@@ -44,7 +44,8 @@ protected:
         GachaFixture::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
-    static ValueMap pickup(int five, int four, std::vector<std::pair<int, long long>> registered, bool withList) {
+    static ValueMap pickup(int five, int four, std::vector<std::pair<int, long long>> registered,
+                           bool withList) {
         ValueMap master;
         master["pickupCustomGachaId"] = Value(77);
         master["sRareNeedSelectCnt"] = Value(five);
@@ -85,14 +86,16 @@ protected:
         return layer;
     }
     static std::string rareText(PickupPrinceSelectLayer* layer, int slot) {
-        return dynamic_cast<PartsBase*>(layer->getObject("prince_" + std::to_string(slot)))->getText("txt_rare");
+        return dynamic_cast<PartsBase*>(layer->getObject("prince_" + std::to_string(slot)))
+            ->getText("txt_rare");
     }
     // The candidate cells of the list: "id" plus "*" when chosen, "-" when greyed.
     static std::string cells(PickupPrinceSelectLayer* layer) {
         std::string out;
         for (ssize_t i = 0; i < layer->numberOfCellsInTableView(nullptr); ++i) {
             engine::TableViewCell* cell = layer->tableCellAtIndex(layer->getTableView(), i);
-            auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(PickupPrinceSelectLayer::kCellTag));
+            auto* part =
+                dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(PickupPrinceSelectLayer::kCellTag));
             out += std::to_string(part->getCardId());
             if (part->getNodeVisible("node_select")) out += "*";
             if (part->getNodeVisible("node_grayout")) out += "-";
@@ -165,7 +168,8 @@ TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirm
     layer->setSelectPrince(42);
     layer->setSelectPrince(41);
     layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
-    auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+        layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
     ASSERT_NE(confirm, nullptr);
     seconds(1);
     // A first registration: resetableCnt 3 - resetCnt 1 left.
