@@ -1,7 +1,9 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
@@ -23,6 +25,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -125,7 +128,6 @@ void PickupPrinceSelectLayer::onEnter() {
     createTableView();
     _candidatesByAttr =
         PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(_sceneParameter.pickupCustomGachaDto);
-    // waits for SearchParameter: the search conditions and leader-skill effects of "btn_serch".
     setAttrButton(getObject("btn_attr_passion"));
     if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")))
         if (DefineFunc::getInstance()->isFullScreen()) bk->setScale(1.2f);
@@ -380,8 +382,7 @@ void PickupPrinceSelectLayer::btnEvent(engine::Ref* sender, unsigned int event) 
     } else if (name == "btn_prob") {
         openRules(button);
     } else if (name == "btn_serch") {
-        // waits for PrinceGallerySerchPopup: the candidates' search popup in its picker mode.
-        button->setEnabled(true);
+        openSearch(button);
     } else {
         setAttrButton(button);
     }
@@ -404,6 +405,62 @@ void PickupPrinceSelectLayer::openRules(engine::Ref* sender) {
     addChild(popup, kPopupZOrder);
     popup->setCloseCallback([this] { setBtnEnable("btn_prob", true); });
     rules->setCallbackOnBack([popup](GachaPopupRules*) { popup->hide(0); });
+}
+
+// --- the search ---
+
+void PickupPrinceSelectLayer::openSearch(engine::Ref* sender) {
+    PrinceGallerySerchPopup* popup = PrinceGallerySerchPopup::createFromFile();
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!popup) {
+        if (button) button->setEnabled(true);
+        return;
+    }
+    popup->setName(kSearchName);
+    popup->setDispData(PrinceGallerySerchPopup::DISP_GACHA_PICKER, _searchParameter);
+    if (_candidateIdsByRarity.empty()) {
+        for (const Value& v :
+             R::getDataVec(_sceneParameter.pickupCustomGachaDto, "mPickupCustomGachaPrinceList")) {
+            if (v.getType() != Value::Type::MAP) continue;
+            const std::int64_t id =
+                std::strtoll(R::getDataStr(v.asValueMap(), "cardId").c_str(), nullptr, 10);
+            _candidateIdsByRarity[MCardDao::selectById(id).rare].push_back(id);
+        }
+    }
+    auto candidate = [this](const MCard& card) {
+        for (const auto& [rare, ids] : _candidateIdsByRarity)
+            if (std::find(ids.begin(), ids.end(), card.cardId) != ids.end()) return true;
+        return false;
+    };
+    popup->setPrinceDispFilter(candidate);
+    popup->setArchiveViewTypeCheck(false);
+    popup->setCvNameDispFilter(candidate);
+    popup->setRarityFilter([this](int rare) { return _candidateIdsByRarity.count(rare) != 0; });
+    popup->setCallbackOnClick([this](PrinceGallerySerchPopup* shown) { applySearch(shown); });
+    popup->setCallbackClose([this] { setBtnEnable("btn_serch", true); });
+    addChild(popup, kProfileZOrder);
+}
+
+void PickupPrinceSelectLayer::applySearch(PrinceGallerySerchPopup* popup) {
+    if (!popup) return;
+    _searchParameter = popup->getSearchParameter();
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    if (_leaderSkillEffects.empty() &&
+        _searchParameter.leaderSkill.label != CardSelectLogic::kLeaderSkillCaption)
+        _leaderSkillEffects = PickupCustomGachaLogic::getCardLeaderSkillEffectMap(pickup);
+    _candidatesByAttr =
+        PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, _searchParameter, _leaderSkillEffects);
+    if (currentCandidates().empty()) {
+        for (const AttrTab& tab : kTabs) {
+            if (tab.attr == _currentAttr || _candidatesByAttr[tab.attr].empty()) continue;
+            setAttrButton(getObject(tab.button));
+            break;
+        }
+    }
+    setNodeVisible("node_no_prince", currentCandidates().empty());
+    if (!_tableView) return;
+    _tableView->reloadData();
+    createScrollBar();
 }
 
 // --- registering ---
@@ -543,6 +600,11 @@ void PickupPrinceSelectLayer::keyBackClicked(engine::Event*) {
         rules->hide(0);
         return;
     }
-    // waits for PrinceGallerySerchPopup: the open search popup ("popup-search") closes first.
+    if (auto* search = dynamic_cast<PrinceGallerySerchPopup*>(getChildByName(kSearchName))) {
+        if (search->getIsMovePage()) return;
+        playSE("11002");
+        search->hide(0);
+        return;
+    }
     pressedBack(nullptr);
 }

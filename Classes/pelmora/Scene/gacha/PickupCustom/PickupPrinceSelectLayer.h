@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
+#include "Classes/pelmora/data/card/MCardSkillEffect.h"
+#include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
 class ConfigCommonSimpleApi;
+class PrinceGallerySerchPopup;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
@@ -28,6 +31,7 @@ public:
     static constexpr int kCellTag = 100;
     static constexpr const char* kWarningName = "prince-select-warning-popup";
     static constexpr const char* kRulesName = "GachaPopupRules";
+    static constexpr const char* kSearchName = "popup-search";
     static constexpr const char* kOkImage = "images/ui/btn_00041.png";
     static constexpr const char* kOkChangedImage = "images/ui/btn_00004.png";
 
@@ -69,6 +73,9 @@ public:
     void tableViewReload();
     void setAttrButton(engine::Ref* button);
     void pressedOk();
+    // The search popup over the candidates, and what its confirmed search does to the list.
+    void openSearch(engine::Ref* sender);
+    void applySearch(PrinceGallerySerchPopup* popup);
     void sendToRegisterCustom();
 
     // --- read by tests ---
@@ -96,4 +103,7 @@ private:
     std::function<void()> _leaveAction;
     int _currentAttr = 1;
     std::map<int, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
+    SearchParameter _searchParameter;
+    std::map<int, std::vector<std::int64_t>> _candidateIdsByRarity;            // filled on the first search
+    std::map<std::int64_t, std::vector<MCardSkillEffect>> _leaderSkillEffects; // on the first leader search
 };

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -211,6 +212,29 @@ TEST_F(PickupPrinceSelectLayerTest, BackKeyClosesTheRulesFirstThenLeavesOnce) {
     seconds(2);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
+}
+
+TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWithPrinces) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->setSelectPrince(51);
+    layer->btnEvent(button(layer, "btn_serch"), PartsBase::kTouchUpInside);
+    auto* search =
+        dynamic_cast<PrinceGallerySerchPopup*>(layer->getChildByName(PickupPrinceSelectLayer::kSearchName));
+    ASSERT_NE(search, nullptr);
+    // Only the rarity-4 prince of the second attribute is left.
+    search->getSearchParameter().rarity.predicate = [](const MCard& card) { return card.cardId == 43; };
+    layer->applySearch(search);
+    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(cells(layer), "43 ");
+    EXPECT_FALSE(layer->getNodeVisible("node_no_prince"));
+    EXPECT_EQ(layer->getSelectPrinceMap().at(1), 51) << "a search leaves the choice alone";
+    // Nothing left anywhere: the tab stays and says so.
+    search->getSearchParameter().rarity.predicate = [](const MCard&) { return false; };
+    layer->applySearch(search);
+    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(cells(layer), "");
+    EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
 }
 
 } // namespace
