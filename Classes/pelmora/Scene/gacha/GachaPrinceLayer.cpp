@@ -516,15 +516,8 @@ void GachaPrinceLayer::createTableView() {
         scroll->getPositionY()));
     base->addChild(_tableView);
     _tableView->reloadData();
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
-            base->addChild(_scrollBar);
-        }
-    }
+    _scrollBar = gachascreen::addScrollBar(
+        _tableView, base, engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
     if (_scrollOffsetY <= 0) {
         _tableView->setContentOffset(engine::Vec2(0, _scrollOffsetY), false);
         _scrollOffsetY = 1;

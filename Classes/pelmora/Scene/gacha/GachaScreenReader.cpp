@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -32,6 +33,16 @@ PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableV
     list->setDelegate(delegate);
     list->setName(name);
     return list;
+}
+
+SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* parent, const engine::Vec2& at) {
+    if (!list || !parent || list->getContentOffset().y >= 0) return nullptr;
+    SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile();
+    if (!bar) return nullptr;
+    bar->init(list, 0);
+    bar->setPosition(at);
+    parent->addChild(bar);
+    return bar;
 }
 
 void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type) {

@@ -250,13 +250,8 @@ void PickupPrinceSelectLayer::createScrollBar() {
         _scrollBar->removeFromParent();
         _scrollBar = nullptr;
     }
-    engine::Node* holder = getObject("node_position");
-    if (!_tableView || !holder || _tableView->getContentOffset().y >= 0) return;
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (!_scrollBar) return;
-    holder->addChild(_scrollBar);
-    _scrollBar->init(_tableView, 0);
-    _scrollBar->setPosition(
+    _scrollBar = gachascreen::addScrollBar(
+        _tableView, getObject("node_position"),
         engine::Vec2(getNodeContentSizeWidth("node_position") + 5, getNodePositionY("node_scroll")));
 }
 
