@@ -558,6 +558,8 @@ void GachaPrinceLayer::openRates() {
     addChild(popup, kPopupZOrder);
     popup->setCloseCallback([this] { _canOpenRules = true; });
     popup->setCallbackOnCancel([](GachaPopupBase* shown) { shown->hide(0); });
+    // The list's own back button closes the rates too, as on the pickers.
+    rules->setCallbackOnBack([popup](GachaPopupRules*) { popup->hide(0); });
 }
 
 // --- popups, voices, the prologue ---
