@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -59,6 +60,13 @@ void playSE(const char* cue) {
 }
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
+}
+engine::Node* findBelow(engine::Node* root, const std::string& name) {
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findBelow(child, name)) return found;
+    }
+    return nullptr;
 }
 std::string decimal(std::int64_t n) {
     char text[32];
@@ -595,7 +603,11 @@ void PickupPrinceSelectLayer::keyBackClicked(engine::Event*) {
         rules->hide(0);
         return;
     }
-    if (auto* search = dynamic_cast<PrinceGallerySerchPopup*>(getChildByName(kSearchName))) {
+    // The search's list of names over the search popup, then the search popup itself.
+    PartsBase* search =
+        dynamic_cast<PrinceGallerySelectPopup*>(findBelow(this, PrinceGallerySelectPopup::kNodeName));
+    if (!search) search = dynamic_cast<PrinceGallerySerchPopup*>(findBelow(this, kSearchName));
+    if (search) {
         if (search->getIsMovePage()) return;
         playSE("11002");
         search->hide(0);

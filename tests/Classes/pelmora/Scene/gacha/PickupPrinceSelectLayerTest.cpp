@@ -235,6 +235,12 @@ TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWi
     EXPECT_EQ(layer->getCurrentAttr(), 2);
     EXPECT_EQ(cells(layer), "");
     EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
+    // The back key closes the search before it would leave the screen.
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kSearchName), nullptr);
+    EXPECT_TRUE(layer->getBtnEnable("btn_serch"));
+    EXPECT_TRUE(scenes.changes.empty());
 }
 
 } // namespace
