@@ -128,6 +128,8 @@ REQPATH(ConfigBeginnerLesson, API_UPDATE_GUIDE_SEQ, "mission/beginner-lesson/gui
 REQPATH(ConfigBeginnerLesson, API_GET_DISTRIBUTION, "mission/beginner-lesson/getDistributeItem")
 REQPATH(ConfigInformation, list, "account/information/list")
 REQPATH(ConfigInformation, detail, "account/information/detail")
+// The pickup-custom pickers' registration.
+REQPATH(PickupPrinceSelectLayer, registerCustom, "gacha/disp/registerCustom")
 
 #undef REQPATH
 

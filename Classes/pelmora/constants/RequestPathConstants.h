@@ -240,4 +240,9 @@ struct Row {
 std::vector<Row>& rows();
 bool addRow(std::string owner, std::string name, const std::string* path);
 
+// The pickup-custom pickers' registration.
+namespace PickupPrinceSelectLayer {
+extern const std::string registerCustom;
+}
+
 } // namespace reqpath

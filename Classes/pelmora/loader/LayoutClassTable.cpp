@@ -342,6 +342,15 @@
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/archive/voice/VoiceArchiveTableView.h"
+// gacha contents and rates (scene 55), its info blocks and rate rows
+#include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellRule.h"
+#include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
+// pickup prince picker (scene 231) and its parts
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 
 namespace {
 
@@ -669,28 +678,28 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaSubInfoTab", GachaSubInfoTab),
     ROW(BaseNode, "GachaResultLayer", GachaResultLayer),
     ROW(BaseNode, "GachaExchangeLayer", GachaExchangeLayer),
-    PENDING("GachaCellChara"),
+    ROW(BaseNode, "GachaCellChara", GachaCellChara),
     ROW(BaseNode, "GachaCellItem", GachaCellItem),
-    PENDING("GachaPrinceInfo"),
-    PENDING("GachaMemoryInfo"),
-    PENDING("GachaStyleInfo"),
+    ROW(BaseNode, "GachaPrinceInfo", GachaPrinceInfo),
+    ROW(BaseNode, "GachaMemoryInfo", GachaMemoryInfo),
+    ROW(BaseNode, "GachaStyleInfo", GachaStyleInfo),
     ROW(BaseNode, "GachaPopupConfirm", GachaPopupConfirm),
     ROW(BaseNode, "GachaPopupWarning", GachaPopupWarning),
     ROW(BaseNode, "GachaCellExchange", GachaCellExchange),
-    PENDING("GachaPrinceLayer"),
+    ROW(BaseNode, "GachaPrinceLayer", GachaPrinceLayer),
     ROW(BaseNode, "GachaCellResultOk", GachaCellResultOk),
     // rows 301-350
     ROW(BaseNode, "GachaAnimLayer", GachaAnimLayer),
-    PENDING("GachaPopupRules"),
-    PENDING("GachaCellRuleTitle"),
-    PENDING("GachaCellRuleRarity"),
-    PENDING("GachaCellRulePrince"),
-    PENDING("GachaCellRuleButton"),
-    PENDING("GachaCellRuleNortice"),
-    PENDING("GachaCellRuleRateRarity"),
-    PENDING("GachaCellRuleItemNum"),
-    PENDING("GachaCellRuleRateNum"),
-    PENDING("GachaCellRarity"),
+    ROW(BaseNode, "GachaPopupRules", GachaPopupRules),
+    ROW(BaseNode, "GachaCellRuleTitle", GachaCellRuleTitle),
+    ROW(BaseNode, "GachaCellRuleRarity", GachaCellRuleRarity),
+    ROW(BaseNode, "GachaCellRulePrince", GachaCellRulePrince),
+    ROW(BaseNode, "GachaCellRuleButton", GachaCellRuleButton),
+    ROW(BaseNode, "GachaCellRuleNortice", GachaCellRuleNortice),
+    ROW(BaseNode, "GachaCellRuleRateRarity", GachaCellRuleRateRarity),
+    ROW(BaseNode, "GachaCellRuleItemNum", GachaCellRuleItemNum),
+    ROW(BaseNode, "GachaCellRuleRateNum", GachaCellRuleRateNum),
+    ROW(BaseNode, "GachaCellRarity", GachaCellRarity),
     ROW(BaseNode, "GachaPopupBase", GachaPopupBase),
     ROW(BaseNode, "GachaStoryPopup", GachaStoryPopup),
     ROW(BaseNode, "GachaCellExchangeStory", GachaCellExchangeStory),
@@ -703,11 +712,11 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaSelectBigCrystal"),
     PENDING("GachaDreamAnim"),
     PENDING("GachaDreamAnimLayer"),
-    PENDING("PickupPrinceSelectLayer"),
+    ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
     PENDING("PickupResultPrinceSelectLayer"),
     PENDING("PickupCustomGachaPopup"),
-    PENDING("PickupPrinceConfirmPopup"),
-    PENDING("PickupPrinceCell"),
+    ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
+    ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
     PENDING("StampAchivementDetailPopup"),
     PENDING("GachaStampCardItem"),
     PENDING("GachaStampCard"),

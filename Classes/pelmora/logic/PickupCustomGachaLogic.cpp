@@ -1,5 +1,8 @@
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -45,4 +48,39 @@ PickupCustomGachaLogic::getCardLeaderSkillEffectMap(const ValueMap& pickupMap) {
         }
     }
     return out;
+}
+
+std::map<int, std::vector<MPickupCustomGachaPrince>> PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(
+    const ValueMap& pickupMap, const SearchParameter& search,
+    const std::map<std::int64_t, std::vector<MCardSkillEffect>>& effects) {
+    std::map<int, std::vector<MPickupCustomGachaPrince>> byAttr;
+    for (const engine::Value& v : R::getDataVec(pickupMap, "mPickupCustomGachaPrinceList")) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const ValueMap& entry = v.asValueMap();
+        MPickupCustomGachaPrince prince;
+        prince.pickupCustomGachaId = R::getDataLL(entry, "pickupCustomGachaId");
+        prince.seqNo = R::getDataInt(entry, "seqNo");
+        // The server sends the card id as a number or as its decimal text.
+        prince.cardId = std::strtoll(R::getDataStr(entry, "cardId").c_str(), nullptr, 10);
+        if (prince.cardId == 0) prince.cardId = R::getDataLL(entry, "cardId");
+        if (!MCardDao::isById(prince.cardId)) continue;
+        const MCard& card = MCardDao::selectById(prince.cardId);
+        bool pass = true;
+        // The attribute is the picker's tab; the gallery and story states are not the pickers'.
+        for (const CardSelectCondtion* c :
+             {&search.rarity, &search.princeName, &search.cvName, &search.age, &search.cardBookState})
+            if (pass && c->predicate && !c->predicate(card)) pass = false;
+        if (pass && search.leaderSkill.predicate && !effects.empty()) {
+            const auto own = effects.find(prince.cardId);
+            if (own != effects.end() && !search.leaderSkill.predicate(own->second)) pass = false;
+        }
+        if (pass && search.battleSkill.predicate && !search.battleSkill.predicate(card)) pass = false;
+        if (pass) byAttr[card.attr].push_back(prince);
+    }
+    for (auto& [attr, list] : byAttr)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const MPickupCustomGachaPrince& a, const MPickupCustomGachaPrince& b) {
+                             return a.seqNo < b.seqNo;
+                         });
+    return byAttr;
 }

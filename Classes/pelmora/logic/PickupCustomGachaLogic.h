@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MPickupCustomGacha.h"
+#include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
+#include "Classes/pelmora/logic/SearchParameter.h"
 #include "engine/base/Value.h"
 
 class PickupCustomGachaLogic {
@@ -17,6 +19,9 @@ public:
     // Per candidate card (known to the card table), its leader-skill effects of known skill types.
     static std::map<std::int64_t, std::vector<MCardSkillEffect>>
     getCardLeaderSkillEffectMap(const engine::ValueMap& pickupMap);
-    // waits for SearchParameter: getMPickupCustomGachaPrinceMap, the candidates by attribute after
-    // the select screens' search filters.
+    // The candidates whose card is known and passes the search, by the card's attribute, each
+    // list by seqNo. The leader-skill condition applies to cards with effects in `effects`.
+    static std::map<int, std::vector<MPickupCustomGachaPrince>>
+    getMPickupCustomGachaPrinceMap(const engine::ValueMap& pickupMap, const SearchParameter& search = {},
+                                   const std::map<std::int64_t, std::vector<MCardSkillEffect>>& effects = {});
 };

@@ -253,16 +253,9 @@ void GachaExchangeLayer::createTableView() {
     _tableView->setPosition(scroll->getPosition());
     base->addChild(_tableView);
     _tableView->reloadData();
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
-            _scrollBar->setTag(kScrollBarTag);
-            base->addChild(_scrollBar);
-        }
-    }
+    _scrollBar = gachascreen::addScrollBar(
+        _tableView, base, engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
+    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
     if (_keepScrollOffsetY) {
         const float m = _scrollOffsetY[_tabIndex];
         const float o = _tableView->getContentSize().height - size.height - m;
@@ -350,14 +343,11 @@ void GachaExchangeLayer::onClickedTabButton(engine::Ref*, unsigned int) {
     const float d = _scrollOffsetY[_tabIndex];
     if (d < 0 && _tableView->getContentSize().height + _tableView->getViewSize().height + d > 0)
         _tableView->setContentOffset(engine::Vec2(0, d), false);
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        _scrollBar->init(_tableView, 0);
-        _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width,
-                                             _tableView->getPositionY()));
-        _scrollBar->setTag(kScrollBarTag);
-        if (engine::Node* base = getObject("node_base")) base->addChild(_scrollBar);
-    }
+    _scrollBar =
+        gachascreen::addScrollBar(_tableView, getObject("node_base"),
+                                  engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width,
+                                               _tableView->getPositionY()));
+    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
 }
 
 // --- exchanging ---

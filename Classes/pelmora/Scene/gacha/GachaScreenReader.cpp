@@ -1,6 +1,11 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -28,6 +33,30 @@ PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableV
     list->setDelegate(delegate);
     list->setName(name);
     return list;
+}
+
+SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* parent, const engine::Vec2& at) {
+    if (!list || !parent || list->getContentOffset().y >= 0) return nullptr;
+    SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile();
+    if (!bar) return nullptr;
+    bar->init(list, 0);
+    bar->setPosition(at);
+    parent->addChild(bar);
+    return bar;
+}
+
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type) {
+    screen->downloadVoiceData(cardId, [cardId, type] {
+        auto [it, end] = MCardVoiceDao::selectAll();
+        for (; it != end; ++it) {
+            const MCardVoice& row = it->second;
+            if (row.cardId != cardId || static_cast<int>(row.voiceType) != type) continue;
+            if (!MVoiceDao::isById(row.voiceId)) return;
+            const std::string& cue = MVoiceDao::selectById(row.voiceId).voiceFileId;
+            if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
+            return;
+        }
+    });
 }
 
 } // namespace gachascreen

@@ -3,8 +3,11 @@
 // making a list of rows filled from the top.
 #include "engine/scene/Node.h"
 
+class PelmoraCoreLayer;
 class PelmoraTableView;
+class SpriteBuilderScrollBar;
 namespace engine {
+class ScrollView;
 class TableViewDataSource;
 class TableViewDelegate;
 } // namespace engine
@@ -27,5 +30,13 @@ template <class T> T* read(const char* file, const char* fallback, const char* s
 // A vertical list filled from the top, with its delegate and node name.
 PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                              const engine::Size& size, const char* name);
+
+// A scroll bar for a list taller than its view, under `parent` at `at`; null when the list
+// fits (or the bar's layout cannot be read).
+SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* parent, const engine::Vec2& at);
+
+// Fetches the card's voice data for the screen, then plays its first voice line of `type`
+// in table order; nothing when the card has none.
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type);
 
 } // namespace gachascreen

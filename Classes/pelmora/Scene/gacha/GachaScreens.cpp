@@ -6,8 +6,11 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+#include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerGachaScreens() {
@@ -40,4 +43,17 @@ void registerGachaScreens() {
         SCENE_GACHA_SELECT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
             return static_cast<engine::Layer*>(GachaSelectLayer::createWithSpriteBuilderFile(row.layoutPath));
         });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_PRINCE, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaPrinceLayer* layer = GachaPrinceLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaPrinceLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(SCENE_PICKUP_PRINCE_SELECT, [](PelmoraSceneManager&,
+                                                                       const PelmoraSceneFactory::Row& row,
+                                                                       SceneParameter* p) {
+        PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
+        if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
+        return static_cast<engine::Layer*>(layer);
+    });
 }

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -467,7 +468,6 @@ void ScenarioLayer::leaveAfterReport() {
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
         return;
     }
-    // waits for the gacha prince list: its parameter for scene 55.
     if (questId != 0 && MQuestDao::isById(questId) && MQuestDao::selectById(questId).questAfterStoryId != 0) {
         const std::int64_t account = PlatformUtils::getAccountId<long long>();
         if (TQuestStatusDao::isById(account, questId) &&
@@ -520,6 +520,13 @@ void ScenarioLayer::changeScene(int sceneType) {
         return;
     case SCENE_NONE:
         LoginSequenceManager::getInstance()->resumeSequence(this);
+        return;
+    case SCENE_GACHA_PRINCE:
+        // Back to the gacha's contents that opened the prologue, with the same gacha.
+        app->changeSceneExec(SceneBuildInfo(
+            sceneType, _sceneParameter ? new GachaPrinceLayerParameter(_sceneParameter->gachaId,
+                                                                       _sceneParameter->gachaRewardDto)
+                                       : nullptr));
         return;
     default:
         // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince

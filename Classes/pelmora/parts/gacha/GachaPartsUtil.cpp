@@ -4,6 +4,8 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -48,3 +50,10 @@ void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
 }
 
 } // namespace gachaparts
+
+std::string gachaparts::voiceActorLine(std::int64_t cardId) {
+    auto [it, end] = MCvInsideDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) return "CV:" + MCvDao::selectById(it->second.cvId).cvName;
+    return "CV:";
+}

@@ -23,3 +23,8 @@ void handOverDraw(const engine::ValueMap& entry, int animMode, bool idAsText,
                   const std::function<void(engine::ValueMap&)>& callback, bool hasCallback);
 
 } // namespace gachaparts
+
+namespace gachaparts {
+// "CV:" and the first voice actor linked to the card in table order; "CV:" alone when none.
+std::string voiceActorLine(std::int64_t cardId);
+} // namespace gachaparts

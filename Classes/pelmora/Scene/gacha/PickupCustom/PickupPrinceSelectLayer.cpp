@@ -1,0 +1,617 @@
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using R = PartsBaseReader;
+
+namespace {
+constexpr int kVoiceType = 16;
+struct AttrTab {
+    int attr;
+    const char* button;
+    const char* image;
+};
+constexpr AttrTab kTabs[] = {{1, "btn_attr_passion", "img_attr_passion"},
+                             {2, "btn_attr_cool", "img_attr_cool"},
+                             {3, "btn_attr_gentle", "img_attr_gentle"},
+                             {4, "btn_attr_cute", "img_attr_cute"},
+                             {5, "btn_attr_sexy", "img_attr_sexy"}};
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+engine::Node* findBelow(engine::Node* root, const std::string& name) {
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+std::string decimal(std::int64_t n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(n));
+    return text;
+}
+} // namespace
+
+PickupPrinceSelectLayer* PickupPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
+    return gachascreen::read<PickupPrinceSelectLayer>(file, kLayout, "PickupPrinceSelectLayer");
+}
+
+PickupPrinceSelectLayer::PickupPrinceSelectLayer() = default;
+
+PickupPrinceSelectLayer::~PickupPrinceSelectLayer() {
+    if (_registerApi) {
+        _registerApi->setDelegate(nullptr);
+        _registerApi->setCallback(nullptr);
+        _registerApi->release();
+    }
+}
+
+void PickupPrinceSelectLayer::setSceneParameter(PickupPrinceSelectLayerParameter* parameter) {
+    if (!parameter) return;
+    _sceneParameter =
+        PickupPrinceSelectLayerParameter(parameter->gachaId, parameter->gachaRewardDto,
+                                         parameter->pickupCustomGachaDto, parameter->isStampCard);
+}
+
+engine::SEL_CCControlHandler PickupPrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::string(name) == "btnEvent:") return cccontrol_selector(PickupPrinceSelectLayer::btnEvent);
+    return nullptr;
+}
+
+bool PickupPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    if (std::string(name) == "img_bk" && !dynamic_cast<engine::Sprite*>(node)) {
+        engine::log(engine::LogLevel::Error, "PickupPrinceSelectLayer: img_bk is not a sprite");
+        return false;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+int PickupPrinceSelectLayer::slotCount() const {
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    return row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
+}
+
+void PickupPrinceSelectLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    _registerApi = new ConfigCommonSimpleApi();
+    _registerApi->setDelegate(this);
+    const MGacha& gacha = MGachaDao::selectById(_sceneParameter.gachaId);
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    const bool own = !gacha.playBgmId.empty() && sound->isExistSoundData(gacha.playBgmId);
+    sound->playBGM(own ? gacha.playBgmId.c_str() : "00002", true);
+    for (const char* slot : {"prince_1", "prince_2", "prince_3"})
+        setNodeVisible(slot, false);
+    setCaption(SCENE_PICKUP_PRINCE_SELECT, false, this);
+    showCaption();
+    setAttrButton(getObject("btn_attr_passion"));
+    initSelectPrince();
+    createTableView();
+    _candidatesByAttr =
+        PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(_sceneParameter.pickupCustomGachaDto);
+    setAttrButton(getObject("btn_attr_passion"));
+    if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")))
+        if (DefineFunc::getInstance()->isFullScreen()) bk->setScale(1.2f);
+}
+
+// --- the slots ---
+
+void PickupPrinceSelectLayer::initSelectPrince() {
+    const int total = slotCount();
+    const float d = std::fabs(getNodePositionX("prince_1") - getNodePositionX("prince_2"));
+    float x = -d / 2;
+    for (int k = 1; k <= total; ++k) {
+        auto* slot = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(k)));
+        if (!slot) continue;
+        slot->setVisible(true);
+        if (total != 3) {
+            slot->setPositionX(x);
+            x += d;
+        }
+        slot->setCallbackOnClickBtn([this, k](PartsBase*, engine::Ref*, unsigned int) {
+            if (_selectPrinceMap[k] != 0 && removeSelectPrince(k)) {
+                playSE("11002");
+                tableViewReload();
+            }
+        });
+        removeSelectPrince(k);
+    }
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    if (!pickup.count("pickupCustomGachaPrinceList")) return;
+    for (const Value& v : R::getDataVec(pickup, "pickupCustomGachaPrinceList")) {
+        if (v.getType() != Value::Type::MAP) continue;
+        const int seq = R::getDataInt(v.asValueMap(), "seqNo");
+        if (seq >= 1 && seq <= total) setSelectPrince(R::getDataLL(v.asValueMap(), "cardId"));
+    }
+}
+
+int PickupPrinceSelectLayer::getSpaceSearchSelectPrince(std::int64_t cardId) {
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    const int total = row.sRareNeedSelectCnt + row.highRareNeedSelectCnt;
+    const int rare = MCardDao::selectById(cardId).rare;
+    const int first = rare == 4 ? row.sRareNeedSelectCnt + 1 : 1;
+    const int last = rare == 5 ? row.sRareNeedSelectCnt : total;
+    for (int slot = first; slot <= last; ++slot)
+        if (_selectPrinceMap[slot] == 0) return slot;
+    return first;
+}
+
+bool PickupPrinceSelectLayer::setSelectPrince(std::int64_t cardId) {
+    const int total = slotCount();
+    for (int slot = 1; slot <= total; ++slot) {
+        if (_selectPrinceMap[slot] != cardId) continue;
+        playSE("11002");
+        removeSelectPrince(slot);
+        tableViewReload();
+        return false;
+    }
+    const int slot = getSpaceSearchSelectPrince(cardId);
+    if (_selectPrinceMap[slot] != 0) return false;
+    auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
+    if (!part) return false;
+    part->setImg("img_prince", PelmoraResourceUtil::getCardImagePath(cardId, 1));
+    part->setNodeVisible("img_prince", true);
+    part->runAnimationsForSequenceNamed("chose", 0);
+    _selectPrinceMap[slot] = cardId;
+    // The OK button shows its active picture once every slot is filled with a new choice.
+    int matched = 0;
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    for (int i = 1; i <= total; ++i) {
+        const std::int64_t id = _selectPrinceMap[i];
+        if (id == 0) {
+            matched = total;
+            break;
+        }
+        for (const Value& v : R::getDataVec(pickup, "pickupCustomGachaPrinceList"))
+            if (v.getType() == Value::Type::MAP && R::getDataLL(v.asValueMap(), "cardId") == id) {
+                ++matched;
+                break;
+            }
+    }
+    setBtnEnable("btn_ok", true);
+    setBtnimg("btn_ok", matched == total ? kOkImage : kOkChangedImage);
+    return true;
+}
+
+bool PickupPrinceSelectLayer::removeSelectPrince(int slot) {
+    auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
+    if (!part) return false;
+    _selectPrinceMap[slot] = 0;
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    part->setText("txt_rare", slot > row.sRareNeedSelectCnt ? "\u2605 4" : "\u2605 5");
+    part->setNodeVisible("img_prince", false);
+    setBtnimg("btn_ok", kOkImage);
+    return true;
+}
+
+// --- the candidates ---
+
+const std::vector<MPickupCustomGachaPrince>& PickupPrinceSelectLayer::currentCandidates() {
+    return _candidatesByAttr[_currentAttr];
+}
+
+void PickupPrinceSelectLayer::createTableView() {
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) {
+        engine::log(engine::LogLevel::Error, "PickupPrinceSelectLayer: the layout has no node_scroll");
+        return;
+    }
+    _tableView = gachascreen::createList(this, this, scroll->getContentSize(), "pickup_table");
+    _tableView->setBounceable(true);
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    createScrollBar();
+}
+
+void PickupPrinceSelectLayer::createScrollBar() {
+    if (_scrollBar) {
+        _scrollBar->setVisible(false);
+        _scrollBar->removeFromParent();
+        _scrollBar = nullptr;
+    }
+    _scrollBar = gachascreen::addScrollBar(
+        _tableView, getObject("node_position"),
+        engine::Vec2(getNodeContentSizeWidth("node_position") + 5, getNodePositionY("node_scroll")));
+}
+
+void PickupPrinceSelectLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+ssize_t PickupPrinceSelectLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(currentCandidates().size());
+}
+
+namespace {
+// A candidate's look: greyed when its range is full, selected when it holds a slot.
+void showCandidate(PickupPrinceSelectLayer* layer, PickupPrinceCell* cell, std::int64_t cardId) {
+    const auto& chosen = layer->getSelectPrinceMap();
+    const int slot = layer->getSpaceSearchSelectPrince(cardId);
+    const auto at = chosen.find(slot);
+    bool greyed = at != chosen.end() && at->second != 0;
+    bool selected = false;
+    for (const auto& [s, id] : chosen)
+        if (id == cardId) selected = true;
+    if (selected) greyed = false;
+    cell->setDispData(cardId, greyed, selected);
+}
+} // namespace
+
+engine::TableViewCell* PickupPrinceSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::TableViewCell::create();
+        if (auto* part = dynamic_cast<PickupPrinceCell*>(PartsBase::loadUI(PickupPrinceCell::kLayout))) {
+            part->setTag(kCellTag);
+            part->setPosition(engine::Vec2(getNodeContentSizeWidth("node_scroll") * 0.5f, 0));
+            part->setCallbackOnInfo([this](std::int64_t cardId) { openProfile(cardId); });
+            part->setCallbackOnVoice([this](std::int64_t cardId) { playVoice(cardId); });
+            cell->addChild(part);
+        }
+    }
+    const auto& list = currentCandidates();
+    auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag));
+    if (part && idx >= 0 && static_cast<std::size_t>(idx) < list.size())
+        showCandidate(this, part, list[static_cast<std::size_t>(idx)].cardId);
+    return cell;
+}
+
+void PickupPrinceSelectLayer::tableViewReload() {
+    if (!_tableView) return;
+    for (engine::TableViewCell* cell : _tableView->getCellList())
+        if (auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)))
+            showCandidate(this, part, part->getCardId());
+}
+
+void PickupPrinceSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
+    auto* part = cell ? dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (!part || _leaveAction) return;
+    if (setSelectPrince(part->getCardId())) {
+        playSE("11001");
+        tableViewReload();
+    }
+}
+
+void PickupPrinceSelectLayer::openProfile(std::int64_t cardId) {
+    if (_leaveAction) return;
+    // waits for PrinceEvolutionProfilePopup: the candidate's profile at z-order 2147483645.
+    (void)cardId;
+}
+
+void PickupPrinceSelectLayer::playVoice(std::int64_t cardId) {
+    gachascreen::playCardVoice(this, static_cast<long>(cardId), kVoiceType);
+}
+
+void PickupPrinceSelectLayer::setAttrButton(engine::Ref* sender) {
+    auto* pressed = dynamic_cast<engine::ControlButton*>(sender);
+    if (!pressed) return;
+    const AttrTab* chosen = nullptr;
+    for (const AttrTab& tab : kTabs)
+        if (pressed->getName() == tab.button) chosen = &tab;
+    if (!chosen) return;
+    engine::Vec2 holder;
+    for (const AttrTab& tab : kTabs) {
+        const bool on = &tab == chosen;
+        setBtnEnable(tab.button, !on);
+        setBtnimg(tab.button, on ? "images/ui/tab_00218_on.png" : "images/ui/tab_00218_off.png");
+        setNodeScale(tab.image, on ? 1.0f : 0.8f, on ? 1.0f : 0.8f);
+        if (on && pressed->getParent()) holder = pressed->getParent()->getPosition();
+    }
+    _currentAttr = chosen->attr;
+    const float w = pressed->getContentSize().width;
+    const float x =
+        pressed->getParent() ? pressed->getParent()->convertToWorldSpace(pressed->getPosition()).x : 0;
+    const float win = engine::Director::getInstance()->getWinSize().width;
+    if (engine::Node* left = getObject("img_barLeft")) {
+        left->setPositionX(holder.x - 0.5f * w);
+        left->setContentSize(engine::Size(x, left->getContentSize().height));
+    }
+    if (engine::Node* right = getObject("img_barRight")) {
+        right->setPositionX(holder.x + 0.5f * w);
+        right->setContentSize(engine::Size(win - x, right->getContentSize().height));
+    }
+    if (engine::Node* background = getObject("_tabBackground"))
+        background->setContentSize(engine::Director::getInstance()->getWinSize());
+    setNodeVisible("node_no_prince", currentCandidates().empty());
+    if (!_tableView) return;
+    _tableView->reloadData();
+    _tableView->forceStopScrolling(false);
+    const float wanted = -_tableView->getContentSize().height - 100;
+    const float y =
+        std::max(_tableView->minContainerOffset().y, std::min(_tableView->maxContainerOffset().y, wanted));
+    _tableView->setContentOffset(engine::Vec2(0, y), false);
+    createScrollBar();
+}
+
+// --- buttons ---
+
+void PickupPrinceSelectLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    playSE("11001");
+    button->setEnabled(false);
+    const std::string& name = button->getName();
+    if (name == "btn_ok") {
+        pressedOk();
+    } else if (name == "btn_prob") {
+        openRules(button);
+    } else if (name == "btn_serch") {
+        openSearch(button);
+    } else {
+        setAttrButton(button);
+    }
+}
+
+void PickupPrinceSelectLayer::openRules(engine::Ref* sender) {
+    GachaPopupBase* popup = GachaPopupBase::createFromFile();
+    auto* rules = dynamic_cast<GachaPopupRules*>(PartsBase::loadUI(GachaPopupRules::kLayout));
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!popup || !rules) {
+        if (button) button->setEnabled(true);
+        return;
+    }
+    popup->setName(kRulesName);
+    rules->setDispDataPrince(_sceneParameter.gachaId, _sceneParameter.gachaRewardDto,
+                             _sceneParameter.pickupCustomGachaDto, SCENE_PICKUP_PRINCE_SELECT, false);
+    ValueMap disp;
+    disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = Value(9);
+    popup->setDispData(disp, rules);
+    addChild(popup, kPopupZOrder);
+    popup->setCloseCallback([this] { setBtnEnable("btn_prob", true); });
+    rules->setCallbackOnBack([popup](GachaPopupRules*) { popup->hide(0); });
+}
+
+// --- the search ---
+
+void PickupPrinceSelectLayer::openSearch(engine::Ref* sender) {
+    PrinceGallerySerchPopup* popup = PrinceGallerySerchPopup::createFromFile();
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!popup) {
+        if (button) button->setEnabled(true);
+        return;
+    }
+    popup->setName(kSearchName);
+    popup->setDispData(PrinceGallerySerchPopup::DISP_GACHA_PICKER, _searchParameter);
+    if (_candidateIdsByRarity.empty()) {
+        for (const Value& v :
+             R::getDataVec(_sceneParameter.pickupCustomGachaDto, "mPickupCustomGachaPrinceList")) {
+            if (v.getType() != Value::Type::MAP) continue;
+            const std::int64_t id =
+                std::strtoll(R::getDataStr(v.asValueMap(), "cardId").c_str(), nullptr, 10);
+            _candidateIdsByRarity[MCardDao::selectById(id).rare].push_back(id);
+        }
+    }
+    auto candidate = [this](const MCard& card) {
+        for (const auto& [rare, ids] : _candidateIdsByRarity)
+            if (std::find(ids.begin(), ids.end(), card.cardId) != ids.end()) return true;
+        return false;
+    };
+    popup->setPrinceDispFilter(candidate);
+    popup->setArchiveViewTypeCheck(false);
+    popup->setCvNameDispFilter(candidate);
+    popup->setRarityFilter([this](int rare) { return _candidateIdsByRarity.count(rare) != 0; });
+    popup->setCallbackOnClick([this](PrinceGallerySerchPopup* shown) { applySearch(shown); });
+    popup->setCallbackClose([this] { setBtnEnable("btn_serch", true); });
+    addChild(popup, kProfileZOrder);
+}
+
+void PickupPrinceSelectLayer::applySearch(PrinceGallerySerchPopup* popup) {
+    if (!popup) return;
+    _searchParameter = popup->getSearchParameter();
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    if (_leaderSkillEffects.empty() &&
+        _searchParameter.leaderSkill.label != CardSelectLogic::kLeaderSkillCaption)
+        _leaderSkillEffects = PickupCustomGachaLogic::getCardLeaderSkillEffectMap(pickup);
+    _candidatesByAttr =
+        PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, _searchParameter, _leaderSkillEffects);
+    if (currentCandidates().empty()) {
+        for (const AttrTab& tab : kTabs) {
+            if (tab.attr == _currentAttr || _candidatesByAttr[tab.attr].empty()) continue;
+            setAttrButton(getObject(tab.button));
+            break;
+        }
+    }
+    setNodeVisible("node_no_prince", currentCandidates().empty());
+    if (!_tableView) return;
+    _tableView->reloadData();
+    createScrollBar();
+}
+
+// --- registering ---
+
+void PickupPrinceSelectLayer::warn(const std::string& message) {
+    viewSingleButtonPopupNegative("", message, lang("00287"), engine::CallFunc::create([this] {
+                                      playSE("11002");
+                                      hidePopup(false);
+                                      setBtnEnable("btn_ok", true);
+                                  }),
+                                  engine::Color3B(187, 136, 68), kWarningName);
+}
+
+void PickupPrinceSelectLayer::pressedOk() {
+    const int total = slotCount();
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    int matched = 0;
+    for (int slot = 1; slot <= total; ++slot) {
+        const std::int64_t id = _selectPrinceMap[slot];
+        if (id == 0) {
+            warn(PelmoraFormat::format(lang("00286"), total));
+            return;
+        }
+        for (const Value& v : R::getDataVec(pickup, "pickupCustomGachaPrinceList"))
+            if (v.getType() == Value::Type::MAP && R::getDataLL(v.asValueMap(), "cardId") == id) {
+                ++matched;
+                break;
+            }
+    }
+    if (matched != total) {
+        openConfirmation();
+        return;
+    }
+    warn(lang("00288"));
+}
+
+void PickupPrinceSelectLayer::openConfirmation() {
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    const bool hasList = pickup.count("pickupCustomGachaPrinceList") != 0;
+    PickupPrinceConfirmPopup* popup = PickupPrinceConfirmPopup::createPopup();
+    if (!popup) {
+        setBtnEnable("btn_ok", true);
+        return;
+    }
+    addChild(popup, kPopupZOrder);
+    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
+    popup->setDispData(_selectPrinceMap,
+                       row.resetableCnt - PickupCustomGachaLogic::getResetCnt(pickup) - (hasList ? 1 : 0));
+    popup->setCallbackNo([this] { setBtnEnable("btn_ok", true); });
+    popup->setCallbackYes([this, hasList] {
+        if (!hasList || _sceneParameter.isStampCard) {
+            sendToRegisterCustom();
+            return;
+        }
+        // waits for PickupCustomGachaPopup: the reset confirmation with the draw gauge before a
+        // re-registration; until then the confirmation above, which shows the resets left, decides.
+        sendToRegisterCustom();
+    });
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    popup->open();
+}
+
+void PickupPrinceSelectLayer::sendToRegisterCustom() {
+    if (!_registerApi || _leaveAction) return;
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    const MPickupCustomGacha row =
+        PickupCustomGachaLogic::getMPickupCustomGacha(_sceneParameter.pickupCustomGachaDto);
+    _registerApi->clearSendParam();
+    _registerApi->addSendParam("pickupCustomGachaId", Value(decimal(row.pickupCustomGachaId)));
+    ValueVector princes;
+    for (const auto& [slot, cardId] : _selectPrinceMap) {
+        ValueMap m;
+        m["seqNo"] = Value(slot);
+        m["cardId"] = Value(decimal(cardId));
+        princes.push_back(Value(m));
+    }
+    _registerApi->addSendParam("princeList", Value(princes));
+    _registerApi->setCallback([this](const ValueMap&) {
+        _leaveAction = [this] { leaveToTop(true); };
+        hideCaption();
+    });
+    _leaveAction = [this] { leaveToTop(true); };
+    _registerApi->sendTo(reqpath::PickupPrinceSelectLayer::registerCustom, false, false);
+}
+
+void PickupPrinceSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::PickupPrinceSelectLayer::registerCustom) {
+        // Nothing registered: the screen stays usable, the caption's back and OK work again.
+        _leaveAction = nullptr;
+        setBtnEnable("btn_ok", true);
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// --- leaving ---
+
+void PickupPrinceSelectLayer::leaveToTop(bool registered) {
+    ConfigGacha::getInstance()->setReturnGachaId(_sceneParameter.gachaId);
+    auto* parameter = new GachaLayerParameter();
+    parameter->returnSceneType = SCENE_TOP_PAGE;
+    parameter->flag = registered;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
+}
+
+void PickupPrinceSelectLayer::pressedBack(Caption*) {
+    if (_leaveAction) return;
+    playSE("11002");
+    _leaveAction = [this] { leaveToTop(false); };
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void PickupPrinceSelectLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void PickupPrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_leaveAction) return;
+    std::function<void()> leave = _leaveAction;
+    leave();
+}
+
+void PickupPrinceSelectLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        playSE("11002");
+        const bool warning = popup->getName() == kWarningName;
+        hidePopup(true);
+        if (warning) setBtnEnable("btn_ok", true);
+        return;
+    }
+    // waits for PickupCustomGachaPopup: the open reset confirmation closes before the rules.
+    if (auto* rules = dynamic_cast<GachaPopupBase*>(getChildByName(kRulesName))) {
+        playSE("11002");
+        rules->hide(0);
+        return;
+    }
+    // The search's list of names over the search popup, then the search popup itself.
+    PartsBase* search =
+        dynamic_cast<PrinceGallerySelectPopup*>(findBelow(this, PrinceGallerySelectPopup::kNodeName));
+    if (!search) search = dynamic_cast<PrinceGallerySerchPopup*>(findBelow(this, kSearchName));
+    if (search) {
+        if (search->getIsMovePage()) return;
+        playSE("11002");
+        search->hide(0);
+        return;
+    }
+    pressedBack(nullptr);
+}

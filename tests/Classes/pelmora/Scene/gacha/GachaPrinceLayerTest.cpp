@@ -1,0 +1,252 @@
+// A gacha's contents: its rows by rarity from the gacha list, the rates popup opened once
+// at a time, the back key's order and the list place kept across a prologue story.
+#include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellRule.h"
+#include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+Value withId(const char* key, long long id) {
+    ValueMap m;
+    m[key] = Value(id);
+    return Value(m);
+}
+
+class GachaPrinceLayerTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        for (auto [id, rare] : {std::pair{61, 6}, {51, 5}, {52, 5}, {41, 4}, {31, 3}}) {
+            MCard card;
+            card.cardId = id;
+            card.rare = rare;
+            MCardDao::updateEntity(card);
+        }
+        for (auto [id, rare] : {std::pair{501, 5}, {502, 5}, {401, 4}}) {
+            MMemoryPiece piece;
+            piece.memoryPieceId = id;
+            piece.rare = rare;
+            MMemoryPieceDao::updateEntity(piece);
+        }
+        GachaPrinceLayer::_scrollOffsetY = 1;
+    }
+    void TearDown() override {
+        GachaPrinceLayer::_scrollOffsetY = 1;
+        GachaFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+    // The gacha list holding `gacha` in the mode's list, then the screen on the scene.
+    GachaPrinceLayer* open(ValueMap gacha, ConfigGacha::GachaMode mode) {
+        gacha["gachaId"] = Value(1101);
+        gacha["gachaParentId"] = Value(1100);
+        gacha["displayPriority"] = Value(1);
+        ValueMap empty;
+        empty["gachaList"] = Value(ValueVector{});
+        ValueMap filled;
+        filled["gachaList"] = Value(ValueVector{Value(gacha)});
+        const char* keys[] = {"princeGachaListDto", "memoryPieceGachaListDto", "eventGachaListDto",
+                              "friendPointGachaListDto"};
+        ValueMap result;
+        for (int i = 0; i < 4; ++i)
+            result[keys[i]] = Value(i == static_cast<int>(mode) ? filled : empty);
+        result["userGachaDto"] = Value(ValueMap{});
+        ValueMap reply;
+        reply["result"] = Value(result);
+        ConfigGachaList::getInstance()->setup(reply);
+        ConfigGacha::getInstance()->setGachaMode(mode);
+        GachaPrinceLayer* layer = GachaPrinceLayer::createWithSpriteBuilderFile(nullptr);
+        if (!layer) return nullptr;
+        GachaPrinceLayerParameter parameter(1101, {});
+        layer->setSceneParameter(&parameter);
+        scene->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static ValueMap princeGacha() {
+        ValueMap custom;
+        ValueMap prince;
+        prince["userCardInfoDto"] = withId("cardId", 52);
+        custom["pickupCustomGachaPrinceList"] = Value(ValueVector{Value(prince)});
+        ValueMap gacha;
+        gacha["pickupCustomGachaDto"] = Value(custom);
+        gacha["gachaPickupCardList"] = Value(ValueVector{withId("cardId", 61), withId("cardId", 51),
+                                                         withId("cardId", 41), withId("cardId", 31)});
+        return gacha;
+    }
+    // Each row as "kind height[+header][*notes]".
+    static std::vector<std::string> rows(GachaPrinceLayer* layer) {
+        std::vector<std::string> out;
+        engine::TableView* table = layer->getTableView();
+        const ssize_t n = layer->numberOfCellsInTableView(table);
+        for (ssize_t i = 0; i < n; ++i) {
+            const char* kinds[] = {"banner", "info", "style", "item", "closing", "none"};
+            std::string row = kinds[static_cast<int>(layer->rowAt(i).kind)];
+            row += " " + std::to_string(static_cast<int>(layer->tableCellSizeForIndex(table, i).height));
+            engine::TableViewCell* cell = layer->tableCellAtIndex(table, i);
+            if (auto* header =
+                    dynamic_cast<GachaCellRarity*>(cell->getChildByTag(GachaPrinceLayer::kRarityHeaderTag)))
+                row += header->getNodeVisible("node_notes") ? "+header*" : "+header";
+            for (engine::Node* child : cell->getChildren())
+                if (child->getName() == "GachaCellStyle") row += "+style";
+            out.push_back(row);
+        }
+        return out;
+    }
+};
+
+TEST_F(GachaPrinceLayerTest, RowsByModeAndRarity) {
+    ValueMap styles;
+    styles["gachaPickupStyleList"] =
+        Value(ValueVector{withId("princeStyleId", 7), withId("princeStyleId", 8)});
+    styles["gachaPickupCardList"] = Value(ValueVector{});
+    ValueMap memory;
+    memory["gachaPickupMemoryPieceList"] = Value(ValueVector{
+        withId("memoryPieceId", 501), withId("memoryPieceId", 502), withId("memoryPieceId", 401)});
+    struct Case {
+        const char* name;
+        ValueMap gacha;
+        ConfigGacha::GachaMode mode;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"nothing featured", ValueMap{}, ConfigGacha::GACHA_MODE_PRINCE, {}},
+        {"styles only",
+         styles,
+         ConfigGacha::GACHA_MODE_PRINCE,
+         {"banner 280", "style 130+style", "style 85", "closing 70"}},
+        {"every rarity",
+         princeGacha(),
+         ConfigGacha::GACHA_MODE_PRINCE,
+         {"banner 280", "info 336+header*", "info 336+header", "info 281", "item 130+header",
+          "item 130+header", "closing 70"}},
+        // The event list has no pickup-custom princes and no styles.
+        {"event",
+         princeGacha(),
+         ConfigGacha::GACHA_MODE_EVENT,
+         {"banner 280", "info 336+header*", "info 336+header", "item 130+header", "item 130+header",
+          "closing 70"}},
+        {"memory pieces",
+         memory,
+         ConfigGacha::GACHA_MODE_MEMORY_PIECE,
+         {"banner 280", "info 278+header*", "info 223", "item 130+header", "closing 70"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaPrinceLayer* layer = open(c.gacha, c.mode);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getTableView(), nullptr);
+        EXPECT_EQ(rows(layer), c.rows);
+        layer->removeFromParent();
+        ConfigGacha::destroyInstance();
+    }
+}
+
+TEST_F(GachaPrinceLayerTest, PickupCustomPrincesComeFirstAndTheFirstInfoRowIsTagged) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    const ValueVector five = layer->getRarityData(5, 5);
+    ASSERT_EQ(five.size(), 2u);
+    EXPECT_EQ(five[0].asValueMap().at("cardId").asInt(), 52);
+    EXPECT_EQ(five[1].asValueMap().at("cardId").asInt(), 51);
+    engine::TableViewCell* first = layer->tableCellAtIndex(layer->getTableView(), 1);
+    EXPECT_EQ(first->getTag(), GachaPrinceLayer::kFirstInfoCellTag);
+    EXPECT_NE(dynamic_cast<GachaPrinceInfo*>(first->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag)),
+              nullptr);
+    EXPECT_EQ(layer->tableCellAtIndex(layer->getTableView(), 2)->getTag(), GachaPrinceLayer::kRowCellTag);
+}
+
+TEST_F(GachaPrinceLayerTest, RatesOpenOnceAtATimeAndAgainAfterClosing) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_content"));
+    ASSERT_NE(button, nullptr);
+    auto count = [layer] {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += child->getName() == "GachaPopupConfirm";
+        return n;
+    };
+    layer->btnEvent(button, PartsBase::kTouchUpOutside);
+    layer->btnEvent(button, PartsBase::kTouchUpInside);
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(layer->canOpenRules());
+    auto* popup = dynamic_cast<GachaPopupBase*>(layer->getChildByName("GachaPopupConfirm"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTag(), GachaPrinceLayer::kRatesPopupTag);
+    // The back key closes the rates before anything else it could close.
+    layer->showMemopiSkillPopup(501);
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(layer->canOpenRules());
+    EXPECT_NE(layer->getChildByName(MemopiSkillPopup::kNodeName), nullptr);
+    EXPECT_TRUE(scenes.changes.empty());
+    layer->btnEvent(button, PartsBase::kTouchUpInside);
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(GachaPrinceLayerTest, BackWithoutPopupsReturnsToTheSameGachaOnTheTop) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    ConfigGacha::getInstance()->setReturnGachaId(0);
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    seconds(2);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP}) << "one leave, after the caption hid";
+    EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
+}
+
+TEST_F(GachaPrinceLayerTest, PrologueNeedsATouchInTheListAndKeepsTheListPlace) {
+    MStory story;
+    story.storyId = 900;
+    MStoryDao::updateEntity(story);
+    ValueMap gacha = princeGacha();
+    ValueVector cards = gacha.at("gachaPickupCardList").asValueVector();
+    cards[0].asValueMap()["storyId"] = Value(900);
+    gacha["gachaPickupCardList"] = Value(cards);
+    GachaPrinceLayer* layer = open(gacha, ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    table->setContentOffset(engine::Vec2(0, table->getContentOffset().y + 40), false);
+    const float kept = table->getContentOffset().y;
+    ASSERT_LT(kept, 0);
+    engine::TableViewCell* cell = layer->tableCellAtIndex(table, 1);
+    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag));
+    ASSERT_NE(info, nullptr);
+    layer->setTouchInList(false);
+    info->getCallbackOnPrologue()(info);
+    EXPECT_TRUE(scenes.changes.empty()) << "a touch begun outside the list plays no story";
+    layer->setTouchInList(true);
+    info->getCallbackOnPrologue()(info);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
+    EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, kept);
+    layer->removeFromParent();
+
+    // Back from the story the list opens where it was, once.
+    GachaPrinceLayer* again = open(gacha, ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getTableView()->getContentOffset().y, kept);
+    EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, 1);
+}
+
+} // namespace

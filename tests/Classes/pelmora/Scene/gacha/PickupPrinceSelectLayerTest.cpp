@@ -1,0 +1,246 @@
+// The pickup prince picker: princes fill the slots of their rarity, a full range greys its
+// candidates, an earlier choice comes back, and only a new, complete choice is confirmed and
+// registered, once.
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+class PickupPrinceSelectLayerTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        // Rarity 5: 51, 52; rarity 4: 41, 42, 43 (43 of another attribute).
+        for (auto [id, rare, attr] : {std::tuple{51, 5, 1}, {52, 5, 1}, {41, 4, 1}, {42, 4, 1}, {43, 4, 2}}) {
+            MCard card;
+            card.cardId = id;
+            card.rare = rare;
+            card.attr = attr;
+            card.name = "P" + std::to_string(id);
+            MCardDao::updateEntity(card);
+        }
+    }
+    void TearDown() override {
+        GachaFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+    static ValueMap pickup(int five, int four, std::vector<std::pair<int, long long>> registered,
+                           bool withList) {
+        ValueMap master;
+        master["pickupCustomGachaId"] = Value(77);
+        master["sRareNeedSelectCnt"] = Value(five);
+        master["highRareNeedSelectCnt"] = Value(four);
+        master["resetableCnt"] = Value(3);
+        ValueVector candidates;
+        int seq = 10;
+        for (long long id : {42, 41, 52, 51, 43, 999}) {
+            ValueMap m;
+            m["pickupCustomGachaId"] = Value(77);
+            m["seqNo"] = Value(seq--);
+            m["cardId"] = Value(std::to_string(id)); // the server may send the id as text
+            candidates.push_back(Value(m));
+        }
+        ValueMap dto;
+        dto["mPickupCustomGacha"] = Value(master);
+        dto["mPickupCustomGachaPrinceList"] = Value(candidates);
+        dto["resetCnt"] = Value(1);
+        if (withList) {
+            ValueVector list;
+            for (auto [seqNo, cardId] : registered) {
+                ValueMap m;
+                m["seqNo"] = Value(seqNo);
+                m["cardId"] = Value(cardId);
+                list.push_back(Value(m));
+            }
+            dto["pickupCustomGachaPrinceList"] = Value(list);
+        }
+        return dto;
+    }
+    PickupPrinceSelectLayer* open(const ValueMap& dto) {
+        PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(nullptr);
+        if (!layer) return nullptr;
+        PickupPrinceSelectLayerParameter parameter(1101, {}, dto, false);
+        layer->setSceneParameter(&parameter);
+        scene->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static std::string rareText(PickupPrinceSelectLayer* layer, int slot) {
+        return dynamic_cast<PartsBase*>(layer->getObject("prince_" + std::to_string(slot)))
+            ->getText("txt_rare");
+    }
+    // The candidate cells of the list: "id" plus "*" when chosen, "-" when greyed.
+    static std::string cells(PickupPrinceSelectLayer* layer) {
+        std::string out;
+        for (ssize_t i = 0; i < layer->numberOfCellsInTableView(nullptr); ++i) {
+            engine::TableViewCell* cell = layer->tableCellAtIndex(layer->getTableView(), i);
+            auto* part =
+                dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(PickupPrinceSelectLayer::kCellTag));
+            out += std::to_string(part->getCardId());
+            if (part->getNodeVisible("node_select")) out += "*";
+            if (part->getNodeVisible("node_grayout")) out += "-";
+            out += " ";
+        }
+        return out;
+    }
+    engine::ControlButton* button(PickupPrinceSelectLayer* layer, const char* name) {
+        return dynamic_cast<engine::ControlButton*>(layer->getObject(name));
+    }
+};
+
+TEST_F(PickupPrinceSelectLayerTest, PrincesTakeTheSlotsOfTheirRarityAndAFullRangeGreysItsCandidates) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(rareText(layer, 1), "\u2605 5");
+    EXPECT_EQ(rareText(layer, 2), "\u2605 4");
+    EXPECT_EQ(rareText(layer, 3), "\u2605 4");
+    // The first tab lists its attribute's known candidates by seqNo; 43 is on the second tab.
+    EXPECT_EQ(cells(layer), "51 52 41 42 ");
+    EXPECT_TRUE(layer->setSelectPrince(52));
+    EXPECT_FALSE(layer->setSelectPrince(51)) << "the one rarity-5 slot is taken";
+    EXPECT_TRUE(layer->setSelectPrince(42));
+    EXPECT_TRUE(layer->setSelectPrince(41));
+    EXPECT_EQ(layer->getSelectPrinceMap(), (std::map<int, std::int64_t>{{1, 52}, {2, 42}, {3, 41}}));
+    layer->tableViewReload();
+    EXPECT_EQ(cells(layer), "51- 52* 41* 42* ");
+    // A chosen prince touched again leaves its slot, which the next one of its rarity takes.
+    EXPECT_FALSE(layer->setSelectPrince(42));
+    EXPECT_EQ(layer->getSelectPrinceMap().at(2), 0);
+    layer->setAttrButton(button(layer, "btn_attr_cool"));
+    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_FALSE(layer->getBtnEnable("btn_attr_cool")) << "the current tab cannot be pressed again";
+    EXPECT_EQ(cells(layer), "43 ");
+    EXPECT_TRUE(layer->setSelectPrince(43));
+    EXPECT_EQ(layer->getSelectPrinceMap().at(2), 43);
+}
+
+TEST_F(PickupPrinceSelectLayerTest, TwoSlotsAreCentredAndAnEarlierChoiceComesBack) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 1, {{2, 41}, {1, 51}, {9, 42}}, true));
+    ASSERT_NE(layer, nullptr);
+    const float d = 80; // the layout's slot spacing
+    EXPECT_FLOAT_EQ(layer->getNodePositionX("prince_1"), -d / 2);
+    EXPECT_FLOAT_EQ(layer->getNodePositionX("prince_2"), d / 2);
+    EXPECT_FALSE(layer->getNodeVisible("prince_3"));
+    // Entries are placed by rarity; one outside the slots is left out.
+    EXPECT_EQ(layer->getSelectPrinceMap(), (std::map<int, std::int64_t>{{1, 51}, {2, 41}}));
+    // The same choice again: OK warns instead of confirming; nothing is sent.
+    layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), PickupPrinceSelectLayer::kWarningName);
+    EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("00288")), std::string::npos);
+    EXPECT_FALSE(layer->getBtnEnable("btn_ok"));
+    seconds(1);
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "closing the warning gives OK back";
+    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+}
+
+TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirmedAndSentOnce) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->setSelectPrince(51);
+    layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_NE(allTexts(layer->getCurrentPopup()).find("Choose all 3 princes"), std::string::npos);
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    layer->setSelectPrince(42);
+    layer->setSelectPrince(41);
+    layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+    auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+        layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    ASSERT_NE(confirm, nullptr);
+    seconds(1);
+    // A first registration: resetableCnt 3 - resetCnt 1 left.
+    EXPECT_NE(allTexts(confirm).find("2 resets left"), std::string::npos);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    const ValueMap body = layer->getRegisterApi()->putBack();
+    ASSERT_TRUE(body.count("princeList"));
+    EXPECT_EQ(body.at("pickupCustomGachaId").asString(), "77");
+    const ValueVector& princes = body.at("princeList").asValueVector();
+    ASSERT_EQ(princes.size(), 3u);
+    const long long expected[] = {51, 42, 41};
+    for (int i = 0; i < 3; ++i) {
+        const ValueMap& p = princes[static_cast<std::size_t>(i)].asValueMap();
+        EXPECT_EQ(p.at("seqNo").getType(), Value::Type::INTEGER);
+        EXPECT_EQ(p.at("seqNo").asInt(), i + 1);
+        EXPECT_EQ(p.at("cardId").getType(), Value::Type::STRING);
+        EXPECT_EQ(p.at("cardId").asString(), std::to_string(expected[i]));
+    }
+    EXPECT_TRUE(layer->isLeaving());
+    EXPECT_FALSE(layer->getBtnEnable("btn_ok")) << "a sent registration keeps OK off";
+    // The caption's back does nothing while the registration is on its way.
+    layer->pressedBack(nullptr);
+    EXPECT_TRUE(scenes.changes.empty());
+}
+
+TEST_F(PickupPrinceSelectLayerTest, BackKeyClosesTheRulesFirstThenLeavesOnce) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->btnEvent(button(layer, "btn_prob"), PartsBase::kTouchUpInside);
+    ASSERT_NE(layer->getChildByName(PickupPrinceSelectLayer::kRulesName), nullptr);
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kRulesName), nullptr);
+    EXPECT_TRUE(layer->getBtnEnable("btn_prob"));
+    EXPECT_TRUE(scenes.changes.empty());
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    seconds(2);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
+    EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1101);
+}
+
+TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWithPrinces) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    layer->setSelectPrince(51);
+    layer->btnEvent(button(layer, "btn_serch"), PartsBase::kTouchUpInside);
+    auto* search =
+        dynamic_cast<PrinceGallerySerchPopup*>(layer->getChildByName(PickupPrinceSelectLayer::kSearchName));
+    ASSERT_NE(search, nullptr);
+    // Only the rarity-4 prince of the second attribute is left.
+    search->getSearchParameter().rarity.predicate = [](const MCard& card) { return card.cardId == 43; };
+    layer->applySearch(search);
+    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(cells(layer), "43 ");
+    EXPECT_FALSE(layer->getNodeVisible("node_no_prince"));
+    EXPECT_EQ(layer->getSelectPrinceMap().at(1), 51) << "a search leaves the choice alone";
+    // Nothing left anywhere: the tab stays and says so.
+    search->getSearchParameter().rarity.predicate = [](const MCard&) { return false; };
+    layer->applySearch(search);
+    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(cells(layer), "");
+    EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
+    // The back key closes the search before it would leave the screen.
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kSearchName), nullptr);
+    EXPECT_TRUE(layer->getBtnEnable("btn_serch"));
+    EXPECT_TRUE(scenes.changes.empty());
+}
+
+} // namespace
