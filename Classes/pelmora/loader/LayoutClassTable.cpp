@@ -337,6 +337,8 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+// The farewell confirmation and the tending screen with its popups.
+#include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 
 namespace {
 
@@ -439,7 +441,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListCell"),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
-    PENDING("PrinceGoodbyePopup"),
+    ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     PENDING("PrinceStoryLayer"),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
