@@ -338,7 +338,9 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 // The farewell confirmation and the tending screen with its popups.
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 
 namespace {
 
@@ -400,7 +402,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
     ROW(BaseNode, "PrinceEvolutionIndexLayer", PrinceEvolutionIndexLayer),
     ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
-    PENDING("PrinceTendingShowLayer"),
+    ROW(BaseNode, "PrinceTendingShowLayer", PrinceTendingShowLayer),
     ROW(BaseNode, "PrinceListAllLayer", PrinceListAllLayer),
     ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
     ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
@@ -419,10 +421,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceTendingListItem", PrinceTendingListItem),
     ROW(BaseNode, "PrinceEvolutionPopup", PrinceEvolutionPopup),
     ROW(BaseNode, "LimitedStoryDetailPopup", LimitedStoryDetailPopup),
-    PENDING("PrinceTendingUsePopup"),
-    PENDING("PrinceTendingResultPopup"),
+    ROW(BaseNode, "PrinceTendingUsePopup", PrinceTendingUsePopup),
+    ROW(BaseNode, "PrinceTendingResultPopup", PrinceTendingResultPopup),
     // rows 51-100
-    PENDING("PrinceTendingInfoPopup"),
+    ROW(BaseNode, "PrinceTendingInfoPopup", PrinceTendingInfoPopup),
     ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
