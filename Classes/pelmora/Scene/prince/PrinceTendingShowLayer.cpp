@@ -439,7 +439,9 @@ void PrinceTendingShowLayer::notifyCaptionEndComplete(Caption*) {
     if (nextSceneType == kSceneNone) return;
     const int next = nextSceneType;
     setIsMovePage(true);
-    if (next == SCENE_PRINCE_DETAIL)
+    // The evolution screen that opened this one needs its prince again: its history entry
+    // holds it, a new scene would have none.
+    if (next == SCENE_PRINCE_DETAIL || next == ApplicationManager::getInstance()->getPreviousSceneId())
         ApplicationManager::getInstance()->changePreviousScene();
     else
         ApplicationManager::getInstance()->changeSceneExec(
