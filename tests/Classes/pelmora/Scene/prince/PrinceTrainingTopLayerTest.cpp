@@ -399,6 +399,10 @@ TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave
     engine::clock::useSteppedTime(1000);
     PrinceTraningAnimLayerParameter parameter;
     parameter.isSkillLevelUp = true;
+    parameter.cardMap["skillLevelUpList"] = engine::Value(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"skillId", engine::Value(1)},
+                                                           {"beforSkillLevel", engine::Value(1)},
+                                                           {"afterSkillLevel", engine::Value(2)}})});
     auto* anim = dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
