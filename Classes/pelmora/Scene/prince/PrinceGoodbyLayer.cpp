@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -105,10 +106,12 @@ PrinceGoodbyLayer* PrinceGoodbyLayer::create() {
 
 PrinceGoodbyLayer::PrinceGoodbyLayer() {
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
 }
 
 PrinceGoodbyLayer::~PrinceGoodbyLayer() {
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_GOODBY, 0);
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -151,6 +154,8 @@ void PrinceGoodbyLayer::onEnter() {
             ++it;
     }
     setCaption(SCENE_PRINCE_GOODBY, true, this);
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
@@ -338,8 +343,32 @@ void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
 }
 
 void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    if (_isSaleConnecting || getIsMovePage()) return;
     play("11001");
-    // The sort popup of this list is not offered yet: the button only sounds.
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&g_configSort, 0);
+}
+
+bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup) return true;
+    _cardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
+    const ConfigSortPrince chosen = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
+    if (_cardContainer->applySortAndFilterByEnabledConfig(chosen, g_configSort)) {
+        g_configSort.overwriteAndSave(chosen);
+    } else {
+        // The list stays on the settings in force, and they stay saved.
+        viewSingleButtonPopup(lang("00911"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    setText("_sortLabel", lang("00910"));
+    if (_tableView) _tableView->reloadData();
+    setupScrollBar();
+    return true;
 }
 
 void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
@@ -480,17 +509,18 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    engine::Node* root = getParent() ? getParent() : this;
-    if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
-        play("11001");
-        ring->removeFromParent();
-        return;
-    }
     if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {
         if (confirmation->isOpen()) {
             play("11002");
             confirmation->close();
         }
+        return;
+    }
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
+    engine::Node* root = getParent() ? getParent() : this;
+    if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
+        play("11001");
+        ring->removeFromParent();
         return;
     }
     if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {

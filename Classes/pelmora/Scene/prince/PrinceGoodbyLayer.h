@@ -17,6 +17,7 @@
 class ConfigPrinceGoodbye;
 class PrinceBookItem;
 class PrinceGoodbyePopup;
+class PrinceSortPopup;
 class PrinceGoodbyLayerParameter;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
@@ -93,6 +94,8 @@ public:
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref*, unsigned int) {}
     void sendSale();
+    // The sort popup's new conditions, unless they leave no prince.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
     // The confirmation anywhere under the scene root, or null.
     PrinceGoodbyePopup* findGoodbyePopup() const;
 

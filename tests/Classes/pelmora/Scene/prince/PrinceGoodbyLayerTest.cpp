@@ -17,6 +17,10 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -224,6 +228,44 @@ TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsThe
     EXPECT_EQ(layer->findGoodbyePopup(), nullptr);
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001}));
     PelmoraOptionManager::getInstance()->setShowGoldRace(true, false);
+}
+
+TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWouldShow) {
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_EQ(layer->getListedCount(), 3);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    // The back key closes the popup and applies nothing.
+    layer->onClickedSortButton(nullptr, 32);
+    ASSERT_NE(module->getSortPopup(), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 3);
+
+    struct Case {
+        const char* filter;
+        int listed;
+        bool message;
+    } cases[] = {{"_btnRare1", 1, false}, {"_btnRare7", 1, true}}; // the second would show nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        layer->onClickedSortButton(nullptr, 32);
+        PrinceSortPopup* popup = module->getSortPopup();
+        ASSERT_NE(popup, nullptr);
+        if (c.filter == std::string("_btnRare7")) press(popup->getFilterNode(), "_btnRare1"); // off again
+        press(popup->getFilterNode(), c.filter);
+        press(popup, "_okButton");
+        frames(2);
+        EXPECT_EQ(module->getSortPopup(), nullptr);
+        EXPECT_EQ(layer->getListedCount(), c.listed);
+        EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
+    }
+    PrinceGoodbyLayer::g_configSort.overwriteAndSave(PrinceGoodbyLayer::s_defaultConfigSort);
 }
 
 } // namespace
