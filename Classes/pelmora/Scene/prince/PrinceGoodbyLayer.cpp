@@ -351,12 +351,8 @@ void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
 
 bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
     if (!popup) return true;
-    _cardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
-    const ConfigSortPrince chosen = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
-    if (_cardContainer->applySortAndFilterByEnabledConfig(chosen, g_configSort)) {
-        g_configSort.overwriteAndSave(chosen);
-    } else {
-        // The list stays on the settings in force, and they stay saved.
+    if (!princebookgrid::applySortChoice(*_cardContainer, TUserCardCustomDao::selectOutOfWarehouse(), *popup,
+                                         g_configSort)) {
         viewSingleButtonPopup(lang("00911"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");
                                   hidePopup(false);
