@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -146,10 +148,12 @@ PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
 
 PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
     // waits for MissionClearNotification: the screen's "MissionClearNotification" module.
 }
 
 PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_TRAINING_TOP, 0);
     if (_sortedCardContainer) _sortedCardContainer->release();
     delete _cardThumbnailView;
     delete _princeIconManager;
@@ -214,6 +218,8 @@ void PrinceTrainingTopLayer::onEnter() {
     setNodeVisible("node_base", false);
     scheduleUpdate();
     setCaption(SCENE_PRINCE_TRAINING_TOP, true, this);
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     setNodeVisible("touch_guard", true);
     setNodeVisible("touch_all_guard", true);
     if (engine::Node* guard = getObject("touch_all_guard")) guard->setLocalZOrder(kTouchAllGuardZOrder);
@@ -524,6 +530,22 @@ void PrinceTrainingTopLayer::touchedSelectButton() {
 
 void PrinceTrainingTopLayer::touchedSortButton() {
     play("11001");
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&selection().configSort, 0);
+}
+
+bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup || !_sortedCardContainer) return true;
+    if (!princebookgrid::applySortChoice(*_sortedCardContainer, TUserCardCustomDao::selectOutOfWarehouse(),
+                                         *popup, selection().configSort))
+        viewSingleButtonPopup(lang("01131"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+    redraw();
+    return true;
 }
 
 void PrinceTrainingTopLayer::touchedTrainingButton() {
@@ -801,6 +823,7 @@ void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;

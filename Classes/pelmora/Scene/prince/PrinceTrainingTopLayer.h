@@ -18,6 +18,7 @@ class EnhanceIconManager;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 class PrinceTrainingTopLayerParameter;
+class PrinceSortPopup;
 class PrinceTraningPopup;
 class SortedCardContainer;
 
@@ -111,6 +112,8 @@ public:
     void touchedClearButton();
     void touchedSelectButton();
     void touchedSortButton();
+    // The sort popup's new conditions, unless they leave no prince.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
     void touchedTrainingButton();
     void btnEvent(engine::Ref* sender, unsigned int event);
 
