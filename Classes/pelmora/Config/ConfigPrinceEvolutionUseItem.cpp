@@ -4,11 +4,17 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
 const std::string& ConfigPrinceEvolutionUseItem::RequestTag =
     reqpath::ConfigPrinceEvolutionUseItem::RequestTag;
+
+// The items spent may have been bought with stones: never sent twice unseen.
+ConfigPrinceEvolutionUseItem::ConfigPrinceEvolutionUseItem() {
+    PayingSend::setPaying(this, true);
+}
 
 ConfigPrinceEvolutionUseItem* ConfigPrinceEvolutionUseItem::create() {
     auto* request = new ConfigPrinceEvolutionUseItem();

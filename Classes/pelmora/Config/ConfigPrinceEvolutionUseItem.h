@@ -21,7 +21,7 @@ public:
     void setup(const engine::ValueMap& reply) override;
 
 private:
-    ConfigPrinceEvolutionUseItem() = default;
+    ConfigPrinceEvolutionUseItem();
     std::int64_t baseCardId = 0; // the user card id
     engine::ValueVector itemInfo;
 };

@@ -351,6 +351,10 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+// The farewell confirmation and the tending screen with its popups.
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
+#include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 
 namespace {
 
@@ -412,7 +416,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceTrainingTopLayer", PrinceTrainingTopLayer),
     ROW(BaseNode, "PrinceEvolutionIndexLayer", PrinceEvolutionIndexLayer),
     ROW(BaseNode, "PrinceEvolutionShowLayer", PrinceEvolutionShowLayer),
-    PENDING("PrinceTendingShowLayer"),
+    ROW(BaseNode, "PrinceTendingShowLayer", PrinceTendingShowLayer),
     ROW(BaseNode, "PrinceListAllLayer", PrinceListAllLayer),
     ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
     ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
@@ -431,10 +435,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceTendingListItem", PrinceTendingListItem),
     ROW(BaseNode, "PrinceEvolutionPopup", PrinceEvolutionPopup),
     ROW(BaseNode, "LimitedStoryDetailPopup", LimitedStoryDetailPopup),
-    PENDING("PrinceTendingUsePopup"),
-    PENDING("PrinceTendingResultPopup"),
+    ROW(BaseNode, "PrinceTendingUsePopup", PrinceTendingUsePopup),
+    ROW(BaseNode, "PrinceTendingResultPopup", PrinceTendingResultPopup),
     // rows 51-100
-    PENDING("PrinceTendingInfoPopup"),
+    ROW(BaseNode, "PrinceTendingInfoPopup", PrinceTendingInfoPopup),
     ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
@@ -453,7 +457,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListCell"),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
-    PENDING("PrinceGoodbyePopup"),
+    ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     PENDING("PrinceStoryLayer"),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableView.h"
@@ -80,4 +83,13 @@ void scrollToDistance(engine::TableView* table, float distance) {
     else if (range > 0)
         table->setContentOffset(engine::Vec2(0, 0), false);
 }
+bool applySortChoice(SortedCardContainer& container, const std::vector<TUserCard>& cards,
+                     const PrinceSortPopup& popup, ConfigSortPrince& state) {
+    container.setCardList(cards);
+    const ConfigSortPrince chosen = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(&popup);
+    if (!container.applySortAndFilterByEnabledConfig(chosen, state)) return false;
+    state.overwriteAndSave(chosen);
+    return true;
+}
+
 } // namespace princebookgrid

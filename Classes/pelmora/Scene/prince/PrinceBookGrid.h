@@ -3,6 +3,7 @@
 // whose rows hold five prince items, its scroll bar, and the scroll distance kept across a
 // visit to another screen.
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -11,8 +12,12 @@ class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
 } // namespace engine
+class ConfigSortPrince;
 class PrinceBookItem;
+class PrinceSortPopup;
+class SortedCardContainer;
 class SpriteBuilderScrollBar;
+class TUserCard;
 
 namespace princebookgrid {
 constexpr int kItemsPerRow = 5;
@@ -36,4 +41,8 @@ void setupScrollBar(engine::TableView* table, SpriteBuilderScrollBar*& bar, engi
 float scrolledDistance(engine::TableView* table);
 // Scrolls to that distance from the top, or to the bottom end when the list is shorter now.
 void scrollToDistance(engine::TableView* table, float distance);
+// The sort popup's choice over `cards`: applied and saved as `state` when some prince remains;
+// otherwise the list keeps `state` and false is answered (the screen says nothing matches).
+bool applySortChoice(SortedCardContainer& container, const std::vector<TUserCard>& cards,
+                     const PrinceSortPopup& popup, ConfigSortPrince& state);
 } // namespace princebookgrid

@@ -19,12 +19,14 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -113,10 +115,12 @@ PrinceEvolutionIndexLayer* PrinceEvolutionIndexLayer::create() {
 
 PrinceEvolutionIndexLayer::PrinceEvolutionIndexLayer() {
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
 }
 
 PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_EVOLUTION_INDEX, 0);
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -149,6 +153,8 @@ void PrinceEvolutionIndexLayer::onEnter() {
     showGlobalMainMenu(true, 0, 0, onMenu);
     showStatusBar(false, 0, 0.2f, onMenu, true);
     setCaption(SCENE_PRINCE_EVOLUTION_INDEX, true, this);
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
@@ -271,7 +277,27 @@ void PrinceEvolutionIndexLayer::btnEvent(engine::Ref* sender, unsigned int event
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != 32 && event != 64)) return;
     play("11001");
-    // The sort popup of this list is not offered yet: the button only sounds.
+    if (button->getName() != "btn_sort") return;
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&g_configSort, 0);
+}
+
+bool PrinceEvolutionIndexLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup) return true;
+    if (!princebookgrid::applySortChoice(*_cardContainer, candidates(), *popup, g_configSort)) {
+        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00944"),
+                              CCINIParserManager::getInstance()->getCNLang("10001"),
+                              engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    setSortButtonColorByFiltering();
+    setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
+    if (_tableView) _tableView->reloadData();
+    setupScrollBar();
+    return true;
 }
 
 void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
@@ -286,6 +312,7 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
     pressedBack(nullptr);
 }
 

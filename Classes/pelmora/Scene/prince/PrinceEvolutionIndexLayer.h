@@ -13,6 +13,7 @@
 #include "engine/ui/TableView.h"
 
 class PrinceBookItem;
+class PrinceSortPopup;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
 
@@ -73,6 +74,8 @@ public:
     void saveScrollOffsetY();
     void setSortButtonColorByFiltering();
     void changeToPrinceDetail(long userCardId);
+    // The sort popup's new conditions, unless they leave no prince.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
     int getListedCount() const;
 
 private:

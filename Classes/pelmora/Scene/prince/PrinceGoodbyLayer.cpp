@@ -20,12 +20,16 @@
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -48,11 +52,37 @@ std::string lang(const char* id) {
 }
 
 constexpr int kPrinceDeckAssignType = 1;
+constexpr int kGoldRaceCardType = 1;
 const engine::Color3B kCardLimitColour(255, 131, 138);
 const engine::Color3B kRed(255, 0, 0);
+
+engine::Node* findDescendant(const engine::Node* node, const std::string& name) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findDescendant(child, name)) return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 namespace princegoodbye {
+std::vector<TUserCard> confirmationList(const std::map<std::int64_t, int>& chosen, bool showGoldRace,
+                                        bool& leftOut) {
+    leftOut = false;
+    std::vector<TUserCard> listed;
+    for (const auto& [userCardId, count] : chosen) {
+        TUserCard card = TUserCardDao::selectById(userCardId);
+        card.cardCount = count;
+        if (MCardDao::selectById(card.cardId).rare <= 2) continue;
+        if (!showGoldRace && CardTypeLogic::getCardTypeByCardId(card.cardId) == kGoldRaceCardType) {
+            leftOut = true;
+            continue;
+        }
+        listed.push_back(card);
+    }
+    return listed;
+}
+
 std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit) {
     if (limit <= 0 || total + gold <= limit) return total;
     return std::max<std::int64_t>(0, limit - gold);
@@ -76,10 +106,12 @@ PrinceGoodbyLayer* PrinceGoodbyLayer::create() {
 
 PrinceGoodbyLayer::PrinceGoodbyLayer() {
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
 }
 
 PrinceGoodbyLayer::~PrinceGoodbyLayer() {
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_GOODBY, 0);
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -122,6 +154,8 @@ void PrinceGoodbyLayer::onEnter() {
             ++it;
     }
     setCaption(SCENE_PRINCE_GOODBY, true, this);
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
@@ -309,24 +343,61 @@ void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
 }
 
 void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    if (_isSaleConnecting || getIsMovePage()) return;
     play("11001");
-    // The sort popup of this list is not offered yet: the button only sounds.
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&g_configSort, 0);
+}
+
+bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup) return true;
+    if (!princebookgrid::applySortChoice(*_cardContainer, TUserCardCustomDao::selectOutOfWarehouse(), *popup,
+                                         g_configSort)) {
+        viewSingleButtonPopup(lang("00911"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    setText("_sortLabel", lang("00910"));
+    if (_tableView) _tableView->reloadData();
+    setupScrollBar();
+    return true;
 }
 
 void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
     if (_isSaleConnecting || s_goodbyeCards.empty() || getIsMovePage()) return;
+    if (findGoodbyePopup()) return;
     play("11001");
-    // waits for PrinceGoodbyePopup: the confirmation listing the rare princes chosen.
-    viewDoubleButtonPopup(PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false),
-                          lang("00966"), engine::CallFunc::create([this] {
-                              play("11002");
-                              hidePopup(false);
-                          }),
-                          lang("10001"), engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              sendSale();
-                          }),
-                          "");
+    PrinceGoodbyePopup* popup = PrinceGoodbyePopup::createPopup();
+    if (!popup) return;
+    popup->setName(PrinceGoodbyePopup::kNodeName);
+    bool leftOut = false;
+    const std::vector<TUserCard> listed = princegoodbye::confirmationList(
+        s_goodbyeCards, PelmoraOptionManager::getInstance()->getShowGoldRace(), leftOut);
+    popup->setCardCountMap(s_goodbyeCards);
+    popup->setDispData(listed, PelmoraOptionManager::getInstance()->getShowGoldRace(), leftOut);
+    popup->setCallbackOnGoodbye([this](PrinceGoodbyePopup* p) {
+        if (_isSaleConnecting) return;
+        sendSale();
+        p->close();
+    });
+    popup->setCallbackOnClose([](PrinceGoodbyePopup* p) {
+        if (!p->isOpen()) return;
+        play("11002");
+        p->close();
+    });
+    popup->open();
+    popup->show(this);
+}
+
+PrinceGoodbyePopup* PrinceGoodbyLayer::findGoodbyePopup() const {
+    const engine::Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    return dynamic_cast<PrinceGoodbyePopup*>(findDescendant(root, PrinceGoodbyePopup::kNodeName));
 }
 
 void PrinceGoodbyLayer::sendSale() {
@@ -434,6 +505,14 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {
+        if (confirmation->isOpen()) {
+            play("11002");
+            confirmation->close();
+        }
+        return;
+    }
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
     engine::Node* root = getParent() ? getParent() : this;
     if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
         play("11001");

@@ -16,6 +16,8 @@
 
 class ConfigPrinceGoodbye;
 class PrinceBookItem;
+class PrinceGoodbyePopup;
+class PrinceSortPopup;
 class PrinceGoodbyLayerParameter;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
@@ -24,6 +26,10 @@ namespace princegoodbye {
 // The gold the selection fetches, capped so the player's gold stays within the limit; no cap
 // without a limit above 0, never below 0.
 std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t limit);
+// The chosen princes above rarity 2 for the confirmation, by user card id, each with the copies
+// chosen as its count; without `showGoldRace` the gold-race princes are left out and `leftOut` says so.
+std::vector<TUserCard> confirmationList(const std::map<std::int64_t, int>& chosen, bool showGoldRace,
+                                        bool& leftOut);
 // In a deck, locked, the current supporter, the profile prince or a favourite.
 bool isBlocked(const TUserCard& card);
 } // namespace princegoodbye
@@ -88,6 +94,10 @@ public:
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref*, unsigned int) {}
     void sendSale();
+    // The sort popup's new conditions, unless they leave no prince.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
+    // The confirmation anywhere under the scene root, or null.
+    PrinceGoodbyePopup* findGoodbyePopup() const;
 
     std::int64_t getSaleTotalGold() const { return _saleTotalGold; }
     std::int64_t getSaleTotalRing() const { return _saleTotalRing; }

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -35,6 +38,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -64,6 +68,9 @@ PrinceListAllLayer::PrinceListAllLayer() {
 }
 
 PrinceListAllLayer::~PrinceListAllLayer() {
+    // A tutorial reply after the screen is gone must not reach it.
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    if (section->getDelegate() == this) section->setDelegate(nullptr);
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_LIST_ALL, 0);
     MemopiSortPopup::s_filterScrollOffsetY = -1;
 }
@@ -140,6 +147,9 @@ void PrinceListAllLayer::setupDisp() {
     createSortedMemopiContainer();
     createMemopiThumbnailView();
     restoreParameter();
+    _sectionTutorialOption = getTutorialState();
+    // The introductions point at the memory-piece tab button: the list opens on the princes.
+    if (_sectionTutorialOption != kNoTutorial) s_isPrinceTab = true;
     setupTab();
     // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
@@ -255,6 +265,8 @@ void PrinceListAllLayer::setupTab() {
     };
     tab->callbackOnMemopiTab = [this](engine::ControlButton*) {
         playSound("11001");
+        if (_sectionTutorialOption == 1)
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialSceneType(), this, 1);
         s_isPrinceTab = false;
         redraw();
     };
@@ -586,10 +598,100 @@ void PrinceListAllLayer::keyBackClicked(engine::Event* event) {
     pressedBack(nullptr);
 }
 
-void PrinceListAllLayer::eventConnectionEnd(std::string, engine::Ref*) {
-    // Only the section guide's replies would need this screen, and it sends none yet.
+void PrinceListAllLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialPartsKey);
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorialParts();
+        // The memory-piece introduction also covers the prince menu's pointer to this list.
+        if (_sectionTutorialOption == 1 &&
+            !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 3))
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
+    }
 }
 
 void PrinceListAllLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // A failed finish must not leave the list covered.
+    if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorialParts();
     PrinceScreenLayer::eventConnectionError(apiPath, request);
+}
+
+// --- introductions ---
+
+int PrinceListAllLayer::getTutorialState() const {
+    const ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    const int scene = tutorialSceneType();
+    if (state->checkShowSectionTutorial(scene, 0)) return 0;
+    if (state->checkShowSectionTutorial(scene, 1) && TUserMemoryPieceDao::countAll() > 0) return 1;
+    return kNoTutorial;
+}
+
+int PrinceListAllLayer::tutorialSceneType() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    return sceneType != 0 ? sceneType : SCENE_PRINCE_LIST_ALL; // no recorded screen: this one
+}
+
+void PrinceListAllLayer::onEnterTransitionDidFinish() {
+    PrinceScreenLayer::onEnterTransitionDidFinish();
+    if (_sectionTutorialOption == kNoTutorial) return;
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(tutorialSceneType(),
+                                                                      _sectionTutorialOption))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(tutorialSceneType(), this,
+                                                                       _sectionTutorialOption);
+    else
+        setSectionTutorialParts(0);
+}
+
+void PrinceListAllLayer::setSectionTutorialParts(float) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "PrinceListAllLayer: the tutorial overlay cannot be read");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    // A section that cannot start leaves the list working without the overlay.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    const int option = _sectionTutorialOption;
+    parts->setCallbackMessageFinish([this, option](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        if (option == 1)
+            setSectionTutorialArrow();
+        else
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(tutorialSceneType(), this, 0);
+    });
+    parts->initializeSectionParts(this, tutorialSceneType(), option, 0);
+}
+
+void PrinceListAllLayer::setSectionTutorialArrow() {
+    auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag));
+    if (!parts) {
+        parts = TutorialMessageParts::createMsgParts();
+        if (!parts) return;
+        parts->setTag(kTutorialTag);
+        addChild(parts, kTutorialZOrder);
+    }
+    parts->initializeArrowMode();
+    parts->setWaitManager(this);
+    auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
+    engine::Node* button = tab ? tab->getObject("btn_memopi") : nullptr;
+    if (!button || !button->getParent()) {
+        removeTutorialParts();
+        return;
+    }
+    const engine::Vec2 origin =
+        button->getParent()->convertToWorldSpace(button->getPosition() - button->getAnchorPointInPoints());
+    const engine::Rect area(origin.x, origin.y, button->getContentSize().width,
+                            button->getContentSize().height);
+    parts->createGuideArrow();
+    parts->setArrowAdjustPosition(area, 180, 0);
+    parts->clearTouchEnableArea();
+    parts->setTouchEnableArea(area, false);
+}
+
+void PrinceListAllLayer::removeTutorialParts() {
+    if (engine::Node* parts = getChildByTag(kTutorialTag)) parts->removeFromParent();
 }

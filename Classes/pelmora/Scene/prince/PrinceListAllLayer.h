@@ -46,6 +46,7 @@ public:
     const char* getTypeName() const override { return "PrinceListAllLayer"; }
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float delta) override;
     void buildViews() override;
@@ -59,6 +60,21 @@ public:
     void btnEvent(engine::Ref* sender, unsigned int event);
     void pressedBack(Caption* caption) override;
 
+    // --- the list's two one-time introductions: 0 the list, 1 the memory-piece tab ---
+    static constexpr int kTutorialTag = 101;
+    static constexpr int kTutorialZOrder = 2147483643;
+    // The introduction to run now, or kNoTutorial.
+    int getTutorialState() const;
+    void setSectionTutorialParts(float);
+    void setSectionTutorialArrow();
+    int getSectionTutorialOption() const { return _sectionTutorialOption; }
+
+private:
+    static constexpr const char* kTutorialPartsKey = "PrinceListAllLayer.tutorialParts";
+    static int tutorialSceneType();
+    void removeTutorialParts();
+
+public:
     // The history's object, not owned; may be null.
     void setSceneParameter(PrinceListAllLayerParameter* parameter);
     void setupDisp();

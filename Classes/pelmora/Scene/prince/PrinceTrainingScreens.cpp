@@ -8,6 +8,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -45,6 +47,13 @@ void registerPrinceTrainingScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* layer = dynamic_cast<PrinceGoodbyLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<PrinceGoodbyLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_TENDING_SHOW,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceTendingShowLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceTendingShowLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
 }

@@ -6,15 +6,20 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -22,6 +27,7 @@
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
@@ -34,13 +40,16 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -106,6 +115,24 @@ std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& 
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
+std::int64_t cutInFigureCardId(const TUserCard& card) {
+    const std::int64_t shown = CardStyleLogic::getDispCardId(card);
+    if (CharacterTypeUtil::getType(shown) != CharacterType::Twinkle || shown != card.cardId) return shown;
+    std::int64_t figure = 0;
+    for (auto [it, end] = MCardEvolutionDao::selectAll(); it != end; ++it) {
+        const MCardEvolution& row = it->second;
+        if (row.evoAfterCardId != card.cardId) continue;
+        for (auto [before, last] = MCardEvolutionDao::selectAll(); before != last; ++before) {
+            if (before->second.evoAfterCardId != row.cardId) continue;
+            const CharacterType side = before->second.characterType;
+            if ((side == CharacterType::Sun && card.characterSun > card.characterMoon) ||
+                (side == CharacterType::Moon && card.characterMoon > card.characterSun))
+                figure = row.cardId;
+            break;
+        }
+    }
+    return figure;
+}
 } // namespace princetraining
 
 bool PrinceTrainingTopLayer::s_isPrinceMode = true;
@@ -121,10 +148,12 @@ PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
 
 PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     PrinceWarehouseModule::installOn(this);
+    PrinceSortPopupModule::installOn(this);
     // waits for MissionClearNotification: the screen's "MissionClearNotification" module.
 }
 
 PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_TRAINING_TOP, 0);
     if (_sortedCardContainer) _sortedCardContainer->release();
     delete _cardThumbnailView;
     delete _princeIconManager;
@@ -189,6 +218,8 @@ void PrinceTrainingTopLayer::onEnter() {
     setNodeVisible("node_base", false);
     scheduleUpdate();
     setCaption(SCENE_PRINCE_TRAINING_TOP, true, this);
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     setNodeVisible("touch_guard", true);
     setNodeVisible("touch_all_guard", true);
     if (engine::Node* guard = getObject("touch_all_guard")) guard->setLocalZOrder(kTouchAllGuardZOrder);
@@ -267,6 +298,8 @@ void PrinceTrainingTopLayer::setupDisp() {
     setNodeVisible("node_base", true);
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         _state = STATE_IDLE;
+        setupFunctionOrder();
+        executeNextFunction();
     } else {
         _state = STATE_TUTORIAL;
     }
@@ -497,6 +530,22 @@ void PrinceTrainingTopLayer::touchedSelectButton() {
 
 void PrinceTrainingTopLayer::touchedSortButton() {
     play("11001");
+    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
+        module->openSortPopup(&selection().configSort, 0);
+}
+
+bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
+    if (!popup || !_sortedCardContainer) return true;
+    if (!princebookgrid::applySortChoice(*_sortedCardContainer, TUserCardCustomDao::selectOutOfWarehouse(),
+                                         *popup, selection().configSort))
+        viewSingleButtonPopup(lang("01131"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+    redraw();
+    return true;
 }
 
 void PrinceTrainingTopLayer::touchedTrainingButton() {
@@ -643,8 +692,111 @@ void PrinceTrainingTopLayer::receiveCardEnhance() {
     s_isAfterTraining = true;
     removeMaterialsWithIcons();
     if (_configCardEnhance) _configCardEnhance->setDelegate(nullptr);
-    PelmoraSoundManager::getInstance()->stopSENoWait(true);
-    changeToPrinceTrainingAnimScene();
+    showTrainingPrinceCutIn(static_cast<long>(selection().baseUserCardId), [this] {
+        PelmoraSoundManager::getInstance()->stopSENoWait(true);
+        changeToPrinceTrainingAnimScene();
+    });
+}
+
+// --- after the set-up ---
+
+void PrinceTrainingTopLayer::setupFunctionOrder() {
+    _functionOrder.clear();
+    _functionOrder.emplace_back([this] { return setupShowStoryCompPopupFunction(); });
+    _functionOrder.emplace_back([this] { return setupShowStyleReleasePopupFunction(); });
+    _functionOrder.emplace_back([this] { return setupShowNotificationPopupFunction(); });
+    _functionOrder.emplace_back([this] { return setupBeginnerLessonGuide(); });
+    _functionOrder.emplace_back([this] { return setupDoubleTapIntroGuideFunction(); });
+    _functionOrder.emplace_back([this] { return setupMemopiIntroGuideFunction(); });
+}
+
+void PrinceTrainingTopLayer::executeNextFunction() {
+    while (!_functionOrder.empty()) {
+        const std::function<bool()> step = std::move(_functionOrder.front());
+        _functionOrder.pop_front();
+        if (step()) return;
+    }
+}
+
+bool PrinceTrainingTopLayer::setupShowStoryCompPopupFunction() {
+    return PrinceStoryRewardPopup::showNextStoryCompleteReward(this, [this] {
+        // An empty entry between two rewards is passed over, so the queue never stops on it.
+        while (ConfigScenario::getInstance()->hasStoryCompleteReward())
+            if (setupShowStoryCompPopupFunction()) return;
+        executeNextFunction();
+    });
+}
+
+bool PrinceTrainingTopLayer::setupShowStyleReleasePopupFunction() {
+    return showStyleReleasePopup([this] { executeNextFunction(); });
+}
+
+bool PrinceTrainingTopLayer::showStyleReleasePopup(const std::function<void()>& onClosed) {
+    return CardStyleLogic::showStyleReleasePopup(this, onClosed);
+}
+
+bool PrinceTrainingTopLayer::setupShowNotificationPopupFunction() {
+    return showNotificationPopup([this] { executeNextFunction(); });
+}
+
+bool PrinceTrainingTopLayer::showNotificationPopup(const std::function<void()>&) {
+    // waits for MissionClearNotification: the notice that the prince memories are complete.
+    return false;
+}
+
+bool PrinceTrainingTopLayer::setupBeginnerLessonGuide() {
+    // The beginner lesson's guide of this screen is not offered yet.
+    return false;
+}
+
+bool PrinceTrainingTopLayer::setupDoubleTapIntroGuideFunction() {
+    // The double-tap introduction of this screen is not offered yet.
+    return false;
+}
+
+bool PrinceTrainingTopLayer::setupMemopiIntroGuideFunction() {
+    // The memory-piece introduction of this screen is not offered yet.
+    return false;
+}
+
+void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd) {
+    auto* cutIn = dynamic_cast<PartsBase*>(PartsBase::loadUI(kCutInLayout));
+    if (!cutIn) {
+        // Without its cut-in the training still reaches its result.
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: no cut-in from %s", kCutInLayout);
+        if (onEnd) onEnd();
+        return;
+    }
+    const TUserCard& card = TUserCardDao::selectById(userCardId);
+    cutIn->setImg("img_prince",
+                  PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(card), 0));
+    ChibiSelfy* figure = ChibiSelfy::create();
+    if (figure) {
+        figure->setPosition(engine::Vec2(0, 0));
+        if (const std::int64_t shown = princetraining::cutInFigureCardId(card)) figure->setupView(shown);
+        figure->setScale(2);
+        figure->setCascadeOpacityEnabled(true);
+    }
+    cutIn->setImg("img_selfy", "images/ui/btn_00023.png");
+    if (figure) cutIn->addChildObject("img_selfy", figure);
+    bool ended = false;
+    cutIn->setAnimCallback([onEnd, ended](const char*) mutable {
+        if (ended) return;
+        ended = true;
+        PelmoraSoundManager::getInstance()->stopSENoWait(true);
+        if (onEnd) onEnd();
+    });
+    engine::LayoutAnimationManager* timeline = cutIn->getAnimationManager();
+    if (!timeline || !timeline->hasSequenceNamed(kCutInTimeline)) {
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: the cut-in has no \"%s\"",
+                    kCutInTimeline);
+        if (onEnd) onEnd();
+        return;
+    }
+    play("16006");
+    addChild(cutIn, kPopupZOrder);
+    timeline->runAnimationsForSequenceNamed(kCutInTimeline);
+    if (figure) figure->doAttackAction();
 }
 
 void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -671,6 +823,7 @@ void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
+    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;

@@ -4,6 +4,8 @@
 // materials are dropped when the screen is left, the base stays. Spent materials are merged
 // on the server when the screen is left, not after each training.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class EnhanceIconManager;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 class PrinceTrainingTopLayerParameter;
+class PrinceSortPopup;
 class PrinceTraningPopup;
 class SortedCardContainer;
 
@@ -31,6 +34,9 @@ struct Warnings {
 Warnings warningList(const std::vector<std::int64_t>& materialUserCardIds, bool showEducation);
 // Master ids of the spent materials that are no prince cards, ascending, each once.
 std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& materialUserCardIds);
+// The prince the cut-in's small figure shows (0: none): the card shown, or for a twice-evolved
+// form without an outfit the earlier form its balance leans to.
+std::int64_t cutInFigureCardId(const TUserCard& card);
 } // namespace princetraining
 
 class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
@@ -40,6 +46,8 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTouchAllGuardZOrder = 2147483639;
     static constexpr int kErrorNotEnoughMaterial = 12007;
+    static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
+    static constexpr const char* kCutInTimeline = "play";
 
     // The screen's states; the touch guards follow them each frame.
     enum State : int {
@@ -104,8 +112,27 @@ public:
     void touchedClearButton();
     void touchedSelectButton();
     void touchedSortButton();
+    // The sort popup's new conditions, unless they leave no prince.
+    bool applyPrinceSort(const PrinceSortPopup* popup);
     void touchedTrainingButton();
     void btnEvent(engine::Ref* sender, unsigned int event);
+
+    // --- what follows the set-up: each step starts something and resumes the queue when it is
+    // done (true), or has nothing to do (false) ---
+    void setupFunctionOrder();
+    void executeNextFunction();
+    bool setupShowStoryCompPopupFunction();
+    bool setupShowStyleReleasePopupFunction();
+    bool showStyleReleasePopup(const std::function<void()>& onClosed);
+    bool setupShowNotificationPopupFunction();
+    bool showNotificationPopup(const std::function<void()>& onClosed);
+    bool setupBeginnerLessonGuide();
+    bool setupDoubleTapIntroGuideFunction();
+    bool setupMemopiIntroGuideFunction();
+    std::size_t getPendingStepCount() const { return _functionOrder.size(); }
+
+    // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
+    void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
 
     // --- popups ---
     void showPrinceTrainingPopup();
@@ -138,6 +165,7 @@ private:
     void removeMaterialsWithIcons();
 
     int _state = STATE_BUILT;
+    std::deque<std::function<bool()>> _functionOrder;
     int _nextSceneType = 70;
     PrinceTrainingTopLayerParameter* _trainingParameter = nullptr; // held by the history
     SortedCardContainer* _sortedCardContainer = nullptr;

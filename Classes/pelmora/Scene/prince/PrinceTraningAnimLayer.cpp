@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/prince/PrinceTraningAnimSheets.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -104,6 +105,14 @@ void PrinceTraningAnimLayer::runAnimation() {
     if (!part || !holder) {
         // A missing animation is skipped, so the scene never stalls on it.
         engine::log(engine::LogLevel::Error, "PrinceTraningAnimLayer: no animation \"%s\" or no node_anim",
+                    path.c_str());
+        endAnimation();
+        return;
+    }
+    if (_parameter &&
+        !princetrainingsheet::fill(*part, princetrainingsheet::kindOf(path), _parameter->cardMap)) {
+        // Nothing to show on this sheet: skipped, the scene goes on.
+        engine::log(engine::LogLevel::Warn, "PrinceTraningAnimLayer: \"%s\" has nothing to show",
                     path.c_str());
         endAnimation();
         return;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -127,6 +128,13 @@ void PrinceBookItem::setDeckStatus(const TUserDeck& deck, int slotNo) {
     } else {
         _dispType = kDispTypeSelectable;
     }
+}
+
+void PrinceBookItem::updateCardInfo(int sortType) {
+    _sortType = sortType;
+    std::string status = PelmoraFormat::format("Lv%d", _card.cardLevel);
+    if (_selectedCount != 0) status += PelmoraFormat::format(" x%d", _selectedCount);
+    setText("txt_status", status);
 }
 
 void PrinceBookItem::applyPrinceStyle() {

@@ -41,7 +41,10 @@ public:
     // The item's display type for choosing the prince of one deck slot.
     void setDeckStatus(const TUserDeck& deck, int slotNo);
     int getDispType() const { return _dispType; }
-    void updateCardInfo(int sortType) { _sortType = sortType; }
+    // The status line: the level and, when not 0, the copies chosen.
+    void updateCardInfo(int sortType);
+    void setSelectedCount(int count) { _selectedCount = count; }
+    int getSelectedCount() const { return _selectedCount; }
     void applyPrinceStyle();
 
 private:
@@ -49,6 +52,7 @@ private:
     bool _badgeNumbered = false;
     int _dispType = 0;
     int _sortType = 0;
+    int _selectedCount = 0;
     Callback _onClick;
     Callback _onLongClick;
     ImprovedPageView* _pageView = nullptr;   // not owned

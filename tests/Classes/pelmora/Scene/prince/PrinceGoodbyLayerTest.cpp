@@ -15,6 +15,12 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -170,6 +176,96 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     waitIdle();
     EXPECT_EQ(count("card/material/merge"), 1);
     EXPECT_NE(lastBody().find(R"("cardIds":["10001","90001"])"), std::string::npos) << lastBody();
+}
+
+TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsTheSaleOnce) {
+    master(90002, 0, 4, 0); // a rare gold race
+    owned(2004, 90002, 2, 10);
+    const std::map<std::int64_t, int> chosen{{2001, 1}, {2002, 2}, {2004, 2}};
+    struct Case {
+        bool showGoldRace;
+        Ids listed;
+        int goldRaceCopies;
+        bool leftOut;
+    };
+    for (const Case& c : {Case{true, {2001, 2004}, 2, false}, Case{false, {2001}, 0, true}}) {
+        SCOPED_TRACE(c.showGoldRace);
+        bool leftOut = !c.leftOut;
+        Ids listed;
+        int copies = 0;
+        for (const TUserCard& card : princegoodbye::confirmationList(chosen, c.showGoldRace, leftOut)) {
+            listed.push_back(card.userCardId);
+            if (card.userCardId == 2004) copies = card.cardCount;
+        }
+        EXPECT_EQ(listed, c.listed) << "rarity 1 never listed";
+        EXPECT_EQ(copies, c.goldRaceCopies) << "the copies chosen, not held";
+        EXPECT_EQ(leftOut, c.leftOut);
+    }
+
+    server->setReply("card/sale/exec", R"({"status":0,"result":{"removeList":[],"afterGold":1130}})");
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    layer->onClickedGoodbyeButton(nullptr, 32);
+    layer->onClickedGoodbyeButton(nullptr, 32);
+    PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2001, 1}}));
+    // The back key cancels it: nothing sent, the choice kept.
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->findGoodbyePopup(), nullptr);
+    EXPECT_EQ(count("card/sale/exec"), 0);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.size(), 1u);
+
+    layer->onClickedGoodbyeButton(nullptr, 32);
+    popup = layer->findGoodbyePopup();
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedOkButton(nullptr, 32);
+    popup->onClickedOkButton(nullptr, 32); // a double tap sends once
+    waitIdle();
+    EXPECT_EQ(count("card/sale/exec"), 1);
+    frames(30);
+    EXPECT_EQ(layer->findGoodbyePopup(), nullptr);
+    EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001}));
+    PelmoraOptionManager::getInstance()->setShowGoldRace(true, false);
+}
+
+TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWouldShow) {
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_EQ(layer->getListedCount(), 3);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    // The back key closes the popup and applies nothing.
+    layer->onClickedSortButton(nullptr, 32);
+    ASSERT_NE(module->getSortPopup(), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(layer->getListedCount(), 3);
+
+    struct Case {
+        const char* filter;
+        int listed;
+        bool message;
+    } cases[] = {{"_btnRare1", 1, false}, {"_btnRare7", 1, true}}; // the second would show nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        layer->onClickedSortButton(nullptr, 32);
+        PrinceSortPopup* popup = module->getSortPopup();
+        ASSERT_NE(popup, nullptr);
+        if (c.filter == std::string("_btnRare7")) press(popup->getFilterNode(), "_btnRare1"); // off again
+        press(popup->getFilterNode(), c.filter);
+        press(popup, "_okButton");
+        frames(2);
+        EXPECT_EQ(module->getSortPopup(), nullptr);
+        EXPECT_EQ(layer->getListedCount(), c.listed);
+        EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
+    }
+    PrinceGoodbyLayer::g_configSort.overwriteAndSave(PrinceGoodbyLayer::s_defaultConfigSort);
 }
 
 } // namespace

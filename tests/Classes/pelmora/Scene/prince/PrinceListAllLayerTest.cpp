@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
@@ -45,6 +48,22 @@ protected:
         prince(1001, 10001);
         prince(1002, 10002);
         prince(1003, 10001);
+        // The list's two introductions are behind this player unless a test says otherwise.
+        for (int tutorialId : {115, 138})
+            tutorial(tutorialId, 1);
+    }
+    static void tutorial(int tutorialId, int status) {
+        TTutorial row;
+        row.accountId = kAccount;
+        row.tutorialId = tutorialId;
+        row.tutorialStatus = status;
+        TTutorialDao::updateEntity(row);
+    }
+    int count(const std::string& path) {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -56,6 +75,8 @@ protected:
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void prince(std::int64_t userCardId, std::int64_t cardId) {
         TUserCard c;
@@ -175,6 +196,44 @@ TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst)
     EXPECT_FALSE(layer->hasCaptionEndAction());
     EXPECT_FALSE(popup->isOpen());
     EXPECT_EQ(layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT), nullptr);
+}
+
+TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    // No memory piece and the list's introduction behind: nothing runs.
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getSectionTutorialOption(), PrinceListAllLayer::kNoTutorial);
+    close();
+
+    // The list's introduction not yet started: its start is asked for, on the princes tab.
+    TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    PrinceListAllLayer::s_isPrinceTab = false;
+    ASSERT_NE(open(&parameter), nullptr);
+    EXPECT_EQ(layer->getSectionTutorialOption(), 0);
+    EXPECT_TRUE(PrinceListAllLayer::s_isPrinceTab);
+    EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 3s));
+    waitIdle();
+    close();
+
+    // With a memory piece and the first behind: the tab introduction, finished by the tab.
+    tutorial(115, 1);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 1;
+    piece.memoryPieceId = 1;
+    piece.accountId = kAccount;
+    TUserMemoryPieceDao::updateEntity(piece);
+    tutorial(138, 0); // started already: the overlay comes at once
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_EQ(layer->getSectionTutorialOption(), 1);
+    auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    tab->callbackOnMemopiTab(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 2; }, 3s))
+        << "this list's, then the prince menu's pointer to it";
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(layer->getChildByTag(PrinceListAllLayer::kTutorialTag), nullptr) << "the overlay is gone";
 }
 
 } // namespace

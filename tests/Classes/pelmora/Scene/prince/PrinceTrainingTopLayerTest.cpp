@@ -6,14 +6,17 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -23,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -318,8 +322,12 @@ TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMasters
     EXPECT_TRUE(PrinceTrainingTopLayer::s_isAfterTraining);
     EXPECT_TRUE(materials().empty());
     EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, kBase) << "the base stays chosen";
-    ASSERT_FALSE(manager->types.empty());
-    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_TRAINING_ANIM);
+    // The trained prince's cut-in plays first; its end leaves for the result.
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input meanwhile";
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    frames(40);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_TRAINING_ANIM})) << "once";
 }
 
 TEST_F(PrinceTrainingTopLayerTest, GoldShortLeadsToTheFarewellInsteadOfTraining) {
@@ -399,6 +407,10 @@ TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave
     engine::clock::useSteppedTime(1000);
     PrinceTraningAnimLayerParameter parameter;
     parameter.isSkillLevelUp = true;
+    parameter.cardMap["skillLevelUpList"] = engine::Value(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"skillId", engine::Value(1)},
+                                                           {"beforSkillLevel", engine::Value(1)},
+                                                           {"afterSkillLevel", engine::Value(2)}})});
     auto* anim = dynamic_cast<PrinceTraningAnimLayer*>(PartsBase::loadUI(PrinceTraningAnimLayer::kLayout));
     ASSERT_NE(anim, nullptr);
     anim->setSceneParameter(&parameter);
@@ -474,6 +486,63 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
             left->removeFromParent();
         frames(1);
     }
+}
+
+TEST(PrinceTrainingRules, TheCutInFigureOfATwiceEvolvedPrinceFollowsItsBalance) {
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    // 100 evolves to 200 on the sun side, 200 once more to 300.
+    for (auto [from, type, to] :
+         {std::tuple{100, CharacterType::Sun, 200}, std::tuple{200, CharacterType::Twinkle, 300}}) {
+        MCardEvolution e;
+        e.cardId = from;
+        e.characterType = type;
+        e.evoAfterCardId = to;
+        MCardEvolutionDao::updateEntity(e);
+    }
+    struct Case {
+        std::int64_t cardId;
+        int sun, moon;
+        std::int64_t figure;
+    } cases[] = {{200, 1, 5, 200}, {300, 5, 1, 200}, {300, 1, 5, 0}, {300, 3, 3, 0}};
+    for (const Case& c : cases) {
+        TUserCard card;
+        card.cardId = c.cardId;
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        EXPECT_EQ(princetraining::cutInFigureCardId(card), c.figure)
+            << c.cardId << " " << c.sun << "/" << c.moon;
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+TEST_F(PrinceTrainingTopLayerTest, AWaitingStoryRewardShowsFirstAndTheStepsGoOnWhenItCloses) {
+    ConfigScenario* scenario = ConfigScenario::getInstance();
+    while (scenario->hasStoryCompleteReward())
+        scenario->popNextStoryCompleteReward();
+    scenario->userCardId = kBase; // a prince's story was read, with a completion reward
+    engine::ValueVector rewards{engine::Value(engine::ValueMap{
+        {"type", engine::Value(2)}, {"id", engine::Value(3001)}, {"num", engine::Value(1)}})};
+    scenario->setup(engine::ValueMap{
+        {"status", engine::Value(0)},
+        {"result",
+         engine::Value(engine::ValueMap{
+             {"storyComplete", engine::Value(engine::ValueMap{{"type", engine::Value(2)},
+                                                              {"rewards", engine::Value(rewards)}})}})}});
+    scenario->userCardId = 0;
+    ASSERT_TRUE(scenario->hasStoryCompleteReward());
+    ASSERT_NE(open(), nullptr);
+    auto rewardPopup = [&]() -> PrinceStoryRewardPopup* {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<PrinceStoryRewardPopup*>(child)) return p;
+        return nullptr;
+    };
+    ASSERT_NE(rewardPopup(), nullptr);
+    EXPECT_EQ(layer->getPendingStepCount(), 5u) << "the later steps wait for it";
+    frames(15);
+    rewardPopup()->onClickButtonOk(nullptr, 32);
+    frames(15);
+    EXPECT_EQ(rewardPopup(), nullptr);
+    EXPECT_EQ(layer->getPendingStepCount(), 0u) << "nothing else waited: the queue ran out";
 }
 
 } // namespace

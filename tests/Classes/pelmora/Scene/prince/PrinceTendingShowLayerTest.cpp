@@ -1,0 +1,236 @@
+// The tending screen built from its layout: which way the balance leans, which item presses
+// explain instead of asking, the use sent once against the fixture server with the result
+// shown from the values before, a refused use changing nothing, and the way back.
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
+#include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kPrince = 3001;
+constexpr std::int64_t kSunItem = 701, kMoonItem = 702;
+
+MItem item(std::int64_t id, int type, int param, int sortNo, std::string start = "", std::string end = "") {
+    MItem i;
+    i.itemId = id;
+    i.itemType = type;
+    i.param = param;
+    i.sortNo = sortNo;
+    i.itemName = "item" + std::to_string(id);
+    i.validStartDate = std::move(start);
+    i.validEndDate = std::move(end);
+    return i;
+}
+
+TEST(PrinceTendingRules, WhichPressesExplainInsteadOfAsking) {
+    using L = PrinceTendingShowLayer;
+    struct Case {
+        int sun, moon, itemType;
+        L::InfoPopupType type;
+    } cases[] = {
+        {10, 10, 1, L::kInfoEven},     {10, 10, 2, L::kInfoEven}, // even: every item explains
+        {12, 10, 1, L::kInfoSunTilt},  {12, 10, 2, L::kInfoNone}, // the lower side may be raised
+        {10, 12, 2, L::kInfoMoonTilt}, {10, 12, 1, L::kInfoNone},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(L::infoPopupTypeFor(c.itemType, c.sun, c.moon), c.type)
+            << c.sun << "/" << c.moon << " item " << c.itemType;
+    TUserCard even;
+    even.characterSun = even.characterMoon = 10;
+    EXPECT_TRUE(L::isEvolutionTending(even, CharacterType::Sun));
+    EXPECT_TRUE(L::isEvolutionTending(even, CharacterType::Moon));
+}
+
+TEST(PrinceTendingRules, ItemsListedAreSunAndMoonItemsValidNowBySortNumber) {
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
+    const std::int64_t now = DateUtil::timeValueOf("2026-06-01 12:00:00");
+    for (const MItem& i : {item(1, 1, 3, 30), item(2, 2, 3, 10, "2026-01-01 00:00:00", "2026-12-31 00:00:00"),
+                           item(3, 3, 3, 5),                                                // another kind
+                           item(4, 1, 3, 20, "2026-07-01 00:00:00", "2026-12-31 00:00:00"), // not yet
+                           item(5, 2, 3, 40, "2026-07-01 00:00:00", "")})                   // no end: always
+        MItemDao::updateEntity(i);
+    std::vector<std::int64_t> ids;
+    for (const MItem& i : PrinceTendingShowLayer::tendingItems(now))
+        ids.push_back(i.itemId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 1, 5}));
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+class PrinceTendingShowLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+        MCard m;
+        m.cardId = 10001;
+        m.name = "Prince";
+        MCardDao::updateEntity(m);
+        MItemDao::updateEntity(item(kSunItem, 1, 3, 1));
+        MItemDao::updateEntity(item(kMoonItem, 2, 4, 2));
+        for (std::int64_t id : {kSunItem, kMoonItem}) {
+            TUserItem held;
+            held.accountId = kAccount;
+            held.itemId = id;
+            held.num = 2;
+            TUserItemDao::updateEntity(held);
+        }
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        PrinceScreenTest::TearDown();
+        clearTables();
+    }
+    static void clearTables() {
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MItemDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    PrinceTendingShowLayer* open(int sun, int moon, int returnScene = SCENE_PRINCE_EVOLUTION_SHOW) {
+        TUserCard c;
+        c.userCardId = kPrince;
+        c.accountId = kAccount;
+        c.cardId = 10001;
+        c.characterSun = sun;
+        c.characterMoon = moon;
+        TUserCardDao::updateEntity(c);
+        parameter.userCardId = kPrince;
+        parameter.returnSceneType = returnScene;
+        layer = dynamic_cast<PrinceTendingShowLayer*>(PartsBase::loadUI(PrinceTendingShowLayer::kLayout));
+        if (!layer) return nullptr;
+        addToScene(layer);
+        layer->setSceneParameter(&parameter);
+        frames(1);
+        return layer;
+    }
+    PrinceTendingListItem* cell(std::size_t index) {
+        engine::TableViewCell* row = layer->getTableView()->cellAtIndex(static_cast<ssize_t>(index));
+        return row ? dynamic_cast<PrinceTendingListItem*>(
+                         row->getChildByTag(PrinceTendingShowLayer::kCellTag))
+                   : nullptr;
+    }
+    template <class T> T* popup() {
+        return dynamic_cast<T*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByName(T::getPopupName()));
+    }
+    PartsBase* part(const char* name) { return dynamic_cast<PartsBase*>(layer->getObject(name)); }
+    void closeAll() {
+        for (const char* name :
+             {PrinceTendingUsePopup::getPopupName(), PrinceTendingResultPopup::getPopupName(),
+              PrinceTendingInfoPopup::getPopupName()})
+            if (engine::Node* n = engine::Director::getInstance()->getRunningScene()->getChildByName(name))
+                n->removeFromParent();
+    }
+
+    PrinceTendingShowLayerParameter parameter;
+    PrinceTendingShowLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST_F(PrinceTendingShowLayerTest, TheBalanceShowsWhichWayItLeans) {
+    struct Case {
+        int sun, moon;
+        bool frameSun, frameMoon, bannerSun, bannerMoon;
+    } cases[] = {{10, 10, true, true, false, false},
+                 {12, 10, true, false, true, false},
+                 {9, 10, false, true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sun) + "/" + std::to_string(c.moon));
+        ASSERT_NE(open(c.sun, c.moon), nullptr);
+        EXPECT_EQ(layer->getNodeVisible("img_frameSun"), c.frameSun);
+        EXPECT_EQ(layer->getNodeVisible("img_frameMoon"), c.frameMoon);
+        EXPECT_EQ(part("ccb_arrow")->getNodeVisible("img_left"), c.frameSun);
+        EXPECT_EQ(part("ccb_arrow")->getNodeVisible("img_right"), c.frameMoon);
+        EXPECT_EQ(part("ccb_selectSun")->isVisible(), c.bannerSun);
+        EXPECT_EQ(part("ccb_selectMoon")->isVisible(), c.bannerMoon);
+        EXPECT_EQ(layer->getText("txt_sun"), std::to_string(c.sun));
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    ASSERT_NE(open(12, 10), nullptr);
+    EXPECT_EQ(part("ccb_selectSun")->getText("txt_sun"),
+              CCINIParserManager::getInstance()->getCNLang("01105"));
+    EXPECT_EQ(layer->getItems().size(), 2u);
+}
+
+TEST_F(PrinceTendingShowLayerTest, AUseIsAskedSentOnceAndShownFromTheValuesBefore) {
+    server->setReply("card/evolution/use/character/item",
+                     R"({"status":0,"result":{"card":{"userCardId":"3001","charSun":12,"charMoon":14},)"
+                     R"("itemList":[{"itemId":"702","count":1}]}})");
+    ASSERT_NE(open(12, 10), nullptr);
+    // The sun already leads: its item explains, the moon's asks.
+    cell(0)->invokeButtonEvent("btn_select");
+    ASSERT_NE(popup<PrinceTendingInfoPopup>(), nullptr);
+    EXPECT_EQ(popup<PrinceTendingInfoPopup>()->getTypes(), (std::vector<CharacterType>{CharacterType::Sun}));
+    EXPECT_EQ(popup<PrinceTendingUsePopup>(), nullptr);
+    closeAll();
+
+    cell(1)->invokeButtonEvent("btn_select");
+    PrinceTendingUsePopup* use = popup<PrinceTendingUsePopup>();
+    ASSERT_NE(use, nullptr);
+    frames(30);
+    EXPECT_EQ(use->getText("labelPosessionBefore"), "2");
+    EXPECT_EQ(use->getText("labelPosessionAfter"), "1");
+    EXPECT_EQ(use->getText("labelBalanceEvolved2After"), "14");
+    EXPECT_EQ(use->getText("labelBalanceEvolved1After"), "12");
+    use->onClickYes(nullptr, 32);
+    use->onClickYes(nullptr, 32); // closing: no second answer
+    layer->sendUseItemApi();      // nor a second send while the first is on its way
+    EXPECT_TRUE(layer->isUsingItem());
+    layer->pressedBack(nullptr); // the reply belongs to this screen
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(count("card/evolution/use/character/item"), 1);
+    EXPECT_NE(lastBody().find(R"("baseCardId":"3001")"), std::string::npos) << lastBody();
+    EXPECT_NE(lastBody().find(R"("itemList":[{"count":1,"itemId":"702"}])"), std::string::npos) << lastBody();
+    EXPECT_FALSE(layer->isUsingItem());
+    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+
+    PrinceTendingResultPopup* result = popup<PrinceTendingResultPopup>();
+    ASSERT_NE(result, nullptr);
+    frames(2);
+    EXPECT_EQ(result->getText("labelBalanceEvolved2Before"), "10");
+    EXPECT_EQ(result->getText("labelBalanceEvolved2After"), "14");
+    EXPECT_EQ(layer->getText("txt_moon"), "14") << "the screen shows the reply";
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, kMoonItem).num, 1);
+}
+
+TEST_F(PrinceTendingShowLayerTest, ARefusedUseChangesNothingAndFreesTheScreen) {
+    server->setReply("card/evolution/use/character/item", R"({"status":2,"errorCode":500,"result":{}})");
+    ASSERT_NE(open(12, 10), nullptr);
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(popup<PrinceTendingUsePopup>(), nullptr);
+    frames(30);
+    popup<PrinceTendingUsePopup>()->onClickYes(nullptr, 32);
+    waitIdle();
+    frames(30);
+    EXPECT_EQ(count("card/evolution/use/character/item"), 1);
+    EXPECT_FALSE(layer->isUsingItem());
+    EXPECT_EQ(popup<PrinceTendingResultPopup>(), nullptr);
+    EXPECT_EQ(layer->getText("txt_moon"), "10");
+    EXPECT_EQ(TUserCardDao::selectById(kPrince).characterMoon, 10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "the error is shown";
+    // The back key closes the error first, then leaves for the return scene once hidden.
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getNextSceneType(), SCENE_PRINCE_EVOLUTION_SHOW);
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_EVOLUTION_SHOW}));
+}
+
+} // namespace
