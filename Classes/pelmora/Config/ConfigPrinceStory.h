@@ -41,9 +41,12 @@ public:
     int getGameObjectType() const { return _gameObjectType; }
     std::int64_t getItemId() const { return _itemId; }
     int getUseCount() const { return _useCount; }
+    // Spends key items or coins: sent once, never again by itself.
     void sendUseKeyItem();
 
     engine::ValueMap putBack() override;
+    // The key use's reply: the paid story's row, the item's and the coins' new counts.
+    void setup(const engine::ValueMap& reply) override;
 
     // A new prince-to-prince story: its group and the story, whose correlationGroupSeqNo
     // holds its 1-based place among the group's stories.
@@ -69,7 +72,7 @@ public:
     static MQuest getFirstCorrelativeQuestData(std::int64_t storyId);
 
 private:
-    ConfigPrinceStory() = default;
+    ConfigPrinceStory();
     SearchParameter _searchParamPrince;
     SearchParameter _searchParamStoryPrinceChoice;
     std::int64_t _originalCardId = 0;

@@ -337,6 +337,8 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+// The relation story detail and the later story screens and popups.
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 
 namespace {
 
@@ -445,7 +447,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceMainStoryLayer"),
     PENDING("PrinceMainDetailLayer"),
     PENDING("PrinceEventStoryLayer"),
-    PENDING("PrinceCorrelativeDetailLayer"),
+    ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
     ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
     ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
