@@ -339,6 +339,9 @@
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 // The relation story detail and the later story screens and popups.
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 
 namespace {
 
@@ -426,7 +429,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
-    PENDING("PrincePreEvoStoryClearedPopup"),
+    ROW(BaseNode, "PrincePreEvoStoryClearedPopup", PrincePreEvoStoryClearedPopup),
     PENDING("PrinceEvolutionProfilePopup"),
     ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
@@ -455,7 +458,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceFinishedStoryPopup", PrinceFinishedStoryPopup),
     PENDING("PrinceGalleryLayer"),
     PENDING("PrinceGalleryItem"),
-    PENDING("PrinceStoryPopup"),
+    ROW(BaseNode, "PrinceStoryPopup", PrinceStoryPopup),
     PENDING("PrinceGalleryDetailLayer"),
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
@@ -486,7 +489,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceEventStoryDetailLayer"),
     PENDING("PrinceSearchEventStoryPopup"),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
-    PENDING("PrinceNewStoryPopup"),
+    ROW(BaseNode, "PrinceNewStoryPopup", PrinceNewStoryPopup),
     ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
     ROW(BaseNode, "PrinceNewStorySearchTypePopup", PrinceNewStorySearchTypePopup),
     PENDING("PrincePartnerSelectLayer"),
