@@ -61,6 +61,9 @@ public:
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
     const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
+    // Which stories the general story list shows (6: one-day prince stories).
+    void setGeneralStoryType(int type) { _generalStoryType = type; }
+    int getGeneralStoryType() const { return _generalStoryType; }
     void setDataindex(int index) { _dataIndex = index; }
     int getDataindex() const { return _dataIndex; }
 
@@ -85,4 +88,5 @@ private:
     std::vector<CorrelativeStory> _newCorrelativeStoryList;
     std::vector<MCorrelationStoryGroup> _groupList;
     int _dataIndex = 0;
+    int _generalStoryType = 0;
 };

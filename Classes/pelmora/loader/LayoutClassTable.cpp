@@ -339,7 +339,13 @@
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 // The relation story detail and the later story screens and popups.
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
+#include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 
@@ -445,11 +451,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     PENDING("PrinceGoodbyePopup"),
-    PENDING("PrinceStoryLayer"),
+    ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
     PENDING("PrinceMainDetailLayer"),
-    PENDING("PrinceEventStoryLayer"),
+    ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
     ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
     ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
     ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
@@ -476,7 +482,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
     ROW(BaseNode, "PrincePrinceStoryListLayer", PrincePrinceStoryListLayer),
     // rows 101-150
-    PENDING("PrinceSituationStoryLayer"),
+    ROW(BaseNode, "PrinceSituationStoryLayer", PrinceSituationStoryLayer),
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
@@ -485,9 +491,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
     ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
-    PENDING("PrinceEventStoryListItem"),
+    ROW(BaseNode, "PrinceEventStoryListItem", PrinceEventStoryListItem),
     PENDING("PrinceEventStoryDetailLayer"),
-    PENDING("PrinceSearchEventStoryPopup"),
+    ROW(BaseNode, "PrinceSearchEventStoryPopup", PrinceSearchEventStoryPopup),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     ROW(BaseNode, "PrinceNewStoryPopup", PrinceNewStoryPopup),
     ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
@@ -581,8 +587,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PartyPopupConfirm"),
     PENDING("PartyPopupItem"),
     PENDING("PartyAnimLayer"),
-    PENDING("PrinceSelectItem"),
-    PENDING("PrinceSelectPopup"),
+    ROW(BaseNode, "PrinceSelectItem", PrinceSelectItem),
+    ROW(BaseNode, "PrinceSelectPopup", PrinceSelectPopup),
     ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),
     ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
     ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),
