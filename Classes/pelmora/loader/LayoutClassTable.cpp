@@ -339,6 +339,7 @@
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 // The relation story detail and the later story screens and popups.
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
@@ -492,7 +493,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
     ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
     ROW(BaseNode, "PrinceEventStoryListItem", PrinceEventStoryListItem),
-    PENDING("PrinceEventStoryDetailLayer"),
+    ROW(BaseNode, "PrinceEventStoryDetailLayer", PrinceEventStoryDetailLayer),
     ROW(BaseNode, "PrinceSearchEventStoryPopup", PrinceSearchEventStoryPopup),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     ROW(BaseNode, "PrinceNewStoryPopup", PrinceNewStoryPopup),

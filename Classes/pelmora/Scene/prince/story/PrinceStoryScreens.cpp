@@ -1,7 +1,9 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
 
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
@@ -37,6 +39,16 @@ void registerPrinceStoryScreens() {
                                                      SceneParameter* parameter) {
             auto* layer = dynamic_cast<PrinceEventStoryListBase*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<EventStoryListParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // An event's story groups; the reader comes back without a parameter.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_EVENT_STORY_DETAIL,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer =
+                dynamic_cast<PrinceEventStoryDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer)
+                layer->setSceneParameter(dynamic_cast<PrinceEventStoryDetailLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
 }

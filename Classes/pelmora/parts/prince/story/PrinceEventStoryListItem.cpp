@@ -130,7 +130,7 @@ void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {
         setUnreadable(event.viewableStartDate, "images/ui/ico_00308.png");
 }
 
-void PrinceEventStoryListItem::setDispData(const MEventStoryGroup& group) {
+void PrinceEventStoryListItem::setDispData(MEventStoryGroup group) {
     const auto window = windowOf(group);
     setText("_eventNameLabel", group.eventGroupTitle);
     setIcon(group.storyImageId);

@@ -4,12 +4,13 @@
 // readable flag decided while filling is what the lists check before opening anything.
 #include <string>
 
+#include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class MEventGroup;
-class MEventStoryGroup;
 
-class PrinceEventStoryListItem : public PartsBase {
+class PrinceEventStoryListItem : public PartsBase, public ListboxCell<MEventStoryGroup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceEventStoryListItem";
     static constexpr const char* kDefaultIcon = "images/ui/que_00006.png";
@@ -20,7 +21,7 @@ public:
     const char* getTypeName() const override { return "PrinceEventStoryListItem"; }
 
     void setDispDataMainList(const MEventGroup& event);
-    void setDispData(const MEventStoryGroup& group);
+    void setDispData(MEventStoryGroup group) override;
     // The event's own prince text, else its related princes' names by seq number.
     static std::string getEventPrinceName(const MEventGroup& event);
     // An event opens in its window, or outside it once one of its stories is read.

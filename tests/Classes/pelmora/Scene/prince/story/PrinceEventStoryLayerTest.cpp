@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
@@ -209,6 +210,30 @@ TEST_F(PrinceEventStoryLayerTest, TheNameConditionMatchesAPartOfTheNameAsTyped) 
     const EventStoryPrinceSelectParam defaults = PrinceEventStoryLayer::createDefaultSceneParam().selectParam;
     EXPECT_TRUE(defaults.cardNameCondition.label.empty());
     EXPECT_EQ(defaults.princeCondition.label, "Any");
+}
+
+TEST_F(PrinceEventStoryLayerTest, AGroupPlaysItsStoriesInOrderAndOneWithoutStoriesOpensNothing) {
+    MEventGroup e;
+    e.eventId = 3;
+    e.viewableStartDate = kPast;
+    e.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(e);
+    story(3, 1, 503, -1);
+    story(3, 1, 501, -1);
+    story(3, 1, 502, -1);
+    story(3, 2, 600, -1);
+    MEventStoryGroup group;
+    group.eventId = 3;
+    group.eventStoryGroupId = 1;
+    EXPECT_EQ(PrinceEventStoryDetailLayer::storiesOf(group), (std::vector<std::int64_t>{501, 502, 503}));
+    engine::RefPtr<PrinceEventStoryDetailLayer> screen(PrinceEventStoryDetailLayer::create());
+    EXPECT_TRUE(screen->touchGroup(group)) << "inside its window, nothing read";
+    group.eventStoryGroupId = 9; // readable (in the window) but without stories
+    EXPECT_FALSE(screen->touchGroup(group));
+    e.viewableEndDate = kPast;
+    MEventGroupDao::updateEntity(e);
+    group.eventStoryGroupId = 1;
+    EXPECT_FALSE(screen->touchGroup(group)) << "outside its window with stories unread";
 }
 
 } // namespace
