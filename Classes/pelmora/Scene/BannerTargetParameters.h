@@ -75,7 +75,6 @@ public:
     std::string url;
 };
 
-
 class PrinceEventStoryDetailLayerParameter : public SceneParameter {
 public:
     int eventId = 0;

@@ -345,9 +345,9 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
-#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 
 namespace {
