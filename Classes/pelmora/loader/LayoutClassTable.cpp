@@ -348,6 +348,7 @@
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 
 namespace {
@@ -447,8 +448,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiTrainingPopup", MemopiTrainingPopup),
     ROW(BaseNode, "MemopiDetailPopup", MemopiDetailPopup),
     ROW(BaseNode, "MemopiRelativePrinceGroup", MemopiRelativePrinceGroup),
-    PENDING("PrinceStoryListPopup"),
-    PENDING("PrinceStoryListCell"),
+    ROW(BaseNode, "PrinceStoryListPopup", PrinceStoryListPopup),
+    ROW(BaseNode, "PrinceStoryListCell", PrinceStoryListCell),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     PENDING("PrinceGoodbyePopup"),

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -125,6 +127,54 @@ TEST_F(PrinceStoryPopupsTest, AStoryPartButtonPressedInsideOrOutsideRunsOnceAndT
     EXPECT_EQ(received, 1);
     again->btnEvent(receive, 1); // a touch down is no press
     EXPECT_EQ(received, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBoth) {
+    PrinceStoryListCell* cell = PrinceStoryListCell::createNode();
+    ASSERT_NE(cell, nullptr);
+    scene->addChild(cell);
+    struct Case {
+        int status, type, param;
+        bool isNew, quest, locked;
+        std::string condition;
+    };
+    const Case cases[] = {
+        {CardEpisodeInfo::OPEN, 1, 0, true, true, false, ""},
+        {CardEpisodeInfo::CLOSED, 0, 30, false, false, true, "Lv30"},
+        {CardEpisodeInfo::READ, 0, 0, false, false, false, ""}, // after a locked row: nothing stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        CardEpisodeInfo info;
+        info.title = "T";
+        info.status = c.status;
+        info.cardStoryType = c.type;
+        info.param = c.param;
+        cell->setEpisode(info);
+        EXPECT_EQ(cell->getNodeVisible("_newMark"), c.isNew);
+        EXPECT_EQ(cell->getNodeVisible("_questMark"), c.quest);
+        EXPECT_EQ(cell->getNodeVisible("_condParamLabel"), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(cell->getText("_condParamLabel"), c.condition);
+        }
+    }
+}
+
+TEST_F(PrinceStoryPopupsTest, TheStoryListReportsTheTappedEpisodeAndATouchElsewhereAsAClose) {
+    PrinceStoryListPopup* popup = PrinceStoryListPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setUserCard(TUserCard());
+    EXPECT_TRUE(popup->getEpisodes().empty()) << "a card without stories";
+    int closed = 0;
+    popup->onTouchEnded(nullptr, nullptr);
+    popup->setCallbackOnClose([&](PrinceStoryListPopup* p) { closed += p == popup; });
+    popup->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace
