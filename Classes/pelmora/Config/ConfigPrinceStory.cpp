@@ -1,10 +1,16 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupCustomDao.h"
+#include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
+#include "Classes/zelklib/network/PayingSend.h"
 
 namespace {
 ConfigPrinceStory* g_instance = nullptr;
@@ -23,15 +29,33 @@ void ConfigPrinceStory::destroyInstance() {
     g_instance = nullptr;
 }
 
+ConfigPrinceStory::ConfigPrinceStory() {
+    PayingSend::setPaying(this, true);
+}
+
 void ConfigPrinceStory::sendUseKeyItem() {
     sendTo(reqpath::ConfigPrinceStory::usekeyitem, false, false);
 }
 
 engine::ValueMap ConfigPrinceStory::putBack() {
-    return {{"storyId", engine::Value(static_cast<long long>(_storyId))},
+    return {{"storyId", engine::Value(std::to_string(_storyId))},
             {"gameObjectType", engine::Value(_gameObjectType)},
-            {"itemId", engine::Value(static_cast<long long>(_itemId))},
+            {"itemId", engine::Value(std::to_string(_itemId))},
             {"useCount", engine::Value(_useCount)}};
+}
+
+void ConfigPrinceStory::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
+    auto apply = [&result](const char* key, auto record, auto update) {
+        auto it = result.find(key);
+        if (it == result.end() || it->second.getType() != engine::Value::Type::MAP) return;
+        record.setup(it->second.asValueMap());
+        update(record);
+    };
+    apply("tUseStoryItem", TUseStoryItem(),
+          [](const TUseStoryItem& r) { TUseStoryItemDao::updateEntity(r); });
+    apply("tUserItem", TUserItem(), [](const TUserItem& r) { TUserItemDao::updateEntity(r); });
+    apply("tCoin", TCoin(), [](const TCoin& r) { TCoinDao::updateEntity(r); });
 }
 
 bool ConfigPrinceStory::isCorrelativeSubQuest(std::int64_t storyId) {

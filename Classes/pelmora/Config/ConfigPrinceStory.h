@@ -41,9 +41,12 @@ public:
     int getGameObjectType() const { return _gameObjectType; }
     std::int64_t getItemId() const { return _itemId; }
     int getUseCount() const { return _useCount; }
+    // Spends key items or coins: sent once, never again by itself.
     void sendUseKeyItem();
 
     engine::ValueMap putBack() override;
+    // The key use's reply: the paid story's row, the item's and the coins' new counts.
+    void setup(const engine::ValueMap& reply) override;
 
     // A new prince-to-prince story: its group and the story, whose correlationGroupSeqNo
     // holds its 1-based place among the group's stories.
@@ -58,6 +61,9 @@ public:
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
     const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
+    // Which stories the general story list shows (6: one-day prince stories).
+    void setGeneralStoryType(int type) { _generalStoryType = type; }
+    int getGeneralStoryType() const { return _generalStoryType; }
     void setDataindex(int index) { _dataIndex = index; }
     int getDataindex() const { return _dataIndex; }
 
@@ -69,7 +75,7 @@ public:
     static MQuest getFirstCorrelativeQuestData(std::int64_t storyId);
 
 private:
-    ConfigPrinceStory() = default;
+    ConfigPrinceStory();
     SearchParameter _searchParamPrince;
     SearchParameter _searchParamStoryPrinceChoice;
     std::int64_t _originalCardId = 0;
@@ -82,4 +88,5 @@ private:
     std::vector<CorrelativeStory> _newCorrelativeStoryList;
     std::vector<MCorrelationStoryGroup> _groupList;
     int _dataIndex = 0;
+    int _generalStoryType = 0;
 };

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -504,8 +505,9 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     if (name == "SCENE_EVENT_STORY") {
         const int eventId = toInt(param);
         if (eventId < 1)
-            return sceneChangeWith(SCENE_PRINCE_EVENT_STORY,
-                                   [] { return new PrinceEventStoryLayerParameter(); });
+            return sceneChangeWith(SCENE_PRINCE_EVENT_STORY, [] {
+                return new PrinceEventStoryLayerParameter(PrinceEventStoryLayer::createDefaultSceneParam());
+            });
         return sceneChangeWith(SCENE_PRINCE_EVENT_STORY_DETAIL, [eventId] {
             auto* parameter = new PrinceEventStoryDetailLayerParameter();
             parameter->eventId = eventId;

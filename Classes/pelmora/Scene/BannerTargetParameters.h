@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Scene/prince/story/EventStoryListParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
@@ -73,10 +74,6 @@ class WebMovieLayerParameter : public SceneParameter {
 public:
     std::string url;
 };
-
-// waits for PrinceEventStoryLayer::createDefaultSceneParam: until the layer is in, its
-// default is this object as it is constructed.
-class PrinceEventStoryLayerParameter : public SceneParameter {};
 
 class PrinceEventStoryDetailLayerParameter : public SceneParameter {
 public:

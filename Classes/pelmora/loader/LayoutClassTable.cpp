@@ -355,6 +355,19 @@
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
+// The relation story detail and the later story screens and popups.
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
+#include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
 
 namespace {
 
@@ -442,7 +455,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceEvolutionAnimLayer", PrinceEvolutionAnimLayer),
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
-    PENDING("PrincePreEvoStoryClearedPopup"),
+    ROW(BaseNode, "PrincePreEvoStoryClearedPopup", PrincePreEvoStoryClearedPopup),
     PENDING("PrinceEvolutionProfilePopup"),
     ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
@@ -453,17 +466,19 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiTrainingPopup", MemopiTrainingPopup),
     ROW(BaseNode, "MemopiDetailPopup", MemopiDetailPopup),
     ROW(BaseNode, "MemopiRelativePrinceGroup", MemopiRelativePrinceGroup),
-    PENDING("PrinceStoryListPopup"),
-    PENDING("PrinceStoryListCell"),
+    ROW(BaseNode, "PrinceStoryListPopup", PrinceStoryListPopup),
+    ROW(BaseNode, "PrinceStoryListCell", PrinceStoryListCell),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     PENDING("PrinceStoryLayer"),
+    PENDING("PrinceGoodbyePopup"),
+    ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
     PENDING("PrinceMainDetailLayer"),
-    PENDING("PrinceEventStoryLayer"),
-    PENDING("PrinceCorrelativeDetailLayer"),
+    ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
+    ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
     ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
     ROW(BaseNode, "PrinceStoryListItem", PrinceStoryListItem),
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
@@ -471,7 +486,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceFinishedStoryPopup", PrinceFinishedStoryPopup),
     PENDING("PrinceGalleryLayer"),
     PENDING("PrinceGalleryItem"),
-    PENDING("PrinceStoryPopup"),
+    ROW(BaseNode, "PrinceStoryPopup", PrinceStoryPopup),
     PENDING("PrinceGalleryDetailLayer"),
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
@@ -489,7 +504,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryDetailLayer", PrinceStoryDetailLayer),
     ROW(BaseNode, "PrincePrinceStoryListLayer", PrincePrinceStoryListLayer),
     // rows 101-150
-    PENDING("PrinceSituationStoryLayer"),
+    ROW(BaseNode, "PrinceSituationStoryLayer", PrinceSituationStoryLayer),
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
@@ -498,11 +513,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
     ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
-    PENDING("PrinceEventStoryListItem"),
-    PENDING("PrinceEventStoryDetailLayer"),
-    PENDING("PrinceSearchEventStoryPopup"),
+    ROW(BaseNode, "PrinceEventStoryListItem", PrinceEventStoryListItem),
+    ROW(BaseNode, "PrinceEventStoryDetailLayer", PrinceEventStoryDetailLayer),
+    ROW(BaseNode, "PrinceSearchEventStoryPopup", PrinceSearchEventStoryPopup),
     ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
-    PENDING("PrinceNewStoryPopup"),
+    ROW(BaseNode, "PrinceNewStoryPopup", PrinceNewStoryPopup),
     ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
     ROW(BaseNode, "PrinceNewStorySearchTypePopup", PrinceNewStorySearchTypePopup),
     PENDING("PrincePartnerSelectLayer"),
@@ -594,8 +609,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PartyPopupConfirm"),
     PENDING("PartyPopupItem"),
     PENDING("PartyAnimLayer"),
-    PENDING("PrinceSelectItem"),
-    PENDING("PrinceSelectPopup"),
+    ROW(BaseNode, "PrinceSelectItem", PrinceSelectItem),
+    ROW(BaseNode, "PrinceSelectPopup", PrinceSelectPopup),
     ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),
     ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
     ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),

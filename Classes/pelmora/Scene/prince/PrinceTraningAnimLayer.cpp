@@ -2,15 +2,23 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimSheets.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -204,8 +212,46 @@ void PrinceTraningAnimLayer::showNewStoryQuestion() {
 
 void PrinceTraningAnimLayer::showPrinceNewStoryPopup() {
     if (getIsMovePage()) return;
-    // waits for PrinceNewStoryPopup: the offer of the new story (scene 22, back to 71).
-    leave();
+    const std::int64_t userCardId =
+        _parameter ? PartsBaseReader::getDataLL(_parameter->cardMap, "userCardId") : 0;
+    const TUserCard& card = TUserCardDao::selectById(userCardId);
+    const TUserCardStoryStatus* unread = nullptr;
+    auto [it, end] = TUserCardStoryStatusDao::selectAll();
+    for (; it != end && !unread; ++it)
+        if (it->second.userCardId == userCardId && (it->second.playStatus == 0 || it->second.playStatus == 1))
+            unread = &it->second;
+    PrinceNewStoryPopup* popup = unread ? PrinceNewStoryPopup::createFromFile() : nullptr;
+    // No unread story to offer (or no popup): the training ends as after the question.
+    if (!popup) {
+        leave();
+        return;
+    }
+    const MCardStory& cardStory = MCardStoryDao::selectById(card.cardId, unread->cardStorySeqNo);
+    const MStory& story = MStoryDao::selectById(cardStory.cardStoryTypeParam);
+    const std::string text = CardStoryLogic::isLastCardStory(card.cardId, unread->cardStorySeqNo)
+                                 ? lang("02821")
+                                 : PelmoraFormat::format(lang("02822"), cardStory.cardStoryTotalSeqNo);
+    popup->setName(PrinceNewStoryPopup::kConfirmName);
+    popup->setDispData(card.cardId, story.storyTitle, story.correlationStoryText, text, true, false);
+    engine::RefPtr<PrinceTraningAnimLayer> self(this);
+    popup->setCallbackOnCancel([self] {
+        if (self->getIsMovePage()) return;
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        self->leave();
+    });
+    const std::int64_t storyId = story.storyId;
+    popup->setCallbackOnOk([self, userCardId, storyId] {
+        if (self->getIsMovePage()) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        self->setIsMovePage(true);
+        ScenarioSecondLayerParameter parameter;
+        parameter.userCardId = userCardId;
+        parameter.storyId = storyId;
+        parameter.nextSceneType = SCENE_PRINCE_TRAINING_TOP;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+    });
+    popup->open();
+    addChild(popup, 2147483647);
 }
 
 void PrinceTraningAnimLayer::keyBackClicked(engine::Event*) {

@@ -133,6 +133,10 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
+    // Every story of the card read, and not a reading again: the cleared popup, whose close
+    // leaves for next.
+    bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
+                                     int next);
 
     // --- choices and log
     void choicePopupCheck();

@@ -1,6 +1,8 @@
 // The reader's taps, buttons and back key, the end of a story with its report and the
 // screen that follows, and the choices and the log.
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -29,6 +31,8 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -492,16 +496,36 @@ void ScenarioLayer::leaveAfterReport() {
     const std::int64_t userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     const std::int64_t cardId =
         TUserCardDao::isById(userCardId) ? TUserCardDao::selectById(userCardId).cardId : 0;
-    if (MCardEvolutionCustomDao::selectByCardId(cardId).count() == 0) {
+    const std::size_t evolutions = MCardEvolutionCustomDao::selectByCardId(cardId).count();
+    if (evolutions == 0) {
         if (quest->getIsGiveUp())
             QuestResultSequenceManager::getInstance()->resumeSequence(this);
         else
             changeScene(next);
         return;
     }
-    // waits for PrincePreEvoStoryClearedPopup: with every story of the card read (and not a
-    // reading again), the cleared popup comes before the next screen.
-    changeScene(next);
+    if (!showPreEvoStoryClearedPopup(userCardId, cardId, evolutions, next)) changeScene(next);
+}
+
+bool ScenarioLayer::showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId,
+                                                std::size_t evolutions, int next) {
+    if (_sceneParameter && _sceneParameter->isReadBack) return false;
+    std::size_t read = 0;
+    auto [it, end] = TUserCardStoryStatusDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.userCardId == userCardId && it->second.cardId == cardId && it->second.playStatus == 2)
+            ++read;
+    if (read != MCardStoryCustomDao::selectByCardId(cardId).size()) return false;
+    auto leave = [this, next] { changeScene(next); };
+    const TUserCard& card = TUserCardDao::selectById(userCardId);
+    PrincePreEvoStoryClearedPopup* popup =
+        evolutions == 1 ? PrincePreEvoStoryClearedPopup::createWithoutBalancePoint(cardId, leave)
+                        : PrincePreEvoStoryClearedPopup::createWithBalancePoint(cardId, card.characterSun,
+                                                                                card.characterMoon, leave);
+    if (!popup) return false;
+    addChild(popup, PrincePreEvoStoryClearedPopup::kZOrder);
+    popup->open();
+    return true;
 }
 
 void ScenarioLayer::changeScene(int sceneType) {
@@ -615,15 +639,21 @@ bool ScenarioLayer::showNextPrinceStoryPopup() {
         message = lang("02916");
     else
         message = PelmoraFormat::format(lang("02830"), next.cardStoryTotalSeqNo);
-    // waits for PrinceNewStoryPopup: the offer with the story's title, text and new mark
-    // (isNew); until then the framework's two-button popup carries the message.
-    (void)isNew;
-    engine::CallFunc* later = engine::CallFunc::create([this] {
+    PrinceNewStoryPopup* popup = PrinceNewStoryPopup::createFromFile();
+    if (!popup) return false;
+    popup->setName(PrinceNewStoryPopup::kConfirmName);
+    const MStory& story = MStoryDao::selectById(next.cardStoryTypeParam);
+    popup->setDispData(offerCard, story.storyTitle, story.correlationStoryText, message, isNew, true);
+    // One answer: a second press while the scene changes does nothing.
+    auto answered = std::make_shared<bool>(false);
+    popup->setCallbackOnCancel([this, popup, answered] {
+        if (std::exchange(*answered, true)) return;
         sound("11002");
-        hidePopup(false);
+        popup->close();
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
     });
-    engine::CallFunc* now = engine::CallFunc::create([this, next] {
+    popup->setCallbackOnOk([this, next, answered] {
+        if (std::exchange(*answered, true)) return;
         sound("11001");
         auto* parameter = new ScenarioSecondLayerParameter();
         parameter->userCardId = _sceneParameter->userCardId;
@@ -636,8 +666,8 @@ bool ScenarioLayer::showNextPrinceStoryPopup() {
         ApplicationManager::getInstance()->changeSceneExec(
             SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
     });
-    viewDoubleButtonPopup(message, lang("01077"), later, lang("01076"), now,
-                          "pelmora-popup-new-story-confirm");
+    addChild(popup, 2147483646);
+    popup->open();
     return true;
 }
 

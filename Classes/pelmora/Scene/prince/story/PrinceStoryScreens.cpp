@@ -1,10 +1,14 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
 
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
@@ -26,5 +30,25 @@ void registerPrinceStoryScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
             return static_cast<engine::Layer*>(
                 dynamic_cast<PrincePrinceStoryListLayer*>(manager.readSpriteBuilder(row.layoutPath)));
+        });
+    // The event and situation story lists keep their search in the history's parameter.
+    for (int type :
+         {static_cast<int>(SCENE_PRINCE_EVENT_STORY), static_cast<int>(SCENE_PRINCE_SITUATION_STORY)})
+        PelmoraSceneFactory::registerScreen(type, [](PelmoraSceneManager& manager,
+                                                     const PelmoraSceneFactory::Row& row,
+                                                     SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceEventStoryListBase*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<EventStoryListParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // An event's story groups; the reader comes back without a parameter.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_EVENT_STORY_DETAIL,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer =
+                dynamic_cast<PrinceEventStoryDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer)
+                layer->setSceneParameter(dynamic_cast<PrinceEventStoryDetailLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
         });
 }

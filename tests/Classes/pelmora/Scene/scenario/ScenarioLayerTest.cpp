@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -196,10 +197,16 @@ TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
     ASSERT_NE(r, nullptr);
     answerFirstChoice();
     skipToTheEnd();
-    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 10s));
+    auto offer = [&] {
+        return reader() ? dynamic_cast<PrinceNewStoryPopup*>(
+                              reader()->getChildByName("pelmora-popup-new-story-confirm"))
+                        : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return offer() != nullptr; }, 10s));
     EXPECT_EQ(count("quest/story/finish"), 1) << "reported before the offer";
     EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
-    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-new-story-confirm");
+    EXPECT_TRUE(offer()->getNodeVisible("node_new")) << "the offered story is unread";
+    EXPECT_TRUE(offer()->getNodeVisible("node_title_scenario"));
 }
 
 TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswer) {

@@ -1,0 +1,115 @@
+#pragma once
+// One relation story group (scene 90): its key prince, its princes, the key items held and its
+// stories as quest-list rows. A row reads its story again, unlocks it with key items (coins
+// standing in for missing ones), or starts its quest after the card space and stamina checks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/story/MStory.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "engine/ui/TableView.h"
+
+class ConfigShopRecoverStamina;
+class ConfigStaminaItemRecovery;
+class MQuest;
+class PelmoraTableView;
+class QuestListItem;
+class SpriteBuilderScrollBar;
+
+class PrinceCorrelativeDetailLayer : public PelmoraCoreLayer,
+                                     public PartsBaseObj,
+                                     public engine::TableViewDataSource,
+                                     public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceCorrelativeDetailLayer";
+    static constexpr int kItemTag = 100;
+    static constexpr const char* kUnclearedImage = "images/ui/ico_00107.png";
+    static constexpr const char* kDefaultIcon = "images/ui/que_00002.png";
+
+    static PrinceCorrelativeDetailLayer* create();
+    ~PrinceCorrelativeDetailLayer() override;
+    const char* getTypeName() const override { return "PrinceCorrelativeDetailLayer"; }
+
+    // The rows of a group's stories, in that order.
+    static std::vector<CellQuestStory> buildRows(const std::vector<MStory>& stories, bool hasKeyPrince);
+    static CellQuestStory buildRow(const std::vector<MStory>& stories, std::size_t index, bool hasKeyPrince);
+    // The player's count of the first key item (type 4) valid now, by item id; 0 without one.
+    static int heldKeyItems();
+    // Cleared, else the first row with the key prince met, else the previous story cleared.
+    static bool isCanPlay(const CellQuestStory& row);
+
+    // What a key-due row asks before "story/item/usekeyitem": the values for the request and
+    // the confirmation's text. With too few keys coins stand in (type 5, the whole cost).
+    struct KeyUse {
+        bool withCoins = false;
+        std::int64_t itemId = 0;
+        int gameObjectType = 0;
+        std::int64_t storyId = 0;
+        int useCount = 0;
+        long long coins = 0; // coin + fCoin when coins stand in
+        std::string message;
+    };
+    static KeyUse planKeyUse(const MStory& story);
+
+    // What a quest story's start checks lead to, in the order they are asked.
+    enum class QuestStart { CardLimit, StaminaLimit, RecoverWithItem, RecoverWithCoins, Supporter };
+    static QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked);
+
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(300, 85); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    void dispRelation(int correlationGroupId);
+    void createTableView();
+    void showList();
+    void hideList();
+    void dispPopup();
+    bool showQuestCompPopup();
+    bool showRewardPopup();
+    bool isCanPlay(QuestListItem* item) const;
+    void showQuestListRecoverStaminaPopup();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+
+    const std::vector<MStory>& getStories() const { return stories; }
+    PelmoraTableView* getTableView() const { return tableView; }
+
+private:
+    void buildHeader();
+    void dispKeyCount();
+    void playPath(const MStory& story);
+    void startQuest(const MQuest& quest);
+    void useKeyItem(const MStory& story);
+    void goToSupporters(bool afterRecovery);
+    void readStory(std::int64_t storyId, std::int64_t questGroupId);
+    void reloadKeepingOffset();
+
+    PelmoraTableView* tableView = nullptr;       // child of "node_position"
+    SpriteBuilderScrollBar* scrollBar = nullptr; // child of "node_position"; only for a long list
+    std::vector<QuestListItem*> listItems;       // children of the cells, one per created cell
+    int nextSceneType = 0;
+    std::vector<MStory> stories;
+    bool hasKeyPrince = false;
+    ConfigShopRecoverStamina* recoverStaminaRequest = nullptr;       // owned, made on first use
+    ConfigStaminaItemRecovery* staminaItemRecoveryRequest = nullptr; // owned, made on first use
+};

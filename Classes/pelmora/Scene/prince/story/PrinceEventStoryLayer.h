@@ -1,0 +1,14 @@
+#pragma once
+// The event story list (scene 94): the events of event stories.
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryListBase.h"
+
+class PrinceEventStoryLayer : public PrinceEventStoryListBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceEventStoryLayer";
+    static PrinceEventStoryLayer* create();
+    const char* getTypeName() const override { return "PrinceEventStoryLayer"; }
+    static PrinceEventStoryLayerParameter createDefaultSceneParam();
+    static const Kind kKind;
+
+    PrinceEventStoryLayer() : PrinceEventStoryListBase(kKind) {}
+};

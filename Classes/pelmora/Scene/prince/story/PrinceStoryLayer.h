@@ -1,0 +1,66 @@
+#pragma once
+// The prince story menu (scene 84): one row per kind of story; a row opens that kind's list.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
+#include "engine/ui/TableView.h"
+
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class PrinceStoryLayer : public PelmoraCoreLayer,
+                         public PartsBaseObj,
+                         public engine::TableViewDataSource,
+                         public engine::TableViewDelegate {
+public:
+    static constexpr int kItemTag = 100;
+    static constexpr int kStoryTypes = 9;
+    // The scene each kind of story opens, by kind.
+    static constexpr int kSceneOfType[kStoryTypes] = {85, 91, 210, 89, 87, 94, 102, 101, 201};
+    using Row = std::pair<int, PrinceStoryListItem::StoryListItemState>;
+
+    static PrinceStoryLayer* create();
+    PrinceStoryLayer();
+    const char* getTypeName() const override { return "PrinceStoryLayer"; }
+
+    // The menu rows in their order; the event row only with event groups in the tables.
+    static std::vector<Row> buildRows();
+    // The rows that are listed (state below 2), in order.
+    const std::vector<Row>& getStoryRows() const { return _storyRows; }
+
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(275, 60); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // Opens the list of a kind of story; false (nothing played) for a row that does not open.
+    bool openStoryType(int storyType, PrinceStoryListItem::StoryListItemState state);
+    void createTableView();
+    void showList();
+    void hideList();
+
+private:
+    PelmoraTableView* _tableView = nullptr;
+    SpriteBuilderScrollBar* _scrollBar = nullptr;
+    std::vector<PrinceStoryListItem*> _listItems; // children of the cells
+    std::vector<Row> _storyRows;
+    std::function<void()> _pendingAction;
+};

@@ -1,0 +1,144 @@
+#include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryDao.h"
+#include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+bool isRead(std::int64_t storyId) {
+    const long long account = PlatformUtils::getAccountId<long long>();
+    return TStoryStatusDao::isById(account, storyId) &&
+           TStoryStatusDao::selectById(account, storyId).playStatus == 2;
+}
+
+bool inWindow(std::int64_t now, const std::string& start, const std::string& end) {
+    return DateUtil::isStillValidNow(now, start, end);
+}
+
+} // namespace
+
+PrinceEventStoryListItem* PrinceEventStoryListItem::create() {
+    return engine::createAutoreleased<PrinceEventStoryListItem>();
+}
+
+PrinceEventStoryListItem* PrinceEventStoryListItem::createFromFile() {
+    auto* item = dynamic_cast<PrinceEventStoryListItem*>(PartsBase::loadUI(kLayout));
+    if (!item) engine::log(engine::LogLevel::Error, "PrinceEventStoryListItem: %s gives no item", kLayout);
+    return item;
+}
+
+std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& event) {
+    if (!event.eventPrinceName.empty()) return event.eventPrinceName;
+    std::vector<MEventStoryRelationalCard> cards;
+    auto [it, end] = MEventStoryRelationalCardDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == event.eventId) cards.push_back(it->second);
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return a.seqNo < b.seqNo; });
+    std::string names;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0) names += "\u3001";
+        names += MCardDao::selectById(cards[i].cardId).name;
+    }
+    return names;
+}
+
+bool PrinceEventStoryListItem::isReadableEvent(const MEventGroup& event, std::int64_t now) {
+    if (inWindow(now, event.viewableStartDate, event.viewableEndDate)) return true;
+    auto [it, end] = MEventStoryDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == event.eventId && isRead(it->second.storyId)) return true;
+    return false;
+}
+
+namespace {
+// The group's own window when both ends are set, else its event's.
+std::pair<std::string, std::string> windowOf(const MEventStoryGroup& group) {
+    if (!group.viewableStartDate.empty() && !group.viewableEndDate.empty())
+        return {group.viewableStartDate, group.viewableEndDate};
+    const MEventGroup& event = MEventGroupDao::selectById(group.eventId);
+    return {event.viewableStartDate, event.viewableEndDate};
+}
+} // namespace
+
+bool PrinceEventStoryListItem::isReadableGroup(const MEventStoryGroup& group, std::int64_t now) {
+    const auto [start, finish] = windowOf(group);
+    if (inWindow(now, start, finish)) return true;
+    auto [it, end] = MEventStoryDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == group.eventId && it->second.eventStoryGroupId == group.eventStoryGroupId &&
+            !isRead(it->second.storyId))
+            return false;
+    return true;
+}
+
+void PrinceEventStoryListItem::setIcon(const std::string& image) {
+    engine::Texture2D* texture = image.empty() ? nullptr : ImageManager::addTextureToCache(image);
+    if (!texture) texture = ImageManager::addTextureToCache(kDefaultIcon);
+    if (texture) setImg("_eventIconSprite", texture);
+}
+
+void PrinceEventStoryListItem::setDescription(const std::string& text) {
+    engine::Node* holder = getObject("_eventDescriptionNode");
+    if (!holder) return;
+    const engine::Size box(static_cast<float>(static_cast<int>(holder->getContentSize().width)),
+                           static_cast<float>(static_cast<int>(holder->getContentSize().height)));
+    engine::Label* label =
+        engine::Label::createWithSystemFont(text, "fonts/ModeMinAStd-B.ttf", 10, box,
+                                            engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    if (!label) return;
+    label->setTextColor(engine::Color4B(153, 102, 0, 255));
+    label->setAnchorPoint(engine::Vec2::ZERO);
+    label->setPosition(engine::Vec2::ZERO);
+    holder->addChild(label);
+}
+
+void PrinceEventStoryListItem::setUnreadable(const std::string& start, const char* image) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const std::string date =
+        DateUtil::format(texts->getCNLang("01091").c_str(), DateUtil::timeValueOf(start));
+    setText("_unReadableReasonLabel", PelmoraFormat::format(texts->getCNLang("01092"), date));
+    setImg("_unreadSprite", image);
+}
+
+void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {
+    _shownEventId = event.eventId;
+    setText("_eventNameLabel", event.eventName);
+    setIcon(event.storyImageId);
+    _readable = isReadableEvent(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    if (engine::Node* holder = getObject("_eventDescriptionNode")) holder->removeAllChildren();
+    setNodeVisible("_maskNode", !_readable);
+    if (_readable)
+        setDescription(getEventPrinceName(event));
+    else
+        setUnreadable(event.viewableStartDate, "images/ui/ico_00308.png");
+}
+
+void PrinceEventStoryListItem::setDispData(MEventStoryGroup group) {
+    const auto window = windowOf(group);
+    setText("_eventNameLabel", group.eventGroupTitle);
+    setIcon(group.storyImageId);
+    _readable = isReadableGroup(group, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    if (engine::Node* holder = getObject("_eventDescriptionNode")) holder->removeAllChildren();
+    setNodeVisible("_maskNode", !_readable);
+    if (_readable)
+        setDescription(group.eventGroupSubtitle);
+    else
+        setUnreadable(window.first, "images/ui/ico_00307.png");
+}

@@ -1,0 +1,53 @@
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/base/Log.h"
+
+PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
+    auto* popup = dynamic_cast<PrinceNewStoryPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PrinceNewStoryPopup: %s cannot be read", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([] {}));
+    return popup;
+}
+
+bool PrinceNewStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceNewStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedReadNow") return cccontrol_selector(PrinceNewStoryPopup::onClickedReadNow);
+    if (n == "onClickedReadAfter") return cccontrol_selector(PrinceNewStoryPopup::onClickedReadAfter);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void PrinceNewStoryPopup::setDispData(std::int64_t cardId, const std::string& title,
+                                      const std::string& summary, const std::string& countText, bool isNew,
+                                      bool isFromStory) {
+    setImg("img_prince", PelmoraResourceUtil::getCardImagePath(cardId, 1));
+    setText("txt_story_title", title);
+    setText("txt_story_summary", summary);
+    setText("txt_story_count", countText);
+    setNodeVisible("node_new", isNew);
+    if (engine::Node* count = getObject("img_story_count")) count->setOpacity(kCountOpacity);
+    setNodeVisible("node_title_scenario", isFromStory);
+    setNodeVisible("node_title_training", !isFromStory);
+}
+
+void PrinceNewStoryPopup::onClickedReadNow(engine::Ref*, unsigned int event) {
+    if (event != PartsBase::kTouchUpInside) return;
+    // A copy: the callback may close and remove the popup with it.
+    if (Callback ok = onOk) ok();
+}
+
+void PrinceNewStoryPopup::onClickedReadAfter(engine::Ref*, unsigned int event) {
+    if (event != PartsBase::kTouchUpInside) return;
+    if (Callback cancel = onCancel) cancel();
+}

@@ -1,0 +1,251 @@
+// A relation story group's rows and what a touch on them asks: which rows open, when a key
+// is still due, the key use with keys or with coins standing in, the quest start checks in
+// their order, and the key-use request's body and reply.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/data/story/TUseStoryItemDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+using Layer = PrinceCorrelativeDetailLayer;
+constexpr std::int64_t kAccount = 5;
+constexpr int kKeyItem = 90001;
+constexpr int kStaminaItem = 80001;
+
+class PrinceCorrelativeDetailLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlatformUtils::set64AccoutId("5"); }
+    void TearDown() override { PlatformUtils::resetForTests(); }
+
+    static MStory story(std::int64_t id, int expendSerialId = 0) {
+        MStory s;
+        s.storyId = id;
+        s.storyTitle = "T" + std::to_string(id);
+        s.correlationStoryText = "R" + std::to_string(id);
+        s.expendSerialId = expendSerialId;
+        return s;
+    }
+    static void cleared(std::int64_t storyId) {
+        TStoryStatus r;
+        r.accountId = kAccount;
+        r.storyId = storyId;
+        r.playStatus = 2;
+        TStoryStatusDao::updateEntity(r);
+    }
+    static void item(std::int64_t id, int type, const std::string& start = "", const std::string& end = "") {
+        MItem i;
+        i.itemId = id;
+        i.itemType = type;
+        i.itemName = "K" + std::to_string(id);
+        i.validStartDate = start;
+        i.validEndDate = end;
+        MItemDao::updateEntity(i);
+    }
+    static void held(std::int64_t id, int num) {
+        TUserItem u;
+        u.accountId = kAccount;
+        u.itemId = id;
+        u.num = num;
+        TUserItemDao::updateEntity(u);
+    }
+    static void keyCost(int serial, int count) {
+        MStoryExpend e;
+        e.expendSerialId = serial;
+        e.expendType = 2;
+        e.expendId = kKeyItem;
+        e.expendCount = count;
+        MStoryExpendDao::updateEntity(e);
+    }
+    static void coins(int paid, int free) {
+        TCoin c;
+        c.accountId = kAccount;
+        c.coin = paid;
+        c.fCoin = free;
+        TCoinDao::updateEntity(c);
+    }
+    static void account(int stamina, int limit, int cardLimit = 100) {
+        TAccount a;
+        a.accountId = kAccount;
+        a.stamina = stamina;
+        a.staminaLimit = limit;
+        a.cardLimit = cardLimit;
+        TAccountDao::updateEntity(a);
+    }
+    static MQuest questOfCost(int cost) {
+        MQuestGroup g;
+        g.questGroupId = 11;
+        g.playCost = cost;
+        MQuestGroupDao::updateEntity(g);
+        MQuest q;
+        q.questId = 111;
+        q.questGroupId = 11;
+        return q;
+    }
+    // "o" open (playable), "c" cleared, "k" key still due, per row.
+    static std::vector<std::string> shape(const std::vector<CellQuestStory>& rows) {
+        std::vector<std::string> out;
+        for (const CellQuestStory& r : rows)
+            out.push_back(std::string(Layer::isCanPlay(r) ? "o" : "-") + (r.isRead ? "c" : "") +
+                          (r.storyExpendId != 0 ? "k" : ""));
+        return out;
+    }
+    using Shape = std::vector<std::string>;
+};
+
+TEST_F(PrinceCorrelativeDetailLayerTest, RowsOpenInTurnFromTheKeyPrinceAndAPaidKeyIsNoLongerDue) {
+    struct Case {
+        const char* what;
+        bool keyPrince;
+        std::vector<std::int64_t> clearedStories;
+        bool firstKeyPaid;
+        Shape rows;
+    };
+    const Case cases[] = {
+        {"key prince not met: nothing opens", false, {}, false, {"-k", "-", "-k"}},
+        {"key prince met: the first only", true, {}, false, {"ok", "-", "-k"}},
+        {"first cleared: the second opens", true, {1}, false, {"ock", "o", "-k"}},
+        {"a cleared row opens without the key prince", false, {1, 2}, false, {"ock", "oc", "ok"}},
+        {"the first's key paid", true, {}, true, {"o", "-", "-k"}},
+    };
+    const std::vector<MStory> stories = {story(1, 7), story(2), story(3, 7)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStoryStatusDao::destroyInstance();
+        TUseStoryItemDao::destroyInstance();
+        for (std::int64_t id : c.clearedStories)
+            cleared(id);
+        if (c.firstKeyPaid) {
+            TUseStoryItem paid;
+            paid.accountId = kAccount;
+            paid.storyId = 1;
+            TUseStoryItemDao::updateEntity(paid);
+        }
+        const std::vector<CellQuestStory> rows = Layer::buildRows(stories, c.keyPrince);
+        EXPECT_EQ(shape(rows), c.rows);
+        EXPECT_EQ(rows[0].subtitle, "R1") << "the relation text shown once cleared";
+        EXPECT_EQ(rows[0].dispType, CellQuestStory::DISP_CORRELATIVE_STORY);
+    }
+}
+
+TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyCountIsTheFirstKeyItemValidNow) {
+    EXPECT_EQ(Layer::heldKeyItems(), 0) << "no key item at all";
+    item(3, 4, "2000-01-01 00:00:00", "2000-01-02 00:00:00"); // out of its dates: skipped
+    item(5, 4);
+    item(1, 10); // not a key
+    held(3, 9);
+    held(5, 2);
+    held(1, 7);
+    EXPECT_EQ(Layer::heldKeyItems(), 2);
+    item(4, 4);
+    EXPECT_EQ(Layer::heldKeyItems(), 0) << "the first valid one is held by nobody";
+}
+
+TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInForTheWholeCost) {
+    struct Case {
+        const char* what;
+        int keys, paid, free;
+        bool withCoins;
+        int type, useCount;
+        std::int64_t itemId;
+        long long total;
+    };
+    const Case cases[] = {
+        {"keys = cost", 3, 0, 0, false, 2, 1, kKeyItem, 0},
+        {"keys = cost - 1, coins 0", 2, 0, 0, true, 5, 3, kKeyItem, 0},
+        {"keys = cost - 1, one free coin", 2, 0, 1, true, 5, 3, kKeyItem, 1},
+        {"no keys, paid and free coins", 0, 4, 6, true, 5, 3, kKeyItem, 10},
+    };
+    item(kKeyItem, 4);
+    keyCost(7, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        held(kKeyItem, c.keys);
+        coins(c.paid, c.free);
+        const Layer::KeyUse use = Layer::planKeyUse(story(42, 7));
+        EXPECT_EQ(use.withCoins, c.withCoins);
+        EXPECT_EQ(use.gameObjectType, c.type);
+        EXPECT_EQ(use.useCount, c.useCount);
+        EXPECT_EQ(use.itemId, c.itemId);
+        EXPECT_EQ(use.storyId, 42);
+        if (c.withCoins) {
+            EXPECT_EQ(use.coins, c.total);
+        }
+    }
+    // A key item out of its dates is no item: the coins pay, for no item.
+    item(kKeyItem, 4, "2000-01-01 00:00:00", "2000-01-02 00:00:00");
+    held(kKeyItem, 9);
+    const Layer::KeyUse expired = Layer::planKeyUse(story(42, 7));
+    EXPECT_TRUE(expired.withCoins);
+    EXPECT_EQ(expired.itemId, 0);
+}
+
+TEST_F(PrinceCorrelativeDetailLayerTest, TheQuestStartChecksCardSpaceThenTheLimitThenStamina) {
+    using S = Layer::QuestStart;
+    struct Case {
+        const char* what;
+        int stamina, limit;
+        bool cardsOver, recoveryItem;
+        S outcome;
+    };
+    const Case cases[] = {
+        {"stamina = cost", 10, 50, false, false, S::Supporter},
+        {"stamina = cost - 1, no item", 9, 50, false, false, S::RecoverWithCoins},
+        {"stamina = cost - 1, an item", 9, 50, false, true, S::RecoverWithItem},
+        {"limit below the cost, stamina full", 10, 9, false, false, S::StaminaLimit},
+        {"cards over the limit come first", 0, 9, true, false, S::CardLimit},
+    };
+    const MQuest quest = questOfCost(10);
+    item(kStaminaItem, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account(c.stamina, c.limit, c.cardsOver ? 0 : 100);
+        TUserCard card;
+        card.userCardId = 1;
+        card.accountId = kAccount;
+        TUserCardDao::updateEntity(card);
+        held(kStaminaItem, c.recoveryItem ? 1 : 0);
+        EXPECT_EQ(Layer::planQuestStart(quest, true), c.outcome);
+    }
+    account(0, 9, 0);
+    EXPECT_EQ(Layer::planQuestStart(quest, false), S::StaminaLimit) << "no card-limit module: no card check";
+}
+
+TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyUseSendsItsIdsAsTextAndItsReplyUpdatesTheRows) {
+    ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
+    config->setStoryId(7101);
+    config->setItemId(90001);
+    config->setGameObjectType(2);
+    config->setUseCount(1);
+    const engine::ValueMap body = config->putBack();
+    EXPECT_EQ(body.at("storyId").getType(), engine::Value::Type::STRING);
+    EXPECT_EQ(body.at("storyId").asString(), "7101");
+    EXPECT_EQ(body.at("itemId").asString(), "90001");
+    EXPECT_EQ(body.at("useCount").asInt(), 1);
+
+    held(kKeyItem, 1);
+    engine::ValueMap used{{"accountId", engine::Value("5")}, {"storyId", engine::Value("7101")}};
+    engine::ValueMap itemRow{
+        {"accountId", engine::Value("5")}, {"itemId", engine::Value("90001")}, {"num", engine::Value(0)}};
+    config->setup({{"result", engine::Value(engine::ValueMap{{"tUseStoryItem", engine::Value(used)},
+                                                             {"tUserItem", engine::Value(itemRow)}})}});
+    EXPECT_TRUE(TUseStoryItemDao::isById(kAccount, 7101));
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, kKeyItem).num, 0);
+    EXPECT_FALSE(TCoinDao::isById(kAccount)) << "a row the reply leaves out is not written";
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The event and situation story lists: which events of their kind are on show, the search over
+// their princes (name or prince, joined by or), the order, which rows open, and the princes'
+// line; the story menu's rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/data/story/MEventStoryDao.h"
+#include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
+#include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr const char* kPast = "2000-01-01 00:00:00";
+constexpr const char* kFuture = "2999-01-01 00:00:00";
+constexpr std::int64_t kNow = 1700000000; // 2023
+
+class PrinceEventStoryLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUtils::set64AccoutId("5");
+        texts.write(CCINIParserManager::kLanguageFile, "01090=Any\n01104=All\n01593=Any\n");
+        engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
+        CCINIParserManager::destroyInstance();
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        PlatformUtils::resetForTests();
+    }
+    static void event(int id, int type, const std::string& showStart, const std::string& showEnd = kFuture) {
+        MEventGroup e;
+        e.eventId = id;
+        e.eventName = "E" + std::to_string(id);
+        e.eventStoryType = type;
+        e.showStartDate = showStart;
+        e.showEndDate = showEnd;
+        e.viewableStartDate = kPast;
+        e.viewableEndDate = kFuture;
+        MEventGroupDao::updateEntity(e);
+    }
+    static void card(std::int64_t id, const std::string& name) {
+        MCard c;
+        c.cardId = id;
+        c.name = name;
+        MCardDao::updateEntity(c);
+    }
+    static void related(int eventId, std::int64_t cardId, int seq) {
+        MEventStoryRelationalCard r;
+        r.eventId = eventId;
+        r.cardId = cardId;
+        r.seqNo = seq;
+        MEventStoryRelationalCardDao::updateEntity(r);
+    }
+    static void story(int eventId, int groupId, std::int64_t storyId, int playStatus) {
+        MEventStory s;
+        s.eventId = eventId;
+        s.eventStoryGroupId = groupId;
+        s.storyId = storyId;
+        MEventStoryDao::updateEntity(s);
+        if (playStatus < 0) return;
+        TStoryStatus t;
+        t.accountId = 5;
+        t.storyId = storyId;
+        t.playStatus = playStatus;
+        TStoryStatusDao::updateEntity(t);
+    }
+    static std::vector<int> ids(const std::vector<MEventGroup>& rows) {
+        std::vector<int> out;
+        for (const MEventGroup& e : rows)
+            out.push_back(e.eventId);
+        return out;
+    }
+    static CardSelectCondtion prince(const std::string& label, std::int64_t cardId) {
+        CardSelectCondtion c;
+        c.label = label;
+        c.predicate = [cardId](const MCard& m) { return m.cardId == cardId; };
+        return c;
+    }
+    testsupport::TempDir texts{"event-story-texts"};
+};
+
+TEST_F(PrinceEventStoryLayerTest, EachListTakesItsKindOnShowNowAndTheSearchJoinsNameAndPrinceByOr) {
+    event(1, 0, kPast);
+    event(2, 0, "2023-11-14 22:13:20"); // starts at now to the second: listed
+    event(3, 0, kFuture);               // not yet on show
+    event(4, 1, kPast);                 // a situation story
+    event(5, 0, kPast);                 // no related cards
+    event(6, 1, kPast);                 // a situation story without related cards
+    card(10, "Alto");
+    card(20, "Basso");
+    related(1, 10, 1);
+    related(2, 20, 1);
+    related(4, 10, 1);
+    EventStoryPrinceSelectParam none = PrinceSearchEventStoryPopup::createDefaultSelectParam();
+    none.princeCondition.label = "Any"; // the text that counts as no prince on the event list
+    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceEventStoryLayer::kKind, none, kNow)),
+              (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceSituationStoryLayer::kKind, none, kNow)),
+              std::vector<int>{4})
+        << "on the situation list the same label is a real condition";
+    none.princeCondition.label = "All";
+    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceSituationStoryLayer::kKind, none, kNow)),
+              (std::vector<int>{4, 6}));
+
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string princeLabel;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"a typed name", "lt", "Any", {1}},
+        {"a chosen prince", "", "Basso", {2}},
+        {"both: either passes", "lt", "Basso", {1, 2}},
+        {"a name nobody has", "zz", "Any", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EventStoryPrinceSelectParam search;
+        search.cardNameCondition = PrinceSearchEventStoryPopup::createCardNameCondition(c.name);
+        search.princeCondition = prince(c.princeLabel, 20);
+        EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceEventStoryLayer::kKind, search, kNow)),
+                  c.rows);
+    }
+}
+
+TEST_F(PrinceEventStoryLayerTest, RowsAreNewestFirst) {
+    std::vector<MEventGroup> rows(3);
+    rows[0].eventId = 1;
+    rows[0].showStartDate = "2020-01-01 00:00:00";
+    rows[1].eventId = 2;
+    rows[1].showStartDate = "2022-01-01 00:00:00";
+    rows[2].eventId = 3;
+    rows[2].showStartDate = "2021-06-01 00:00:00";
+    PrinceEventStoryListBase::sortDataList(rows);
+    EXPECT_EQ(ids(rows), (std::vector<int>{2, 3, 1}));
+}
+
+TEST_F(PrinceEventStoryLayerTest, AnEventOpensWithOneReadStoryAGroupOnlyWithAllRead) {
+    MEventGroup closed;
+    closed.eventId = 7;
+    closed.viewableStartDate = kFuture;
+    closed.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(closed);
+    EXPECT_FALSE(PrinceEventStoryListItem::isReadableEvent(closed, kNow)) << "no stories outside its window";
+    story(7, 1, 701, 2);
+    story(7, 1, 702, 0);
+    story(7, 1, 703, -1);
+    EXPECT_TRUE(PrinceEventStoryListItem::isReadableEvent(closed, kNow));
+    MEventStoryGroup group;
+    group.eventId = 7;
+    group.eventStoryGroupId = 1;
+    EXPECT_FALSE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+    group.eventStoryGroupId = 2;
+    EXPECT_TRUE(PrinceEventStoryListItem::isReadableGroup(group, kNow)) << "a group without stories";
+    // Only a start of its own: the event's window decides.
+    group.eventStoryGroupId = 1;
+    group.viewableStartDate = kPast;
+    EXPECT_FALSE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+    group.viewableEndDate = kFuture;
+    EXPECT_TRUE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+}
+
+TEST_F(PrinceEventStoryLayerTest, ThePrincesLineFollowsTheSeqNumberThenTheTable) {
+    card(10, "A");
+    card(20, "B");
+    card(30, "C");
+    related(9, 10, 3);
+    related(9, 20, 1);
+    related(9, 30, 1);
+    MEventGroup e;
+    e.eventId = 9;
+    EXPECT_EQ(PrinceEventStoryListItem::getEventPrinceName(e), "B\u3001C\u3001A");
+    e.eventPrinceName = "Given";
+    EXPECT_EQ(PrinceEventStoryListItem::getEventPrinceName(e), "Given");
+}
+
+TEST_F(PrinceEventStoryLayerTest, TheMenuListsTheEventRowOnlyWithEventGroupsAndNeverTheAreaRow) {
+    auto kinds = [](const std::vector<PrinceStoryLayer::Row>& rows) {
+        std::vector<int> out;
+        for (const auto& row : rows)
+            if (row.second < PrinceStoryListItem::STATE_NOT_LISTED) out.push_back(row.first);
+        return out;
+    };
+    EXPECT_EQ(kinds(PrinceStoryLayer::buildRows()), (std::vector<int>{0, 1, 2, 3, 4, 8, 6}));
+    event(1, 0, kPast);
+    EXPECT_EQ(kinds(PrinceStoryLayer::buildRows()), (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 6}));
+}
+
+TEST_F(PrinceEventStoryLayerTest, TheNameConditionMatchesAPartOfTheNameAsTyped) {
+    MCard alto;
+    alto.name = "Alto";
+    EXPECT_TRUE(PrinceSearchEventStoryPopup::createCardNameCondition("lt").predicate(alto));
+    EXPECT_FALSE(PrinceSearchEventStoryPopup::createCardNameCondition("LT").predicate(alto));
+    EXPECT_TRUE(PrinceSearchEventStoryPopup::createCardNameCondition("").predicate(alto));
+    const EventStoryPrinceSelectParam defaults = PrinceEventStoryLayer::createDefaultSceneParam().selectParam;
+    EXPECT_TRUE(defaults.cardNameCondition.label.empty());
+    EXPECT_EQ(defaults.princeCondition.label, "Any");
+}
+
+TEST_F(PrinceEventStoryLayerTest, AGroupPlaysItsStoriesInOrderAndOneWithoutStoriesOpensNothing) {
+    MEventGroup e;
+    e.eventId = 3;
+    e.viewableStartDate = kPast;
+    e.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(e);
+    story(3, 1, 503, -1);
+    story(3, 1, 501, -1);
+    story(3, 1, 502, -1);
+    story(3, 2, 600, -1);
+    MEventStoryGroup group;
+    group.eventId = 3;
+    group.eventStoryGroupId = 1;
+    EXPECT_EQ(PrinceEventStoryDetailLayer::storiesOf(group), (std::vector<std::int64_t>{501, 502, 503}));
+    engine::RefPtr<PrinceEventStoryDetailLayer> screen(PrinceEventStoryDetailLayer::create());
+    EXPECT_TRUE(screen->touchGroup(group)) << "inside its window, nothing read";
+    group.eventStoryGroupId = 9; // readable (in the window) but without stories
+    EXPECT_FALSE(screen->touchGroup(group));
+    e.viewableEndDate = kPast;
+    MEventGroupDao::updateEntity(e);
+    group.eventStoryGroupId = 1;
+    EXPECT_FALSE(screen->touchGroup(group)) << "outside its window with stories unread";
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The story popups from their layouts: the earlier form's cleared popup with and without its
+// balance, the new-story announcement's headings and buttons, and the receive/close part.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceStoryPopupsTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+};
+
+TEST_F(PrinceStoryPopupsTest, TheBalanceMarkFollowsTheLargerSide) {
+    using P = PrincePreEvoStoryClearedPopup;
+    EXPECT_EQ(P::getBalanceImagePath(3, 3), "images/ui/ico_00060.png");
+    EXPECT_EQ(P::getBalanceImagePath(0, 2), "images/ui/ico_00061.png");
+    EXPECT_EQ(P::getBalanceImagePath(5, 1), "images/ui/ico_00062.png");
+}
+
+TEST_F(PrinceStoryPopupsTest, WithoutPointsTheClearedPopupDropsItsBalanceAndClosesUp) {
+    auto* plain = dynamic_cast<PrincePreEvoStoryClearedPopup*>(
+        PartsBase::loadUI(PrincePreEvoStoryClearedPopup::kLayout));
+    ASSERT_NE(plain, nullptr);
+    scene->addChild(plain);
+    int closed = 0;
+    PrincePreEvoStoryClearedPopup* with =
+        PrincePreEvoStoryClearedPopup::createWithBalancePoint(10001, 3, 0, [&] { ++closed; });
+    ASSERT_NE(with, nullptr);
+    scene->addChild(with);
+    EXPECT_EQ(with->getName(), "PrincePreEvoStoryClearedPopup");
+    EXPECT_TRUE(with->getNodeVisible("nodeBalance"));
+    EXPECT_EQ(with->getText("labelPointSun"), "3");
+    EXPECT_EQ(with->getText("labelPointMoon"), "0");
+    EXPECT_FLOAT_EQ(with->getNodeContentSizeHeight("frame"), plain->getNodeContentSizeHeight("frame"));
+
+    // A negative sun point alone is enough.
+    PrincePreEvoStoryClearedPopup* without =
+        PrincePreEvoStoryClearedPopup::createWithBalancePoint(10001, -1, 4, nullptr);
+    ASSERT_NE(without, nullptr);
+    scene->addChild(without);
+    EXPECT_FALSE(without->getNodeVisible("nodeBalance"));
+    const float y = plain->getNodePositionY("nodeBalance");
+    const float h = plain->getNodeContentSizeHeight("nodeBalance");
+    EXPECT_FLOAT_EQ(without->getNodeContentSizeHeight("frame"), plain->getNodeContentSizeHeight("frame") - h);
+    EXPECT_FLOAT_EQ(without->getNodePositionY("labelTitle"),
+                    plain->getNodePositionY("labelTitle") - (y + h / 2));
+    EXPECT_FLOAT_EQ(without->getNodePositionY("nodeButton"),
+                    plain->getNodePositionY("nodeButton") + (h / 2 - y));
+
+    // The back key while it opens does nothing; once open, OK runs the callback once.
+    with->open();
+    with->onKeyBackClicked(nullptr);
+    EXPECT_EQ(closed, 0);
+    frames(15);
+    with->onKeyBackClicked(nullptr);
+    EXPECT_EQ(closed, 1);
+    with->onClickButtonOk(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(closed, 1) << "closing already";
+}
+
+TEST_F(PrinceStoryPopupsTest, TheNewStoryPopupShowsItsHeadingByOriginAndOnlyRunsItsCallbacks) {
+    PrinceNewStoryPopup* popup = PrinceNewStoryPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setDispData(10001, "S2", "sum", "2 of 3", false, false);
+    EXPECT_EQ(popup->getText("txt_story_title"), "S2");
+    EXPECT_EQ(popup->getText("txt_story_count"), "2 of 3");
+    EXPECT_FALSE(popup->getNodeVisible("node_new"));
+    EXPECT_TRUE(popup->getNodeVisible("node_title_training"));
+    EXPECT_FALSE(popup->getNodeVisible("node_title_scenario"));
+    EXPECT_EQ(popup->getObject("img_story_count")->getOpacity(), 178);
+    popup->setDispData(10001, "S2", "sum", "", true, true);
+    EXPECT_TRUE(popup->getNodeVisible("node_new"));
+    EXPECT_TRUE(popup->getNodeVisible("node_title_scenario"));
+    EXPECT_FALSE(popup->getNodeVisible("node_title_training"));
+
+    popup->open();
+    frames(15);
+    popup->onClickedReadNow(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(popup->isOpen()) << "without a callback read-now does nothing";
+    int now = 0, later = 0;
+    popup->setCallbackOnOk([&] { ++now; });
+    popup->setCallbackOnCancel([&] { ++later; });
+    popup->onClickedReadAfter(nullptr, PartsBase::kTouchUpInside);
+    popup->onClickedReadNow(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(now, 1);
+    EXPECT_EQ(later, 1);
+    EXPECT_TRUE(popup->isOpen()) << "closing is the opener's business";
+}
+
+TEST_F(PrinceStoryPopupsTest, AStoryPartButtonPressedInsideOrOutsideRunsOnceAndTheEndRemovesThePart) {
+    auto* part =
+        dynamic_cast<PrinceStoryPopup*>(PartsBase::loadUI("ccbi/parts/prince/story/PrinceStoryPopup"));
+    ASSERT_NE(part, nullptr);
+    scene->addChild(part);
+    auto* close = dynamic_cast<engine::ControlButton*>(part->getObject("btn_close"));
+    ASSERT_NE(close, nullptr);
+    part->btnEvent(close, PartsBase::kTouchUpOutside); // no close callback: still ends
+    EXPECT_FALSE(close->isEnabled());
+    part->completedAnimationSequenceNamed("end");
+    EXPECT_EQ(part->getParent(), nullptr);
+
+    auto* again =
+        dynamic_cast<PrinceStoryPopup*>(PartsBase::loadUI("ccbi/parts/prince/story/PrinceStoryPopup"));
+    ASSERT_NE(again, nullptr);
+    scene->addChild(again);
+    int received = 0;
+    again->setCallbackOnRecieve([&](PrinceStoryPopup* p) { received += p == again; });
+    auto* receive = dynamic_cast<engine::ControlButton*>(again->getObject("btn_recieve"));
+    ASSERT_NE(receive, nullptr);
+    again->btnEvent(receive, PartsBase::kTouchUpInside);
+    EXPECT_EQ(received, 1);
+    again->btnEvent(receive, 1); // a touch down is no press
+    EXPECT_EQ(received, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBoth) {
+    PrinceStoryListCell* cell = PrinceStoryListCell::createNode();
+    ASSERT_NE(cell, nullptr);
+    scene->addChild(cell);
+    struct Case {
+        int status, type, param;
+        bool isNew, quest, locked;
+        std::string condition;
+    };
+    const Case cases[] = {
+        {CardEpisodeInfo::OPEN, 1, 0, true, true, false, ""},
+        {CardEpisodeInfo::CLOSED, 0, 30, false, false, true, "Lv30"},
+        {CardEpisodeInfo::READ, 0, 0, false, false, false, ""}, // after a locked row: nothing stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        CardEpisodeInfo info;
+        info.title = "T";
+        info.status = c.status;
+        info.cardStoryType = c.type;
+        info.param = c.param;
+        cell->setEpisode(info);
+        EXPECT_EQ(cell->getNodeVisible("_newMark"), c.isNew);
+        EXPECT_EQ(cell->getNodeVisible("_questMark"), c.quest);
+        EXPECT_EQ(cell->getNodeVisible("_condParamLabel"), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(cell->getText("_condParamLabel"), c.condition);
+        }
+    }
+}
+
+TEST_F(PrinceStoryPopupsTest, TheStoryListReportsTheTappedEpisodeAndATouchElsewhereAsAClose) {
+    PrinceStoryListPopup* popup = PrinceStoryListPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setUserCard(TUserCard());
+    EXPECT_TRUE(popup->getEpisodes().empty()) << "a card without stories";
+    int closed = 0;
+    popup->onTouchEnded(nullptr, nullptr);
+    popup->setCallbackOnClose([&](PrinceStoryListPopup* p) { closed += p == popup; });
+    popup->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
