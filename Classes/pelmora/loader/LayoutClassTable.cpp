@@ -471,8 +471,6 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
-    PENDING("PrinceStoryLayer"),
-    PENDING("PrinceGoodbyePopup"),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
