@@ -337,6 +337,10 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+// The prince detail's outfit parts and the evolution profile popup.
+#include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 
 namespace {
 
@@ -525,9 +529,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryCell", PrinceStoryCell),
     PENDING("OneDayPrinceStoryCell"),
     PENDING("PrinceMainStoryCell"),
-    PENDING("PrinceStyleItem"),
-    PENDING("PrinceStyleView"),
-    PENDING("PrinceStyleReleasePopup"),
+    ROW(BaseNode, "PrinceStyleItem", PrinceStyleItem),
+    ROW(BaseNode, "PrinceStyleView", PrinceStyleView),
+    ROW(BaseNode, "PrinceStyleReleasePopup", PrinceStyleReleasePopup),
     ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
     PENDING("ShopTopMenuButtonItem"),
     PENDING("ShopTopBannerItem"),

@@ -126,6 +126,8 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 // The server clock the last reply set.
 #include "Classes/zelklib/network/ConfigBase.h"
+// The outfit parts of the prince detail.
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 
 namespace {
 
@@ -277,6 +279,8 @@ void resetGame() {
     PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
     PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
     PrinceGoodbyLayer::s_goodbyeCards.clear();
+    // The style release popup's hook, filled with the prince detail screens.
+    CardStyleLogic::setStyleReleasePopupHook(nullptr);
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }
