@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
+#include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -34,6 +35,8 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -77,6 +80,8 @@ PrinceDetailLayer::~PrinceDetailLayer() {
         _princeProtection->setDelegate(nullptr);
         _princeProtection->release();
     }
+    if (_styleChange) _styleChange->setDelegate(nullptr);
+    if (_styleNewFlg) _styleNewFlg->setDelegate(nullptr);
     delete _ownParameter;
 }
 
@@ -100,6 +105,8 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
     if (n == "onClickedTabAButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabAButton);
     if (n == "onClickedTabBButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabBButton);
     if (n == "onClickedTabCButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabCButton);
+    if (n == "onClickedStyleChangeButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedStyleChangeButton);
     return nullptr;
 }
 
@@ -301,7 +308,12 @@ void PrinceDetailLayer::refreshCardImage() {
     _stillSprite = nullptr;
     engine::Node* anchor = getObject("_fullPrinceAnchor");
     if (!anchor || !isDeckPrince()) return; // a material has no animated picture
-    const std::int64_t cardId = CardStyleLogic::getDispCardId(_userCard);
+    setupEmotionalPrince(CardStyleLogic::getDispCardId(_userCard));
+}
+
+void PrinceDetailLayer::setupEmotionalPrince(std::int64_t cardId) {
+    engine::Node* anchor = getObject("_fullPrinceAnchor");
+    if (!anchor) return;
     const int situation = getCardViewSituation();
     _emotionalPrince = EmotionalPrince::create(CardViewSituationType(situation));
     if (!_emotionalPrince) return;
@@ -315,6 +327,16 @@ void PrinceDetailLayer::refreshCardImage() {
                    PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituation) == 1);
     setNodeVisible("_nodeHidden", false);
     anchor->setVisible(true);
+}
+
+EmotionalPrince* PrinceDetailLayer::setupAnimationPrince(std::int64_t cardId) {
+    EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(1108));
+    if (!prince) return nullptr;
+    prince->setCardId(static_cast<long>(cardId));
+    prince->reload();
+    prince->setAnchorPointToFaceCenter();
+    prince->setScale(0.8f);
+    return prince;
 }
 
 void PrinceDetailLayer::refreshCardStatus() {
@@ -406,8 +428,12 @@ void PrinceDetailLayer::changeTab(int tab) {
     }
     setNodeVisible("_attrSprite", tab == kTabA);
     if (tab == kTabB) setText("_cardShortDetailLabel", _mCard.shortDetail);
-    // waits for PrinceStyleView: the outfit pages, their touches and the new-outfit flag of tab C.
+    const bool wasStyleTab = _currentTab == kTabC;
     _currentTab = tab;
+    if (tab == kTabC)
+        styleTabEntered();
+    else if (wasStyleTab)
+        styleTabLeft();
 }
 
 bool PrinceDetailLayer::isVisibleBallon() const {
@@ -551,6 +577,7 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     }
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
+        if (apiPath == ConfigStyleNewFlg::RequestTag) return; // the looks stay new; nothing to show
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
                               langText("00868"), engine::CallFunc::create([this] {
                                   playSound("11002");
@@ -563,8 +590,10 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         othersStatusArrived();
     } else if (apiPath == ConfigCardReleaseInfo::RequestTag) {
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
-        // waits for PrinceStyleView: the outfit pages set up after the release list.
+        setupStyleChange();
         hideLoadingConnect();
+    } else if (isStyleChangePath(apiPath)) {
+        styleChangeArrived(apiPath);
     }
 }
 
@@ -581,7 +610,8 @@ void PrinceDetailLayer::releaseCoverAfterFailure(const std::string& apiPath) {
     if (apiPath == ConfigCardReleaseInfo::RequestTag) {
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
         hideLoadingConnect();
-    } else if (apiPath == ConfigOthersStatus::RequestTag) {
+    } else if (apiPath == ConfigOthersStatus::RequestTag || isStyleChangePath(apiPath)) {
+        // A refused or lost outfit change leaves the screen as it was, free to try again or leave.
         hideLoadingConnect();
         _isBusy = false;
     }

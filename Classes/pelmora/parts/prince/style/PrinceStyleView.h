@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 
-class PrinceStyleItem;
 namespace engine {
 class Touch;
 class Event;
