@@ -602,8 +602,12 @@ void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
         refreshLockButton();
     }
-    releaseCoverAfterFailure(apiPath);
+    const bool styleChange = isStyleChangePath(apiPath);
+    if (!styleChange) releaseCoverAfterFailure(apiPath);
     PrinceScreenLayer::eventConnectionError(apiPath, request);
+    // A lost outfit change is first sent again by itself, still busy; once the error popup is
+    // up the screen is free again.
+    if (styleChange && getCurrentPopup()) releaseCoverAfterFailure(apiPath);
 }
 
 void PrinceDetailLayer::releaseCoverAfterFailure(const std::string& apiPath) {

@@ -269,7 +269,8 @@ void PrinceDetailLayer::onStyleTapped(PrinceStyleItem* item) {
     const bool owned = item->isOwned();
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(id), ResourcePreloader::FLAG_ALL, false);
-    retain(); // the download may end after the screen has gone
+    showLoadingConnect(); // the download may end at once, which hides it again
+    retain();             // the download may end after the screen has gone
     preloader->download(
         [this, id, name, openType, owned] {
             hideLoadingConnect();
@@ -282,7 +283,6 @@ void PrinceDetailLayer::onStyleTapped(PrinceStyleItem* item) {
             release();
         },
         false, true);
-    if (!preloader->isFinished()) showLoadingConnect();
 }
 
 void PrinceDetailLayer::showStylePanel(std::int64_t id, const std::string& name, int openType, bool owned,

@@ -13,10 +13,18 @@
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -255,6 +263,219 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     EXPECT_TRUE(layer->isBusy());
     layer->pressedBack(nullptr);
     EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
+}
+
+// --- the outfit tab ---
+
+// Prince 100 with its sun form 10100 and moon form 20100; the player's card 1001 is the sun
+// form, card 1002 another prince.
+class PrinceDetailStyleTest : public PrinceDetailTest {
+protected:
+    void SetUp() override {
+        PrinceDetailTest::SetUp();
+        clearStyleTables();
+        master(100, 1);
+        master(10100, 1);
+        master(20100, 1);
+        evolution(100, 1, 10100);
+        evolution(100, 2, 20100);
+        own(1001, 10100, 0);
+        own(1002, 10001, 0);
+        server->setReply("card/style/equip", kOk);
+        server->setReply("card/style/remove", kOk);
+        server->setReply("card/style/newFlg", kOk);
+    }
+    void TearDown() override {
+        PrinceDetailTest::TearDown();
+        clearStyleTables();
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void clearStyleTables() {
+        MPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void evolution(std::int64_t base, int type, std::int64_t after) {
+        MCardEvolution e;
+        e.cardId = base;
+        e.characterType = CharacterType(type);
+        e.evoAfterCardId = after;
+        MCardEvolutionDao::updateEntity(e);
+    }
+    static void outfit(std::int64_t id, std::int64_t baseCardId = 100) {
+        MPrinceStyle s;
+        s.princeStyleId = id;
+        s.baseCardId = baseCardId;
+        s.styleName = "Outfit " + std::to_string(id);
+        MPrinceStyleDao::updateEntity(s);
+    }
+    static void owned(std::int64_t id, int status, std::int64_t wearer = 0) {
+        TUserPrinceStyle row;
+        row.accountId = kAccount;
+        row.princeStyleId = id;
+        row.status = status;
+        row.ownUserCardId = wearer;
+        TUserPrinceStyleDao::updateEntity(row);
+    }
+    static void wear(std::int64_t userCardId, std::int64_t styleId) {
+        TUserCard c = TUserCardDao::selectById(userCardId);
+        c.princeStyleId = styleId;
+        TUserCardDao::updateEntity(c);
+    }
+    PrinceDetailLayer* openOnStyleTab(std::int64_t userCardId = 1001) {
+        if (!open(0, userCardId)) return nullptr;
+        waitIdle();
+        frames(2);
+        layer->onClickedTabCButton(nullptr, 32);
+        waitIdle();
+        return layer;
+    }
+    PrinceStyleView* pageView(int page) const {
+        engine::Layout* layout = layer->getStylePageView()->getPage(page);
+        return layout ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(PrinceDetailLayer::kStyleViewTag))
+                      : nullptr;
+    }
+    // A short tap on an item of the first page, through the tab's own touch handlers.
+    void tapLook(int index) {
+        PrinceStyleItem* item = pageView(0)->getPageItem(index);
+        engine::Touch touch;
+        touch.setTouchInfo(0, item->getParent()->convertToWorldSpace(item->getPosition()));
+        layer->onTouchBeganForStyleChange(&touch, nullptr);
+        layer->onTouchEndedForStyleChange(&touch, nullptr);
+        // The look's pictures come first, under the cover.
+        EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 3s));
+    }
+    std::vector<std::string> styleRequests() {
+        std::vector<std::string> out;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath.rfind("card/style/", 0) == 0) out.push_back(r.apiPath + " " + homefixture::ownFields(r));
+        return out;
+    }
+};
+
+TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHighestFirst) {
+    for (std::int64_t id = 301; id <= 309; ++id) outfit(id);
+    outfit(399);      // not released yet
+    outfit(401, 555); // another prince's
+    server->setReply("card/archive/getNonReleaseList", R"({"status":0,"result":["399"]})");
+    owned(303, 0);
+    owned(305, 1);
+    owned(307, 2);
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    EXPECT_EQ(layer->getStyleIds(),
+              std::vector<std::int64_t>({100, 20100, 309, 308, 307, 306, 305, 304, 303, 302, 301}));
+    ASSERT_EQ(layer->getStylePageView()->getPages().size(), 3u) << "5, 5 and 1";
+    EXPECT_FALSE(layer->getNodeVisible("_ccb_left"));
+    EXPECT_TRUE(layer->getNodeVisible("_ccb_right"));
+    EXPECT_FALSE(pageView(2)->getPageItem(1)->isVisible());
+    // The two unseen looks were counted and reported when the tab opened.
+    EXPECT_EQ(styleRequests(), std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));
+    EXPECT_FALSE(layer->hasNewStyle());
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 303).status, 2);
+    close();
+
+    // A prince without other forms or outfits has no outfit tab.
+    ASSERT_NE(open(0, 1002), nullptr);
+    waitIdle();
+    EXPECT_TRUE(layer->getStyleIds().empty());
+    EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right1"));
+    EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
+}
+
+TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirst) {
+    outfit(301);
+    outfit(302);
+    owned(301, 3, 1001);
+    owned(302, 3, 1002);
+    wear(1001, 301);
+    wear(1002, 302);
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    ASSERT_EQ(layer->getStyleIds(), std::vector<std::int64_t>({100, 20100, 302, 301}));
+
+    // The worn look: its button takes it off.
+    tapLook(3);
+    EXPECT_EQ(layer->getText("_txtStyleTitle"), "Outfit 301");
+    EXPECT_TRUE(layer->getNodeVisible("_nodeAvailable"));
+    layer->onClickedStyleChangeButton(nullptr, 32);
+    layer->onClickedStyleChangeButton(nullptr, 32); // a second tap while the first is out
+    waitIdle();
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/remove {"princeStyleId":"301","userCardId":"1001"})"}));
+    EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 0);
+    // The change animation ends by reopening the screen on the outfit tab.
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* reopened = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->initialTab, PrinceDetailLayer::kTabC);
+    EXPECT_EQ(reopened->targetId, 1001);
+    close();
+
+    // A look another prince wears: the warning popup, and only its next button equips.
+    server->clearRequests();
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    tapLook(2);
+    layer->onClickedStyleChangeButton(nullptr, 32);
+    auto* warning =
+        dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName));
+    ASSERT_NE(warning, nullptr);
+    waitIdle();
+    EXPECT_TRUE(styleRequests().empty());
+    warning->getCallbackOnNext()(warning);
+    waitIdle();
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/equip {"princeStyleId":"302","userCardId":"1001"})"}));
+    EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 302);
+    EXPECT_EQ(TUserCardDao::selectById(1002).princeStyleId, 0) << "one wearer at a time";
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 302).ownUserCardId, 1001);
+}
+
+TEST_F(PrinceDetailStyleTest, ARefusedOrLostChangeKeepsTheTablesAndFreesTheScreen) {
+    outfit(301);
+    owned(301, 2);
+    struct Case {
+        const char* name;
+        const char* reply; // null: the reply is dropped
+    };
+    for (const Case& c : {Case{"refused", R"({"status":10,"result":{"errorCode":10}})"}, Case{"lost", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        if (c.reply) {
+            server->setReply("card/style/equip", c.reply);
+        } else {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            drop.count = 100;
+            server->setFault("card/style/equip", drop);
+        }
+        server->clearRequests();
+        ASSERT_NE(openOnStyleTab(), nullptr);
+        tapLook(2);
+        layer->onClickedStyleChangeButton(nullptr, 32);
+        EXPECT_TRUE(layer->isBusy());
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 0);
+        EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 301).status, 2);
+        EXPECT_FALSE(layer->isBusy()) << "the player can try again or leave";
+        EXPECT_FALSE(covered());
+        EXPECT_TRUE(manager->types.empty()) << "no change animation";
+        EXPECT_EQ(layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName), nullptr);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->hidePopup(false);
+        frames(10);
+        server->clearFault("card/style/equip");
+        if (c.reply) {
+            // After a refusal the same look can be put on again (a lost reply has moved the
+            // transport to its next line, which the fixture does not serve).
+            server->setReply("card/style/equip", kOk);
+            layer->onClickedStyleChangeButton(nullptr, 32);
+            waitIdle();
+            EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 301) << "the second try goes through";
+        }
+        close();
+        wear(1001, 0);
+        owned(301, 2);
+    }
 }
 
 } // namespace
