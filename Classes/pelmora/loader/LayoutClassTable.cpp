@@ -338,6 +338,7 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
 // The prince detail's outfit parts and the evolution profile popup.
+#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
@@ -429,7 +430,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     PENDING("PrincePreEvoStoryClearedPopup"),
-    PENDING("PrinceEvolutionProfilePopup"),
+    ROW(BaseNode, "PrinceEvolutionProfilePopup", PrinceEvolutionProfilePopup),
     ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
