@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigFriendAction.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
@@ -81,6 +82,8 @@ PrinceDetailLayer::~PrinceDetailLayer() {
         _princeProtection->release();
     }
     if (_styleChange) _styleChange->setDelegate(nullptr);
+    if (_friendApproach) _friendApproach->setDelegate(nullptr);
+    if (_friendDissolve) _friendDissolve->setDelegate(nullptr);
     if (_styleNewFlg) _styleNewFlg->setDelegate(nullptr);
     delete _ownParameter;
 }
@@ -107,6 +110,19 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
     if (n == "onClickedTabCButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabCButton);
     if (n == "onClickedStyleChangeButton")
         return cccontrol_selector(PrinceDetailLayer::onClickedStyleChangeButton);
+    if (n == "onClickedHeartNone") return cccontrol_selector(PrinceDetailLayer::onClickedHeartNone);
+    if (n == "onClickedHeartLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedHeartLowLevel);
+    if (n == "onClickedHeartUnread") return cccontrol_selector(PrinceDetailLayer::onClickedHeartUnread);
+    if (n == "onClickedSweetNone") return cccontrol_selector(PrinceDetailLayer::onClickedSweetNone);
+    if (n == "onClickedSweetLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedSweetLowLevel);
+    if (n == "onClickedSweetUnread") return cccontrol_selector(PrinceDetailLayer::onClickedSweetUnread);
+    if (n == "onClickedStoryButton") return cccontrol_selector(PrinceDetailLayer::onClickedStoryButton);
+    if (n == "onClickedGalleryButton") return cccontrol_selector(PrinceDetailLayer::onClickedGalleryButton);
+    if (n == "onClickedVoiceButton") return cccontrol_selector(PrinceDetailLayer::onClickedVoiceButton);
+    if (n == "onClickedFriendApproachButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedFriendApproachButton);
+    if (n == "onClickedFriendDissolveButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedFriendDissolveButton);
     return nullptr;
 }
 
@@ -207,6 +223,8 @@ void PrinceDetailLayer::onEnter() {
             ConfigCardReleaseInfo::getInstance()->setDelegate(this);
             ConfigCardReleaseInfo::getInstance()->request();
             setNodeVisible("img_style", _userCard.princeStyleId != 0);
+        } else {
+            dispNewStoryPopup();
         }
         break;
     }
@@ -268,6 +286,11 @@ void PrinceDetailLayer::setupScene() {
     refreshLockButton();
     refreshProfileView();
     refreshStoryButton();
+    refreshStillPictureButton();
+    refreshLoveStatus();
+    refreshSweetStatus();
+    refreshFriendButton();
+    refreshCommunityButton();
     refreshFrameLayout();
 }
 
@@ -555,6 +578,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
+    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
+        story && story->isOpen()) {
+        story->close(); // without its OK action
+        return;
+    }
     if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {
         popup->keyBackClicked();
         return;
@@ -578,6 +606,7 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
         if (apiPath == ConfigStyleNewFlg::RequestTag) return; // the looks stay new; nothing to show
+        friendActionFailed(apiPath);
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
                               langText("00868"), engine::CallFunc::create([this] {
                                   playSound("11002");
@@ -592,8 +621,11 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
         setupStyleChange();
         hideLoadingConnect();
+        dispNewStoryPopup();
     } else if (isStyleChangePath(apiPath)) {
         styleChangeArrived(apiPath);
+    } else {
+        friendActionArrived(apiPath);
     }
 }
 
@@ -602,6 +634,7 @@ void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
         refreshLockButton();
     }
+    friendActionFailed(apiPath);
     const bool styleChange = isStyleChangePath(apiPath);
     if (!styleChange) releaseCoverAfterFailure(apiPath);
     PrinceScreenLayer::eventConnectionError(apiPath, request);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class ConfigFriendActionBase;
 class ConfigOthersStatus;
 class ConfigPrinceProtection;
 class ConfigStyleChange;
@@ -39,6 +40,7 @@ public:
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
     static constexpr int kStyleViewTag = 101;
     static constexpr const char* kStyleWarningPopupName = "PrinceStyleChangeWarningPopup";
+    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
     static const engine::Color3B kLoveColour; // (255, 119, 170)
     enum Tab { kTabA = 0, kTabB = 1, kTabC = 2 };
@@ -117,6 +119,28 @@ public:
     ImprovedPageView* getStylePageView() const { return _stylePageView; }
     bool hasNewStyle() const { return _hasNewStyle; }
 
+    // --- love and sweet stories, stills and a new prince's popups ---
+    void refreshLoveStatus();
+    void refreshSweetStatus();
+    void refreshStillPictureButton();
+    void onClickedHeartNone(engine::Ref* sender, unsigned int event);
+    void onClickedHeartLowLevel(engine::Ref* sender, unsigned int event);
+    void onClickedHeartUnread(engine::Ref* sender, unsigned int event);
+    void onClickedSweetNone(engine::Ref* sender, unsigned int event);
+    void onClickedSweetLowLevel(engine::Ref* sender, unsigned int event);
+    void onClickedSweetUnread(engine::Ref* sender, unsigned int event);
+    void onClickedStoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedGalleryButton(engine::Ref* sender, unsigned int event);
+    void onClickedVoiceButton(engine::Ref* sender, unsigned int event);
+    void dispNewStoryPopup();
+    void VoiceOpenPopup();
+
+    // --- another player's prince ---
+    void refreshFriendButton();
+    void refreshCommunityButton();
+    void onClickedFriendApproachButton(engine::Ref* sender, unsigned int event);
+    void onClickedFriendDissolveButton(engine::Ref* sender, unsigned int event);
+
     bool isBusy() const { return _isBusy; }
     const TUserCard& getUserCard() const { return _userCard; }
     int getCurrentTab() const { return _currentTab; }
@@ -138,6 +162,15 @@ private:
     void styleChangeArrived(const std::string& apiPath);
     void reopenOnStyleTab();
     static bool isStyleChangePath(const std::string& apiPath);
+    bool hasSecretStories() const;
+    int heartLevel() const;
+    int sweetLevel() const;
+    void openStoryPopup(int button);
+    void leaveForStoryList();
+    void confirmFriendAction(bool approach);
+    void sendFriendAction(bool approach);
+    bool friendActionArrived(const std::string& apiPath);
+    void friendActionFailed(const std::string& apiPath);
 
     PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
@@ -159,4 +192,7 @@ private:
     engine::EventListenerTouchOneByOne* _styleTouchListener = nullptr; // the dispatcher's
     std::vector<std::int64_t> _styleIds;
     engine::RefPtr<PartsBase> _styleChangePart; // the change animation while it runs
+    engine::RefPtr<ConfigFriendActionBase> _friendApproach;
+    engine::RefPtr<ConfigFriendActionBase> _friendDissolve;
+    bool _friendSending = false;
 };
