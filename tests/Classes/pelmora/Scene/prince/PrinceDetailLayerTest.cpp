@@ -14,6 +14,9 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
@@ -476,6 +479,205 @@ TEST_F(PrinceDetailStyleTest, ARefusedOrLostChangeKeepsTheTablesAndFreesTheScree
         wear(1001, 0);
         owned(301, 2);
     }
+}
+
+// --- the story buttons and another player's buttons ---
+
+// Base 100 (rare 3) evolves into 10100 (rare 4), whose love story needs level 30; prince 600
+// (rare 6) evolves into 10600, whose sweet story needs level 50.
+class PrinceDetailStoryTest : public PrinceDetailStyleTest {
+protected:
+    void SetUp() override {
+        PrinceDetailStyleTest::SetUp();
+        MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        rare(100, 3);
+        rare(10100, 4);
+        story(10100, 1, 3, 30);
+        master(600, 1);
+        master(10600, 1);
+        rare(600, 6);
+        rare(10600, 7);
+        evolution(600, 1, 10600);
+        story(10600, 1, 4, 50);
+        master(300, 1);
+        master(10300, 1);
+        rare(300, 2);
+        rare(10300, 4);
+        evolution(300, 1, 10300);
+        story(10300, 1, 3, 30);
+    }
+    void TearDown() override {
+        MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        PrinceDetailStyleTest::TearDown();
+    }
+    static void rare(std::int64_t cardId, int value) {
+        MCard c = MCardDao::selectById(cardId);
+        c.rare = value;
+        MCardDao::updateEntity(c);
+    }
+    static void story(std::int64_t cardId, int seqNo, int subType, int level) {
+        MCardStory s;
+        s.cardId = cardId;
+        s.cardStorySeqNo = seqNo;
+        s.cardStorySubType = subType;
+        s.param = level;
+        MCardStoryDao::updateEntity(s);
+    }
+    std::string shownHeart() {
+        for (const char* b : {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread", "_btnHeartRead"})
+            if (layer->getNodeVisible(b)) return b;
+        return "";
+    }
+};
+
+TEST_F(PrinceDetailStoryTest, TheHeartFollowsTheLoveStory) {
+    struct Case {
+        const char* name;
+        std::int64_t cardId;
+        int level;
+        int playStatus; // -1: no status row
+        const char* heart;
+    };
+    const Case cases[] = {
+        {"level too low", 10100, 10, -1, "_btnHeartLowLevel"},
+        {"readable", 10100, 40, -1, "_btnHeartUnread"},
+        {"read", 10100, 40, 2, "_btnHeartRead"},
+        {"base form whose evolution has one", 100, 1, -1, "_btnHeartLowLevel"},
+        {"no evolution rows", 10001, 40, -1, ""},
+        {"a pre-form of rare 2", 10300, 40, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        own(1005, c.cardId, 0);
+        TUserCard card = TUserCardDao::selectById(1005);
+        card.cardLevel = c.level;
+        TUserCardDao::updateEntity(card);
+        if (c.playStatus >= 0) {
+            TUserCardStoryStatus row;
+            row.userCardId = 1005;
+            row.cardId = c.cardId;
+            row.cardStorySeqNo = 1;
+            row.playStatus = c.playStatus;
+            TUserCardStoryStatusDao::updateEntity(row);
+        }
+        ASSERT_NE(open(0, 1005), nullptr);
+        waitIdle();
+        EXPECT_EQ(shownHeart(), c.heart);
+        close();
+    }
+}
+
+TEST_F(PrinceDetailStoryTest, TheSweetButtonPushesTheHeartsAside) {
+    own(1006, 600, 0);
+    ASSERT_NE(open(0, 1006), nullptr);
+    waitIdle();
+    EXPECT_TRUE(layer->getNodeVisible("_btnSweetLowLevel")) << "the evolved form's sweet story";
+    const float width = layer->getNodeContentSizeWidth("_btnSweetUnRead");
+    for (const char* heart : {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread", "_btnHeartRead"})
+        EXPECT_FLOAT_EQ(layer->getNodePositionX(heart), 250 - width + 5) << heart;
+    // Its tap explains the level it needs.
+    layer->onClickedSweetLowLevel(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10549"});
+    close();
+
+    // A prince of rare 4 has no sweet button, and another player's prince no story buttons.
+    own(1007, 10100, 0);
+    ASSERT_NE(open(0, 1007), nullptr);
+    waitIdle();
+    EXPECT_FALSE(layer->getNodeVisible("_btnSweetLowLevel"));
+}
+
+TEST_F(PrinceDetailStoryTest, TheStoryButtonLeavesForThePrincesStories) {
+    own(1005, 10100, 0);
+    ASSERT_NE(open(0, 1005), nullptr);
+    waitIdle();
+    layer->onClickedStoryButton(nullptr, 32);
+    EXPECT_TRUE(layer->isBusy());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PRINCE_STORY_LIST});
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), 1005);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), 10100);
+}
+
+TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCameFrom) {
+    master(10021, 1);
+    struct Case {
+        const char* name;
+        bool isFriend;
+        int openReason;
+        bool approach;
+        bool dissolve;
+    };
+    const Case cases[] = {
+        {"a guild member who is no friend", false, PrinceDetailLayerParameter::kOpenReasonGuildMember, true, false},
+        {"a friend from the friend list", true, PrinceDetailLayerParameter::kOpenReasonFriend, false, true},
+        {"no friend from the friend list", false, PrinceDetailLayerParameter::kOpenReasonFriend, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setReply("account/status",
+                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
+                             (c.isFriend ? "true" : "false") +
+                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = c.openReason;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+        EXPECT_EQ(layer->getNodeVisible("_friendApproachButtonNode"), c.approach);
+        EXPECT_EQ(layer->getNodeVisible("_friendDissolveButtonNode"), c.dissolve);
+        close();
+    }
+}
+
+TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
+    master(10021, 1);
+    server->setReply("account/status",
+                     R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":false,)"
+                     R"("leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+    server->setReply("account/friend/approach", kOk);
+    parameter = std::make_unique<PrinceDetailLayerParameter>();
+    parameter->dispType = 1;
+    parameter->targetId = 200002;
+    parameter->subTargetId = 7001;
+    parameter->openReason = PrinceDetailLayerParameter::kOpenReasonGuildMember;
+    layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+    layer->onClickedFriendApproachButton(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"00870", "00871"}));
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    // The request goes once the confirmation has closed; its answer is confirmed in turn.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* shown = layer->getCurrentPopup();
+            return shown && shown->isOpen() && !shown->getTexts().empty() && shown->getTexts().front() == "00887";
+        },
+        5s));
+    int sent = 0;
+    std::string body;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/friend/approach") {
+            ++sent;
+            body = homefixture::ownFields(r);
+        }
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(body, R"({"applyAccountId":"200002"})");
+    EXPECT_FALSE(covered());
 }
 
 } // namespace
