@@ -8,8 +8,8 @@
 
 class MemopiDetailLayerParameter : public SceneParameter {
 public:
-    static MemopiDetailLayerParameter* createParameterByUserMemoryPiece(std::int64_t userMemoryPieceId, bool flag,
-                                                                       bool notOwned) {
+    static MemopiDetailLayerParameter* createParameterByUserMemoryPiece(std::int64_t userMemoryPieceId,
+                                                                        bool flag, bool notOwned) {
         auto* parameter = new MemopiDetailLayerParameter();
         parameter->userMemoryPieceId = userMemoryPieceId;
         parameter->flag = flag;
@@ -17,7 +17,7 @@ public:
         return parameter;
     }
     static MemopiDetailLayerParameter* createParameterByMemoryPiece(std::int64_t memoryPieceId, bool flag,
-                                                                   bool notOwned) {
+                                                                    bool notOwned) {
         auto* parameter = new MemopiDetailLayerParameter();
         parameter->memoryPieceId = memoryPieceId;
         parameter->flag = flag;

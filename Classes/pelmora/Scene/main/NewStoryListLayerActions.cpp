@@ -644,7 +644,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    for (const std::string& name : {std::string(PrinceStyleReleasePopup::kNodeName), names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP}) {
+    for (const std::string& name : {std::string(PrinceStyleReleasePopup::kNodeName),
+                                    names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP}) {
         if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
             playSE("11002");
             popup->close();

@@ -322,8 +322,8 @@ void DeckEditLayerBase::transitionMemopiDetail(long userMemoryPieceId) {
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     backupParameter();
     leaveTo([userMemoryPieceId] {
-        changeSceneNow(SCENE_MEMOPI_DETAIL,
-                       MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+        changeSceneNow(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                                userMemoryPieceId, false, false));
     });
 }
 

@@ -947,8 +947,8 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
         playSe("11001");
         setIsMovePage(true);
         leaveWith([userMemoryPieceId] {
-            changeTo(SCENE_MEMOPI_DETAIL,
-                     MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+            changeTo(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                              userMemoryPieceId, false, false));
         });
     };
     // waits for MemopiDetailLayer: the detail button is offered once scene 237 opens; a press

@@ -39,8 +39,9 @@ void PrinceDetailLayer::sendFriendAction(bool approach) {
     if (!_othersStatus || _friendSending) return; // one answer before the next request
     engine::RefPtr<ConfigFriendActionBase>& config = approach ? _friendApproach : _friendDissolve;
     if (!config) {
-        ConfigFriendActionBase* made = approach ? static_cast<ConfigFriendActionBase*>(new ConfigFriendApproach())
-                                                : new ConfigFriendDissolve();
+        ConfigFriendActionBase* made = approach
+                                           ? static_cast<ConfigFriendActionBase*>(new ConfigFriendApproach())
+                                           : new ConfigFriendDissolve();
         made->init();
         config = made;
         made->release(); // the member keeps it

@@ -24,8 +24,10 @@ namespace {
 constexpr int kLoveSubType = 3;
 constexpr int kSweetSunSubType = 4;
 constexpr int kSweetMoonSubType = 5;
-constexpr const char* kHeartButtons[] = {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread", "_btnHeartRead"};
-constexpr const char* kSweetButtons[] = {"_btnSweetNone", "_btnSweetLowLevel", "_btnSweetUnRead", "_btnSweetRead"};
+constexpr const char* kHeartButtons[] = {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread",
+                                         "_btnHeartRead"};
+constexpr const char* kSweetButtons[] = {"_btnSweetNone", "_btnSweetLowLevel", "_btnSweetUnRead",
+                                         "_btnSweetRead"};
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -70,7 +72,8 @@ bool PrinceDetailLayer::hasSecretStories() const {
 }
 
 void PrinceDetailLayer::refreshLoveStatus() {
-    for (const char* button : kHeartButtons) setNodeVisible(button, false);
+    for (const char* button : kHeartButtons)
+        setNodeVisible(button, false);
     if (!hasSecretStories() || _mCard.rare <= 2 || _mCard.secretStoryType == 1) return;
     const std::vector<std::int64_t> before = preForms(_mCard.cardId);
     if (!before.empty()) {
@@ -80,7 +83,8 @@ void PrinceDetailLayer::refreshLoveStatus() {
         if (state >= 0 && state <= 3) setNodeVisible(kHeartButtons[state], true);
         if (state == 3)
             if (auto* read = dynamic_cast<PartsBase*>(getObject("_btnHeartRead")))
-                read->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openStoryPopup(3); });
+                read->setCallbackOnClickBtn(
+                    [this](PartsBase*, engine::Ref*, unsigned int) { openStoryPopup(3); });
         return;
     }
     const std::vector<std::int64_t> after = evolvedForms(_mCard.cardId);
@@ -89,30 +93,35 @@ void PrinceDetailLayer::refreshLoveStatus() {
 }
 
 void PrinceDetailLayer::refreshSweetStatus() {
-    for (const char* button : kSweetButtons) setNodeVisible(button, false);
+    for (const char* button : kSweetButtons)
+        setNodeVisible(button, false);
     if (!hasSecretStories() || _mCard.rare <= 5) return;
     if (_mCard.rare == 6 && !preForms(_mCard.cardId).empty()) return;
-    const int subType = _userCard.characterMoon > _userCard.characterSun ? kSweetMoonSubType : kSweetSunSubType;
+    const int subType =
+        _userCard.characterMoon > _userCard.characterSun ? kSweetMoonSubType : kSweetSunSubType;
     const int state = CardLimitBreakLogic::getSecretStoryStatus(_userCard, subType);
     if (state >= 1 && state <= 3) {
         setNodeVisible(kSweetButtons[state], true);
         if (state == 3)
             if (auto* read = dynamic_cast<PartsBase*>(getObject("_btnSweetRead")))
-                read->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openStoryPopup(7); });
+                read->setCallbackOnClickBtn(
+                    [this](PartsBase*, engine::Ref*, unsigned int) { openStoryPopup(7); });
     } else {
         const std::vector<std::int64_t> after = evolvedForms(_mCard.cardId);
         if (after.empty()) return;
         for (std::int64_t id : after) {
             if (hasStory(id, kSweetSunSubType)) setNodeVisible("_btnSweetLowLevel", true);
             for (std::int64_t next : evolvedForms(id))
-                if (hasStory(next, kSweetSunSubType, kSweetMoonSubType)) setNodeVisible("_btnSweetLowLevel", true);
+                if (hasStory(next, kSweetSunSubType, kSweetMoonSubType))
+                    setNodeVisible("_btnSweetLowLevel", true);
         }
     }
     // The heart buttons make room for the sweet one, and the figure with them.
     if (getObject("_btnHeartRead") && getObject("_btnSweetUnRead")) {
         const engine::Vec2 at = getNodePosition("_btnHeartRead");
         const float width = getNodeContentSizeWidth("_btnSweetUnRead");
-        for (const char* button : kHeartButtons) setNodePosition(button, at.x - width + 5, at.y);
+        for (const char* button : kHeartButtons)
+            setNodePosition(button, at.x - width + 5, at.y);
         if (getObject("_selfyNode")) {
             const engine::Vec2 selfy = getNodePosition("_selfyNode");
             setNodePosition("_selfyNode", selfy.x - width + 20, selfy.y);
@@ -155,7 +164,8 @@ int PrinceDetailLayer::sweetLevel() const {
     if (level < 0 && !after.empty())
         for (std::int64_t id : evolvedForms(after.front())) {
             const std::vector<MCardStory> stories = MCardStoryCustomDao::selectByCardId(id);
-            if (const MCardStory* sweet = firstOf(stories, kSweetSunSubType, kSweetMoonSubType)) level = sweet->param;
+            if (const MCardStory* sweet = firstOf(stories, kSweetSunSubType, kSweetMoonSubType))
+                level = sweet->param;
         }
     return level;
 }
@@ -184,7 +194,8 @@ void PrinceDetailLayer::openStoryPopup(int button) {
     case 1: {
         const int level = heartLevel();
         if (level < 0) return;
-        viewSingleButtonPopupNegative(PelmoraFormat::format(lang("00881"), level), lang("00868"), closeAction(), "");
+        viewSingleButtonPopupNegative(PelmoraFormat::format(lang("00881"), level), lang("00868"),
+                                      closeAction(), "");
         break;
     }
     case 2:
@@ -201,7 +212,8 @@ void PrinceDetailLayer::openStoryPopup(int button) {
     case 5: {
         const int level = sweetLevel();
         if (level < 0) return;
-        viewSingleButtonPopupNegative(PelmoraFormat::format(lang("10550"), level), lang("10549"), closeAction(), "");
+        viewSingleButtonPopupNegative(PelmoraFormat::format(lang("10550"), level), lang("10549"),
+                                      closeAction(), "");
         break;
     }
     case 6:
@@ -253,7 +265,8 @@ void PrinceDetailLayer::refreshStillPictureButton() {
     const bool offered = dispType != PrinceDetailLayerParameter::kDispOthersPrince &&
                          dispType != PrinceDetailLayerParameter::kDispRewardPreview &&
                          dispType != PrinceDetailLayerParameter::kDispNpcSupporter &&
-                         _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonGachaAnim && isDeckPrince();
+                         _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonGachaAnim &&
+                         isDeckPrince();
     bool stills = false;
     if (offered) {
         const std::vector<std::int64_t> before = preForms(_mCard.cardId);

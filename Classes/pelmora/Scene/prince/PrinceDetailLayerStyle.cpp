@@ -123,7 +123,8 @@ void PrinceDetailLayer::setupStyleChange() {
     for (std::size_t i = 0; i < _styleIds.size(); ++i) {
         const std::int64_t id = _styleIds[i];
         page.push_back(id);
-        if (TUserPrinceStyleDao::isById(account, id) && TUserPrinceStyleDao::selectById(account, id).status < 2)
+        if (TUserPrinceStyleDao::isById(account, id) &&
+            TUserPrinceStyleDao::selectById(account, id).status < 2)
             newIds.push_back(id);
         if (page.size() < PrinceStyleView::kItemCount && i + 1 < _styleIds.size()) continue;
         auto* view = dynamic_cast<PrinceStyleView*>(PartsBase::loadUI(PrinceStyleView::kLayout));
@@ -173,7 +174,8 @@ void PrinceDetailLayer::setupArrowButton() {
         _stylePageView->scrollToPage(target);
         setupArrowButtonVisible();
     };
-    if (auto* left = dynamic_cast<SwipeLeft*>(getObject("_ccb_left"))) left->callback = [page](SwipeLeft*) { page(-1); };
+    if (auto* left = dynamic_cast<SwipeLeft*>(getObject("_ccb_left")))
+        left->callback = [page](SwipeLeft*) { page(-1); };
     if (auto* right = dynamic_cast<SwipeLeft*>(getObject("_ccb_right")))
         right->callback = [page](SwipeLeft*) { page(1); };
     setupArrowButtonVisible();
@@ -233,9 +235,15 @@ void PrinceDetailLayer::styleTabEntered() {
     if (target && !_styleTouchListener) {
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(true);
-        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBeganForStyleChange(t, e); };
-        listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedForStyleChange(t, e); };
-        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedForStyleChange(t, e); };
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBeganForStyleChange(t, e);
+        };
+        listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+            onTouchMovedForStyleChange(t, e);
+        };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+            onTouchEndedForStyleChange(t, e);
+        };
         listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
             onTouchCancelledForStyleChange(t, e);
         };
@@ -260,7 +268,8 @@ void PrinceDetailLayer::styleTabLeft() {
 void PrinceDetailLayer::onStyleTapped(PrinceStyleItem* item) {
     playSound("11001");
     if (isSecretForm(*item)) {
-        showStylePanel(item->getStyleId(), item->getStyleName(), item->getStyleOpenType(), item->isOwned(), true);
+        showStylePanel(item->getStyleId(), item->getStyleName(), item->getStyleOpenType(), item->isOwned(),
+                       true);
         return;
     }
     const std::int64_t id = item->getStyleId();
@@ -324,16 +333,19 @@ void PrinceDetailLayer::showStylePanel(std::int64_t id, const std::string& name,
         }
         const char* condition = openType == 1 ? "00899" : openType == 2 ? "00901" : "00903";
         const char* detail = openType == 1 ? "00900" : openType == 2 ? "00902" : "00904";
-        const std::string conditionText = openType == 1 || openType == 2 ? lang(condition) + suffix : lang(condition);
+        const std::string conditionText =
+            openType == 1 || openType == 2 ? lang(condition) + suffix : lang(condition);
         setText("_txtReleaseCondition", conditionText);
         setText("_txtReleaseConditionDetail", lang(detail));
     }
 }
 
-void PrinceDetailLayer::openStyleChangeWarning(std::int64_t id, const std::string& name, std::int64_t wearer) {
+void PrinceDetailLayer::openStyleChangeWarning(std::int64_t id, const std::string& name,
+                                               std::int64_t wearer) {
     CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kWarningLayout);
     if (!popup) return;
-    popup->setImg("img_style", PelmoraResourceUtil::getCardImagePath(id, PelmoraResourceUtil::CARD_IMAGE_SMALL));
+    popup->setImg("img_style",
+                  PelmoraResourceUtil::getCardImagePath(id, PelmoraResourceUtil::CARD_IMAGE_SMALL));
     if (engine::Node* holder = popup->getObject("nodeOwnPrinceName")) {
         const std::string& wearerName = MCardDao::selectById(TUserCardDao::selectById(wearer).cardId).name;
         const engine::Size size = holder->getContentSize();
@@ -435,7 +447,8 @@ void PrinceDetailLayer::styleChangeAnimation(long beforeId, long afterId) {
     part->setCallFuncCcb2([part](engine::Node*, PartsBase*) {
         engine::Node* holder = part->getObject("nodePrince1b");
         if (holder)
-            for (engine::Node* child : holder->getChildren()) child->runAction(engine::FadeIn::create(1.0f));
+            for (engine::Node* child : holder->getChildren())
+                child->runAction(engine::FadeIn::create(1.0f));
         part->setNodeVisible("nodePrince1b", true);
     });
     part->setCallFuncCcb3([](engine::Node*, PartsBase*) { playSound("17041"); });
@@ -458,7 +471,8 @@ void PrinceDetailLayer::styleChangeArrived(const std::string& apiPath) {
         _userCard.princeStyleId = _styleChange->princeStyleId;
         styleChangeAnimation(static_cast<long>(shown), static_cast<long>(_styleChange->princeStyleId));
     } else {
-        styleChangeAnimation(static_cast<long>(_styleChange->princeStyleId), static_cast<long>(_userCard.cardId));
+        styleChangeAnimation(static_cast<long>(_styleChange->princeStyleId),
+                             static_cast<long>(_userCard.cardId));
     }
 }
 

@@ -326,7 +326,8 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         confirmation->close();
         return;
     }
-    if (auto* release = dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
+    if (auto* release =
+            dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
         release && release->isOpen()) {
         sound("11002");
         release->close();
@@ -406,7 +407,8 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
                     // Released styles are announced before going on, once this popup has gone.
                     auto announce = [this](PartsBase* popup) {
                         popup->removeFromParentAndCleanup(true);
-                        if (!PrinceStyleReleasePopup::openReleasedInReader(this, [this] { continueAfterFinishReply(); }))
+                        if (!PrinceStyleReleasePopup::openReleasedInReader(
+                                this, [this] { continueAfterFinishReply(); }))
                             continueAfterFinishReply();
                     };
                     p->setIsMovePage(true);

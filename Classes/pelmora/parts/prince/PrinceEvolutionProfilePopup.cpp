@@ -25,8 +25,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
-#include "engine/scene/Layer.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -50,8 +50,10 @@ struct TabLook {
 TabLook tabLook(bool three, int index) {
     if (index == 0)
         return {three ? "tab3Base" : "tab2Base", "images/ui/btn_seg01_on.png", "images/ui/btn_seg01_off.png"};
-    if (index == 1 && three) return {"tab3Evolved1", "images/ui/btn_seg02_on.png", "images/ui/btn_seg02_off.png"};
-    return {index == 1 ? "tab2Evolved" : "tab3Evolved2", "images/ui/btn_seg03_on.png", "images/ui/btn_seg03_off.png"};
+    if (index == 1 && three)
+        return {"tab3Evolved1", "images/ui/btn_seg02_on.png", "images/ui/btn_seg02_off.png"};
+    return {index == 1 ? "tab2Evolved" : "tab3Evolved2", "images/ui/btn_seg03_on.png",
+            "images/ui/btn_seg03_off.png"};
 }
 
 // The card's first skill row of the division, in key order.
@@ -111,22 +113,26 @@ bool PrinceEvolutionProfilePopup::onAssignCCBMemberVariable(engine::Ref* target,
 }
 
 engine::SEL_CCControlHandler PrinceEvolutionProfilePopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                      const char* name) {
+                                                                                        const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
     if (n == "onClickTab2Base") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab2Base);
     if (n == "onClickTab2Evolved") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab2Evolved);
     if (n == "onClickTab3Base") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Base);
-    if (n == "onClickTab3Evolved1") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved1);
-    if (n == "onClickTab3Evolved2") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved2);
+    if (n == "onClickTab3Evolved1")
+        return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved1);
+    if (n == "onClickTab3Evolved2")
+        return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved2);
     if (n == "onClickZoomButton") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickZoomButton);
     return nullptr;
 }
 
 void PrinceEvolutionProfilePopup::onNodeLoaded() {
-    for (const char* member : {"bgSkill", "bgStory", "bannerBgNotMet"}) setNodeOpacity(member, 128);
+    for (const char* member : {"bgSkill", "bgStory", "bannerBgNotMet"})
+        setNodeOpacity(member, 128);
     if (!layerPrince || !faceCenter || !loading || !rarity)
-        engine::log(engine::LogLevel::Error, "assert: %s: a picture, loading or rarity member is missing", kSource);
+        engine::log(engine::LogLevel::Error, "assert: %s: a picture, loading or rarity member is missing",
+                    kSource);
 }
 
 void PrinceEvolutionProfilePopup::onTouchedOutOfFrame() {
@@ -161,7 +167,8 @@ void PrinceEvolutionProfilePopup::initialize(long cardId) {
 
 void PrinceEvolutionProfilePopup::setupTabs() {
     setAllButtonsEnabled(false);
-    for (const char* button : kTabButtons) setBtnZoomOnTouchDown(button, false);
+    for (const char* button : kTabButtons)
+        setBtnZoomOnTouchDown(button, false);
     setNodeVisible("tab3", isThreeTabs());
     setNodeVisible("tab2", !isThreeTabs());
     auto label = [this](std::size_t index) {
@@ -177,7 +184,8 @@ void PrinceEvolutionProfilePopup::setupTabs() {
 }
 
 void PrinceEvolutionProfilePopup::setAllButtonsEnabled(bool enabled) {
-    for (const char* button : kTabButtons) setBtnEnable(button, enabled);
+    for (const char* button : kTabButtons)
+        setBtnEnable(button, enabled);
     setBtnEnable("buttonZoom", enabled);
 }
 
@@ -242,11 +250,13 @@ void PrinceEvolutionProfilePopup::showPicture(std::int64_t cardId) {
 void PrinceEvolutionProfilePopup::clearCardStatus() {
     setNodeVisible("bannerBgMet", false);
     setNodeVisible("bannerBgNotMet", true);
-    for (const char* label : {"textBannerMet", "textNickname", "textName", "textLimitBreak", "textCost", "textLevel",
-                              "textHp", "textAttack", "textCure", "textSkillPiece", "textSkillLevel",
-                              "textBattleSkillDescription", "textLeaderSkillDescription", "textStroy"})
+    for (const char* label :
+         {"textBannerMet", "textNickname", "textName", "textLimitBreak", "textCost", "textLevel", "textHp",
+          "textAttack", "textCure", "textSkillPiece", "textSkillLevel", "textBattleSkillDescription",
+          "textLeaderSkillDescription", "textStroy"})
         setText(label, "");
-    for (const char* node : {"iconAttribute", "iconSkillAttribute", "textCV", "rarity"}) setNodeVisible(node, false);
+    for (const char* node : {"iconAttribute", "iconSkillAttribute", "textCV", "rarity"})
+        setNodeVisible(node, false);
     setText("textBattleSkillName", lang("10469"));
     setText("textLeaderSkillName", lang("10470"));
 }
@@ -256,10 +266,10 @@ void PrinceEvolutionProfilePopup::applyCardStatus(std::int64_t cardId) {
     const bool met = TUserCardBookDao::isById(PlatformUtils::getAccountId<long long>(), cardId);
     setNodeVisible("bannerBgMet", met);
     setNodeVisible("bannerBgNotMet", !met);
-    setText("textBannerMet", met ? PelmoraFormat::format(lang("10464"),
-                                                         CardLimitBreakLogic::getCurrentMaxLimitBreak(cardId),
-                                                         card.maxLimitBreakCount)
-                                 : lang("10465"));
+    setText("textBannerMet",
+            met ? PelmoraFormat::format(lang("10464"), CardLimitBreakLogic::getCurrentMaxLimitBreak(cardId),
+                                        card.maxLimitBreakCount)
+                : lang("10465"));
     setImg("iconAttribute", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
     setNodeVisible("iconAttribute", true);
     if (rarity) {
@@ -270,12 +280,13 @@ void PrinceEvolutionProfilePopup::applyCardStatus(std::int64_t cardId) {
     setText("textName", card.name);
     auto actors = MCvInsideCustomDao::selectByCardId(cardId);
     auto actor = actors.begin();
-    if (actor != actors.end()) setText("textCV", PelmoraFormat::format("CV:%s", MCvDao::selectById(actor->cvId).cvName));
+    if (actor != actors.end())
+        setText("textCV", PelmoraFormat::format("CV:%s", MCvDao::selectById(actor->cvId).cvName));
     setNodeVisible("textCV", actor != actors.end());
     setText("textLimitBreak", PelmoraFormat::format("%d", card.maxLimitBreakCount));
     setText("textCost", PelmoraFormat::format("%d", card.cost));
-    setText("textLevel",
-            PelmoraFormat::format("%d", CardLogic::calcMaxLevelWithLimitBreakCount(cardId, card.maxLimitBreakCount)));
+    setText("textLevel", PelmoraFormat::format("%d", CardLogic::calcMaxLevelWithLimitBreakCount(
+                                                         cardId, card.maxLimitBreakCount)));
     setText("textHp", PelmoraResourceUtil::withComma(card.limitBreakMaxHp));
     setText("textAttack", PelmoraResourceUtil::withComma(card.limitBreakMaxAttackPoint));
     setText("textCure", PelmoraResourceUtil::withComma(card.limitBreakMaxRecoveryPoint));
@@ -286,15 +297,17 @@ void PrinceEvolutionProfilePopup::applyCardStatus(std::int64_t cardId) {
         setImg("iconSkillAttribute", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 0));
         setNodeVisible("iconSkillAttribute", true);
         const int level = CardSkillLogic::getMaxSkillLevel(battle->skillId, 1);
-        setText("textSkillPiece",
-                PelmoraFormat::format(lang("10466"),
-                                      MCardSkillLevelDao::selectById(battle->skillId, level).activeConditionNum));
+        setText(
+            "textSkillPiece",
+            PelmoraFormat::format(lang("10466"),
+                                  MCardSkillLevelDao::selectById(battle->skillId, level).activeConditionNum));
         setText("textSkillLevel", PelmoraFormat::format("%d/%d", level, level));
         setEllipsisText("textBattleSkillDescription", skill.skillDetail, 2);
     } else {
         setText("textBattleSkillName", lang("10467"));
         setNodeVisible("iconSkillAttribute", false);
-        for (const char* label : {"textSkillPiece", "textSkillLevel", "textBattleSkillDescription"}) setText(label, "");
+        for (const char* label : {"textSkillPiece", "textSkillLevel", "textBattleSkillDescription"})
+            setText(label, "");
     }
     if (const MCardHaveSkill* leader = firstSkill(cardId, 2)) {
         const MCardSkill& skill = MCardSkillDao::selectById(leader->skillId);
@@ -332,7 +345,8 @@ void PrinceEvolutionProfilePopup::onClickTab3Evolved2(engine::Ref*, unsigned int
 void PrinceEvolutionProfilePopup::onClickZoomButton(engine::Ref*, unsigned int event) {
     if (!isAllowInput(event) || static_cast<std::size_t>(selectedIndex) >= family.size()) return;
     playSE("11001");
-    PrinceFullPopup* full = PrinceFullPopup::createFromId(family[static_cast<std::size_t>(selectedIndex)].second);
+    PrinceFullPopup* full =
+        PrinceFullPopup::createFromId(family[static_cast<std::size_t>(selectedIndex)].second);
     if (!full) return;
     addChild(full, getLocalZOrder() + 1);
     full->open();

@@ -36,7 +36,7 @@ PrinceStyleItem* PrinceStyleItem::create() {
 }
 
 engine::SEL_CCControlHandler PrinceStyleItem::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* name) {
+                                                                            const char* name) {
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -44,7 +44,8 @@ bool PrinceStyleItem::setDispInfo(std::int64_t styleId, bool isOwned, bool isSel
     _styleId = styleId;
     _isOwned = isOwned;
     setNodeVisible("node_secret", false);
-    setImg("_nodeIcon", PelmoraResourceUtil::getCardImagePath(styleId, PelmoraResourceUtil::CARD_IMAGE_SMALL));
+    setImg("_nodeIcon",
+           PelmoraResourceUtil::getCardImagePath(styleId, PelmoraResourceUtil::CARD_IMAGE_SMALL));
     setNodeVisible("_nodeIcon", true);
     bool secret = false;
     if (MCardDao::isById(styleId)) {

@@ -10,8 +10,8 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace {
 bool isEvolvedForm(std::int64_t id) {
@@ -31,7 +31,8 @@ PrinceStyleReleasePopup* PrinceStyleReleasePopup::create() {
 }
 
 PrinceStyleReleasePopup* PrinceStyleReleasePopup::createPopup() {
-    auto* popup = dynamic_cast<PrinceStyleReleasePopup*>(PelmoraSingleButtonPopupBase::createFromFile(kLayout));
+    auto* popup =
+        dynamic_cast<PrinceStyleReleasePopup*>(PelmoraSingleButtonPopupBase::createFromFile(kLayout));
     if (!popup) engine::log(engine::LogLevel::Error, "%s cannot be read", kLayout);
     return popup;
 }
@@ -52,8 +53,9 @@ void PrinceStyleReleasePopup::setDispData(std::list<std::int64_t> styleIds) {
             setImg(("img_style" + suffix).c_str(), texture);
         const std::string& name = MCardDao::selectById(id).name;
         setText("txt_name" + suffix,
-                isEvolvedForm(id) ? PelmoraFormat::format("『%s』", name)
-                                  : PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02384"), name));
+                isEvolvedForm(id)
+                    ? PelmoraFormat::format("『%s』", name)
+                    : PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02384"), name));
         const std::string background = "_imgStyleBackground" + suffix;
         // A slot written again (a third id) keeps its background where the first move left it.
         if (getObject(background) && _movedBackgrounds.insert(background).second) {
@@ -109,7 +111,8 @@ PrinceStyleReleasePopup* PrinceStyleReleasePopup::openReleasedInReader(engine::N
 }
 
 void PrinceStyleReleasePopup::installStyleLogicHook() {
-    CardStyleLogic::setStyleReleasePopupHook([](PelmoraCoreLayer* layer, const std::function<void()>& onClose) {
-        return openReleased(layer, onClose) != nullptr;
-    });
+    CardStyleLogic::setStyleReleasePopupHook(
+        [](PelmoraCoreLayer* layer, const std::function<void()>& onClose) {
+            return openReleased(layer, onClose) != nullptr;
+        });
 }

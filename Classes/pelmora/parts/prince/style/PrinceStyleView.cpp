@@ -13,7 +13,7 @@ PrinceStyleView* PrinceStyleView::create() {
 }
 
 engine::SEL_CCControlHandler PrinceStyleView::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const char* name) {
+                                                                            const char* name) {
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -26,7 +26,8 @@ bool PrinceStyleView::onAssignCCBMemberVariable(engine::Ref* target, const char*
             auto* item = dynamic_cast<PrinceStyleItem*>(node);
             if (!item) {
                 engine::log(engine::LogLevel::Error,
-                            "Classes/pelmora/parts/prince/style/PrinceStyleView: %s is not a PrinceStyleItem", name);
+                            "Classes/pelmora/parts/prince/style/PrinceStyleView: %s is not a PrinceStyleItem",
+                            name);
                 return false;
             }
             _pageItems[i] = item;
@@ -50,7 +51,8 @@ void PrinceStyleView::setStyleInfo(const std::vector<std::int64_t>& styleIds, st
             const bool owned = TUserPrinceStyleDao::isById(accountId, id);
             item->setVisible(true);
             item->setDispInfo(id, owned, id == selectedStyleId);
-            item->setNodeVisible("ccb_new", owned && TUserPrinceStyleDao::selectById(accountId, id).status < 2);
+            item->setNodeVisible("ccb_new",
+                                 owned && TUserPrinceStyleDao::selectById(accountId, id).status < 2);
         } else {
             item->setVisible(false);
         }

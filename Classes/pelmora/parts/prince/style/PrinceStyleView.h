@@ -41,6 +41,7 @@ public:
 private:
     template <class F> void forVisibleItems(F&& f);
 
-    std::vector<engine::RefPtr<PrinceStyleItem>> _pageItems = std::vector<engine::RefPtr<PrinceStyleItem>>(kItemCount);
+    std::vector<engine::RefPtr<PrinceStyleItem>> _pageItems =
+        std::vector<engine::RefPtr<PrinceStyleItem>>(kItemCount);
     Callback _callbackOnClicked;
 };

@@ -11,19 +11,19 @@
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
-#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
-#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Touch.h"
@@ -335,8 +335,9 @@ protected:
     }
     PrinceStyleView* pageView(int page) const {
         engine::Layout* layout = layer->getStylePageView()->getPage(page);
-        return layout ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(PrinceDetailLayer::kStyleViewTag))
-                      : nullptr;
+        return layout
+                   ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(PrinceDetailLayer::kStyleViewTag))
+                   : nullptr;
     }
     // A short tap on an item of the first page, through the tab's own touch handlers.
     void tapLook(int index) {
@@ -351,13 +352,15 @@ protected:
     std::vector<std::string> styleRequests() {
         std::vector<std::string> out;
         for (const fixture::RecordedRequest& r : server->requests())
-            if (r.apiPath.rfind("card/style/", 0) == 0) out.push_back(r.apiPath + " " + homefixture::ownFields(r));
+            if (r.apiPath.rfind("card/style/", 0) == 0)
+                out.push_back(r.apiPath + " " + homefixture::ownFields(r));
         return out;
     }
 };
 
 TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHighestFirst) {
-    for (std::int64_t id = 301; id <= 309; ++id) outfit(id);
+    for (std::int64_t id = 301; id <= 309; ++id)
+        outfit(id);
     outfit(399);      // not released yet
     outfit(401, 555); // another prince's
     server->setReply("card/archive/getNonReleaseList", R"({"status":0,"result":["399"]})");
@@ -372,7 +375,8 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     EXPECT_TRUE(layer->getNodeVisible("_ccb_right"));
     EXPECT_FALSE(pageView(2)->getPageItem(1)->isVisible());
     // The two unseen looks were counted and reported when the tab opened.
-    EXPECT_EQ(styleRequests(), std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));
     EXPECT_FALSE(layer->hasNewStyle());
     EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 303).status, 2);
     close();
@@ -419,8 +423,8 @@ TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirs
     ASSERT_NE(openOnStyleTab(), nullptr);
     tapLook(2);
     layer->onClickedStyleChangeButton(nullptr, 32);
-    auto* warning =
-        dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName));
+    auto* warning = dynamic_cast<CommonDoubleButtonPopup*>(
+        layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName));
     ASSERT_NE(warning, nullptr);
     waitIdle();
     EXPECT_TRUE(styleRequests().empty());
@@ -440,7 +444,8 @@ TEST_F(PrinceDetailStyleTest, ARefusedOrLostChangeKeepsTheTablesAndFreesTheScree
         const char* name;
         const char* reply; // null: the reply is dropped
     };
-    for (const Case& c : {Case{"refused", R"({"status":10,"result":{"errorCode":10}})"}, Case{"lost", nullptr}}) {
+    for (const Case& c :
+         {Case{"refused", R"({"status":10,"result":{"errorCode":10}})"}, Case{"lost", nullptr}}) {
         SCOPED_TRACE(c.name);
         if (c.reply) {
             server->setReply("card/style/equip", c.reply);
@@ -613,9 +618,11 @@ TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCam
         bool dissolve;
     };
     const Case cases[] = {
-        {"a guild member who is no friend", false, PrinceDetailLayerParameter::kOpenReasonGuildMember, true, false},
+        {"a guild member who is no friend", false, PrinceDetailLayerParameter::kOpenReasonGuildMember, true,
+         false},
         {"a friend from the friend list", true, PrinceDetailLayerParameter::kOpenReasonFriend, false, true},
-        {"no friend from the friend list", false, PrinceDetailLayerParameter::kOpenReasonFriend, false, false},
+        {"no friend from the friend list", false, PrinceDetailLayerParameter::kOpenReasonFriend, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -665,7 +672,8 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             PelmoraPopupBase* shown = layer->getCurrentPopup();
-            return shown && shown->isOpen() && !shown->getTexts().empty() && shown->getTexts().front() == "00887";
+            return shown && shown->isOpen() && !shown->getTexts().empty() &&
+                   shown->getTexts().front() == "00887";
         },
         5s));
     int sent = 0;

@@ -28,7 +28,8 @@ protected:
         ScreenRequestTest::SetUp();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         clear();
-        for (std::int64_t id : {100, 10100, 20100, 200, 10200}) card(id);
+        for (std::int64_t id : {100, 10100, 20100, 200, 10200})
+            card(id);
         evolution(100, 1, 10100);
         evolution(100, 2, 20100);
         evolution(200, 1, 10200);

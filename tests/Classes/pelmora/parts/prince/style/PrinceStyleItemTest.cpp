@@ -39,7 +39,8 @@ TEST_F(PrinceStyleItemTest, FrameNameAndLookFollowTheStyle) {
     evolution(100, 3, 30100);
     outfit(500, 100, 7);
     openCondition(7, 2);
-    for (std::int64_t id : {100, 10100, 20100, 30100}) met(id);
+    for (std::int64_t id : {100, 10100, 20100, 30100})
+        met(id);
     struct Case {
         std::int64_t id;
         bool owned;

@@ -97,7 +97,8 @@ TEST_F(PrinceStyleReleasePopupTest, TheCardRulesAnnounceEachReleaseOnce) {
     EXPECT_TRUE(ConfigScenario::getInstance()->getReleasedStyleIds().empty());
     EXPECT_FALSE(CardStyleLogic::showStyleReleasePopup(layer, [&] { ++closed; })) << "already announced";
 
-    auto* shown = dynamic_cast<PrinceStyleReleasePopup*>(layer->getChildByName(PrinceStyleReleasePopup::kNodeName));
+    auto* shown =
+        dynamic_cast<PrinceStyleReleasePopup*>(layer->getChildByName(PrinceStyleReleasePopup::kNodeName));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getLocalZOrder(), PrinceStyleReleasePopup::kZOrder);
     EXPECT_EQ(shown->getText("txt_name_2"), "『Prince 10100』");

@@ -28,13 +28,15 @@ protected:
 };
 
 TEST_F(PrinceStyleViewTest, FillsTheItemsOfThePageAndHidesTheRest) {
-    for (std::int64_t id : {301, 305, 310}) outfit(id, 100);
+    for (std::int64_t id : {301, 305, 310})
+        outfit(id, 100);
     owned(301, 0);
     owned(305, 2, 9001);
     owned(310, 1);
     PrinceStyleView* v = view();
     ASSERT_NE(v, nullptr);
-    for (int i = 0; i < PrinceStyleView::kItemCount; ++i) ASSERT_NE(v->getPageItem(i), nullptr) << i;
+    for (int i = 0; i < PrinceStyleView::kItemCount; ++i)
+        ASSERT_NE(v->getPageItem(i), nullptr) << i;
     v->setStyleInfo({310, 305, 301}, 305);
     struct Expect {
         std::int64_t id;
@@ -66,7 +68,8 @@ TEST_F(PrinceStyleViewTest, AStyleWithoutARowIsDimmedAndNeverNew) {
 }
 
 TEST_F(PrinceStyleViewTest, ATapReachesTheItemUnderItAndHiddenItemsStayDeaf) {
-    for (std::int64_t id : {301, 305, 310}) outfit(id, 100);
+    for (std::int64_t id : {301, 305, 310})
+        outfit(id, 100);
     PrinceStyleView* v = view();
     v->setStyleInfo({310, 305, 301}, 0);
     std::vector<std::int64_t> tapped;
