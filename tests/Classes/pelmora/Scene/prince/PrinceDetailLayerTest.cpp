@@ -29,6 +29,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 
 namespace {
 
@@ -299,26 +300,11 @@ protected:
         MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void evolution(std::int64_t base, int type, std::int64_t after) {
-        MCardEvolution e;
-        e.cardId = base;
-        e.characterType = CharacterType(type);
-        e.evoAfterCardId = after;
-        MCardEvolutionDao::updateEntity(e);
+        styletest::evolution(base, type, after);
     }
-    static void outfit(std::int64_t id, std::int64_t baseCardId = 100) {
-        MPrinceStyle s;
-        s.princeStyleId = id;
-        s.baseCardId = baseCardId;
-        s.styleName = "Outfit " + std::to_string(id);
-        MPrinceStyleDao::updateEntity(s);
-    }
+    static void outfit(std::int64_t id, std::int64_t baseCardId = 100) { styletest::outfit(id, baseCardId); }
     static void owned(std::int64_t id, int status, std::int64_t wearer = 0) {
-        TUserPrinceStyle row;
-        row.accountId = kAccount;
-        row.princeStyleId = id;
-        row.status = status;
-        row.ownUserCardId = wearer;
-        TUserPrinceStyleDao::updateEntity(row);
+        styletest::owned(id, status, wearer);
     }
     static void wear(std::int64_t userCardId, std::int64_t styleId) {
         TUserCard c = TUserCardDao::selectById(userCardId);

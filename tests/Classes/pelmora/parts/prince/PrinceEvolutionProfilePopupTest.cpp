@@ -16,10 +16,12 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using styletest::evolution;
 constexpr long long kAccount = 100001;
 
 class PrinceEvolutionProfilePopupTest : public screenfixture::ScreenRequestTest {
@@ -55,13 +57,6 @@ protected:
         TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
-    }
-    static void evolution(std::int64_t base, int type, std::int64_t after) {
-        MCardEvolution e;
-        e.cardId = base;
-        e.characterType = CharacterType(type);
-        e.evoAfterCardId = after;
-        MCardEvolutionDao::updateEntity(e);
     }
     PrinceEvolutionProfilePopup* open(long cardId) {
         PrinceEvolutionProfilePopup* popup = PrinceEvolutionProfilePopup::createFromId(cardId);
