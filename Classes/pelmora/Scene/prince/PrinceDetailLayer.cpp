@@ -116,6 +116,7 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
     if (n == "onClickedSweetNone") return cccontrol_selector(PrinceDetailLayer::onClickedSweetNone);
     if (n == "onClickedSweetLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedSweetLowLevel);
     if (n == "onClickedSweetUnread") return cccontrol_selector(PrinceDetailLayer::onClickedSweetUnread);
+    if (n == "onClickedSelfyButton") return cccontrol_selector(PrinceDetailLayer::onClickedSelfyButton);
     if (n == "onClickedStoryButton") return cccontrol_selector(PrinceDetailLayer::onClickedStoryButton);
     if (n == "onClickedGalleryButton") return cccontrol_selector(PrinceDetailLayer::onClickedGalleryButton);
     if (n == "onClickedVoiceButton") return cccontrol_selector(PrinceDetailLayer::onClickedVoiceButton);
@@ -285,6 +286,7 @@ void PrinceDetailLayer::setupScene() {
     refreshCardStatus();
     refreshLockButton();
     refreshProfileView();
+    refreshChibiSelfyView();
     refreshStoryButton();
     refreshStillPictureButton();
     refreshLoveStatus();

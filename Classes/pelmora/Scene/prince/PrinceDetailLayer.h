@@ -123,6 +123,8 @@ public:
     void refreshLoveStatus();
     void refreshSweetStatus();
     void refreshStillPictureButton();
+    void refreshChibiSelfyView();
+    void onClickedSelfyButton(engine::Ref* sender, unsigned int event);
     void onClickedHeartNone(engine::Ref* sender, unsigned int event);
     void onClickedHeartLowLevel(engine::Ref* sender, unsigned int event);
     void onClickedHeartUnread(engine::Ref* sender, unsigned int event);

@@ -12,15 +12,19 @@
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/story/MCardStillCustomDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
 
+constexpr int kSelfyVoiceType = 12;
 constexpr int kLoveSubType = 3;
 constexpr int kSweetSunSubType = 4;
 constexpr int kSweetMoonSubType = 5;
@@ -287,6 +291,25 @@ void PrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {
     playSound("11001");
     // waits for VoiceArchiveDetailLayerParameter: scene 212 after the caption, with the
     // displayed id and whether it is an outfit.
+}
+
+void PrinceDetailLayer::refreshChibiSelfyView() {
+    if (!isDeckPrince()) {
+        setNodeVisible("_selfyNode", false);
+        return;
+    }
+    // waits for ChibiSelfy: the small figure of the displayed id (for a twinkle form without a
+    // look, its sun or moon pre-form by the balance) under "_selfyNode", 19 points lower.
+}
+
+void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {
+    playSound("11001");
+    const std::int64_t id = _parameter->dispType != PrinceDetailLayerParameter::kDispOwnPrince
+                                ? _mCard.cardId
+                                : CardStyleLogic::getDispCardId(_userCard);
+    const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(id, CardVoiceType(kSelfyVoiceType));
+    if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
+    // waits for ChibiSelfy: the figure's attack motion (doAttackAction).
 }
 
 void PrinceDetailLayer::dispNewStoryPopup() {
