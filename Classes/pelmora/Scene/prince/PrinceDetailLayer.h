@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class ChibiSelfy;
 class ConfigFriendActionBase;
 class ConfigOthersStatus;
 class ConfigPrinceProtection;
@@ -197,4 +198,5 @@ private:
     engine::RefPtr<ConfigFriendActionBase> _friendApproach;
     engine::RefPtr<ConfigFriendActionBase> _friendDissolve;
     bool _friendSending = false;
+    ChibiSelfy* _chibiSelfy = nullptr; // a child of "_selfyNode"
 };

@@ -1,5 +1,6 @@
 // The prince detail's story side: the heart (love) and sweet story buttons with their states
-// and popups, the story and gallery buttons, and the popups a newly drawn prince brings.
+// and popups, the story and gallery buttons, the small figure, and the popups a newly drawn
+// prince brings.
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -7,6 +8,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
@@ -298,8 +300,37 @@ void PrinceDetailLayer::refreshChibiSelfyView() {
         setNodeVisible("_selfyNode", false);
         return;
     }
-    // waits for ChibiSelfy: the small figure of the displayed id (for a twinkle form without a
-    // look, its sun or moon pre-form by the balance) under "_selfyNode", 19 points lower.
+    engine::Node* holder = getObject("_selfyNode");
+    if (!holder) return;
+    if (_chibiSelfy) _chibiSelfy->removeFromParent();
+    _chibiSelfy = ChibiSelfy::create();
+    if (!_chibiSelfy) return;
+    _chibiSelfy->setPosition(engine::Vec2::ZERO);
+    const std::int64_t shown = CardStyleLogic::getDispCardId(_userCard);
+    std::int64_t id = shown;
+    if (CharacterTypeUtil::getType(_userCard.cardId) == CharacterType(4) && _userCard.princeStyleId == 0) {
+        // A twinkle form shows the sun or moon form its balance leans to.
+        std::int64_t sun = 0;
+        std::int64_t moon = 0;
+        for (std::int64_t before : preForms(_userCard.cardId)) {
+            auto [it, end] = MCardEvolutionDao::selectAll();
+            for (; it != end; ++it)
+                if (it->second.evoAfterCardId == before) {
+                    if (it->second.characterType == CharacterType(1)) sun = before;
+                    if (it->second.characterType == CharacterType(2)) moon = before;
+                    break;
+                }
+        }
+        if (_userCard.characterSun > _userCard.characterMoon)
+            id = sun;
+        else if (_userCard.characterMoon > _userCard.characterSun)
+            id = moon;
+        if (id == 0) id = _userCard.cardId;
+    }
+    _chibiSelfy->setupView(id);
+    holder->addChild(_chibiSelfy);
+    holder->setVisible(true);
+    holder->setPositionY(holder->getPositionY() - 19);
 }
 
 void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {
@@ -309,7 +340,7 @@ void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {
                                 : CardStyleLogic::getDispCardId(_userCard);
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(id, CardVoiceType(kSelfyVoiceType));
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
-    // waits for ChibiSelfy: the figure's attack motion (doAttackAction).
+    if (_chibiSelfy) _chibiSelfy->doAttackAction();
 }
 
 void PrinceDetailLayer::dispNewStoryPopup() {
