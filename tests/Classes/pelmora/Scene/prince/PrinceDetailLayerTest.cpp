@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -672,6 +673,27 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(body, R"({"applyAccountId":"200002"})");
     EXPECT_FALSE(covered());
+}
+
+TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap) {
+    own(1005, 10100, 0);
+    ASSERT_NE(open(0, 1005), nullptr);
+    waitIdle();
+    engine::Node* holder = layer->getObject("_selfyNode");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isVisible());
+    ChibiSelfy* figure = nullptr;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* f = dynamic_cast<ChibiSelfy*>(child)) figure = f;
+    ASSERT_NE(figure, nullptr);
+    layer->onClickedSelfyButton(nullptr, 32);
+    EXPECT_EQ(figure->getCurrentMotion(), "attack");
+    close();
+
+    // A material has no figure.
+    ASSERT_NE(open(0, 1003), nullptr);
+    waitIdle();
+    EXPECT_FALSE(layer->getNodeVisible("_selfyNode"));
 }
 
 } // namespace
