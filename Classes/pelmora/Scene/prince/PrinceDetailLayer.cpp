@@ -15,13 +15,19 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideCustomDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
@@ -283,8 +289,10 @@ void PrinceDetailLayer::setupScene() {
     setNodeVisible("_serifBaseNode", isVisibleBallon());
     refreshCardRarity();
     refreshCardShortDetail();
+    refreshCardCvView();
     refreshCardStatus();
     refreshLockButton();
+    refreshSkillView();
     refreshProfileView();
     refreshChibiSelfyView();
     refreshStoryButton();
@@ -315,6 +323,68 @@ void PrinceDetailLayer::refreshCardName() {
 
 void PrinceDetailLayer::refreshCardShortDetail() {
     setText("_cardShortDetailLabel", _mCard.shortDetail);
+}
+
+void PrinceDetailLayer::refreshCardCvView() {
+    auto actors = MCvInsideCustomDao::selectByCardId(_mCard.cardId);
+    auto actor = actors.begin();
+    const bool known = actor != actors.end();
+    if (known)
+        setText("_cvNameLabel", PelmoraFormat::format("CV:%s", MCvDao::selectById(actor->cvId).cvName));
+    setNodeVisible("_cvNameLabel", known);
+}
+
+namespace {
+// The skill's text cut to the label's first line, "…" where it was cut.
+std::string firstLine(engine::Label* label, const std::string& text) {
+    // A label narrower than one character cannot be broken into lines: the text stays whole.
+    if (!label || label->getWidth() < label->getSystemFontSize()) return text;
+    return TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false), 1,
+                                        u'\u2026');
+}
+} // namespace
+
+void PrinceDetailLayer::refreshSkillView() {
+    static const char* const kNames[] = {"_specificSkillName[0]", "_specificSkillName[1]",
+                                         "_specificSkillName[2]", "_specificSkillName[3]",
+                                         "_specificSkillName[4]"};
+    const std::vector<TUserCardSkill> battle = CardSkillLogic::findSpecificSkill(_userCard);
+    const int cardType = CardTypeLogic::getCardTypeByCardId(_userCard.cardId);
+    if (battle.empty() || cardType == 1 || cardType == 2) {
+        for (const char* label : kNames)
+            setText(label, "");
+        setText("_specificSkillDetail", "");
+    } else {
+        const MCardSkill& skill = MCardSkillDao::selectById(battle.front().skillId);
+        setText(kNames[0], skill.skillName);
+        setText(kNames[2], PelmoraFormat::format("%d", battle.front().skillLevel));
+        setText(kNames[4], PelmoraFormat::format("%d", 10));
+        if (battle.front().skillLevel > 9)
+            for (int i = 2; i <= 4; ++i)
+                setTextColor(kNames[i], _color3BGreen);
+        if (getObject(kNames[0])) {
+            float x = getNodePositionX(kNames[0]);
+            setNodePositionX("_specificSkillNameNode", x);
+            for (const char* label : kNames) {
+                if (!getObject(label)) continue;
+                setNodePositionX(label, x);
+                x += getNodeContentSizeWidth(label);
+            }
+        }
+        setText("_specificSkillDetail",
+                firstLine(getObjectAs<engine::Label>("_specificSkillDetail"), skill.skillDetail));
+    }
+    const std::vector<TUserCardSkill> leader = CardSkillLogic::findLeaderSkill(_userCard);
+    if (leader.empty()) {
+        for (const char* label :
+             {"_leaderSKillName", "_leaderSkillDetail", "_leaderSkillTitleLabel", "_leaderSkillComaLabel"})
+            setText(label, "");
+    } else {
+        const MCardSkill& skill = MCardSkillDao::selectById(leader.front().skillId);
+        setText("_leaderSKillName", PelmoraFormat::format("%s", skill.skillName));
+        setText("_leaderSkillDetail",
+                firstLine(getObjectAs<engine::Label>("_leaderSkillDetail"), skill.skillDetail));
+    }
 }
 
 void PrinceDetailLayer::refreshCardRarity() {

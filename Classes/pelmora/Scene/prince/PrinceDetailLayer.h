@@ -80,6 +80,8 @@ public:
     void refreshCardShortDetail();
     void refreshCardRarity();
     void refreshCardStatus();
+    void refreshCardCvView();
+    void refreshSkillView();
     void refreshLockButton();
     void refreshProfileView();
     void refreshStoryButton();

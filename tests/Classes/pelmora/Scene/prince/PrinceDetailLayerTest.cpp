@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -245,6 +246,44 @@ TEST_F(PrinceDetailTest, TheLockStaysOnlyWhenTheServerTookIt) {
         EXPECT_EQ(TUserCardDao::selectById(1001).protectionExists, c.after);
         EXPECT_EQ(layer->getUserCard().protectionExists, c.after);
         server->clearFault("card/detail/protect");
+        close();
+    }
+}
+
+TEST_F(PrinceDetailTest, TheSkillsShowTheBattleSkillsLevelAndTheLeaderSkill) {
+    MCardSkill strike;
+    strike.skillId = 900;
+    strike.skillName = "Strike";
+    strike.skillDetail = "Hits hard";
+    MCardSkillDao::updateEntity(strike);
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t cardId;
+        int level;
+        const char* shownName;
+        const char* shownLevel;
+    };
+    const Case cases[] = {
+        {"a prince below the top level", 1001, 10001, 5, "Strike", "5"},
+        {"a prince at level 10", 1001, 10001, 10, "Strike", "10"},
+        {"a material never shows one", 1003, 90001, 5, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCard card = TUserCardDao::selectById(c.userCardId);
+        TUserCardSkill skill;
+        skill.skillId = 900;
+        skill.skillLevel = c.level;
+        skill.skillDivision = 1;
+        card.skillJson = {skill};
+        TUserCardDao::updateEntity(card);
+        ASSERT_NE(open(0, c.userCardId), nullptr);
+        waitIdle();
+        EXPECT_EQ(layer->getText("_specificSkillName[0]"), c.shownName);
+        EXPECT_EQ(layer->getText("_specificSkillName[2]"), c.shownLevel);
+        EXPECT_EQ(layer->getText("_leaderSKillName"), "") << "no leader skill";
+        EXPECT_FALSE(layer->getNodeVisible("_cvNameLabel")) << "no voice actor";
         close();
     }
 }
