@@ -368,6 +368,11 @@
 #include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
+// The prince detail's outfit parts and the evolution profile popup.
+#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 
 namespace {
 
@@ -456,7 +461,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     ROW(BaseNode, "PrinceProfilePopup", PrinceProfilePopup),
     ROW(BaseNode, "PrincePreEvoStoryClearedPopup", PrincePreEvoStoryClearedPopup),
-    PENDING("PrinceEvolutionProfilePopup"),
+    ROW(BaseNode, "PrinceEvolutionProfilePopup", PrinceEvolutionProfilePopup),
     ROW(BaseNode, "PrinceFullPopup", PrinceFullPopup),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     ROW(BaseNode, "PrinceTrainingListItem", PrinceTrainingListItem),
@@ -556,9 +561,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryCell", PrinceStoryCell),
     PENDING("OneDayPrinceStoryCell"),
     PENDING("PrinceMainStoryCell"),
-    PENDING("PrinceStyleItem"),
-    PENDING("PrinceStyleView"),
-    PENDING("PrinceStyleReleasePopup"),
+    ROW(BaseNode, "PrinceStyleItem", PrinceStyleItem),
+    ROW(BaseNode, "PrinceStyleView", PrinceStyleView),
+    ROW(BaseNode, "PrinceStyleReleasePopup", PrinceStyleReleasePopup),
     ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
     PENDING("ShopTopMenuButtonItem"),
     PENDING("ShopTopBannerItem"),

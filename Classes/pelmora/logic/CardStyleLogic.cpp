@@ -1,5 +1,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 
+#include <utility>
+
 #include "Classes/pelmora/data/card/MAlternativeCard.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolution.h"
@@ -58,10 +60,18 @@ std::set<long> CardStyleLogic::getRelatedCardIdSet(std::int64_t cardId) {
     return ids;
 }
 
-bool CardStyleLogic::showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>&) {
-    // waits for PrinceStyleReleasePopup (prince detail parts): the ids the story's finish
-    // reply released (ConfigScenario::getReleasedStyleIds, then clearReleasedStyleIdList) are
-    // kept by the story report; this rule sits below it, so the popup's side reads them.
-    (void)layer;
-    return false;
+namespace {
+CardStyleLogic::StyleReleasePopupHook& releasePopupHook() {
+    static CardStyleLogic::StyleReleasePopupHook hook;
+    return hook;
+}
+} // namespace
+
+void CardStyleLogic::setStyleReleasePopupHook(StyleReleasePopupHook hook) {
+    releasePopupHook() = std::move(hook);
+}
+
+bool CardStyleLogic::showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>& onClose) {
+    if (!layer || !releasePopupHook()) return false;
+    return releasePopupHook()(layer, onClose);
 }

@@ -19,6 +19,9 @@ public:
     // The card's base form, its evolutions and every alternative version of the prince
     // with their evolutions.
     static std::set<long> getRelatedCardIdSet(std::int64_t cardId);
-    // Announces the styles the last story released; false when there are none.
+    // Announces the styles the last story released; false when there are none or no layer.
     static bool showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>& onClose);
+    // The popup and the story state sit above the rules: the popup's side fills this in.
+    using StyleReleasePopupHook = std::function<bool(PelmoraCoreLayer*, const std::function<void()>&)>;
+    static void setStyleReleasePopupHook(StyleReleasePopupHook hook);
 };

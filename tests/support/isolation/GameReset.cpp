@@ -129,6 +129,8 @@
 // The archive's selection screen and its prince detail's argument.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+// The outfit parts of the prince detail.
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 
 namespace {
 
@@ -283,6 +285,8 @@ void resetGame() {
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();
     ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 0);
+    // The style release popup's hook, filled with the prince detail screens.
+    CardStyleLogic::setStyleReleasePopupHook(nullptr);
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }

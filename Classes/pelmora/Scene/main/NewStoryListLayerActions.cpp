@@ -19,6 +19,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -38,6 +39,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -642,8 +644,14 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    // waits for PrinceStyleReleasePopup: it closes here first, and the memory-piece story's
-    // confirmation (ScenarioMemoryPlayConfirmPopup) with it, before the search's list.
+    for (const std::string& name : {std::string(PrinceStyleReleasePopup::kNodeName),
+                                    names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
+            return;
+        }
+    }
     if (auto* list =
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
@@ -299,8 +300,8 @@ MemopiSimpleDetailPopup* DeckEditLayerBase::createMemopiDetailPopup(long userMem
         play("11001");
         transitionMemopiDetail(userMemoryPieceId);
     };
-    // waits for MemopiDetailLayerParameter: the detail button is offered once
-    // transitionMemopiDetail leaves; a press now would lock the popup with nowhere to go.
+    // waits for MemopiDetailLayer: the detail button is offered once scene 237 opens; a press
+    // now would hide the caption and lock the screen with nowhere to go.
     popup->setDetailButtonVisible(false);
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
         play("11001");
@@ -319,8 +320,11 @@ void DeckEditLayerBase::transitionPrinceDetail(long userCardId) {
 
 void DeckEditLayerBase::transitionMemopiDetail(long userMemoryPieceId) {
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
-    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
-    // type 237 naming the piece, run when the caption has closed.
+    backupParameter();
+    leaveTo([userMemoryPieceId] {
+        changeSceneNow(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                                userMemoryPieceId, false, false));
+    });
 }
 
 void DeckEditLayerBase::keyBackClicked(engine::Event* event) {

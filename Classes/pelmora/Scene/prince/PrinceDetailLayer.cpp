@@ -4,22 +4,30 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigFriendAction.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
+#include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideCustomDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
@@ -34,8 +42,10 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -77,6 +87,10 @@ PrinceDetailLayer::~PrinceDetailLayer() {
         _princeProtection->setDelegate(nullptr);
         _princeProtection->release();
     }
+    if (_styleChange) _styleChange->setDelegate(nullptr);
+    if (_friendApproach) _friendApproach->setDelegate(nullptr);
+    if (_friendDissolve) _friendDissolve->setDelegate(nullptr);
+    if (_styleNewFlg) _styleNewFlg->setDelegate(nullptr);
     delete _ownParameter;
 }
 
@@ -100,6 +114,22 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
     if (n == "onClickedTabAButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabAButton);
     if (n == "onClickedTabBButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabBButton);
     if (n == "onClickedTabCButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabCButton);
+    if (n == "onClickedStyleChangeButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedStyleChangeButton);
+    if (n == "onClickedHeartNone") return cccontrol_selector(PrinceDetailLayer::onClickedHeartNone);
+    if (n == "onClickedHeartLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedHeartLowLevel);
+    if (n == "onClickedHeartUnread") return cccontrol_selector(PrinceDetailLayer::onClickedHeartUnread);
+    if (n == "onClickedSweetNone") return cccontrol_selector(PrinceDetailLayer::onClickedSweetNone);
+    if (n == "onClickedSweetLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedSweetLowLevel);
+    if (n == "onClickedSweetUnread") return cccontrol_selector(PrinceDetailLayer::onClickedSweetUnread);
+    if (n == "onClickedSelfyButton") return cccontrol_selector(PrinceDetailLayer::onClickedSelfyButton);
+    if (n == "onClickedStoryButton") return cccontrol_selector(PrinceDetailLayer::onClickedStoryButton);
+    if (n == "onClickedGalleryButton") return cccontrol_selector(PrinceDetailLayer::onClickedGalleryButton);
+    if (n == "onClickedVoiceButton") return cccontrol_selector(PrinceDetailLayer::onClickedVoiceButton);
+    if (n == "onClickedFriendApproachButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedFriendApproachButton);
+    if (n == "onClickedFriendDissolveButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedFriendDissolveButton);
     return nullptr;
 }
 
@@ -200,6 +230,8 @@ void PrinceDetailLayer::onEnter() {
             ConfigCardReleaseInfo::getInstance()->setDelegate(this);
             ConfigCardReleaseInfo::getInstance()->request();
             setNodeVisible("img_style", _userCard.princeStyleId != 0);
+        } else {
+            dispNewStoryPopup();
         }
         break;
     }
@@ -257,10 +289,18 @@ void PrinceDetailLayer::setupScene() {
     setNodeVisible("_serifBaseNode", isVisibleBallon());
     refreshCardRarity();
     refreshCardShortDetail();
+    refreshCardCvView();
     refreshCardStatus();
     refreshLockButton();
+    refreshSkillView();
     refreshProfileView();
+    refreshChibiSelfyView();
     refreshStoryButton();
+    refreshStillPictureButton();
+    refreshLoveStatus();
+    refreshSweetStatus();
+    refreshFriendButton();
+    refreshCommunityButton();
     refreshFrameLayout();
 }
 
@@ -285,6 +325,68 @@ void PrinceDetailLayer::refreshCardShortDetail() {
     setText("_cardShortDetailLabel", _mCard.shortDetail);
 }
 
+void PrinceDetailLayer::refreshCardCvView() {
+    auto actors = MCvInsideCustomDao::selectByCardId(_mCard.cardId);
+    auto actor = actors.begin();
+    const bool known = actor != actors.end();
+    if (known)
+        setText("_cvNameLabel", PelmoraFormat::format("CV:%s", MCvDao::selectById(actor->cvId).cvName));
+    setNodeVisible("_cvNameLabel", known);
+}
+
+namespace {
+// The skill's text cut to the label's first line, "…" where it was cut.
+std::string firstLine(engine::Label* label, const std::string& text) {
+    // A label narrower than one character cannot be broken into lines: the text stays whole.
+    if (!label || label->getWidth() < label->getSystemFontSize()) return text;
+    return TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false), 1,
+                                        u'\u2026');
+}
+} // namespace
+
+void PrinceDetailLayer::refreshSkillView() {
+    static const char* const kNames[] = {"_specificSkillName[0]", "_specificSkillName[1]",
+                                         "_specificSkillName[2]", "_specificSkillName[3]",
+                                         "_specificSkillName[4]"};
+    const std::vector<TUserCardSkill> battle = CardSkillLogic::findSpecificSkill(_userCard);
+    const int cardType = CardTypeLogic::getCardTypeByCardId(_userCard.cardId);
+    if (battle.empty() || cardType == 1 || cardType == 2) {
+        for (const char* label : kNames)
+            setText(label, "");
+        setText("_specificSkillDetail", "");
+    } else {
+        const MCardSkill& skill = MCardSkillDao::selectById(battle.front().skillId);
+        setText(kNames[0], skill.skillName);
+        setText(kNames[2], PelmoraFormat::format("%d", battle.front().skillLevel));
+        setText(kNames[4], PelmoraFormat::format("%d", 10));
+        if (battle.front().skillLevel > 9)
+            for (int i = 2; i <= 4; ++i)
+                setTextColor(kNames[i], _color3BGreen);
+        if (getObject(kNames[0])) {
+            float x = getNodePositionX(kNames[0]);
+            setNodePositionX("_specificSkillNameNode", x);
+            for (const char* label : kNames) {
+                if (!getObject(label)) continue;
+                setNodePositionX(label, x);
+                x += getNodeContentSizeWidth(label);
+            }
+        }
+        setText("_specificSkillDetail",
+                firstLine(getObjectAs<engine::Label>("_specificSkillDetail"), skill.skillDetail));
+    }
+    const std::vector<TUserCardSkill> leader = CardSkillLogic::findLeaderSkill(_userCard);
+    if (leader.empty()) {
+        for (const char* label :
+             {"_leaderSKillName", "_leaderSkillDetail", "_leaderSkillTitleLabel", "_leaderSkillComaLabel"})
+            setText(label, "");
+    } else {
+        const MCardSkill& skill = MCardSkillDao::selectById(leader.front().skillId);
+        setText("_leaderSKillName", PelmoraFormat::format("%s", skill.skillName));
+        setText("_leaderSkillDetail",
+                firstLine(getObjectAs<engine::Label>("_leaderSkillDetail"), skill.skillDetail));
+    }
+}
+
 void PrinceDetailLayer::refreshCardRarity() {
     const bool maxed = CardLimitBreakLogic::isMaxLimitBreak(_userCard);
     setNodeVisible("_rarityStars", !maxed);
@@ -301,7 +403,12 @@ void PrinceDetailLayer::refreshCardImage() {
     _stillSprite = nullptr;
     engine::Node* anchor = getObject("_fullPrinceAnchor");
     if (!anchor || !isDeckPrince()) return; // a material has no animated picture
-    const std::int64_t cardId = CardStyleLogic::getDispCardId(_userCard);
+    setupEmotionalPrince(CardStyleLogic::getDispCardId(_userCard));
+}
+
+void PrinceDetailLayer::setupEmotionalPrince(std::int64_t cardId) {
+    engine::Node* anchor = getObject("_fullPrinceAnchor");
+    if (!anchor) return;
     const int situation = getCardViewSituation();
     _emotionalPrince = EmotionalPrince::create(CardViewSituationType(situation));
     if (!_emotionalPrince) return;
@@ -315,6 +422,16 @@ void PrinceDetailLayer::refreshCardImage() {
                    PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituation) == 1);
     setNodeVisible("_nodeHidden", false);
     anchor->setVisible(true);
+}
+
+EmotionalPrince* PrinceDetailLayer::setupAnimationPrince(std::int64_t cardId) {
+    EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(1108));
+    if (!prince) return nullptr;
+    prince->setCardId(static_cast<long>(cardId));
+    prince->reload();
+    prince->setAnchorPointToFaceCenter();
+    prince->setScale(0.8f);
+    return prince;
 }
 
 void PrinceDetailLayer::refreshCardStatus() {
@@ -406,8 +523,12 @@ void PrinceDetailLayer::changeTab(int tab) {
     }
     setNodeVisible("_attrSprite", tab == kTabA);
     if (tab == kTabB) setText("_cardShortDetailLabel", _mCard.shortDetail);
-    // waits for PrinceStyleView: the outfit pages, their touches and the new-outfit flag of tab C.
+    const bool wasStyleTab = _currentTab == kTabC;
     _currentTab = tab;
+    if (tab == kTabC)
+        styleTabEntered();
+    else if (wasStyleTab)
+        styleTabLeft();
 }
 
 bool PrinceDetailLayer::isVisibleBallon() const {
@@ -529,6 +650,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
+    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
+        story && story->isOpen()) {
+        story->close(); // without its OK action
+        return;
+    }
     if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {
         popup->keyBackClicked();
         return;
@@ -551,6 +677,8 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     }
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
+        if (apiPath == ConfigStyleNewFlg::RequestTag) return; // the looks stay new; nothing to show
+        friendActionFailed(apiPath);
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
                               langText("00868"), engine::CallFunc::create([this] {
                                   playSound("11002");
@@ -563,8 +691,13 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         othersStatusArrived();
     } else if (apiPath == ConfigCardReleaseInfo::RequestTag) {
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
-        // waits for PrinceStyleView: the outfit pages set up after the release list.
+        setupStyleChange();
         hideLoadingConnect();
+        dispNewStoryPopup();
+    } else if (isStyleChangePath(apiPath)) {
+        styleChangeArrived(apiPath);
+    } else {
+        friendActionArrived(apiPath);
     }
 }
 
@@ -573,15 +706,21 @@ void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
         refreshLockButton();
     }
-    releaseCoverAfterFailure(apiPath);
+    friendActionFailed(apiPath);
+    const bool styleChange = isStyleChangePath(apiPath);
+    if (!styleChange) releaseCoverAfterFailure(apiPath);
     PrinceScreenLayer::eventConnectionError(apiPath, request);
+    // A lost outfit change is first sent again by itself, still busy; once the error popup is
+    // up the screen is free again.
+    if (styleChange && getCurrentPopup()) releaseCoverAfterFailure(apiPath);
 }
 
 void PrinceDetailLayer::releaseCoverAfterFailure(const std::string& apiPath) {
     if (apiPath == ConfigCardReleaseInfo::RequestTag) {
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
         hideLoadingConnect();
-    } else if (apiPath == ConfigOthersStatus::RequestTag) {
+    } else if (apiPath == ConfigOthersStatus::RequestTag || isStyleChangePath(apiPath)) {
+        // A refused or lost outfit change leaves the screen as it was, free to try again or leave.
         hideLoadingConnect();
         _isBusy = false;
     }

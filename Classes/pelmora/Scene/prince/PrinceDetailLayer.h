@@ -3,19 +3,29 @@
 // server), a card or reward preview, or an NPC supporter's card. The status panel, name,
 // rarity, picture and lock are drawn from the card shown; the screen leaves through its
 // caption, or at once where a reply or the history decides.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+class ChibiSelfy;
+class ConfigFriendActionBase;
 class ConfigOthersStatus;
 class ConfigPrinceProtection;
+class ConfigStyleChange;
+class ConfigStyleNewFlg;
 class EmotionalPrince;
+class ImprovedPageView;
 class PrinceDetailLayerParameter;
+class PrinceStyleItem;
+class PrinceStyleView;
 namespace engine {
+class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
 } // namespace engine
@@ -29,6 +39,9 @@ public:
     static constexpr int kTopZOrder = 2147483647;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
+    static constexpr int kStyleViewTag = 101;
+    static constexpr const char* kStyleWarningPopupName = "PrinceStyleChangeWarningPopup";
+    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
     static const engine::Color3B kLoveColour; // (255, 119, 170)
     enum Tab { kTabA = 0, kTabB = 1, kTabC = 2 };
@@ -67,12 +80,17 @@ public:
     void refreshCardShortDetail();
     void refreshCardRarity();
     void refreshCardStatus();
+    void refreshCardCvView();
+    void refreshSkillView();
     void refreshLockButton();
     void refreshProfileView();
     void refreshStoryButton();
     void refreshFrameLayout();
     void changeTab(int tab);
     bool isVisibleBallon() const;
+    void setupEmotionalPrince(std::int64_t cardId);
+    // A new picture for the outfit animation, not added to the screen.
+    EmotionalPrince* setupAnimationPrince(std::int64_t cardId);
     int getCardViewSituation() const { return isVisibleBallon() ? kBalloonSituation : kPictureSituation; }
 
     // --- buttons ---
@@ -85,6 +103,49 @@ public:
     void onClickedTabBButton(engine::Ref* sender, unsigned int event);
     void onClickedTabCButton(engine::Ref* sender, unsigned int event);
 
+    // --- outfits ---
+    // The prince's other forms and its released outfits, five to a page.
+    void setupStyleChange();
+    void setupPageView(long count);
+    void setupArrowButton();
+    void setupArrowButtonVisible();
+    void setupEquipedStyle();
+    // Equips the look, or takes it off when the prince wears it; one request at a time.
+    void requestStyleChange(long styleId);
+    void styleChangeAnimation(long beforeId, long afterId);
+    bool onTouchBeganForStyleChange(engine::Touch* touch, engine::Event* event);
+    void onTouchMovedForStyleChange(engine::Touch* touch, engine::Event* event);
+    void onTouchEndedForStyleChange(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelledForStyleChange(engine::Touch* touch, engine::Event* event);
+    void onClickedStyleChangeButton(engine::Ref* sender, unsigned int event);
+    const std::vector<std::int64_t>& getStyleIds() const { return _styleIds; }
+    ImprovedPageView* getStylePageView() const { return _stylePageView; }
+    bool hasNewStyle() const { return _hasNewStyle; }
+
+    // --- love and sweet stories, stills and a new prince's popups ---
+    void refreshLoveStatus();
+    void refreshSweetStatus();
+    void refreshStillPictureButton();
+    void refreshChibiSelfyView();
+    void onClickedSelfyButton(engine::Ref* sender, unsigned int event);
+    void onClickedHeartNone(engine::Ref* sender, unsigned int event);
+    void onClickedHeartLowLevel(engine::Ref* sender, unsigned int event);
+    void onClickedHeartUnread(engine::Ref* sender, unsigned int event);
+    void onClickedSweetNone(engine::Ref* sender, unsigned int event);
+    void onClickedSweetLowLevel(engine::Ref* sender, unsigned int event);
+    void onClickedSweetUnread(engine::Ref* sender, unsigned int event);
+    void onClickedStoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedGalleryButton(engine::Ref* sender, unsigned int event);
+    void onClickedVoiceButton(engine::Ref* sender, unsigned int event);
+    void dispNewStoryPopup();
+    void VoiceOpenPopup();
+
+    // --- another player's prince ---
+    void refreshFriendButton();
+    void refreshCommunityButton();
+    void onClickedFriendApproachButton(engine::Ref* sender, unsigned int event);
+    void onClickedFriendDissolveButton(engine::Ref* sender, unsigned int event);
+
     bool isBusy() const { return _isBusy; }
     const TUserCard& getUserCard() const { return _userCard; }
     int getCurrentTab() const { return _currentTab; }
@@ -96,6 +157,25 @@ private:
     void othersStatusArrived();
     // A refused or failed release list or status: the cover goes and the screen can be left.
     void releaseCoverAfterFailure(const std::string& apiPath);
+    std::vector<std::int64_t> buildStyleIdList() const;
+    PrinceStyleView* currentStyleView() const;
+    void styleTabEntered();
+    void styleTabLeft();
+    void onStyleTapped(PrinceStyleItem* item);
+    void showStylePanel(std::int64_t id, const std::string& name, int openType, bool owned, bool secret);
+    void openStyleChangeWarning(std::int64_t id, const std::string& name, std::int64_t wearer);
+    void styleChangeArrived(const std::string& apiPath);
+    void reopenOnStyleTab();
+    static bool isStyleChangePath(const std::string& apiPath);
+    bool hasSecretStories() const;
+    int heartLevel() const;
+    int sweetLevel() const;
+    void openStoryPopup(int button);
+    void leaveForStoryList();
+    void confirmFriendAction(bool approach);
+    void sendFriendAction(bool approach);
+    bool friendActionArrived(const std::string& apiPath);
+    void friendActionFailed(const std::string& apiPath);
 
     PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
@@ -109,4 +189,16 @@ private:
     int _dearnessLevel = 0;
     MCard _mCard;
     int _currentTab = kTabA;
+    engine::RefPtr<ConfigStyleChange> _styleChange;
+    engine::RefPtr<ConfigStyleNewFlg> _styleNewFlg;
+    bool _hasNewStyle = false;
+    ImprovedPageView* _stylePageView = nullptr; // a child of "_node_stylePageView"
+    std::function<void()> _styleChangeCallback;
+    engine::EventListenerTouchOneByOne* _styleTouchListener = nullptr; // the dispatcher's
+    std::vector<std::int64_t> _styleIds;
+    engine::RefPtr<PartsBase> _styleChangePart; // the change animation while it runs
+    engine::RefPtr<ConfigFriendActionBase> _friendApproach;
+    engine::RefPtr<ConfigFriendActionBase> _friendDissolve;
+    bool _friendSending = false;
+    ChibiSelfy* _chibiSelfy = nullptr; // a child of "_selfyNode"
 };

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 
 namespace {
 // The screen read from its row's layout, then handed the parameter of its own class.
@@ -27,4 +28,5 @@ void registerPrinceDetailScreens() {
     registerWithParameter<PrinceListAllLayer, PrinceListAllLayerParameter>(SCENE_PRINCE_LIST_ALL);
     registerWithParameter<PrinceDetailLayer, PrinceDetailLayerParameter>(SCENE_PRINCE_DETAIL);
     registerWithParameter<PrinceFullLayer, PrinceFullLayerParameter>(SCENE_PRINCE_FULL);
+    PrinceStyleReleasePopup::installStyleLogicHook();
 }

@@ -30,9 +30,11 @@
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -329,8 +331,15 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         confirmation->close();
         return;
     }
-    // waits for the reader's other popups (skip confirmation, prince choice, style release,
-    // movies, escort clear): each answers the back key before the menu.
+    if (auto* release =
+            dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
+        release && release->isOpen()) {
+        sound("11002");
+        release->close();
+        return;
+    }
+    // waits for the reader's other popups (skip confirmation, prince choice, movies, escort
+    // clear): each answers the back key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {
@@ -393,11 +402,25 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
                     part->setText("txt_msg", PelmoraFormat::format(lang("10557"), name));
                 }
                 part->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int e) {
-                    if (!isRelease(e)) return;
+                    if (!isRelease(e) || p->getIsMovePage()) return;
                     sound("11001");
-                    // waits for PrinceStyleReleasePopup: released styles are shown before going on.
-                    p->removeFromParentAndCleanup(true);
-                    continueAfterFinishReply();
+                    if (_configScenario->getReleasedStyleIds().empty()) {
+                        p->removeFromParentAndCleanup(true);
+                        continueAfterFinishReply();
+                        return;
+                    }
+                    // Released styles are announced before going on, once this popup has gone.
+                    auto announce = [this](PartsBase* popup) {
+                        popup->removeFromParentAndCleanup(true);
+                        if (!PrinceStyleReleasePopup::openReleasedInReader(
+                                this, [this] { continueAfterFinishReply(); }))
+                            continueAfterFinishReply();
+                    };
+                    p->setIsMovePage(true);
+                    p->setAnimCallback([p, announce](const char* sequence) {
+                        if (sequence && std::string(sequence) == "end") announce(p);
+                    });
+                    if (!DispUtils::PartsRunSequenceNamed(p, "end")) announce(p);
                 });
                 addChild(part, kPopupZOrder);
             }

@@ -11,13 +11,27 @@
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 
 namespace {
 
@@ -236,6 +250,44 @@ TEST_F(PrinceDetailTest, TheLockStaysOnlyWhenTheServerTookIt) {
     }
 }
 
+TEST_F(PrinceDetailTest, TheSkillsShowTheBattleSkillsLevelAndTheLeaderSkill) {
+    MCardSkill strike;
+    strike.skillId = 900;
+    strike.skillName = "Strike";
+    strike.skillDetail = "Hits hard";
+    MCardSkillDao::updateEntity(strike);
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        std::int64_t cardId;
+        int level;
+        const char* shownName;
+        const char* shownLevel;
+    };
+    const Case cases[] = {
+        {"a prince below the top level", 1001, 10001, 5, "Strike", "5"},
+        {"a prince at level 10", 1001, 10001, 10, "Strike", "10"},
+        {"a material never shows one", 1003, 90001, 5, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCard card = TUserCardDao::selectById(c.userCardId);
+        TUserCardSkill skill;
+        skill.skillId = 900;
+        skill.skillLevel = c.level;
+        skill.skillDivision = 1;
+        card.skillJson = {skill};
+        TUserCardDao::updateEntity(card);
+        ASSERT_NE(open(0, c.userCardId), nullptr);
+        waitIdle();
+        EXPECT_EQ(layer->getText("_specificSkillName[0]"), c.shownName);
+        EXPECT_EQ(layer->getText("_specificSkillName[2]"), c.shownLevel);
+        EXPECT_EQ(layer->getText("_leaderSKillName"), "") << "no leader skill";
+        EXPECT_FALSE(layer->getNodeVisible("_cvNameLabel")) << "no voice actor";
+        close();
+    }
+}
+
 TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     ASSERT_NE(open(0, 1001), nullptr);
     waitIdle();
@@ -255,6 +307,432 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     EXPECT_TRUE(layer->isBusy());
     layer->pressedBack(nullptr);
     EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
+}
+
+// --- the outfit tab ---
+
+// Prince 100 with its sun form 10100 and moon form 20100; the player's card 1001 is the sun
+// form, card 1002 another prince.
+class PrinceDetailStyleTest : public PrinceDetailTest {
+protected:
+    void SetUp() override {
+        PrinceDetailTest::SetUp();
+        clearStyleTables();
+        master(100, 1);
+        master(10100, 1);
+        master(20100, 1);
+        evolution(100, 1, 10100);
+        evolution(100, 2, 20100);
+        own(1001, 10100, 0);
+        own(1002, 10001, 0);
+        server->setReply("card/style/equip", kOk);
+        server->setReply("card/style/remove", kOk);
+        server->setReply("card/style/newFlg", kOk);
+    }
+    void TearDown() override {
+        PrinceDetailTest::TearDown();
+        clearStyleTables();
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void clearStyleTables() {
+        MPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void evolution(std::int64_t base, int type, std::int64_t after) {
+        styletest::evolution(base, type, after);
+    }
+    static void outfit(std::int64_t id, std::int64_t baseCardId = 100) { styletest::outfit(id, baseCardId); }
+    static void owned(std::int64_t id, int status, std::int64_t wearer = 0) {
+        styletest::owned(id, status, wearer);
+    }
+    static void wear(std::int64_t userCardId, std::int64_t styleId) {
+        TUserCard c = TUserCardDao::selectById(userCardId);
+        c.princeStyleId = styleId;
+        TUserCardDao::updateEntity(c);
+    }
+    PrinceDetailLayer* openOnStyleTab(std::int64_t userCardId = 1001) {
+        if (!open(0, userCardId)) return nullptr;
+        waitIdle();
+        frames(2);
+        layer->onClickedTabCButton(nullptr, 32);
+        waitIdle();
+        return layer;
+    }
+    PrinceStyleView* pageView(int page) const {
+        engine::Layout* layout = layer->getStylePageView()->getPage(page);
+        return layout
+                   ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(PrinceDetailLayer::kStyleViewTag))
+                   : nullptr;
+    }
+    // A short tap on an item of the first page, through the tab's own touch handlers.
+    void tapLook(int index) {
+        PrinceStyleItem* item = pageView(0)->getPageItem(index);
+        engine::Touch touch;
+        touch.setTouchInfo(0, item->getParent()->convertToWorldSpace(item->getPosition()));
+        layer->onTouchBeganForStyleChange(&touch, nullptr);
+        layer->onTouchEndedForStyleChange(&touch, nullptr);
+        // The look's pictures come first, under the cover.
+        EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 3s));
+    }
+    std::vector<std::string> styleRequests() {
+        std::vector<std::string> out;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath.rfind("card/style/", 0) == 0)
+                out.push_back(r.apiPath + " " + homefixture::ownFields(r));
+        return out;
+    }
+};
+
+TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHighestFirst) {
+    for (std::int64_t id = 301; id <= 309; ++id)
+        outfit(id);
+    outfit(399);      // not released yet
+    outfit(401, 555); // another prince's
+    server->setReply("card/archive/getNonReleaseList", R"({"status":0,"result":["399"]})");
+    owned(303, 0);
+    owned(305, 1);
+    owned(307, 2);
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    EXPECT_EQ(layer->getStyleIds(),
+              std::vector<std::int64_t>({100, 20100, 309, 308, 307, 306, 305, 304, 303, 302, 301}));
+    ASSERT_EQ(layer->getStylePageView()->getPages().size(), 3u) << "5, 5 and 1";
+    EXPECT_FALSE(layer->getNodeVisible("_ccb_left"));
+    EXPECT_TRUE(layer->getNodeVisible("_ccb_right"));
+    EXPECT_FALSE(pageView(2)->getPageItem(1)->isVisible());
+    // The two unseen looks were counted and reported when the tab opened.
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));
+    EXPECT_FALSE(layer->hasNewStyle());
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 303).status, 2);
+    close();
+
+    // A prince without other forms or outfits has no outfit tab.
+    ASSERT_NE(open(0, 1002), nullptr);
+    waitIdle();
+    EXPECT_TRUE(layer->getStyleIds().empty());
+    EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right1"));
+    EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
+}
+
+TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirst) {
+    outfit(301);
+    outfit(302);
+    owned(301, 3, 1001);
+    owned(302, 3, 1002);
+    wear(1001, 301);
+    wear(1002, 302);
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    ASSERT_EQ(layer->getStyleIds(), std::vector<std::int64_t>({100, 20100, 302, 301}));
+
+    // The worn look: its button takes it off.
+    tapLook(3);
+    EXPECT_EQ(layer->getText("_txtStyleTitle"), "Outfit 301");
+    EXPECT_TRUE(layer->getNodeVisible("_nodeAvailable"));
+    layer->onClickedStyleChangeButton(nullptr, 32);
+    layer->onClickedStyleChangeButton(nullptr, 32); // a second tap while the first is out
+    waitIdle();
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/remove {"princeStyleId":"301","userCardId":"1001"})"}));
+    EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 0);
+    // The change animation ends by reopening the screen on the outfit tab.
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    auto* reopened = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->initialTab, PrinceDetailLayer::kTabC);
+    EXPECT_EQ(reopened->targetId, 1001);
+    close();
+
+    // A look another prince wears: the warning popup, and only its next button equips.
+    server->clearRequests();
+    ASSERT_NE(openOnStyleTab(), nullptr);
+    tapLook(2);
+    layer->onClickedStyleChangeButton(nullptr, 32);
+    auto* warning = dynamic_cast<CommonDoubleButtonPopup*>(
+        layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName));
+    ASSERT_NE(warning, nullptr);
+    waitIdle();
+    EXPECT_TRUE(styleRequests().empty());
+    warning->getCallbackOnNext()(warning);
+    waitIdle();
+    EXPECT_EQ(styleRequests(),
+              std::vector<std::string>({R"(card/style/equip {"princeStyleId":"302","userCardId":"1001"})"}));
+    EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 302);
+    EXPECT_EQ(TUserCardDao::selectById(1002).princeStyleId, 0) << "one wearer at a time";
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 302).ownUserCardId, 1001);
+}
+
+TEST_F(PrinceDetailStyleTest, ARefusedOrLostChangeKeepsTheTablesAndFreesTheScreen) {
+    outfit(301);
+    owned(301, 2);
+    struct Case {
+        const char* name;
+        const char* reply; // null: the reply is dropped
+    };
+    for (const Case& c :
+         {Case{"refused", R"({"status":10,"result":{"errorCode":10}})"}, Case{"lost", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        if (c.reply) {
+            server->setReply("card/style/equip", c.reply);
+        } else {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            drop.count = 100;
+            server->setFault("card/style/equip", drop);
+        }
+        server->clearRequests();
+        ASSERT_NE(openOnStyleTab(), nullptr);
+        tapLook(2);
+        layer->onClickedStyleChangeButton(nullptr, 32);
+        EXPECT_TRUE(layer->isBusy());
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 0);
+        EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 301).status, 2);
+        EXPECT_FALSE(layer->isBusy()) << "the player can try again or leave";
+        EXPECT_FALSE(covered());
+        EXPECT_TRUE(manager->types.empty()) << "no change animation";
+        EXPECT_EQ(layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName), nullptr);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->hidePopup(false);
+        frames(10);
+        server->clearFault("card/style/equip");
+        if (c.reply) {
+            // After a refusal the same look can be put on again (a lost reply has moved the
+            // transport to its next line, which the fixture does not serve).
+            server->setReply("card/style/equip", kOk);
+            layer->onClickedStyleChangeButton(nullptr, 32);
+            waitIdle();
+            EXPECT_EQ(TUserCardDao::selectById(1001).princeStyleId, 301) << "the second try goes through";
+        }
+        close();
+        wear(1001, 0);
+        owned(301, 2);
+    }
+}
+
+// --- the story buttons and another player's buttons ---
+
+// Base 100 (rare 3) evolves into 10100 (rare 4), whose love story needs level 30; prince 600
+// (rare 6) evolves into 10600, whose sweet story needs level 50.
+class PrinceDetailStoryTest : public PrinceDetailStyleTest {
+protected:
+    void SetUp() override {
+        PrinceDetailStyleTest::SetUp();
+        MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        rare(100, 3);
+        rare(10100, 4);
+        story(10100, 1, 3, 30);
+        master(600, 1);
+        master(10600, 1);
+        rare(600, 6);
+        rare(10600, 7);
+        evolution(600, 1, 10600);
+        story(10600, 1, 4, 50);
+        master(300, 1);
+        master(10300, 1);
+        rare(300, 2);
+        rare(10300, 4);
+        evolution(300, 1, 10300);
+        story(10300, 1, 3, 30);
+    }
+    void TearDown() override {
+        MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        PrinceDetailStyleTest::TearDown();
+    }
+    static void rare(std::int64_t cardId, int value) {
+        MCard c = MCardDao::selectById(cardId);
+        c.rare = value;
+        MCardDao::updateEntity(c);
+    }
+    static void story(std::int64_t cardId, int seqNo, int subType, int level) {
+        MCardStory s;
+        s.cardId = cardId;
+        s.cardStorySeqNo = seqNo;
+        s.cardStorySubType = subType;
+        s.param = level;
+        MCardStoryDao::updateEntity(s);
+    }
+    std::string shownHeart() {
+        for (const char* b : {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread", "_btnHeartRead"})
+            if (layer->getNodeVisible(b)) return b;
+        return "";
+    }
+};
+
+TEST_F(PrinceDetailStoryTest, TheHeartFollowsTheLoveStory) {
+    struct Case {
+        const char* name;
+        std::int64_t cardId;
+        int level;
+        int playStatus; // -1: no status row
+        const char* heart;
+    };
+    const Case cases[] = {
+        {"level too low", 10100, 10, -1, "_btnHeartLowLevel"},
+        {"readable", 10100, 40, -1, "_btnHeartUnread"},
+        {"read", 10100, 40, 2, "_btnHeartRead"},
+        {"base form whose evolution has one", 100, 1, -1, "_btnHeartLowLevel"},
+        {"no evolution rows", 10001, 40, -1, ""},
+        {"a pre-form of rare 2", 10300, 40, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        own(1005, c.cardId, 0);
+        TUserCard card = TUserCardDao::selectById(1005);
+        card.cardLevel = c.level;
+        TUserCardDao::updateEntity(card);
+        if (c.playStatus >= 0) {
+            TUserCardStoryStatus row;
+            row.userCardId = 1005;
+            row.cardId = c.cardId;
+            row.cardStorySeqNo = 1;
+            row.playStatus = c.playStatus;
+            TUserCardStoryStatusDao::updateEntity(row);
+        }
+        ASSERT_NE(open(0, 1005), nullptr);
+        waitIdle();
+        EXPECT_EQ(shownHeart(), c.heart);
+        close();
+    }
+}
+
+TEST_F(PrinceDetailStoryTest, TheSweetButtonPushesTheHeartsAside) {
+    own(1006, 600, 0);
+    ASSERT_NE(open(0, 1006), nullptr);
+    waitIdle();
+    EXPECT_TRUE(layer->getNodeVisible("_btnSweetLowLevel")) << "the evolved form's sweet story";
+    const float width = layer->getNodeContentSizeWidth("_btnSweetUnRead");
+    for (const char* heart : {"_btnHeartNone", "_btnHeartLowLevel", "_btnHeartUnread", "_btnHeartRead"})
+        EXPECT_FLOAT_EQ(layer->getNodePositionX(heart), 250 - width + 5) << heart;
+    // Its tap explains the level it needs.
+    layer->onClickedSweetLowLevel(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10549"});
+    close();
+
+    // A prince of rare 4 has no sweet button, and another player's prince no story buttons.
+    own(1007, 10100, 0);
+    ASSERT_NE(open(0, 1007), nullptr);
+    waitIdle();
+    EXPECT_FALSE(layer->getNodeVisible("_btnSweetLowLevel"));
+}
+
+TEST_F(PrinceDetailStoryTest, TheStoryButtonLeavesForThePrincesStories) {
+    own(1005, 10100, 0);
+    ASSERT_NE(open(0, 1005), nullptr);
+    waitIdle();
+    layer->onClickedStoryButton(nullptr, 32);
+    EXPECT_TRUE(layer->isBusy());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PRINCE_STORY_LIST});
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), 1005);
+    EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), 10100);
+}
+
+TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCameFrom) {
+    master(10021, 1);
+    struct Case {
+        const char* name;
+        bool isFriend;
+        int openReason;
+        bool approach;
+        bool dissolve;
+    };
+    const Case cases[] = {
+        {"a guild member who is no friend", false, PrinceDetailLayerParameter::kOpenReasonGuildMember, true,
+         false},
+        {"a friend from the friend list", true, PrinceDetailLayerParameter::kOpenReasonFriend, false, true},
+        {"no friend from the friend list", false, PrinceDetailLayerParameter::kOpenReasonFriend, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setReply("account/status",
+                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
+                             (c.isFriend ? "true" : "false") +
+                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = c.openReason;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+        EXPECT_EQ(layer->getNodeVisible("_friendApproachButtonNode"), c.approach);
+        EXPECT_EQ(layer->getNodeVisible("_friendDissolveButtonNode"), c.dissolve);
+        close();
+    }
+}
+
+TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
+    master(10021, 1);
+    server->setReply("account/status",
+                     R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":false,)"
+                     R"("leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+    server->setReply("account/friend/approach", kOk);
+    parameter = std::make_unique<PrinceDetailLayerParameter>();
+    parameter->dispType = 1;
+    parameter->targetId = 200002;
+    parameter->subTargetId = 7001;
+    parameter->openReason = PrinceDetailLayerParameter::kOpenReasonGuildMember;
+    layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+    layer->onClickedFriendApproachButton(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"00870", "00871"}));
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    // The request goes once the confirmation has closed; its answer is confirmed in turn.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* shown = layer->getCurrentPopup();
+            return shown && shown->isOpen() && !shown->getTexts().empty() &&
+                   shown->getTexts().front() == "00887";
+        },
+        5s));
+    int sent = 0;
+    std::string body;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/friend/approach") {
+            ++sent;
+            body = homefixture::ownFields(r);
+        }
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(body, R"({"applyAccountId":"200002"})");
+    EXPECT_FALSE(covered());
+}
+
+TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap) {
+    own(1005, 10100, 0);
+    ASSERT_NE(open(0, 1005), nullptr);
+    waitIdle();
+    engine::Node* holder = layer->getObject("_selfyNode");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isVisible());
+    ChibiSelfy* figure = nullptr;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* f = dynamic_cast<ChibiSelfy*>(child)) figure = f;
+    ASSERT_NE(figure, nullptr);
+    layer->onClickedSelfyButton(nullptr, 32);
+    EXPECT_EQ(figure->getCurrentMotion(), "attack");
+    close();
+
+    // A material has no figure.
+    ASSERT_NE(open(0, 1003), nullptr);
+    waitIdle();
+    EXPECT_FALSE(layer->getNodeVisible("_selfyNode"));
 }
 
 } // namespace
