@@ -119,6 +119,9 @@ public:
     float value3 = 0.0f;
     bool isApplyMode = false;  // the prince-mode flag below is applied once when set
     bool isPrinceMode = false; // true princes, false memory pieces
+    // Where the back key returns to the memory-piece detail: the player's piece, else the master one.
+    std::int64_t returnUserMemoryPieceId = 0;
+    std::int64_t returnMemoryPieceId = 0;
 };
 
 class ArchivePrinceSelectLayerParameter : public SceneParameter {

@@ -30,7 +30,9 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -849,7 +851,18 @@ void PrinceTrainingTopLayer::notifyCaptionEndComplete(Caption*) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
-    // waits for MemopiDetailLayerParameter: the way back to the memory-piece detail (237).
+    if (_nextSceneType == SCENE_MEMOPI_DETAIL) {
+        const std::int64_t userPiece = _trainingParameter ? _trainingParameter->returnUserMemoryPieceId : 0;
+        const std::int64_t piece = _trainingParameter ? _trainingParameter->returnMemoryPieceId : 0;
+        SceneParameter* parameter =
+            userPiece != 0
+                ? MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userPiece, false, false)
+                : MemopiDetailLayerParameter::createParameterByMemoryPiece(
+                      piece, false, !MemopiLogic::hasPiece(static_cast<long>(piece)));
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_MEMOPI_DETAIL, parameter));
+        return;
+    }
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
 }
