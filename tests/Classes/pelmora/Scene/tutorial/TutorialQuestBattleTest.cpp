@@ -121,8 +121,8 @@ protected:
     void settle(TutorialQuestBattleCommon* battle, int limit = 3000) {
         for (int i = 0; i < limit && !battle->isReturnedToBase(); ++i) {
             const Wait wait = battle->getGuideWait();
-            if ((wait == Wait::Tap || wait == Wait::Trace) && battle->getQuestMode() == QUEST_MODE_READY)
-                return;
+            if (wait == Wait::Tap && battle->getQuestMode() == QUEST_MODE_READY) return;
+            // A trace is offered once the board is set, the opening fill at rest.
             if (battle->isGuideTraceReady()) return;
             frames(1);
         }
