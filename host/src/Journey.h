@@ -35,7 +35,7 @@ struct JourneyStep {
     // Node, Tap, Type, Text; the API path of Request, NoRequest, Requests; the file of File, NoFile;
     // the table of Row.
     std::string name;
-    std::string value; // Type: the text typed; Text: the text shown
+    std::string value;              // Type: the text typed; Text: the text shown
     std::vector<std::string> names; // Trace: the nodes the finger crosses, in order
     // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
     std::vector<std::pair<std::string, std::string>> fields;

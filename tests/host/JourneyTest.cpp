@@ -172,14 +172,16 @@ TEST_F(JourneyRunTest, TracesAFingerAcrossItsNodesAFrameAPiece) {
         EXPECT_EQ(steps[0].names, (std::vector<std::string>{"p0", "p1", "p2"}));
         EXPECT_EQ(steps[0].frames, 20);
         bool ready = false;
-        JourneyRunner runner(std::move(steps), [] { return 1; }, [&] { return ready; });
+        JourneyRunner runner(
+            std::move(steps), [] { return 1; }, [&] { return ready; });
         EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
         EXPECT_TRUE(calls.empty()) << "no finger before the screen settles";
         ready = true;
         EXPECT_EQ(run(runner, 1), JourneyRunner::State::Running);
         EXPECT_EQ(calls, (std::vector<std::string>{"board:began"}));
         EXPECT_EQ(run(runner, 10), JourneyRunner::State::Done);
-        EXPECT_EQ(calls, (std::vector<std::string>{"board:began", "board:moved", "board:moved", "board:ended"}));
+        EXPECT_EQ(calls,
+                  (std::vector<std::string>{"board:began", "board:moved", "board:moved", "board:ended"}));
         ASSERT_EQ(moves.size(), 2u);
         EXPECT_EQ(moves[0], at[1]);
         EXPECT_EQ(moves[1], at[2]);
@@ -187,11 +189,13 @@ TEST_F(JourneyRunTest, TracesAFingerAcrossItsNodesAFrameAPiece) {
     // A node past the screen's edge is never reached: no finger goes down, the line says where.
     board->getChildByName("p2")->setPosition(engine::Vec2(-30, 50));
     calls.clear();
-    JourneyRunner lost(parse("trace p0 p2 within 3\n"), [] { return 1; }, [] { return true; });
+    JourneyRunner lost(
+        parse("trace p0 p2 within 3\n"), [] { return 1; }, [] { return true; });
     EXPECT_EQ(run(lost, 10), JourneyRunner::State::Failed);
     EXPECT_TRUE(calls.empty());
     EXPECT_NE(lost.failure().find("p2 is off the screen at (-30,50)"), std::string::npos) << lost.failure();
-    JourneyRunner missing(parse("trace p0 p9 within 3\n"), [] { return 1; }, [] { return true; });
+    JourneyRunner missing(
+        parse("trace p0 p9 within 3\n"), [] { return 1; }, [] { return true; });
     EXPECT_EQ(run(missing, 10), JourneyRunner::State::Failed);
     EXPECT_NE(missing.failure().find("no visible node p9"), std::string::npos) << missing.failure();
 }

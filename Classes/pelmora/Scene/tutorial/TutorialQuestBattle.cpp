@@ -98,8 +98,8 @@ bool TutorialQuestBattleCommon::isBoardAtRest() const {
     // rest only on its own cell.
     for (const PeaceView* piece : getPeaceViewList()) {
         if (!piece || piece->erasing) continue;
-        const engine::Vec2 cell = getPeaceCenter(
-            engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        const engine::Vec2 cell =
+            getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         if (piece->getPosition().distance(cell) > 0.5f) return false;
     }
     return true;
