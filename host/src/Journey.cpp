@@ -131,6 +131,11 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
             if (w.size() < 2) return bad("a node name is missing");
             step.kind = w[0] == "node" ? JourneyStep::Kind::Node : JourneyStep::Kind::Tap;
             step.name = w[1];
+        } else if (w[0] == "trace") {
+            for (next = 1; next < w.size() && w[next] != "within"; ++next)
+                step.names.push_back(w[next]);
+            if (step.names.empty()) return bad("trace takes the node names it goes through");
+            step.kind = JourneyStep::Kind::Trace;
         } else if (w[0] == "type" || w[0] == "text") {
             if (w.size() < 3 || w[1] == "within") return bad("type and text take a node name and a text");
             step.kind = w[0] == "type" ? JourneyStep::Kind::Type : JourneyStep::Kind::Text;
@@ -417,7 +422,7 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
         if (++_at == _steps.size()) _state = State::Done;
         // A tap, typing or a count of frames needs frames to act; waits met at once go on.
         if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type ||
-            step.kind == JourneyStep::Kind::Frames)
+            step.kind == JourneyStep::Kind::Trace || step.kind == JourneyStep::Kind::Frames)
             break;
     }
     return _state;
@@ -439,6 +444,8 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         engine::input::tap(centre.x, centre.y);
         return true;
     }
+    case JourneyStep::Kind::Trace:
+        return traceDone(step);
     case JourneyStep::Kind::Type:
         return typeDone(step, frame);
     case JourneyStep::Kind::Text:
@@ -548,7 +555,48 @@ bool JourneyRunner::typeDone(const JourneyStep& step, long frame) {
     return true;
 }
 
+// As a player drawing a line: the finger goes down on the first node, one frame later it
+// moves onto the next, a frame for each, and it is lifted on the last. Where each node
+// is is read once, when all of them can be reached.
+bool JourneyRunner::traceDone(const JourneyStep& step) {
+    if (_tracePoints.empty()) {
+        if (!_settled()) return false;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        std::vector<std::pair<float, float>> points;
+        for (const std::string& name : step.names) {
+            engine::Node* node = findTappableNode(scene, name);
+            if (!node) return false;
+            const auto p = tapPoint(node);
+            points.emplace_back(p.x, p.y);
+        }
+        _tracePoints = std::move(points);
+        _traceAt = 0;
+        engine::input::touchBegan(0, _tracePoints[0].first, _tracePoints[0].second);
+        return false;
+    }
+    if (++_traceAt < _tracePoints.size()) {
+        engine::input::touchMoved(0, _tracePoints[_traceAt].first, _tracePoints[_traceAt].second);
+        return false;
+    }
+    const auto last = _tracePoints.back();
+    engine::input::touchEnded(0, last.first, last.second);
+    _tracePoints.clear();
+    return true;
+}
+
 std::string JourneyRunner::lastSeen(const JourneyStep& step) const {
+    if (step.kind == JourneyStep::Kind::Trace) {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        for (const std::string& name : step.names) {
+            if (findTappableNode(scene, name)) continue;
+            engine::Node* node = findVisibleNode(scene, name);
+            if (!node) return "; no visible node " + name;
+            const auto p = tapPoint(node);
+            return "; " + name + " is off the screen at (" + std::to_string(static_cast<int>(p.x)) + "," +
+                   std::to_string(static_cast<int>(p.y)) + ")";
+        }
+        return "; the screen did not settle";
+    }
     if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (findTappableNode(scene, step.name)) return "; the screen did not settle";

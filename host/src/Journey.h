@@ -18,6 +18,7 @@ struct JourneyStep {
         Screen,
         Node,
         Tap,
+        Trace,
         Type,
         Text,
         Frames,
@@ -34,7 +35,8 @@ struct JourneyStep {
     // Node, Tap, Type, Text; the API path of Request, NoRequest, Requests; the file of File, NoFile;
     // the table of Row.
     std::string name;
-    std::string value; // Type: the text typed; Text: the text shown
+    std::string value;              // Type: the text typed; Text: the text shown
+    std::vector<std::string> names; // Trace: the nodes the finger crosses, in order
     // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
     std::vector<std::pair<std::string, std::string>> fields;
     long frames = 0;  // Frames: how many; waits: the frame limit
@@ -101,6 +103,7 @@ private:
     bool requestDone(const JourneyStep& step, long frame);
     bool rowDone(const JourneyStep& step, long frame);
     bool typeDone(const JourneyStep& step, long frame);
+    bool traceDone(const JourneyStep& step);
     // What a wait not met saw last, for its failure line ("" when nothing to add).
     std::string lastSeen(const JourneyStep& step) const;
 
@@ -111,6 +114,9 @@ private:
     std::function<bool()> _settled;
     std::size_t _at = 0;
     long _stepStart = 0; // the frame after which the current step began
+    // A trace under way: the points its finger goes through, and how many it has reached.
+    std::vector<std::pair<float, float>> _tracePoints;
+    std::size_t _traceAt = 0;
     State _state = State::Running;
     std::string _failure;
 };

@@ -48,6 +48,9 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"\nscreen 9 within", "line 2: a wait ends with 'within N'"},
         {"tap", "a node name is missing"},
         {"tap a b c", "a wait ends with 'within N'"},
+        {"trace", "trace takes the node names it goes through"},
+        {"trace within 5", "trace takes the node names it goes through"},
+        {"trace a b within", "a wait ends with 'within N'"},
         {"node a within 0", "a wait ends with 'within N'"},
         {"frames", "frames takes a positive whole number"},
         {"frames 0", "frames takes a positive whole number"},
@@ -143,6 +146,58 @@ TEST_F(JourneyRunTest, TapsOnlyWhereAFingerCanReach) {
     EXPECT_EQ(run(misses, 10), JourneyRunner::State::Failed);
     EXPECT_NE(misses.failure().find("btn_lost is off the screen at ("), std::string::npos)
         << misses.failure();
+}
+
+// A finger drawn across nodes: down on the first, a frame later on each next one, lifted on
+// the last; it waits until every node can be reached, and fails naming the one that cannot.
+TEST_F(JourneyRunTest, TracesAFingerAcrossItsNodesAFrameAPiece) {
+    std::vector<engine::Vec2> moves;
+    auto* board = makeNode("board", engine::Director::getInstance()->getVisibleSize());
+    scene->addChild(board);
+    auto* listener = addTouchListener(board);
+    listener->onTouchMoved = [&](engine::Touch* t, engine::Event*) {
+        calls.push_back("board:moved");
+        moves.push_back(t->getLocation());
+    };
+    const engine::Vec2 at[] = {{40, 50}, {80, 50}, {120, 90}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* piece = makeNode("p" + std::to_string(i), engine::Size(0, 0));
+        piece->setPosition(at[i]);
+        board->addChild(piece);
+    }
+    {
+        auto steps = parse("trace p0 p1 p2 within 20\nframes 1\n");
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(steps[0].kind, JourneyStep::Kind::Trace);
+        EXPECT_EQ(steps[0].names, (std::vector<std::string>{"p0", "p1", "p2"}));
+        EXPECT_EQ(steps[0].frames, 20);
+        bool ready = false;
+        JourneyRunner runner(
+            std::move(steps), [] { return 1; }, [&] { return ready; });
+        EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
+        EXPECT_TRUE(calls.empty()) << "no finger before the screen settles";
+        ready = true;
+        EXPECT_EQ(run(runner, 1), JourneyRunner::State::Running);
+        EXPECT_EQ(calls, (std::vector<std::string>{"board:began"}));
+        EXPECT_EQ(run(runner, 10), JourneyRunner::State::Done);
+        EXPECT_EQ(calls,
+                  (std::vector<std::string>{"board:began", "board:moved", "board:moved", "board:ended"}));
+        ASSERT_EQ(moves.size(), 2u);
+        EXPECT_EQ(moves[0], at[1]);
+        EXPECT_EQ(moves[1], at[2]);
+    }
+    // A node past the screen's edge is never reached: no finger goes down, the line says where.
+    board->getChildByName("p2")->setPosition(engine::Vec2(-30, 50));
+    calls.clear();
+    JourneyRunner lost(
+        parse("trace p0 p2 within 3\n"), [] { return 1; }, [] { return true; });
+    EXPECT_EQ(run(lost, 10), JourneyRunner::State::Failed);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_NE(lost.failure().find("p2 is off the screen at (-30,50)"), std::string::npos) << lost.failure();
+    JourneyRunner missing(
+        parse("trace p0 p9 within 3\n"), [] { return 1; }, [] { return true; });
+    EXPECT_EQ(run(missing, 10), JourneyRunner::State::Failed);
+    EXPECT_NE(missing.failure().find("no visible node p9"), std::string::npos) << missing.failure();
 }
 
 TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {

@@ -1096,7 +1096,7 @@ void QuestMapLayer::setTutorialParts() {
             leaveByCaption();
             return true;
         };
-        if (info->isSkipped()) {
+        if (info->isResumedFromCheckPoint()) {
             createMsgParts(12);
             showGlobalMainMenu(true, 0, 0, toTutorialBase);
             return;
@@ -1132,7 +1132,7 @@ void QuestMapLayer::createMsgParts(int c) {
         p->initializeParts(0);
         recordStep(p);
     });
-    if (info->isSkipped()) {
+    if (info->isResumedFromCheckPoint()) {
         info->setUnitCounter(units() - 1);
         parts->initializeParts(0);
         parts->setSkipButtonVisible(false);

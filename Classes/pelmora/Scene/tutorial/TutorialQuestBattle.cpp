@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -85,8 +86,27 @@ TutorialQuestBattleCommon::GuideWait TutorialQuestBattleCommon::getGuideWait() c
     return isLastRow() ? GuideWait::End : GuideWait::Battle;
 }
 
+void TutorialQuestBattleCommon::dumpProperties(engine::DumpWriter& out) const {
+    QuestBattle::dumpProperties(out);
+    static constexpr const char* kWaits[] = {"none", "tap", "trace", "battle", "end"};
+    out.add("guideRow", _guideRow);
+    out.add("guideWait", kWaits[static_cast<int>(getGuideWait())]);
+}
+
+bool TutorialQuestBattleCommon::isBoardAtRest() const {
+    // The opening fill drops the pieces in without counting them as moving: a piece is at
+    // rest only on its own cell.
+    for (const PeaceView* piece : getPeaceViewList()) {
+        if (!piece || piece->erasing) continue;
+        const engine::Vec2 cell =
+            getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        if (piece->getPosition().distance(cell) > 0.5f) return false;
+    }
+    return true;
+}
+
 bool TutorialQuestBattleCommon::isGuideTraceReady() const {
-    return getGuideWait() == GuideWait::Trace && _boardSetRow == _guideRow &&
+    return getGuideWait() == GuideWait::Trace && _boardSetRow == _guideRow && isBoardAtRest() &&
            getQuestMode() == QUEST_MODE_PLAYER_TURN && _movingPeaceCount == 0 && _pauseCount == 0 &&
            !_touchingChain;
 }
@@ -356,7 +376,8 @@ void TutorialQuestBattleCommon::onTouchEnded(engine::Touch* touch, engine::Event
 
 void TutorialQuestBattleCommon::prepareTrace() {
     const tutorial::GuideRow* row = currentGuideRow();
-    if (!row || getGuideWait() != GuideWait::Trace || _boardSetRow == _guideRow || _movingPeaceCount > 0)
+    if (!row || getGuideWait() != GuideWait::Trace || _boardSetRow == _guideRow || _movingPeaceCount > 0 ||
+        !isBoardAtRest())
         return;
     const std::vector<PeaceView*> targets = getGuideTargets();
     if (static_cast<int>(targets.size()) != row->targets) return;

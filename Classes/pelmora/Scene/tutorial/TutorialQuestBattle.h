@@ -29,6 +29,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Adds the guide's row and what it waits for ("tap", "trace", "battle", "end").
+    void dumpProperties(engine::DumpWriter& out) const override;
     int executeCommand(int command, void* argument) override;
     void doResultJudge() override;
     bool writesResumeData() const override { return false; }
@@ -58,6 +60,8 @@ public:
     GuideWait getGuideWait() const;
     // The trace can be made now: its turn runs and no piece is moving.
     bool isGuideTraceReady() const;
+    // Every piece lies on its cell: nothing falls, the opening fill included.
+    bool isBoardAtRest() const;
     // The pieces now at the step's positions, in tracing order (none where a cell is empty).
     std::vector<PeaceView*> getGuideTargets() const;
     TutorialMessageParts* getGuideOverlay() const { return _overlay; }

@@ -121,8 +121,8 @@ protected:
     void settle(TutorialQuestBattleCommon* battle, int limit = 3000) {
         for (int i = 0; i < limit && !battle->isReturnedToBase(); ++i) {
             const Wait wait = battle->getGuideWait();
-            if ((wait == Wait::Tap || wait == Wait::Trace) && battle->getQuestMode() == QUEST_MODE_READY)
-                return;
+            if (wait == Wait::Tap && battle->getQuestMode() == QUEST_MODE_READY) return;
+            // A trace is offered once the board is set, the opening fill at rest.
             if (battle->isGuideTraceReady()) return;
             frames(1);
         }
@@ -194,8 +194,11 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
         EXPECT_FALSE(overlay->isWindowVisible());
         const std::vector<PeaceView*> targets = battle->getGuideTargets();
         ASSERT_EQ(static_cast<int>(targets.size()), battle->getGuideTargetCount()) << "row " << row;
-        // A trace is one colour or a lone bomb: the script has set the board for it.
+        // A trace is one colour or a lone bomb: the script has set the board for it. The
+        // pieces the finger is shown are where they are drawn: the opening fill has landed.
         for (PeaceView* piece : targets) {
+            const engine::Vec2 drawn = piece->getParent()->convertToWorldSpace(piece->getPosition());
+            EXPECT_LT(drawn.distance(at(battle, piece)), 1.f) << "row " << row;
             if (targets.size() == 1)
                 EXPECT_EQ(piece->kind, PIECE_KIND_BOMB) << "row " << row;
             else
