@@ -6,7 +6,7 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/data/memopi/MemoryPieceKind.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
@@ -85,7 +85,7 @@ std::string PelmoraResourceUtil::getMemopiImagePath(const std::string& fileName)
     return format("images/mp/%s", fileName.c_str());
 }
 std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, int size) {
-    const char* ext = MemopiLogic::isPiece(MMemoryPieceDao::selectById(memoryPieceId)) ? "jpg" : "png";
+    const char* ext = memopikind::isPiece(MMemoryPieceDao::selectById(memoryPieceId)) ? "jpg" : "png";
     std::string name;
     if (size == MEMOPI_IMAGE_SMALL)
         name = format("mp_%05lld_s.%s", ll(memoryPieceId), ext);

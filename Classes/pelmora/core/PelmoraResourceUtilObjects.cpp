@@ -15,7 +15,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/data/memopi/MemoryPieceKind.h"
 
 namespace {
 std::string lang(const char* id) {
@@ -172,7 +172,7 @@ std::string PelmoraResourceUtil::getObjectUnit(int type, std::int64_t id, bool f
     case 28:
         return "pt";
     case 16:
-        return MemopiLogic::isPiece(MMemoryPieceDao::selectById(id)) ? lang("02633") : lang("02627");
+        return memopikind::isPiece(MMemoryPieceDao::selectById(id)) ? lang("02633") : lang("02627");
     case 21:
         return {};
     case 999:

@@ -15,14 +15,6 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
-bool MemopiLogic::isPiece(const TUserMemoryPiece& piece) {
-    return isPiece(MMemoryPieceDao::selectById(piece.memoryPieceId));
-}
-
-bool MemopiLogic::isPiece(long userMemoryPieceId) {
-    return isPiece(TUserMemoryPieceDao::selectById(userMemoryPieceId));
-}
-
 bool MemopiLogic::isBattleMember(long userMemoryPieceId, const std::list<TUserDeckMemoryPiece>& equipped) {
     for (const TUserDeckMemoryPiece& slot : equipped)
         if (slot.userMemoryPieceId == userMemoryPieceId) return true;
@@ -71,11 +63,6 @@ bool MemopiLogic::isRelation(std::int64_t memoryPieceId, std::int64_t cardId, bo
 
 bool MemopiLogic::isRelation(const TUserMemoryPiece& piece, const TUserCard& card, bool answerWithoutGroup) {
     return isRelation(piece.memoryPieceId, card.cardId, answerWithoutGroup);
-}
-
-bool MemopiLogic::isReleased(const MMemoryPiece& row) {
-    if (row.releaseDate.empty()) return true;
-    return TimeSyncLogic::getInstance()->getSyncedUnixTime() >= DateUtil::timeValueOf(row.releaseDate);
 }
 
 bool MemopiLogic::hasPiece(long memoryPieceId) {

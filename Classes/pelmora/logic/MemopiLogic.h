@@ -4,6 +4,7 @@
 #include <list>
 
 #include "Classes/pelmora/data/memopi/MMemoryPiece.h"
+#include "Classes/pelmora/data/memopi/MemoryPieceKind.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 
 class TUserCard;
@@ -14,12 +15,12 @@ class MemopiLogic {
 public:
     MemopiLogic() = delete;
     // A piece (deck assign type 1) rather than a whole memory picture.
-    static bool isPiece(const MMemoryPiece& row) { return row.deckAssignType == 1; }
-    static bool isPiece(const TUserMemoryPiece& piece);
+    static bool isPiece(const MMemoryPiece& row) { return memopikind::isPiece(row); }
+    static bool isPiece(const TUserMemoryPiece& piece) { return memopikind::isPiece(piece); }
     static bool isMaterial(const MMemoryPiece& row) { return !isPiece(row); }
     static bool isMaterial(const TUserMemoryPiece& piece) { return !isPiece(piece); }
     // By owned id: an id not in the table reads the empty row, a material.
-    static bool isPiece(long userMemoryPieceId);
+    static bool isPiece(long userMemoryPieceId) { return memopikind::isPiece(userMemoryPieceId); }
     static bool isMaterial(long userMemoryPieceId) { return !isPiece(userMemoryPieceId); }
     // Equipped in the given slots, in the deck, or in any of the player's decks.
     static bool isBattleMember(long userMemoryPieceId, const std::list<TUserDeckMemoryPiece>& equipped);
@@ -34,7 +35,7 @@ public:
     static bool isRelation(std::int64_t memoryPieceId, std::int64_t cardId, bool answerWithoutGroup);
     static bool isRelation(const TUserMemoryPiece& piece, const TUserCard& card, bool answerWithoutGroup);
     // The release date has come (an empty date is released).
-    static bool isReleased(const MMemoryPiece& row);
+    static bool isReleased(const MMemoryPiece& row) { return memopikind::isReleased(row); }
     // The player owns a copy (rows of other accounts do not count).
     static bool hasPiece(long memoryPieceId);
     static bool hasPiece(const MMemoryPiece& row) { return hasPiece(static_cast<long>(row.memoryPieceId)); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MemoryPieceKind.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/logic/MemopiLogic.h"
 
 std::vector<TUserMemoryPiece>
 TUserMemoryPieceCustomDao::selectPieceByRare(int rarity, const std::vector<std::int64_t>& excludedIds) {
@@ -14,7 +14,7 @@ TUserMemoryPieceCustomDao::selectPieceByRare(int rarity, const std::vector<std::
         const TUserMemoryPiece& row = it->second;
         if (!MMemoryPieceDao::isById(row.memoryPieceId)) continue;
         const MMemoryPiece& master = MMemoryPieceDao::selectById(row.memoryPieceId);
-        if (master.rare != rarity || !MemopiLogic::isPiece(row) || !MemopiLogic::isReleased(master)) continue;
+        if (master.rare != rarity || !memopikind::isPiece(row) || !memopikind::isReleased(master)) continue;
         if (std::find(excludedIds.begin(), excludedIds.end(), row.memoryPieceId) != excludedIds.end())
             continue;
         kept.push_back(&row);
@@ -41,7 +41,7 @@ std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectAllPiece() {
     std::vector<TUserMemoryPiece> pieces;
     auto [it, end] = TUserMemoryPieceDao::selectAll();
     for (; it != end; ++it)
-        if (MemopiLogic::isPiece(it->second)) pieces.push_back(it->second);
+        if (memopikind::isPiece(it->second)) pieces.push_back(it->second);
     return pieces;
 }
 
@@ -49,7 +49,7 @@ std::vector<std::int64_t> TUserMemoryPieceCustomDao::selectIdsAllMaterial() {
     std::vector<std::int64_t> ids;
     auto [it, end] = TUserMemoryPieceDao::selectAll();
     for (; it != end; ++it)
-        if (MemopiLogic::isMaterial(it->second)) ids.push_back(it->second.memoryPieceId);
+        if (!memopikind::isPiece(it->second)) ids.push_back(it->second.memoryPieceId);
     return ids;
 }
 
