@@ -160,8 +160,8 @@ TEST_F(PickupCustomGachaPopupTest, ChosenPrincesAreCentredAndUnknownOnesTakeNoPl
     EXPECT_FALSE(list->getNodeVisible("node_no_reset_warning"));
     // The reset line is centred as one inside its node.
     const float left = list->getNodePositionX("txt_reset_cnt_left");
-    const float end = list->getNodePositionX("txt_reset_cnt_right") +
-                      list->getNodeContentSizeWidth("txt_reset_cnt_right");
+    const float end =
+        list->getNodePositionX("txt_reset_cnt_right") + list->getNodeContentSizeWidth("txt_reset_cnt_right");
     EXPECT_NEAR(left + end, list->getNodeContentSizeWidth("node_reset_warning"), 1e-3);
     EXPECT_FLOAT_EQ(list->getNodePositionX("txt_reset_cnt"),
                     left + list->getNodeContentSizeWidth("txt_reset_cnt_left"));
