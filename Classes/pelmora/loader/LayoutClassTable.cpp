@@ -349,6 +349,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 // pickup prince picker (scene 231) and its parts
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 // The farewell confirmation and the tending screen with its popups.
@@ -736,7 +737,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaDreamAnimLayer"),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
     PENDING("PickupResultPrinceSelectLayer"),
-    PENDING("PickupCustomGachaPopup"),
+    ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),
     ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
     ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
     PENDING("StampAchivementDetailPopup"),

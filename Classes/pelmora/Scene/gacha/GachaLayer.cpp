@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -802,6 +803,13 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
                 _informationPopup->closePopup();
             else
                 confirm->hide(0);
+            return;
+        }
+        // The popup plays its own closing cue.
+        if (auto* reselect = dynamic_cast<PickupCustomGachaPopup*>(
+                scene->getChildByName(GachaPrinceNormal::kReselectionConfirmName));
+            reselect && !reselect->isClosed()) {
+            reselect->close();
             return;
         }
     }

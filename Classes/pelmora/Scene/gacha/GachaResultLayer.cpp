@@ -13,14 +13,17 @@
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -172,8 +175,7 @@ void GachaResultLayer::onEnter() {
     }
     const ValueMap& pickup = gacha()->getPickupCustomGachaDto();
     if (!pickup.empty() && R::getDataInt(pickup, "reachStatus") != 0) {
-        // waits for PickupCustomGachaPopup: the pickup-gauge button in the OK button's place.
-        setNodeVisible("node_ok", true);
+        setUpPickupButton(pickup);
     } else {
         setNodeVisible("node_ok", true);
         setNodeVisible("PickupCustomGageAchievementButton", false);
@@ -401,6 +403,56 @@ void GachaResultLayer::setUpRingExchangeMultiDto() {
     }
 }
 
+void GachaResultLayer::setUpPickupButton(const ValueMap& pickup) {
+    auto* part = getObjectAs<PartsBase>("PickupCustomGageAchievementButton");
+    if (!part) return;
+    setNodeVisible("node_ok", false);
+    setNodeVisible("StampAchievementButton", false);
+    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
+    const int reach = R::getDataInt(pickup, "reachStatus");
+    part->setText("titleLabel", PelmoraFormat::format(lang("00283"), reach == 2 ? row.sRareNeedPlayCnt
+                                                                                : row.highRareNeedPlayCnt));
+    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openPickupGetPopup(); });
+    part->setVisible(true);
+}
+
+void GachaResultLayer::openPickupGetPopup() {
+    if (_isAutoPopupShowing || getIsMovePage() || getChildByName(kPickupGetName)) return;
+    PickupCustomGachaPopup* popup = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_GET);
+    if (!popup) return;
+    popup->setName(kPickupGetName);
+    addChild(popup, PickupCustomGachaPopup::kZOrder);
+    const ValueMap& pickup = gacha()->getPickupCustomGachaDto();
+    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
+    const int reach = R::getDataInt(pickup, "reachStatus");
+    popup->setDispDataGetMode(reach == 2 ? 5 : 4);
+    popup->setPickupCustomGage(R::getDataInt(pickup, "playCnt"), row.highRareNeedPlayCnt,
+                               row.sRareNeedPlayCnt, reach == 1, reach == 2);
+    // Either answer decides the earned prince; the popup runs only one of them.
+    popup->callbackConfirm = [this] { decidePickup(); };
+    popup->callbackClose = [this] { decidePickup(); };
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+}
+
+void GachaResultLayer::decidePickup() {
+    if (getIsMovePage()) return;
+    const ValueMap pickup = gacha()->getPickupCustomGachaDto();
+    const ValueMap decided = R::getDataMap(pickup, "decideResultDto");
+    if (decided.empty()) {
+        // waits for PickupResultPrinceSelectLayer: the player picks the earned prince on 232.
+        // Until then the screen keeps a way out.
+        engine::log("gacha result: the earned pickup prince waits for its choice screen");
+        setNodeVisible("PickupCustomGageAchievementButton", false);
+        setNodeVisible("node_ok", true);
+        return;
+    }
+    setIsMovePage(true);
+    gacha()->deletePresentBoxData();
+    gacha()->createPickupCustomGachaResult(decided);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+}
+
 void GachaResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (getIsMovePage() || !sender || _isAutoPopupShowing) return;
     auto* button = dynamic_cast<engine::Control*>(sender);
@@ -495,6 +547,11 @@ void GachaResultLayer::notifyCaptionEndComplete(Caption*) {
 void GachaResultLayer::keyBackClicked(engine::Event*) {
     if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
         hidePopup(true);
+        return;
+    }
+    if (auto* get = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kPickupGetName));
+        get && !get->isClosed()) {
+        get->close();
         return;
     }
     if (auto* story = dynamic_cast<GachaStoryPopup*>(getChildByName("GachaStoryPopup"))) {

@@ -30,6 +30,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaResultLayer";
     static constexpr int kCellTag = 100;
     static constexpr float kAutoPopupDelay = 1.5f;
+    static constexpr const char* kPickupGetName = "pickup-custom-gacha-get";
 
     static GachaResultLayer* createWithSpriteBuilderFile(const char* file);
     GachaResultLayer();
@@ -82,6 +83,10 @@ private:
     static bool isBattleReturn(int sceneType);
     // Leaving for good: the present-box cards go, then the scene changes.
     void leaveWithOk();
+    // The earned pickup prince: its button in the OK button's place, its notice, the decision.
+    void setUpPickupButton(const engine::ValueMap& pickup);
+    void openPickupGetPopup();
+    void decidePickup();
     // A GachaStoryPopup of the current popup mode; `onOk` runs after its OK closed it.
     void openStoryPopup(std::function<void()> onOk);
     void fillRow(GachaCellItem* item, const engine::ValueMap& result);

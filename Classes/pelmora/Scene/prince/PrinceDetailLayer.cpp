@@ -179,7 +179,8 @@ void PrinceDetailLayer::onEnter() {
         setCaption(SCENE_PRINCE_DETAIL, false, this);
         if (caption) caption->setBackVisible(false);
         hideCaptionTitle();
-        // waits for PickupCustomGachaPopup: the pickup gauge and its popup after a gacha draw.
+        // waits for PickupResultPrinceSelectLayer: the pickup gauge button and its popup after a
+        // gacha draw, deciding like GachaResultLayer::decidePickup, or choosing on 232.
         setNodeVisible("node_ok", true);
     } else {
         auto hook = [this](PelmoraSceneType type) { return menuSelected(type); };

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
@@ -518,13 +519,27 @@ void PickupPrinceSelectLayer::openConfirmation() {
             sendToRegisterCustom();
             return;
         }
-        // waits for PickupCustomGachaPopup: the reset confirmation with the draw gauge before a
-        // re-registration; until then the confirmation above, which shows the resets left, decides.
-        sendToRegisterCustom();
+        showResetConfirmPopup();
+        setBtnEnable("btn_ok", true);
     });
     popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     popup->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
     popup->open();
+}
+
+void PickupPrinceSelectLayer::showResetConfirmPopup() {
+    PickupCustomGachaPopup* popup =
+        PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
+    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
+    popup->setPickupCustomGage(R::getDataInt(pickup, "playCnt"), row.highRareNeedPlayCnt,
+                               row.sRareNeedPlayCnt, false, false);
+    popup->callbackConfirm = [this] { sendToRegisterCustom(); };
+    popup->setName(kResetConfirmName);
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
 }
 
 void PickupPrinceSelectLayer::sendToRegisterCustom() {
@@ -597,7 +612,11 @@ void PickupPrinceSelectLayer::keyBackClicked(engine::Event*) {
         if (warning) setBtnEnable("btn_ok", true);
         return;
     }
-    // waits for PickupCustomGachaPopup: the open reset confirmation closes before the rules.
+    if (auto* reset = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kResetConfirmName));
+        reset && !reset->isClosed()) {
+        reset->close();
+        return;
+    }
     if (auto* rules = dynamic_cast<GachaPopupBase*>(getChildByName(kRulesName))) {
         playSE("11002");
         rules->hide(0);

@@ -27,6 +27,7 @@ class PickupPrinceSelectLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/PickupCustom/PickupPrinceSelectLayer";
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr const char* kResetConfirmName = "PickupPrinceReselectionConfirmPopup";
     static constexpr int kProfileZOrder = 2147483645;
     static constexpr int kCellTag = 100;
     static constexpr const char* kWarningName = "prince-select-warning-popup";
@@ -77,6 +78,8 @@ public:
     void openSearch(engine::Ref* sender);
     void applySearch(PrinceGallerySerchPopup* popup);
     void sendToRegisterCustom();
+    // Before a re-registration: the draw gauge and a last yes, since the choice uses up a reset.
+    void showResetConfirmPopup();
 
     // --- read by tests ---
     const std::map<int, std::int64_t>& getSelectPrinceMap() const { return _selectPrinceMap; }

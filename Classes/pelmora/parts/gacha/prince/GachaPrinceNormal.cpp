@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -350,7 +351,9 @@ PartsBase* GachaPrinceNormal::buildAttachedPart(engine::ValueMap& disp, bool mul
     }
     dispType = 2;
     auto* gauge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kPickupGaugeLayout));
-    // waits for PickupCustomGachaPopup: setPickupCustomGage fills the gauge with "playCnt"
+    PickupCustomGachaPopup::setPickupCustomGage(gauge, getDataInt(_pickupCustomData, "playCnt"),
+                                                master.highRareNeedPlayCnt, master.sRareNeedPlayCnt, false,
+                                                false);
     return gauge;
 }
 
@@ -366,8 +369,10 @@ void GachaPrinceNormal::btnEvent(engine::Ref* sender, unsigned int event) {
 
     if (name == "btn_pickup_custom" || name == "btn_re_pickup_custom") {
         button->setEnabled(false);
-        // waits for PickupCustomGachaPopup: the reselection confirmation before the picker
-        openPrinceSelection();
+        if (_pickupCustomData.count("pickupCustomGachaPrinceList") && !present(_stampCardData))
+            openReselectionConfirm(button);
+        else
+            openPrinceSelection();
     } else if (name == "btn_normal" || name == "btn_free") {
         openSingleDraw(dispType, contentLayout);
     } else if (name == "btn_sequence") {
@@ -400,6 +405,29 @@ void GachaPrinceNormal::openPrinceSelection() {
               : new PickupPrinceSelectLayerParameter(id, reward, _pickupCustomData, stamp);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(dream ? SCENE_DREAM_PRINCE_SELECT : SCENE_PICKUP_PRINCE_SELECT, parameter));
+}
+
+void GachaPrinceNormal::openReselectionConfirm(engine::ControlButton* button) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    PickupCustomGachaPopup* popup =
+        scene ? PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM) : nullptr;
+    if (!popup) {
+        button->setEnabled(true);
+        return;
+    }
+    const MPickupCustomGacha master = PickupCustomGachaLogic::getMPickupCustomGacha(_pickupCustomData);
+    popup->setPickupCustomGage(getDataInt(_pickupCustomData, "playCnt"), master.highRareNeedPlayCnt,
+                               master.sRareNeedPlayCnt, false, false);
+    // The popup may outlive the list's cell; it keeps the cell and its button until it closes.
+    engine::RefPtr<GachaPrinceNormal> cell(this);
+    engine::RefPtr<engine::ControlButton> pressed(button);
+    popup->callbackConfirm = [cell] { cell->openPrinceSelection(); };
+    popup->callbackClose = [pressed] { pressed->setEnabled(true); };
+    popup->setName(kReselectionConfirmName);
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(
+        engine::Vec2(scene->getContentSize().width * 0.5f, scene->getContentSize().height * 0.5f));
+    scene->addChild(popup);
 }
 
 GachaPopupBase* GachaPrinceNormal::newConfirmPopup(engine::ValueMap& disp) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
 
 namespace engine {
+class ControlButton;
 class EventListenerTouchOneByOne;
 } // namespace engine
 class GachaPopupBase;
@@ -38,6 +39,7 @@ public:
     using DrawCallback = std::function<void(engine::ValueMap&, GachaPrinceNormal*)>;
     using NodeInfoCallback = std::function<void(int)>;
     static constexpr const char* kLayout = "ccbi/parts/gacha/prince/GachaPrinceNormal.ccbi";
+    static constexpr const char* kReselectionConfirmName = "PickupPrinceReselectionConfirmPopup";
 
     static GachaPrinceNormal* create();
     GachaPrinceNormal() = default;
@@ -118,6 +120,8 @@ protected:
     void openSingleDraw(int dispType, const char* contentLayout);
     void openMultiDraw(int dispType, const char* contentLayout);
     void openPrinceSelection();
+    // Asks before the princes of a registered pickup are chosen again; closing gives the button back.
+    void openReselectionConfirm(engine::ControlButton* button);
     // The stamp card or pickup gauge under a pickup confirmation; may lower `dispType`.
     PartsBase* buildAttachedPart(engine::ValueMap& disp, bool multiFlow, int& dispType, bool& noGauge);
     PartsBase* newExtraSection();

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -195,6 +196,50 @@ TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirm
     // The caption's back does nothing while the registration is on its way.
     layer->pressedBack(nullptr);
     EXPECT_TRUE(scenes.changes.empty());
+}
+
+TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAndTheBackKeySendsNothing) {
+    ValueMap dto = pickup(1, 2, {{1, 52}, {2, 41}, {3, 42}}, true);
+    dto["playCnt"] = Value(30);
+    PickupPrinceSelectLayer* layer = open(dto);
+    ASSERT_NE(layer, nullptr);
+    layer->setSelectPrince(52);
+    layer->setSelectPrince(51);
+    auto confirmYes = [&] {
+        layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+        auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+            layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+        if (!confirm) return static_cast<PickupCustomGachaPopup*>(nullptr);
+        seconds(1);
+        confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+        seconds(1);
+        return dynamic_cast<PickupCustomGachaPopup*>(
+            layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName));
+    };
+    PickupCustomGachaPopup* reset = confirmYes();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->getMode(), PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM);
+    auto* gauge = dynamic_cast<PartsBase*>(reset->getObject("PickupCustomGage"));
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->getText("txt"), "30 draws");
+    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty()) << "nothing is sent before the last yes";
+    EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr);
+    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+    EXPECT_TRUE(scenes.changes.empty()) << "the back key closed the popup, not the screen";
+    reset = confirmYes();
+    ASSERT_NE(reset, nullptr);
+    engine::RefPtr<PickupCustomGachaPopup> keep(reset);
+    auto* right = dynamic_cast<engine::ControlButton*>(reset->getObject("btn_right"));
+    reset->btnEvent(right, PartsBase::kTouchUpInside);
+    reset->btnEvent(right, PartsBase::kTouchUpInside);
+    const ValueMap body = layer->getRegisterApi()->putBack();
+    ASSERT_TRUE(body.count("princeList"));
+    EXPECT_EQ(body.at("princeList").asValueVector().size(), 3u);
+    EXPECT_TRUE(reset->isClosed()) << "the second tap reaches a closing popup";
+    EXPECT_TRUE(layer->isLeaving());
 }
 
 TEST_F(PickupPrinceSelectLayerTest, BackKeyClosesTheRulesFirstThenLeavesOnce) {

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -227,6 +228,47 @@ TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
         EXPECT_EQ(drawPopup(), nullptr) << "the popup closes after its button";
         cell->removeFromParent();
     }
+}
+
+TEST_F(GachaPrinceNormalTest, ChoosingRegisteredPickupPrincesAgainAsksFirstAndClosingGivesTheButtonBack) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+        "PickupCustomGachaPopup", BaseNodeLoader<PickupCustomGachaPopup>::loader());
+    engine::ValueMap master;
+    master["pickupCustomGachaId"] = engine::Value(77);
+    master["highRareNeedPlayCnt"] = engine::Value(50);
+    master["sRareNeedPlayCnt"] = engine::Value(100);
+    engine::ValueMap registered;
+    registered["seqNo"] = engine::Value(1);
+    registered["cardId"] = engine::Value(51);
+    engine::ValueMap pickup;
+    pickup["mPickupCustomGacha"] = engine::Value(master);
+    pickup["playCnt"] = engine::Value(70);
+    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
+    GachaPrinceNormal* cell =
+        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    ASSERT_NE(cell, nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("btn_pickup_custom"));
+    ASSERT_NE(button, nullptr);
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    auto reselect = [&] {
+        return dynamic_cast<PickupCustomGachaPopup*>(
+            running->getChildByName(GachaPrinceNormal::kReselectionConfirmName));
+    };
+    cell->invokeButtonEvent("btn_pickup_custom");
+    PickupCustomGachaPopup* popup = reselect();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(scenes.changes.empty()) << "the picker waits for the answer";
+    EXPECT_EQ(dynamic_cast<PartsBase*>(popup->getObject("PickupCustomGage"))->getText("txt"), "70 draws");
+    popup->close();
+    EXPECT_TRUE(button->isEnabled());
+    seconds(1);
+    EXPECT_EQ(reselect(), nullptr);
+    cell->invokeButtonEvent("btn_pickup_custom");
+    popup = reselect();
+    ASSERT_NE(popup, nullptr);
+    popup->invokeButtonEvent("btn_right");
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_PICKUP_PRINCE_SELECT});
 }
 
 TEST_F(GachaPrinceNormalTest, CoinShopIsAskedForOnceAndCancelHandsNothing) {
