@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -324,8 +325,18 @@ void PickupPrinceSelectLayer::tableCellTouched(engine::TableView*, engine::Table
 
 void PickupPrinceSelectLayer::openProfile(std::int64_t cardId) {
     if (_leaveAction) return;
-    // waits for PrinceEvolutionProfilePopup: the candidate's profile at z-order 2147483645.
-    (void)cardId;
+    // One profile at a time.
+    if (dynamic_cast<PrinceEvolutionProfilePopup*>(
+            getChildByName(PrinceEvolutionProfilePopup::getPopupName())))
+        return;
+    PrinceEvolutionProfilePopup* popup = PrinceEvolutionProfilePopup::createFromId(static_cast<long>(cardId));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PickupPrinceSelectLayer: no profile for card %lld",
+                    static_cast<long long>(cardId));
+        return;
+    }
+    addChild(popup, kProfileZOrder);
+    popup->open();
 }
 
 void PickupPrinceSelectLayer::playVoice(std::int64_t cardId) {

@@ -88,6 +88,8 @@ public:
     bool isLeaving() const { return static_cast<bool>(_leaveAction); }
     ConfigCommonSimpleApi* getRegisterApi() const { return _registerApi; }
     PelmoraTableView* getTableView() const { return _tableView; }
+    // A candidate cell's information button: the family's profile, one at a time.
+    void openProfile(std::int64_t cardId);
 
 private:
     int slotCount() const;
@@ -96,7 +98,6 @@ private:
     void warn(const std::string& message);
     void openConfirmation();
     void playVoice(std::int64_t cardId);
-    void openProfile(std::int64_t cardId);
 
     PickupPrinceSelectLayerParameter _sceneParameter;
     ConfigCommonSimpleApi* _registerApi = nullptr; // owned
