@@ -122,6 +122,9 @@ public:
     float value3 = 0.0f;
     bool isApplyMode = false;  // the prince-mode flag below is applied once when set
     bool isPrinceMode = false; // true princes, false memory pieces
+    // The way back to the memory-piece detail when it opened the screen.
+    std::int64_t userMemoryPieceId = 0;
+    std::int64_t memoryPieceId = 0;
 };
 
 class ArchivePrinceSelectLayerParameter : public SceneParameter {

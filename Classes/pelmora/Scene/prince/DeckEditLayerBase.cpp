@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
@@ -299,9 +300,6 @@ MemopiSimpleDetailPopup* DeckEditLayerBase::createMemopiDetailPopup(long userMem
         play("11001");
         transitionMemopiDetail(userMemoryPieceId);
     };
-    // waits for MemopiDetailLayerParameter: the detail button is offered once
-    // transitionMemopiDetail leaves; a press now would lock the popup with nowhere to go.
-    popup->setDetailButtonVisible(false);
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
         play("11001");
         showMemopiSkillPopup(userMemoryPieceId);
@@ -319,8 +317,12 @@ void DeckEditLayerBase::transitionPrinceDetail(long userCardId) {
 
 void DeckEditLayerBase::transitionMemopiDetail(long userMemoryPieceId) {
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
-    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
-    // type 237 naming the piece, run when the caption has closed.
+    backupParameter();
+    leaveTo([userMemoryPieceId] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_MEMOPI_DETAIL,
+            MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false)));
+    });
 }
 
 void DeckEditLayerBase::keyBackClicked(engine::Event* event) {

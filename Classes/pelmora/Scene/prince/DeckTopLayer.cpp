@@ -27,6 +27,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
@@ -942,10 +943,15 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
     MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
     if (!popup) return;
     popup->setName(kMemopiDetailPopupName);
-    // waits for MemopiDetailLayerParameter: the detail button plays "11001", locks the input
-    // and leaves for scene type 237 naming the piece; until then it is not offered, as a
-    // press would lock the popup with nowhere to go.
-    popup->setDetailButtonVisible(false);
+    popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        if (getIsMovePage()) return;
+        playSe("11001");
+        setIsMovePage(true);
+        leaveWith([userMemoryPieceId] {
+            changeTo(SCENE_MEMOPI_DETAIL,
+                     MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+        });
+    };
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
         playSe("11001");
         showMemopiSkillPopup(userMemoryPieceId);

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
@@ -364,9 +365,11 @@ void PrinceListAllLayer::touchedThumbnailMemopi(const TUserMemoryPiece& piece) {
     changeToMemopiDetail(static_cast<long>(piece.userMemoryPieceId));
 }
 
-void PrinceListAllLayer::changeToMemopiDetail(long) {
-    // waits for MemopiDetailLayerParameter: createParameterByUserMemoryPiece(id, false, false).
-    leaveForDetail([] { changeSceneNow(SCENE_MEMOPI_DETAIL); });
+void PrinceListAllLayer::changeToMemopiDetail(long userMemoryPieceId) {
+    leaveForDetail([userMemoryPieceId] {
+        changeSceneNow(SCENE_MEMOPI_DETAIL,
+                       MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+    });
 }
 
 void PrinceListAllLayer::longTouchedThumbnailCard(const TUserCard& card) {

@@ -22,9 +22,11 @@
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -696,7 +698,16 @@ void PrinceTrainingTopLayer::notifyCaptionEndComplete(Caption*) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
-    // waits for MemopiDetailLayerParameter: the way back to the memory-piece detail (237).
+    if (_nextSceneType == SCENE_MEMOPI_DETAIL && _trainingParameter) {
+        const std::int64_t userId = _trainingParameter->userMemoryPieceId;
+        const std::int64_t pieceId = _trainingParameter->memoryPieceId;
+        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(
+            SCENE_MEMOPI_DETAIL,
+            userId != 0 ? MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userId, false, false)
+                        : MemopiDetailLayerParameter::createParameterByMemoryPiece(
+                              pieceId, false, !MemopiLogic::hasPiece(static_cast<long>(pieceId)))));
+        return;
+    }
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
 }

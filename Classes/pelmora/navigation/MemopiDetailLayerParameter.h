@@ -1,0 +1,34 @@
+#pragma once
+// The memory-piece detail's argument (237): a piece by its master id or by the player's
+// record (the other id 0), whether the screen is shown with an OK button instead of the
+// way back, and whether its story button is hidden.
+#include <cstdint>
+
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class MemopiDetailLayerParameter : public SceneParameter {
+public:
+    static MemopiDetailLayerParameter* createParameterByMemoryPiece(std::int64_t memoryPieceId, bool okMode,
+                                                                    bool storyHidden);
+    static MemopiDetailLayerParameter* createParameterByUserMemoryPiece(std::int64_t userMemoryPieceId,
+                                                                        bool okMode, bool storyHidden);
+
+    // The player's record's piece when that record exists, else the master id.
+    std::int64_t getMemoryPieceId() const;
+
+    std::int64_t memoryPieceId = 0;
+    std::int64_t userMemoryPieceId = 0;
+    bool okMode = false;
+    bool storyHidden = false;
+};
+
+// The memory-piece story's argument (235): the story, its piece and the screen to go back to.
+class MemopiScenarioTopLayerParameter : public SceneParameter {
+public:
+    MemopiScenarioTopLayerParameter() = default;
+    MemopiScenarioTopLayerParameter(std::int64_t story, std::int64_t piece, int returnScene)
+        : storyId(story), memoryPieceId(piece), returnSceneType(returnScene) {}
+    std::int64_t storyId = 0;
+    std::int64_t memoryPieceId = 0;
+    int returnSceneType = 0;
+};
