@@ -22,13 +22,22 @@ public:
     bool storyHidden = false;
 };
 
-// The memory-piece story's argument (235): the story, its piece and the screen to go back to.
-class MemopiScenarioTopLayerParameter : public SceneParameter {
+// The memory-piece story's arguments, of its opening (235) and of its reader (234): the
+// story, its piece and the screen to go back to.
+class MemopiStoryParameter : public SceneParameter {
 public:
-    MemopiScenarioTopLayerParameter() = default;
-    MemopiScenarioTopLayerParameter(std::int64_t story, std::int64_t piece, int returnScene)
-        : storyId(story), memoryPieceId(piece), returnSceneType(returnScene) {}
+    MemopiStoryParameter() = default;
+    MemopiStoryParameter(std::int64_t story, std::int64_t piece, int parentScene)
+        : storyId(story), memopiId(piece), parentSceneType(parentScene) {}
     std::int64_t storyId = 0;
-    std::int64_t memoryPieceId = 0;
-    int returnSceneType = 0;
+    std::int64_t memopiId = 0;
+    int parentSceneType = 0;
+};
+class MemopiScenarioTopLayerParameter : public MemopiStoryParameter {
+public:
+    using MemopiStoryParameter::MemopiStoryParameter;
+};
+class MemopiScenarioLayerParameter : public MemopiStoryParameter {
+public:
+    using MemopiStoryParameter::MemopiStoryParameter;
 };

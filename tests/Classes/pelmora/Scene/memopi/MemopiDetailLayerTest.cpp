@@ -175,8 +175,8 @@ TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
     auto* story = dynamic_cast<MemopiScenarioTopLayerParameter*>(manager->parameters[0].get());
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->storyId, 502);
-    EXPECT_EQ(story->memoryPieceId, kReleased);
-    EXPECT_EQ(story->returnSceneType, SCENE_MEMOPI_DETAIL);
+    EXPECT_EQ(story->memopiId, kReleased);
+    EXPECT_EQ(story->parentSceneType, SCENE_MEMOPI_DETAIL);
     EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::LEAVING);
 }
 
