@@ -32,6 +32,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
@@ -41,6 +42,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -165,9 +167,7 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
         // "story/item/usekeyitem" and its popups: still to build, in this touch handler.
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
-        // waits for MemopiScenarioTopLayerParameter: the memory-piece story's confirmation
-        // (ScenarioMemoryPlayConfirmPopup, "pelmora-popup-ScenarioMemoryPlayConfirmPopup") leads
-        // to scene 235 with it.
+        showMemoryStoryConfirmPopup(_selectedCell.memoryPieceId, _selectedCell.storyId);
         return;
     default:
         moveToSupporterChoice();
@@ -181,6 +181,34 @@ void NewStoryListLayer::moveToSupporterChoice() {
     QuestSupporterListParameter parameter;
     parameter.previousSceneId = _sceneType;
     ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
+}
+
+void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
+    ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kMemoryStoryConfirmPopupName);
+    popup->setDispData(memoryPieceId, storyId, false);
+    // A closed popup is taken off, so the back key finds it no more.
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallbackOnReadButton([this, popup, memoryPieceId, storyId] {
+        playSE("11001");
+        popup->close();
+        if (_sceneParameter) {
+            _sceneParameter->hasStartTab = true;
+            _sceneParameter->startTab = 2;
+        }
+        changeSceneWithRotation([memoryPieceId, storyId] {
+            ApplicationManager::getInstance()->changeScene(
+                SCENE_MEMOPI_SCENARIO_TOP,
+                MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_NEW_STORY_LIST));
+        });
+    });
+    popup->setCallbackOnCancelButton([this, popup] {
+        playSE("11002");
+        popup->close();
+    });
+    addChild(popup, 2147483646);
+    popup->open();
 }
 
 void NewStoryListLayer::readStory(const CellQuestStory& row) {
@@ -642,8 +670,14 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    // waits for PrinceStyleReleasePopup: it closes here first, and the memory-piece story's
-    // confirmation (ScenarioMemoryPlayConfirmPopup) with it, before the search's list.
+    if (auto* confirm =
+            dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(getChildByName(kMemoryStoryConfirmPopupName))) {
+        playSE("11002");
+        confirm->close();
+        return;
+    }
+    // waits for PrinceStyleReleasePopup: it closes here first, before the memory-piece story's
+    // confirmation and the search's list.
     if (auto* list =
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();
