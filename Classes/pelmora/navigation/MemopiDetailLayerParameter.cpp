@@ -2,9 +2,9 @@
 
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 
-MemopiDetailLayerParameter* MemopiDetailLayerParameter::createParameterByMemoryPiece(std::int64_t memoryPieceId,
-                                                                                     bool okMode,
-                                                                                     bool storyHidden) {
+MemopiDetailLayerParameter*
+MemopiDetailLayerParameter::createParameterByMemoryPiece(std::int64_t memoryPieceId, bool okMode,
+                                                         bool storyHidden) {
     auto* parameter = new MemopiDetailLayerParameter();
     parameter->memoryPieceId = memoryPieceId;
     parameter->okMode = okMode;
@@ -12,8 +12,9 @@ MemopiDetailLayerParameter* MemopiDetailLayerParameter::createParameterByMemoryP
     return parameter;
 }
 
-MemopiDetailLayerParameter* MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
-    std::int64_t userMemoryPieceId, bool okMode, bool storyHidden) {
+MemopiDetailLayerParameter*
+MemopiDetailLayerParameter::createParameterByUserMemoryPiece(std::int64_t userMemoryPieceId, bool okMode,
+                                                             bool storyHidden) {
     auto* parameter = new MemopiDetailLayerParameter();
     parameter->userMemoryPieceId = userMemoryPieceId;
     parameter->okMode = okMode;

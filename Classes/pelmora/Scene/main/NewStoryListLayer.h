@@ -42,7 +42,8 @@ public:
     static constexpr int kBeginnerLessonTag = 301;
     static constexpr const char* kEmptySearchPopupName = "empty-search-story";
     static constexpr const char* kEmptyStoryPopupName = "empty-new-story";
-    static constexpr const char* kMemoryStoryConfirmPopupName = "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
+    static constexpr const char* kMemoryStoryConfirmPopupName =
+        "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
     static constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
     static constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
     static constexpr const char* kTouchParticle =

@@ -58,7 +58,8 @@ bool MemopiDetailLayer::isFinishedPreloadResource() {
 }
 
 bool MemopiDetailLayer::hasStory() const {
-    return _parameter && MemopiStoryLogic::hasStory(MMemoryPieceDao::selectById(_parameter->getMemoryPieceId()));
+    return _parameter &&
+           MemopiStoryLogic::hasStory(MMemoryPieceDao::selectById(_parameter->getMemoryPieceId()));
 }
 
 bool MemopiDetailLayer::isStoryReleased() const {
@@ -115,7 +116,9 @@ void MemopiDetailLayer::setupDisp() {
     } else {
         setNodeVisible("node_ok", false);
         auto onMenu = [this](PelmoraSceneType type) {
-            leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+            leave([type] {
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+            });
             return true;
         };
         showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
@@ -141,7 +144,8 @@ void MemopiDetailLayer::setupImage() {
     if (!frame) return;
     // The full-screen still is pinched: let the second finger through while it is up.
     frame->callbackOnFullScreenChanged = [this](bool fullScreen) { multiTouchAllowed = fullScreen; };
-    const float fixedDrop = -0.5f * (getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_fix"));
+    const float fixedDrop =
+        -0.5f * (getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_fix"));
     if (MemopiLogic::isMaterial(MMemoryPieceDao::selectById(id))) {
         frame->setFrameVisible(false);
         if (engine::Node* holder = getObject("node_still_material")) holder->addChild(frame);
@@ -240,7 +244,8 @@ void MemopiDetailLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPi
         _touchState = LEAVING;
         changeSceneWithRotation([memoryPieceId, storyId] {
             ApplicationManager::getInstance()->changeScene(
-                SCENE_MEMOPI_SCENARIO_TOP, MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_MEMOPI_DETAIL));
+                SCENE_MEMOPI_SCENARIO_TOP,
+                MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_MEMOPI_DETAIL));
         });
     });
     popup->setCallbackOnCancelButton([popup] {
@@ -252,7 +257,8 @@ void MemopiDetailLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPi
 }
 
 void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceId) {
-    MemopiStoryUnreleasedPopup* popup = MemopiStoryUnreleasedPopup::createPopup(static_cast<long>(memoryPieceId));
+    MemopiStoryUnreleasedPopup* popup =
+        MemopiStoryUnreleasedPopup::createPopup(static_cast<long>(memoryPieceId));
     if (!popup) return;
     popup->setName(popupNames::STORY_UNRELEASED_POPUP);
     popup->callbackOnClosed = [](MemopiStoryUnreleasedPopup* p) { p->removeFromParent(); };
@@ -264,7 +270,8 @@ void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceI
         training->isPrinceMode = false;
         training->userMemoryPieceId = _parameter->userMemoryPieceId;
         training->memoryPieceId = _parameter->memoryPieceId;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_TRAINING_TOP, training));
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_PRINCE_TRAINING_TOP, training));
     };
     addChild(popup, kPopupZOrder);
 }
@@ -285,8 +292,8 @@ bool MemopiDetailLayer::keyBackMemopiSkillPopup() {
 }
 
 bool MemopiDetailLayer::keyBackScenarioMemoryPlayConfirmPopup() {
-    auto* popup =
-        dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(getChildByName(popupNames::SCENARIO_PLAY_CONFIRM_POPUP));
+    auto* popup = dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(
+        getChildByName(popupNames::SCENARIO_PLAY_CONFIRM_POPUP));
     if (!popup) return false;
     if (popup->isOpen()) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
@@ -296,7 +303,8 @@ bool MemopiDetailLayer::keyBackScenarioMemoryPlayConfirmPopup() {
 }
 
 bool MemopiDetailLayer::keyBackMemopiStoryUnreleasedPopup() {
-    auto* popup = dynamic_cast<MemopiStoryUnreleasedPopup*>(getChildByName(popupNames::STORY_UNRELEASED_POPUP));
+    auto* popup =
+        dynamic_cast<MemopiStoryUnreleasedPopup*>(getChildByName(popupNames::STORY_UNRELEASED_POPUP));
     if (!popup) return false;
     popup->keyBackClicked();
     return true;

@@ -948,8 +948,8 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
         playSe("11001");
         setIsMovePage(true);
         leaveWith([userMemoryPieceId] {
-            changeTo(SCENE_MEMOPI_DETAIL,
-                     MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+            changeTo(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                              userMemoryPieceId, false, false));
         });
     };
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {

@@ -367,8 +367,8 @@ void PrinceListAllLayer::touchedThumbnailMemopi(const TUserMemoryPiece& piece) {
 
 void PrinceListAllLayer::changeToMemopiDetail(long userMemoryPieceId) {
     leaveForDetail([userMemoryPieceId] {
-        changeSceneNow(SCENE_MEMOPI_DETAIL,
-                       MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false));
+        changeSceneNow(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                                userMemoryPieceId, false, false));
     });
 }
 

@@ -112,8 +112,7 @@ void StoryOpeningLayer::waitLoading(float) {
                         _startAnimParts->setAnimCallback([this](const char*) { goNextScene(0.f); });
                         _startAnimParts->runAnimationsForSequenceNamed("Default Timeline", 0.f);
                     } else {
-                        scheduleOnce(schedule_selector(StoryOpeningLayer::goNextScene),
-                                     kDefaultPartDuration);
+                        scheduleOnce(schedule_selector(StoryOpeningLayer::goNextScene), kDefaultPartDuration);
                     }
                 },
                 0.2f, 0.2f);
@@ -127,7 +126,8 @@ void StoryOpeningLayer::createScenarioSecondParts() {
     const std::string file = startPartFile();
     auto* part = file.empty() ? nullptr : dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
     if (!part) {
-        engine::log(engine::LogLevel::Warn, "%s: start part %s could not be read", getTypeName(), file.c_str());
+        engine::log(engine::LogLevel::Warn, "%s: start part %s could not be read", getTypeName(),
+                    file.c_str());
         return;
     }
     _startAnimParts.reset(part);

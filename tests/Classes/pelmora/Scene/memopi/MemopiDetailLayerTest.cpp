@@ -22,8 +22,8 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiStoryUnreleasedPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "engine/events/EventDispatcher.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/FramePump.h"
 
 namespace {
@@ -105,7 +105,9 @@ protected:
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
         return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
     }
-    template <class T> T* popup(const std::string& name) const { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    template <class T> T* popup(const std::string& name) const {
+        return dynamic_cast<T*>(layer->getChildByName(name));
+    }
 
     MemopiDetailLayer* layer = nullptr; // the running scene holds it
     std::unique_ptr<MemopiDetailLayerParameter> parameter;
@@ -119,17 +121,23 @@ TEST_F(MemopiDetailLayerTest, StatusAndStoryButtonFollowTheRecordAndTheStory) {
         bool skillPopup; // the status part opens the skill popup
         const char* storyImage;
     } cases[] = {
-        {"owned record, story read", MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, false),
-         kReleased, true, MemopiDetailLayer::kStoryReleasedImage},
-        {"master id of a read story", MemopiDetailLayerParameter::createParameterByMemoryPiece(kReleased, false, false),
-         kReleased, false, MemopiDetailLayer::kStoryReleasedImage},
-        {"story not read yet", MemopiDetailLayerParameter::createParameterByMemoryPiece(kLocked, false, false), kLocked,
-         false, MemopiDetailLayer::kStoryLockedImage},
-        {"no story", MemopiDetailLayerParameter::createParameterByMemoryPiece(kNoStory, false, false), kNoStory, false, ""},
-        {"story id without its row", MemopiDetailLayerParameter::createParameterByMemoryPiece(kDanglingStory, false, false),
+        {"owned record, story read",
+         MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, false), kReleased,
+         true, MemopiDetailLayer::kStoryReleasedImage},
+        {"master id of a read story",
+         MemopiDetailLayerParameter::createParameterByMemoryPiece(kReleased, false, false), kReleased, false,
+         MemopiDetailLayer::kStoryReleasedImage},
+        {"story not read yet",
+         MemopiDetailLayerParameter::createParameterByMemoryPiece(kLocked, false, false), kLocked, false,
+         MemopiDetailLayer::kStoryLockedImage},
+        {"no story", MemopiDetailLayerParameter::createParameterByMemoryPiece(kNoStory, false, false),
+         kNoStory, false, ""},
+        {"story id without its row",
+         MemopiDetailLayerParameter::createParameterByMemoryPiece(kDanglingStory, false, false),
          kDanglingStory, false, ""},
-        {"story hidden", MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, true),
-         kReleased, true, ""},
+        {"story hidden",
+         MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, true), kReleased,
+         true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,14 +160,16 @@ TEST_F(MemopiDetailLayerTest, StatusAndStoryButtonFollowTheRecordAndTheStory) {
 }
 
 TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
-    ASSERT_NE(open(MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, false)), nullptr);
+    ASSERT_NE(open(MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, false)),
+              nullptr);
     layer->btnEvent(layer->getObject("btn_story"));
     auto* confirm = popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP);
     ASSERT_NE(confirm, nullptr);
 
     // The back key closes the question first; the screen stays.
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP); }, 3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP); }, 3s));
     EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::READY);
 
     layer->btnEvent(layer->getObject("btn_story"));

@@ -25,8 +25,8 @@ protected:
         });
     }
     void open() {
-        app->changeSceneExec(SceneBuildInfo(SCENE_MEMOPI_SCENARIO_TOP,
-                                            new MemopiScenarioTopLayerParameter(kStory, 42, SCENE_MEMOPI_DETAIL)));
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_MEMOPI_SCENARIO_TOP, new MemopiScenarioTopLayerParameter(kStory, 42, SCENE_MEMOPI_DETAIL)));
     }
     MemopiScenarioLayerParameter handed;
 };
@@ -35,7 +35,8 @@ TEST_F(MemopiScenarioTopLayerTest, TheTextIsCachedAndTheReaderGetsTheSameStoryPi
     startRoad();
     open();
     ASSERT_TRUE(pumpUntil(
-        [&] { return top<MemopiScenarioTopLayer>() && top<MemopiScenarioTopLayer>()->getStartAnimParts(); }, 20s));
+        [&] { return top<MemopiScenarioTopLayer>() && top<MemopiScenarioTopLayer>()->getStartAnimParts(); },
+        20s));
     EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->getMemopiMode());
     PartsBase* card = top<MemopiScenarioTopLayer>()->getStartAnimParts();
     auto* subtitle = dynamic_cast<engine::Label*>(card->getObject("txt_ChapterNumber2"));
