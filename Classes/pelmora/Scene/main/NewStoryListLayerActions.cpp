@@ -184,31 +184,18 @@ void NewStoryListLayer::moveToSupporterChoice() {
 }
 
 void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
-    ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::createFromFile();
-    if (!popup) return;
-    popup->setName(kMemoryStoryConfirmPopupName);
-    popup->setDispData(memoryPieceId, storyId, false);
-    // A closed popup is taken off, so the back key finds it no more.
-    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    popup->setCallbackOnReadButton([this, popup, memoryPieceId, storyId] {
-        playSE("11001");
-        popup->close();
-        if (_sceneParameter) {
-            _sceneParameter->hasStartTab = true;
-            _sceneParameter->startTab = 2;
-        }
-        changeSceneWithRotation([memoryPieceId, storyId] {
-            ApplicationManager::getInstance()->changeScene(
-                SCENE_MEMOPI_SCENARIO_TOP,
-                MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_NEW_STORY_LIST));
+    ScenarioMemoryPlayConfirmPopup::openOn(
+        this, kMemoryStoryConfirmPopupName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
+            if (_sceneParameter) {
+                _sceneParameter->hasStartTab = true;
+                _sceneParameter->startTab = 2;
+            }
+            changeSceneWithRotation([memoryPieceId, storyId] {
+                ApplicationManager::getInstance()->changeScene(
+                    SCENE_MEMOPI_SCENARIO_TOP,
+                    MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_NEW_STORY_LIST));
+            });
         });
-    });
-    popup->setCallbackOnCancelButton([this, popup] {
-        playSE("11002");
-        popup->close();
-    });
-    addChild(popup, 2147483646);
-    popup->open();
 }
 
 void NewStoryListLayer::readStory(const CellQuestStory& row) {

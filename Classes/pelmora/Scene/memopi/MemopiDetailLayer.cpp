@@ -232,28 +232,16 @@ void MemopiDetailLayer::touchedStoryButton() {
 }
 
 void MemopiDetailLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
-    ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::createFromFile();
-    if (!popup) return;
-    popup->setName(popupNames::SCENARIO_PLAY_CONFIRM_POPUP);
-    popup->setDispData(memoryPieceId, storyId, false);
-    // A closed popup is taken off, so the back key finds it no more.
-    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    popup->setCallbackOnReadButton([this, popup, memoryPieceId, storyId] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        popup->close();
-        _touchState = LEAVING;
-        changeSceneWithRotation([memoryPieceId, storyId] {
-            ApplicationManager::getInstance()->changeScene(
-                SCENE_MEMOPI_SCENARIO_TOP,
-                MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_MEMOPI_DETAIL));
+    ScenarioMemoryPlayConfirmPopup::openOn(
+        this, popupNames::SCENARIO_PLAY_CONFIRM_POPUP, memoryPieceId, storyId,
+        [this, memoryPieceId, storyId] {
+            _touchState = LEAVING;
+            changeSceneWithRotation([memoryPieceId, storyId] {
+                ApplicationManager::getInstance()->changeScene(
+                    SCENE_MEMOPI_SCENARIO_TOP,
+                    MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_MEMOPI_DETAIL));
+            });
         });
-    });
-    popup->setCallbackOnCancelButton([popup] {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        popup->close();
-    });
-    addChild(popup, kPopupZOrder);
-    popup->open();
 }
 
 void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceId) {
