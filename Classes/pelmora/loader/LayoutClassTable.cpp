@@ -337,8 +337,11 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
-// The archive's selection screen, its search popups, its prince page and items, the voice list.
+// The archive's selection screen, its search popups, its prince page and items, the voice list,
+// the memory-piece detail and the memory-piece story's opening.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/archive/voice/VoiceArchiveTableView.h"
@@ -533,7 +536,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiLimitBreakPopup", MemopiLimitBreakPopup),
     ROW(BaseNode, "MemopiGrantItemPopup", MemopiGrantItemPopup),
     ROW(BaseNode, "MemopiSkillPopup", MemopiSkillPopup),
-    PENDING("MemopiDetailLayer"),
+    ROW(BaseNode, "MemopiDetailLayer", MemopiDetailLayer),
     ROW(BaseNode, "MemopiDetailStatus", MemopiDetailStatus),
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     ROW(BaseNode, "MemopiStillFrame", MemopiStillFrame),
@@ -690,7 +693,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ScenarioPrinceChoiceCell"),
     PENDING("ScenarioPrinceChoiceConfirmPopup"),
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
-    PENDING("MemopiScenarioTopLayer"),
+    ROW(BaseNode, "MemopiScenarioTopLayer", MemopiScenarioTopLayer),
     PENDING("MemopiScenarioLayer"),
     ROW(BaseNode, "GachaLayer", GachaLayer),
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),

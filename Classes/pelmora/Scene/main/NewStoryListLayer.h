@@ -42,6 +42,8 @@ public:
     static constexpr int kBeginnerLessonTag = 301;
     static constexpr const char* kEmptySearchPopupName = "empty-search-story";
     static constexpr const char* kEmptyStoryPopupName = "empty-new-story";
+    static constexpr const char* kMemoryStoryConfirmPopupName =
+        "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
     static constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
     static constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
     static constexpr const char* kTouchParticle =
@@ -149,6 +151,8 @@ public:
     static const MItem* findKeyItem();
     void onUseKeyItemReply();
     void onQuestFinishReply();
+    // The question before a memory piece's story; read opens its opening (235).
+    void showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId);
     void moveToSupporterChoice();
 
     // --- popups and tutorials ---

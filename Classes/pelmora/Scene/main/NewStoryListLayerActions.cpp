@@ -33,6 +33,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
@@ -43,6 +44,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -167,9 +169,7 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
         // "story/item/usekeyitem" and its popups: still to build, in this touch handler.
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
-        // waits for MemopiScenarioTopLayerParameter: the memory-piece story's confirmation
-        // (ScenarioMemoryPlayConfirmPopup, "pelmora-popup-ScenarioMemoryPlayConfirmPopup") leads
-        // to scene 235 with it.
+        showMemoryStoryConfirmPopup(_selectedCell.memoryPieceId, _selectedCell.storyId);
         return;
     default:
         moveToSupporterChoice();
@@ -183,6 +183,21 @@ void NewStoryListLayer::moveToSupporterChoice() {
     QuestSupporterListParameter parameter;
     parameter.previousSceneId = _sceneType;
     ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
+}
+
+void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId) {
+    ScenarioMemoryPlayConfirmPopup::openOn(
+        this, kMemoryStoryConfirmPopupName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
+            if (_sceneParameter) {
+                _sceneParameter->hasStartTab = true;
+                _sceneParameter->startTab = 2;
+            }
+            changeSceneWithRotation([memoryPieceId, storyId] {
+                ApplicationManager::getInstance()->changeScene(
+                    SCENE_MEMOPI_SCENARIO_TOP,
+                    MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_NEW_STORY_LIST));
+            });
+        });
 }
 
 void NewStoryListLayer::readStory(const CellQuestStory& row) {
@@ -644,13 +659,16 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         remind->close();
         return;
     }
-    for (const std::string& name : {std::string(PrinceStyleReleasePopup::kNodeName),
-                                    names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP}) {
-        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
-            playSE("11002");
-            popup->close();
-            return;
-        }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(PrinceStyleReleasePopup::kNodeName))) {
+        playSE("11002");
+        popup->close();
+        return;
+    }
+    if (auto* confirm =
+            dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(getChildByName(kMemoryStoryConfirmPopupName))) {
+        playSE("11002");
+        confirm->close();
+        return;
     }
     if (auto* list =
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {

@@ -300,9 +300,6 @@ MemopiSimpleDetailPopup* DeckEditLayerBase::createMemopiDetailPopup(long userMem
         play("11001");
         transitionMemopiDetail(userMemoryPieceId);
     };
-    // waits for MemopiDetailLayer: the detail button is offered once scene 237 opens; a press
-    // now would hide the caption and lock the screen with nowhere to go.
-    popup->setDetailButtonVisible(false);
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
         play("11001");
         showMemopiSkillPopup(userMemoryPieceId);
@@ -322,8 +319,9 @@ void DeckEditLayerBase::transitionMemopiDetail(long userMemoryPieceId) {
     if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
     backupParameter();
     leaveTo([userMemoryPieceId] {
-        changeSceneNow(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
-                                                userMemoryPieceId, false, false));
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_MEMOPI_DETAIL,
+            MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, false)));
     });
 }
 

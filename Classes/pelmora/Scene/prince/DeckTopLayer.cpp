@@ -944,6 +944,7 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
     if (!popup) return;
     popup->setName(kMemopiDetailPopupName);
     popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        if (getIsMovePage()) return;
         playSe("11001");
         setIsMovePage(true);
         leaveWith([userMemoryPieceId] {
@@ -951,9 +952,6 @@ void DeckTopLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
                                               userMemoryPieceId, false, false));
         });
     };
-    // waits for MemopiDetailLayer: the detail button is offered once scene 237 opens; a press
-    // now would lock the screen with nowhere to go.
-    popup->setDetailButtonVisible(false);
     popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
         playSe("11001");
         showMemopiSkillPopup(userMemoryPieceId);

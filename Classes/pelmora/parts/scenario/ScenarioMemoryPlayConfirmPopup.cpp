@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
@@ -75,4 +76,28 @@ void ScenarioMemoryPlayConfirmPopup::onClickedCancelButton(engine::Ref*, unsigne
 
 void ScenarioMemoryPlayConfirmPopup::keyBackClicked() {
     onClickedCancelButton(nullptr, 0);
+}
+
+ScenarioMemoryPlayConfirmPopup* ScenarioMemoryPlayConfirmPopup::openOn(engine::Node* owner,
+                                                                       const std::string& name,
+                                                                       std::int64_t memoryPieceId,
+                                                                       std::int64_t storyId,
+                                                                       std::function<void()> onRead) {
+    ScenarioMemoryPlayConfirmPopup* popup = owner ? createFromFile() : nullptr;
+    if (!popup) return nullptr;
+    popup->setName(name);
+    popup->setDispData(memoryPieceId, storyId, false);
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallbackOnReadButton([popup, onRead = std::move(onRead)] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        popup->close();
+        if (onRead) onRead();
+    });
+    popup->setCallbackOnCancelButton([popup] {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        popup->close();
+    });
+    owner->addChild(popup, 2147483646);
+    popup->open();
+    return popup;
 }

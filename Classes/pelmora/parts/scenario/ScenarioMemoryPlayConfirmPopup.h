@@ -3,6 +3,7 @@
 // and cancel. One answer only; the opener's callbacks close the popup.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -12,6 +13,12 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioMemoryPlayConfirmPopup";
 
     static ScenarioMemoryPlayConfirmPopup* createFromFile();
+    // Opens the question over `owner` under `name`: read plays "11001", closes it and runs
+    // onRead; cancel plays "11002" and closes it. A closed popup leaves its owner, so the
+    // back key no longer finds it. Null when the layout cannot be read.
+    static ScenarioMemoryPlayConfirmPopup* openOn(engine::Node* owner, const std::string& name,
+                                                  std::int64_t memoryPieceId, std::int64_t storyId,
+                                                  std::function<void()> onRead);
     const char* getTypeName() const override { return "ScenarioMemoryPlayConfirmPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

@@ -527,8 +527,7 @@ TEST_F(SupporterEditLayerTest, AMemoryPiecesShortDetailGivesWayToItsSkillsOrClos
     layer->showMemopiSimpleDetailPopup(static_cast<long>(kPieceA));
     ASSERT_NE(detail(), nullptr);
     EXPECT_EQ(detail()->getLocalZOrder(), 2147483646);
-    // The piece's own screen is not reachable yet: no detail button to lock the popup with.
-    EXPECT_FALSE(detail()->getNodeVisible("btn_detail"));
+    EXPECT_TRUE(detail()->getNodeVisible("btn_detail"));
     detail()->invokeButtonEvent("btn_skill_detail");
     frames(2);
     EXPECT_EQ(detail(), nullptr);

@@ -1,0 +1,46 @@
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
+
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+MemopiScenarioTopLayer* MemopiScenarioTopLayer::create() {
+    return engine::createAutoreleased<MemopiScenarioTopLayer>();
+}
+
+std::int64_t MemopiScenarioTopLayer::openingStoryId() const {
+    return _sceneParameter ? _sceneParameter->storyId : 0;
+}
+
+std::string MemopiScenarioTopLayer::startPartFile() const {
+    if (_story.animationCcbFile.empty()) return kDefaultStartPart;
+    // The name is master text: a layout among the story parts or none.
+    std::string path;
+    if (!SafePathJoin::join("ccbi/parts/anim/scenario/", _story.animationCcbFile, path)) {
+        engine::log(engine::LogLevel::Warn, "MemopiScenarioTopLayer: title card name refused: %s",
+                    _story.animationCcbFile.c_str());
+        return "";
+    }
+    return path;
+}
+
+void MemopiScenarioTopLayer::fillStartPart(PartsBase* part) {
+    part->setText("txt_ChapterNumber2", _story.storySubtitle);
+    part->setNodeVisible("txt_ChapterNumber2", true);
+    part->setNodeVisible("txt_ChapterNumber", false);
+    part->setNodeVisible("txt_Episode", false);
+    part->setTextColor("txt_title", engine::Color3B(255, 255, 255));
+    part->setText("txt_title", _story.storyTitle);
+}
+
+void MemopiScenarioTopLayer::changeToReader() {
+    auto* next = new MemopiScenarioLayerParameter();
+    if (_sceneParameter) {
+        next->storyId = _sceneParameter->storyId;
+        next->memopiId = _sceneParameter->memopiId;
+        next->parentSceneType = _sceneParameter->parentSceneType;
+    }
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MEMOPI_SCENARIO, next));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The opening of a memory piece's story (235): its own title card, then the memory-piece
+// reader (234) with the same story, piece and screen to go back to.
+#include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
+
+class MemopiScenarioTopLayerParameter;
+
+class MemopiScenarioTopLayer : public StoryOpeningLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scenario/MemopiScenarioTopLayer";
+    static constexpr const char* kDefaultStartPart = "ccbi/parts/anim/scenario/storystart_memopi";
+
+    static MemopiScenarioTopLayer* create();
+    const char* getTypeName() const override { return "MemopiScenarioTopLayer"; }
+    // The scene history owns it.
+    void setSceneParameter(MemopiScenarioTopLayerParameter* parameter) { _sceneParameter = parameter; }
+
+protected:
+    std::int64_t openingStoryId() const override;
+    // A memory piece's story is read at any time, so its text never waits for the tutorial.
+    bool loadsOnlyAfterTutorial() const override { return false; }
+    bool isMemopiMode() const override { return true; }
+    std::string startPartFile() const override;
+    void fillStartPart(PartsBase* part) override;
+    void changeToReader() override;
+
+private:
+    MemopiScenarioTopLayerParameter* _sceneParameter = nullptr; // not owned
+};

@@ -1,0 +1,151 @@
+#include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
+#include "Classes/pelmora/core/BlurShader.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/RenderTexture.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+namespace {
+
+constexpr const char* kBackgroundFolder = "images/backgrounds/";
+
+} // namespace
+
+StoryOpeningLayer::~StoryOpeningLayer() {
+    unscheduleAllCallbacks();
+    if (ScenarioLayerResourcePreloader::hasInstance()) {
+        // A script load still on its way must not report to a screen that is gone.
+        ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
+        preloader->setConnectionEventLister(nullptr);
+        preloader->setWaitEventListener(nullptr);
+    }
+    removeEffectAction(_startAnimParts.get());
+}
+
+bool StoryOpeningLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void StoryOpeningLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    PurgeUtil::purgeCachedDataWithoutFont();
+    const std::int64_t storyId = openingStoryId();
+    _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
+    showPrinceLoadingLayerWithTipsCategory(
+        TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
+        0.2f);
+    const bool tutorialDone =
+        !loadsOnlyAfterTutorial() || ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    if (!_story.startBackgroundImageFile.empty()) {
+        ResourcePreloader* preloader = getResourcePreloader();
+        preloader->registerBackgroundImage(_story.startBackgroundImageFile);
+        preloader->download(
+            [this, tutorialDone] {
+                setupBackgroundImage();
+                if (tutorialDone) loadStoryTextData();
+            },
+            false, true);
+    } else if (tutorialDone) {
+        loadStoryTextData();
+    }
+    // waits for the tutorial script: while the first-run tutorial runs, the script of its
+    // story is not asked for here.
+    schedule(schedule_selector(StoryOpeningLayer::waitLoading), 0.1f, engine::kRepeatForever, 0.f);
+}
+
+void StoryOpeningLayer::setupBackgroundImage() {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("backgroundImg"));
+    if (!sprite) return;
+    // The name is master text: it names a file inside the backgrounds folder or nothing.
+    std::string path;
+    if (!SafePathJoin::join(kBackgroundFolder, _story.startBackgroundImageFile, path)) {
+        engine::log(engine::LogLevel::Warn, "%s: start picture name refused: %s", getTypeName(),
+                    _story.startBackgroundImageFile.c_str());
+        return;
+    }
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
+    setImg(sprite, path.c_str());
+    if (!PelmoraResourceUtil::needToBlurImage(_story.startBackgroundImageFile) || !sprite->getParent())
+        return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::RenderTexture* blurred = BlurShader::blurCreate(
+        sprite, sprite->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2), 1);
+    if (!blurred) return;
+    sprite->getParent()->addChild(blurred, -2147483647 - 1);
+    sprite->removeFromParentAndCleanup(true);
+}
+
+void StoryOpeningLayer::loadStoryTextData() {
+    ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
+    preloader->setConnectionEventLister(this);
+    preloader->setWaitEventListener(this);
+    preloader->setStoryId(_story.storyId);
+    preloader->setMemopiMode(isMemopiMode());
+    preloader->loadResources(_story.firstTextUnitId, [this] { _isStoryLoaded = true; });
+}
+
+void StoryOpeningLayer::waitLoading(float) {
+    if (!_isStoryLoaded) return;
+    unschedule(schedule_selector(StoryOpeningLayer::waitLoading));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kAfterLoadDelay), engine::CallFunc::create([this] {
+            setNodeVisible("background", false);
+            hideLoadingLayer(
+                [this] {
+                    createScenarioSecondParts();
+                    if (!_story.animationCcbFile.empty() && _startAnimParts) {
+                        _startAnimParts->setAnimCallback([this](const char*) { goNextScene(0.f); });
+                        _startAnimParts->runAnimationsForSequenceNamed("Default Timeline", 0.f);
+                    } else {
+                        scheduleOnce(schedule_selector(StoryOpeningLayer::goNextScene), kDefaultPartDuration);
+                    }
+                },
+                0.2f, 0.2f);
+        })));
+}
+
+void StoryOpeningLayer::createScenarioSecondParts() {
+    engine::Node* holder = getObject("node_Effect");
+    if (!holder) return;
+    setNodeVisible("background", true);
+    const std::string file = startPartFile();
+    auto* part = file.empty() ? nullptr : dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
+    if (!part) {
+        engine::log(engine::LogLevel::Warn, "%s: start part %s could not be read", getTypeName(),
+                    file.c_str());
+        return;
+    }
+    _startAnimParts.reset(part);
+    fillStartPart(part);
+    part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    holder->addChild(part);
+}
+
+void StoryOpeningLayer::goNextScene(float) {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    unscheduleAllCallbacks();
+    changeToReader();
+}
+
+void StoryOpeningLayer::removeEffectAction(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setVisible(false);
+    node->removeFromParentAndCleanup(true);
+}
