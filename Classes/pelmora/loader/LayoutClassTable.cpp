@@ -377,6 +377,9 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+// The beginner lessons' reward choice screen and its confirmation popup.
+#include "Classes/pelmora/tutorial/BeginnerLessonSelectPrincePopup.h"
+#include "Classes/pelmora/tutorial/SelectRewardLayer.h"
 
 namespace {
 
@@ -1181,13 +1184,13 @@ const LayoutClassRow kRows[] = {
     PENDING("BeginnerLessonHowToPlayPopup"),
     PENDING("BeginnerLessonDetailPopup"),
     PENDING("BeginnerLessonClearPopup"),
-    PENDING("SelectRewardLayer"),
+    ROW(BaseNode, "SelectRewardLayer", SelectRewardLayer),
     PENDING("BeginnerLessonAllClearPopup"),
     PENDING("ProfilePopup"),
     ROW(BaseNode, "DistributionPopup", DistributionPopup),
     ROW(BaseNode, "DistributionReceivedPopup", DistributionReceivedPopup),
     PENDING("PrinceLockPopup"),
-    PENDING("BeginnerLessonSelectPrincePopup"),
+    ROW(BaseNode, "BeginnerLessonSelectPrincePopup", BeginnerLessonSelectPrincePopup),
     ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),
     PENDING("MovieLayer"),
     PENDING("MovieAttentionPopup"),
