@@ -30,10 +30,11 @@ bool BeginnerLessonSelectPrincePopup::onAssignCCBMemberVariable(engine::Ref* tar
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler BeginnerLessonSelectPrincePopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                            const char* name) {
+engine::SEL_CCControlHandler
+BeginnerLessonSelectPrincePopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
     const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(BeginnerLessonSelectPrincePopup::onClickedOkButton);
+    if (n == "onClickedOkButton")
+        return cccontrol_selector(BeginnerLessonSelectPrincePopup::onClickedOkButton);
     if (n == "onClickedCancelButton")
         return cccontrol_selector(BeginnerLessonSelectPrincePopup::onClickedCancelButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
@@ -52,7 +53,8 @@ void BeginnerLessonSelectPrincePopup::setupDispData(std::int64_t cardId) {
     else
         engine::log(engine::LogLevel::Error, "BeginnerLessonSelectPrincePopup: no card %lld",
                     static_cast<long long>(cardId));
-    setText("txt_message", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01806"), name));
+    setText("txt_message",
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01806"), name));
 }
 
 void BeginnerLessonSelectPrincePopup::onClickedOkButton(engine::Ref* sender, unsigned int) {

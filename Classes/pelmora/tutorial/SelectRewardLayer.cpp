@@ -15,11 +15,13 @@
 SelectRewardLayer* SelectRewardLayer::createWithSpriteBuilderFile(const char* file) {
     const char* path = file ? file : kLayout;
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(path, nullptr, engine::Director::getInstance()->getWinSize());
+    engine::Node* root =
+        reader->readNodeGraphFromFile(path, nullptr, engine::Director::getInstance()->getWinSize());
     reader->release();
     auto* layer = dynamic_cast<SelectRewardLayer*>(root);
     if (!layer) {
-        engine::log(engine::LogLevel::Error, "SelectRewardLayer: %s does not hold the screen at its root", path);
+        engine::log(engine::LogLevel::Error, "SelectRewardLayer: %s does not hold the screen at its root",
+                    path);
         return nullptr;
     }
     layer->setAnimationManager();
@@ -40,7 +42,8 @@ bool SelectRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 engine::SEL_CCControlHandler SelectRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
     if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedOkButton") return cccontrol_selector(SelectRewardLayer::onClickedOkButton);
+    if (std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(SelectRewardLayer::onClickedOkButton);
     return nullptr;
 }
 
@@ -89,7 +92,8 @@ void SelectRewardLayer::sendChoice(BeginnerLessonSelectPrincePopup* popup) {
     }
     const int cardType = _choice == kChoiceLeft ? 1 : _choice == kChoiceRight ? 2 : 0;
     if (cardType == 0) {
-        engine::log(engine::LogLevel::Warn, "SelectRewardLayer: confirmed with no prince chosen (%d)", _choice);
+        engine::log(engine::LogLevel::Warn, "SelectRewardLayer: confirmed with no prince chosen (%d)",
+                    _choice);
         _sent = false;
     } else if (!_request->sendTo(ConfigBeginnerLesson::API_SELECT_REWARD.c_str(), cardType, false)) {
         engine::log(engine::LogLevel::Error, "SelectRewardLayer: the reward choice could not be sent");

@@ -105,10 +105,9 @@ TEST_F(SelectRewardLayerTest, TheConfirmedPrinceIsSentOnceAndTheReplyShowsOnlyHi
         bool leftShown, rightShown;
     };
     ConfigBeginnerLesson* first = nullptr;
-    for (const Case& c : {Case{SelectRewardLayer::kChoiceLeft, R"({"lessonCardType":"1"})", "Take Aster?", true,
-                               false},
-                          Case{SelectRewardLayer::kChoiceRight, R"({"lessonCardType":"2"})", "Take Brin?", false,
-                               true}}) {
+    for (const Case& c :
+         {Case{SelectRewardLayer::kChoiceLeft, R"({"lessonCardType":"1"})", "Take Aster?", true, false},
+          Case{SelectRewardLayer::kChoiceRight, R"({"lessonCardType":"2"})", "Take Brin?", false, true}}) {
         SCOPED_TRACE(c.choice);
         server->clearRequests();
         BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(1);
