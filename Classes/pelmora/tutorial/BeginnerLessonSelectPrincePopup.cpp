@@ -40,9 +40,10 @@ BeginnerLessonSelectPrincePopup::onResolveCCBCCControlSelector(engine::Ref* targ
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
+// A touch outside the open window answers cancel, without the button sound.
 void BeginnerLessonSelectPrincePopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!_openFlg || !isOpen() || !_onCancel || !isTouchedOutOfFrame(touch)) return;
-    answer(getObject("btn_cancel"), "11002", _onCancel);
+    answer(nullptr, nullptr, _onCancel);
 }
 
 void BeginnerLessonSelectPrincePopup::setupDispData(std::int64_t cardId) {
@@ -75,7 +76,7 @@ void BeginnerLessonSelectPrincePopup::answer(engine::Ref* sender, const char* cu
     _answered = true;
     if (ok) ok->setEnabled(false);
     if (cancel) cancel->setEnabled(false);
-    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    if (cue) PelmoraSoundManager::getInstance()->playSE(cue, false);
     // A copy: the answer may close and release the popup.
     if (Callback run = callback) run();
 }
