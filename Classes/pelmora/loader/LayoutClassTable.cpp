@@ -377,6 +377,8 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+// The main and side story chapter lists.
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 
 namespace {
 
@@ -483,7 +485,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
-    PENDING("PrinceMainDetailLayer"),
+    ROW(BaseNode, "PrinceMainDetailLayer", PrinceMainDetailLayer),
     ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
     ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
     ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),
