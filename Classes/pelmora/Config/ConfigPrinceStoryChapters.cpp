@@ -80,7 +80,8 @@ void ConfigPrinceStory::createMainStoryData() {
         }
         QuestGroupChapter chapter;
         for (const MQuestGroup& g : groups)
-            if (isMainGroupType(g.questGroupType) && g.questRootSeqNo != kLeftOutRootSeqNo) chapter.push_back(g);
+            if (isMainGroupType(g.questGroupType) && g.questRootSeqNo != kLeftOutRootSeqNo)
+                chapter.push_back(g);
         if (!chapter.empty()) _mainList.push_back(std::move(chapter));
     }
 }

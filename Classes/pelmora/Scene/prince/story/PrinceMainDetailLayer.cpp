@@ -65,8 +65,9 @@ bool ownsEveryCompItem(std::int64_t questGroupId, std::int64_t account) {
 
 // Appends the groups of the lists' entries of the chapter's root and part, walking no further
 // than the main list is long.
-void appendMatching(const std::vector<ConfigPrinceStory::QuestGroupChapter>& lists, std::size_t bound, int partNo,
-                    std::vector<MQuestGroup>& chapter, std::vector<MQuestGroup>* firstChapterFree) {
+void appendMatching(const std::vector<ConfigPrinceStory::QuestGroupChapter>& lists, std::size_t bound,
+                    int partNo, std::vector<MQuestGroup>& chapter,
+                    std::vector<MQuestGroup>* firstChapterFree) {
     if (chapter.empty()) return;
     const std::int64_t rootId = chapter.front().questRootId;
     const std::size_t n = std::min(bound, lists.size());
@@ -102,10 +103,9 @@ void PrinceMainDetailLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
-std::vector<MQuestGroup> PrinceMainDetailLayer::chooseChapterGroups(int sceneType,
-                                                                    const PrinceMainDetailLayerParameter& parameter,
-                                                                    int dataIndex,
-                                                                    std::vector<MQuestGroup>& firstChapterFree) {
+std::vector<MQuestGroup>
+PrinceMainDetailLayer::chooseChapterGroups(int sceneType, const PrinceMainDetailLayerParameter& parameter,
+                                           int dataIndex, std::vector<MQuestGroup>& firstChapterFree) {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     std::vector<MQuestGroup> chapter;
     if (sceneType == SCENE_PRINCE_SIDE_DETAIL) {
@@ -123,7 +123,8 @@ std::vector<MQuestGroup> PrinceMainDetailLayer::chooseChapterGroups(int sceneTyp
     if (parameter.questRootId < 1) {
         int position = 0;
         for (const auto& entry : main) {
-            if (entry.empty() || MQuestRootDao::selectById(entry.front().questRootId).partNo != parameter.partNo)
+            if (entry.empty() ||
+                MQuestRootDao::selectById(entry.front().questRootId).partNo != parameter.partNo)
                 continue;
             if (position++ == dataIndex) {
                 chapter = entry;
@@ -131,8 +132,8 @@ std::vector<MQuestGroup> PrinceMainDetailLayer::chooseChapterGroups(int sceneTyp
             }
         }
         if (chapter.empty())
-            engine::log(engine::LogLevel::Error, "chapter list: row %d of part %d not found; none shown", dataIndex,
-                        parameter.partNo);
+            engine::log(engine::LogLevel::Error, "chapter list: row %d of part %d not found; none shown",
+                        dataIndex, parameter.partNo);
     } else {
         for (const auto& entry : main)
             if (!entry.empty() && entry.front().questRootId == parameter.questRootId) {
@@ -145,7 +146,8 @@ std::vector<MQuestGroup> PrinceMainDetailLayer::chooseChapterGroups(int sceneTyp
                                                     : a.questGroupId < b.questGroupId;
     });
     config->createMainAreaStoryData();
-    appendMatching(config->getMQuestGroupListMainAreaStory(), main.size(), parameter.partNo, chapter, nullptr);
+    appendMatching(config->getMQuestGroupListMainAreaStory(), main.size(), parameter.partNo, chapter,
+                   nullptr);
     config->createFreeQuestStoryData();
     appendMatching(config->getMQuestGroupListFreeWithStory(), main.size(), parameter.partNo, chapter,
                    &firstChapterFree);
@@ -238,7 +240,8 @@ void PrinceMainDetailLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceMainDetailLayer::createTableView() {
-    if (!_tableView) _tableView = princestory::createListTable(*this, this, this, "chapter_table", _scrollBar);
+    if (!_tableView)
+        _tableView = princestory::createListTable(*this, this, this, "chapter_table", _scrollBar);
 }
 
 ssize_t PrinceMainDetailLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -260,7 +263,8 @@ engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView
         cell->addChild(item);
     }
     item->setPositionX((table->getContentSize().width - item->getContentSize().width) / 2);
-    if (idx < 0 || static_cast<std::size_t>(idx) >= _chapterRows.size() || _chapterRows[idx].empty()) return cell;
+    if (idx < 0 || static_cast<std::size_t>(idx) >= _chapterRows.size() || _chapterRows[idx].empty())
+        return cell;
     const auto& [questId, status] = _chapterRows[static_cast<std::size_t>(idx)].front();
     MQuestGroup group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
     if (group.questRootId == kFirstChapterRoot && static_cast<std::size_t>(idx) < _chapterGroups.size())
@@ -316,7 +320,8 @@ bool PrinceMainDetailLayer::openChapter(std::size_t index) {
         top.questGroupId = questGroupId;
         // The stories that follow, read on without coming back; area chapters are left out.
         for (std::size_t i = index; i < _chapterRows.size(); ++i)
-            if (!_chapterRows[i].empty() && groupTypeOfQuest(_chapterRows[i].front().first) != kAreaQuestGroupType)
+            if (!_chapterRows[i].empty() &&
+                groupTypeOfQuest(_chapterRows[i].front().first) != kAreaQuestGroupType)
                 top.storyIds.push_back(_chapterRows[i].front().second.storyId);
     }
     app->changeScene(SCENE_SCENARIO, top);
@@ -352,7 +357,8 @@ void PrinceMainDetailLayer::pressedBack(Caption*) {
     if (_sceneParameter && _sceneParameter->returnSceneType != PrinceMainDetailLayerParameter::kDefaultReturn)
         _nextSceneType = _sceneParameter->returnSceneType;
     else
-        _nextSceneType = _sceneType == SCENE_PRINCE_SIDE_DETAIL ? SCENE_PRINCE_SIDE_STORY : SCENE_PRINCE_MAIN_STORY;
+        _nextSceneType =
+            _sceneType == SCENE_PRINCE_SIDE_DETAIL ? SCENE_PRINCE_SIDE_STORY : SCENE_PRINCE_MAIN_STORY;
     hideCaption();
     _isLeaving = true;
     hideList();

@@ -36,8 +36,10 @@ public:
 
     // The chapters shown for a scene type; an index past the list it reads gives none.
     // firstChapterFree receives the first chapter's free-quest groups.
-    static std::vector<MQuestGroup> chooseChapterGroups(int sceneType, const PrinceMainDetailLayerParameter& parameter,
-                                                        int dataIndex, std::vector<MQuestGroup>& firstChapterFree);
+    static std::vector<MQuestGroup> chooseChapterGroups(int sceneType,
+                                                        const PrinceMainDetailLayerParameter& parameter,
+                                                        int dataIndex,
+                                                        std::vector<MQuestGroup>& firstChapterFree);
     static std::vector<Row> createFirstChapterStoryList();
     // A row per group whose required items are held and whose stories are all read.
     static std::vector<Row> createPlayableStoryList(const std::vector<MQuestGroup>& groups);

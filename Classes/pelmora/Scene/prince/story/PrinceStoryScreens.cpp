@@ -54,16 +54,15 @@ void registerPrinceStoryScreens() {
             return static_cast<engine::Layer*>(layer);
         });
     // The main and side story chapter lists: one screen told which of the two it is.
-    for (int type :
-         {static_cast<int>(SCENE_PRINCE_MAIN_DETAIL), static_cast<int>(SCENE_PRINCE_SIDE_DETAIL)})
-        PelmoraSceneFactory::registerScreen(type, [](PelmoraSceneManager& manager,
-                                                     const PelmoraSceneFactory::Row& row,
-                                                     SceneParameter* parameter) {
-            auto* layer = dynamic_cast<PrinceMainDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) {
-                layer->setSceneType(row.type);
-                layer->setSceneParameter(dynamic_cast<PrinceMainDetailLayerParameter*>(parameter));
-            }
-            return static_cast<engine::Layer*>(layer);
-        });
+    for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_DETAIL), static_cast<int>(SCENE_PRINCE_SIDE_DETAIL)})
+        PelmoraSceneFactory::registerScreen(
+            type,
+            [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+                auto* layer = dynamic_cast<PrinceMainDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                if (layer) {
+                    layer->setSceneType(row.type);
+                    layer->setSceneParameter(dynamic_cast<PrinceMainDetailLayerParameter*>(parameter));
+                }
+                return static_cast<engine::Layer*>(layer);
+            });
 }

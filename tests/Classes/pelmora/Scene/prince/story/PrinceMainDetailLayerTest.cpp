@@ -91,7 +91,8 @@ protected:
         g.compType = compType;
         MQuestGroupDao::updateEntity(g);
     }
-    static void quest(std::int64_t id, std::int64_t groupId, int seqNo, std::int64_t before, std::int64_t after) {
+    static void quest(std::int64_t id, std::int64_t groupId, int seqNo, std::int64_t before,
+                      std::int64_t after) {
         MQuest q;
         q.questId = id;
         q.questGroupId = groupId;
@@ -238,7 +239,8 @@ TEST_F(PrinceMainDetailLayerTest, TheChaptersOfARootAreSortedThenItsAreaAndFreeC
     }
     PrinceMainDetailLayerParameter any;
     std::vector<MQuestGroup> firstFree;
-    EXPECT_TRUE(PrinceMainDetailLayer::chooseChapterGroups(SCENE_PRINCE_SIDE_DETAIL, any, 3, firstFree).empty())
+    EXPECT_TRUE(
+        PrinceMainDetailLayer::chooseChapterGroups(SCENE_PRINCE_SIDE_DETAIL, any, 3, firstFree).empty())
         << "a side story past the list";
 }
 
@@ -316,7 +318,8 @@ TEST_F(PrinceMainDetailLayerTest, TheBackKeyLeadsWhereTheOpenerAsked) {
     } cases[] = {
         {"from the part tab", SCENE_PRINCE_MAIN_DETAIL, true, PrinceMainDetailLayerParameter::kDefaultReturn,
          SCENE_PRINCE_MAIN_STORY, 1},
-        {"from the quest map", SCENE_PRINCE_MAIN_DETAIL, true, SCENE_QUEST_MAP_DETAIL, SCENE_QUEST_MAP_DETAIL, -1},
+        {"from the quest map", SCENE_PRINCE_MAIN_DETAIL, true, SCENE_QUEST_MAP_DETAIL, SCENE_QUEST_MAP_DETAIL,
+         -1},
         {"without a parameter", SCENE_PRINCE_MAIN_DETAIL, false, 0, SCENE_PRINCE_MAIN_STORY, 0},
         {"a side story", SCENE_PRINCE_SIDE_DETAIL, false, 0, SCENE_PRINCE_SIDE_STORY, -1},
         {"another scene", SCENE_PRINCE_SIDE_DETAIL, true, SCENE_PRINCE_STORY, SCENE_PRINCE_STORY, -1},
