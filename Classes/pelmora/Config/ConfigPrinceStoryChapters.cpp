@@ -96,5 +96,5 @@ void ConfigPrinceStory::createMainAreaStoryData() {
 
 void ConfigPrinceStory::createSideStoryData() {
     _sideList.clear();
-    // waits for FacilityBonusLogic: the readable side-story groups of each side-story root.
+    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable groups of each side-story root.
 }

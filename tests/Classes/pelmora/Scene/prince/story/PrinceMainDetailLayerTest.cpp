@@ -211,6 +211,15 @@ TEST_F(PrinceMainDetailLayerTest, TheChaptersOfARootAreSortedThenItsAreaAndFreeC
     quest(2132, 213, 2, 7, 0);
     group(301, 3, 1);
     group(401, 4, 1);
+    // Root 5 has free chapters only, so it is on the free list but not on the main list: the
+    // free list is walked no further than the main list is long, which leaves root 6's out.
+    root(5, 3, 1);
+    root(6, 3, 2);
+    group(501, 5, 0, 2);
+    quest(5011, 501, 1, 8, 0);
+    group(601, 6, 1);
+    group(602, 6, 0, 2);
+    quest(6021, 602, 1, 9, 0);
 
     struct Case {
         const char* what;
@@ -225,6 +234,7 @@ TEST_F(PrinceMainDetailLayerTest, TheChaptersOfARootAreSortedThenItsAreaAndFreeC
         {"a row past the tab", 1, 0, 2, {}},
         {"a negative row", 1, 0, -1, {}},
         {"a root without chapters", 1, 77, 0, {}},
+        {"a free chapter past the main list's length", 3, 6, 0, {601}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
