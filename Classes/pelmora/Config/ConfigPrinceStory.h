@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroup.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
@@ -67,6 +68,23 @@ public:
     void setDataindex(int index) { _dataIndex = index; }
     int getDataindex() const { return _dataIndex; }
 
+    // A chapter: quest groups whose first carries the chapter's quest root.
+    using QuestGroupChapter = std::vector<MQuestGroup>;
+    // The main story: one chapter per main quest root, built once while empty.
+    void createMainStoryData();
+    const std::vector<QuestGroupChapter>& getMQuestGroupListMain() const { return _mainList; }
+    // The first chapter's three entries; the later two carry the titles of its stories.
+    static QuestGroupChapter createFirstChapterGroupList();
+    // Rebuilt on every call: per main root (by root id), its free quest groups, respectively
+    // area quest groups, whose first quest has a story; one chapter per root, empty or not.
+    void createFreeQuestStoryData();
+    const std::vector<QuestGroupChapter>& getMQuestGroupListFreeWithStory() const { return _freeList; }
+    void createMainAreaStoryData();
+    const std::vector<QuestGroupChapter>& getMQuestGroupListMainAreaStory() const { return _mainAreaList; }
+    // Rebuilt on every call: per side-story root, its readable groups.
+    void createSideStoryData();
+    const std::vector<QuestGroupChapter>& getMQuestGroupListSideStory() const { return _sideList; }
+
     // The story is played through a linked quest group.
     static bool isCorrelativeSubQuest(std::int64_t storyId);
     // Every quest of the linked group cleared (a group without quests too), else false with
@@ -89,4 +107,8 @@ private:
     std::vector<MCorrelationStoryGroup> _groupList;
     int _dataIndex = 0;
     int _generalStoryType = 0;
+    std::vector<QuestGroupChapter> _mainList;
+    std::vector<QuestGroupChapter> _freeList;
+    std::vector<QuestGroupChapter> _mainAreaList;
+    std::vector<QuestGroupChapter> _sideList;
 };

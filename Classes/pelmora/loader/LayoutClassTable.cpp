@@ -380,6 +380,8 @@
 // The beginner lessons' reward choice screen and its confirmation popup.
 #include "Classes/pelmora/tutorial/BeginnerLessonSelectPrincePopup.h"
 #include "Classes/pelmora/tutorial/SelectRewardLayer.h"
+// The main and side story chapter lists.
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 
 namespace {
 
@@ -486,7 +488,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
     PENDING("PrinceMainStoryLayer"),
-    PENDING("PrinceMainDetailLayer"),
+    ROW(BaseNode, "PrinceMainDetailLayer", PrinceMainDetailLayer),
     ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
     ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
     ROW(BaseNode, "PrinceCorrelativeStoryLayer", PrinceCorrelativeStoryLayer),

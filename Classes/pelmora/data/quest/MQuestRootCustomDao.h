@@ -12,4 +12,6 @@ public:
     static std::vector<MQuestRoot> selectByOpenAreaGroupId(std::int64_t areaGroupId);
     // The routes of one part at one place in it, in key order.
     static std::vector<MQuestRoot> selectByPartNoAndSeqNo(int partNo, int seqNo);
+    // The routes of one type by seqNo, questRootId among equals.
+    static std::vector<MQuestRoot> selectByRootTypeId(int rootType);
 };

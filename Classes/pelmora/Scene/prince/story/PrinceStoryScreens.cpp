@@ -5,6 +5,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
@@ -51,4 +53,16 @@ void registerPrinceStoryScreens() {
                 layer->setSceneParameter(dynamic_cast<PrinceEventStoryDetailLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    // The main and side story chapter lists: one screen told which of the two it is.
+    for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_DETAIL), static_cast<int>(SCENE_PRINCE_SIDE_DETAIL)})
+        PelmoraSceneFactory::registerScreen(
+            type,
+            [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+                auto* layer = dynamic_cast<PrinceMainDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                if (layer) {
+                    layer->setSceneType(row.type);
+                    layer->setSceneParameter(dynamic_cast<PrinceMainDetailLayerParameter*>(parameter));
+                }
+                return static_cast<engine::Layer*>(layer);
+            });
 }
