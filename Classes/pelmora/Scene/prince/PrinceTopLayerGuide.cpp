@@ -114,7 +114,8 @@ void PrinceTopLayer::chooseGuide() {
 }
 
 void PrinceTopLayer::startSectionTutorial(bool arrowOnly) {
-    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_PRINCE_TOP, _sectionTutorialOption)) {
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_PRINCE_TOP,
+                                                                      _sectionTutorialOption)) {
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PRINCE_TOP, this,
                                                                        _sectionTutorialOption);
         return;
@@ -272,7 +273,8 @@ void PrinceTopLayer::showBeginnerLessonGuide() {
         _afterRequestAction = [this] { finishIntroductionsThenFree(0); };
     else
         _afterRequestAction = [this] { _isBusy = false; };
-    if (!_configBeginnerLesson || !_configBeginnerLesson->sendToGuideSeqApi(lessonId, lesson->getGuidedSeq(), false))
+    if (!_configBeginnerLesson ||
+        !_configBeginnerLesson->sendToGuideSeqApi(lessonId, lesson->getGuidedSeq(), false))
         runAfterRequestAction();
 }
 

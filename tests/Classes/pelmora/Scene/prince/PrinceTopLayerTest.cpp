@@ -19,10 +19,10 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
-#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -303,8 +303,9 @@ protected:
             row.storyUnitId = 9001;
             MTutorialDao::updateEntity(row);
         }
-        server->setReply("load/data/storyText",
-                         R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
         server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
         server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
     }
@@ -332,12 +333,15 @@ protected:
         piece.accountId = kAccount;
         TUserMemoryPieceDao::updateEntity(piece);
     }
+    static int tutorialIdOf(const fixture::RecordedRequest& r) {
+        const std::string body = homefixture::ownFields(r);
+        const auto at = body.find("\"tutorialId\":");
+        return at == std::string::npos ? 0 : std::atoi(body.c_str() + at + 13);
+    }
     // The finish replies the server gives: each marks its tutorial done.
     void finishesSucceed() {
         server->setHandler("tutorial/exec/finish", [](const fixture::RecordedRequest& r) {
-            const std::string body = homefixture::ownFields(r);
-            const auto at = body.find("\"tutorialId\":");
-            const std::string id = at == std::string::npos ? "0" : std::to_string(std::atoi(body.c_str() + at + 13));
+            const std::string id = std::to_string(tutorialIdOf(r));
             fixture::Reply reply;
             reply.body = R"({"status":0,"result":{"tTutorialDto":{"tutorialId":")" + id +
                          R"(","tutorialStatus":"1"}}})";
@@ -348,10 +352,7 @@ protected:
     std::vector<int> sent(const std::string& path) {
         std::vector<int> ids;
         for (const fixture::RecordedRequest& r : server->requests()) {
-            if (r.apiPath != path) continue;
-            const std::string body = homefixture::ownFields(r);
-            const auto at = body.find("\"tutorialId\":");
-            ids.push_back(at == std::string::npos ? 0 : std::atoi(body.c_str() + at + 13));
+            if (r.apiPath == path) ids.push_back(tutorialIdOf(r));
         }
         return ids;
     }
@@ -405,7 +406,7 @@ TEST_F(PrinceTopGuideTest, ArrivalPicksTheNextIntroductionInOrder) {
         std::vector<std::pair<int, int>> rows; // (tutorial id, status)
         int level;
         bool piece;
-        int option;            // the option shown, -1 none
+        int option; // the option shown, -1 none
         std::vector<int> starts;
         std::vector<int> finishes;
     };
@@ -505,7 +506,8 @@ TEST_F(PrinceTopGuideTest, AFailedFinishStillLeavesAndKeepsTheGuideOpen) {
         if (c.kind == fixture::FaultKind::None) fault.replyStatus = 2;
         server->setFault("tutorial/exec/finish", fault);
         ASSERT_NE(open(), nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return findParts(layer, PrinceTopLayer::kSectionTutorialTag) != nullptr; }, 3s));
+        ASSERT_TRUE(
+            pumpUntil([&] { return findParts(layer, PrinceTopLayer::kSectionTutorialTag) != nullptr; }, 3s));
         ASSERT_EQ(layer->getSectionTutorialOption(), c.shown);
         if (c.shown == 1)
             layer->onClickedNewStoryButton(nullptr, 32);
@@ -515,7 +517,8 @@ TEST_F(PrinceTopGuideTest, AFailedFinishStillLeavesAndKeepsTheGuideOpen) {
         ASSERT_TRUE(left()) << "the screen never stays busy";
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});
         EXPECT_GE(sentCount("tutorial/exec/finish"), 1);
-        EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, c.shown));
+        EXPECT_FALSE(
+            ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, c.shown));
         close();
     }
 }
@@ -527,7 +530,8 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
         std::vector<int> finishes; // the introductions it clears on the way
     };
     finishesSucceed();
-    for (const Case& c : {Case{4, 0.0f, {}}, Case{8, 0.0f, {}}, Case{10, 0.0f, {}}, Case{3, 90.0f, {124, 125}}}) {
+    for (const Case& c :
+         {Case{4, 0.0f, {}}, Case{8, 0.0f, {}}, Case{10, 0.0f, {}}, Case{3, 90.0f, {124, 125}}}) {
         SCOPED_TRACE(c.lesson);
         MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
         BeginnerLessonInfoRepository::destroyInstance();
