@@ -225,10 +225,13 @@ void PrinceTopLayer::showBeginnerLessonGuide() {
                     return;
                 }
                 BeginnerLessonInfoRepository* current = BeginnerLessonInfoRepository::getInstance();
-                if (_configBeginnerLesson)
-                    _configBeginnerLesson->sendToGuideSeqApi(current->getBeginnerLessonId(),
-                                                             current->getGuidedSeq(), false);
-                showBeginnerLessonGuide();
+                // The next step sends on the same request object: it waits for this reply,
+                // or its own record would be refused as a second send.
+                _afterRequestAction = [this] { showBeginnerLessonGuide(); };
+                if (!_configBeginnerLesson ||
+                    !_configBeginnerLesson->sendToGuideSeqApi(current->getBeginnerLessonId(),
+                                                              current->getGuidedSeq(), false))
+                    runAfterRequestAction();
             });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);

@@ -565,6 +565,41 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
     }
 }
 
+TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn) {
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+                     R"({"unitId":7001,"seqNo":2,"textString":"two"}]}})");
+    MBeginnerLessonGuide story = step(1, "SCENE_PRINCE_TOP", 1);
+    story.guideParam = 7001;
+    lesson(4, {story, step(2, "SCENE_PRINCE_TOP", 2)});
+    ASSERT_NE(open(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            return parts != nullptr;
+        },
+        5s));
+    EXPECT_TRUE(sent("tutorial/exec/start").empty()) << "the lesson takes precedence";
+    // Both lines play in the one window before the step is recorded.
+    for (int i = 0; i < 6 && sentCount("mission/beginner-lesson/guideSeq") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return sentCount("mission/beginner-lesson/guideSeq") >= 1; }, 3s));
+    // The next step, the arrow at the training button, follows once the first is recorded,
+    // and is recorded in its turn.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            TutorialMessageParts* shown = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            return shown && shown->getGuideArrow(0);
+        },
+        5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return sentCount("mission/beginner-lesson/guideSeq") == 2 && !layer->isBusy(); }, 5s));
+    EXPECT_EQ(sentCount("mission/beginner-lesson/guideSeq"), 2);
+}
+
 TEST_F(PrinceTopGuideTest, TheFirstRunTutorialSendsTheDeckButtonToTheDeckScreen) {
     TAccount a = TAccountDao::selectById(kAccount);
     a.registerStatus = 0;
