@@ -2,17 +2,21 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
@@ -35,6 +39,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -88,6 +93,8 @@ PrinceTopLayer::~PrinceTopLayer() {
     if (_configPrinceStoryList && _configPrinceStoryList->getDelegate() == this)
         _configPrinceStoryList->setDelegate(nullptr);
     ConfigSectionTutorial::clearDelegate(this);
+    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
+    if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
 }
 
 bool PrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -140,10 +147,12 @@ void PrinceTopLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, hook, true);
     setCaption(SCENE_PRINCE_TOP, true, this);
     setupScene();
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) setTutorialParts();
 }
 
 void PrinceTopLayer::onEnterTransitionDidFinish() {
     PrinceScreenLayer::onEnterTransitionDidFinish();
+    chooseGuide();
 }
 
 void PrinceTopLayer::onExitTransitionDidStart() {
@@ -174,10 +183,14 @@ void PrinceTopLayer::setupScene() {
     auto [first, end] = TAccountDao::selectAll();
     const int level = first != end ? first->second.lv : 0;
     if (_btnFavoritePrince && level < PelmoraAppConfig::getAsInt(APP_CONFIG_FAVORITE_PRINCE_OPEN_LEVEL, 0))
-        setGrayOutDisenableBtn();
+        lockFavoriteButton();
 }
 
 void PrinceTopLayer::setGrayOutDisenableBtn() {
+    setGlobalMenuGrayOut(true, false, true, true, true);
+}
+
+void PrinceTopLayer::lockFavoriteButton() {
     auto* button = dynamic_cast<engine::ControlButton*>(_btnFavoritePrince);
     if (!button) return;
     button->setColor(engine::Color3B::GRAY);
@@ -332,21 +345,42 @@ void PrinceTopLayer::onClickedArchiveButton() {
     });
 }
 
-void PrinceTopLayer::eventConnectionEnd(std::string, engine::Ref*) {
-    if (!_afterRequestAction) return;
-    std::function<void()> action = std::move(_afterRequestAction);
-    _afterRequestAction = nullptr;
-    action();
+void PrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, kSectionStartDelay,
+                     "PrinceTopLayer.sectionParts");
+        return;
+    }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 1)) {
+            if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+                parts->removeFromParent();
+        } else if (!BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) {
+            // The introduction done leads straight to the arrow at the new-story button.
+            _sectionTutorialOption = 1;
+            setSectionTutorialArrow();
+        }
+        runAfterRequestAction();
+        return;
+    }
+    // Only the guides' requests carry a follow-up: the story lists' reply must not free
+    // buttons that a lesson step holds until its own reply.
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterRequestAction();
 }
 
 void PrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath != ConfigSectionTutorial::kFinishPath) {
-        PrinceScreenLayer::eventConnectionError(apiPath, request);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+        // A lost finish must not leave the screen busy with input off: the follow-up still
+        // runs, and the guide is offered again on a later visit.
+        runAfterRequestAction();
         return;
     }
-    if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-    // A lost finish must not leave the screen busy with input off: the leave still runs,
-    // and the guide is offered again on a later visit.
+    PrinceScreenLayer::eventConnectionError(apiPath, request);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterRequestAction();
+}
+
+void PrinceTopLayer::runAfterRequestAction() {
     if (!_afterRequestAction) return;
     std::function<void()> action = std::move(_afterRequestAction);
     _afterRequestAction = nullptr;

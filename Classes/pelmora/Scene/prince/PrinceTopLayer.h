@@ -8,9 +8,13 @@
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Ref.h"
 
+class ConfigBeginnerLesson;
 class ConfigPrinceStoryList;
 class EmotionalPrince;
+class MStoryText;
+class MStoryTextLoader;
 class PrinceTopMainMenus;
 class TurnTableView;
 namespace engine {
@@ -22,6 +26,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTopLayer2";
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kLessonMessageTag = 1000;
+    static constexpr int kGuideZOrder = 2147483643;
+    static constexpr float kSectionStartDelay = 0.1f;
     static constexpr int kSerifVoiceType = 16;
     static constexpr int kSerifLineLength = 19;
     static constexpr int kPictureSituation = 1100;
@@ -54,8 +60,17 @@ public:
     void onClickedNewStoryButton(engine::Ref* sender, unsigned int event);
     void onClickedFavoritePrinceButton(engine::Ref* sender, unsigned int event);
     void onClickedArchiveButton();
-    // The favourite button's locked look below the open level.
+    // Greys the global menu out while the first-run tutorial guides here.
     void setGrayOutDisenableBtn();
+
+    // --- guides ---
+    // The first-run tutorial's step on this menu: the arrow at the deck or training button.
+    void setTutorialParts();
+    // The message window of the current section tutorial (the float carries nothing).
+    void setSectionTutorialParts(float);
+    void setSectionTutorialArrow();
+    void showBeginnerLessonGuide();
+    int getSectionTutorialOption() const { return _sectionTutorialOption; }
 
     // --- turntable ---
     void setupTurnTable();
@@ -82,6 +97,16 @@ private:
     // stored and the caption hidden. False when refused.
     bool leave(const char* sound, Input input, std::function<void()> change);
     void wireMainMenus();
+    // The favourite button's locked look below the open level.
+    void lockFavoriteButton();
+    // Picks the guide of this visit: a beginner lesson first, then the next section tutorial.
+    void chooseGuide();
+    // Starts the section tutorial of the current option, or shows it when started before.
+    void startSectionTutorial(bool arrowOnly);
+    void runAfterRequestAction();
+    // Lesson 3 clears the menu's first two introductions before the buttons work again.
+    void finishIntroductionsThenFree(int option);
+    engine::Rect worldRectOf(engine::Node* node) const;
     void showNewStoryBadge();
     void pictureLoaded(int index);
     void swipeBegan();
@@ -96,6 +121,9 @@ private:
     bool _isExiting = false;
     bool _isBusy = false;
     std::function<void()> _afterRequestAction;
+    std::vector<MStoryText> _lessonTexts;
+    engine::RefPtr<ConfigBeginnerLesson> _configBeginnerLesson; // owned; this screen is its delegate
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;          // owned, made on first use
     float _turnFadeDuration = 0.3f;
     ConfigPrinceStoryList* _configPrinceStoryList = nullptr; // the shared object, not owned
 

@@ -10,17 +10,26 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/ControlButton.h"
@@ -280,6 +289,333 @@ TEST(PrinceTopBadge, TheNewStoryQuestionIsAskedOnlyWithCounts) {
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// --- guides ---
+
+class PrinceTopGuideTest : public PrinceTopTest {
+protected:
+    void SetUp() override {
+        PrinceTopTest::SetUp();
+        for (int id : {124, 125, 126, 136}) {
+            MTutorial row;
+            row.tutorialId = id;
+            row.storyUnitId = 9001;
+            MTutorialDao::updateEntity(row);
+        }
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+        server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    }
+    void TearDown() override {
+        PrinceTopTest::TearDown();
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        MTutorialDao::destroyInstance();
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialInfo::destroyInstance();
+    }
+    static void tutorial(int id, int status) {
+        TTutorial row;
+        row.accountId = kAccount;
+        row.tutorialId = id;
+        row.tutorialStatus = status;
+        TTutorialDao::updateEntity(row);
+    }
+    static void memoryPiece() {
+        TUserMemoryPiece piece;
+        piece.userMemoryPieceId = 1;
+        piece.memoryPieceId = 1;
+        piece.accountId = kAccount;
+        TUserMemoryPieceDao::updateEntity(piece);
+    }
+    static int tutorialIdOf(const fixture::RecordedRequest& r) {
+        const std::string body = homefixture::ownFields(r);
+        const auto at = body.find("\"tutorialId\":");
+        return at == std::string::npos ? 0 : std::atoi(body.c_str() + at + 13);
+    }
+    // The finish replies the server gives: each marks its tutorial done.
+    void finishesSucceed() {
+        server->setHandler("tutorial/exec/finish", [](const fixture::RecordedRequest& r) {
+            const std::string id = std::to_string(tutorialIdOf(r));
+            fixture::Reply reply;
+            reply.body = R"({"status":0,"result":{"tTutorialDto":{"tutorialId":")" + id +
+                         R"(","tutorialStatus":"1"}}})";
+            return reply;
+        });
+    }
+    // The tutorial ids of the requests sent to a path, in order.
+    std::vector<int> sent(const std::string& path) {
+        std::vector<int> ids;
+        for (const fixture::RecordedRequest& r : server->requests()) {
+            if (r.apiPath == path) ids.push_back(tutorialIdOf(r));
+        }
+        return ids;
+    }
+    int sentCount(const std::string& path) {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
+    }
+    // The section overlay, on the layer or under its interface node.
+    static TutorialMessageParts* findParts(engine::Node* from, int tag) {
+        for (engine::Node* child : from->getChildren()) {
+            if (auto* parts = dynamic_cast<TutorialMessageParts*>(child); parts && child->getTag() == tag)
+                return parts;
+            if (TutorialMessageParts* below = findParts(child, tag)) return below;
+        }
+        return nullptr;
+    }
+    void lesson(int id, const std::vector<MBeginnerLessonGuide>& steps) {
+        for (MBeginnerLessonGuide step : steps) {
+            step.beginnerLessonId = id;
+            MBeginnerLessonGuideDao::updateEntity(step);
+        }
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(id, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    }
+    static MBeginnerLessonGuide step(int seq, const char* scene, int type) {
+        MBeginnerLessonGuide row;
+        row.seq = seq;
+        row.sceneId = scene;
+        row.guideType = type;
+        return row;
+    }
+    void close() {
+        waitIdle();
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+        server->clearRequests();
+        manager->types.clear();
+        manager->parameters.clear();
+        engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    }
+};
+
+TEST_F(PrinceTopGuideTest, ArrivalPicksTheNextIntroductionInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> rows; // (tutorial id, status)
+        int level;
+        bool piece;
+        int option; // the option shown, -1 none
+        std::vector<int> starts;
+        std::vector<int> finishes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing begun", {}, 110, false, 0, {124}, {}},
+        {"the new-story arrow begun before", {{124, 1}, {125, 0}}, 110, false, 1, {}, {}},
+        {"favourites open", {{124, 1}, {125, 1}}, 103, true, 2, {126}, {}},
+        {"below the favourites, a piece owned", {{124, 1}, {125, 1}}, 102, true, 3, {136}, {}},
+        {"favourites done, no piece", {{124, 1}, {125, 1}, {126, 1}}, 110, false, -1, {}, {}},
+        {"the list showed its pieces", {{124, 1}, {125, 1}, {126, 1}, {138, 1}}, 110, true, -1, {}, {136}},
+    };
+    finishesSucceed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        for (auto [id, status] : c.rows)
+            tutorial(id, status);
+        if (c.piece) memoryPiece();
+        account(c.level, 150);
+        ASSERT_NE(open(), nullptr);
+        frames(30);
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(sent("tutorial/exec/start"), c.starts);
+        EXPECT_EQ(sent("tutorial/exec/finish"), c.finishes);
+        if (c.option >= 0) {
+            EXPECT_EQ(layer->getSectionTutorialOption(), c.option);
+        }
+        TutorialMessageParts* parts = findParts(layer, PrinceTopLayer::kSectionTutorialTag);
+        EXPECT_EQ(parts != nullptr, c.option >= 0);
+        if (c.option == 1) {
+            ASSERT_NE(parts, nullptr);
+            ASSERT_NE(parts->getGuideArrow(0), nullptr);
+            EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), 90.0f);
+            EXPECT_FALSE(parts->isWindowVisible()) << "the arrow comes without a window";
+        }
+        close();
+    }
+}
+
+TEST_F(PrinceTopGuideTest, ReadingTheIntroductionLeadsToTheNewStoryArrow) {
+    finishesSucceed();
+    tutorial(124, 0); // begun before: the window comes at once
+    ASSERT_NE(open(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = findParts(layer, PrinceTopLayer::kSectionTutorialTag);
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    EXPECT_TRUE(sent("tutorial/exec/start").empty());
+    for (int i = 0; i < 4 && sentCount("tutorial/exec/finish") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return sentCount("tutorial/exec/finish") == 1; }, 3s));
+    EXPECT_EQ(sent("tutorial/exec/finish"), std::vector<int>{124});
+    ASSERT_TRUE(pumpUntil([&] { return layer->getSectionTutorialOption() == 1; }, 3s));
+    // The same overlay now only points, with no new window.
+    EXPECT_EQ(findParts(layer, PrinceTopLayer::kSectionTutorialTag), parts);
+    EXPECT_FALSE(parts->isWindowVisible());
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), 90.0f);
+    EXPECT_FALSE(layer->isBusy());
+}
+
+// A finish that the server refuses or that is lost still lets the tapped button leave; the
+// introduction stays unfinished for a later visit.
+TEST_F(PrinceTopGuideTest, AFailedFinishStillLeavesAndKeepsTheGuideOpen) {
+    struct Case {
+        const char* name;
+        int shown; // the option on screen
+        fixture::FaultKind kind;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"new stories, refused", 1, fixture::FaultKind::None, SCENE_NEW_STORY_LIST},
+        {"new stories, lost", 1, fixture::FaultKind::Drop, SCENE_NEW_STORY_LIST},
+        {"the list, refused", 3, fixture::FaultKind::None, SCENE_PRINCE_LIST_ALL},
+        {"the list, lost", 3, fixture::FaultKind::Drop, SCENE_PRINCE_LIST_ALL},
+    };
+    finishesSucceed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+        tutorial(124, 1);
+        tutorial(125, c.shown == 1 ? 0 : 1);
+        if (c.shown == 3) {
+            tutorial(126, 1);
+            tutorial(136, 0);
+            memoryPiece();
+        }
+        fixture::Fault fault;
+        fault.kind = c.kind;
+        if (c.kind == fixture::FaultKind::None) fault.replyStatus = 2;
+        server->setFault("tutorial/exec/finish", fault);
+        ASSERT_NE(open(), nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return findParts(layer, PrinceTopLayer::kSectionTutorialTag) != nullptr; }, 3s));
+        ASSERT_EQ(layer->getSectionTutorialOption(), c.shown);
+        if (c.shown == 1)
+            layer->onClickedNewStoryButton(nullptr, 32);
+        else
+            tapMenu(PrinceTopMainMenus::kListButton);
+        EXPECT_TRUE(layer->isBusy());
+        ASSERT_TRUE(left()) << "the screen never stays busy";
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        EXPECT_GE(sentCount("tutorial/exec/finish"), 1);
+        EXPECT_FALSE(
+            ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, c.shown));
+        close();
+    }
+}
+
+TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
+    struct Case {
+        int lesson;
+        float angle;
+        std::vector<int> finishes; // the introductions it clears on the way
+    };
+    finishesSucceed();
+    for (const Case& c :
+         {Case{4, 0.0f, {}}, Case{8, 0.0f, {}}, Case{10, 0.0f, {}}, Case{3, 90.0f, {124, 125}}}) {
+        SCOPED_TRACE(c.lesson);
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        lesson(c.lesson, {step(1, "SCENE_PRINCE_TOP", 2), step(2, "SCENE_QUEST_WORLDMAP", 2)});
+        fixture::Fault slow;
+        slow.delay = 400ms;
+        server->setFault("mission/beginner-lesson/guideSeq", slow);
+        ASSERT_NE(open(), nullptr);
+        frames(5);
+        TutorialMessageParts* parts = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+        ASSERT_NE(parts, nullptr);
+        ASSERT_NE(parts->getGuideArrow(0), nullptr);
+        EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), c.angle);
+        ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
+        EXPECT_EQ(parts->getTouchEnableAreas()[0].origin, engine::Vec2(0, 0)) << "the whole window";
+        EXPECT_TRUE(layer->isBusy());
+        tapMenu(PrinceTopMainMenus::kEvolutionButton);
+        EXPECT_TRUE(manager->types.empty()) << "buttons wait for the step's reply";
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 5s));
+        EXPECT_EQ(sent("tutorial/exec/finish"), c.finishes);
+        EXPECT_EQ(sent("tutorial/exec/start"), std::vector<int>{}) << "a lesson takes precedence";
+        // Lesson 3 goes on on the world map: the step recorded is that one.
+        const std::string seq = c.lesson == 3 ? "2" : "1";
+        bool found = false;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == "mission/beginner-lesson/guideSeq")
+                found = homefixture::ownFields(r).find(seq) != std::string::npos;
+        EXPECT_TRUE(found) << "guided step " << seq;
+        server->setFault("mission/beginner-lesson/guideSeq", fixture::Fault{});
+        close();
+    }
+}
+
+TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn) {
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+                     R"({"unitId":7001,"seqNo":2,"textString":"two"}]}})");
+    MBeginnerLessonGuide story = step(1, "SCENE_PRINCE_TOP", 1);
+    story.guideParam = 7001;
+    lesson(4, {story, step(2, "SCENE_PRINCE_TOP", 2)});
+    ASSERT_NE(open(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            return parts != nullptr;
+        },
+        5s));
+    EXPECT_TRUE(sent("tutorial/exec/start").empty()) << "the lesson takes precedence";
+    // Both lines play in the one window before the step is recorded.
+    for (int i = 0; i < 6 && sentCount("mission/beginner-lesson/guideSeq") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return sentCount("mission/beginner-lesson/guideSeq") >= 1; }, 3s));
+    // The next step, the arrow at the training button, follows once the first is recorded,
+    // and is recorded in its turn.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            TutorialMessageParts* shown = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            return shown && shown->getGuideArrow(0);
+        },
+        5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return sentCount("mission/beginner-lesson/guideSeq") == 2 && !layer->isBusy(); }, 5s));
+    EXPECT_EQ(sentCount("mission/beginner-lesson/guideSeq"), 2);
+}
+
+TEST_F(PrinceTopGuideTest, TheFirstRunTutorialSendsTheDeckButtonToTheDeckScreen) {
+    TAccount a = TAccountDao::selectById(kAccount);
+    a.registerStatus = 0;
+    TAccountDao::updateEntity(a);
+    ConfigTutorialInfo::getInstance()->setNextTutorialIndex(14);
+    ASSERT_NE(open(), nullptr);
+    frames(10);
+    EXPECT_TRUE(sent("tutorial/exec/start").empty()) << "no introduction during the first run";
+    tapMenu(PrinceTopMainMenus::kDeckButton);
+    EXPECT_FALSE(inputOn());
+    ASSERT_TRUE(left());
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_TOP});
+    auto* parameter = dynamic_cast<DeckTopLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_TRUE(parameter->skipDeckCheck);
+    EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 15);
 }
 
 } // namespace
