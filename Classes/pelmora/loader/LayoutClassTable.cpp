@@ -377,6 +377,8 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleItem.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+// pickup result choice (scene 232)
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 
 namespace {
 
@@ -739,7 +741,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaDreamAnim"),
     PENDING("GachaDreamAnimLayer"),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
-    PENDING("PickupResultPrinceSelectLayer"),
+    ROW(BaseNode, "PickupResultPrinceSelectLayer", PickupResultPrinceSelectLayer),
     ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),
     ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
     ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
