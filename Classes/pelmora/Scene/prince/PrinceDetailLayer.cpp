@@ -18,8 +18,8 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
-#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -315,9 +315,8 @@ void PrinceDetailLayer::setUpPickupGauge() {
         setNodeVisible("node_ok", true);
         return;
     }
-    part->setText("titleLabel",
-                  PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00866"),
-                                        PartsBaseReader::getDataInt(pickup, "playCnt")));
+    part->setText("titleLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00866"),
+                                                      PartsBaseReader::getDataInt(pickup, "playCnt")));
     part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
         if (_isBusy || getChildByName(pickupdecision::kGetPopupName)) return;
         pickupdecision::openGetPopup(this, [this] {

@@ -95,7 +95,8 @@ ssize_t PickupResultPrinceSelectLayer::numberOfCellsInTableView(engine::TableVie
     return static_cast<ssize_t>(_parameter.pickupCustomGachaPrinceList.size());
 }
 
-engine::TableViewCell* PickupResultPrinceSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+engine::TableViewCell* PickupResultPrinceSelectLayer::tableCellAtIndex(engine::TableView* table,
+                                                                       ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) {
         cell = engine::TableViewCell::create();
@@ -111,7 +112,8 @@ engine::TableViewCell* PickupResultPrinceSelectLayer::tableCellAtIndex(engine::T
     auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag));
     if (part && idx >= 0 && static_cast<std::size_t>(idx) < list.size()) {
         const Value& v = list[static_cast<std::size_t>(idx)];
-        const std::int64_t cardId = v.getType() == Value::Type::MAP ? R::getDataLL(v.asValueMap(), "cardId") : 0;
+        const std::int64_t cardId =
+            v.getType() == Value::Type::MAP ? R::getDataLL(v.asValueMap(), "cardId") : 0;
         part->setDispData(cardId, false, false);
     }
     return cell;
@@ -145,7 +147,8 @@ void PickupResultPrinceSelectLayer::playVoice(std::int64_t cardId) {
 
 void PickupResultPrinceSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     auto* part = cell ? dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)) : nullptr;
-    if (_nextSceneFunc || !part || dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kConfirmName))) return;
+    if (_nextSceneFunc || !part || dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kConfirmName)))
+        return;
     const std::int64_t cardId = part->getCardId();
     PickupCustomGachaPopup* popup = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_RESULT_SELECT);
     if (!popup) return;
@@ -163,7 +166,8 @@ void PickupResultPrinceSelectLayer::sendSelectCard(const std::int64_t& cardId) {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
     };
     _api->clearSendParam();
-    _api->addSendParam("pickupCustomGachaId", Value(std::to_string(static_cast<long long>(_parameter.pickupCustomGachaId))));
+    _api->addSendParam("pickupCustomGachaId",
+                       Value(std::to_string(static_cast<long long>(_parameter.pickupCustomGachaId))));
     _api->addSendParam("cardId", Value(std::to_string(static_cast<long long>(cardId))));
     _api->setCallback([this](const ValueMap& result) { onDecided(result); });
     _api->sendTo(reqpath::PickupResultPrinceSelectLayer::decideCustomGacha, false, false);
@@ -173,7 +177,8 @@ void PickupResultPrinceSelectLayer::onDecided(const ValueMap& result) {
     const ValueMap& decided = R::getDataMap(result, "gachaResultCardDto");
     if (decided.empty()) {
         // Decided on the server, but nothing to show: the gacha top's list brings the prince.
-        engine::log(engine::LogLevel::Error, "PickupResultPrinceSelectLayer: the decision has no gachaResultCardDto");
+        engine::log(engine::LogLevel::Error,
+                    "PickupResultPrinceSelectLayer: the decision has no gachaResultCardDto");
         _nextSceneFunc = [] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
         };

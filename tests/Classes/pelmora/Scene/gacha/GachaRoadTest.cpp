@@ -312,9 +312,9 @@ protected:
     PickupResultPrinceSelectLayer* openChoice(const std::string& scenario = "gacha-shop") {
         if (!openTop(scenario)) return nullptr;
         server->setReply(kDecide, kDecideReply);
-        app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT,
-                                            new PickupResultPrinceSelectLayerParameter(
-                                                77, candidates({"20003", "20004"}))));
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT,
+                           new PickupResultPrinceSelectLayerParameter(77, candidates({"20003", "20004"}))));
         return arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
     }
     static PickupCustomGachaPopup* confirmOf(PickupResultPrinceSelectLayer* layer) {
