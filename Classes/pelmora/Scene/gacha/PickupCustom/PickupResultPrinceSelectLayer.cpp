@@ -97,19 +97,12 @@ ssize_t PickupResultPrinceSelectLayer::numberOfCellsInTableView(engine::TableVie
 
 engine::TableViewCell* PickupResultPrinceSelectLayer::tableCellAtIndex(engine::TableView* table,
                                                                        ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        if (auto* part = dynamic_cast<PickupPrinceCell*>(PartsBase::loadUI(PickupPrinceCell::kLayout))) {
-            part->setTag(kCellTag);
-            part->setPosition(engine::Vec2(getNodeContentSizeWidth("node_scroll") * 0.5f, 0));
-            part->setCallbackOnInfo([this](std::int64_t cardId) { openProfile(cardId); });
-            part->setCallbackOnVoice([this](std::int64_t cardId) { playVoice(cardId); });
-            cell->addChild(part);
-        }
-    }
+    engine::TableViewCell* cell = PickupPrinceCell::rowOf(
+        table, getNodeContentSizeWidth("node_scroll") * 0.5f,
+        [this](std::int64_t cardId) { openProfile(cardId); },
+        [this](std::int64_t cardId) { playVoice(cardId); });
     const engine::ValueVector& list = _parameter.pickupCustomGachaPrinceList;
-    auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag));
+    auto* part = PickupPrinceCell::inRow(cell);
     if (part && idx >= 0 && static_cast<std::size_t>(idx) < list.size()) {
         const Value& v = list[static_cast<std::size_t>(idx)];
         const std::int64_t cardId =
@@ -146,7 +139,7 @@ void PickupResultPrinceSelectLayer::playVoice(std::int64_t cardId) {
 // --- choosing ---
 
 void PickupResultPrinceSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    auto* part = cell ? dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    auto* part = PickupPrinceCell::inRow(cell);
     if (_nextSceneFunc || !part || dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kConfirmName)))
         return;
     const std::int64_t cardId = part->getCardId();

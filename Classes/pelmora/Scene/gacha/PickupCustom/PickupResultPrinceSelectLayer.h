@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "engine/ui/TableView.h"
 
 class ConfigCommonSimpleApi;
@@ -21,7 +22,7 @@ class PickupResultPrinceSelectLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/PickupCustom/PickupResultPrinceSelectLayer";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kCellTag = 100;
+    static constexpr int kCellTag = PickupPrinceCell::kCellTag;
     static constexpr const char* kConfirmName = "pickup-custom-gacha-select";
 
     static PickupResultPrinceSelectLayer* createWithSpriteBuilderFile(const char* file);
