@@ -184,6 +184,16 @@ void PickupResultPrinceSelectLayer::onDecided(const ValueMap& result) {
         notifyCaptionEndComplete(nullptr);
 }
 
+void PickupResultPrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    // A refusal the request layer hands over as an answer decided nothing: the choice comes back.
+    if (apiPath != reqpath::PickupResultPrinceSelectLayer::decideCustomGacha || !_api ||
+        _api->getResultCode() == 0)
+        return;
+    engine::log(engine::LogLevel::Error, "PickupResultPrinceSelectLayer: the decision was refused (%d)",
+                _api->getResultCode());
+    _nextSceneFunc = nullptr;
+}
+
 void PickupResultPrinceSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::PickupResultPrinceSelectLayer::decideCustomGacha) {
         // Nothing decided: without this the screen, which cannot be left, would ignore every touch.

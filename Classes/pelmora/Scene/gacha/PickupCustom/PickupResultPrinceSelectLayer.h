@@ -33,7 +33,7 @@ public:
     void setSceneParameter(PickupResultPrinceSelectLayerParameter* parameter);
     void onEnter() override;
     void buildViews() override {}
-    void eventConnectionEnd(std::string, engine::Ref*) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

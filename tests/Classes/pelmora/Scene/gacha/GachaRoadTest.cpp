@@ -400,7 +400,7 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
             server->setFault(kDecide, drop);
         } else {
             fixture::Fault refuse;
-            refuse.replyStatus = 2;
+            refuse.replyStatus = 10;
             refuse.count = 1;
             server->setFault(kDecide, refuse);
         }
@@ -408,15 +408,18 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
         ASSERT_NE(confirmOf(layer), nullptr);
         frames(30);
         pressOk(confirmOf(layer));
-        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
         frames(30);
         EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
-        EXPECT_FALSE(layer->isSent());
-        const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-        EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry";
-        const auto close = std::find(labels.begin(), labels.end(), "10077");
-        ASSERT_NE(close, labels.end());
-        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
+            const std::vector<std::string> labels = popup->getButtonLabels();
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry";
+            const auto close = std::find(labels.begin(), labels.end(), "10077");
+            ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+            popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        } else {
+            EXPECT_FALSE(c.lost) << "a lost decision says so";
+        }
         frames(30);
         EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
         ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
