@@ -130,6 +130,8 @@ REQPATH(ConfigInformation, list, "account/information/list")
 REQPATH(ConfigInformation, detail, "account/information/detail")
 // The pickup-custom pickers' registration.
 REQPATH(PickupPrinceSelectLayer, registerCustom, "gacha/disp/registerCustom")
+// The pickup result choice's decision.
+REQPATH(PickupResultPrinceSelectLayer, decideCustomGacha, "gacha/play/decideCustomGacha")
 
 #undef REQPATH
 

@@ -245,4 +245,9 @@ namespace PickupPrinceSelectLayer {
 extern const std::string registerCustom;
 }
 
+// The pickup result choice's decision.
+namespace PickupResultPrinceSelectLayer {
+extern const std::string decideCustomGacha;
+}
+
 } // namespace reqpath

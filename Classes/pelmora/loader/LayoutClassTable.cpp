@@ -382,6 +382,8 @@
 #include "Classes/pelmora/tutorial/SelectRewardLayer.h"
 // The main and side story chapter lists.
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
+// pickup result choice (scene 232)
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 
 namespace {
 
@@ -744,7 +746,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaDreamAnim"),
     PENDING("GachaDreamAnimLayer"),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
-    PENDING("PickupResultPrinceSelectLayer"),
+    ROW(BaseNode, "PickupResultPrinceSelectLayer", PickupResultPrinceSelectLayer),
     ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),
     ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
     ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),

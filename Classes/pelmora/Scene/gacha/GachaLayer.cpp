@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -273,10 +274,11 @@ void GachaLayer::onListAll() {
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
         return;
     }
-    if (!list->getUndecidedCustomPrinceInfo().empty()) {
-        // waits for PickupResultPrinceSelectLayerParameter: the pickup's id and princes for scene 232.
+    if (const ValueMap& custom = list->getUndecidedCustomPrinceInfo(); !custom.empty()) {
         setIsMovePage(true);
-        app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT, nullptr));
+        auto* parameter = new PickupResultPrinceSelectLayerParameter(
+            idOf(custom, "pickupCustomGachaId"), R::getDataVec(custom, "pickupCustomGachaPrinceList"));
+        app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT, parameter));
         list->clearUndecidedCustomPrinceInfo();
         return;
     }

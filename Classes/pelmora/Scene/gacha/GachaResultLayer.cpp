@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -418,39 +419,14 @@ void GachaResultLayer::setUpPickupButton(const ValueMap& pickup) {
 
 void GachaResultLayer::openPickupGetPopup() {
     if (_isAutoPopupShowing || getIsMovePage() || getChildByName(kPickupGetName)) return;
-    PickupCustomGachaPopup* popup = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_GET);
-    if (!popup) return;
-    popup->setName(kPickupGetName);
-    addChild(popup, PickupCustomGachaPopup::kZOrder);
-    const ValueMap& pickup = gacha()->getPickupCustomGachaDto();
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
-    const int reach = R::getDataInt(pickup, "reachStatus");
-    popup->setDispDataGetMode(reach == 2 ? 5 : 4);
-    popup->setPickupCustomGage(R::getDataInt(pickup, "playCnt"), row.highRareNeedPlayCnt,
-                               row.sRareNeedPlayCnt, reach == 1, reach == 2);
-    // Either answer decides the earned prince; the popup runs only one of them.
-    popup->callbackConfirm = [this] { decidePickup(); };
-    popup->callbackClose = [this] { decidePickup(); };
-    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    popup->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    pickupdecision::openGetPopup(this, [this] { decidePickup(); });
 }
 
 void GachaResultLayer::decidePickup() {
     if (getIsMovePage()) return;
-    const ValueMap pickup = gacha()->getPickupCustomGachaDto();
-    const ValueMap decided = R::getDataMap(pickup, "decideResultDto");
-    if (decided.empty()) {
-        // waits for PickupResultPrinceSelectLayer: the player picks the earned prince on 232.
-        // Until then the screen keeps a way out.
-        engine::log("gacha result: the earned pickup prince waits for its choice screen");
-        setNodeVisible("PickupCustomGageAchievementButton", false);
-        setNodeVisible("node_ok", true);
-        return;
-    }
     setIsMovePage(true);
     gacha()->deletePresentBoxData();
-    gacha()->createPickupCustomGachaResult(decided);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    pickupdecision::decide();
 }
 
 void GachaResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
@@ -30,7 +31,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaResultLayer";
     static constexpr int kCellTag = 100;
     static constexpr float kAutoPopupDelay = 1.5f;
-    static constexpr const char* kPickupGetName = "pickup-custom-gacha-get";
+    static constexpr const char* kPickupGetName = pickupdecision::kGetPopupName;
 
     static GachaResultLayer* createWithSpriteBuilderFile(const char* file);
     GachaResultLayer();

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
@@ -56,4 +57,11 @@ void registerGachaScreens() {
         if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
         return static_cast<engine::Layer*>(layer);
     });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PICKUP_RESULT_PRINCE_SELECT,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            auto* layer = PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<PickupResultPrinceSelectLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
 }

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -179,9 +181,7 @@ void PrinceDetailLayer::onEnter() {
         setCaption(SCENE_PRINCE_DETAIL, false, this);
         if (caption) caption->setBackVisible(false);
         hideCaptionTitle();
-        // waits for PickupResultPrinceSelectLayer: the pickup gauge button and its popup after a
-        // gacha draw, deciding like GachaResultLayer::decidePickup, or choosing on 232.
-        setNodeVisible("node_ok", true);
+        setUpPickupGauge();
     } else {
         auto hook = [this](PelmoraSceneType type) { return menuSelected(type); };
         showStatusBar(true, 0.5f, 0.2f, hook, true);
@@ -303,6 +303,29 @@ void PrinceDetailLayer::setupScene() {
     refreshFriendButton();
     refreshCommunityButton();
     refreshFrameLayout();
+}
+
+// After a single draw: the pickup gauge when it is reached, which decides the earned prince,
+// else the OK back to the draw.
+void PrinceDetailLayer::setUpPickupGauge() {
+    const engine::ValueMap& pickup = ConfigGacha::getInstance()->getPickupCustomGachaDto();
+    auto* part = getObjectAs<PartsBase>("PickupCustomGageAchievementButton");
+    // Without the part the OK stays, so the screen can still be left.
+    if (pickup.empty() || PartsBaseReader::getDataInt(pickup, "reachStatus") == 0 || !part) {
+        setNodeVisible("node_ok", true);
+        return;
+    }
+    part->setText("titleLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00866"),
+                                                      PartsBaseReader::getDataInt(pickup, "playCnt")));
+    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
+        if (_isBusy || getChildByName(pickupdecision::kGetPopupName)) return;
+        pickupdecision::openGetPopup(this, [this] {
+            if (_isBusy) return;
+            _isBusy = true;
+            pickupdecision::decide();
+        });
+    });
+    part->setVisible(true);
 }
 
 void PrinceDetailLayer::changeSceneWithHideCaption(std::function<void()> action) {

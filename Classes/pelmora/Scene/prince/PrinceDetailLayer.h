@@ -152,6 +152,7 @@ public:
     ConfigOthersStatus* getOthersStatus() const { return _othersStatus; }
 
 private:
+    void setUpPickupGauge();
     bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
     void buildPreviewCard(std::int64_t cardId);
     void othersStatusArrived();

@@ -289,19 +289,12 @@ void showCandidate(PickupPrinceSelectLayer* layer, PickupPrinceCell* cell, std::
 } // namespace
 
 engine::TableViewCell* PickupPrinceSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        if (auto* part = dynamic_cast<PickupPrinceCell*>(PartsBase::loadUI(PickupPrinceCell::kLayout))) {
-            part->setTag(kCellTag);
-            part->setPosition(engine::Vec2(getNodeContentSizeWidth("node_scroll") * 0.5f, 0));
-            part->setCallbackOnInfo([this](std::int64_t cardId) { openProfile(cardId); });
-            part->setCallbackOnVoice([this](std::int64_t cardId) { playVoice(cardId); });
-            cell->addChild(part);
-        }
-    }
+    engine::TableViewCell* cell = PickupPrinceCell::rowOf(
+        table, getNodeContentSizeWidth("node_scroll") * 0.5f,
+        [this](std::int64_t cardId) { openProfile(cardId); },
+        [this](std::int64_t cardId) { playVoice(cardId); });
     const auto& list = currentCandidates();
-    auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag));
+    auto* part = PickupPrinceCell::inRow(cell);
     if (part && idx >= 0 && static_cast<std::size_t>(idx) < list.size())
         showCandidate(this, part, list[static_cast<std::size_t>(idx)].cardId);
     return cell;
@@ -310,12 +303,11 @@ engine::TableViewCell* PickupPrinceSelectLayer::tableCellAtIndex(engine::TableVi
 void PickupPrinceSelectLayer::tableViewReload() {
     if (!_tableView) return;
     for (engine::TableViewCell* cell : _tableView->getCellList())
-        if (auto* part = dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)))
-            showCandidate(this, part, part->getCardId());
+        if (auto* part = PickupPrinceCell::inRow(cell)) showCandidate(this, part, part->getCardId());
 }
 
 void PickupPrinceSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    auto* part = cell ? dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    auto* part = PickupPrinceCell::inRow(cell);
     if (!part || _leaveAction) return;
     if (setSelectPrince(part->getCardId())) {
         playSE("11001");

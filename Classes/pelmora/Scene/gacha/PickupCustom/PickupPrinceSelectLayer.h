@@ -13,6 +13,7 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "engine/ui/TableView.h"
 
 class ConfigCommonSimpleApi;
@@ -29,7 +30,7 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kResetConfirmName = "PickupPrinceReselectionConfirmPopup";
     static constexpr int kProfileZOrder = 2147483645;
-    static constexpr int kCellTag = 100;
+    static constexpr int kCellTag = PickupPrinceCell::kCellTag;
     static constexpr const char* kWarningName = "prince-select-warning-popup";
     static constexpr const char* kRulesName = "GachaPopupRules";
     static constexpr const char* kSearchName = "popup-search";

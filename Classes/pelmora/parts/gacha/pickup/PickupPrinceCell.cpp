@@ -10,9 +10,29 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 
 PickupPrinceCell* PickupPrinceCell::create() {
     return engine::createAutoreleased<PickupPrinceCell>();
+}
+
+engine::TableViewCell* PickupPrinceCell::rowOf(engine::TableView* table, float x, Callback info,
+                                               Callback voice) {
+    if (engine::TableViewCell* reused = table->dequeueCell()) return reused;
+    engine::TableViewCell* cell = engine::TableViewCell::create();
+    if (auto* part = dynamic_cast<PickupPrinceCell*>(PartsBase::loadUI(kLayout))) {
+        part->setTag(kCellTag);
+        part->setPosition(engine::Vec2(x, 0));
+        part->setCallbackOnInfo(std::move(info));
+        part->setCallbackOnVoice(std::move(voice));
+        cell->addChild(part);
+    }
+    return cell;
+}
+
+PickupPrinceCell* PickupPrinceCell::inRow(engine::TableViewCell* cell) {
+    return cell ? dynamic_cast<PickupPrinceCell*>(cell->getChildByTag(kCellTag)) : nullptr;
 }
 PickupPrinceCell::~PickupPrinceCell() = default;
 

@@ -2,6 +2,7 @@
 // its lists; a draw is sent once however often it is asked for, a reply of status 0 plays
 // the animation and leads to the result list, and a lost or refused draw stays on the top
 // with its buttons back only once its error popup is closed, asking for the lists again.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -13,9 +14,14 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -274,6 +280,214 @@ namespace {
 
 TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
     GTEST_SKIP() << "waits for PrinceDetailLayer: scene 79, where a single draw's new prince is shown";
+}
+
+} // namespace
+
+// The pickup result choice: the earned prince is chosen, confirmed and sent once; a refused
+// or lost decision gives the choice back; the screen is reached from the gacha top's list and
+// from the gauge's decision.
+namespace {
+
+constexpr const char* kDecide = "gacha/play/decideCustomGacha";
+constexpr const char* kDecideReply =
+    R"({"status":0,"result":{"gachaResultCardDto":{"tUserCard":{"userCardId":9001,"cardId":20004},"newFlg":1}}})";
+
+engine::ValueVector candidates(std::initializer_list<const char*> ids) {
+    engine::ValueVector list;
+    for (const char* id : ids) {
+        engine::ValueMap m;
+        m["cardId"] = engine::Value(id); // the server sends ids as text
+        list.push_back(engine::Value(m));
+    }
+    return list;
+}
+
+class GachaPickupResultTest : public GachaRoadTest {
+protected:
+    void SetUp() override {
+        GachaRoadTest::SetUp();
+        registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+    PickupResultPrinceSelectLayer* openChoice(const std::string& scenario = "gacha-shop") {
+        if (!openTop(scenario)) return nullptr;
+        server->setReply(kDecide, kDecideReply);
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT,
+                           new PickupResultPrinceSelectLayerParameter(77, candidates({"20003", "20004"}))));
+        return arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+    static PickupCustomGachaPopup* confirmOf(PickupResultPrinceSelectLayer* layer) {
+        return dynamic_cast<PickupCustomGachaPopup*>(
+            layer->getChildByName(PickupResultPrinceSelectLayer::kConfirmName));
+    }
+    static int confirmCount(PickupResultPrinceSelectLayer* layer) {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += child->getName() == PickupResultPrinceSelectLayer::kConfirmName;
+        return n;
+    }
+    void touch(PickupResultPrinceSelectLayer* layer, ssize_t index) {
+        layer->tableCellTouched(layer->getTableView(), layer->getTableView()->cellAtIndex(index));
+    }
+    void pressOk(PickupCustomGachaPopup* popup) {
+        popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
+    }
+    std::string decideBody() const {
+        std::string body;
+        for (const auto& r : server->requests())
+            if (r.apiPath == kDecide) body = r.paramText;
+        return body;
+    }
+};
+
+TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInModeFourteen) {
+    PickupResultPrinceSelectLayer* layer = openChoice();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 2);
+    EXPECT_EQ(layer->getScrollBar(), nullptr) << "two candidates fit the list";
+    EXPECT_FALSE(layer->getTableView()->isTouchEnabled());
+    touch(layer, 0);
+    touch(layer, 1);
+    EXPECT_EQ(confirmCount(layer), 1) << "one confirmation at a time";
+    // The back key closes the confirmation, never the screen; another prince can be chosen.
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
+    layer->keyBackClicked(nullptr);
+    layer->pressedBack(nullptr);
+    frames(10);
+    EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
+    touch(layer, 1);
+    PickupCustomGachaPopup* confirm = confirmOf(layer);
+    ASSERT_NE(confirm, nullptr);
+    engine::RefPtr<PickupCustomGachaPopup> keep(confirm);
+    frames(30);
+    // A double tap, then touches and the back key while the decision is on its way.
+    pressOk(confirm);
+    pressOk(confirm);
+    EXPECT_TRUE(layer->isSent());
+    touch(layer, 0);
+    EXPECT_EQ(confirmCount(layer), confirm->getParent() == layer ? 1 : 0);
+    layer->keyBackClicked(nullptr);
+    layer->openProfile(20003);
+    EXPECT_EQ(layer->getChildByName(PrinceEvolutionProfilePopup::getPopupName()), nullptr);
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(count(kDecide), 1);
+    const std::string body = decideBody();
+    EXPECT_NE(body.find("\"pickupCustomGachaId\":\"77\""), std::string::npos) << body;
+    EXPECT_NE(body.find("\"cardId\":\"20004\""), std::string::npos) << body;
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+    ASSERT_EQ(gacha->getResultList().size(), 1u);
+    EXPECT_TRUE(TUserCardDao::isById(9001));
+}
+
+// A refused decision and a lost one: sent once, the choice comes back when the popup closes.
+TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack) {
+    struct Case {
+        const char* name;
+        bool lost;
+    };
+    for (const Case& c : {Case{"refused", false}, Case{"lost", true}}) {
+        SCOPED_TRACE(c.name);
+        PickupResultPrinceSelectLayer* layer = openChoice();
+        ASSERT_NE(layer, nullptr);
+        if (c.lost) {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            drop.count = 1;
+            server->setFault(kDecide, drop);
+        } else {
+            fixture::Fault refuse;
+            refuse.replyStatus = 10;
+            refuse.count = 1;
+            server->setFault(kDecide, refuse);
+        }
+        touch(layer, 0);
+        ASSERT_NE(confirmOf(layer), nullptr);
+        frames(30);
+        pressOk(confirmOf(layer));
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isSent(); }, 15s));
+        frames(30);
+        EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
+        if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
+            const std::vector<std::string> labels = popup->getButtonLabels();
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry";
+            const auto close = std::find(labels.begin(), labels.end(), "10077");
+            ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+            popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        } else {
+            EXPECT_FALSE(c.lost) << "a lost decision says so";
+        }
+        frames(30);
+        EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
+        ASSERT_TRUE(pumpUntil([&] { return confirmOf(layer) == nullptr; }, 5s));
+        touch(layer, 1);
+        ASSERT_NE(confirmOf(layer), nullptr);
+        frames(30);
+        pressOk(confirmOf(layer));
+        ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+        EXPECT_EQ(count(kDecide), 2);
+        EXPECT_NE(decideBody().find("\"cardId\":\"20004\""), std::string::npos);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(GachaPickupResultTest, TheTopSendsAnUndecidedPickupToTheChoiceWithItsCandidates) {
+    // The second list names an undecided pickup prince.
+    ASSERT_NE(openTop("gacha-pickup-undecided"), nullptr);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    auto* layer = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(count(kList), 2);
+    EXPECT_EQ(layer->getParameter().pickupCustomGachaId, 77);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3);
+    EXPECT_TRUE(ConfigGachaList::getInstance()->getUndecidedCustomPrinceInfo().empty());
+}
+
+// The gauge's decision (result list and prince detail): a prince the server decided is shown
+// at once, else it is chosen on 232 and the pickup state is emptied.
+TEST_F(GachaPickupResultTest, TheGaugeDecisionShowsADecidedPrinceOrOpensTheChoice) {
+    for (bool decidedByServer : {true, false}) {
+        SCOPED_TRACE(decidedByServer ? "decided" : "to choose");
+        ASSERT_NE(openTop(), nullptr);
+        engine::ValueMap master;
+        master["pickupCustomGachaId"] = engine::Value(78);
+        engine::ValueMap pickup;
+        pickup["mPickupCustomGacha"] = engine::Value(master);
+        pickup["reachStatus"] = engine::Value(2);
+        pickup["pickupCustomGachaPrinceList"] = engine::Value(candidates({"20004"}));
+        if (decidedByServer) {
+            engine::ValueMap card;
+            card["userCardId"] = engine::Value(9002);
+            card["cardId"] = engine::Value(20004);
+            engine::ValueMap decided;
+            decided["tUserCard"] = engine::Value(card);
+            pickup["decideResultDto"] = engine::Value(decided);
+        }
+        engine::ValueMap result;
+        result["pickupCustomGachaDto"] = engine::Value(pickup);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(result);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->setupPickupCustomGacha(reply);
+        pickupdecision::decide();
+        if (decidedByServer) {
+            ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
+            EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
+            EXPECT_EQ(gacha->getResultList().size(), 1u);
+        } else {
+            auto* layer = arrive<PickupResultPrinceSelectLayer>(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+            ASSERT_NE(layer, nullptr);
+            EXPECT_EQ(layer->getParameter().pickupCustomGachaId, 78);
+            EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1);
+            EXPECT_TRUE(gacha->getPickupCustomGachaDto().empty());
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
