@@ -268,19 +268,9 @@ ssize_t PrinceCorrelativeDetailLayer::numberOfCellsInTableView(engine::TableView
 }
 
 engine::TableViewCell* PrinceCorrelativeDetailLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
     QuestListItem* item = nullptr;
-    if (cell) {
-        item = dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag));
-        if (!item) return cell;
-    } else {
-        cell = engine::TableViewCell::create();
-        item = dynamic_cast<QuestListItem*>(PartsBase::loadUI(QuestListItem::kLayout));
-        if (!item) return cell;
-        listItems.push_back(item);
-        item->setTag(kItemTag);
-        cell->addChild(item);
-    }
+    engine::TableViewCell* cell = princestory::questRowCell(table, kItemTag, listItems, item);
+    if (!item) return cell;
     if (idx < 0 || idx >= static_cast<ssize_t>(stories.size())) return cell;
     const int relation = stories[static_cast<std::size_t>(idx)].correlationGroupId;
     item->setCallbackOnRelation([this, relation](QuestListItem*) { dispRelation(relation); });

@@ -249,19 +249,9 @@ ssize_t PrinceMainDetailLayer::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
     QuestListItem* item = nullptr;
-    if (cell) {
-        item = dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag));
-        if (!item) return cell;
-    } else {
-        cell = engine::TableViewCell::create();
-        item = dynamic_cast<QuestListItem*>(PartsBase::loadUI(QuestListItem::kLayout));
-        if (!item) return cell;
-        _listItems.push_back(item);
-        item->setTag(kItemTag);
-        cell->addChild(item);
-    }
+    engine::TableViewCell* cell = princestory::questRowCell(table, kItemTag, _listItems, item);
+    if (!item) return cell;
     item->setPositionX((table->getContentSize().width - item->getContentSize().width) / 2);
     if (idx < 0 || static_cast<std::size_t>(idx) >= _chapterRows.size() || _chapterRows[idx].empty())
         return cell;

@@ -4,10 +4,13 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 
 namespace princestory {
 
@@ -88,6 +91,22 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
         }
     }
     return table;
+}
+
+engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vector<QuestListItem*>& made,
+                                    QuestListItem*& item) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell) {
+        item = dynamic_cast<QuestListItem*>(cell->getChildByTag(tag));
+        return cell;
+    }
+    cell = engine::TableViewCell::create();
+    item = dynamic_cast<QuestListItem*>(PartsBase::loadUI(QuestListItem::kLayout));
+    if (!item) return cell;
+    made.push_back(item);
+    item->setTag(tag);
+    cell->addChild(item);
+    return cell;
 }
 
 } // namespace princestory

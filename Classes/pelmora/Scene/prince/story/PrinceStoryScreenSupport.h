@@ -3,6 +3,7 @@
 // transition has ended, laid over the screen 0.1 s after the start reply, removed when it
 // finishes) and the list table.
 #include <string>
+#include <vector>
 
 class PelmoraCoreLayer;
 
@@ -22,8 +23,11 @@ void removeSectionTutorialParts(PelmoraCoreLayer* layer);
 
 class PartsBaseObj;
 class PelmoraTableView;
+class QuestListItem;
 class SpriteBuilderScrollBar;
 namespace engine {
+class TableView;
+class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
 } // namespace engine
@@ -36,5 +40,10 @@ namespace princestory {
 PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
                                   engine::TableViewDelegate* delegate, const char* name,
                                   SpriteBuilderScrollBar*& scrollBar);
+
+// A cell of a list of quest rows: a reused one, or a new one holding a fresh row (tagged,
+// appended to `made`). `item` is null (and the cell bare) when no row could be read.
+engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vector<QuestListItem*>& made,
+                                    QuestListItem*& item);
 
 } // namespace princestory
