@@ -26,7 +26,7 @@
 // The shop screens.
 #include "Classes/pelmora/Scene/shop/ShopScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
-#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"

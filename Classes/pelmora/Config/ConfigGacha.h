@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
-class ConfigGacha : public ConfigBase {
+class ConfigGacha : public ConfigBase, public GachaKinds {
 public:
     // Which request sendApiGacha sends; the value picks the path.
     enum ApiTypeGacha : int {
@@ -21,12 +22,6 @@ public:
         API_TYPE_JEWEL_EXCHANGE = 5,
         API_TYPE_MULTIPLE_EXCHANGE = 6,
         API_TYPE_DECIDE_CHOICE = 7,
-    };
-    enum GachaMode : int {
-        GACHA_MODE_PRINCE = 0,
-        GACHA_MODE_MEMORY_PIECE = 1,
-        GACHA_MODE_EVENT = 2,
-        GACHA_MODE_FRIEND_POINT = 3,
     };
     // How the draw animation was reached; decides where its screens lead afterwards.
     enum GachaAnimMode : int {

@@ -227,12 +227,10 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
         const engine::ValueMap& hideout = PartsBaseReader::getDataMap(r, "topHideoutDto");
         badgeVisibleFlg = PartsBaseReader::getDataBool(hideout, "badgeVisibleFlg");
         if (hideout.count("dateTodayFlg")) {
-            dateTodayFlg = PartsBaseReader::getDataBool(hideout, "dateTodayFlg");
-            HideoutWork::setDateTodayFlg(dateTodayFlg);
+            setDateTodayFlg(PartsBaseReader::getDataBool(hideout, "dateTodayFlg"));
         }
         if (hideout.count("dateReserveFlg")) {
-            dateReserveFlg = PartsBaseReader::getDataBool(hideout, "dateReserveFlg");
-            HideoutWork::setDateReserveFlg(dateReserveFlg);
+            setDateReserveFlg(PartsBaseReader::getDataBool(hideout, "dateReserveFlg"));
         }
     }
 
@@ -241,4 +239,14 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
     updateRows<TQuestGroupStatus, TQuestGroupStatusDao>(r, "tQuestGroupStatusList");
 
     serialCampaignViewFlg = PartsBaseReader::getDataBool(r, "serialCampaignViewFlg");
+}
+
+void ConfigMypage::setDateTodayFlg(bool flag) {
+    dateTodayFlg = flag;
+    HideoutWork::setDateTodayFlg(flag);
+}
+
+void ConfigMypage::setDateReserveFlg(bool flag) {
+    dateReserveFlg = flag;
+    HideoutWork::setDateReserveFlg(flag);
 }

@@ -69,9 +69,10 @@ public:
     virtual bool getIsHideoutNewFlg() { return isHideoutNewFlg; }
     virtual void setIsHideoutNewFlg(bool flag) { isHideoutNewFlg = flag; }
     virtual bool getDateTodayFlg() { return dateTodayFlg; }
-    virtual void setDateTodayFlg(bool flag) { dateTodayFlg = flag; }
+    // The hideout reads the flags through HideoutWork, so a setter passes them on.
+    virtual void setDateTodayFlg(bool flag);
     virtual bool getDateReserveFlg() { return dateReserveFlg; }
-    virtual void setDateReserveFlg(bool flag) { dateReserveFlg = flag; }
+    virtual void setDateReserveFlg(bool flag);
     virtual bool getSerialCampaignViewFlg() { return serialCampaignViewFlg; }
 
     bool sendToTop();

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
@@ -42,7 +42,7 @@ ValueMap ConfigQuest::putBackBattleStart_Ultimate() {
     const int ultimateId = season().ultimateId;
     body.emplace("ultimateId", Value(ultimateId));
     MScoremodeUltimate theme =
-        MScoremodeUltimateDao::selectById(ultimateId, QuestMemberLayer_Ultimate::getDayIndex());
+        MScoremodeUltimateDao::selectById(ultimateId, ultimateday::today());
     if (MScoremodeUltimateDao::hasSpecialTheme()) theme = MScoremodeUltimateDao::getSpecialTheme();
     if (theme.scoremodeUltimateId == 0 && theme.questId.empty())
         engine::log(engine::LogLevel::Error, "ConfigQuest: no score challenge theme for today");

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class PelmoraCoreLayer;

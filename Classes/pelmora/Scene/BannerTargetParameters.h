@@ -135,12 +135,3 @@ public:
     int campaignId = 0;
 };
 
-class SpecialEffectLayerParameter : public SceneParameter {
-public:
-    static constexpr int kReturnLoginSequence = 1; // any other kind returns to the home screen
-    static constexpr int kReturnHome = 2;
-    std::string commonCcbFile;
-    std::string baseCcbFile;
-    std::vector<SpecialEffectLogic::SpecialEffectCard> cardList;
-    int returnKind = kReturnHome;
-};

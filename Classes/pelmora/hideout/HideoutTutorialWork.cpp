@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 
 int HideoutTutorialWork::getTutorialIdAtFirstTransition() {
     for (int id : {144, 145, 146, 151, 150})

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
-#include "Classes/pelmora/Config/ConfigMypage.h"
-
 namespace {
 bool s_dateTodayFlg = false;
 bool s_dateReserveFlg = false;
@@ -15,11 +13,11 @@ void HideoutWork::setDateTodayFlg(bool flag) {
     s_dateTodayFlg = flag;
 }
 bool HideoutWork::getDateTodayFlg() {
-    return s_dateTodayFlg || ConfigMypage::getInstance()->getDateTodayFlg();
+    return s_dateTodayFlg;
 }
 void HideoutWork::setDateReserveFlg(bool flag) {
     s_dateReserveFlg = flag;
 }
 bool HideoutWork::getDateReserveFlg() {
-    return s_dateReserveFlg || ConfigMypage::getInstance()->getDateReserveFlg();
+    return s_dateReserveFlg;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/constants/GachaKinds.h"
 
 #include "Classes/pelmora/data/MBanner.h"
 
@@ -39,7 +39,7 @@ public:
                                         const int& campaignId);
     static BannerAction getBannerAction(const MBanner& banner, const int& campaignId);
     // The gacha top in a mode with the given gachas listed; back to the home screen.
-    static BannerAction changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMode mode,
+    static BannerAction changeGachaScceneByModeAndGachaId(GachaKinds::GachaMode mode,
                                                           std::vector<long> gachaIds);
     // The campaign top of a campaign (its layout path as far as it is known).
     static void moveToCampaignTop(int campaignId);

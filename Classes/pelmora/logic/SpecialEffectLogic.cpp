@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Value.h"
 
 class SpecialEffectLayerParameter;
@@ -29,4 +30,15 @@ public:
     // The special-effect screen's arguments from a reply of "event/banner/specialEffect",
     // back to the home screen at its end; null when the reply holds no complete effect.
     static SpecialEffectLayerParameter* createLayerParameter(const engine::ValueMap& reply);
+};
+
+// The special-effect screen's arguments; built here from the reply, so it sits with the rule.
+class SpecialEffectLayerParameter : public SceneParameter {
+public:
+    static constexpr int kReturnLoginSequence = 1; // any other kind returns to the home screen
+    static constexpr int kReturnHome = 2;
+    std::string commonCcbFile;
+    std::string baseCcbFile;
+    std::vector<SpecialEffectLogic::SpecialEffectCard> cardList;
+    int returnKind = kReturnHome;
 };

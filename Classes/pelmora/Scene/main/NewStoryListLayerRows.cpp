@@ -18,7 +18,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
-#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/Config/NewStoryLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimSheets.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"

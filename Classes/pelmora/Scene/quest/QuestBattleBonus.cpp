@@ -15,7 +15,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/DebugParam.h"
-#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"

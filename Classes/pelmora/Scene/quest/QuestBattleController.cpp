@@ -11,7 +11,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
-#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "engine/base/Log.h"

@@ -8,7 +8,7 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
@@ -17,15 +18,6 @@ class ConfigSupporter;
 class ConfigSupporterList;
 class PartsBase;
 class QuestSupporterListCell;
-
-class QuestSupporterListParameter : public SceneParameter {
-public:
-    int previousSceneId = 0;
-    bool isScoreMode = false;
-    bool isPrinceStory = false;
-    bool isRankingEvent = false;
-    bool isPuzzleMission = false;
-};
 
 class QuestSupporterList : public PartsBaseObj, public PelmoraCoreLayer {
 public:

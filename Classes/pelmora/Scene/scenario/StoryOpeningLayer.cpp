@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/core/BlurShader.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"

@@ -10,7 +10,7 @@
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
-#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/startup/GameDataLogic.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"

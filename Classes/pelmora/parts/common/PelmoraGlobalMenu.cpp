@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"

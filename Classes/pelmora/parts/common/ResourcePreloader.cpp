@@ -10,7 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"

@@ -13,7 +13,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
-#include "Classes/pelmora/resource/PrinceResController.h"
+#include "Classes/pelmora/parts/startup/PrinceResController.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

@@ -28,7 +28,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/logic/InformationLogic.h"
-#include "Classes/pelmora/logic/SNSIntegrationLogic.h"
+#include "Classes/pelmora/Config/SNSIntegrationLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"

@@ -17,7 +17,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
-#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

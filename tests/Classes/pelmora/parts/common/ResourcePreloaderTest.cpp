@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"

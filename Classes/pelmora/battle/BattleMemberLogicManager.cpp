@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"

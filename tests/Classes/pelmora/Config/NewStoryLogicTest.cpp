@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/Config/NewStoryLogic.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 

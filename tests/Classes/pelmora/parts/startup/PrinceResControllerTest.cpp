@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
-#include "Classes/pelmora/resource/PrinceResController.h"
+#include "Classes/pelmora/parts/startup/PrinceResController.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
 namespace {

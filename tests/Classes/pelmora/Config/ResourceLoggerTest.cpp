@@ -11,7 +11,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
-#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/Config/NotificationUtil.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/startup/GameDataLogic.h"
 
 #include <cstdlib>
 

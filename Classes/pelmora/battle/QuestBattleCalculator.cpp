@@ -1,9 +1,9 @@
-#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/battle/QuestBattleCalculator.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/logic/QuestSkill.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/QuestSupporterLogic.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"

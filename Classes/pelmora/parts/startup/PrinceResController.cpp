@@ -1,4 +1,4 @@
-#include "Classes/pelmora/resource/PrinceResController.h"
+#include "Classes/pelmora/parts/startup/PrinceResController.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -15,7 +15,7 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/startup/GameDataLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/network/HttpClient.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 
 #include <sys/stat.h>
 

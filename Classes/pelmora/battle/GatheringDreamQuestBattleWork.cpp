@@ -1,4 +1,4 @@
-#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 

@@ -1,5 +1,5 @@
 // The tutorial state rules read from the account row and the progress rows.
-#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
-#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 
 #include <ctime>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 
-int QuestMemberLayer_Ultimate::dayIndexAt(std::int64_t unixTime, int dayStartHour) {
+namespace ultimateday {
+
+int dayIndexAt(std::int64_t unixTime, int dayStartHour) {
     const std::time_t t = static_cast<std::time_t>(unixTime);
     std::tm local{};
     if (!localtime_r(&t, &local)) return 0;
@@ -14,8 +16,10 @@ int QuestMemberLayer_Ultimate::dayIndexAt(std::int64_t unixTime, int dayStartHou
     return day;
 }
 
-int QuestMemberLayer_Ultimate::getDayIndex() {
+int today() {
     // Without a season row the day starts at midnight.
     return dayIndexAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
                       MUltimateDao::selectSeason().receivePresentTime);
 }
+
+} // namespace ultimateday

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
