@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 // The transport reports to the object itself; it passes every event on to the owner set

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigMemopiEnhance : public ConfigBase {

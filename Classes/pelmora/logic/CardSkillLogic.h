@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"

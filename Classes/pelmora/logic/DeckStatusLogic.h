@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 
 class ConfigSupporter;
 class TUserCard;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "engine/base/Ref.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 
 enum class CardAttr : int;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"

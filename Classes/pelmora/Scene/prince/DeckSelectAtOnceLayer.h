@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MVoice.h"

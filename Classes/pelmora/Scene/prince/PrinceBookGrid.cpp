@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"

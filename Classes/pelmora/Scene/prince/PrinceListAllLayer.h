@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"

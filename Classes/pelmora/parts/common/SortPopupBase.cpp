@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "Classes/pelmora/Config/ConfigSortBase.h"
+#include "Classes/pelmora/logic/ConfigSortBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/parts/common/SortPopupBase.h"
 
 enum MemoryPieceRarityType : int;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/parts/common/SortFilterCellNode.h"
 
 enum MemoryPieceRarityType : int;

@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "engine/ui/TableView.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 

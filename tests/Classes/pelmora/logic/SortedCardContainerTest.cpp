@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"

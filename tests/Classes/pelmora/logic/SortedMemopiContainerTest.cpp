@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"

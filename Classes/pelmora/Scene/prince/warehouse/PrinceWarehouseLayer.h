@@ -3,7 +3,7 @@
 // box capacity, the box list over it and the way to the member replace screen.
 #include <functional>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

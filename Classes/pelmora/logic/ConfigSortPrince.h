@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortBase.h"
+#include "Classes/pelmora/logic/ConfigSortBase.h"
 
 class MCardSkillEffect;
 class PrinceSortPopup;

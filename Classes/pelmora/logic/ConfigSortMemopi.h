@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortBase.h"
+#include "Classes/pelmora/logic/ConfigSortBase.h"
 
 class MemopiSortPopup;
 

@@ -1,10 +1,9 @@
-#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 
 namespace {
 
@@ -116,24 +115,4 @@ void ConfigSortMemopi::loadSaveData() {
     relationShipCardId = store->getSortPopupInt64_t(key("RelationshipCardId"));
     inputSkillText = store->getSortPopupString(key("InputSkillText"));
     loadFlags(key);
-}
-
-ConfigSortMemopi ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup) {
-    ConfigSortMemopi state(SortType::Level, false, false);
-    if (!popup) return state;
-    state.setSortType(popup->getMemopiSortType());
-    state.setSortRarityType(asInts(popup->getMemopiRarityFilter()));
-    state.setSortCategoryType(asInts(popup->getMemopiCategory()));
-    state.setSkillFilterType(asInts(popup->getMemopiSkillFilterType()));
-    state.setSkillStatusAttr(popup->getSkillStatusAttr());
-    state.setSkillChangeGuardReduce(popup->getSkillChangeGuardReduce());
-    state.setSkillProbGuardReduce(popup->getSkillProbGuardReduce());
-    state.setSkillDamageCutAttr(popup->getSkillDamageCutAttr());
-    state.setInputSkillText(popup->getInputSkillText());
-    state.setEventId(popup->getSelectEventId());
-    state.relationShipCardId = popup->getRelationShipCardId();
-    state.setSelectAsc(popup->isSelectAsc());
-    state.setSelectHighPriorityMembar(popup->isSelectHighPriorityMembar());
-    state.setSelectGrowLimit(popup->isSelectGrowLimit());
-    return state;
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"

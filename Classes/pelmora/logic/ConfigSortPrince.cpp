@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +11,6 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 
 namespace {
 
@@ -174,26 +173,4 @@ bool ConfigSortPrince::checkLeaderSkillType(const std::vector<MCardSkillEffect>&
         return true;
     }
     return false;
-}
-
-ConfigSortPrince ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(const PrinceSortPopup* popup) {
-    ConfigSortPrince state(SortType::Level, false, false);
-    if (!popup) return state;
-    state.setSortType(popup->getPrinceSortType());
-    state.setPrinceSortRareType(asInts(popup->getPrinceSortRareType()));
-    state.setPrinceSortAttrType(asInts(popup->getSelectCardAttrList()));
-    state.setPrinceSortCardType(asInts(popup->getSelectCardTypeNList()));
-    state.setPrinceSortSkillType(asInts(popup->getSelectBattleSkillList()));
-    state.setPrinceEvolutionType(asInts(popup->getSelectPrinceEvolutionTypeList()));
-    state.setPrinceSortLeaderSkillType(asInts(popup->getSelectLeaderSkillFilterTypeList()));
-    state.princeBaseCardId = popup->getPrinceBaseCardId();
-    state.setSelectEventId(popup->getSelectEventId());
-    state.setSelectCountryName(popup->getSelectCountryName());
-    state.setInputBattleSkillText(popup->getInputBattleSkillText());
-    state.setInputLeaderSkillText(popup->getInputLeaderSkillText());
-    state.setSelectAsc(popup->isSelectAsc());
-    state.setSelectHighPriorityMembar(popup->isSelectHighPriorityMembar());
-    state.setSelectGrowLimit(popup->isSelectGrowLimit());
-    state.setWarehouseId(popup->getWarehouseId());
-    return state;
 }

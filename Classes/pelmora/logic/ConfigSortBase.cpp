@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ConfigSortBase.h"
+#include "Classes/pelmora/logic/ConfigSortBase.h"
 
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
