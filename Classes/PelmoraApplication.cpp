@@ -24,9 +24,9 @@
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialScreens.h"
 // The shop screens.
+#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/Scene/shop/ShopScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
-#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"

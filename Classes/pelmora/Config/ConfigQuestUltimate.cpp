@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 
 using engine::Value;
@@ -41,8 +41,7 @@ ValueMap ConfigQuest::putBackBattleStart_Ultimate() {
     if (s.isNpc) body.emplace("npcId", text64(s.npcId));
     const int ultimateId = season().ultimateId;
     body.emplace("ultimateId", Value(ultimateId));
-    MScoremodeUltimate theme =
-        MScoremodeUltimateDao::selectById(ultimateId, ultimateday::today());
+    MScoremodeUltimate theme = MScoremodeUltimateDao::selectById(ultimateId, ultimateday::today());
     if (MScoremodeUltimateDao::hasSpecialTheme()) theme = MScoremodeUltimateDao::getSpecialTheme();
     if (theme.scoremodeUltimateId == 0 && theme.questId.empty())
         engine::log(engine::LogLevel::Error, "ConfigQuest: no score challenge theme for today");

@@ -134,4 +134,3 @@ public:
     std::string topCcbPath;
     int campaignId = 0;
 };
-

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
 
 class MCardSkillEffect;

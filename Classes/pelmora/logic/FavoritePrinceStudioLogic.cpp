@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPhotoBackgroundDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"

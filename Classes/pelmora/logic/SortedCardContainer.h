@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "engine/base/Ref.h"
 
 class MCard;

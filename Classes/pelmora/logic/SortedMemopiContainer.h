@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "engine/base/Ref.h"
 
 class MMemoryPiece;

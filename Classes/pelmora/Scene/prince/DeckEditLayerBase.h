@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/logic/ConfigSortMemopi.h"
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class MemopiSortPopup;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortMemopi.h"
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class MemopiSortPopup;

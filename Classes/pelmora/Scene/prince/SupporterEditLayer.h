@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
-#include "Classes/pelmora/Scene/prince/DeckEditLayerBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
-#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/quest/MQuestRestriction.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/SortFilterCellNode.h"
 
 class TUserCard;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/Config/NotificationUtil.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"

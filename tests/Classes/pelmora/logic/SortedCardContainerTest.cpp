@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
@@ -16,6 +15,7 @@
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
+#include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "engine/base/Ref.h"
 

@@ -30,8 +30,8 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
-#include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/pelmora/logic/RepetitionTicketLogic.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/PrinceResController.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
 namespace {
