@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -28,18 +27,23 @@ int keyOf(const engine::Vec2& p) {
     return static_cast<int>(p.x * 1000.0f + p.y);
 }
 
-template <class Points> std::set<int> keysOf(const Points& points) {
-    std::set<int> keys;
+// Whether a position is on the board and one of the listed ones, compared by key as the
+// rules compare positions.
+template <class Points> bool holdsKey(const Points& points, int key) {
     for (const engine::Vec2& p : points)
-        if (onBoard(p)) keys.insert(keyOf(p));
-    return keys;
+        if (onBoard(p) && keyOf(p) == key) return true;
+    return false;
 }
 
-std::set<int> neighbourKeysOf(const engine::Vec2& p) {
-    std::set<int> keys;
+bool isNeighbourKey(const engine::Vec2& from, int key) {
     for (const engine::Vec2& offset : kNeighbourOffsets)
-        if (const engine::Vec2 n = p + offset; onBoard(n)) keys.insert(keyOf(n));
-    return keys;
+        if (const engine::Vec2 n = from + offset; onBoard(n) && keyOf(n) == key) return true;
+    return false;
+}
+
+// The search's trace lines are long to build; they are built only when they are written.
+bool tracing() {
+    return engine::getLogLevel() <= engine::LogLevel::Debug;
 }
 
 bool pointLess(const engine::Vec2& a, const engine::Vec2& b) {
@@ -124,13 +128,14 @@ void AIController::generateThinkingTime() {
     thinkingTime = thinkingTimeList[static_cast<size_t>(engine::random::rand()) % thinkingTimeList.size()];
 }
 
-bool AIController::getNextPos(Path& path, Path& remaining, long) const {
+namespace {
+// One greedy step on any sequence of positions; the walk below runs it on vectors.
+template <class Seq> bool nextPos(Seq& path, Seq& remaining) {
     if (path.empty()) return false;
-    const std::set<int> keys = keysOf(remaining);
-    const Point last = path.back();
-    for (const Point& offset : kNeighbourOffsets) {
-        const Point next = last + offset;
-        if (!onBoard(next) || !keys.count(keyOf(next))) continue;
+    const engine::Vec2 last = path.back();
+    for (const engine::Vec2& offset : kNeighbourOffsets) {
+        const engine::Vec2 next = last + offset;
+        if (!onBoard(next) || !holdsKey(remaining, keyOf(next))) continue;
         path.push_back(next);
         if (auto it = std::find(remaining.begin(), remaining.end(), next); it != remaining.end())
             remaining.erase(it);
@@ -138,28 +143,41 @@ bool AIController::getNextPos(Path& path, Path& remaining, long) const {
     }
     return false;
 }
+} // namespace
+
+bool AIController::getNextPos(Path& path, Path& remaining, long) const {
+    return nextPos(path, remaining);
+}
 
 std::vector<AIController::Point>
 AIController::getEnableToClearPeaceListForAIOpt(const std::vector<Point>& group) const {
     const long n = getMaxPeace(static_cast<long>(group.size()));
-    engine::log(engine::LogLevel::Debug, "******************************* maxPeace = %ld", n);
-    PathList saved;
+    const bool trace = tracing();
+    if (trace) engine::log(engine::LogLevel::Debug, "******************************* maxPeace = %ld", n);
+    // The first of the longest walks, as a stable sort by length would put it first.
+    std::vector<Point> best;
+    std::vector<Point> path, remaining;
+    path.reserve(group.size());
+    remaining.reserve(group.size());
     for (const Point& start : group) {
-        engine::log(engine::LogLevel::Debug, "======================= 重新查找");
-        Path path{start};
-        Path remaining;
+        if (trace) engine::log(engine::LogLevel::Debug, "======================= 重新查找");
+        path.assign(1, start);
+        remaining.clear();
         std::copy_if(group.begin(), group.end(), std::back_inserter(remaining),
                      [&](const Point& p) { return p != start; });
         if (remaining.empty()) continue;
         while (true) {
             const size_t pathBefore = path.size();
             const size_t remainingBefore = remaining.size();
-            getNextPos(path, remaining, n);
-            engine::log(engine::LogLevel::Debug, "======================= ret= %s", describe(path).c_str());
-            engine::log(engine::LogLevel::Debug, "======================= noInPathList= %s",
-                        describe(remaining).c_str());
+            nextPos(path, remaining);
+            if (trace) {
+                engine::log(engine::LogLevel::Debug, "======================= ret= %s",
+                            describe(path).c_str());
+                engine::log(engine::LogLevel::Debug, "======================= noInPathList= %s",
+                            describe(remaining).c_str());
+            }
             if (path.size() == pathBefore + 1 && remaining.size() + 1 == remainingBefore) {
-                if (static_cast<long>(path.size()) >= n) return {path.begin(), path.end()};
+                if (static_cast<long>(path.size()) >= n) return path;
                 if (remaining.empty()) break;
                 continue;
             }
@@ -168,11 +186,9 @@ AIController::getEnableToClearPeaceListForAIOpt(const std::vector<Point>& group)
             path.pop_back();
             if (path.empty()) break;
         }
-        if (path.size() > 2) saved.push_back(path);
+        if (path.size() > 2 && path.size() > best.size()) best = path;
     }
-    if (saved.size() > 1) sortLongestFirst(saved);
-    if (!saved.empty() && saved.front().size() > 2) return {saved.front().begin(), saved.front().end()};
-    return {};
+    return best;
 }
 
 AIController::PathList AIController::getPosPath(Point from, Point to, Path remaining, long maxLength) const {
@@ -186,10 +202,9 @@ AIController::PathList AIController::posPath(Point from, Point to, Path remainin
     if (budget <= 0) return result;
     --budget;
     remaining.remove(from);
-    const std::set<int> near = neighbourKeysOf(from);
     Path candidates;
     for (const Point& p : remaining) {
-        if (!onBoard(p) || !near.count(keyOf(p))) continue;
+        if (!onBoard(p) || !isNeighbourKey(from, keyOf(p))) continue;
         if (p == to)
             result.push_back(Path{from, to});
         else

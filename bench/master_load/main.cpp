@@ -1,4 +1,4 @@
-// Loading a 20 MB master document that holds every registered master table into the
+// Loading a 32 MB master document that holds every registered master table into the
 // tables, against cJSON's and simdjson's bare parse of the same bytes, and the memory
 // the loaded tables take against the document's size.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -49,6 +50,8 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
@@ -161,6 +164,8 @@
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -382,6 +387,11 @@ const std::vector<BenchTable>& benchTables() {
         entry<MFacilityLevelDao>("MFacilityLevel"),
         entry<MFacilityBonusDao>("MFacilityBonus"),
         entry<MFacilityVisitCardDao>("MFacilityVisitCard"),
+        // The puzzle mission and score challenge tables.
+        entry<MPuzzleBonusEffectDao>("MPuzzleBonusEffect"),
+        entry<MPuzzleMissionDao>("MPuzzleMission"),
+        entry<MScoremodeUltimateDao>("MScoremodeUltimate"),
+        entry<MUltimateDao>("MUltimate"),
     };
     return tables;
 }
@@ -395,7 +405,7 @@ std::string makeDocument(std::size_t targetBytes) {
 }
 
 const std::string& document() {
-    static const std::string doc = makeDocument(20u << 20);
+    static const std::string doc = makeDocument(32u << 20);
     return doc;
 }
 
@@ -408,9 +418,14 @@ void setUp() {
     std::set<std::string> inDocument;
     for (const BenchTable& t : benchTables())
         inDocument.insert(t.name);
-    for (const auto& [name, repo] : MasterDataManager::getInstance()->repositories())
-        if (!inDocument.count(name))
-            std::fprintf(stderr, "master_load: %s is not in the document\n", name.c_str());
+    // The figures hold for the whole set only when every registered table is loaded.
+    bool missing = false;
+    for (const auto& [name, repo] : MasterDataManager::getInstance()->repositories()) {
+        if (inDocument.count(name)) continue;
+        std::fprintf(stderr, "master_load: %s is registered but not in the document\n", name.c_str());
+        missing = true;
+    }
+    if (missing) std::exit(1);
 }
 
 std::size_t residentBytes() {

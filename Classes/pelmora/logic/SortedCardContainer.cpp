@@ -343,13 +343,28 @@ bool SortedCardContainer::applySortAndFilter(
     _viewCardList.clear();
 
     // A step without a selection passes its input through; it is skipped so that no
-    // copy of the whole list is made for it.
-    std::vector<TUserCard> view = getUserCardVectorSelectPrince(princeId, _allCardList);
-    if (!rarities.empty()) view = getUserCardVectorSelectRarity(rarities, view);
-    if (!attrs.empty()) view = getUserCardVectorSelectAttr(attrs, view);
-    if (!cardTypes.empty()) view = getUserCardVectorSelectCard(cardTypes, view);
-    if (!skillTypes.empty()) view = getUserCardVectorSelectSkill(skillTypes, view);
-    if (!evoTypes.empty()) view = getUserCardVectorSelectEvolution(evoTypes, view);
+    // copy of the whole list is made for it, and the first step that selects reads the
+    // whole list in place.
+    std::vector<TUserCard> view;
+    bool selected = false;
+    auto step = [&](auto&& select) {
+        view = select(selected ? view : _allCardList);
+        selected = true;
+    };
+    if (princeId != 0)
+        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectPrince(princeId, in); });
+    if (!rarities.empty())
+        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectRarity(rarities, in); });
+    if (!attrs.empty())
+        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectAttr(attrs, in); });
+    if (!cardTypes.empty())
+        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectCard(cardTypes, in); });
+    if (!skillTypes.empty())
+        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectSkill(skillTypes, in); });
+    if (!evoTypes.empty())
+        step(
+            [&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectEvolution(evoTypes, in); });
+    if (!selected) view = _allCardList;
     eraseViewUserCardByLeaderSkill(leaderSkillTypes, view);
     eraseViewUserCardByEventId(eventId, view);
     eraseViewUserCardByCountryName(countryName, view);
@@ -387,9 +402,18 @@ SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vec
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                    const std::vector<TUserCard>& cards) const {
+    if (rarities.empty()) return cards;
+    // Each card's rarity is read once, not once per chosen rarity.
     RowCache rows;
-    return sortedlist::selectByValues(
-        rarities, cards, [&](const TUserCard& c, int rare) { return rows(c.cardId).rare == rare; });
+    std::vector<int> rareOf;
+    rareOf.reserve(cards.size());
+    for (const TUserCard& c : cards)
+        rareOf.push_back(rows(c.cardId).rare);
+    std::vector<TUserCard> out;
+    for (int rare : rarities)
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            if (rareOf[i] == rare) out.push_back(cards[i]);
+    return out;
 }
 
 std::vector<TUserCard>
