@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
