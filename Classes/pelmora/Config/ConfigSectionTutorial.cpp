@@ -5,7 +5,6 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -113,7 +112,7 @@ bool ConfigSectionTutorial::sendSectionTutorialReady(TutorialId id, INetworkMana
     return true;
 }
 
-void ConfigSectionTutorial::schedule(PelmoraCoreLayer* layer, bool finish) {
+void ConfigSectionTutorial::schedule(engine::Node* layer, bool finish) {
     if (!layer) {
         engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: no screen to send tutorial %d from",
                     tutorialId);
@@ -125,36 +124,18 @@ void ConfigSectionTutorial::schedule(PelmoraCoreLayer* layer, bool finish) {
                               [self, finish](float) { self->sendTo(finish ? kFinishPath : kStartPath); });
 }
 
-void ConfigSectionTutorial::sendStartSectionTutorial(TutorialId id, PelmoraCoreLayer* layer) {
-    if (!sendSectionTutorialReady(id, layer)) return;
-    schedule(layer, false);
+void ConfigSectionTutorial::sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen,
+                                             bool finish) {
+    if (!sendSectionTutorialReady(id, listener)) return;
+    schedule(screen, finish);
 }
 
-void ConfigSectionTutorial::sendStartSectionTutorial(int id, PelmoraCoreLayer* layer) {
+void ConfigSectionTutorial::sendByMasterId(int id, INetworkManager* listener, engine::Node* screen,
+                                           bool finish) {
     if (!MTutorialDao::isById(id)) return;
     setTutorialId(id);
-    setDelegate(layer);
-    schedule(layer, false);
-}
-
-void ConfigSectionTutorial::sendStartSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option) {
-    sendStartSectionTutorial(ConfigTutorialState::getTutorialIdBySceneType(sceneType, option), layer);
-}
-
-void ConfigSectionTutorial::sendFinishSectionTutorial(TutorialId id, PelmoraCoreLayer* layer) {
-    if (!sendSectionTutorialReady(id, layer)) return;
-    schedule(layer, true);
-}
-
-void ConfigSectionTutorial::sendFinishSectionTutorial(int id, PelmoraCoreLayer* layer) {
-    if (!MTutorialDao::isById(id)) return;
-    setTutorialId(id);
-    setDelegate(layer);
-    schedule(layer, true);
-}
-
-void ConfigSectionTutorial::sendFinishSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option) {
-    sendFinishSectionTutorial(ConfigTutorialState::getTutorialIdBySceneType(sceneType, option), layer);
+    setDelegate(listener);
+    schedule(screen, finish);
 }
 
 bool ConfigSectionTutorial::sendTo(const char* path) {

@@ -11,6 +11,9 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class PelmoraCoreLayer;
+namespace engine {
+class Node;
+}
 
 class ConfigSectionTutorial : public ConfigBase {
 public:
@@ -58,5 +61,9 @@ public:
     engine::ValueVector tutorialRewardList; // of the last finish reply that carried one
 
 private:
-    void schedule(PelmoraCoreLayer* layer, bool finish);
+    // The entry points above take the screen; they are built with the screen base and
+    // hand it on as the reply's listener and the node the send is scheduled on.
+    void sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen, bool finish);
+    void sendByMasterId(int id, INetworkManager* listener, engine::Node* screen, bool finish);
+    void schedule(engine::Node* screen, bool finish);
 };
