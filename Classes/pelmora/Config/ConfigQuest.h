@@ -11,7 +11,7 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
-#include "Classes/pelmora/battle/QuestStageEvent.h"
+#include "Classes/pelmora/Config/QuestStageEvent.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"

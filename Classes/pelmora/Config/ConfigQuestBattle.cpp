@@ -13,8 +13,6 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
-#include "Classes/pelmora/battle/QuestMonster.h"
-#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
@@ -22,7 +20,6 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
-#include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/LocalizedString.h"
@@ -720,40 +717,6 @@ float ConfigQuestBattle::calcAttrCorrect(int a, int b) {
 
 int ConfigQuestBattle::correctFeverLevelAddCount(int count) const {
     return QuestSkill::correct(scoreModeInfo.isScoreMode ? count * 2 : count, kTargetKindFever, skillCorrect);
-}
-
-float ConfigQuestBattle::calcAttrCorrect(QuestPlayer* player, QuestMonster* monster) {
-    if (!player || !monster) return 1.0f;
-    return calcAttrCorrect(player->getPlayerAttr(), monster->getAttr());
-}
-
-float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum,
-                                         int hpRatePercent, bool critical, bool ignoreDefense,
-                                         int pieceColorType,
-                                         const std::vector<std::vector<int>>* pieceSkillLists) {
-    if (!player || !monster) return 1.0f;
-    const float attr = calcAttrCorrect(player, monster);
-    const int base = player->getAttackPoint(chainNum, hpRatePercent);
-    const float turn = calcTurnAttackPoint(base, player->getPeacesList(), chainNum);
-    // The extra attack of strengthened pieces of the prince's colour erased in this chain.
-    int bonus = 0;
-    if (pieceSkillLists) {
-        std::vector<int> lists[ConfigPeaceSkillStatus::kColorListCount];
-        for (std::size_t k = 0; k < pieceSkillLists->size() && k < std::size(lists); ++k)
-            lists[k] = (*pieceSkillLists)[k];
-        bonus = configPeaceSkillStatus.calcValue(saturate::clamp<int>(turn), pieceColorType, lists,
-                                                 ConfigPeaceSkillStatus::Strengthening);
-    }
-    const ConfigMonster* config = monster->getConfig();
-    const int corrected = player->correctAttackPointToMonster(
-        saturate::clamp<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);
-    const float crit = critical && player->getConfig() ? player->getConfig()->getCriticalDamageRate() : 1.0f;
-    float def = monster->getDefense();
-    if (ignoreDefense) def = 0.0f;
-    float raw = crit * (attr * static_cast<float>(corrected)) - def;
-    if (raw < 1.0f) raw = 1.0f;
-    const int dmg = monster->calcDamageFromPlayerWithValue(raw, player->getPlayerAttr());
-    return dmg < 1 ? 1.0f : static_cast<float>(dmg);
 }
 
 int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {

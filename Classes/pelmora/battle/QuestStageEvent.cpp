@@ -1,4 +1,4 @@
-#include "Classes/pelmora/battle/QuestStageEvent.h"
+#include "Classes/pelmora/Config/QuestStageEvent.h"
 
 #include <algorithm>
 #include <cinttypes>

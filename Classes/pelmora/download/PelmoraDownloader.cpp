@@ -11,7 +11,6 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
-#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -260,15 +259,6 @@ std::int64_t PelmoraDownloader::getReceivedSize(long groupId) const {
         for (const auto& [id, done] : g->targets)
             sum += FileInstaller::getInstance()->getReceivedSize(static_cast<long>(id));
     return sum;
-}
-
-bool PelmoraDownloader::keyBackClicked(engine::Event*) {
-    if (popup && popup->isOpen()) {
-        popup->execSingleButtonPressed();
-        popup = nullptr;
-        return false;
-    }
-    return true;
 }
 
 std::string PelmoraDownloader::getServerUrl() {

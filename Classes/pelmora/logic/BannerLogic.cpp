@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -180,8 +179,7 @@ bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::str
         engine::log(engine::LogLevel::Debug, "BannerLogic: shop unit purchases not in yet");
         return false;
     case kDisplayBeginnerGacha:
-        return ConfigMypage::getInstance()->getIsBeginnerGachaExist() &&
-               PaymentSalesLogic::isInBeginnerTerm();
+        return isBeginnerGachaListed() && PaymentSalesLogic::isInBeginnerTerm();
     case kDisplayHasItem:
         return UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
     case kDisplayLacksItem:

@@ -61,4 +61,9 @@ public:
     // whose date window is open now.
     static std::list<MBanner> getBannersFromGroupId(int bannerGroupId, bool checkActive);
     static bool isVisibleBanner(const DisplayControlType& type, const std::string& param);
+
+private:
+    // Whether the home reply listed a beginner gacha; read from the home request, so it is
+    // built with the requests.
+    static bool isBeginnerGachaListed();
 };

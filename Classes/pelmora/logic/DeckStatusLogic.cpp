@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
@@ -129,11 +130,12 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatus(const TUserDeck& deck) {
     return calcTotalStatus(cardToPiece);
 }
 
-DeckTotalStatus DeckStatusLogic::calcTotalStatus(const TUserDeck& deck, const ConfigSupporter& supporter) {
+DeckTotalStatus DeckStatusLogic::calcTotalStatusWithSupport(const TUserDeck& deck, const TUserCard& card,
+                                                            int dearnessBonus,
+                                                            const TUserMemoryPiece& piece) {
     DeckTotalStatus total = calcTotalStatus(deck);
-    const TUserCard& card = supporter.supportCardDto;
-    addCard(total, card, DearnessBonusWork::getDearnessBonus(supporter.dearnessLevel, supporter.isLove));
-    if (supporter.supportMemoryPiece.memoryPieceId != 0) addPiece(total, supporter.supportMemoryPiece, card);
+    addCard(total, card, dearnessBonus);
+    if (piece.memoryPieceId != 0) addPiece(total, piece, card);
     return total;
 }
 
@@ -177,13 +179,13 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatusEffect(const TUserDeck& deck, st
     return total;
 }
 
-DeckTotalStatus DeckStatusLogic::calcTotalStatusEffect(const TUserDeck& deck,
-                                                       const ConfigSupporter& supporter,
-                                                       std::int64_t questGroupId) {
+DeckTotalStatus DeckStatusLogic::calcTotalStatusEffectWithSupport(const TUserDeck& deck,
+                                                                  const TUserCard& card,
+                                                                  const TUserMemoryPiece& piece,
+                                                                  std::int64_t questGroupId) {
     DeckTotalStatus total = calcTotalStatusEffect(deck, questGroupId);
-    const int attr = MCardDao::selectById(supporter.supportCardDto.cardId).attr;
-    addEffect(total, attr, calcTotalStatusEffect(supporter.supportCardDto, questGroupId));
-    if (supporter.supportMemoryPiece.memoryPieceId != 0)
-        addEffect(total, attr, calcTotalStatusEffect(supporter.supportMemoryPiece, questGroupId));
+    const int attr = MCardDao::selectById(card.cardId).attr;
+    addEffect(total, attr, calcTotalStatusEffect(card, questGroupId));
+    if (piece.memoryPieceId != 0) addEffect(total, attr, calcTotalStatusEffect(piece, questGroupId));
     return total;
 }

@@ -83,4 +83,13 @@ public:
                                   CardAttr attr);
     static void editDeckPrince(TUserDeck& deck, AutoEditType type, CardAttr attr);
     static void editDeckMemoryPiece(TUserDeck& deck, AutoEditType type);
+
+private:
+    // The supporter's part of the sums above, from the supporter's card, bond bonus and
+    // piece; the overloads that take the supporter are built with the supporter requests.
+    static DeckTotalStatus calcTotalStatusWithSupport(const TUserDeck& deck, const TUserCard& card,
+                                                      int dearnessBonus, const TUserMemoryPiece& piece);
+    static DeckTotalStatus calcTotalStatusEffectWithSupport(const TUserDeck& deck, const TUserCard& card,
+                                                            const TUserMemoryPiece& piece,
+                                                            std::int64_t questGroupId);
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/MPuzzleMission.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -55,11 +54,6 @@ void PuzzleMissionLogic::changeProgress(std::int64_t value) {
     _progress = value;
     notifyUpdateObservers();
     if (!wasCleared && isCleared()) notifyClearedObservers();
-}
-
-void PuzzleMissionLogic::load() {
-    if (_recordingType == PUZZLE_RECORDING_EVENT) _progress = ConfigQuest::getInstance()->getProgress();
-    notifyUpdateObservers();
 }
 
 void PuzzleMissionLogic::loadFromData(const engine::ValueMap& map) {

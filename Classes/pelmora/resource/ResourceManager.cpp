@@ -16,7 +16,6 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
-#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Scheduler.h"
@@ -120,7 +119,7 @@ bool ResourceManager::bindResources() {
     std::sort(names.begin(), names.end());
     bool result = true;
     for (const std::string& name : names) {
-        if (!ConfigAllFileData::getInstance()->isInJsonList(name)) continue;
+        if (!isListedFile(name)) continue;
         const std::string path = dir + "/" + name;
         if (!binder.bindCpk(path)) {
             result = false;
@@ -132,7 +131,7 @@ bool ResourceManager::bindResources() {
 }
 
 bool ResourceManager::bindInitialResources() {
-    ConfigAllFileData::getInstance()->loadResListJson();
+    loadFileList();
     bindResources();
     return true;
 }
@@ -146,7 +145,7 @@ bool ResourceManager::bindAllSounds() {
     }
     const std::string dir = mainDir();
     for (const std::string& name : getDirContents_NoInclude(dir, "pri_", "acb")) {
-        if (!ConfigAllFileData::getInstance()->isInJsonList(name)) continue;
+        if (!isListedFile(name)) continue;
         const std::string base = StrUtil::getBaseName(name);
         binder.loadAcb(dir + "/" + base + ".acb", dir + "/" + base + ".awb");
     }

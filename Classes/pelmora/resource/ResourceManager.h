@@ -44,6 +44,10 @@ public:
     const ResourceBinder& getBinder() const { return binder; }
 
 private:
+    // The start-up file list: whether a bundle is listed, and loading it. Built with the
+    // start-up requests that hold the list.
+    static bool isListedFile(const std::string& name);
+    static void loadFileList();
     std::vector<std::string>
     list(const std::string& full, bool recursive,
          const std::function<bool(const std::string& name, bool isDir)>& accept) const;

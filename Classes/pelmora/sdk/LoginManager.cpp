@@ -1,6 +1,5 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 
-#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -36,7 +35,7 @@ bool LoginManager::sdklogin() {
     CKorimoSdk::_loginType = 0;
     CKorimoSdk::setListener(new CKorimoCallbackListener());
     CKorimoSdk::login();
-    ConfigLogin::getInstance()->_accessType = 3;
+    markSdkAccess();
     m_sdkName = std::string(SDK_NAME[2]) + "_" + std::to_string(channelId());
     m_sdkType = 2;
     _bLoginPending = true;

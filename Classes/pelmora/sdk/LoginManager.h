@@ -121,8 +121,11 @@ public:
 
 private:
     LoginManager() = default;
-    // Hands over to the server line list: its logout watch and its free-data lines.
+    // Hands over to the server line list and the login request (built with the requests):
+    // its logout watch, its free-data lines and the kind of access.
     void startLogoutWatch();
     void addFreeUrl(bool server, int line, const char* url);
+    // Marks the login request as one through the publisher's SDK.
+    void markSdkAccess();
     static LoginManager* m_LoginManager;
 };

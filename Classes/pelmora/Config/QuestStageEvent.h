@@ -1,6 +1,8 @@
 #pragma once
 // A quest's scripted stage events: which guided message sequence plays at a given moment
 // of the battle. The battle erases an event once it has played, so a resume skips it.
+// The quest state holds them; the checks against the battle's monster units are built with
+// the units (battle/QuestStageEvent.cpp).
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,6 @@
-// What the login manager hands to the server line list: its logout watch and the
-// publisher's free-data line addresses.
+// What the login manager hands to the server line list and the login request: its logout
+// watch, the publisher's free-data line addresses and the kind of access.
+#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 
@@ -13,4 +14,8 @@ void LoginManager::addFreeUrl(bool server, int line, const char* url) {
         ConfigAllFileData::getInstance()->addFreeURLServer(line, text);
     else
         ConfigAllFileData::getInstance()->addFreeURLCDN(line, text);
+}
+
+void LoginManager::markSdkAccess() {
+    ConfigLogin::getInstance()->_accessType = 3;
 }

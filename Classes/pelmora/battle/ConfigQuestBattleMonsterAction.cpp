@@ -1,4 +1,5 @@
-// Which priority action of the quest's action table a monster uses now.
+// Which priority action of the quest's action table a monster uses now; it reads the battle's
+// monster units, so it is built with them.
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
