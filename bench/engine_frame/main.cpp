@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -80,17 +81,42 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// The floor the frame aims at: one pass that reads and writes as many node-sized records,
+// allocated one by one as the nodes are and walked in the same order.
+struct NodeSizedRecord {
+    float x = 0;
+    char rest[sizeof(engine::Node) - sizeof(float)];
+};
+void BM_PlainPass(benchmark::State& state) {
+    std::vector<std::unique_ptr<NodeSizedRecord>> records;
+    records.reserve(kNodes);
+    for (int i = 0; i < kNodes; ++i)
+        records.push_back(std::make_unique<NodeSizedRecord>());
+    for (auto _ : state) {
+        for (auto& r : records)
+            r->x += 1.0f;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 // No colours: the figure line must be plain text.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     FigureReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                last = r.GetAdjustedRealTime() * 1e3 / kNodes; // us → ns per node
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const double perNode = r.GetAdjustedRealTime() * 1e3 / kNodes; // us → ns per node
+            if (r.benchmark_name().find("BM_PlainPass") == 0)
+                plain = perNode;
+            else
+                last = perNode;
+        }
     }
     double last = 0;
+    double plain = 0;
 };
 
 } // namespace
@@ -100,6 +126,9 @@ int main(int argc, char** argv) {
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("plain_pass_ns_per_record: %.2f\n", reporter.plain);
+    std::printf("engine_frame_vs_plain_pass_ratio: %.2f\n",
+                reporter.plain > 0 ? reporter.last / reporter.plain : 0.0);
     std::printf("engine_frame_ns_per_node: %.2f\n", reporter.last);
     return 0;
 }
