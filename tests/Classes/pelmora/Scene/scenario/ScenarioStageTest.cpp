@@ -1,0 +1,292 @@
+// The reader's stage over scripts made for each case: cut-ins that come, step their
+// timelines and go; a front cut-in that holds auto-play and taps; the camera moves of a
+// still taken by taps; the send-item effect that holds the line after it; the character
+// effects and looping layouts of a slot; a movie that cannot play; and the pieces of a
+// script that are missing, each passed over.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/data/MAnimationDao.h"
+#include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/2d/Sprite.h"
+#include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kManga = "ccbi/parts/anim/scenario/ScenarioCutinManga";
+
+class ScenarioStageTest : public ScenarioRoadFixture {
+protected:
+    // Every unit asked for is answered with these lines (unit 700101), and with the extra
+    // members of the result given.
+    void serve(const std::string& lines, const std::string& extra = "") {
+        const std::string reply = R"({"status":0,"result":{"storyTextList":[)" + lines + "]" +
+                                  (extra.empty() ? "" : "," + extra) + "}}";
+        server->setHandler("load/data/storyText",
+                           [reply](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                               return fixture::Reply::json(reply);
+                           });
+    }
+    static std::string row(int seq, const std::string& text, const std::string& more = "") {
+        return R"({"unitId":"700101","seqNo":)" + std::to_string(seq) + R"(,"textString":")" + text + "\"" +
+               (more.empty() ? "" : "," + more) + "}";
+    }
+    static std::string cutin(int effectId, int step) {
+        return R"("allEffectId9":)" + std::to_string(step) + R"(,"allEffectId10":)" + std::to_string(effectId);
+    }
+    static void effect(int id, int type, int skippable, int front, int unusual, int timelines, std::string file) {
+        MStoryTextEffect e;
+        e.effectId = id;
+        e.effectType = type;
+        e.skippableFlg = skippable;
+        e.showFrontViewFlg = front;
+        e.unusualCutinType = unusual;
+        e.timeLineCount = timelines;
+        e.ccbFile = std::move(file);
+        MStoryTextEffectDao::updateEntity(e);
+    }
+    // Taps once the reader takes taps again, and lets the tap's step run.
+    void tapWhenReady() {
+        ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
+        frames(2);
+        tapScreen();
+        frames(2);
+    }
+    PartsBase* cutinPart(bool front) const { return reader() ? reader()->getCutinPart(front) : nullptr; }
+    // The line with that text is the current one and has been applied whole.
+    bool presented(const std::string& wanted) const {
+        const MStoryText* l = ScenarioRoadFixture::line();
+        return l && l->textString == wanted && reader()->isLinePresented() && reader()->getShownSeqNo() == l->seqNo;
+    }
+    // Taps on until the line with that text has been applied.
+    void readTo(const std::string& wanted) {
+        stepTo(wanted);
+        ASSERT_TRUE(pumpUntil([&] { return presented(wanted); }, 10s)) << wanted << ": shows " << text();
+    }
+};
+
+TEST_F(ScenarioStageTest, ACutInStaysOverItsLinesStepsItsTimelinesAndGoes) {
+    startRoad();
+    effect(501, 2, 1, 0, 7, 4, kManga);
+    effect(600, 1, 1, 0, 0, 1, "");
+    serve(row(1, "m1", cutin(501, 1)) + "," + row(2, "m2", cutin(501, 2)) + "," + row(3, "m2again", cutin(501, 2)) +
+          "," + row(4, "m3", cutin(501, 3)) + "," + row(5, "other", cutin(600, 1)) + "," + row(6, "none") + "," +
+          row(7, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    struct Step {
+        const char* text;
+        int effectId;
+        int timelineIndex;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"m1", 501, 1, true},      // loaded: "MangaTimeline00"
+        {"m2", 501, 2, true},      // steps "MangaTimeline01"
+        {"m2again", 501, 2, true}, // the same step: nothing runs
+        {"m3", 501, 3, true},
+        {"other", 501, 3, true},   // a row of another kind leaves the cut-in
+        {"none", 0, 1, false},     // a line without one removes it
+    };
+    for (const Step& s : steps) {
+        readTo(s.text);
+        EXPECT_EQ(reader()->getCutinEffectId(), s.effectId) << s.text;
+        EXPECT_EQ(reader()->getCutinTimelineIndex(), s.timelineIndex) << s.text;
+        EXPECT_EQ(cutinPart(false) != nullptr, s.shown) << s.text;
+        EXPECT_EQ(reader()->getCutinType(), s.shown ? 7 : 0) << s.text;
+        if (s.shown) {
+            EXPECT_EQ(cutinPart(true), nullptr) << "behind the window: " << s.text;
+        }
+    }
+}
+
+TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes) {
+    startRoad();
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    effect(510, 2, 0, 1, 0, 1, kManga);
+    serve(row(1, "a") + "," + row(2, "front", cutin(510, 1)) + "," + row(3, "after") + "," + row(4, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return presented("front"); }, 10s));
+    EXPECT_NE(cutinPart(true), nullptr);
+    EXPECT_FALSE(r->isAutoPlay()) << "the cut-in holds auto-play";
+    EXPECT_FALSE(r->isTouchEnabled());
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    frames(5 * framesPerSecond());
+    EXPECT_EQ(text(), "front") << "neither auto-play nor a tap passes it";
+    tapScreen();
+    frames(30);
+    EXPECT_EQ(text(), "front");
+    // The reader takes the story on past it by its own step (as an ending timeline does).
+    r->animCallBackAutoPlay();
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_EQ(cutinPart(true), nullptr);
+    EXPECT_TRUE(r->isAutoPlay()) << "auto-play comes back with the cut-in gone";
+    ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "and steps on by itself";
+}
+
+TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
+    startRoad();
+    auto move = [](int seqNo, int type, int ms) {
+        MStillCameraWork w;
+        w.unitId = 700101;
+        w.seqNo = 2;
+        w.cameraWorkSeqNo = seqNo;
+        w.cameraWorkType = type;
+        w.startXRatio = w.startYRatio = w.endXRatio = w.endYRatio = 50;
+        w.startScale = 100;
+        w.endScale = 150;
+        w.workTime = ms;
+        MStillCameraWorkDao::updateEntity(w);
+    };
+    // Out of their order in the table: played by their numbers.
+    move(3, 2, 200);
+    move(1, 1, 0);
+    move(2, 2, 3000);
+    serve(row(1, "a") + "," + row(2, "s", R"("stillId":1,"stillFadeIn":1)") + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("s");
+    ASSERT_EQ(r->getStillCameraWorks().size(), 3u);
+    EXPECT_EQ(r->getStillCameraWorks()[0].cameraWorkSeqNo, 1);
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 1) << "the first move comes with the line";
+    EXPECT_TRUE(r->isStillCameraMode());
+    frames(framesPerSecond()); // the still has faded in
+    tapWhenReady(); // the second, three seconds long
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 2);
+    auto* still = dynamic_cast<engine::Sprite*>(r->getObject("_stillImage"));
+    ASSERT_NE(still, nullptr);
+    EXPECT_GT(still->getNumberOfRunningActions(), 0);
+    tapWhenReady(); // during the move: it ends at once
+    EXPECT_EQ(still->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(still->getOpacity(), 255);
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 2);
+    EXPECT_EQ(text(), "s");
+    tapWhenReady(); // the third
+    EXPECT_FALSE(r->isStillCameraMode()) << "after the last move";
+    EXPECT_EQ(text(), "s");
+    frames(framesPerSecond());
+    tapWhenReady();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "after"; }, 10s));
+}
+
+TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd) {
+    startRoad();
+    MAnimation animation;
+    animation.animationId = 7;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr) << "nothing before its line is passed";
+    stepTo("after");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    ASSERT_NE(r->getSendItemEffectPart(), nullptr);
+    EXPECT_FALSE(r->isTouchEnabled()) << "taps wait for the effect";
+    frames(framesPerSecond());
+    tapScreen(); // the effect has ended: this tap only takes it away
+    frames(2);
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
+    EXPECT_EQ(text(), "after");
+    readTo("end");
+}
+
+TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* holder = r->getObject("_characterNode[0]");
+    ASSERT_NE(holder, nullptr);
+    engine::Node* back = holder->getChildByTag(10001);
+    engine::Node* front = holder->getChildByTag(10002);
+    ASSERT_TRUE(back && front);
+    MStoryText aura = r->getStoryTexts().front();
+    aura.leftCharaImageId = "99004";
+    aura.leftCharaEffectId[0] = 29;
+    aura.leftCharaEffectId[1] = 29; // twice: one aura
+    r->updateCharacterAnimation(aura);
+    r->updateIndividualCharaEffect(aura);
+    EXPECT_NE(back->getChildByTag(1002), nullptr) << "the aura behind";
+    EXPECT_NE(front->getChildByTag(1003), nullptr) << "and in front";
+    EXPECT_EQ(back->getChildrenCount(), 1u);
+    EXPECT_NE(holder->getChildByTag(301), nullptr) << "the special character's loop in front";
+    EXPECT_NE(holder->getChildByTag(302), nullptr) << "and behind";
+    // The aura only goes on the layers it belongs to.
+    r->animationPartsCheck(r->getEmotionalPrince(0), 29, 0.f);
+    EXPECT_EQ(r->getEmotionalPrince(0)->getChildByTag(1002), nullptr);
+
+    MStoryText plain = aura;
+    plain.leftCharaImageId = "99002";
+    plain.leftCharaEffectId = {};
+    r->updateCharacterAnimation(plain);
+    r->updateIndividualCharaEffect(plain);
+    EXPECT_EQ(back->getChildrenCount(), 0u) << "a line without such effects clears the layers";
+    EXPECT_EQ(holder->getChildByTag(301), nullptr);
+    EXPECT_EQ(holder->getChildByTag(302), nullptr);
+    EXPECT_NE(holder->getChildByTag(303), nullptr) << "the other special character's loop";
+    plain.leftCharaImageId = "10001";
+    r->updateIndividualCharaEffect(plain);
+    for (int tag : {301, 302, 303, 304})
+        EXPECT_EQ(holder->getChildByTag(tag), nullptr) << tag;
+}
+
+TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
+    startRoad();
+    MStoryMovie movie;
+    movie.storyMovieId = 3;
+    movie.movieFileName = "op";
+    movie.splitNum = 0;
+    movie.enableSkipFlg = 1;
+    movie.unitId = 700101;
+    movie.seqNo = 2;
+    MStoryMovieDao::updateEntity(movie);
+    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isSkipStopper(1)) << "a skip stops at a movie";
+    stepTo("movie");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 20s));
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "ScenarioMovieErrorPopup");
+    EXPECT_FALSE(r->getNodeVisible("_textPlayNode")) << "the movie took the screen";
+    frames(20);
+    pressPopupButton(reader()->getCurrentPopup(), "10001");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_EQ(r->getLastStoryMovieId(), 3);
+    EXPECT_FALSE(r->playStoryMovie(r->getStoryTexts()[1])) << "once played, its line is an ordinary one";
+    EXPECT_EQ(r->getLogTexts().back().textString, "movie");
+}
+
+TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
+    startRoad();
+    effect(520, 2, 1, 0, 7, 3, "ccbi/parts/anim/scenario/NoSuchCutin");
+    effect(521, 2, 1, 1, 0, 1, "../ccbi/parts/anim/scenario/ScenarioCutinManga");
+    effect(522, 2, 1, 1, 18, 1, "ccbi/parts/anim/scenario/Cutin%s%n");
+    serve(row(1, "a", R"("leftCharaImageId":"99999",)" + cutin(520, 1)) + "," +
+              row(2, "b", R"("stillId":9,"rightCharaImageId":"x1",)" + cutin(521, 1)) + "," +
+              row(3, "c", R"("centerCharaImageId":"10001","centerCharaEffectId2":15,)" + cutin(522, 1)) + "," +
+              row(4, "end"),
+          R"("animationList":[{"unitId":"700101","startSeqNo":1,"endSeqNo":2,"animationId":"404"}])");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    for (const char* t : {"a", "b", "c"}) {
+        readTo(t);
+        EXPECT_EQ(r->getCutinEffectId(), 0) << t << ": no cut-in could be read";
+        EXPECT_EQ(cutinPart(false), nullptr) << t;
+        EXPECT_EQ(cutinPart(true), nullptr) << t;
+        EXPECT_FALSE(r->isPlayingAnimation()) << t;
+    }
+    readTo("end");
+    frames(framesPerSecond());
+    tapWhenReady();
+    EXPECT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s)) << "read to its end";
+}
+
+} // namespace
