@@ -150,6 +150,7 @@ public:
     PartsBase* getCutinPart(bool front) const;
     const std::vector<int>& getFifthStillIds() const { return _fifthStillIds; }
     bool isWaitingSwipe() const { return _isWaitingSwipe; }
+    bool isEscortClearPending() const { return _isEscortClearPending; }
 
     // --- movies
     bool isStoryMovie(const MStoryText& line) const;

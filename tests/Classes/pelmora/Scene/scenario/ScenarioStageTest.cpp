@@ -5,13 +5,19 @@
 // script that are missing, each passed over.
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {
@@ -287,6 +293,90 @@ TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
     frames(framesPerSecond());
     tapWhenReady();
     EXPECT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s)) << "read to its end";
+}
+
+TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {
+    startRoad();
+    effect(530, 2, 1, 1, 20, 8, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    serve(row(1, "a") + "," + row(2, "swipe", cutin(530, 2)) + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("swipe");
+    ASSERT_NE(cutinPart(true), nullptr);
+    EXPECT_TRUE(r->isWaitingSwipe());
+    EXPECT_FALSE(r->getNodeVisible("_menuButton")) << "the menu goes with the anniversary";
+    frames(framesPerSecond());
+    tapScreen();
+    engine::input::touchBegan(0, 160, 300);
+    engine::input::touchEnded(0, 160, 270); // 30 points: not enough
+    frames(10);
+    EXPECT_EQ(text(), "swipe") << "a tap or a short drag waits on";
+    engine::input::touchBegan(0, 160, 400);
+    engine::input::touchMoved(0, 160, 330);
+    engine::input::touchEnded(0, 160, 300);
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_FALSE(r->isWaitingSwipe());
+}
+
+TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->runEventStillGetAnim();
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_FALSE(r->getNodeVisible("_characterBaseNode"));
+    engine::Node* holder = r->getObject("node_still_anim");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->getChildByTag(100), nullptr);
+    EXPECT_FALSE(r->isEscortClearPending());
+    frames(2 * framesPerSecond());
+    EXPECT_TRUE(r->isEscortClearPending()) << "its timeline has ended";
+    EXPECT_TRUE(r->isTouchEnabled());
+}
+
+TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
+    startRoad();
+    TAccount account = TAccountDao::selectById(100001);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    MStoryText first;
+    first.unitId = 900001;
+    first.seqNo = 1;
+    first.textString = "t1";
+    MStoryText second = first;
+    second.seqNo = 2;
+    second.textString = "t2";
+    ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+    tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
+    tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
+    tutorial->setNextTutorialSceneData();
+    app->changeSceneExec(
+        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && presented("t1"); }, 20s));
+    ScenarioLayer* r = reader();
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    EXPECT_FALSE(r->getNodeVisible("_skipButtonNode"));
+    EXPECT_NEAR(r->getObject("_undisplayButtonNode")->getPositionX(), 0.412f * width, 0.01f);
+    EXPECT_NEAR(r->getObject("_autoButtonNode")->getPositionX(), 0.66f * width, 0.01f);
+    TutorialStorySkipButton* skip = nullptr;
+    for (engine::Node* child : r->getObject("_uiBaseNode")->getChildren())
+        if (auto* b = dynamic_cast<TutorialStorySkipButton*>(child)) skip = b;
+    ASSERT_NE(skip, nullptr) << "the tutorial's skip button stands with the interface";
+    frames(framesPerSecond());
+    skip->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 10s));
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-PrinceStoryProgress");
+    frames(20);
+    r->keyBackClicked(nullptr); // as its button
+    auto messagesShown = [&] {
+        for (engine::Node* child : r->getChildren())
+            if (dynamic_cast<TutorialMessageParts*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(messagesShown, 5s)) << "the tutorial's messages over the reader";
+    EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2)
+        << "the tutorial moved on to its next scene data";
+    EXPECT_EQ(count("quest/story/finish"), 0) << "a tutorial story reports nothing";
 }
 
 } // namespace
