@@ -86,8 +86,7 @@ void startMove(const MStillCameraWork& work, engine::Sprite* still, const std::f
             return a;
         };
         engine::FiniteTimeAction* move = ease(engine::MoveTo::create(f.seconds, f.end.position));
-        if (scales)
-            move = engine::Spawn::create(move, ease(engine::ScaleTo::create(f.seconds, f.end.scale)));
+        if (scales) move = engine::Spawn::create(move, ease(engine::ScaleTo::create(f.seconds, f.end.scale)));
         still->runAction(engine::Sequence::create(move, finished(onFinished)));
         return;
     }
@@ -95,10 +94,10 @@ void startMove(const MStillCameraWork& work, engine::Sprite* still, const std::f
     case 4:
         still->setPosition(f.start.position);
         still->setScale(f.start.scale);
-        still->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::MoveTo::create(f.seconds, f.zoomEnd),
-                                  engine::ScaleTo::create(f.seconds, f.end.scale)),
-            finished(onFinished)));
+        still->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(f.seconds, f.zoomEnd),
+                                                           engine::ScaleTo::create(f.seconds, f.end.scale)),
+                                     finished(onFinished)));
         return;
     case 7: {
         engine::Node* parent = still->getParent();

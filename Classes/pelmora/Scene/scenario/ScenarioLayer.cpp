@@ -529,8 +529,8 @@ void ScenarioLayer::finalizeStoryAnimation() {
     setUnDisplayButtonEnable(true);
     setNodeVisible("_menuButton", !_isMenuVisibleBeforeAnimation);
     const MStoryText* line = currentLine();
-    const bool stillDesign = StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story),
-                                                                              line ? line->forceDesignVersion : 0);
+    const bool stillDesign = StoryDesignVersionLogic::needToChangeStillDesign(
+        designOf(_story), line ? line->forceDesignVersion : 0);
     if (stillDesign && line && (getUnusualCutinTypeFromStoryText(*line) == 18 || line->stillId > 0))
         setNodeVisible("_menuTopBaseNode", _isMenuVisibleBeforeAnimation);
     else
@@ -713,7 +713,8 @@ void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
     // waits for the still design's menu, the window animation and the long background effect:
     // updateMenuDesign, updateWindowAnimation and updateLongTimeBgEffect come here.
     updateCharacterAnimation(line);
-    if (!isChoiceScene() && !isLoadedSendItemEffect(_shownSeqNo) && _eventStillId == -1) _isTouchEnabled = true;
+    if (!isChoiceScene() && !isLoadedSendItemEffect(_shownSeqNo) && _eventStillId == -1)
+        _isTouchEnabled = true;
     setNodeVisible("_uiBaseNode", _eventStillId == -1);
     if (hasSendItemSeqNextCcbAnim(line)) {
         setNodeVisible("_textPlayNode", false);

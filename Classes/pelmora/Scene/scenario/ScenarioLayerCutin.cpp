@@ -16,13 +16,13 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
@@ -145,12 +145,14 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
     removeCutin(getObject(kBackHolder), false);
     removeCutin(getObject(kFrontHolder), false);
     _cutinEndCallback = nullptr;
-    const std::string file = effect.unusualCutinType == 18
-                                 ? PelmoraFormat::format(effect.ccbFile, gamedata::parseDecimal(line.centerCharaImageId.c_str()))
-                                 : effect.ccbFile;
+    const std::string file =
+        effect.unusualCutinType == 18
+            ? PelmoraFormat::format(effect.ccbFile, gamedata::parseDecimal(line.centerCharaImageId.c_str()))
+            : effect.ccbFile;
     // The layout's name comes from the master data: it names a file under the layouts, or nothing.
-    auto* part = SafePathJoin::isSafeRelativeName(file) ? dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()))
-                                                        : nullptr;
+    auto* part = SafePathJoin::isSafeRelativeName(file)
+                     ? dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()))
+                     : nullptr;
     if (!part) {
         engine::log(engine::LogLevel::Warn, "ScenarioLayer: cut-in %d: layout %s could not be read", effectId,
                     file.c_str());
@@ -274,7 +276,8 @@ void ScenarioLayer::settingAnimation(const MStoryText& line) {
         [[fallthrough]];
     case 13:
     case 14: {
-        const std::string* images[] = {&line.leftCharaImageId, &line.centerCharaImageId, &line.rightCharaImageId};
+        const std::string* images[] = {&line.leftCharaImageId, &line.centerCharaImageId,
+                                       &line.rightCharaImageId};
         for (int slot = 0; slot < 3; ++slot)
             if (!images[slot]->empty()) setPrinceAndPrinceEffectVisible(true, slot);
         return;
@@ -294,8 +297,9 @@ void ScenarioLayer::settingAnimation(const MStoryText& line) {
         // One cut-in walks through the following lines, each from its own timeline callback.
         if (front)
             front->setCallFuncCcb([this](engine::Node*, PartsBase*) {
-                const MStoryText* current =
-                    _currentTextIndex < static_cast<int>(_storyTexts.size()) ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex)] : nullptr;
+                const MStoryText* current = _currentTextIndex < static_cast<int>(_storyTexts.size())
+                                                ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex)]
+                                                : nullptr;
                 if (!current || _currentTextIndex + 1 >= static_cast<int>(_storyTexts.size())) return;
                 _logTexts.push_back(*current);
                 ++_currentTextIndex;
@@ -352,8 +356,9 @@ void ScenarioLayer::setup5thAnniversaryAnimation(const MStoryText& line) {
     auto build = [this, copy] {
         if (_emotionalPrinces[0]) _emotionalPrinces[0]->setVisible(false);
         const int effectId = copy.allEffectId[9];
-        const std::string file =
-            MStoryTextEffectDao::isById(effectId) ? MStoryTextEffectDao::selectById(effectId).ccbFile : std::string();
+        const std::string file = MStoryTextEffectDao::isById(effectId)
+                                     ? MStoryTextEffectDao::selectById(effectId).ccbFile
+                                     : std::string();
         engine::Node* holder = getObject(kFrontHolder);
         auto* part = holder && SafePathJoin::isSafeRelativeName(file)
                          ? dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()))
@@ -441,7 +446,8 @@ void ScenarioLayer::setup5thAnniversaryAnimationEndTimeline(const MStoryText& li
             front->setImg(member, ScenarioStillLoader::getStillImagePath(_fifthStillIds[i]));
             front->setNodeVisible(member, true);
         }
-        advanceAfter(front, PelmoraFormat::format("5thAnimation04%d", static_cast<int>(_fifthStillIds.size())));
+        advanceAfter(front,
+                     PelmoraFormat::format("5thAnimation04%d", static_cast<int>(_fifthStillIds.size())));
         return;
     }
     case 5:
@@ -558,7 +564,8 @@ void ScenarioLayer::ringAnimation() {
     const bool hasLine = _currentTextIndex >= 0 && _currentTextIndex < static_cast<int>(_storyTexts.size());
     if (holder && hasLine) {
         const MStoryText& current = _storyTexts[static_cast<std::size_t>(_currentTextIndex)];
-        if (EmotionalPrince* prince = makePrince(1401, centerCardOf(current), current.centerCharaFaceId, false)) {
+        if (EmotionalPrince* prince =
+                makePrince(1401, centerCardOf(current), current.centerCharaFaceId, false)) {
             standAtFace(prince, 1.f);
             holder->addChild(prince);
         }
@@ -587,7 +594,9 @@ void ScenarioLayer::runEventStillGetAnim() {
     }
     part->setTag(100);
     auto play = [](const char* cue) {
-        return [cue](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playLimitedSE(cue, false, 0.f); };
+        return [cue](engine::Node*, PartsBase*) {
+            PelmoraSoundManager::getInstance()->playLimitedSE(cue, false, 0.f);
+        };
     };
     part->setCallFuncCcb(play("12003"));
     part->setCallFuncCcb2(play("12003"));
@@ -601,7 +610,8 @@ void ScenarioLayer::runEventStillGetAnim() {
     part->setCallFuncCcb5(play("17002"));
     part->setAnimCallback([this](const char* name) {
         const std::string ended = name ? name : "";
-        runAction(engine::CallFunc::create([this, ended] { completedAnimationSequenceNamed(ended.c_str()); }));
+        runAction(
+            engine::CallFunc::create([this, ended] { completedAnimationSequenceNamed(ended.c_str()); }));
     });
     if (engine::Node* holder = getObject("node_still_anim")) holder->addChild(part);
 }

@@ -147,13 +147,14 @@ void ScenarioLayer::handleScreenTapped() {
         still->setOpacity(255);
         engine::FiniteTimeAction* step = StoryStillLogic::findCameraWorkAction(
             _stillCameraWorks[static_cast<std::size_t>(_stillCameraWorkIndex)], still, [this] {
-                if (_isAutoPlay) scheduleOnce(schedule_selector(ScenarioLayer::autoNextTalk), _autoPlayInterval);
+                if (_isAutoPlay)
+                    scheduleOnce(schedule_selector(ScenarioLayer::autoNextTalk), _autoPlayInterval);
             });
         if (step) still->runAction(step);
         if (++_stillCameraWorkIndex >= count) _isStillCameraMode = false;
     } else if (still && _stillCameraWorkIndex >= 1 && _stillCameraWorkIndex - 1 < count) {
-        StoryStillLogic::forceStopCameraWorkAction(_stillCameraWorks[static_cast<std::size_t>(_stillCameraWorkIndex - 1)],
-                                                   still);
+        StoryStillLogic::forceStopCameraWorkAction(
+            _stillCameraWorks[static_cast<std::size_t>(_stillCameraWorkIndex - 1)], still);
         still->setOpacity(255);
     } else {
         _isStillCameraMode = false;

@@ -117,7 +117,8 @@ void ScenarioLayer::playStoryMovie(const MStoryMovie& movie, int orientation, st
     for (int slot = 0; slot < 3; ++slot)
         setPrinceAndPrinceEffectVisible(false, slot);
     if (!files) {
-        engine::log(engine::LogLevel::Warn, "ScenarioLayer: movie %d has no file it may play", movie.storyMovieId);
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: movie %d has no file it may play",
+                    movie.storyMovieId);
         leave(onError);
         return;
     }
@@ -159,9 +160,11 @@ void ScenarioLayer::setTutorialSkipButton() {
     engine::Node* hide = getObject("_undisplayButtonNode");
     const float y = hide ? hide->getPositionY() : 0.f;
     if (hide) hide->setPositionX(0.412f * width);
-    if (engine::Node* autoButton = getObject("_autoButtonNode")) autoButton->setPosition(engine::Vec2(0.66f * width, y));
+    if (engine::Node* autoButton = getObject("_autoButtonNode"))
+        autoButton->setPosition(engine::Vec2(0.66f * width, y));
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    auto* button = dynamic_cast<TutorialStorySkipButton*>(reader->readNodeGraphFromFile(TutorialStorySkipButton::kLayout));
+    auto* button = dynamic_cast<TutorialStorySkipButton*>(
+        reader->readNodeGraphFromFile(TutorialStorySkipButton::kLayout));
     reader->release();
     engine::Node* ui = getObject("_uiBaseNode");
     if (!button || !ui) {

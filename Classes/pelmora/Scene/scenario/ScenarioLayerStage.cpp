@@ -96,14 +96,17 @@ void ScenarioLayer::animationPartsCheck(engine::Node* node, int effectId, float 
         sprite->setScale(1.5f);
         node->addChild(sprite, 10, kEffectChildTag);
         engine::FiniteTimeAction* animation = EffectObject::getSpriteSheetEffect(kind);
-        engine::FiniteTimeAction* end = engine::CallFunc::create([this, sprite] { removeEffectAction(sprite); });
+        engine::FiniteTimeAction* end =
+            engine::CallFunc::create([this, sprite] { removeEffectAction(sprite); });
         if (delay <= 0.f) {
             sprite->setVisible(true);
-            sprite->runAction(animation ? engine::Sequence::create(animation, end) : engine::Sequence::create(end));
+            sprite->runAction(animation ? engine::Sequence::create(animation, end)
+                                        : engine::Sequence::create(end));
             ScenarioAnimation::animationSelect(node, ScenarioAnimation::HIT, delay);
         } else {
             std::vector<engine::FiniteTimeAction*> chain{
-                engine::DelayTime::create(delay), engine::CallFunc::create([sprite] { sprite->setVisible(true); })};
+                engine::DelayTime::create(delay),
+                engine::CallFunc::create([sprite] { sprite->setVisible(true); })};
             if (animation) chain.push_back(animation);
             chain.push_back(end);
             sprite->runAction(engine::Sequence::create(chain));
@@ -128,19 +131,22 @@ void ScenarioLayer::animationPartsCheck(engine::Node* node, int effectId, float 
     if (effectId == 29 || effectId == 38) {
         const bool third = effectId == 38;
         if (node->getTag() == kBackEffectTag && !node->getChildByTag(kAuraBottomTag))
-            if (PartsBase* part = loadAuraPart(third ? "ccbi/parts/anim/scenario/PrinceDarkEfePartThree_Bottom.ccbi"
-                                                     : "ccbi/parts/anim/scenario/PrinceDarkEfe_Bottom.ccbi",
-                                               kAuraBottomTag))
+            if (PartsBase* part =
+                    loadAuraPart(third ? "ccbi/parts/anim/scenario/PrinceDarkEfePartThree_Bottom.ccbi"
+                                       : "ccbi/parts/anim/scenario/PrinceDarkEfe_Bottom.ccbi",
+                                 kAuraBottomTag))
                 node->addChild(part);
         if (node->getTag() == kFrontEffectTag && !node->getChildByTag(kAuraTopTag))
-            if (PartsBase* part = loadAuraPart(third ? "ccbi/parts/anim/scenario/PrinceDarkEfePartThree_Top.ccbi"
-                                                     : "ccbi/parts/anim/scenario/PrinceDarkEfe_Top.ccbi",
-                                               kAuraTopTag))
+            if (PartsBase* part =
+                    loadAuraPart(third ? "ccbi/parts/anim/scenario/PrinceDarkEfePartThree_Top.ccbi"
+                                       : "ccbi/parts/anim/scenario/PrinceDarkEfe_Top.ccbi",
+                                 kAuraTopTag))
                 node->addChild(part);
         return;
     }
     if (effectId == 39 && node->getTag() == kFrontEffectTag && !node->getChildByTag(kBubblesTag)) {
-        auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/scenario/SoapBubble02.ccbi"));
+        auto* part =
+            dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/scenario/SoapBubble02.ccbi"));
         if (!part) return;
         part->setTag(kBubblesTag);
         part->setPosition(engine::Vec2(0.f, 0.f));
@@ -221,7 +227,8 @@ void ScenarioLayer::addIndividualCharaCcb(const std::string& imageId, int slot) 
                                    "ccbi/parts/anim/scenario/Prince99002_back", 304};
     if (imageId == "99004") loop = &kSombrak;
     if (imageId == "99002") loop = &kPrince99002;
-    const float height = picture->getScale() * (picture->getContentSize().height * 0.5f) + picture->getPositionY();
+    const float height =
+        picture->getScale() * (picture->getContentSize().height * 0.5f) + picture->getPositionY();
     for (int tag : {301, 302, 303, 304})
         if (!loop || (tag != loop->frontTag && tag != loop->backTag)) removeTaggedPart(holder, tag);
     if (!loop) return;

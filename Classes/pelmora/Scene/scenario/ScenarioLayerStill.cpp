@@ -61,7 +61,8 @@ void ScenarioLayer::updateStillCameraWork(const MStoryText& line) {
     }
     if (!still) return;
     if (!_stillCameraWorks.empty() && still->getNumberOfRunningActions() > 0) {
-        const std::size_t playing = _stillCameraWorkIndex > 0 ? static_cast<std::size_t>(_stillCameraWorkIndex - 1) : 0;
+        const std::size_t playing =
+            _stillCameraWorkIndex > 0 ? static_cast<std::size_t>(_stillCameraWorkIndex - 1) : 0;
         if (playing < _stillCameraWorks.size()) {
             StoryStillLogic::forceStopCameraWorkAction(_stillCameraWorks[playing], still);
             still->setOpacity(255);

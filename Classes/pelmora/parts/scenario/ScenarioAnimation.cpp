@@ -47,7 +47,8 @@ void slide(engine::Node* node, bool enter, float seconds, float offset) {
     if (enter) {
         node->setPosition(Vec2(at.x + offset, at.y));
         node->setOpacity(0);
-        node->runAction(engine::Spawn::create(engine::MoveTo::create(seconds, at), engine::FadeIn::create(seconds)));
+        node->runAction(
+            engine::Spawn::create(engine::MoveTo::create(seconds, at), engine::FadeIn::create(seconds)));
         return;
     }
     node->runAction(engine::Spawn::create(engine::MoveTo::create(seconds, Vec2(at.x + offset, at.y)),
@@ -96,15 +97,16 @@ void ScenarioAnimation::animationSelect(engine::Node* node, int select, float de
         return;
     case SWAY:
         // Any delay at all waits half a second.
-        node->runAction(delayed(delay > 0.f ? 0.5f : 0.f,
-                                {engine::MoveTo::create(0.1f, Vec2(at.x - 10.f, at.y)), engine::MoveTo::create(0.1f, at),
-                                 engine::MoveTo::create(0.1f, Vec2(at.x + 10.f, at.y)),
-                                 engine::MoveTo::create(0.1f, at)}));
+        node->runAction(delayed(
+            delay > 0.f ? 0.5f : 0.f,
+            {engine::MoveTo::create(0.1f, Vec2(at.x - 10.f, at.y)), engine::MoveTo::create(0.1f, at),
+             engine::MoveTo::create(0.1f, Vec2(at.x + 10.f, at.y)), engine::MoveTo::create(0.1f, at)}));
         return;
     case PULSE: {
         const float sx = node->getScaleX();
         const float sy = node->getScaleY();
-        node->runAction(delayed(delay, {engine::ScaleTo::create(0.1f, 1.03f, 1.03f), engine::ScaleTo::create(0.1f, sx, sy)}));
+        node->runAction(delayed(
+            delay, {engine::ScaleTo::create(0.1f, 1.03f, 1.03f), engine::ScaleTo::create(0.1f, sx, sy)}));
         return;
     }
     case RISE:
@@ -126,8 +128,8 @@ void ScenarioAnimation::animationSelect(engine::Node* node, int select, float de
         return;
     }
     case FADE_OUT_AND_BACK:
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(1.0f),
-                                                 engine::FadeIn::create(1.0f)));
+        node->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::FadeOut::create(1.0f), engine::FadeIn::create(1.0f)));
         return;
     case SLOW_FADE_IN:
         node->runAction(engine::FadeIn::create(3.0f));

@@ -44,7 +44,8 @@ protected:
         image.initWithRawData(rgba.data(), 200, 100);
         parent = engine::Node::create();
         scene->addChild(parent);
-        still = engine::Sprite::createWithTexture(engine::TextureCache::getInstance()->addImage(&image, "still"));
+        still =
+            engine::Sprite::createWithTexture(engine::TextureCache::getInstance()->addImage(&image, "still"));
         parent->addChild(still);
     }
     void play(const MStillCameraWork& w) {
@@ -52,7 +53,9 @@ protected:
         ASSERT_NE(a, nullptr);
         still->runAction(a);
     }
-    int fps() const { return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5); }
+    int fps() const {
+        return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    }
     void expectAt(float x, float y, float scale, const char* what) const {
         EXPECT_NEAR(still->getPositionX(), x, 0.01f) << what;
         EXPECT_NEAR(still->getPositionY(), y, 0.01f) << what;
@@ -71,10 +74,12 @@ TEST_F(StoryStillLogicTest, EachMoveTypeEndsOnItsFramingAndCallsBackOnce) {
         float x, y, scale;
     };
     const Case cases[] = {
-        {"type 0: the whole picture, whatever the row", work(0, 10, 10, 90, 90, 300, 300, 500), 0.f, 0.f, 1.f},
+        {"type 0: the whole picture, whatever the row", work(0, 10, 10, 90, 90, 300, 300, 500), 0.f, 0.f,
+         1.f},
         {"type 1: the start framing at once", work(1, 25, 25, 0, 0, 200, 50, 500), 100.f, 50.f, 2.f},
         {"type 2: to the end framing", work(2, 50, 50, 25, 0, 100, 200, 500), 100.f, 100.f, 2.f},
-        {"type 2 without a start scale keeps its scale", work(2, 50, 50, 25, 0, 0, 150, 500), 75.f, 75.f, 0.5f},
+        {"type 2 without a start scale keeps its scale", work(2, 50, 50, 25, 0, 0, 150, 500), 75.f, 75.f,
+         0.5f},
         {"type 3: a zoom about the start point", work(3, 25, 25, 90, 90, 100, 200, 500), 100.f, 50.f, 2.f},
         {"type 4 as type 3", work(4, 25, 25, 90, 90, 100, 200, 500), 100.f, 50.f, 2.f},
         {"type 5: eased in", work(5, 50, 50, 25, 0, 100, 200, 500), 100.f, 100.f, 2.f},

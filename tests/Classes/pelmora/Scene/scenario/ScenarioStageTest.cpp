@@ -43,9 +43,11 @@ protected:
                (more.empty() ? "" : "," + more) + "}";
     }
     static std::string cutin(int effectId, int step) {
-        return R"("allEffectId9":)" + std::to_string(step) + R"(,"allEffectId10":)" + std::to_string(effectId);
+        return R"("allEffectId9":)" + std::to_string(step) + R"(,"allEffectId10":)" +
+               std::to_string(effectId);
     }
-    static void effect(int id, int type, int skippable, int front, int unusual, int timelines, std::string file) {
+    static void effect(int id, int type, int skippable, int front, int unusual, int timelines,
+                       std::string file) {
         MStoryTextEffect e;
         e.effectId = id;
         e.effectType = type;
@@ -58,7 +60,8 @@ protected:
     }
     // Taps once the reader takes taps again, and lets the tap's step run.
     void tapWhenReady() {
-        ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return reader() && reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
         frames(2);
         tapScreen();
         frames(2);
@@ -67,7 +70,8 @@ protected:
     // The line with that text is the current one and has been applied whole.
     bool presented(const std::string& wanted) const {
         const MStoryText* l = ScenarioRoadFixture::line();
-        return l && l->textString == wanted && reader()->isLinePresented() && reader()->getShownSeqNo() == l->seqNo;
+        return l && l->textString == wanted && reader()->isLinePresented() &&
+               reader()->getShownSeqNo() == l->seqNo;
     }
     // Taps on until the line with that text has been applied.
     void readTo(const std::string& wanted) {
@@ -80,9 +84,9 @@ TEST_F(ScenarioStageTest, ACutInStaysOverItsLinesStepsItsTimelinesAndGoes) {
     startRoad();
     effect(501, 2, 1, 0, 7, 4, kManga);
     effect(600, 1, 1, 0, 0, 1, "");
-    serve(row(1, "m1", cutin(501, 1)) + "," + row(2, "m2", cutin(501, 2)) + "," + row(3, "m2again", cutin(501, 2)) +
-          "," + row(4, "m3", cutin(501, 3)) + "," + row(5, "other", cutin(600, 1)) + "," + row(6, "none") + "," +
-          row(7, "end"));
+    serve(row(1, "m1", cutin(501, 1)) + "," + row(2, "m2", cutin(501, 2)) + "," +
+          row(3, "m2again", cutin(501, 2)) + "," + row(4, "m3", cutin(501, 3)) + "," +
+          row(5, "other", cutin(600, 1)) + "," + row(6, "none") + "," + row(7, "end"));
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     struct Step {
@@ -92,12 +96,11 @@ TEST_F(ScenarioStageTest, ACutInStaysOverItsLinesStepsItsTimelinesAndGoes) {
         bool shown;
     };
     const Step steps[] = {
-        {"m1", 501, 1, true},      // loaded: "MangaTimeline00"
-        {"m2", 501, 2, true},      // steps "MangaTimeline01"
-        {"m2again", 501, 2, true}, // the same step: nothing runs
-        {"m3", 501, 3, true},
-        {"other", 501, 3, true},   // a row of another kind leaves the cut-in
-        {"none", 0, 1, false},     // a line without one removes it
+        {"m1", 501, 1, true},                               // loaded: "MangaTimeline00"
+        {"m2", 501, 2, true},                               // steps "MangaTimeline01"
+        {"m2again", 501, 2, true},                          // the same step: nothing runs
+        {"m3", 501, 3, true},      {"other", 501, 3, true}, // a row of another kind leaves the cut-in
+        {"none", 0, 1, false},                              // a line without one removes it
     };
     for (const Step& s : steps) {
         readTo(s.text);
@@ -164,7 +167,7 @@ TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
     EXPECT_EQ(r->getStillCameraWorkIndex(), 1) << "the first move comes with the line";
     EXPECT_TRUE(r->isStillCameraMode());
     frames(framesPerSecond()); // the still has faded in
-    tapWhenReady(); // the second, three seconds long
+    tapWhenReady();            // the second, three seconds long
     EXPECT_EQ(r->getStillCameraWorkIndex(), 2);
     auto* still = dynamic_cast<engine::Sprite*>(r->getObject("_stillImage"));
     ASSERT_NE(still, nullptr);
@@ -277,8 +280,8 @@ TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
     effect(522, 2, 1, 1, 18, 1, "ccbi/parts/anim/scenario/Cutin%s%n");
     serve(row(1, "a", R"("leftCharaImageId":"99999",)" + cutin(520, 1)) + "," +
               row(2, "b", R"("stillId":9,"rightCharaImageId":"x1",)" + cutin(521, 1)) + "," +
-              row(3, "c", R"("centerCharaImageId":"10001","centerCharaEffectId2":15,)" + cutin(522, 1)) + "," +
-              row(4, "end"),
+              row(3, "c", R"("centerCharaImageId":"10001","centerCharaEffectId2":15,)" + cutin(522, 1)) +
+              "," + row(4, "end"),
           R"("animationList":[{"unitId":"700101","startSeqNo":1,"endSeqNo":2,"animationId":"404"}])");
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);

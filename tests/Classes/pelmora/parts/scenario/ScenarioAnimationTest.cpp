@@ -16,7 +16,9 @@ protected:
         node->setPosition(engine::Vec2(100.f, 200.f));
         scene->addChild(node);
     }
-    int fps() const { return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5); }
+    int fps() const {
+        return static_cast<int>(1.0 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    }
     engine::Node* node = nullptr;
 };
 
