@@ -251,6 +251,8 @@ private:
     void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
                             bool retryAllowed);
     void finishSkip();
+    // Tags a cut-in part and sends the ends of its timelines through the reader.
+    void attachCutinTimelines(PartsBase* part);
     void continueAfterFinishReply();
     void leaveAfterReport();
     bool menuOpen() const;

@@ -95,6 +95,22 @@ void standAtFace(EmotionalPrince* prince, float scale) {
 
 } // namespace
 
+void ScenarioLayer::attachCutinTimelines(PartsBase* part) {
+    part->setTag(kCutinTag);
+    // Timelines end through the reader, a frame later, so that what they start may remove the part.
+    part->setAnimCallback([this](const char* name) {
+        const std::string ended = name ? name : "";
+        runAction(engine::CallFunc::create([this, ended] {
+            if (_cutinEndCallback) {
+                std::function<void()> then = _cutinEndCallback;
+                then();
+                return;
+            }
+            completedAnimationSequenceNamed(ended.c_str());
+        }));
+    });
+}
+
 PartsBase* ScenarioLayer::getCutinPart(bool front) const {
     engine::Node* holder = const_cast<ScenarioLayer*>(this)->getObject(front ? kFrontHolder : kBackHolder);
     return holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(kCutinTag)) : nullptr;
@@ -159,19 +175,7 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
         _cutinTimelineIndex = 1;
         return;
     }
-    part->setTag(kCutinTag);
-    // Timelines end through the reader, a frame later, so that what they start may remove the part.
-    part->setAnimCallback([this](const char* name) {
-        const std::string ended = name ? name : "";
-        runAction(engine::CallFunc::create([this, ended] {
-            if (_cutinEndCallback) {
-                std::function<void()> then = _cutinEndCallback;
-                then();
-                return;
-            }
-            completedAnimationSequenceNamed(ended.c_str());
-        }));
-    });
+    attachCutinTimelines(part);
     if (effect.showFrontViewFlg == 1) {
         if (engine::Node* holder = getObject(kFrontHolder)) holder->addChild(part);
         setNodeVisible("_uiBaseNode", false);
@@ -367,15 +371,7 @@ void ScenarioLayer::setup5thAnniversaryAnimation(const MStoryText& line) {
             animCallBackAutoPlay();
             return;
         }
-        part->setTag(kCutinTag);
-        part->setAnimCallback([this](const char*) {
-            runAction(engine::CallFunc::create([this] {
-                if (_cutinEndCallback) {
-                    std::function<void()> then = _cutinEndCallback;
-                    then();
-                }
-            }));
-        });
+        attachCutinTimelines(part);
         holder->addChild(part);
         setupCharacterNodeFace(copy);
         _cutinEndCallback = [this] { animCallBackAutoPlay(); };
