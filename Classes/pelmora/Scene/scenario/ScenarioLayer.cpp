@@ -238,6 +238,8 @@ void ScenarioLayer::onEnter() {
 
 void ScenarioLayer::onExitTransitionDidStart() {
     stopActionByTag(kDelayedSeTag);
+    for (EmotionalPrince* picture : _emotionalPrinces)
+        if (picture) picture->stopActionByTag(kFaceChangeTag);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     sound->stopVOICENoWait(true);
     sound->stopSENoWait(true);

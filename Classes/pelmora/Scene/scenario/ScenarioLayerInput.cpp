@@ -430,8 +430,14 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         release->close();
         return;
     }
-    // waits for the reader's other popups (skip confirmation, prince choice, movies, escort
-    // clear): each answers the back key before the menu.
+    // The question over a paused movie: back to the movie.
+    if (auto* skip = dynamic_cast<PelmoraPopupBase*>(getChildByName("pelmora-popup-MovieSkipPopup"));
+        skip && skip->isOpen()) {
+        skip->pressButton(0);
+        return;
+    }
+    // waits for the reader's other popups (skip confirmation, prince choice, movie attention,
+    // escort clear): each answers the back key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {

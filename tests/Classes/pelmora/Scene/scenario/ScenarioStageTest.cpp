@@ -5,13 +5,18 @@
 // script that are missing, each passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/story/MCardStillDao.h"
 #include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
@@ -319,6 +324,42 @@ TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {
     engine::input::touchEnded(0, 160, 300);
     ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
     EXPECT_FALSE(r->isWaitingSwipe());
+}
+
+TEST_F(ScenarioStageTest, TheAnniversaryShowsFourOfTheFamilysOwnedStillsThenMovesOn) {
+    startRoad();
+    MCardEvolution evolution;
+    evolution.cardId = 10001;
+    evolution.evoAfterCardId = 10002;
+    MCardEvolutionDao::updateEntity(evolution);
+    for (int still = 1; still <= 7; ++still) {
+        MCardStill row;
+        row.cardId = still == 7 ? 10001 : 10002; // the base card's own still is not the family's
+        row.stillId = still;
+        MCardStillDao::updateEntity(row);
+        TGetStill got;
+        got.accountId = 100001;
+        got.stillId = still;
+        TGetStillDao::updateEntity(got);
+    }
+    effect(540, 2, 1, 1, 19, 4, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    serve(row(1, "a") + "," + row(2, "fifth", R"("centerCharaImageId":"10001",)" + cutin(540, 1)) + "," +
+          row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getStillIdListByCardId(10001), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(r->getStillIdListByCardId(10002, false).empty())
+        << "the ice mirror starts from the card itself";
+    stepTo("fifth");
+    ASSERT_TRUE(pumpUntil([&] { return cutinPart(true) != nullptr; }, 10s));
+    std::vector<int> shown = r->getFifthStillIds();
+    ASSERT_EQ(shown.size(), 4u);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_GE(shown.front(), 1);
+    EXPECT_LE(shown.back(), 6);
+    // Its timeline's end moves the story on by itself.
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
 }
 
 TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) {
