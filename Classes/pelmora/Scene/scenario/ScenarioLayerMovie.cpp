@@ -1,5 +1,8 @@
 // The movie a line plays in place of itself, and the first-run tutorial's skip button,
 // progress popup and guiding messages over the reader.
+#include <memory>
+#include <utility>
+
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -16,6 +19,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -78,26 +82,34 @@ void ScenarioLayer::playStoryMovie(const MStoryMovie& movie, int orientation, st
     node->setLoadingStyle(PelmoraMovieNode::LOADING_PROGRESS);
     node->setScreenOrientation(orientation);
     node->setTapEnabled(movie.enableSkipFlg == 1);
-    // The node's callbacks come from its own player: it is taken down a frame later.
-    auto leave = [this, node](std::function<void()> then) {
+    // The node's callbacks come from its own player: it is taken down a frame later, and
+    // only once, however many of them come.
+    auto done = std::make_shared<bool>(false);
+    auto leave = [this, node, done](std::function<void()> then) {
+        if (std::exchange(*done, true)) return;
         runAction(engine::CallFunc::create([node, then] {
             if (then) then();
             node->removeFromParentAndCleanup(true);
             Screen::keepScreen(false);
         }));
     };
-    node->onTap = [this, leave, onEnd](PelmoraMovieNode* movieNode) {
+    node->onTap = [this, leave, onEnd, done](PelmoraMovieNode* movieNode) {
         movieNode->setTapEnabled(false);
         movieNode->pause(true);
+        // The question may outlive the movie (a failure while paused): it holds the node and
+        // does nothing once the movie has ended.
+        engine::RefPtr<PelmoraMovieNode> held(movieNode);
         showStoryMovieSkipPopup(
-            [movieNode] {
-                movieNode->setTapEnabled(true);
-                movieNode->pause(false);
+            [held, done] {
+                if (*done) return;
+                held->setTapEnabled(true);
+                held->pause(false);
             },
-            [movieNode, leave, onEnd] {
-                movieNode->onCompletion = nullptr;
-                movieNode->onError = nullptr;
-                movieNode->stopAndWaitCompletion();
+            [held, leave, onEnd, done] {
+                if (*done) return;
+                held->onCompletion = nullptr;
+                held->onError = nullptr;
+                held->stopAndWaitCompletion();
                 leave(onEnd);
             });
     };
