@@ -102,7 +102,7 @@ void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
         handleScreenTapped();
         return;
     }
-    if (_isEscortClearPending) {
+    if (_isEscortClearPending && _eventStillId != -1) {
         _isTouchEnabled = false;
         _isEscortClearPending = false;
         // waits for EscortEventClearPopup: the escort event's clear popup; until then the

@@ -15,6 +15,8 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/story/MCardStillDao.h"
 #include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
+#include "Classes/pelmora/data/story/MStillDao.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -376,6 +378,30 @@ TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) 
     frames(2 * framesPerSecond());
     EXPECT_TRUE(r->isEscortClearPending()) << "its timeline has ended";
     EXPECT_TRUE(r->isTouchEnabled());
+}
+
+TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndTheTapAfterItLeavesTheReader) {
+    startRoad();
+    MStill still;
+    still.stillId = 5;
+    still.eventEffectFlg = 1;
+    MStillDao::updateEntity(still);
+    MStoryStill ofStory;
+    ofStory.storyId = kStory;
+    ofStory.stillId = 5;
+    MStoryStillDao::updateEntity(ofStory);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    // The quest's finish has come back for a story that is no story-only quest.
+    r->eventConnectionEnd("quest/play/finish", nullptr);
+    ASSERT_NE(r->getObject("node_still_anim")->getChildByTag(100), nullptr) << "the still-get animation";
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    tapScreen();
+    frames(5);
+    EXPECT_NE(reader(), nullptr) << "a tap during the animation does nothing";
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isEscortClearPending(); }, 10s));
+    tapScreen();
+    EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
 }
 
 TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
