@@ -1,11 +1,14 @@
 // The reader's stage over scripts made for each case: cut-ins that come, step their
-// timelines and go; a front cut-in that holds auto-play and taps; the camera moves of a
-// still taken by taps; the send-item effect that holds the line after it; the character
-// effects and looping layouts of a slot; a movie that cannot play; and the pieces of a
-// script that are missing, each passed over.
+// timelines and go; a front cut-in that holds auto-play and taps; a still drawn from its
+// download and faded out; the camera moves of a still taken by taps; the send-item effect that holds the line
+// after it; the character effects and looping layouts of a slot; a movie that cannot play; and the pieces of
+// a script that are missing, each passed over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
@@ -25,7 +28,10 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/renderer/Image.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -190,6 +196,52 @@ TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
     frames(framesPerSecond());
     tapWhenReady();
     ASSERT_TRUE(pumpUntil([&] { return text() == "after"; }, 10s));
+}
+
+TEST_F(ScenarioStageTest, AStillLineDrawsTheDownloadedPictureAndTheLineAfterItsEndTakesItAway) {
+    startRoad();
+    testsupport::TempDir assets("stills");
+    std::filesystem::create_directories(assets.file("volatile/images/prince"));
+    {
+        std::vector<unsigned char> red(16 * 16 * 4);
+        for (std::size_t i = 0; i < red.size(); i += 4) {
+            red[i] = 255;
+            red[i + 3] = 255;
+        }
+        engine::Image image;
+        image.initWithRawData(red.data(), 16, 16);
+        ASSERT_TRUE(image.saveToFile(assets.file("volatile/images/prince/still_0000003.jpg")));
+    }
+    server->mountFiles("/cdn/", assets.path());
+    serve(row(1, "a") + "," + row(2, "still", R"("stillId":3)") + "," +
+          row(3, "out", R"("stillId":3,"stillFadeOut":1)") + "," + row(4, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    // The middle of the screen, where the still stands, in the drawn frame.
+    auto centre = [] {
+        std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
+        if (!frame) return std::array<int, 3>{-1, -1, -1};
+        const std::size_t at =
+            (static_cast<std::size_t>(frame->getHeight() / 2) * static_cast<std::size_t>(frame->getWidth()) +
+             static_cast<std::size_t>(frame->getWidth() / 2)) *
+            4;
+        const auto& d = frame->getData();
+        return std::array<int, 3>{d[at], d[at + 1], d[at + 2]};
+    };
+    auto red = [&] {
+        const std::array<int, 3> c = centre();
+        return c[0] > 240 && c[1] < 16 && c[2] < 16;
+    };
+    EXPECT_FALSE(red());
+    readTo("still");
+    EXPECT_TRUE(r->getNodeVisible("_stillImage"));
+    EXPECT_TRUE(red()) << "the still is drawn";
+    readTo("out");
+    frames(framesPerSecond());
+    EXPECT_EQ(r->getObject("_stillImage")->getOpacity(), 0) << "faded out with the scene's end";
+    readTo("after");
+    EXPECT_FALSE(r->getNodeVisible("_stillImage"));
+    EXPECT_FALSE(red());
 }
 
 TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd) {
