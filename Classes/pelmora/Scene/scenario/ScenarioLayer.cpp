@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerSlots.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -237,6 +238,8 @@ void ScenarioLayer::onEnter() {
 
 void ScenarioLayer::onExitTransitionDidStart() {
     stopActionByTag(kDelayedSeTag);
+    for (EmotionalPrince* picture : _emotionalPrinces)
+        if (picture) picture->stopActionByTag(kFaceChangeTag);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     sound->stopVOICENoWait(true);
     sound->stopSENoWait(true);
@@ -283,7 +286,7 @@ void ScenarioLayer::playScenario() {
                          [](const MStoryText& a, const MStoryText& b) { return a.seqNo < b.seqNo; });
         _userName = _configScenario->getUserName();
         _story.storyType = 0;
-        // waits for the reader's tutorial overlay: setTutorialSkipButton.
+        setTutorialSkipButton();
         ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
         preloader->setConnectionEventLister(this);
         preloader->setWaitEventListener(this);
@@ -445,6 +448,7 @@ void ScenarioLayer::setSkipButtonEnable(bool enable) {
 }
 
 void ScenarioLayer::waitAnimationEnd(float) {
+    if (_sendItemEffectPart && _sendItemEffectPart->getNumberOfRunningActions() > 0) return;
     for (engine::Node* part : _playingAnimationParts)
         if (part->getNumberOfRunningActions() > 0) return;
     unschedule(schedule_selector(ScenarioLayer::waitAnimationEnd));
@@ -452,6 +456,13 @@ void ScenarioLayer::waitAnimationEnd(float) {
 }
 
 // ---- story animations and the send item
+
+std::vector<MStoryTextAnimation> ScenarioLayer::getStoryAnimation(int seqNo) const {
+    std::vector<MStoryTextAnimation> out;
+    for (const MStoryTextAnimation& a : _storyAnimations)
+        if (a.startSeqNo == seqNo || a.endSeqNo == seqNo) out.push_back(a);
+    return out;
+}
 
 bool ScenarioLayer::hasStoryAnimation(int seqNo) const {
     for (const MStoryTextAnimation& a : _storyAnimations)
@@ -462,10 +473,14 @@ bool ScenarioLayer::hasStoryAnimation(int seqNo) const {
 bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
     bool started = false;
     engine::Node* holder = getObject("_frontStoryAnimationNode");
-    for (const MStoryTextAnimation& a : _storyAnimations) {
+    for (const MStoryTextAnimation& a : getStoryAnimation(seqNo)) {
         if (a.startSeqNo != seqNo) continue;
         PartsBase* part = CommonAnimation::load(a.animationId);
-        if (!part) continue;
+        if (!part) {
+            engine::log(engine::LogLevel::Warn, "ScenarioLayer: story animation %lld could not be read",
+                        static_cast<long long>(a.animationId));
+            continue;
+        }
         started = true;
         _playingAnimationParts.push_back(part);
         if (a.frameVisibleFlg == 0) {
@@ -500,10 +515,14 @@ void ScenarioLayer::checkEndStoryAnimation(int seqNo) {
     }
 }
 
-bool ScenarioLayer::isStoryAnimationFinish() {
-    if (_playingAnimationParts.empty()) return false;
+void ScenarioLayer::removeFinishAnimation() {
     _playingAnimationParts.remove_if(
         [](engine::Node* part) { return part->getNumberOfRunningActions() == 0; });
+}
+
+bool ScenarioLayer::isStoryAnimationFinish() {
+    if (_playingAnimationParts.empty()) return false;
+    removeFinishAnimation();
     return _playingAnimationParts.empty();
 }
 
@@ -511,13 +530,82 @@ void ScenarioLayer::finalizeStoryAnimation() {
     setSkipButtonEnable(true);
     setUnDisplayButtonEnable(true);
     setNodeVisible("_menuButton", !_isMenuVisibleBeforeAnimation);
-    setNodeVisible("_menuBaseNode", _isMenuVisibleBeforeAnimation);
+    const MStoryText* line = currentLine();
+    const bool stillDesign = StoryDesignVersionLogic::needToChangeStillDesign(
+        designOf(_story), line ? line->forceDesignVersion : 0);
+    if (stillDesign && line && (getUnusualCutinTypeFromStoryText(*line) == 18 || line->stillId > 0))
+        setNodeVisible("_menuTopBaseNode", _isMenuVisibleBeforeAnimation);
+    else
+        setNodeVisible("_menuBaseNode", _isMenuVisibleBeforeAnimation);
     _isTouchEnabled = true;
 }
 
 bool ScenarioLayer::hasSendItemEffect(int seqNo) const {
-    // waits for the send-item effect: its layout under tag 91 at the line of the unit's send item.
     return _sendItem.unitId != 0 && _sendItem.seqNo == seqNo && !isReadOver();
+}
+
+bool ScenarioLayer::isLoadedSendItemEffect(int seqNo) const {
+    return hasSendItemEffect(seqNo) && _sendItemEffectPart;
+}
+
+void ScenarioLayer::updateSendItemEffect() {
+    // The line passed last carries the effect: it plays while the next line comes in.
+    engine::Node* holder = getObject("_frontSendItemEffectNode");
+    if (!hasSendItemEffect(_shownSeqNo) || (holder && holder->getChildByTag(kSendItemTag))) return;
+    setNodeVisible("_uiBaseNode", false);
+    PartsBase* part = CommonAnimation::load(_sendItem.animationId);
+    if (!part) {
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: send-item animation %lld could not be read",
+                    static_cast<long long>(_sendItem.animationId));
+        return;
+    }
+    _sendItemEffectPart = part;
+    part->setTag(kSendItemTag);
+    if (holder) {
+        holder->setVisible(true);
+        holder->addChild(part);
+    }
+    _isTouchEnabled = false;
+    schedule(schedule_selector(ScenarioLayer::waitAnimationEnd), 2.0f, engine::kRepeatForever, 0.f);
+    setSkipButtonEnable(false);
+}
+
+bool ScenarioLayer::isSendItemEffectFinish() const {
+    if (_sendItem.unitId != 0 && _shownSeqNo < _sendItem.seqNo) return false;
+    return _sendItemEffectPart && _sendItemEffectPart->getNumberOfRunningActions() == 0;
+}
+
+void ScenarioLayer::finalizeSendItemEffect() {
+    if (engine::Node* holder = getObject("_frontSendItemEffectNode")) {
+        holder->setVisible(false);
+        if (engine::Node* part = holder->getChildByTag(kSendItemTag)) part->removeFromParentAndCleanup(true);
+    } else if (_sendItemEffectPart) {
+        _sendItemEffectPart->removeFromParentAndCleanup(true);
+    }
+    _sendItemEffectPart = nullptr;
+    finalizeAnimation();
+}
+
+void ScenarioLayer::finalizeAnimation() {
+    if (_messageLabel) {
+        if (_isAutoPlay)
+            _messageLabel->finish();
+        else
+            _messageLabel->start();
+    }
+    setSkipButtonEnable(true);
+    setUnDisplayButtonEnable(true);
+    _isTouchEnabled = true;
+    if (const MStoryText* line = currentLine(); line && hasSendItemSeqNextCcbAnim(*line)) {
+        const MStoryText copy = *line;
+        updateCutinCcb(copy);
+        updateVoice(copy);
+    }
+}
+
+bool ScenarioLayer::hasSendItemSeqNextCcbAnim(const MStoryText& line) const {
+    return line.seqNo - 1 >= 0 && hasSendItemEffect(line.seqNo - 1) &&
+           is5thAnniversary(getUnusualCutinTypeFromStoryText(line));
 }
 
 // ---- one line
@@ -541,7 +629,7 @@ std::string ScenarioLayer::replaceUserName(const std::string& text) const {
 }
 
 void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
-    // waits for the story movies: a line that plays a story movie presents nothing else.
+    if (playStoryMovie(line)) return;
     const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(
         designOf(_story), currentLine() ? currentLine()->forceDesignVersion : 0);
     if (_messageLabel)
@@ -603,15 +691,40 @@ void ScenarioLayer::onFaderAnimationEnd(const MStoryText& line) {
 
 void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
     _isLinePresented = true;
-    setNodeVisible("_textPlayNode", !line.textString.empty());
+    const DesignVersion design = designOf(_story);
+    const int cutin = getUnusualCutinTypeFromStoryText(line);
+    const bool hasText = !line.textString.empty();
+    if (StoryDesignVersionLogic::needToChangeStillDesign(design, line.forceDesignVersion)) {
+        const bool balloon = hasText && ((line.stillId != 0 && line.stillFadeOut != 1) || cutin == 18);
+        setNodeVisible("_stillBalloon", balloon);
+        for (const char* name : {"_stillBalloon", "_stillTextArea"})
+            if (engine::Node* node = getObject(name)) node->setCascadeOpacityEnabled(true);
+        setNodeOpacity("_stillBalloon", 0);
+        setNodeVisible("_textPlayNode", !balloon && hasText);
+    } else {
+        setNodeVisible("_textPlayNode", hasText);
+    }
+    updateSendItemEffect();
     updateMessageLabel(line);
     updateSpeaker(line);
-    updateVoice(line);
+    if (!hasSendItemSeqNextCcbAnim(line)) updateVoice(line);
     updateBGM(line);
     updateSE(line);
     updateStillImage(line);
-    if (!isChoiceScene() && _eventStillId == -1) _isTouchEnabled = true;
+    updateStillCameraWork(line);
+    // waits for the still design's menu, the window animation and the long background effect:
+    // updateMenuDesign, updateWindowAnimation and updateLongTimeBgEffect come here.
+    updateCharacterAnimation(line);
+    if (!isChoiceScene() && !isLoadedSendItemEffect(_shownSeqNo) && _eventStillId == -1)
+        _isTouchEnabled = true;
     setNodeVisible("_uiBaseNode", _eventStillId == -1);
+    if (hasSendItemSeqNextCcbAnim(line)) {
+        setNodeVisible("_textPlayNode", false);
+        setNodeVisible("_stillBalloon", false);
+    } else {
+        updateCutinCcb(line);
+    }
+    updateIndividualCharaEffect(line);
     updateMessageWindow(line);
     _shownSeqNo = line.seqNo;
 }
@@ -779,33 +892,14 @@ void ScenarioLayer::setEmotionalPrincePosition(int slot, const engine::Vec2& pos
 
 namespace {
 
-constexpr int kFaceChangeTag = 1001;
+using scenario_slots::isFadeGroupA;
+using scenario_slots::isFadeGroupB;
+using scenario_slots::isIn;
+using scenario_slots::slotOf;
+using scenario_slots::SlotOfLine;
+
 // Placed by fixed offsets from its face centre on its bottom edge.
 constexpr long kFixedPlaceCard = 99000;
-
-bool isIn(std::initializer_list<int> values, int value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// Fade-in/out groups of the character effects; group A also hides the slot.
-bool isFadeGroupA(int effect) {
-    return isIn({30, 31, 34, 35}, effect);
-}
-bool isFadeGroupB(int effect) {
-    return isIn({32, 33, 36, 37}, effect);
-}
-
-struct SlotOfLine {
-    const std::string& imageId;
-    int faceId;
-    const std::array<int, 10>& effects;
-};
-
-SlotOfLine slotOf(const MStoryText& line, int slot) {
-    if (slot == 0) return {line.leftCharaImageId, line.leftCharaFaceId, line.leftCharaEffectId};
-    if (slot == 1) return {line.centerCharaImageId, line.centerCharaFaceId, line.centerCharaEffectId};
-    return {line.rightCharaImageId, line.rightCharaFaceId, line.rightCharaEffectId};
-}
 
 // Bit 0 left, bit 1 center, bit 2 right; values outside the table put nobody in front.
 bool isInFront(int frontCharaIndex, int slot) {
@@ -967,7 +1061,7 @@ void ScenarioLayer::updateCharacter(const MStoryText& line, int slot) {
     for (int effect : fields.effects)
         hidden = hidden || isFadeGroupA(effect);
     if (hidden) setPrinceAndPrinceEffectVisible(false, slot);
-    // waits for the cut-in layouts: setup5thPrinceEnable with the line's cut-in type and the slot.
+    setup5thPrinceEnable(cutin, slot);
 }
 
 void ScenarioLayer::updateVoice(const MStoryText& line) {

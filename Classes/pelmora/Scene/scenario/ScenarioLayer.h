@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/story/MStillCameraWork.h"
+
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MStoryTextSendItem.h"
 #include "Classes/pelmora/data/story/MStory.h"
@@ -23,6 +25,8 @@
 class CharByCharLabel;
 class ConfigScenario;
 class EmotionalPrince;
+class MStoryMovie;
+class PartsBase;
 class ScenarioLayerParameter;
 class ScenarioFader;
 class ScenarioStillLoader;
@@ -39,6 +43,11 @@ public:
     static constexpr const char* kTapSound = "14005";
     static constexpr int kStoryAnimationTagBase = 100000;
     static constexpr int kDelayedSeTag = 1000;
+    static constexpr int kFaceChangeTag = 1001;
+    static constexpr int kEffectChildTag = 10000;
+    static constexpr int kCutinTag = 101;
+    static constexpr int kSendItemTag = 91;
+    static constexpr int kMovieZOrder = 2147483645;
     static constexpr float kPreloadPoll = 0.1f;
     static constexpr float kSkipEndDelay = 0.1f;
 
@@ -97,6 +106,66 @@ public:
     void setUnDisplayButtonEnable(bool enable);
     void getAppearedCharaIds(const MStoryText& line);
     std::string replaceUserName(const std::string& text) const;
+    void removeEffectAction(engine::Node* node);
+
+    // --- characters and their effects
+    void updateCharacterAnimation(const MStoryText& line);
+    void updateIndividualCharaEffect(const MStoryText& line);
+    void addIndividualCharaCcb(const std::string& imageId, int slot);
+    void setupCharacterNodeFace(const MStoryText& line);
+    void updateCutinCharacterCcb(EmotionalPrince* picture, int effectId);
+    void updateCutinAllCharacterCcb(const MStoryText& line);
+    void animationPartsCheck(engine::Node* node, int effectId, float delay);
+    void theEntireAnimation(int type, float delay);
+
+    // --- stills
+    void updateStillCameraWork(const MStoryText& line);
+    void configureStillCameraMode(const MStoryText& line);
+    // The ice mirror starts from the card itself rather than its family's main card.
+    std::vector<int> getStillIdListByCardId(long cardId, bool fromMainCard = true) const;
+    bool isStillCameraMode() const { return _isStillCameraMode; }
+    int getStillCameraWorkIndex() const { return _stillCameraWorkIndex; }
+    const std::vector<MStillCameraWork>& getStillCameraWorks() const { return _stillCameraWorks; }
+
+    // --- cut-ins and the sequences some of them start
+    static bool is5thAnniversary(int type) { return type == 19 || type == 20; }
+    void updateCutinCcb(const MStoryText& line);
+    void updateCutinCcbByTimeline(const MStoryText& line);
+    void settingAnimation(const MStoryText& line);
+    void forwardWithoutCutinCcb();
+    bool isInactiveCcbStory() const;
+    void setup5thPrinceEnable(int type, int slot);
+    void setup5thAnniversaryAnimationTimeline(const MStoryText& line);
+    void setup5thAnniversaryAnimationEndTimeline(const MStoryText& line);
+    void setup5thAnniversaryAnimation(const MStoryText& line);
+    void setup5thAnniversaryAnimationRing(const MStoryText& line);
+    void setup5thAnniversaryCutinPrince(const MStoryText& line);
+    void setupIceMirrorStillAnimation(long cardId);
+    void setupBridalAnimation(const MStoryText& line);
+    void ringAnimation();
+    void runEventStillGetAnim();
+    int getCutinEffectId() const { return _cutinEffectId; }
+    int getCutinType() const { return _cutinType; }
+    int getCutinTimelineIndex() const { return _cutinTimelineIndex; }
+    PartsBase* getCutinPart(bool front) const;
+    const std::vector<int>& getFifthStillIds() const { return _fifthStillIds; }
+    bool isWaitingSwipe() const { return _isWaitingSwipe; }
+    bool isEscortClearPending() const { return _isEscortClearPending; }
+
+    // --- movies
+    bool isStoryMovie(const MStoryText& line) const;
+    bool playStoryMovie(const MStoryText& line);
+    void playStoryMovie(const MStoryMovie& movie, int orientation, std::function<void()> onEnd,
+                        std::function<void()> onError);
+    void showStoryMovieSkipPopup(std::function<void()> onCancel, std::function<void()> onSkip);
+    int getLastStoryMovieId() const { return _lastStoryMovieId; }
+
+    // --- the first-run tutorial's overlay
+    void setTutorialSkipButton();
+    void openPopupPrinceStoryProgress();
+    void setTutorialMessageParts();
+    static constexpr int kTutorialProgressStep = 23;
+    bool isTutorialProgressStep() const;
 
     // --- story animations and the send item
     bool hasStoryAnimation(int seqNo) const;
@@ -104,8 +173,17 @@ public:
     void checkEndStoryAnimation(int seqNo);
     bool isPlayingAnimation() const { return !_playingAnimationParts.empty(); }
     bool isStoryAnimationFinish();
+    void removeFinishAnimation();
     void finalizeStoryAnimation();
+    std::vector<MStoryTextAnimation> getStoryAnimation(int seqNo) const;
     bool hasSendItemEffect(int seqNo) const;
+    bool isLoadedSendItemEffect(int seqNo) const;
+    void updateSendItemEffect();
+    bool isSendItemEffectFinish() const;
+    void finalizeSendItemEffect();
+    void finalizeAnimation();
+    bool hasSendItemSeqNextCcbAnim(const MStoryText& line) const;
+    engine::Node* getSendItemEffectPart() const { return _sendItemEffectPart; }
 
     // --- input
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -124,6 +202,9 @@ public:
     void setAutoButtonLabel();
     void autoNextTalk(float);
     void waitAutoNextTalk(float);
+    void waitVoiceEndByCcb(float);
+    void animCallBackAutoPlay();
+    void completedAnimationSequenceNamed(const char* name) override;
     bool isSkipStopper(int index) const;
     void keyBackClicked(engine::Event* event) override;
 
@@ -170,6 +251,8 @@ private:
     void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
                             bool retryAllowed);
     void finishSkip();
+    // Tags a cut-in part and sends the ends of its timelines through the reader.
+    void attachCutinTimelines(PartsBase* part);
     void continueAfterFinishReply();
     void leaveAfterReport();
     bool menuOpen() const;
@@ -207,9 +290,24 @@ private:
     bool _isMenuVisibleBeforeAnimation = false;
     std::unique_ptr<ScenarioStillLoader> _stillLoader;
     engine::RefPtr<ScenarioFader> _fader;
-    // The cut-in type of the cut-in shown last.
-    // waits for the cut-in layouts: updateCutinCcb sets it.
+    engine::Node* _sendItemEffectPart = nullptr; // a child of "_frontSendItemEffectNode" while shown
+    // The cut-in on screen: its effect row, type and timeline; 0, 0 and 1 without one.
+    int _cutinEffectId = 0;
     int _cutinType = 0;
+    int _cutinTimelineIndex = 1;
+    bool _isAutoPlayPausedByCutin = false;
+    bool _isFifthPrinceHidden = false;
+    // What a cut-in's sequence does when one of its timelines ends; empty: the reader's own
+    // timeline handling.
+    std::function<void()> _cutinEndCallback;
+    std::vector<int> _fifthStillIds;
+    bool _isWaitingSwipe = false;
+    engine::Vec2 _swipeStartPoint;
+    bool _isStillCameraMode = false;
+    std::vector<MStillCameraWork> _stillCameraWorks;
+    int _stillCameraWorkIndex = 0;
+    int _lastStoryMovieId = 0;
+    bool _isEscortClearPending = false;
     std::array<EmotionalPrince*, 3> _emotionalPrinces{}; // children of the character slots
     std::array<engine::Node*, 3> _princeBackEffects{};
     std::array<engine::Node*, 3> _princeFrontEffects{};

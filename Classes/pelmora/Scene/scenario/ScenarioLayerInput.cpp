@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
@@ -26,12 +27,15 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/StoryStillLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
@@ -40,6 +44,7 @@
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -65,26 +70,48 @@ void sound(const char* cue) {
 
 // ---- taps
 
-bool ScenarioLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+bool ScenarioLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (_isWaitingSwipe) {
+        if (touch) _swipeStartPoint = touch->getLocation();
+        return true;
+    }
     if (isStoryAnimationFinish()) finalizeStoryAnimation();
     if (_isTouchEnabled) {
         if (!_isAutoPlay) _isTouchEnabled = false;
         return true;
     }
-    // waits for the send-item effect: a touch is taken once the effect has ended.
-    return false;
+    if (!isSendItemEffectFinish()) return false;
+    _isTouchEnabled = _isAutoPlay;
+    finalizeSendItemEffect();
+    return true;
 }
 
-void ScenarioLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (_isWaitingSwipe) {
+        // A swipe down of more than 50 points moves the sequence on.
+        if (touch && _swipeStartPoint.y - touch->getLocation().y > 50.f) {
+            _isWaitingSwipe = false;
+            animCallBackAutoPlay();
+        }
+        return;
+    }
     if (isPlayingAnimation()) return;
     if (getNodeVisible("_uiBaseNode")) {
-        PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
+        if (_cutinEffectId == 0) PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
         if (_isAutoPlay) return;
         handleScreenTapped();
         return;
     }
+    if (_isEscortClearPending && _eventStillId != -1) {
+        _isTouchEnabled = false;
+        _isEscortClearPending = false;
+        // waits for EscortEventClearPopup: the escort event's clear popup; until then the
+        // quest's result steps go on, so the reader never stays on the still.
+        QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        return;
+    }
     if (_eventStillId != -1) return;
-    sound("11001");
+    if (_cutinEffectId == 0) sound("11001");
     setNodeVisible("_uiBaseNode", true);
     _isTouchEnabled = true;
     choicePopupCheck();
@@ -99,13 +126,66 @@ void ScenarioLayer::handleScreenTapped() {
         _isTouchEnabled = true;
         return;
     }
-    // waits for the still camera work: pending camera moves of the still take the tap first.
+    if (!_isStillCameraMode) {
+        if (_cutinEffectId >= 1 && MStoryTextEffectDao::isById(_cutinEffectId) &&
+            MStoryTextEffectDao::selectById(_cutinEffectId).skippableFlg != 1 && !isInactiveCcbStory())
+            return;
+        stopLineSounds();
+        setNodeStopAllActions("_nextButtonImage");
+        setNodeStopAllActions("_nextButtonImageReminiscence");
+        setNodeVisible("_nextButtonImage", false);
+        setNodeVisible("_nextButtonImageReminiscence", false);
+        nextBtnGo();
+        _isAutoPlayPausedByCutin = false;
+        return;
+    }
+    // Camera moves of the still take the taps before the next line.
+    auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
+    const int count = static_cast<int>(_stillCameraWorks.size());
+    if (still && _stillCameraWorkIndex < count &&
+        (_stillCameraWorkIndex < 1 || still->getNumberOfRunningActions() == 0)) {
+        still->setOpacity(255);
+        engine::FiniteTimeAction* step = StoryStillLogic::findCameraWorkAction(
+            _stillCameraWorks[static_cast<std::size_t>(_stillCameraWorkIndex)], still, [this] {
+                if (_isAutoPlay)
+                    scheduleOnce(schedule_selector(ScenarioLayer::autoNextTalk), _autoPlayInterval);
+            });
+        if (step) still->runAction(step);
+        if (++_stillCameraWorkIndex >= count) _isStillCameraMode = false;
+    } else if (still && _stillCameraWorkIndex >= 1 && _stillCameraWorkIndex - 1 < count) {
+        StoryStillLogic::forceStopCameraWorkAction(
+            _stillCameraWorks[static_cast<std::size_t>(_stillCameraWorkIndex - 1)], still);
+        still->setOpacity(255);
+    } else {
+        _isStillCameraMode = false;
+    }
+    _isTouchEnabled = true;
+}
+
+void ScenarioLayer::animCallBackAutoPlay() {
     stopLineSounds();
     setNodeStopAllActions("_nextButtonImage");
     setNodeStopAllActions("_nextButtonImageReminiscence");
     setNodeVisible("_nextButtonImage", false);
     setNodeVisible("_nextButtonImageReminiscence", false);
-    nextBtnGo();
+    if (!isSkipStopper(_currentTextIndex)) nextBtnGo();
+    _isTouchEnabled = true;
+}
+
+void ScenarioLayer::waitVoiceEndByCcb(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    unschedule(schedule_selector(ScenarioLayer::waitVoiceEndByCcb));
+    animCallBackAutoPlay();
+}
+
+void ScenarioLayer::completedAnimationSequenceNamed(const char* name) {
+    const std::string ended = name ? name : "";
+    if (ended == "AutoMoveNextTimeline") animCallBackAutoPlay();
+    if (ended == "EventStillTimeline") {
+        _isTouchEnabled = true;
+        _isEscortClearPending = true;
+    }
+    if (ended != "NonStopTimeline" && _isAutoPlay) autoNextTalk(0.f);
 }
 
 void ScenarioLayer::stopLineSounds() {
@@ -166,6 +246,7 @@ void ScenarioLayer::autoNextTalk(float) {
         schedule(schedule_selector(ScenarioLayer::waitAutoNextTalk), 0.1f, engine::kRepeatForever, 0.f);
         return;
     }
+    if (isSendItemEffectFinish()) finalizeSendItemEffect();
     if (isStoryAnimationFinish()) finalizeStoryAnimation();
     handleScreenTapped();
 }
@@ -185,8 +266,7 @@ bool ScenarioLayer::isSkipStopper(int index) const {
     if (index < 0 || index >= static_cast<int>(_storyTexts.size())) return false;
     const MStoryText& line = _storyTexts[static_cast<std::size_t>(index)];
     if (line.choicePointFlg >= 1 && line.choicePointFlg <= 3) return true;
-    // waits for the story movies: a line that plays a story movie stops the skip too.
-    return hasSendItemEffect(line.seqNo) || hasStoryAnimation(line.seqNo);
+    return hasSendItemEffect(line.seqNo) || hasStoryAnimation(line.seqNo) || isStoryMovie(line);
 }
 
 void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event) {
@@ -197,6 +277,8 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
     sound("11002");
     stopAutoPlay();
     stopActionByTag(kDelayedSeTag);
+    for (EmotionalPrince* picture : _emotionalPrinces)
+        if (picture) picture->stopActionByTag(kFaceChangeTag);
     const MStoryText* current = currentLine();
     if (current && hasStoryAnimation(current->seqNo)) {
         if (_shownSeqNo == current->seqNo) {
@@ -216,6 +298,8 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
                 _messageLabel->setString("");
             }
             setSkipButtonEnable(false);
+            for (int slot = 0; slot < 3; ++slot)
+                setPrinceAndPrinceEffectVisible(true, slot);
             _currentTextIndex = i;
             showStoryTextLine(line);
             return;
@@ -250,8 +334,11 @@ void ScenarioLayer::finishSkip() {
         sounds->stopBGMNoWait(true);
     _configScenario->setDelegate(this);
     ConfigPrinceStoryList::getInstance()->setDelegate(this);
-    // waits for the reader's tutorial overlay and TAccountDateStatus: the tutorial's story
-    // progress popup at its step 23, and the date spot choice before a date.
+    if (isTutorialProgressStep()) {
+        openPopupPrinceStoryProgress();
+        return;
+    }
+    // waits for TAccountDateStatus: the date spot choice before a date.
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -321,8 +408,13 @@ void ScenarioLayer::touchUpLogBtn(ScenarioLogPlayGlayScale*) {
 
 void ScenarioLayer::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
-        // A framework popup answers the back key itself.
-        (void)popup;
+        // The tutorial's progress popup goes on as its button does; any other framework
+        // popup answers the back key itself.
+        if (popup->getName() == "pelmora-popup-PrinceStoryProgress") {
+            sound("11001");
+            hidePopup(false);
+            setTutorialMessageParts();
+        }
         return;
     }
     if (auto* confirmation = dynamic_cast<ScenarioChoiceConfirmation*>(
@@ -338,8 +430,14 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         release->close();
         return;
     }
-    // waits for the reader's other popups (skip confirmation, prince choice, movies, escort
-    // clear): each answers the back key before the menu.
+    // The question over a paused movie: back to the movie.
+    if (auto* skip = dynamic_cast<PelmoraPopupBase*>(getChildByName("pelmora-popup-MovieSkipPopup"));
+        skip && skip->isOpen()) {
+        skip->pressButton(0);
+        return;
+    }
+    // waits for the reader's other popups (skip confirmation, prince choice, movie attention,
+    // escort clear): each answers the back key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {
@@ -356,6 +454,12 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
 
 // ---- the end
 
+// The tutorial's story that ends on its progress popup.
+bool ScenarioLayer::isTutorialProgressStep() const {
+    return !ConfigTutorialState::getInstance()->isForceTutorialFinished() &&
+           ConfigTutorialInfo::getInstance()->getTutorialIndex() - 1 == kTutorialProgressStep;
+}
+
 void ScenarioLayer::storyFinishedFunction() {
     if (_isStoryFinishSent || moveNextGroupScenario()) return;
     // A list reading reports nothing, so its offer may come at once; every other reading
@@ -364,8 +468,11 @@ void ScenarioLayer::storyFinishedFunction() {
     if (!ConfigQuest::getInstance()->isScenarioBgmKeepPlayingBattleScene())
         PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
     _configScenario->setDelegate(this);
-    // waits for the reader's tutorial overlay and TAccountDateStatus: the tutorial's story
-    // progress popup at its step 23, and the date spot choice before a date.
+    if (isTutorialProgressStep()) {
+        openPopupPrinceStoryProgress();
+        return;
+    }
+    // waits for TAccountDateStatus: the date spot choice before a date.
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -447,8 +554,13 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
             // A quest's after-story: the quest's result sequence goes on.
             // waits for ScenarioTopLayer: a story that closes its main-story group shows the
             // chapter clear (scene 20) first.
-            // waits for StoryStillLogic: the escort event's still (runEventStillGetAnim) first.
-            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+            const int escortStill = StoryStillLogic::getEscortStillId(static_cast<long>(_story.storyId));
+            if (escortStill < 0) {
+                QuestResultSequenceManager::getInstance()->resumeSequence(this);
+                return;
+            }
+            _eventStillId = escortStill;
+            runEventStillGetAnim();
             return;
         }
         quest->setStoryOnlyStoryId(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/logic/StoryStillLogic.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -135,7 +136,8 @@ void ScenarioLayerResourcePreloader::onFinishedLoadStoryText() {
         for (const auto& [unitId, lines] : _textCache)
             for (const MStoryText& line : lines)
                 if (line.stillId != 0) stillIds.push_back(line.stillId);
-        // waits for StoryStillLogic: the story's escort-event still joins the stills loaded here.
+        const int escortStill = StoryStillLogic::getEscortStillId(static_cast<long>(_storyId));
+        if (escortStill > 0) stillIds.push_back(escortStill);
         _stillLoader.load(stillIds, [this] { onFinishedLoadVoice(); });
     });
 }

@@ -1,0 +1,504 @@
+// The reader's stage over scripts made for each case: cut-ins that come, step their
+// timelines and go; a front cut-in that holds auto-play and taps; a still drawn from its
+// download and faded out; the camera moves of a still taken by taps; the send-item effect that holds the line
+// after it; the character effects and looping layouts of a slot; a movie that cannot play; and the pieces of
+// a script that are missing, each passed over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/data/MAnimationDao.h"
+#include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/story/MCardStillDao.h"
+#include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
+#include "Classes/pelmora/data/story/MStillDao.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
+#include "engine/renderer/Image.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kManga = "ccbi/parts/anim/scenario/ScenarioCutinManga";
+
+class ScenarioStageTest : public ScenarioRoadFixture {
+protected:
+    // Every unit asked for is answered with these lines (unit 700101), and with the extra
+    // members of the result given.
+    void serve(const std::string& lines, const std::string& extra = "") {
+        const std::string reply = R"({"status":0,"result":{"storyTextList":[)" + lines + "]" +
+                                  (extra.empty() ? "" : "," + extra) + "}}";
+        server->setHandler("load/data/storyText",
+                           [reply](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                               return fixture::Reply::json(reply);
+                           });
+    }
+    static std::string row(int seq, const std::string& text, const std::string& more = "") {
+        return R"({"unitId":"700101","seqNo":)" + std::to_string(seq) + R"(,"textString":")" + text + "\"" +
+               (more.empty() ? "" : "," + more) + "}";
+    }
+    static std::string cutin(int effectId, int step) {
+        return R"("allEffectId9":)" + std::to_string(step) + R"(,"allEffectId10":)" +
+               std::to_string(effectId);
+    }
+    static void effect(int id, int type, int skippable, int front, int unusual, int timelines,
+                       std::string file) {
+        MStoryTextEffect e;
+        e.effectId = id;
+        e.effectType = type;
+        e.skippableFlg = skippable;
+        e.showFrontViewFlg = front;
+        e.unusualCutinType = unusual;
+        e.timeLineCount = timelines;
+        e.ccbFile = std::move(file);
+        MStoryTextEffectDao::updateEntity(e);
+    }
+    // Taps once the reader takes taps again, and lets the tap's step run.
+    void tapWhenReady() {
+        ASSERT_TRUE(pumpUntil(
+            [&] { return reader() && reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
+        frames(2);
+        tapScreen();
+        frames(2);
+    }
+    PartsBase* cutinPart(bool front) const { return reader() ? reader()->getCutinPart(front) : nullptr; }
+    // The line with that text is the current one and has been applied whole.
+    bool presented(const std::string& wanted) const {
+        const MStoryText* l = ScenarioRoadFixture::line();
+        return l && l->textString == wanted && reader()->isLinePresented() &&
+               reader()->getShownSeqNo() == l->seqNo;
+    }
+    // Taps on until the line with that text has been applied.
+    void readTo(const std::string& wanted) {
+        stepTo(wanted);
+        ASSERT_TRUE(pumpUntil([&] { return presented(wanted); }, 10s)) << wanted << ": shows " << text();
+    }
+};
+
+TEST_F(ScenarioStageTest, ACutInStaysOverItsLinesStepsItsTimelinesAndGoes) {
+    startRoad();
+    effect(501, 2, 1, 0, 7, 4, kManga);
+    effect(600, 1, 1, 0, 0, 1, "");
+    serve(row(1, "m1", cutin(501, 1)) + "," + row(2, "m2", cutin(501, 2)) + "," +
+          row(3, "m2again", cutin(501, 2)) + "," + row(4, "m3", cutin(501, 3)) + "," +
+          row(5, "other", cutin(600, 1)) + "," + row(6, "none") + "," + row(7, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    struct Step {
+        const char* text;
+        int effectId;
+        int timelineIndex;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"m1", 501, 1, true},                               // loaded: "MangaTimeline00"
+        {"m2", 501, 2, true},                               // steps "MangaTimeline01"
+        {"m2again", 501, 2, true},                          // the same step: nothing runs
+        {"m3", 501, 3, true},      {"other", 501, 3, true}, // a row of another kind leaves the cut-in
+        {"none", 0, 1, false},                              // a line without one removes it
+    };
+    for (const Step& s : steps) {
+        readTo(s.text);
+        EXPECT_EQ(reader()->getCutinEffectId(), s.effectId) << s.text;
+        EXPECT_EQ(reader()->getCutinTimelineIndex(), s.timelineIndex) << s.text;
+        EXPECT_EQ(cutinPart(false) != nullptr, s.shown) << s.text;
+        EXPECT_EQ(reader()->getCutinType(), s.shown ? 7 : 0) << s.text;
+        if (s.shown) {
+            EXPECT_EQ(cutinPart(true), nullptr) << "behind the window: " << s.text;
+        }
+    }
+}
+
+TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes) {
+    startRoad();
+    PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
+    effect(510, 2, 0, 1, 0, 1, kManga);
+    serve(row(1, "a") + "," + row(2, "front", cutin(510, 1)) + "," + row(3, "after") + "," + row(4, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return presented("front"); }, 10s));
+    EXPECT_NE(cutinPart(true), nullptr);
+    EXPECT_FALSE(r->isAutoPlay()) << "the cut-in holds auto-play";
+    EXPECT_FALSE(r->isTouchEnabled());
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    frames(5 * framesPerSecond());
+    EXPECT_EQ(text(), "front") << "neither auto-play nor a tap passes it";
+    tapScreen();
+    frames(30);
+    EXPECT_EQ(text(), "front");
+    // The reader takes the story on past it by its own step (as an ending timeline does).
+    r->animCallBackAutoPlay();
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_EQ(cutinPart(true), nullptr);
+    EXPECT_TRUE(r->isAutoPlay()) << "auto-play comes back with the cut-in gone";
+    ASSERT_TRUE(pumpUntil([&] { return text() == "end"; }, 10s)) << "and steps on by itself";
+}
+
+TEST_F(ScenarioStageTest, TapsPlayTheStillsCameraMovesBeforeTheNextLine) {
+    startRoad();
+    auto move = [](int seqNo, int type, int ms) {
+        MStillCameraWork w;
+        w.unitId = 700101;
+        w.seqNo = 2;
+        w.cameraWorkSeqNo = seqNo;
+        w.cameraWorkType = type;
+        w.startXRatio = w.startYRatio = w.endXRatio = w.endYRatio = 50;
+        w.startScale = 100;
+        w.endScale = 150;
+        w.workTime = ms;
+        MStillCameraWorkDao::updateEntity(w);
+    };
+    // Out of their order in the table: played by their numbers.
+    move(3, 2, 200);
+    move(1, 1, 0);
+    move(2, 2, 3000);
+    serve(row(1, "a") + "," + row(2, "s", R"("stillId":1,"stillFadeIn":1)") + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("s");
+    ASSERT_EQ(r->getStillCameraWorks().size(), 3u);
+    EXPECT_EQ(r->getStillCameraWorks()[0].cameraWorkSeqNo, 1);
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 1) << "the first move comes with the line";
+    EXPECT_TRUE(r->isStillCameraMode());
+    frames(framesPerSecond()); // the still has faded in
+    tapWhenReady();            // the second, three seconds long
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 2);
+    auto* still = dynamic_cast<engine::Sprite*>(r->getObject("_stillImage"));
+    ASSERT_NE(still, nullptr);
+    EXPECT_GT(still->getNumberOfRunningActions(), 0);
+    tapWhenReady(); // during the move: it ends at once
+    EXPECT_EQ(still->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(still->getOpacity(), 255);
+    EXPECT_EQ(r->getStillCameraWorkIndex(), 2);
+    EXPECT_EQ(text(), "s");
+    tapWhenReady(); // the third
+    EXPECT_FALSE(r->isStillCameraMode()) << "after the last move";
+    EXPECT_EQ(text(), "s");
+    frames(framesPerSecond());
+    tapWhenReady();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "after"; }, 10s));
+}
+
+TEST_F(ScenarioStageTest, AStillLineDrawsTheDownloadedPictureAndTheLineAfterItsEndTakesItAway) {
+    startRoad();
+    testsupport::TempDir assets("stills");
+    std::filesystem::create_directories(assets.file("volatile/images/prince"));
+    {
+        std::vector<unsigned char> red(16 * 16 * 4);
+        for (std::size_t i = 0; i < red.size(); i += 4) {
+            red[i] = 255;
+            red[i + 3] = 255;
+        }
+        engine::Image image;
+        image.initWithRawData(red.data(), 16, 16);
+        ASSERT_TRUE(image.saveToFile(assets.file("volatile/images/prince/still_0000003.jpg")));
+    }
+    server->mountFiles("/cdn/", assets.path());
+    serve(row(1, "a") + "," + row(2, "still", R"("stillId":3)") + "," +
+          row(3, "out", R"("stillId":3,"stillFadeOut":1)") + "," + row(4, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    // The middle of the screen, where the still stands, in the drawn frame.
+    auto centre = [] {
+        std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
+        if (!frame) return std::array<int, 3>{-1, -1, -1};
+        const std::size_t at =
+            (static_cast<std::size_t>(frame->getHeight() / 2) * static_cast<std::size_t>(frame->getWidth()) +
+             static_cast<std::size_t>(frame->getWidth() / 2)) *
+            4;
+        const auto& d = frame->getData();
+        return std::array<int, 3>{d[at], d[at + 1], d[at + 2]};
+    };
+    auto red = [&] {
+        const std::array<int, 3> c = centre();
+        return c[0] > 240 && c[1] < 16 && c[2] < 16;
+    };
+    EXPECT_FALSE(red());
+    readTo("still");
+    EXPECT_TRUE(r->getNodeVisible("_stillImage"));
+    EXPECT_TRUE(red()) << "the still is drawn";
+    readTo("out");
+    frames(framesPerSecond());
+    EXPECT_EQ(r->getObject("_stillImage")->getOpacity(), 0) << "faded out with the scene's end";
+    readTo("after");
+    EXPECT_FALSE(r->getNodeVisible("_stillImage"));
+    EXPECT_FALSE(red());
+}
+
+TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd) {
+    startRoad();
+    MAnimation animation;
+    animation.animationId = 7;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr) << "nothing before its line is passed";
+    stepTo("after");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    ASSERT_NE(r->getSendItemEffectPart(), nullptr);
+    EXPECT_FALSE(r->isTouchEnabled()) << "taps wait for the effect";
+    frames(framesPerSecond());
+    tapScreen(); // the effect has ended: this tap only takes it away
+    frames(2);
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
+    EXPECT_EQ(text(), "after");
+    readTo("end");
+}
+
+TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* holder = r->getObject("_characterNode[0]");
+    ASSERT_NE(holder, nullptr);
+    engine::Node* back = holder->getChildByTag(10001);
+    engine::Node* front = holder->getChildByTag(10002);
+    ASSERT_TRUE(back && front);
+    MStoryText aura = r->getStoryTexts().front();
+    aura.leftCharaImageId = "99004";
+    aura.leftCharaEffectId[0] = 29;
+    aura.leftCharaEffectId[1] = 29; // twice: one aura
+    r->updateCharacterAnimation(aura);
+    r->updateIndividualCharaEffect(aura);
+    EXPECT_NE(back->getChildByTag(1002), nullptr) << "the aura behind";
+    EXPECT_NE(front->getChildByTag(1003), nullptr) << "and in front";
+    EXPECT_EQ(back->getChildrenCount(), 1u);
+    EXPECT_NE(holder->getChildByTag(301), nullptr) << "the special character's loop in front";
+    EXPECT_NE(holder->getChildByTag(302), nullptr) << "and behind";
+    // The aura only goes on the layers it belongs to.
+    r->animationPartsCheck(r->getEmotionalPrince(0), 29, 0.f);
+    EXPECT_EQ(r->getEmotionalPrince(0)->getChildByTag(1002), nullptr);
+
+    MStoryText plain = aura;
+    plain.leftCharaImageId = "99002";
+    plain.leftCharaEffectId = {};
+    r->updateCharacterAnimation(plain);
+    r->updateIndividualCharaEffect(plain);
+    EXPECT_EQ(back->getChildrenCount(), 0u) << "a line without such effects clears the layers";
+    EXPECT_EQ(holder->getChildByTag(301), nullptr);
+    EXPECT_EQ(holder->getChildByTag(302), nullptr);
+    EXPECT_NE(holder->getChildByTag(303), nullptr) << "the other special character's loop";
+    plain.leftCharaImageId = "10001";
+    r->updateIndividualCharaEffect(plain);
+    for (int tag : {301, 302, 303, 304})
+        EXPECT_EQ(holder->getChildByTag(tag), nullptr) << tag;
+}
+
+TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
+    startRoad();
+    MStoryMovie movie;
+    movie.storyMovieId = 3;
+    movie.movieFileName = "op";
+    movie.splitNum = 0;
+    movie.enableSkipFlg = 1;
+    movie.unitId = 700101;
+    movie.seqNo = 2;
+    MStoryMovieDao::updateEntity(movie);
+    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isSkipStopper(1)) << "a skip stops at a movie";
+    stepTo("movie");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 20s));
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "ScenarioMovieErrorPopup");
+    EXPECT_FALSE(r->getNodeVisible("_textPlayNode")) << "the movie took the screen";
+    frames(20);
+    pressPopupButton(reader()->getCurrentPopup(), "10001");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_EQ(r->getLastStoryMovieId(), 3);
+    EXPECT_FALSE(r->playStoryMovie(r->getStoryTexts()[1])) << "once played, its line is an ordinary one";
+    EXPECT_EQ(r->getLogTexts().back().textString, "movie");
+}
+
+TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
+    startRoad();
+    effect(520, 2, 1, 0, 7, 3, "ccbi/parts/anim/scenario/NoSuchCutin");
+    effect(521, 2, 1, 1, 0, 1, "../ccbi/parts/anim/scenario/ScenarioCutinManga");
+    effect(522, 2, 1, 1, 18, 1, "ccbi/parts/anim/scenario/Cutin%s%n");
+    serve(row(1, "a", R"("leftCharaImageId":"99999",)" + cutin(520, 1)) + "," +
+              row(2, "b", R"("stillId":9,"rightCharaImageId":"x1",)" + cutin(521, 1)) + "," +
+              row(3, "c", R"("centerCharaImageId":"10001","centerCharaEffectId2":15,)" + cutin(522, 1)) +
+              "," + row(4, "end"),
+          R"("animationList":[{"unitId":"700101","startSeqNo":1,"endSeqNo":2,"animationId":"404"}])");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    for (const char* t : {"a", "b", "c"}) {
+        readTo(t);
+        EXPECT_EQ(r->getCutinEffectId(), 0) << t << ": no cut-in could be read";
+        EXPECT_EQ(cutinPart(false), nullptr) << t;
+        EXPECT_EQ(cutinPart(true), nullptr) << t;
+        EXPECT_FALSE(r->isPlayingAnimation()) << t;
+    }
+    readTo("end");
+    frames(framesPerSecond());
+    tapWhenReady();
+    EXPECT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s)) << "read to its end";
+}
+
+TEST_F(ScenarioStageTest, TheAnniversaryCutInWaitsForASwipeDown) {
+    startRoad();
+    effect(530, 2, 1, 1, 20, 8, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    serve(row(1, "a") + "," + row(2, "swipe", cutin(530, 2)) + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    readTo("swipe");
+    ASSERT_NE(cutinPart(true), nullptr);
+    EXPECT_TRUE(r->isWaitingSwipe());
+    EXPECT_FALSE(r->getNodeVisible("_menuButton")) << "the menu goes with the anniversary";
+    frames(framesPerSecond());
+    tapScreen();
+    engine::input::touchBegan(0, 160, 300);
+    engine::input::touchEnded(0, 160, 270); // 30 points: not enough
+    frames(10);
+    EXPECT_EQ(text(), "swipe") << "a tap or a short drag waits on";
+    engine::input::touchBegan(0, 160, 400);
+    engine::input::touchMoved(0, 160, 330);
+    engine::input::touchEnded(0, 160, 300);
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    EXPECT_FALSE(r->isWaitingSwipe());
+}
+
+TEST_F(ScenarioStageTest, TheAnniversaryShowsFourOfTheFamilysOwnedStillsThenMovesOn) {
+    startRoad();
+    MCardEvolution evolution;
+    evolution.cardId = 10001;
+    evolution.evoAfterCardId = 10002;
+    MCardEvolutionDao::updateEntity(evolution);
+    for (int still = 1; still <= 7; ++still) {
+        MCardStill row;
+        row.cardId = still == 7 ? 10001 : 10002; // the base card's own still is not the family's
+        row.stillId = still;
+        MCardStillDao::updateEntity(row);
+        TGetStill got;
+        got.accountId = 100001;
+        got.stillId = still;
+        TGetStillDao::updateEntity(got);
+    }
+    effect(540, 2, 1, 1, 19, 4, "ccbi/parts/anim/scenario/ScenarioCutinAnniversary");
+    serve(row(1, "a") + "," + row(2, "fifth", R"("centerCharaImageId":"10001",)" + cutin(540, 1)) + "," +
+          row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getStillIdListByCardId(10001), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(r->getStillIdListByCardId(10002, false).empty())
+        << "the ice mirror starts from the card itself";
+    stepTo("fifth");
+    ASSERT_TRUE(pumpUntil([&] { return cutinPart(true) != nullptr; }, 10s));
+    std::vector<int> shown = r->getFifthStillIds();
+    ASSERT_EQ(shown.size(), 4u);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_GE(shown.front(), 1);
+    EXPECT_LE(shown.back(), 6);
+    // Its timeline's end moves the story on by itself.
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+}
+
+TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->runEventStillGetAnim();
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    EXPECT_FALSE(r->getNodeVisible("_characterBaseNode"));
+    engine::Node* holder = r->getObject("node_still_anim");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->getChildByTag(100), nullptr);
+    EXPECT_FALSE(r->isEscortClearPending());
+    frames(2 * framesPerSecond());
+    EXPECT_TRUE(r->isEscortClearPending()) << "its timeline has ended";
+    EXPECT_TRUE(r->isTouchEnabled());
+}
+
+TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndTheTapAfterItLeavesTheReader) {
+    startRoad();
+    MStill still;
+    still.stillId = 5;
+    still.eventEffectFlg = 1;
+    MStillDao::updateEntity(still);
+    MStoryStill ofStory;
+    ofStory.storyId = kStory;
+    ofStory.stillId = 5;
+    MStoryStillDao::updateEntity(ofStory);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    // The quest's finish has come back for a story that is no story-only quest.
+    r->eventConnectionEnd("quest/play/finish", nullptr);
+    ASSERT_NE(r->getObject("node_still_anim")->getChildByTag(100), nullptr) << "the still-get animation";
+    EXPECT_FALSE(r->getNodeVisible("_uiBaseNode"));
+    tapScreen();
+    frames(5);
+    EXPECT_NE(reader(), nullptr) << "a tap during the animation does nothing";
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isEscortClearPending(); }, 10s));
+    tapScreen();
+    EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
+}
+
+TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressPopup) {
+    startRoad();
+    TAccount account = TAccountDao::selectById(100001);
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    MStoryText first;
+    first.unitId = 900001;
+    first.seqNo = 1;
+    first.textString = "t1";
+    MStoryText second = first;
+    second.seqNo = 2;
+    second.textString = "t2";
+    ConfigTutorialInfo* tutorial = ConfigTutorialInfo::getInstance();
+    tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
+    tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
+    tutorial->setNextTutorialSceneData();
+    app->changeSceneExec(
+        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && presented("t1"); }, 20s));
+    ScenarioLayer* r = reader();
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    EXPECT_FALSE(r->getNodeVisible("_skipButtonNode"));
+    EXPECT_NEAR(r->getObject("_undisplayButtonNode")->getPositionX(), 0.412f * width, 0.01f);
+    EXPECT_NEAR(r->getObject("_autoButtonNode")->getPositionX(), 0.66f * width, 0.01f);
+    TutorialStorySkipButton* skip = nullptr;
+    for (engine::Node* child : r->getObject("_uiBaseNode")->getChildren())
+        if (auto* b = dynamic_cast<TutorialStorySkipButton*>(child)) skip = b;
+    ASSERT_NE(skip, nullptr) << "the tutorial's skip button stands with the interface";
+    frames(framesPerSecond());
+    skip->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 10s));
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-PrinceStoryProgress");
+    frames(20);
+    r->keyBackClicked(nullptr); // as its button
+    auto messagesShown = [&] {
+        for (engine::Node* child : r->getChildren())
+            if (dynamic_cast<TutorialMessageParts*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(pumpUntil(messagesShown, 5s)) << "the tutorial's messages over the reader";
+    EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2)
+        << "the tutorial moved on to its next scene data";
+    EXPECT_EQ(count("quest/story/finish"), 0) << "a tutorial story reports nothing";
+}
+
+} // namespace
