@@ -384,6 +384,10 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
+// The shop top's list items, the age and policy parts, the confirm popups, the month card,
+// VIP card and level fund pages and the home limited-sale popup.
+#include "Classes/pelmora/parts/shop/ShopGateParts.h"
+#include "Classes/pelmora/parts/shop/ShopTopListItems.h"
 
 namespace {
 
@@ -576,14 +580,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStyleView", PrinceStyleView),
     ROW(BaseNode, "PrinceStyleReleasePopup", PrinceStyleReleasePopup),
     ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
-    PENDING("ShopTopMenuButtonItem"),
-    PENDING("ShopTopBannerItem"),
+    ROW(BaseNode, "ShopTopMenuButtonItem", ShopTopMenuButtonItem),
+    ROW(BaseNode, "ShopTopBannerItem", ShopTopBannerItem),
     ROW(BaseNode, "ShopCoinLayer", ShopCoinLayer),
     ROW(BaseNode, "ShopCoinMenuItem", ShopCoinMenuItem),
     ROW(BaseNode, "ShopItemLayer", ShopItemLayer),
     ROW(BaseNode, "ShopItemMenuItem", ShopItemMenuItem),
-    PENDING("ShopAgeLimitConfirmPopup"),
-    PENDING("ShopUserPolicyInformation"),
+    ROW(BaseNode, "ShopAgeLimitConfirmPopup", ShopAgeLimitConfirmPopup),
+    ROW(BaseNode, "ShopUserPolicyInformation", ShopUserPolicyInformation),
     ROW(BaseNode, "ShopTendingPopup", ShopTendingPopup),
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
@@ -595,7 +599,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopPaymentAlertPopup", ShopPaymentAlertPopup),
     ROW(BaseNode, "ShopCoinSaleInfo", ShopCoinSaleInfo),
     ROW(BaseNode, "WebViewPopup", WebViewPopup),
-    PENDING("ShopCoinYoungUserInfo"),
+    ROW(BaseNode, "ShopCoinYoungUserInfo", ShopCoinYoungUserInfo),
     ROW(BaseNode, "ShopCoinSaleBeginnerInfo", ShopCoinSaleBeginnerInfo),
     ROW(BaseNode, "ShopCoinTitleInfo", ShopCoinTitleInfo),
     ROW(BaseNode, "ShopLimitedItemLayer", ShopLimitedItemLayer),

@@ -17,6 +17,8 @@ class ShopCoinRows {
 public:
     static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
                          kTagTitle = 800, kTagPack = 900;
+    // Parts a layout may put in a row: the policy buttons, the minor-user information.
+    static constexpr int kTagPolicy = 200, kTagMinorInfo = 600;
     static constexpr float kRowWidth = 320.f;
 
     struct Look {
