@@ -386,6 +386,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The shop top's list items, the age and policy parts, the confirm popups, the month card,
 // VIP card and level fund pages and the home limited-sale popup.
+#include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/parts/shop/ShopTopListItems.h"
 
@@ -610,10 +611,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopLimitedItemConfirmPopup", ShopLimitedItemConfirmPopup),
     ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
     ROW(BaseNode, "ShopCoinPackBuyPopup", ShopCoinPackBuyPopup),
-    PENDING("ShopCoinPackBuyConfirmPopup"),
+    ROW(BaseNode, "ShopCoinPackBuyConfirmPopup", ShopCoinPackBuyConfirmPopup),
     ROW(BaseNode, "ShopCoinPackBuyItems", ShopCoinPackBuyItems),
     ROW(BaseNode, "ShopCoinPackBuyMissionPassInfo", ShopCoinPackBuyMissionPassInfo),
-    PENDING("ShopCoinConfirmBuyPopup"),
+    ROW(BaseNode, "ShopCoinConfirmBuyPopup", ShopCoinConfirmBuyPopup),
     PENDING("ImprovePartyLayer"),
     PENDING("ImprovePartyDetailLayer"),
     PENDING("ImprovePartyListCellHostNode"),

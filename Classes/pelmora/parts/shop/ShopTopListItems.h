@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/math/Vec2.h"
+#include "engine/math/Geometry.h"
 
 class MBanner;
 namespace engine {
