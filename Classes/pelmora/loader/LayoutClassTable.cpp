@@ -386,6 +386,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The shop top's list items, the age and policy parts, the confirm popups, the month card,
 // VIP card and level fund pages and the home limited-sale popup.
+#include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/parts/shop/ShopTopListItems.h"
@@ -1262,7 +1263,7 @@ const LayoutClassRow kRows[] = {
     PENDING("UltimateSerialGotItemPopup"),
     PENDING("UltimateSerialPopupItem"),
     ROW(BaseNode, "myPageShopSale", myPageShopSale),
-    PENDING("CN_topShopLimitSale"),
+    ROW(BaseNode, "CN_topShopLimitSale", CN_topShopLimitSale),
     PENDING("ShopVipCardLayer"),
     PENDING("ShopVipCardPageLayer"),
     PENDING("ShopPrinceFundPageLayer"),

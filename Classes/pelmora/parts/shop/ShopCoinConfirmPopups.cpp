@@ -61,8 +61,8 @@ void ShopCoinConfirmPopupBase::onCompletedClose() {
     _onDecision = nullptr;
     const bool decided = _decided;
     retain();
+    autorelease();
     removeFromParent();
-    release();
     if (decided && decision) decision();
 }
 
