@@ -6,12 +6,12 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/math/Geometry.h"
 
 class MBanner;
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 
