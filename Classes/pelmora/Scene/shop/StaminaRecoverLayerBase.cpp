@@ -20,7 +20,8 @@ std::string lang(const char* id) {
 }
 
 engine::Node* rootOf(engine::Node* node) {
-    while (node->getParent()) node = node->getParent();
+    while (node->getParent())
+        node = node->getParent();
     return node;
 }
 } // namespace
@@ -53,8 +54,8 @@ void StaminaRecoverLayerBase::showStaminaRecoveryPopup(StaminaRecoverConsumeType
     std::function<void()> advert = [] {};
     // waits for ConfigMission: the views left of the advert mission (needCount - clearCount).
     const int advertsLeft = 0;
-    StaminaRecoverPopup* popup = StaminaRecoverPopup::createFromParam(consumeType, amount, account.stamina, after,
-                                                                      recover, advert, advertsLeft);
+    StaminaRecoverPopup* popup = StaminaRecoverPopup::createFromParam(consumeType, amount, account.stamina,
+                                                                      after, recover, advert, advertsLeft);
     if (!popup) return;
     popup->setName(StaminaRecoverPopup::getPopupName());
     rootOf(this)->addChild(popup, StaminaRecoverPopup::kZOrder);
@@ -91,7 +92,8 @@ bool StaminaRecoverLayerBase::processBackKey() {
     engine::Node* root = rootOf(this);
     // The recovery popup closes itself on the back key.
     if (root->getChildByName(StaminaRecoverPopup::getPopupName())) return true;
-    if (auto* remind = dynamic_cast<PelmoraPopupBase*>(root->getChildByName("pelmora-popup-CommonRemindPopup"))) {
+    if (auto* remind =
+            dynamic_cast<PelmoraPopupBase*>(root->getChildByName("pelmora-popup-CommonRemindPopup"))) {
         playSE("11002");
         remind->close();
         return true;

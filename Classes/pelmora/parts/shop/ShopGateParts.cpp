@@ -6,7 +6,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr const char* kPolicyButtons[] = {"_btnUserPolicy", "_btnCommercialTransaction", "_btnFundSettlement"};
+constexpr const char* kPolicyButtons[] = {"_btnUserPolicy", "_btnCommercialTransaction",
+                                          "_btnFundSettlement"};
 
 bool is(const char* name, const char* wanted) {
     return name && std::strcmp(name, wanted) == 0;
@@ -42,9 +43,10 @@ bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, c
     for (const char* member : kPolicyButtons) {
         if (!is(name, member)) continue;
         if (!dynamic_cast<engine::ControlButton*>(node)) {
-            engine::log(engine::LogLevel::Error,
-                        "Assert failed: Classes/pelmora/parts/shop/ShopGateParts onAssignCCBMemberVariable %s",
-                        member);
+            engine::log(
+                engine::LogLevel::Error,
+                "Assert failed: Classes/pelmora/parts/shop/ShopGateParts onAssignCCBMemberVariable %s",
+                member);
             return false;
         }
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);
@@ -66,5 +68,6 @@ engine::SEL_CCControlHandler ShopUserPolicyInformation::onResolveCCBCCControlSel
 }
 
 void ShopUserPolicyInformation::setButtonsEnabled(bool enable) {
-    for (const char* member : kPolicyButtons) setBtnEnable(member, enable);
+    for (const char* member : kPolicyButtons)
+        setBtnEnable(member, enable);
 }

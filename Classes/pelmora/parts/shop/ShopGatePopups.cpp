@@ -246,6 +246,7 @@ engine::SEL_CCControlHandler ShopAgeLimitConfirmPopup::onResolveCCBCCControlSele
 
 void ShopAgeLimitConfirmPopup::show(engine::Node* node) {
     if (!node) return;
-    while (node->getParent()) node = node->getParent();
+    while (node->getParent())
+        node = node->getParent();
     node->addChild(this);
 }

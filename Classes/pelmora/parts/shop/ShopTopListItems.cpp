@@ -92,7 +92,8 @@ void ShopTopListItem::showImage(const char* member, const std::string& path) {
         return;
     }
     // An image the cache cannot load leaves the layout's picture.
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path)) setImg(sprite, texture);
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
+        setImg(sprite, texture);
 }
 
 // ---- the menu button
@@ -116,7 +117,8 @@ void ShopTopMenuButtonItem::dispButtonItem(const ShopTopButtonItemInfo& info) {
     showImage("_saleIcon", info.hideSaleIcon ? std::string() : info.saleIconImagePath);
     if (info.isBeginner && !info.beginnerIconLayout.empty()) {
         if (engine::Node* holder = getObject("_salesIconBeginner"))
-            if (engine::Node* mark = PartsBase::loadUI(info.beginnerIconLayout.c_str())) holder->addChild(mark);
+            if (engine::Node* mark = PartsBase::loadUI(info.beginnerIconLayout.c_str()))
+                holder->addChild(mark);
     }
     const bool showTime = info.isBeginner && !info.remainTimeText.empty();
     if (showTime) setText("_remainBeginnerTime", info.remainTimeText);

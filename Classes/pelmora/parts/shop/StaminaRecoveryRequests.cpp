@@ -30,7 +30,8 @@ void StaminaRecoveryRequests::sendStone(INetworkManager* delegate) {
 }
 
 void StaminaRecoveryRequests::forget(INetworkManager* delegate) {
-    for (ConfigBase* request : {static_cast<ConfigBase*>(_stone.get()), static_cast<ConfigBase*>(_item.get())})
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_stone.get()), static_cast<ConfigBase*>(_item.get())})
         if (request && request->getDelegate() == delegate) request->setDelegate(nullptr);
 }
 

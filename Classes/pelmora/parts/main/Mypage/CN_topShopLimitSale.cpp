@@ -44,7 +44,8 @@ CN_topShopLimitSale::~CN_topShopLimitSale() {
     stopCountdown();
 }
 
-bool CN_topShopLimitSale::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool CN_topShopLimitSale::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (!name || !node) return false;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
@@ -52,7 +53,8 @@ bool CN_topShopLimitSale::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler CN_topShopLimitSale::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (name && std::strcmp(name, "onClickedYes") == 0) return cccontrol_selector(CN_topShopLimitSale::onClickedYes);
+    if (name && std::strcmp(name, "onClickedYes") == 0)
+        return cccontrol_selector(CN_topShopLimitSale::onClickedYes);
     if (name && (std::strcmp(name, "btnEvent:") == 0 || std::strcmp(name, "btnEvent") == 0))
         return cccontrol_selector(CN_topShopLimitSale::btnEvent);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);

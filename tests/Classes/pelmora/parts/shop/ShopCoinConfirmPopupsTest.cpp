@@ -54,9 +54,9 @@ TEST_F(ShopCoinConfirmPopupsTest, OnlyDecideRunsTheDecisionAndOnlyOnce) {
     for (bool pack : {false, true}) {
         for (const auto& c : cases) {
             int decisions = 0;
-            ShopCoinConfirmPopupBase* popup = pack ? static_cast<ShopCoinConfirmPopupBase*>(
-                                                         show<ShopCoinPackBuyConfirmPopup>(&decisions))
-                                                   : show<ShopCoinConfirmBuyPopup>(&decisions);
+            ShopCoinConfirmPopupBase* popup =
+                pack ? static_cast<ShopCoinConfirmPopupBase*>(show<ShopCoinPackBuyConfirmPopup>(&decisions))
+                     : show<ShopCoinConfirmBuyPopup>(&decisions);
             ASSERT_NE(popup, nullptr);
             engine::RefPtr<ShopCoinConfirmPopupBase> kept(popup);
             popup->pressedDecision(nullptr, kUp); // still opening: nothing
@@ -64,10 +64,18 @@ TEST_F(ShopCoinConfirmPopupsTest, OnlyDecideRunsTheDecisionAndOnlyOnce) {
             seconds(0.5f);
             ASSERT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
             switch (c.act) {
-            case Decide: popup->pressedDecision(nullptr, kUp); break;
-            case Cancel: popup->pressedCancel(nullptr, kUp); break;
-            case Back: popup->onKeyBackClicked(nullptr); break;
-            case Outside: popup->onTouchedOutOfFrame(); break;
+            case Decide:
+                popup->pressedDecision(nullptr, kUp);
+                break;
+            case Cancel:
+                popup->pressedCancel(nullptr, kUp);
+                break;
+            case Back:
+                popup->onKeyBackClicked(nullptr);
+                break;
+            case Outside:
+                popup->onTouchedOutOfFrame();
+                break;
             }
             // A second press while it closes changes nothing.
             popup->pressedCancel(nullptr, kUp);

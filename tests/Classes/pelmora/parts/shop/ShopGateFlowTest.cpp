@@ -22,8 +22,10 @@ protected:
         view->addChild(inner);
         scene->addChild(view);
         shopgate::openAgeConfirmation(
-            inner, [&sent](int answer) { sent.push_back(answer); }, [&details](ShopAgeLimitConfirmPopup*) { ++details; });
-        auto* popup = dynamic_cast<ShopAgeLimitConfirmPopup*>(scene->getChildByName(shopgate::kAgeLimitConfirmName));
+            inner, [&sent](int answer) { sent.push_back(answer); },
+            [&details](ShopAgeLimitConfirmPopup*) { ++details; });
+        auto* popup =
+            dynamic_cast<ShopAgeLimitConfirmPopup*>(scene->getChildByName(shopgate::kAgeLimitConfirmName));
         seconds(0.5f);
         return popup;
     }

@@ -46,7 +46,8 @@ protected:
     ValueMap offer(int gifts, std::int64_t start, std::int64_t end) {
         ValueVector list;
         const char* counts[] = {"3", "12", "abc", "1"};
-        for (int i = 0; i < gifts; ++i) list.push_back(Value(gift("g.png", counts[i])));
+        for (int i = 0; i < gifts; ++i)
+            list.push_back(Value(gift("g.png", counts[i])));
         return ValueMap{{"flag", Value(true)},
                         {"startDate", Value(at(start))},
                         {"endDate", Value(at(end))},
@@ -113,7 +114,8 @@ TEST_F(CN_topShopLimitSaleTest, TheGiftsTakeTheSlotsOfTheirCount) {
     // Four gifts: the layout's slots stay as they are, and so does the price.
     CN_topShopLimitSale* popup = open(offer(4, now - 60, now + 3600));
     ASSERT_NE(popup, nullptr);
-    for (const char* member : pictures) EXPECT_TRUE(shown(popup, member));
+    for (const char* member : pictures)
+        EXPECT_TRUE(shown(popup, member));
     EXPECT_EQ(text(popup, "txtyes"), "");
 }
 
