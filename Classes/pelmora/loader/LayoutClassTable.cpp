@@ -386,6 +386,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The shop top's list items, the age and policy parts, the confirm popups, the month card,
 // VIP card and level fund pages and the home limited-sale popup.
+#include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
@@ -1243,7 +1244,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SupportPrinceSortPopup"),
     PENDING("SupportTotalStatusNode"),
     PENDING("SupportTopAssignedSlotNode"),
-    PENDING("ShopMonthCardLayer"),
+    ROW(BaseNode, "ShopMonthCardLayer", ShopMonthCardLayer),
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
     PENDING("RingExchangePopup2"),
     PENDING("GachaCellExchangeZaDu"),
