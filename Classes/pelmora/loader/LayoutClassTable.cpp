@@ -386,6 +386,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The shop top's list items, the age and policy parts, the confirm popups, the month card,
 // VIP card and level fund pages and the home limited-sale popup.
+#include "Classes/CN/shop/PrinceFundPopups.h"
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
@@ -1269,8 +1270,8 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopVipCardPageLayer"),
     PENDING("ShopPrinceFundPageLayer"),
     PENDING("ShopPrinceFundPageCell"),
-    PENDING("PrincesFoundPopup"),
-    PENDING("PrinceFoundIsPurchase"),
+    ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),
+    ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
     PENDING("HideoutLayer"),
     PENDING("HideoutContent"),
     PENDING("HideoutRouteNodeView"),
