@@ -42,8 +42,9 @@ PrincesFoundPopup* PrincesFoundPopup::createPopup() {
 }
 
 bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    static const char* const kMembers[] = {"_timeAndDate", "_titleLabel",  "_scrollviewDetail", "_scrollBarPosition",
-                                           "_presentNode", "_historyNode", "_itemSprite",       "_itemtitleLabel"};
+    static const char* const kMembers[] = {"_timeAndDate",       "_titleLabel",    "_scrollviewDetail",
+                                           "_scrollBarPosition", "_presentNode",   "_historyNode",
+                                           "_itemSprite",        "_itemtitleLabel"};
     for (const char* member : kMembers)
         if (is(name, member) && node) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
@@ -81,7 +82,8 @@ PrinceFoundIsPurchase* PrinceFoundIsPurchase::createPopup(const char* layoutPath
     return popup;
 }
 
-bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
     // Both: the popup base keeps its own, the map keeps every member by name.
     PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (!name || !node) return false;
@@ -90,9 +92,12 @@ bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    if (is(name, "onClickedNextButton")) return cccontrol_selector(PrinceFoundIsPurchase::onClickedNextButton);
-    if (is(name, "onClickedCloseButton")) return cccontrol_selector(PrinceFoundIsPurchase::onClickedCloseButton);
-    if (is(name, "btnEvent:") || is(name, "btnEvent")) return cccontrol_selector(PrinceFoundIsPurchase::btnEvent);
+    if (is(name, "onClickedNextButton"))
+        return cccontrol_selector(PrinceFoundIsPurchase::onClickedNextButton);
+    if (is(name, "onClickedCloseButton"))
+        return cccontrol_selector(PrinceFoundIsPurchase::onClickedCloseButton);
+    if (is(name, "btnEvent:") || is(name, "btnEvent"))
+        return cccontrol_selector(PrinceFoundIsPurchase::btnEvent);
     return nullptr;
 }
 

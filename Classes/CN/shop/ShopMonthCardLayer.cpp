@@ -45,10 +45,11 @@ ShopMonthCardLayer::~ShopMonthCardLayer() {
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
 }
 
-bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
     if (target != this || !name || !node) return false;
-    static const char* const kMembers[] = {"_receiveButtonLabel", "_buyButtonLabel", "_remainDayLabel",
-                                           "_receiveButton",      "_buyButton",      "img_banner",
+    static const char* const kMembers[] = {"_receiveButtonLabel", "_buyButtonLabel",    "_remainDayLabel",
+                                           "_receiveButton",      "_buyButton",         "img_banner",
                                            "node_banner",         "shopMonthCardBanner"};
     for (const char* member : kMembers)
         if (std::string(name) == member) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
@@ -68,8 +69,8 @@ engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(e
 
 void ShopMonthCardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    shopcell::showMenusAndCaption(this, SCENE_MONTH_CARD, this, [this](int type) { _nextSceneType = type; },
-                                  nullptr);
+    shopcell::showMenusAndCaption(
+        this, SCENE_MONTH_CARD, this, [this](int type) { _nextSceneType = type; }, nullptr);
     PelmoraPurchaseManager::getInstance()->setCalledClass(this);
     setShowItemList();
     if (engine::Node* banner = getObject("node_banner")) {
@@ -109,10 +110,17 @@ void ShopMonthCardLayer::updateAllUI() {
 void ShopMonthCardLayer::updatePresentType() {
     // Another state keeps what was shown.
     switch (ConfigSalesShopList::getInstance()->monthCardGetPresentState) {
-    case 1: _presentType = kPresentReceived; break;
-    case 2: _presentType = kPresentReady; break;
-    case 3: _presentType = kPresentNone; break;
-    default: break;
+    case 1:
+        _presentType = kPresentReceived;
+        break;
+    case 2:
+        _presentType = kPresentReady;
+        break;
+    case 3:
+        _presentType = kPresentNone;
+        break;
+    default:
+        break;
     }
 }
 
@@ -175,7 +183,7 @@ void ShopMonthCardLayer::onClickedBtnBuy(engine::Ref*, unsigned int) {
 
 void ShopMonthCardLayer::onClickedBtnReceive(engine::Ref*, unsigned int) {
     shopcell::playSE("11001");
-    // Off until the screen is built again: one claim per tap.
+    // One claim per tap: the button is off until the claim is answered.
     setBtnEnable("_receiveButton", false);
     _presentRequest = new ConfigBase();
     _presentRequest->release(); // kept by the RefPtr alone
@@ -234,7 +242,8 @@ void ShopMonthCardLayer::setGrayedOut(bool grey) {
                             kGrayCoverTag);
 }
 
-void ShopMonthCardLayer::createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) {
+void ShopMonthCardLayer::createSinglePopup(const char* message,
+                                           std::function<void(CommonSingleButtonPopup*)> onOk) {
     // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
     viewSingleButtonPopup(message ? message : "", lang("10001"), engine::CallFunc::create([onOk] {
                               if (onOk) onOk(nullptr);

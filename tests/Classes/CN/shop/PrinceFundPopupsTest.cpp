@@ -68,7 +68,8 @@ TEST_F(PrinceFundPopupsTest, ThePromptTakesOneDecisionButATouchOutsideStillClose
     int next = 0, close = 0, closedNext = -1;
     popup->setCallbackOnNext([&next](PrinceFoundIsPurchase*) { ++next; });
     popup->setCallbackOnClose([&close](PrinceFoundIsPurchase*) { ++close; });
-    popup->setCallbackOnClosed([&closedNext](PrinceFoundIsPurchase*, bool pressedNext) { closedNext = pressedNext; });
+    popup->setCallbackOnClosed(
+        [&closedNext](PrinceFoundIsPurchase*, bool pressedNext) { closedNext = pressedNext; });
     scene->addChild(popup, 2147483646);
     popup->open();
     seconds(0.5f);
