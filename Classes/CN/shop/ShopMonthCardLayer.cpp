@@ -7,12 +7,11 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -165,20 +164,8 @@ void ShopMonthCardLayer::onClickedBtnBuy(engine::Ref*, unsigned int) {
         });
         return;
     }
-    // Only the first month card is sold.
-    const MPaymentItem& item = _items.front();
-    SendPayment payment;
-    payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
-    payment.productId = item.productId;
-    payment.paymentMoney = static_cast<int>(item.amount);
-    payment.platformType = item.platformType;
-    payment.itemName = item.itemName;
-    payment.itemType = item.itemType;
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-    manager->setSaleId(item.saleId);
-    manager->setSendPayment(payment);
-    manager->setSendItem({item.num, item.bonusNum});
-    manager->sendSalesPurchaseStart(0);
+    // Only the first month card is sold; the manager reports the rest.
+    ShopCoinRows::startPurchase(_items.front(), false);
 }
 
 void ShopMonthCardLayer::onClickedBtnReceive(engine::Ref*, unsigned int) {

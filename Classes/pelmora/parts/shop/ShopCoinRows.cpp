@@ -218,9 +218,9 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     }
 }
 
-void ShopCoinRows::startPurchase(const MPaymentItem& item) {
+void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     SendPayment payment;
-    payment.paymentItemId = item.paymentItemId;
+    payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
     payment.productId = item.productId;
     payment.paymentMoney = static_cast<int>(item.amount);

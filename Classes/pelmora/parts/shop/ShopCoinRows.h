@@ -50,7 +50,8 @@ public:
     // when asked) and the table's scrolling with them.
     static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows);
     // Hands the item to the purchase manager and starts the purchase.
-    static void startPurchase(const MPaymentItem& item);
+    // The month card sends its order without the payment item id (sendItemId false).
+    static void startPurchase(const MPaymentItem& item, bool sendItemId = true);
 
     ShopCoinBase::Items beginner, pack, normal;
     int saleTermCount = 0;
