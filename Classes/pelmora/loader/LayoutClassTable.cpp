@@ -388,6 +388,8 @@
 // VIP card and level fund pages and the home limited-sale popup.
 #include "Classes/CN/shop/PrinceFundPopups.h"
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
+#include "Classes/CN/shop/ShopPrinceFundPageCell.h"
+#include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
@@ -1268,8 +1270,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CN_topShopLimitSale", CN_topShopLimitSale),
     PENDING("ShopVipCardLayer"),
     PENDING("ShopVipCardPageLayer"),
-    PENDING("ShopPrinceFundPageLayer"),
-    PENDING("ShopPrinceFundPageCell"),
+    ROW(BaseNode, "ShopPrinceFundPageLayer", ShopPrinceFundPageLayer),
+    ROW(BaseNode, "ShopPrinceFundPageCell", ShopPrinceFundPageCell),
     ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),
     ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
     PENDING("HideoutLayer"),
