@@ -384,8 +384,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
-// The shop top's list items, the age and policy parts, the confirm popups, the month card,
-// VIP card and level fund pages and the home limited-sale popup.
+// The shop top's list items, the age and policy parts, the confirm popups, the month card
+// and level fund pages and the home limited-sale popup.
 #include "Classes/CN/shop/PrinceFundPopups.h"
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
