@@ -34,6 +34,10 @@ extern const std::string status;
 namespace ConfigShopAgeCheckRegist {
 extern const std::string regist;
 }
+// The month card's daily present (a plain request of the screen).
+namespace ShopMonthCardLayer {
+extern const std::string monthCardDailyPresent;
+}
 // Sent as written, with the leading "/".
 namespace ConfigPrinceFund {
 extern const std::string getInfo, receiveReward;

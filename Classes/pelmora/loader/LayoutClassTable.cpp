@@ -384,6 +384,16 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
+// The shop top's list items, the age and policy parts, the confirm popups, the month card
+// and level fund pages and the home limited-sale popup.
+#include "Classes/CN/shop/PrinceFundPopups.h"
+#include "Classes/CN/shop/ShopMonthCardLayer.h"
+#include "Classes/CN/shop/ShopPrinceFundPageCell.h"
+#include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
+#include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
+#include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
+#include "Classes/pelmora/parts/shop/ShopGateParts.h"
+#include "Classes/pelmora/parts/shop/ShopTopListItems.h"
 
 namespace {
 
@@ -576,14 +586,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStyleView", PrinceStyleView),
     ROW(BaseNode, "PrinceStyleReleasePopup", PrinceStyleReleasePopup),
     ROW(BaseNode, "ShopTopLayer", ShopTopLayer),
-    PENDING("ShopTopMenuButtonItem"),
-    PENDING("ShopTopBannerItem"),
+    ROW(BaseNode, "ShopTopMenuButtonItem", ShopTopMenuButtonItem),
+    ROW(BaseNode, "ShopTopBannerItem", ShopTopBannerItem),
     ROW(BaseNode, "ShopCoinLayer", ShopCoinLayer),
     ROW(BaseNode, "ShopCoinMenuItem", ShopCoinMenuItem),
     ROW(BaseNode, "ShopItemLayer", ShopItemLayer),
     ROW(BaseNode, "ShopItemMenuItem", ShopItemMenuItem),
-    PENDING("ShopAgeLimitConfirmPopup"),
-    PENDING("ShopUserPolicyInformation"),
+    ROW(BaseNode, "ShopAgeLimitConfirmPopup", ShopAgeLimitConfirmPopup),
+    ROW(BaseNode, "ShopUserPolicyInformation", ShopUserPolicyInformation),
     ROW(BaseNode, "ShopTendingPopup", ShopTendingPopup),
     ROW(BaseNode, "ShopUseCoinPopup", ShopUseCoinPopup),
     ROW(BaseNode, "ShopUseCoinStaminaRecoverPopup", ShopUseCoinStaminaRecoverPopup),
@@ -595,7 +605,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopPaymentAlertPopup", ShopPaymentAlertPopup),
     ROW(BaseNode, "ShopCoinSaleInfo", ShopCoinSaleInfo),
     ROW(BaseNode, "WebViewPopup", WebViewPopup),
-    PENDING("ShopCoinYoungUserInfo"),
+    ROW(BaseNode, "ShopCoinYoungUserInfo", ShopCoinYoungUserInfo),
     ROW(BaseNode, "ShopCoinSaleBeginnerInfo", ShopCoinSaleBeginnerInfo),
     ROW(BaseNode, "ShopCoinTitleInfo", ShopCoinTitleInfo),
     ROW(BaseNode, "ShopLimitedItemLayer", ShopLimitedItemLayer),
@@ -606,10 +616,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopLimitedItemConfirmPopup", ShopLimitedItemConfirmPopup),
     ROW(BaseNode, "ShopCoinPackItemCell", ShopCoinPackItemCell),
     ROW(BaseNode, "ShopCoinPackBuyPopup", ShopCoinPackBuyPopup),
-    PENDING("ShopCoinPackBuyConfirmPopup"),
+    ROW(BaseNode, "ShopCoinPackBuyConfirmPopup", ShopCoinPackBuyConfirmPopup),
     ROW(BaseNode, "ShopCoinPackBuyItems", ShopCoinPackBuyItems),
     ROW(BaseNode, "ShopCoinPackBuyMissionPassInfo", ShopCoinPackBuyMissionPassInfo),
-    PENDING("ShopCoinConfirmBuyPopup"),
+    ROW(BaseNode, "ShopCoinConfirmBuyPopup", ShopCoinConfirmBuyPopup),
     PENDING("ImprovePartyLayer"),
     PENDING("ImprovePartyDetailLayer"),
     PENDING("ImprovePartyListCellHostNode"),
@@ -1237,7 +1247,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SupportPrinceSortPopup"),
     PENDING("SupportTotalStatusNode"),
     PENDING("SupportTopAssignedSlotNode"),
-    PENDING("ShopMonthCardLayer"),
+    ROW(BaseNode, "ShopMonthCardLayer", ShopMonthCardLayer),
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
     PENDING("RingExchangePopup2"),
     PENDING("GachaCellExchangeZaDu"),
@@ -1257,13 +1267,13 @@ const LayoutClassRow kRows[] = {
     PENDING("UltimateSerialGotItemPopup"),
     PENDING("UltimateSerialPopupItem"),
     ROW(BaseNode, "myPageShopSale", myPageShopSale),
-    PENDING("CN_topShopLimitSale"),
+    ROW(BaseNode, "CN_topShopLimitSale", CN_topShopLimitSale),
     PENDING("ShopVipCardLayer"),
     PENDING("ShopVipCardPageLayer"),
-    PENDING("ShopPrinceFundPageLayer"),
-    PENDING("ShopPrinceFundPageCell"),
-    PENDING("PrincesFoundPopup"),
-    PENDING("PrinceFoundIsPurchase"),
+    ROW(BaseNode, "ShopPrinceFundPageLayer", ShopPrinceFundPageLayer),
+    ROW(BaseNode, "ShopPrinceFundPageCell", ShopPrinceFundPageCell),
+    ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),
+    ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
     PENDING("HideoutLayer"),
     PENDING("HideoutContent"),
     PENDING("HideoutRouteNodeView"),

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/MTopBackground.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 
@@ -46,7 +47,7 @@ public:
     using EntryStep = std::function<bool()>;
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
-    static constexpr const char* kShopTopSaleKey = "CN_ShopTopSale_Key";
+    static constexpr const char* kShopTopSaleKey = myPageShopSale::kSaleKey;
     static constexpr const char* kBannerTapSe = "11001";
     static constexpr const char* kBannerHistoryText = "00725";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";

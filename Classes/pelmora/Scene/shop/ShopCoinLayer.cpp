@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"

@@ -17,6 +17,8 @@
 
 class ConfigPaymentAmountStatus;
 class ConfigProfile;
+class ConfigShopAgeCheckRegist;
+class ShopAgeLimitConfirmPopup;
 class InformationPopup;
 class MPack;
 class PelmoraTableView;
@@ -105,6 +107,10 @@ public:
     void showUnablePaymentPopup(bool closeOnDetail);
     // The alert after a purchase when it is due; then (or at once) `next`.
     void showPaymentAlertOr(int amount, std::function<void()> next);
+    // The age confirmation; nothing of the screen's own opens it.
+    void showShopAgeLimitConfirmPopup();
+    void changeHelpScene(ShopAgeLimitConfirmPopup* popup);
+    void AgeCheckRegisterCallback(int ageCheckStatusType);
 
     bool isGrayedOut() const { return _grayedOut; }
     const ShopCoinRows& getRows() const { return _rows; }
@@ -130,6 +136,7 @@ private:
     int _nextSceneType = SCENE_LAST;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
     engine::RefPtr<ConfigProfile> _profile;
+    engine::RefPtr<ConfigShopAgeCheckRegist> _ageCheck;
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void()> _minorInfoCallback;

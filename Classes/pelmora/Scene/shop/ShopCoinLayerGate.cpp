@@ -1,14 +1,18 @@
 // The coin shop's part of the spending-limit gate: the birth registration before any list,
 // the refusal over the month's limit and the alert after a purchase.
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -64,4 +68,26 @@ void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
 void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next) {
     shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, amount,
                           std::move(next));
+}
+
+// ---- the age confirmation
+
+void ShopCoinLayer::showShopAgeLimitConfirmPopup() {
+    shopgate::openAgeConfirmation(
+        this, [this](int answer) { AgeCheckRegisterCallback(answer); },
+        [this](ShopAgeLimitConfirmPopup* popup) { changeHelpScene(popup); });
+}
+
+void ShopCoinLayer::AgeCheckRegisterCallback(int ageCheckStatusType) {
+    // Sent without a delegate: the screen neither waits for nor reads the reply.
+    _ageCheck = ConfigShopAgeCheckRegist::create();
+    _ageCheck->ageCheckStatusType = ageCheckStatusType;
+    _ageCheck->sendTo(reqpath::ConfigShopAgeCheckRegist::regist, false, false);
+}
+
+void ShopCoinLayer::changeHelpScene(ShopAgeLimitConfirmPopup* popup) {
+    if (popup) popup->close();
+    // waits for ConfigHelp::setHelpConfig: the help page's return to the coin shop (14).
+    ConfigHelp::getInstance()->setSelectHelpCode("1-15-11");
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HELP_WEB, nullptr));
 }

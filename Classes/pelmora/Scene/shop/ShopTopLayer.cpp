@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
+#include "Classes/pelmora/parts/shop/StaminaRecoveryRequests.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -87,9 +88,7 @@ ShopTopLayer::ShopTopLayer() : _monthCard(PelmoraAppConfig::getAsBool(APP_CONFIG
 ShopTopLayer::~ShopTopLayer() {
     if (ConfigSalesShopList::getInstance()->getDelegate() == this)
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
-    for (ConfigBase* request : {static_cast<ConfigBase*>(_recoverStamina.get()),
-                                static_cast<ConfigBase*>(_recoverStaminaItem.get())})
-        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+    _recovery.forget(this);
 }
 
 void ShopTopLayer::buildViews() {
@@ -289,18 +288,8 @@ void ShopTopLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
     popup->setName(ShopUseCoinStaminaRecoverPopup::kPopupName);
     popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11001");
-        if (!_recoverStaminaItem) {
-            auto* request = new ConfigStaminaItemRecovery();
-            _recoverStaminaItem = request; // retained here; the creation's own reference goes
-            request->release();
-        }
-        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
-        if (!items.empty()) {
-            _recoverStaminaItem->setDelegate(this);
-            _recoverStaminaItem->setUseItem(items.front().itemId, 1);
-            // Spends an item: sent once (a second tap is refused while it is on its way).
-            _recoverStaminaItem->sendTo(reqpath::ConfigStaminaItemRecovery::recover, false, false);
-        }
+        // An item list emptied since the popup opened sends nothing.
+        _recovery.sendItem(this);
         shown->close();
     });
     popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
@@ -320,21 +309,7 @@ void ShopTopLayer::showStaminaRecoveryCoinPopup() {
     popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11001");
         shown->close();
-        CommonRemindPopup* remind = CommonRemindPopup::createPopup();
-        if (!remind) return;
-        remind->setName("pelmora-popup-CommonRemindPopup");
-        remind->setDisplayText(lang("01427"));
-        remind->setCallbackOnSelect([this](CommonRemindPopup* chosen) {
-            playSE("11001");
-            chosen->close();
-            cureStaminaCallback();
-        });
-        remind->setCallbackOnClose([](CommonRemindPopup* closed) {
-            playSE("11002");
-            closed->close();
-        });
-        remind->open();
-        remind->show(this);
+        StaminaRecoveryRequests::showRemind(this, lang("01427"), [this] { cureStaminaCallback(); });
     });
     popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11002");
@@ -345,10 +320,7 @@ void ShopTopLayer::showStaminaRecoveryCoinPopup() {
 }
 
 void ShopTopLayer::cureStaminaCallback() {
-    if (!_recoverStamina) _recoverStamina = ConfigShopRecoverStamina::create();
-    _recoverStamina->setDelegate(this);
-    // Spends stones: sent once, never again by itself.
-    _recoverStamina->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
+    _recovery.sendStone(this);
 }
 
 void ShopTopLayer::onClickedBtnExpandCardLimit(engine::Ref*, unsigned int) {

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-
-class ConfigShopRecoverStamina;
-class ConfigStaminaItemRecovery;
+#include "Classes/pelmora/parts/shop/StaminaRecoveryRequests.h"
 
 class ShopTopLayer : public PelmoraCoreLayer {
 public:
@@ -58,8 +56,7 @@ private:
     bool monthCardOn() const { return _monthCard; }
 
     int _pendingTarget = SCENE_TOP_PAGE;
-    engine::RefPtr<ConfigShopRecoverStamina> _recoverStamina;
-    engine::RefPtr<ConfigStaminaItemRecovery> _recoverStaminaItem;
+    StaminaRecoveryRequests _recovery;
     bool _monthCard = false;
     std::map<std::string, engine::RefPtr<engine::Node>> _members;
 };

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
+#include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
+#include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -435,4 +437,31 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
         return;
     }
     onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+}
+
+// ---- the age confirmation
+
+void ShopCoinListPopup::showShopAgeLimitConfirmPopup() {
+    shopgate::openAgeConfirmation(
+        this, [this](int answer) { sendAgeCheckRegister(answer); },
+        [this](ShopAgeLimitConfirmPopup*) { showWebViewPopup(); });
+}
+
+void ShopCoinListPopup::sendAgeCheckRegister(int ageCheckStatusType) {
+    // Sent without a delegate: the popup neither waits for nor reads the reply.
+    _ageCheck = ConfigShopAgeCheckRegist::create();
+    _ageCheck->ageCheckStatusType = ageCheckStatusType;
+    _ageCheck->sendTo(reqpath::ConfigShopAgeCheckRegist::regist, false, false);
+}
+
+void ShopCoinListPopup::showWebViewPopup() {
+    // Over the list popup; the age popup stays open beneath.
+    WebViewPopup* web = WebViewPopup::createPopup();
+    if (!web) return;
+    web->setName("pelmora-popup-WebViewPopup");
+    web->setPopupInfoByHelpCode("1-15-11");
+    web->setCallbackOnClickedButton([](WebViewPopup* popup) { popup->close(); });
+    web->open();
+    web->addPopup(this);
+    web->setBackGroundVisible(false);
 }

@@ -16,6 +16,7 @@
 
 class ConfigPaymentAmountStatus;
 class ConfigProfile;
+class ConfigShopAgeCheckRegist;
 class PelmoraTableView;
 class ShopImageLoader;
 class SpriteBuilderScrollBar;
@@ -92,6 +93,10 @@ public:
     void setCallbackLoading(std::function<void(bool)> f) { _onLoading = std::move(f); }
 
     void sendSalesShopStatus();
+    // The age confirmation over the popup; nothing opens it yet.
+    void showShopAgeLimitConfirmPopup();
+    void sendAgeCheckRegister(int ageCheckStatusType);
+    void showWebViewPopup();
     void setShowItemList();
     void createTableView(bool keepAmountStrip);
     // With a limit (not 0): the month's total plus the price passes it.
@@ -117,6 +122,7 @@ private:
     bool _gateOn = false;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
     engine::RefPtr<ConfigProfile> _profile;
+    engine::RefPtr<ConfigShopAgeCheckRegist> _ageCheck;
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
     std::function<void(ShopCoinListPopup*)> _onBack;

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -205,7 +206,11 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     for (engine::Node* cell : table->getContainer()->getChildren()) {
         if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagNormal)))
             row->setButtonEnable(enable);
+        if (auto* policy = dynamic_cast<ShopUserPolicyInformation*>(cell->getChildByTag(kTagPolicy)))
+            policy->setButtonsEnabled(enable);
         if (!allRows) continue;
+        if (auto* minor = dynamic_cast<ShopCoinYoungUserInfo*>(cell->getChildByTag(kTagMinorInfo)))
+            minor->setButtonEnable(enable);
         if (auto* row = dynamic_cast<ShopCoinMenuItem*>(cell->getChildByTag(kTagBeginner)))
             row->setButtonEnable(enable);
         if (auto* packCell = dynamic_cast<ShopCoinPackItemCell*>(cell->getChildByTag(kTagPack)))
@@ -213,9 +218,9 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     }
 }
 
-void ShopCoinRows::startPurchase(const MPaymentItem& item) {
+void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     SendPayment payment;
-    payment.paymentItemId = item.paymentItemId;
+    payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
     payment.productId = item.productId;
     payment.paymentMoney = static_cast<int>(item.amount);

@@ -17,6 +17,8 @@ class ShopCoinRows {
 public:
     static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
                          kTagTitle = 800, kTagPack = 900;
+    // Parts a layout may put in a row: the policy buttons, the minor-user information.
+    static constexpr int kTagPolicy = 200, kTagMinorInfo = 600;
     static constexpr float kRowWidth = 320.f;
 
     struct Look {
@@ -48,7 +50,8 @@ public:
     // when asked) and the table's scrolling with them.
     static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows);
     // Hands the item to the purchase manager and starts the purchase.
-    static void startPurchase(const MPaymentItem& item);
+    // The month card sends its order without the payment item id (sendItemId false).
+    static void startPurchase(const MPaymentItem& item, bool sendItemId = true);
 
     ShopCoinBase::Items beginner, pack, normal;
     int saleTermCount = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class ShopAgeLimitConfirmPopup;
 namespace engine {
 class Node;
 }
@@ -39,5 +40,11 @@ void openRefusal(const Host& host, int remaining, bool closeOnDetail);
 // The alert when the purchase takes the month's total past the next step (switch on, alert on);
 // its OK, or no alert at all, runs `next`.
 void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next);
+
+// The age confirmation at the root of the view's tree: yes sends the answer 2, no the answer 1
+// (`send` registers it without waiting), and both close it; its detail goes to `detail`.
+constexpr int kAgeCheckAccepted = 2, kAgeCheckDeclined = 1;
+void openAgeConfirmation(engine::Node* view, std::function<void(int answer)> send,
+                         std::function<void(ShopAgeLimitConfirmPopup*)> detail);
 
 } // namespace shopgate

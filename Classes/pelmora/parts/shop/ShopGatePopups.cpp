@@ -218,3 +218,35 @@ void ShopPaymentAlertPopup::onClickedCheckButton(engine::Ref*, unsigned int) {
 void ShopPaymentAlertPopup::invokeCancelButton() {
     PaymentLimitLogic::changeAlertPopupSetting(true, true);
 }
+
+// ---- the age confirmation
+
+ShopAgeLimitConfirmPopup* ShopAgeLimitConfirmPopup::create() {
+    return engine::createAutoreleased<ShopAgeLimitConfirmPopup>();
+}
+
+ShopAgeLimitConfirmPopup* ShopAgeLimitConfirmPopup::createPopup() {
+    return readFrom<ShopAgeLimitConfirmPopup>(kLayout);
+}
+
+bool ShopAgeLimitConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler ShopAgeLimitConfirmPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                     const char* name) {
+    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedOkButton);
+    if (is(name, "onClickedCancelButton"))
+        return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedCancelButton);
+    if (is(name, "onClickedInfoButton"))
+        return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedInfoButton);
+    return nullptr;
+}
+
+void ShopAgeLimitConfirmPopup::show(engine::Node* node) {
+    if (!node) return;
+    while (node->getParent())
+        node = node->getParent();
+    node->addChild(this);
+}

@@ -114,3 +114,31 @@ public:
 private:
     Callback _onCheck, _onOk;
 };
+
+// The age confirmation: yes, no, or the help page about it. Only its three buttons are its
+// own; its callbacks get the popup.
+class ShopAgeLimitConfirmPopup : public ShopGatePopup {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/shop/ShopAgeLimitConfirmPopup";
+    using PopupCallback = std::function<void(ShopAgeLimitConfirmPopup*)>;
+    static ShopAgeLimitConfirmPopup* create();
+    static ShopAgeLimitConfirmPopup* createPopup();
+    const char* getTypeName() const override { return "ShopAgeLimitConfirmPopup"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    // Added to the root of the node's tree.
+    void show(engine::Node* node);
+    void onClickedOkButton(engine::Ref*, unsigned int) { runWith(_onSelect); }
+    void onClickedCancelButton(engine::Ref*, unsigned int) { runWith(_onClose); }
+    void onClickedInfoButton(engine::Ref*, unsigned int) { runWith(_onDetail); }
+    void setCallbackOnSelect(PopupCallback f) { _onSelect = std::move(f); }
+    void setCallbackOnClose(PopupCallback f) { _onClose = std::move(f); }
+    void setCallbackOnDetail(PopupCallback f) { _onDetail = std::move(f); }
+
+private:
+    void runWith(const PopupCallback& f) {
+        if (f) f(this);
+    }
+    PopupCallback _onSelect, _onClose, _onDetail;
+};

@@ -4,15 +4,18 @@
 #include <cstring>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 constexpr long kMinutesPerDay = 1440;
 constexpr long kMinutesPerHour = 60;
+constexpr const char* kPopupName = "pelmora-cn-shoptopsale";
 
 // The text's first "%s" takes the number; a text without one is shown as it stands.
 std::string fillNumber(std::string text, long number) {
@@ -66,8 +69,13 @@ bool myPageShopSale::hitsTouchArea(const engine::Vec2& point) const {
 bool myPageShopSale::onTouchBegan(const engine::Vec2& point) {
     if (!m_touchable || !hitsTouchArea(point)) return false;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    // waits for CN_topShopLimitSale: the sale popup ("pelmora-cn-shoptopsale") with the
-    // display data, whose yes stores "CN_ShopTopSale_Key".
+    CN_topShopLimitSale* popup = CN_topShopLimitSale::createPopup();
+    if (!popup) return true;
+    popup->setName(kPopupName);
+    popup->showShopLimitPopup(this, m_dispData);
+    // The home screen's check buys once it sees the key.
+    popup->setYesCallback([] { engine::UserDefault::getInstance()->setBoolForKey(kSaleKey, true); });
+    popup->open();
     return true;
 }
 
@@ -96,5 +104,6 @@ void myPageShopSale::setTimerTxt(long minutes, bool underOneMinute) {
     m_timerLabel->setString(text);
 }
 
-// waits for CN_topShopLimitSale: no sale popup is ever opened from here yet.
-void myPageShopSale::closeTopShopLimitSaleBase() {}
+void myPageShopSale::closeTopShopLimitSaleBase() {
+    if (auto* popup = dynamic_cast<CN_topShopLimitSale*>(getChildByName(kPopupName))) popup->closeBase();
+}

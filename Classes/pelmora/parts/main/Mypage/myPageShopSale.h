@@ -13,6 +13,8 @@ class Label;
 
 class myPageShopSale : public CoreCCBNode {
 public:
+    // The settings-store key the sale popup's yes sets; the home screen buys when it sees it.
+    static constexpr const char* kSaleKey = "CN_ShopTopSale_Key";
     static myPageShopSale* create();
     const char* getTypeName() const override { return "myPageShopSale"; }
 

@@ -127,6 +127,10 @@ TEST_F(myPageShopSaleTest, OnlyATouchInsideAShownNoticeIsClaimed) {
         engine::input::touchEnded(id, c.at.x, c.at.y);
         ++id;
         EXPECT_EQ(below, c.reachesBelow) << c.visible << " " << c.at.x;
+        // A claimed touch opened the sale popup over the notice; it goes before the next case.
+        EXPECT_EQ(sale->getChildByName("pelmora-cn-shoptopsale") != nullptr, c.reachesBelow == 0);
+        sale->closeTopShopLimitSaleBase();
+        frames(1);
     }
     scene->getEventDispatcher()->removeEventListener(listener);
 }

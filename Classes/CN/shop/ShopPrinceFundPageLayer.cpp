@@ -1,0 +1,345 @@
+#include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
+
+#include <string>
+
+#include "Classes/CN/shop/PrinceFundPopups.h"
+#include "Classes/CN/shop/ShopPrinceFundPageCell.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+constexpr int kPromptZOrder = 2147483646;
+constexpr int kReceivedZOrder = 2147483647;
+constexpr int kGrayCoverZOrder = 2147483643;
+constexpr int kGrayCoverTag = 255;
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+int playerLevel() {
+    return TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).lv;
+}
+} // namespace
+
+ShopPrinceFundPageLayer* ShopPrinceFundPageLayer::create() {
+    auto* layer = new ShopPrinceFundPageLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_info.get()), static_cast<ConfigBase*>(_receive.get())})
+        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+}
+
+bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target != this || !name || !node) return false;
+    const std::string n = name;
+    if (n != "node_baseScroll" && n != "node_top" && n != "allGetButton") return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ShopPrinceFundPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "pressedAllGet:" || n == "pressedAllGet")
+        return cccontrol_selector(ShopPrinceFundPageLayer::pressedAllGet);
+    if (n == "pressedHelp:" || n == "pressedHelp")
+        return cccontrol_selector(ShopPrinceFundPageLayer::pressedHelp);
+    if (n == "pressedBanner") return cccontrol_selector(ShopPrinceFundPageLayer::pressedBanner);
+    return nullptr;
+}
+
+// ---- entering
+
+void ShopPrinceFundPageLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void ShopPrinceFundPageLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    shopcell::showMenusAndCaption(
+        this, SCENE_SHOP_PRINCE_FOUND_LAYER, this, [this](int type) { _nextSceneType = type; }, nullptr);
+    showCaption();
+}
+
+void ShopPrinceFundPageLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    _info = new ConfigPrinceFundInfoStatus();
+    _info->release(); // kept by the RefPtr alone
+    _info->setDelegate(this);
+    _info->sendTo(reqpath::ConfigPrinceFund::getInfo, false, false);
+}
+
+// ---- the list
+
+void ShopPrinceFundPageLayer::createTableView() {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_baseScroll");
+    if (!scroll) return;
+    _tableView = PelmoraTableView::create(this, scroll->getContentSize());
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    _tableView->setCellOriginType(0);
+    if (_tableView->getContentOffset().y < 0)
+        if ((_scrollBar = SpriteBuilderScrollBar::createFromFile())) {
+            scroll->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
+                             _tableView->getPositionY()));
+        }
+}
+
+engine::TableViewCell* ShopPrinceFundPageLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = engine::TableViewCell::create();
+    auto* part = dynamic_cast<ShopPrinceFundPageCell*>(PartsBase::loadUI(ShopPrinceFundPageCell::kLayout));
+    if (!part || idx < 0 || static_cast<std::size_t>(idx) >= _entries.size()) return cell;
+    part->setTag(kCellTag);
+    part->setPosition(engine::Vec2(table->getViewSize().width * 0.5f, 30));
+    cell->addChild(part);
+    const LvFoundInfoRewardDto& entry = _entries[static_cast<std::size_t>(idx)];
+    part->setDispData(entry.lv, entry.type, entry.state, static_cast<int>(idx), _entries,
+                      _info && _info->isPurchase);
+    makeReceiveRequest();
+    const int index = static_cast<int>(idx);
+    part->setCallbackOnClickedBtn([this, index](ShopPrinceFundPageCell*) { receive(index); });
+    return cell;
+}
+
+void ShopPrinceFundPageLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void ShopPrinceFundPageLayer::checkGetAll() {
+    const int level = playerLevel();
+    bool open = false;
+    for (const LvFoundInfoRewardDto& entry : _entries)
+        if (entry.lv <= level && entry.state != ConfigPrinceFundInfoStatus::kReceived) open = true;
+    // An empty list leaves nothing to receive.
+    if (open && !_entries.empty() && _entries.front().lv <= level) return;
+    auto* button = getObjectAs<engine::ControlButton>("allGetButton");
+    if (!button) return;
+    button->setEnabled(false);
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                       engine::Control::State::DISABLED})
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(kGetAllOffImage))
+            button->setBackgroundSpriteForState(sprite, state);
+}
+
+// ---- receiving
+
+void ShopPrinceFundPageLayer::makeReceiveRequest() {
+    if (_receive) return;
+    _receive = new ConfigPrinceFundReceiveReward();
+    _receive->release(); // kept by the RefPtr alone
+    _receive->setDelegate(this);
+}
+
+void ShopPrinceFundPageLayer::receive(int index) {
+    shopcell::playSE("11001");
+    if (_info && _info->isPurchase) {
+        PrinceFoundIsPurchase* prompt = PrinceFoundIsPurchase::createPopup(PrinceFoundIsPurchase::kLayout);
+        if (!prompt) return;
+        prompt->setCallbackOnClose([](PrinceFoundIsPurchase* shown) { shown->close(); });
+        prompt->setCallbackOnNext([this](PrinceFoundIsPurchase*) {
+            _nextSceneType = SCENE_SHOP_COIN;
+            if (caption) caption->hide();
+        });
+        addChild(prompt, kPromptZOrder);
+        prompt->open();
+        return;
+    }
+    makeReceiveRequest();
+    if (index >= 0 && static_cast<std::size_t>(index) < _entries.size()) {
+        _receive->lv = _entries[static_cast<std::size_t>(index)].lv;
+        _receive->type = 1;
+    } else {
+        _receive->lv = kGetAllLevel;
+        _receive->type = 0;
+    }
+    _receive->sendTo(reqpath::ConfigPrinceFund::receiveReward, false, false);
+}
+
+void ShopPrinceFundPageLayer::pressedAllGet(engine::Ref*, unsigned int) {
+    // The get-all button reads no entry: with none it is off already.
+    if (_entries.empty()) return;
+    receive(-1);
+}
+
+void ShopPrinceFundPageLayer::showReceived() {
+    PrincesFoundPopup* popup = PrincesFoundPopup::createPopup();
+    if (!popup || !_receive) return;
+    popup->setName("PrincesFoundPopup");
+    popup->setItemInfo(_receive->getFoundType(), _receive->getFoundAmount());
+    popup->setCallBackOnClose([](PrincesFoundPopup* shown) {
+        shopcell::playSE("11001");
+        shown->close();
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SHOP_PRINCE_FOUND_LAYER, nullptr));
+    });
+    popup->open();
+    addChild(popup, kReceivedZOrder);
+}
+
+// ---- other buttons
+
+void ShopPrinceFundPageLayer::pressedBanner(engine::Ref*, unsigned int) {
+    shopcell::playSE("11001");
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+}
+
+void ShopPrinceFundPageLayer::pressedHelp(engine::Ref*, unsigned int) {
+    shopcell::playSE("11001");
+    if (!_help) {
+        _help = InformationPopup::createFromFile();
+        if (!_help) return;
+        _help->setDelegate(this);
+        _help->setName("InformationPopup");
+        _help->setCallbackOnClosed([this] {
+            setIsMovePage(false);
+            if (_help) _help->setVisible(false);
+        });
+        addChild(_help, InformationPopup::getDefaultZOrder());
+    }
+    _help->showInformationDetail(11093, false, false, false);
+    _help->setVisible(true);
+    _help->openPopup();
+}
+
+// ---- replies
+
+void ShopPrinceFundPageLayer::showError(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return;
+    viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                          lang("00567"), engine::CallFunc::create([this] {
+                              shopcell::playSE("11002");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void ShopPrinceFundPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return;
+    if (config->getResultCode() != 0) {
+        showError(apiPath, request);
+        if (apiPath == reqpath::ConfigPrinceFund::getInfo) hideLoadingConnect();
+        return;
+    }
+    if (apiPath == reqpath::ConfigPrinceFund::getInfo && _info) {
+        _entries = _info->getRewardDtoList();
+        createTableView();
+        checkGetAll();
+    } else if (apiPath == reqpath::ConfigPrinceFund::receiveReward) {
+        showReceived();
+    }
+}
+
+void ShopPrinceFundPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config || config->getResultCode() == 0) return;
+    showError(apiPath, request);
+    if (apiPath == reqpath::ConfigPrinceFund::getInfo || apiPath == reqpath::ConfigPrinceFund::receiveReward)
+        hideLoadingConnect();
+}
+
+// ---- covers
+
+void ShopPrinceFundPageLayer::setGrayedOut(bool grey) {
+    _grayedOut = grey;
+    if (!grey) {
+        removeChildByTag(kGrayCoverTag);
+        return;
+    }
+    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, kGrayCoverZOrder,
+                            kGrayCoverTag);
+}
+
+void ShopPrinceFundPageLayer::showLoading() {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+}
+
+void ShopPrinceFundPageLayer::hideLoading() {
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void ShopPrinceFundPageLayer::createSinglePopup(const char* message,
+                                                std::function<void(CommonSingleButtonPopup*)> onOk) {
+    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
+    viewSingleButtonPopup(message ? message : "", lang("10001"), engine::CallFunc::create([onOk] {
+                              if (onOk) onOk(nullptr);
+                          }),
+                          "CommonSingleButtonPopup");
+}
+
+// ---- leaving
+
+void ShopPrinceFundPageLayer::pressedBack(Caption*) {
+    shopcell::playSE("11002");
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    if (caption) caption->hide();
+}
+
+void ShopPrinceFundPageLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void ShopPrinceFundPageLayer::notifyCaptionEndComplete(Caption*) {
+    const int target = _nextSceneType != 0 ? _nextSceneType : SCENE_TOP_PAGE;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(target, nullptr));
+}
+
+void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        currentPopup->execSingleButtonPressed();
+        return;
+    }
+    engine::Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    if (auto* age =
+            dynamic_cast<PelmoraPopupBase*>(root->getChildByName("pelmora-popup-ShopAgeLimitConfirmPopup"))) {
+        shopcell::playSE("11002");
+        age->close();
+        ApplicationManager::getInstance()->changePreviousScene();
+        return;
+    }
+    if (_help && _help->isOpen()) {
+        _help->closePopup();
+        return;
+    }
+    if (!_grayedOut) pressedBack(nullptr);
+}

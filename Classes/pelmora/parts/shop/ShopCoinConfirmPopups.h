@@ -1,0 +1,51 @@
+#pragma once
+// The coin shop's Decide/Cancel popups: a touch outside the frame and the back key cancel;
+// the decision runs once, after the popup has left its parent. The coin item popup also
+// shows the item's name, price and the end of its sale.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+
+class MPaymentItem;
+
+class ShopCoinConfirmPopupBase : public AbstractPopupBase {
+public:
+    using Callback = std::function<void()>;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onTouchedOutOfFrame() override;
+    void onCompletedOpen() override {}
+    void onCompletedClose() override;
+    void onKeyBackClicked(engine::Event* event) override;
+
+    void pressedDecision(engine::Ref* sender, unsigned int event);
+    void pressedCancel(engine::Ref* sender, unsigned int event);
+    void setDecisionCallback(Callback callback) { _onDecision = std::move(callback); }
+    bool isDecided() const { return _decided; }
+
+protected:
+    template <class T> static T* readFrom(const char* layout, const char* name);
+
+private:
+    bool _decided = false;
+    Callback _onDecision;
+};
+
+class ShopCoinConfirmBuyPopup : public ShopCoinConfirmPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinConfirmBuyPopup";
+    // The end date of a sale that never ends.
+    static constexpr const char* kNoEndDate = "2100/01/01 00:00";
+    static ShopCoinConfirmBuyPopup* create();
+    static ShopCoinConfirmBuyPopup* createFromCcb();
+    const char* getTypeName() const override { return "ShopCoinConfirmBuyPopup"; }
+    void setDisplayData(const MPaymentItem& item);
+};
+
+class ShopCoinPackBuyConfirmPopup : public ShopCoinConfirmPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyConfirmPopup";
+    static ShopCoinPackBuyConfirmPopup* create();
+    static ShopCoinPackBuyConfirmPopup* createFromCcb();
+    const char* getTypeName() const override { return "ShopCoinPackBuyConfirmPopup"; }
+};

@@ -1,0 +1,73 @@
+#include "Classes/pelmora/parts/shop/ShopGateParts.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr const char* kPolicyButtons[] = {"_btnUserPolicy", "_btnCommercialTransaction",
+                                          "_btnFundSettlement"};
+
+bool is(const char* name, const char* wanted) {
+    return name && std::strcmp(name, wanted) == 0;
+}
+} // namespace
+
+// ---- the minor-user information
+
+ShopCoinYoungUserInfo* ShopCoinYoungUserInfo::create() {
+    return engine::createAutoreleased<ShopCoinYoungUserInfo>();
+}
+
+engine::ControlButton* ShopCoinYoungUserInfo::getButton() const {
+    return getObjectAs<engine::ControlButton>("_btnMinorInfo");
+}
+
+void ShopCoinYoungUserInfo::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage()) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    if (button == getButton() && _callback) _callback();
+    hide(0.0f);
+}
+
+// ---- the policy buttons
+
+ShopUserPolicyInformation* ShopUserPolicyInformation::create() {
+    return engine::createAutoreleased<ShopUserPolicyInformation>();
+}
+
+bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    for (const char* member : kPolicyButtons) {
+        if (!is(name, member)) continue;
+        if (!dynamic_cast<engine::ControlButton*>(node)) {
+            engine::log(
+                engine::LogLevel::Error,
+                "Assert failed: Classes/pelmora/parts/shop/ShopGateParts onAssignCCBMemberVariable %s",
+                member);
+            return false;
+        }
+        return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    }
+    // Only the three buttons are kept.
+    (void)target;
+    return false;
+}
+
+engine::SEL_CCControlHandler ShopUserPolicyInformation::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    if (is(name, "onClickedBtnUserPolicy"))
+        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnUserPolicy);
+    if (is(name, "onClickedBtnCommercialTransaction"))
+        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnCommercialTransaction);
+    if (is(name, "onClickedBtnFundSettlement"))
+        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnFundSettlement);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void ShopUserPolicyInformation::setButtonsEnabled(bool enable) {
+    for (const char* member : kPolicyButtons)
+        setBtnEnable(member, enable);
+}

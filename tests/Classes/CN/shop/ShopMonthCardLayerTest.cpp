@@ -1,0 +1,106 @@
+// The month card screen from the app's layout: the receive button by the present's state (an
+// unknown state keeps the last), the remaining days and the buy text; a buy without a month
+// card item refuses with its message and lifts the cover again; a finished purchase shows the
+// manager's text only when it is one of the month card's own.
+#include <string>
+
+#include "Classes/CN/shop/ShopMonthCardLayer.h"
+#include "Classes/pelmora/Config/ConfigSalesShopList.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class ShopMonthCardLayerTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        tmp.write(CCINIParserManager::kLanguageFile,
+                  "10006=extend\n10007=buy\n10008=%d days\n10009=none\n10010=receive\n10011=received\n"
+                  "10012=bought\n10013=extended\n10014=done\n10016=no card\n10001=OK\n");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
+        CCINIParserManager::getInstance()->readLanguageFile();
+    }
+    void TearDown() override {
+        CustomClassPartsFixture::TearDown();
+        CCINIParserManager::destroyInstance();
+        ConfigSalesShopList::destroyInstance();
+    }
+    ShopMonthCardLayer* load() {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::Node* root = reader->readNodeGraphFromFile(ShopMonthCardLayer::kLayout, nullptr,
+                                                           engine::Director::getInstance()->getWinSize());
+        reader->release();
+        return dynamic_cast<ShopMonthCardLayer*>(root);
+    }
+    std::string text(ShopMonthCardLayer* layer, const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+    bool enabled(ShopMonthCardLayer* layer) {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_receiveButton"));
+        return button && button->isEnabled();
+    }
+    testsupport::TempDir tmp{"pelmora-month-card"};
+};
+
+TEST_F(ShopMonthCardLayerTest, TheReceiveButtonFollowsThePresentStateAndAnUnknownOneKeepsTheLast) {
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        int state;
+        int type;
+        bool enabled;
+        const char* label;
+    } cases[] = {
+        {0, ShopMonthCardLayer::kPresentReady, true, "receive"}, // a fresh screen: ready
+        {1, ShopMonthCardLayer::kPresentReceived, false, "received"},
+        {4, ShopMonthCardLayer::kPresentReceived, false, "received"},
+        {3, ShopMonthCardLayer::kPresentNone, false, "none"},
+        {2, ShopMonthCardLayer::kPresentReady, true, "receive"},
+    };
+    ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
+    for (const auto& c : cases) {
+        list->monthCardGetPresentState = c.state;
+        layer->updateAllUI();
+        EXPECT_EQ(layer->getPresentType(), c.type) << c.state;
+        EXPECT_EQ(enabled(layer), c.enabled) << c.state;
+        EXPECT_EQ(text(layer, "_receiveButtonLabel"), c.label) << c.state;
+    }
+    list->monthCardRemainDay = 5;
+    list->activeMonthCard = true;
+    layer->updateAllUI();
+    EXPECT_EQ(text(layer, "_remainDayLabel"), "5 days");
+    EXPECT_EQ(text(layer, "_buyButtonLabel"), "extend");
+    list->activeMonthCard = false;
+    layer->updateAllUI();
+    EXPECT_EQ(text(layer, "_buyButtonLabel"), "buy");
+}
+
+TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLifted) {
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(2);
+    ASSERT_TRUE(layer->getMonthCardItems().empty());
+    layer->onClickedBtnBuy(nullptr, 32);
+    EXPECT_NE(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "CommonSingleButtonPopup");
+    seconds(0.5f);
+    layer->keyBackClicked(nullptr); // the back key presses the message's button
+    seconds(0.5f);
+    EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    layer->removeFromParent();
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The level fund from the app's layouts: each level's marks for a player of level 12, the lock
+// while the fund is not bought (a receive then opens the prompt and sends nothing), the reward
+// pictures, and the get-all button off when nothing reached is left to receive.
+#include <string>
+#include <vector>
+
+#include "Classes/CN/shop/PrinceFundPopups.h"
+#include "Classes/CN/shop/ShopPrinceFundPageCell.h"
+#include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+constexpr long long kMe = 42;
+
+class ShopPrinceFundPageLayerTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        TAccount account;
+        account.accountId = kMe;
+        account.lv = 12;
+        TAccountDao::updateEntity(account);
+    }
+    void TearDown() override {
+        CustomClassPartsFixture::TearDown();
+        TAccountDao::destroyInstance();
+    }
+    static std::vector<LvFoundInfoRewardDto> entries(std::vector<std::pair<int, int>> levelsAndStates) {
+        std::vector<LvFoundInfoRewardDto> out;
+        for (auto [lv, state] : levelsAndStates) {
+            LvFoundInfoRewardDto e;
+            e.lv = lv;
+            e.state = state;
+            e.amount = 10;
+            out.push_back(e);
+        }
+        return out;
+    }
+    static bool shown(PartsBaseObj* part, const char* member) {
+        engine::Node* node = part->getObject(member);
+        return node && node->isVisible();
+    }
+    static bool enabled(PartsBaseObj* part, const char* member) {
+        auto* button = dynamic_cast<engine::ControlButton*>(part->getObject(member));
+        return button && button->isEnabled();
+    }
+    ShopPrinceFundPageLayer* load() {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::Node* root = reader->readNodeGraphFromFile(ShopPrinceFundPageLayer::kLayout, nullptr,
+                                                           engine::Director::getInstance()->getWinSize());
+        reader->release();
+        return dynamic_cast<ShopPrinceFundPageLayer*>(root);
+    }
+};
+
+TEST_F(ShopPrinceFundPageLayerTest, EachLevelShowsWhereThePlayerStands) {
+    const std::vector<LvFoundInfoRewardDto> list = entries({{10, 1}, {20, 0}, {30, 0}});
+    const struct {
+        int index;
+        bool clean, next, getEnabled;
+    } cases[] = {{0, true, false, true}, {1, false, true, false}, {2, false, false, false}};
+    for (bool locked : {false, true}) {
+        for (const auto& c : cases) {
+            auto* cell =
+                dynamic_cast<ShopPrinceFundPageCell*>(PartsBase::loadUI(ShopPrinceFundPageCell::kLayout));
+            ASSERT_NE(cell, nullptr);
+            const LvFoundInfoRewardDto& e = list[c.index];
+            cell->setDispData(e.lv, e.type, e.state, c.index, list, locked);
+            EXPECT_EQ(shown(cell, "_cleanIcon"), c.clean) << c.index;
+            EXPECT_EQ(shown(cell, "_beginnerSaleNode"), c.next) << c.index;
+            EXPECT_EQ(enabled(cell, "_getButton"), c.getEnabled) << c.index;
+            EXPECT_FALSE(shown(cell, "_img_coin"));
+            EXPECT_EQ(shown(cell, "_img_lock"), locked) << c.index;
+            // Reached levels show their reward even while locked.
+            EXPECT_EQ(shown(cell, "node_reward_avaliable"), c.index == 0) << c.index << " " << locked;
+        }
+    }
+    EXPECT_EQ(ShopPrinceFundPageCell::findNextTargetLevel(12, {10, 20, 30}), 20);
+    EXPECT_EQ(ShopPrinceFundPageCell::findNextTargetLevel(40, {10, 20, 30}), 30);
+    EXPECT_EQ(ShopPrinceFundPageCell::findNextTargetLevel(1, {}), -1);
+    EXPECT_STREQ(ShopPrinceFundPageCell::rewardImage(25), "images/ui/cn_fund_stone20_on.png");
+    EXPECT_STREQ(ShopPrinceFundPageCell::rewardImage(7), "images/ui/cn_fund_stone5_on.png");
+}
+
+TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonIsOffWithNothingReachedToReceive) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> list;
+        bool on;
+    } cases[] = {
+        {"a reached level to receive", {{10, 1}, {20, 0}}, true},
+        {"below the first level", {{15, 0}, {20, 0}}, false},
+        {"every reached level received", {{10, 2}, {20, 0}}, false},
+        {"no levels", {}, false},
+    };
+    for (const auto& c : cases) {
+        ShopPrinceFundPageLayer* layer = load();
+        ASSERT_NE(layer, nullptr);
+        layer->setEntries(entries(c.list));
+        layer->checkGetAll();
+        EXPECT_EQ(enabled(layer, "allGetButton"), c.on) << c.name;
+    }
+}
+
+TEST_F(ShopPrinceFundPageLayerTest, WhileTheFundIsNotBoughtAReceiveOpensThePromptAndSendsNothing) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(1);
+    ASSERT_NE(layer->getInfoRequest(), nullptr) << "asked for the fund on entering";
+    layer->getInfoRequest()->isPurchase = true;
+    layer->setEntries(entries({{10, 1}}));
+    layer->receive(0);
+    layer->pressedAllGet(nullptr, 32);
+    int prompts = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PrinceFoundIsPurchase*>(child)) ++prompts;
+    EXPECT_EQ(prompts, 2);
+    EXPECT_EQ(layer->getReceiveRequest(), nullptr) << "no receive request was made";
+    layer->removeFromParent();
+}
+
+} // namespace
