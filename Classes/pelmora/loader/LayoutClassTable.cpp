@@ -384,6 +384,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
+// The general story list (scene 102).
+#include "Classes/pelmora/Scene/prince/story/PrinceGeneralStoryListLayer.h"
 
 namespace {
 
@@ -522,7 +524,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
-    PENDING("PrinceGeneralStoryListLayer"),
+    ROW(BaseNode, "PrinceGeneralStoryListLayer", PrinceGeneralStoryListLayer),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),

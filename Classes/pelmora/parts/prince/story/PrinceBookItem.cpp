@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 
+#include <cmath>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -9,7 +11,10 @@
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
 
 namespace {
 const char* const kMarks[] = {"img_lock",  "img_mask",       "icon_profile", "icon_favorite",
@@ -24,21 +29,192 @@ PrinceBookItem* PrinceBookItem::createFromFile() {
     return dynamic_cast<PrinceBookItem*>(PartsBase::loadUI(kLayout));
 }
 
-void PrinceBookItem::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (!dynamic_cast<engine::ControlButton*>(sender) || event != kTouchUpInside) return;
-    // The list reloads in the callback and may drop this item while its button still
-    // handles the touch: it stays until the frame ends.
+PrinceBookItem::~PrinceBookItem() {
+    unschedule(kTapTimerKey);
+    _elapsed = 0;
+}
+
+void PrinceBookItem::onEnter() {
+    PartsBase::onEnter();
+    selectbutton::takeOver(this, selectButton(), _listener, &PrinceBookItem::onTouchBeganButton,
+                           &PrinceBookItem::onTouchMovedButton, &PrinceBookItem::onTouchEndedButton,
+                           &PrinceBookItem::onTouchCancelledButton);
+}
+
+void PrinceBookItem::onExit() {
+    selectbutton::release(this, _listener);
+    PartsBase::onExit();
+}
+
+engine::ControlButton* PrinceBookItem::selectButton() {
+    return getObjectAs<engine::ControlButton>("btn_select");
+}
+
+void PrinceBookItem::setButtonEnable(bool enable) {
+    if (engine::ControlButton* button = selectButton()) button->setEnabled(enable);
+}
+
+void PrinceBookItem::report(const Callback& callback) {
+    if (!callback || _moved) return;
     retain();
     autorelease();
-    if (_onClick) _onClick(this);
+    callback(this);
+}
+
+void PrinceBookItem::startTapTimer() {
+    schedule([this](float dt) { updateTapEvent(dt); }, kTapTimerKey);
+}
+
+void PrinceBookItem::stopTapTimer() {
+    unschedule(kTapTimerKey);
+}
+
+bool PrinceBookItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
+    if (_tableView) {
+        // A prince scrolled out of the list's view takes no touch; the view is the table's own
+        // rectangle, in its own space.
+        const engine::Vec2 inTable = _tableView->convertToNodeSpace(touch->getStartLocation());
+        const engine::Size size = _tableView->getViewSize();
+        if (!engine::Rect(0, 0, size.width, size.height).containsPoint(inTable)) return false;
+    }
+    engine::ControlButton* button = selectButton();
+    if (!button || !button->onTouchBegan(touch, event)) return false;
+    auto pageBegan = [&] {
+        if (!_pageView) return;
+        if (_callScrollTouchBegan) _pageView->handlePressLogic(touch);
+        _pageView->onTouchBegan(touch, event);
+    };
+    if (_inPageView) {
+        if (_tableView) _tableView->onTouchBegan(touch, event);
+        pageBegan();
+    } else if (_tableView) {
+        _tableView->onTouchBegan(touch, event);
+    } else {
+        pageBegan();
+    }
+    if (!_doubleTapEnable) {
+        _touchStart = touch->getLocation();
+        _moved = false;
+        _longPressFired = false;
+        _elapsed = 0;
+        startTapTimer();
+        return true;
+    }
+    // A third tap inside the window is taken and ignored.
+    if (_tapCount > 1 && _elapsed != 0 && _elapsed < kDoubleTapWindow) return true;
+    if (_tapCount > 1) _tapCount = 0;
+    _touchStart = touch->getLocation();
+    _moved = false;
+    _releasedAfterFirstTap = false;
+    _longPressFired = false;
+    if (++_tapCount == 1) {
+        _elapsed = 0;
+        startTapTimer();
+    }
+    return true;
+}
+
+void PrinceBookItem::onTouchMovedButton(engine::Touch* touch, engine::Event* event) {
+    if (engine::ControlButton* button = selectButton()) button->onTouchMoved(touch, event);
+    const engine::Vec2 p = touch->getLocation();
+    const float dx = std::fabs(p.x - _touchStart.x);
+    const float dy = std::fabs(p.y - _touchStart.y);
+    if (!_inPageView) {
+        if (dx > kMoveThreshold || dy > kMoveThreshold) _moved = true;
+        if (_tableView)
+            _tableView->onTouchMoved(touch, event);
+        else if (_pageView)
+            _pageView->onTouchMoved(touch, event);
+        return;
+    }
+    if (dx <= kMoveThreshold && dy <= kMoveThreshold) return;
+    const int axis = dx >= dy ? 0 : 1;
+    if (!_moved) _lockedAxis = axis;
+    if (axis == _lockedAxis) {
+        if (axis == 0 && _pageView) _pageView->onTouchMoved(touch, event);
+        if (axis == 1 && _tableView) _tableView->onTouchMoved(touch, event);
+    }
+    _moved = true;
+}
+
+void PrinceBookItem::onTouchEndedButton(engine::Touch* touch, engine::Event* event) {
+    // The button may report the tap and the list drop this item.
+    engine::RefPtr<PrinceBookItem> keep(this);
+    if (engine::ControlButton* button = selectButton()) button->onTouchEnded(touch, event);
+    _releasedAfterFirstTap = _tapCount == 1;
+    if (_inPageView) {
+        if (_tableView) _tableView->onTouchEnded(touch, event);
+        if (_pageView) _pageView->onTouchEnded(touch, event);
+    } else if (_tableView) {
+        _tableView->onTouchEnded(touch, event);
+    } else if (_pageView) {
+        _pageView->onTouchEnded(touch, event);
+    }
+}
+
+void PrinceBookItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
+    if (engine::ControlButton* button = selectButton()) button->onTouchCancelled(touch, event);
+    if (_inPageView) {
+        // Both containers end their drag as if the finger were lifted.
+        if (_tableView) _tableView->onTouchEnded(touch, event);
+        if (_pageView) _pageView->onTouchEnded(touch, event);
+    } else if (_tableView) {
+        _tableView->onTouchCancelled(touch, event);
+    } else if (_pageView) {
+        _pageView->onTouchCancelled(touch, event);
+    }
+}
+
+void PrinceBookItem::updateTapEvent(float dt) {
+    _elapsed += dt;
+    if (!_doubleTapEnable) {
+        if (_elapsed < kLongPressTime) return;
+        stopTapTimer();
+        _tapCount = 0;
+        _elapsed = 0;
+        _longPressFired = true;
+        report(_onLongClick);
+        return;
+    }
+    if (_tapCount == 2 && _elapsed < kLongPressTime) {
+        stopTapTimer();
+        _tapCount = 0;
+        _elapsed = 0;
+        report(_onDoubleClick);
+    } else if (_elapsed >= kDoubleTapWindow && _elapsed < kLongPressTime && _tapCount == 1 &&
+               _releasedAfterFirstTap) {
+        stopTapTimer();
+        _tapCount = 0;
+        _elapsed = 0;
+        report(_onClick);
+    } else if (_elapsed >= kLongPressTime) {
+        stopTapTimer();
+        _longPressFired = true;
+        _elapsed = 0;
+        const bool held = _tapCount == 1 && !_releasedAfterFirstTap;
+        report(held ? _onLongClick : _onClick);
+        _tapCount = 0;
+    }
+}
+
+void PrinceBookItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || button->getName() != "btn_select") return;
+    if (event != kTouchUpInside && event != kTouchUpOutside) return;
+    // With double taps on, the timer decides.
+    if (_doubleTapEnable || _longPressFired) return;
+    stopTapTimer();
+    _elapsed = 0;
+    report(_onClick);
 }
 
 void PrinceBookItem::setDispDataTuserCard(const TUserCard& card, ImprovedPageView* pageView,
                                           engine::TableView* tableView) {
     _card = card;
+    _master = MCardDao::selectById(card.cardId);
     _pageView = pageView;
     _tableView = tableView;
-    setText("txt_name", MCardDao::selectById(card.cardId).name);
+    setText("txt_name", _master.name);
     updateLockStatus_wemdolq();
 }
 
