@@ -60,8 +60,7 @@ template <class Accept> std::vector<ConfigPrinceStory::QuestGroupChapter> chapte
     return out;
 }
 // Per group, its read stories (before-story first); groups without one are left out.
-std::vector<std::vector<ConfigPrinceStory::ReadStory>>
-readStoriesOf(const std::vector<MQuestGroup>& groups) {
+std::vector<std::vector<ConfigPrinceStory::ReadStory>> readStoriesOf(const std::vector<MQuestGroup>& groups) {
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     std::vector<std::vector<ConfigPrinceStory::ReadStory>> out;
     for (const MQuestGroup& group : groups) {

@@ -34,6 +34,8 @@ PrinceGeneralStoryListLayer::PrinceGeneralStoryListLayer()
       _returnSceneType(PelmoraNavigation::getCurrentSceneType()), _iconLoader(new QuestIconLoader()) {}
 
 PrinceGeneralStoryListLayer::~PrinceGeneralStoryListLayer() {
+    // A fetch still on its way must not call back into a screen that has gone.
+    _iconLoader->cancelAll();
     _iconLoader->release();
 }
 
@@ -75,10 +77,9 @@ void PrinceGeneralStoryListLayer::enterList() {
         _dispType = questDispType(groupOfQuest(_entries.front().front().first).questGroupType);
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     }
-    engine::RefPtr<PrinceGeneralStoryListLayer> self(this);
-    _iconLoader->load(_entries, [self] {
-        self->scheduleOnce([layer = self.get()](float) { layer->onFinishedLoadIcon(); }, 0.1f,
-                           "general-story-icons");
+    // The loader keeps its callback, and this screen owns the loader: no reference back.
+    _iconLoader->load(_entries, [this] {
+        scheduleOnce([this](float) { onFinishedLoadIcon(); }, 0.1f, "general-story-icons");
     });
 }
 
@@ -113,18 +114,8 @@ engine::TableViewCell* PrinceGeneralStoryListLayer::tableCellAtIndex(engine::Tab
     return cell;
 }
 
-void PrinceGeneralStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    if (cell && cell->getIdx() >= 0) openStory(static_cast<std::size_t>(cell->getIdx()));
-}
-
 bool PrinceGeneralStoryListLayer::openStory(std::size_t index) {
-    if (getIsMovePage() || index >= _entries.size() || _entries[index].empty()) return false;
-    setIsMovePage(true);
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    hideList();
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->questId = 0;
-    quest->questGroupId = 0;
+    if (index >= _entries.size() || _entries[index].empty() || !beginOpening()) return false;
     ScenarioSecondLayerParameter parameter;
     parameter.questId = _entries[index].front().first;
     parameter.storyId = _entries[index].front().second.storyId;

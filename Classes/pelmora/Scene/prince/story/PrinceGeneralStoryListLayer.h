@@ -35,12 +35,12 @@ public:
     void pressedBack(Caption* caption) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     // Opens the reader on the entry's first story; false while leaving or for a row not listed.
     bool openStory(std::size_t index);
 
 protected:
     void enterList() override;
+    bool openRow(std::size_t row) override { return openStory(row); }
 
 private:
     void setCaptionString();

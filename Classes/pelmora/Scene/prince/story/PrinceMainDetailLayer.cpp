@@ -246,18 +246,8 @@ engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView
     return cell;
 }
 
-void PrinceMainDetailLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    if (cell && cell->getIdx() >= 0) openChapter(static_cast<std::size_t>(cell->getIdx()));
-}
-
 bool PrinceMainDetailLayer::openChapter(std::size_t index) {
-    if (getIsMovePage() || index >= _chapterRows.size() || _chapterRows[index].empty()) return false;
-    setIsMovePage(true);
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    hideList();
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->questId = 0;
-    quest->questGroupId = 0;
+    if (index >= _chapterRows.size() || _chapterRows[index].empty() || !beginOpening()) return false;
     const std::int64_t questId = _chapterRows[index].front().first;
     const std::int64_t storyId = _chapterRows[index].front().second.storyId;
     const std::int64_t questGroupId = MQuestDao::selectById(questId).questGroupId;

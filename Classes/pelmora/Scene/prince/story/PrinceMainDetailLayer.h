@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceQuestStoryListBase.h"
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/story/TStoryStatus.h"
-#include "Classes/pelmora/Scene/prince/story/PrinceQuestStoryListBase.h"
 
 class PrinceMainDetailLayerParameter;
 
@@ -42,13 +42,13 @@ public:
 
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
     // Opens the reader on the row's first story; false while leaving or for a row not listed.
     bool openChapter(std::size_t row);
 
 protected:
     void enterList() override;
+    bool openRow(std::size_t row) override { return openChapter(row); }
     void listEntered() override { showList(); }
 
 private:

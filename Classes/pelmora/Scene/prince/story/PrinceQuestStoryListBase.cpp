@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceQuestStoryListBase.h"
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -21,7 +22,8 @@ void PrinceQuestStoryListBase::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
     auto navigate = [this](PelmoraSceneType type) {
-        leaveWith([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        leaveWith(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
@@ -76,11 +78,27 @@ void PrinceQuestStoryListBase::hideList() {
     if (_tableView) _tableView->hideListItem();
 }
 
+void PrinceQuestStoryListBase::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
+    if (cell && cell->getIdx() >= 0) openRow(static_cast<std::size_t>(cell->getIdx()));
+}
+
+bool PrinceQuestStoryListBase::beginOpening() {
+    if (getIsMovePage()) return false;
+    setIsMovePage(true);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    hideList();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->questId = 0;
+    quest->questGroupId = 0;
+    return true;
+}
+
 void PrinceQuestStoryListBase::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
-engine::TableViewCell* PrinceQuestStoryListBase::questRowCell(engine::TableView* table, QuestListItem*& item) {
+engine::TableViewCell* PrinceQuestStoryListBase::questRowCell(engine::TableView* table,
+                                                              QuestListItem*& item) {
     engine::TableViewCell* cell = princestory::questRowCell(table, kItemTag, _listItems, item);
     if (item) item->setPositionX((table->getContentSize().width - item->getContentSize().width) / 2);
     return cell;

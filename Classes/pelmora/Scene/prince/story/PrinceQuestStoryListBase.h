@@ -33,6 +33,8 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
+    // A touched row opens the reader at once.
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
@@ -48,6 +50,10 @@ protected:
     virtual void enterList() = 0;
     // After the entering transition, once the caption shows.
     virtual void listEntered() {}
+    virtual bool openRow(std::size_t row) = 0;
+    // A row's first steps to the reader: false while leaving; else the screen leaves, the list
+    // hides and the quest selection is cleared (a story read here is no quest's).
+    bool beginOpening();
     // The caption and the list hide; the action runs when the caption has gone. A later call
     // before that replaces the action.
     void leaveWith(std::function<void()> action);

@@ -101,7 +101,7 @@ private:
     Callback _onLongClick;
     ImprovedPageView* _pageView = nullptr;   // not owned
     engine::TableView* _tableView = nullptr; // not owned
-    bool _inPageView = false; // a table view inside a page view: drags go by their axis
+    bool _inPageView = false;                // a table view inside a page view: drags go by their axis
     engine::Vec2 _touchStart;
     bool _moved = false;
     bool _longPressFired = false;

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -89,7 +91,8 @@ protected:
         g.areaGroupName = "Area group " + std::to_string(areaGroupId);
         MAreaGroupDao::updateEntity(g);
     }
-    static void quest(std::int64_t id, std::int64_t groupId, int seqNo, std::int64_t before, std::int64_t after) {
+    static void quest(std::int64_t id, std::int64_t groupId, int seqNo, std::int64_t before,
+                      std::int64_t after) {
         MQuest q;
         q.questId = id;
         q.questGroupId = groupId;
@@ -138,13 +141,16 @@ protected:
     void open(int kind, int dataIndex = 0) {
         ConfigPrinceStory::getInstance()->setGeneralStoryType(kind);
         ConfigPrinceStory::getInstance()->setDataindex(dataIndex);
-        layer = dynamic_cast<PrinceGeneralStoryListLayer*>(PartsBase::loadUI(PrinceGeneralStoryListLayer::kLayout));
+        layer = dynamic_cast<PrinceGeneralStoryListLayer*>(
+            PartsBase::loadUI(PrinceGeneralStoryListLayer::kLayout));
         ASSERT_NE(layer, nullptr);
         addToScene(layer);
-        frames(10); // the icons are cached: the table comes 0.1 s after the loader reports
+        // The table comes 0.1 s after the icon loader reports, fetched or not.
+        ASSERT_TRUE(pumpUntil([&] { return layer->getTableView() != nullptr; }, std::chrono::seconds(5)));
     }
     std::string captionName() const {
-        return layer && layer->caption ? layer->caption->getCaptionName() : std::string("(no caption)");
+        if (!layer || !layer->caption || !layer->caption->getCaptionNameLabel()) return "(no caption)";
+        return layer->caption->getCaptionNameLabel()->getString();
     }
     // Three one-day groups: 31 with two quests out of order and both stories of one read,
     // 32 with nothing read, 33 with a read story whose master row is gone.
@@ -186,7 +192,8 @@ TEST_F(PrinceGeneralStoryListLayerTest, AreaChaptersGatherTheGroupsOfOneAreaGrou
     group(106, 12, 9); // an area the table does not know: area group 0
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     config->createAreaStoryData();
-    EXPECT_EQ(chapterIds(config->getMQuestGroupListAreaStory()), (std::vector<Ids>{{101, 102, 105}, {104}, {106}}));
+    EXPECT_EQ(chapterIds(config->getMQuestGroupListAreaStory()),
+              (std::vector<Ids>{{101, 102, 105}, {104}, {106}}));
     MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
     config->createAreaStoryData();
     EXPECT_TRUE(config->getMQuestGroupListAreaStory().empty()) << "rebuilt on every call";
@@ -231,7 +238,8 @@ TEST_F(PrinceGeneralStoryListLayerTest, OneDayStoriesShowTheFirstReadStoryOfEach
     ASSERT_NE(layer->getTableView(), nullptr);
     EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 2);
 
-    const CellQuestStory cell = PrinceGeneralStoryListLayer::cellOf(layer->getEntries()[1], layer->getDispType());
+    const CellQuestStory cell =
+        PrinceGeneralStoryListLayer::cellOf(layer->getEntries()[1], layer->getDispType());
     EXPECT_EQ(cell.dispType, CellQuestStory::DISP_ONEDAY_PRINCE_STORY);
     EXPECT_EQ(cell.imageId, "img_34");
     EXPECT_EQ(cell.title, "Title 341");
@@ -294,9 +302,10 @@ TEST_F(PrinceGeneralStoryListLayerTest, NoReadStoryGivesAnEmptyListWithoutCoverA
     struct Case {
         int kind;
         std::string caption;
-    } cases[] = {{ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE, CCINIParserManager::getInstance()->getCNLang("01098")},
-                 {ConfigPrinceStory::STORY_TYPE_AREA, ""},
-                 {3, ""}};
+    } cases[] = {
+        {ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE, CCINIParserManager::getInstance()->getCNLang("01098")},
+        {ConfigPrinceStory::STORY_TYPE_AREA, ""},
+        {3, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         if (layer) layer->removeFromParent();

@@ -2,6 +2,7 @@
 // how far the finger went, and a touch outside its list's view refused.
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,24 +36,30 @@ protected:
     // at most 0.1 s, as frames would run it).
     void play(const std::vector<std::string>& steps) {
         for (const std::string& step : steps) {
+            const bool wait = step.rfind("wait:", 0) == 0;
             if (step == "down") {
-                touch.setTouchInfo(1, centre);
-                taken = item->onTouchBeganButton(&touch, nullptr);
-            } else if (step == "up") {
-                item->onTouchEndedButton(&touch, nullptr);
-            } else if (step.rfind("move:", 0) == 0) {
-                touch.setTouchInfo(1, engine::Vec2(centre.x + std::stof(step.substr(5)), centre.y));
-                item->onTouchMovedButton(&touch, nullptr);
-            } else if (step.rfind("wait:", 0) == 0) {
-                for (float left = std::stof(step.substr(5)); left > 1e-4f; left -= 0.1f)
+                touch = &touches.emplace_back(); // each touch starts where it goes down
+                touch->setTouchInfo(1, centre);
+                taken = item->onTouchBeganButton(touch, nullptr);
+            } else if (wait) {
+                for (float left = std::stof(step.substr(5));
+                     left > 1e-4f && item->isScheduled(PrinceBookItem::kTapTimerKey); left -= 0.1f)
                     item->updateTapEvent(left < 0.1f ? left : 0.1f);
+            } else if (!taken) {
+                continue; // a refused touch gets nothing more from the dispatcher
+            } else if (step == "up") {
+                item->onTouchEndedButton(touch, nullptr);
+            } else if (step.rfind("move:", 0) == 0) {
+                touch->setTouchInfo(1, engine::Vec2(centre.x + std::stof(step.substr(5)), centre.y));
+                item->onTouchMovedButton(touch, nullptr);
             }
         }
     }
 
     PrinceBookItem* item = nullptr;
     engine::Vec2 centre;
-    engine::Touch touch;
+    std::deque<engine::Touch> touches;
+    engine::Touch* touch = nullptr;
     bool taken = false;
     std::string gestures;
 };
@@ -108,10 +115,12 @@ TEST_F(PrinceBookItemTouchTest, ATouchOutsideTheListsViewIsRefused) {
     table->setPosition(engine::Vec2(0, centre.y + 1)); // the tile lies just below the view
     addToScene(table);
     item->setTableView(table);
+    frames(1);
     play({"down", "up", "wait:1"});
     EXPECT_FALSE(taken);
     EXPECT_EQ(gestures, "");
     table->setPosition(engine::Vec2(0, centre.y - 100));
+    frames(1);
     play({"down", "up", "wait:1"});
     EXPECT_TRUE(taken);
     EXPECT_EQ(gestures, "click ");
