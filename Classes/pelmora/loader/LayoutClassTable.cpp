@@ -386,6 +386,8 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The general story list (scene 102).
 #include "Classes/pelmora/Scene/prince/story/PrinceGeneralStoryListLayer.h"
+// The reader's prince choice: its grid, cells, badge and confirm popup.
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 
 namespace {
 
@@ -697,10 +699,10 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "ScenarioChoiceConfirmation", ScenarioChoiceConfirmationLoader),
     ROW(BaseNode, "ScenarioLogListItem", ScenarioLogListItem),
     ROW(BaseNode, "ScenarioLogPrinceNode", ScenarioLogPrinceNode),
-    PENDING("ScenarioPrinceChoice"),
-    PENDING("ScenarioPrinceChoiceRarityLabel"),
-    PENDING("ScenarioPrinceChoiceCell"),
-    PENDING("ScenarioPrinceChoiceConfirmPopup"),
+    ROW(BaseNode, "ScenarioPrinceChoice", ScenarioPrinceChoice),
+    ROW(BaseNode, "ScenarioPrinceChoiceRarityLabel", ScenarioPrinceChoiceRarityLabel),
+    ROW(BaseNode, "ScenarioPrinceChoiceCell", ScenarioPrinceChoiceCell),
+    ROW(BaseNode, "ScenarioPrinceChoiceConfirmPopup", ScenarioPrinceChoiceConfirmPopup),
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     ROW(BaseNode, "MemopiScenarioTopLayer", MemopiScenarioTopLayer),
     PENDING("MemopiScenarioLayer"),

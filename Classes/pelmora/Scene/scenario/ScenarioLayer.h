@@ -25,6 +25,7 @@ class ConfigScenario;
 class EmotionalPrince;
 class ScenarioLayerParameter;
 class ScenarioFader;
+class ScenarioPrinceChoice;
 class ScenarioStillLoader;
 
 class ScenarioLayer : public PelmoraCoreLayer,
@@ -145,6 +146,16 @@ public:
     void touchUpLeftBtn(ScenarioChoicesPopup*) override {}
     void touchUpLogBtn(ScenarioLogPlayGlayScale* log) override;
     void openLog();
+    void showPrinceChoicesPopup();
+    // A prince confirmed in the prince choice: the story follows his unit.
+    void touchUpRightBtn(ScenarioPrinceChoice* popup);
+    // Opened from the story archive or an event's story groups: choices are asked, never kept.
+    bool isArchiveReading() const;
+    bool isOpenAllChoices() const;
+    // The prince choice applied without asking at the current line; 0 for none.
+    int findAppliedPrinceChoice();
+    ScenarioPrinceChoice* getPrinceChoice() const { return _princeChoice; }
+    std::int64_t getChoicePrinceCardId() const { return _choicePrinceCardId; }
 
     // For the screens that follow and for tests.
     const std::vector<MStoryText>& getStoryTexts() const { return _storyTexts; }
@@ -199,6 +210,8 @@ private:
     bool _isFinishReplied = false;
     int _eventStillId = -1;
     ScenarioChoicesPopup* _choicesPopup = nullptr; // a child while open
+    ScenarioPrinceChoice* _princeChoice = nullptr; // a child while open
+    std::int64_t _choicePrinceCardId = 0;          // the prince chosen earlier in a story list
     std::string _reservedBgmId;
     std::string _backgroundImageId;
     CharByCharLabel* _messageLabel = nullptr; // a child of "_mainMessageArea"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
@@ -16,6 +17,7 @@
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
@@ -25,6 +27,8 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
@@ -35,6 +39,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -452,8 +457,8 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
             return;
         }
         quest->setStoryOnlyStoryId(0);
-        // waits for ScenarioPrinceChoice: savePrinceChoiceId(getSavedChoiceUnitId()) keeps the
-        // prince chosen in the story on the device.
+        // A choice taken from the device is cleared by this second save.
+        ScenarioPrinceChoice::savePrinceChoiceId(_configScenario->getSavedChoiceUnitId());
         _configScenario->setSavedChoiceUnitId(0);
         // waits for ScenarioTopLayer: the chapter clear of a story-only quest that closes its group.
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
@@ -706,8 +711,130 @@ void ScenarioLayer::choicePopupCheck() {
         showChoicesPopup(line->choicePointFlg);
         return;
     }
-    // waits for ScenarioPrinceChoice: the prince choice of kind 2, taken from the earlier
-    // choice or the device when one is known, else picked from the list.
+    const int applied = findAppliedPrinceChoice();
+    if (applied <= 0 || !MStoryPrinceChoiceDao::isById(applied)) {
+        showPrinceChoicesPopup();
+        return;
+    }
+    const MStoryPrinceChoice& row = MStoryPrinceChoiceDao::selectById(applied);
+    ConfigQuest::getInstance()->storyPrinceChoiceMap[line->unitId] = applied;
+    _configScenario->choiceNo = 1;
+    _configScenario->textUnitId = row.nextTextUnitId;
+    _configScenario->setChoiceList();
+    ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
+    _isTouchEnabled = false;
+    loadStoryTextMaster(
+        row.nextTextUnitId,
+        [this] {
+            _currentTextIndex = 0;
+            if (_storyTexts.empty()) return;
+            showStoryTextLine(_storyTexts.front());
+            setSkipButtonEnable(true);
+            setUnDisplayButtonEnable(true);
+        },
+        false);
+}
+
+bool ScenarioLayer::isArchiveReading() const {
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    return next == SCENE_STORY_ARCHIVE || next == SCENE_PRINCE_EVENT_STORY_DETAIL;
+}
+
+bool ScenarioLayer::isOpenAllChoices() const {
+    return !isArchiveReading() || _story.choiceChangeableType != 1;
+}
+
+int ScenarioLayer::findAppliedPrinceChoice() {
+    const MStoryText* line = currentLine();
+    if (!line) return 0;
+    auto rowOf = [line](std::int64_t cardId) {
+        auto [it, end] = MStoryPrinceChoiceDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.cardId == cardId && it->second.textUnitId == line->unitId)
+                return it->second.choicePrinceStoryId;
+        return 0;
+    };
+    if (_choicePrinceCardId != 0) return rowOf(_choicePrinceCardId);
+    if (_story.choiceReferUnitId != 0) {
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        auto [it, end] = TSelectedStoryPrinceChoiceDao::selectAll();
+        for (; it != end; ++it) {
+            const TSelectedStoryPrinceChoice& chosen = it->second;
+            if (chosen.accountId != account || chosen.textUnitId != _story.choiceReferUnitId) continue;
+            if (!MStoryPrinceChoiceDao::isById(chosen.choicePrinceStoryId)) return 0;
+            return rowOf(MStoryPrinceChoiceDao::selectById(chosen.choicePrinceStoryId).cardId);
+        }
+        return 0;
+    }
+    if (isArchiveReading()) return 0;
+    _configScenario->setSavedChoiceUnitId(line->unitId);
+    return ScenarioPrinceChoice::loadPrinceChoiceId(line->unitId);
+}
+
+void ScenarioLayer::showPrinceChoicesPopup() {
+    const MStoryText* line = currentLine();
+    if (!line || _princeChoice) return;
+    _isTouchEnabled = false;
+    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    const bool onceChoice =
+        questId >= 1 &&
+        MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).replayFlg == 0 &&
+        _story.choiceChangeableType != 2;
+    ScenarioPrinceChoice* picker = ScenarioPrinceChoice::createFromFile();
+    if (!picker) return;
+    _princeChoice = picker;
+    picker->setDispData(*line, isOpenAllChoices(), onceChoice);
+    const std::int64_t unitId = line->unitId;
+    picker->setCallbackOnConfirm([this, picker, unitId] {
+        if (!isArchiveReading()) ScenarioPrinceChoice::savePrinceChoiceId(unitId);
+        touchUpRightBtn(picker);
+    });
+    addChild(picker, kPopupZOrder - 2);
+    updateBgmById(_reservedBgmId);
+    _reservedBgmId.clear();
+}
+
+void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
+    const MStoryText* line = currentLine();
+    if (!line || popup != _princeChoice) return;
+    std::int64_t unit = _configScenario->textUnitId;
+    ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
+    _configScenario->choiceNo = 1;
+    _configScenario->setChoiceList();
+    ConfigPrinceStory::getInstance()->clearStoryPrinceChoiceParam();
+    const auto& choices = ConfigQuest::getInstance()->storyPrinceChoiceMap;
+    auto chosen = choices.find(line->unitId);
+    if (isReadOver() && chosen != choices.end()) {
+        _choicePrinceCardId = MStoryPrinceChoiceDao::selectById(chosen->second).cardId;
+        const std::size_t next = static_cast<std::size_t>(_groupStoryIndex) + 1;
+        if (next < _groupStoryIds.size() && MStoryDao::selectById(_groupStoryIds[next]).storyType == 9) {
+            ++_groupStoryIndex;
+            const MStory& story = MStoryDao::selectById(_groupStoryIds[next]);
+            unit = story.firstTextUnitId;
+            _configScenario->textUnitId = unit;
+            if (_sceneParameter) _sceneParameter->storyId = story.storyId;
+        }
+    }
+    loadStoryTextMaster(
+        unit,
+        [this] {
+            if (auto* confirm =
+                    dynamic_cast<PelmoraPopupBase*>(getChildByName(ScenarioPrinceChoice::kConfirmPopupName)))
+                confirm->close();
+            setNodeVisible("_uiBaseNode", false);
+            if (_princeChoice) {
+                _princeChoice->removeFromParentAndCleanup(true);
+                _princeChoice = nullptr;
+            }
+            _currentTextIndex = 0;
+            if (!_storyTexts.empty()) showStoryTextLine(_storyTexts.front());
+            _isTouchEnabled = true;
+            setSkipButtonEnable(true);
+            setUnDisplayButtonEnable(true);
+        },
+        false);
 }
 
 void ScenarioLayer::showChoicesPopup(int kind) {
