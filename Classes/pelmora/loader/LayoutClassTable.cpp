@@ -388,6 +388,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceGeneralStoryListLayer.h"
 // The reader's prince choice: its grid, cells, badge and confirm popup.
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
+// The chapter title screen (scene 20).
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
 
 namespace {
 
@@ -691,7 +693,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
-    PENDING("ScenarioTopLayer"),
+    ROW(Named, "ScenarioTopLayer", ScenarioTopLayerLoader),
     ROW(BaseNode, "ScenarioSecondLayer", ScenarioSecondLayer),
     ROW(Named, "ScenarioLayer", ScenarioLayerLoader),
     ROW(Named, "ScenarioChoicesPopup", ScenarioChoicesPopupLoader),

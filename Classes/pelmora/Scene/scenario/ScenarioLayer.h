@@ -134,6 +134,9 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
+    // The story is the one that closes its quest's group (the before-story of a story-only
+    // chapter, else the after-story of the group's last quest).
+    bool isShowClearEffect() const;
     // Every story of the card read, and not a reading again: the cleared popup, whose close
     // leaves for next.
     bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
@@ -182,6 +185,8 @@ private:
                             bool retryAllowed);
     void finishSkip();
     void continueAfterFinishReply();
+    // The chapter title again, for the clear of the quest's group.
+    void openChapterClear(bool storyOnlyQuest, int nextSceneType);
     void leaveAfterReport();
     bool menuOpen() const;
     void stopLineSounds();

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -24,7 +25,9 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
@@ -32,6 +35,7 @@
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -448,10 +452,16 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     }
     if (apiPath == "quest/play/finish") {
         ConfigQuest* quest = ConfigQuest::getInstance();
+        const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+        const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+        const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+        const bool mainGroup = group.questGroupType == 0 || group.questGroupType == 17;
         if (quest->getStoryOnlyStoryId() == 0) {
-            // A quest's after-story: the quest's result sequence goes on.
-            // waits for ScenarioTopLayer: a story that closes its main-story group shows the
-            // chapter clear (scene 20) first.
+            if (questId != 0 && mainGroup && isShowClearEffect()) {
+                // The story closes its chapter: the chapter title plays the clear first.
+                openChapterClear(false, next);
+                return;
+            }
             // waits for StoryStillLogic: the escort event's still (runEventStillGetAnim) first.
             QuestResultSequenceManager::getInstance()->resumeSequence(this);
             return;
@@ -460,11 +470,43 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         // A choice taken from the device is cleared by this second save.
         ScenarioPrinceChoice::savePrinceChoiceId(_configScenario->getSavedChoiceUnitId());
         _configScenario->setSavedChoiceUnitId(0);
-        // waits for ScenarioTopLayer: the chapter clear of a story-only quest that closes its group.
-        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        if (group.questGroupType != 17 || group.directionExcludeType == 2 ||
+            group.directionExcludeType == 3 || !isShowClearEffect()) {
+            changeScene(next);
+            return;
+        }
+        int after = next;
+        const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
+        // Chapter zero of the third part leads to that part's map once it is cleared.
+        if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            quest->setLastEpisodeOfChapterZeroFlag(true);
+            after = SCENE_QUEST_WORLD3MAP;
+        }
+        openChapterClear(true, after);
         return;
     }
     (void)request;
+}
+
+bool ScenarioLayer::isShowClearEffect() const {
+    if (!_sceneParameter) return false;
+    const MQuest& quest = MQuestDao::selectById(_sceneParameter->questId);
+    std::vector<MQuest> quests = MQuestCustomDao::selectByQuestGroupId(quest.questGroupId);
+    if (quests.empty() || quests.back().questId != _sceneParameter->questId) return false;
+    const MQuest& last = quests.back();
+    const int type = MQuestGroupDao::selectById(last.questGroupId).questGroupType;
+    return _sceneParameter->storyId == (type == 17 ? last.questBeforeStoryId : last.questAfterStoryId);
+}
+
+void ScenarioLayer::openChapterClear(bool storyOnlyQuest, int nextSceneType) {
+    auto* top = new ScenarioTopLayerParameter();
+    top->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    top->questId = _sceneParameter ? _sceneParameter->questId : 0;
+    top->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    top->questGroupId = MQuestDao::selectById(top->questId).questGroupId;
+    top->nextSceneType = nextSceneType;
+    top->isStoryOnlyQuest = storyOnlyQuest;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO, top));
 }
 
 void ScenarioLayer::continueAfterFinishReply() {
