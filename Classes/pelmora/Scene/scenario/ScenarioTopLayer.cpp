@@ -5,10 +5,9 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/core/BlurShader.h"
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -21,16 +20,10 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
-#include "engine/2d/RenderTexture.h"
-#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
-constexpr const char* kBackgroundFolder = "images/backgrounds/";
 constexpr std::size_t kNextChapterTextLimit = 127;
 const std::int64_t kPrologueStories[] = {10000101, 10000104, 10000106};
 
@@ -113,22 +106,9 @@ void ScenarioTopLayer::onEnter() {
 }
 
 void ScenarioTopLayer::setupBackground() {
-    if (_story.startBackgroundImageFile.empty()) return;
-    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("background"));
-    std::string path;
-    // The name is master text: a file inside the backgrounds folder or nothing.
-    if (!sprite || !SafePathJoin::join(kBackgroundFolder, _story.startBackgroundImageFile, path) ||
-        !engine::FileUtils::getInstance()->isFileExist(path))
-        return;
-    setImg(sprite, path.c_str());
-    if (!PelmoraResourceUtil::needToBlurImage(_story.startBackgroundImageFile) || !sprite->getParent())
-        return;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    engine::RenderTexture* blurred = BlurShader::blurCreate(
-        sprite, sprite->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2), 1);
-    if (!blurred) return;
-    sprite->getParent()->addChild(blurred, -2147483647 - 1);
-    sprite->removeFromParentAndCleanup(true);
+    if (!_story.startBackgroundImageFile.empty())
+        StoryOpeningLayer::showStartPicture(*this, "background", _story.startBackgroundImageFile,
+                                            getTypeName());
 }
 
 std::vector<MQuestGroup> ScenarioTopLayer::storyChapters(std::int64_t questRootId) {
