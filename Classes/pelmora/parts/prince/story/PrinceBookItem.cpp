@@ -17,9 +17,12 @@
 #include "engine/ui/TableView.h"
 
 namespace {
-const char* const kMarks[] = {"img_lock",  "img_mask",       "icon_profile", "icon_favorite",
-                              "icon_deck", "icon_supporter", "num_badge",    "img_select"};
-}
+// Hidden, in this order, before every status is shown.
+const char* const kMarks[] = {"ccb_new",      "node_mask",     "img_base",   "img_lock",
+                              "node_support", "node_member",   "img_select", "node_select",
+                              "txt_msg",      "node_name",     "ccb_light",  "node_badge_base",
+                              "node_profile", "node_favorite", "img_style",  "img_rea"};
+} // namespace
 
 PrinceBookItem* PrinceBookItem::create() {
     return engine::createAutoreleased<PrinceBookItem>();
@@ -225,31 +228,32 @@ void PrinceBookItem::updateLockStatus_wemdolq() {
 
 void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo,
                                         bool masked, ImprovedPageView* pageView, bool inPageView) {
-    for (const char* mark : kMarks)
-        setNodeVisible(mark, false);
+    disappearParts();
+    _dispType = kDispTypeSelectable;
     setNodeVisible("img_lock", lockIcon);
     const char* badge = nullptr;
     if (TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId == userCardId)
-        badge = "icon_profile";
+        badge = "node_profile";
     else if (FavoritePrinceLogic::isFavoritePrince(userCardId))
-        badge = "icon_favorite";
+        badge = "node_favorite";
     else if (battleMember)
-        badge = "icon_deck";
+        badge = "node_member";
     else if (CardSupporterLogic::isCurrentSupporterCard(userCardId))
-        badge = "icon_supporter";
+        badge = "node_support";
     if (badge) {
-        setNodeVisible("img_mask", true);
+        _dispType = kDispTypeNotSelectable;
+        setNodeVisible("node_mask", true);
         setNodeVisible(badge, true);
         setNodeVisible("img_lock", false);
     } else if (badgeNo > 0) {
         if (_badgeNumbered) {
             setText("num_badge", std::to_string(badgeNo));
-            setNodeVisible("num_badge", true);
+            setNodeVisible("node_badge_base", true);
         } else {
-            setNodeVisible("img_select", true);
+            setNodeVisible("node_select", true);
         }
     } else if (masked) {
-        setNodeVisible("img_mask", true);
+        setNodeVisible("node_mask", true);
     }
     // The outfit picture and the hand-over of sideways drags to the page view belong to the
     // full item; the warehouse lists need neither yet.
@@ -258,10 +262,7 @@ void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool bat
 }
 
 void PrinceBookItem::setDeckStatus(const TUserDeck& deck, int slotNo) {
-    for (const char* mark : kMarks)
-        setNodeVisible(mark, false);
-    setNodeVisible("icon_remove", false);
-    setText("txt_message", "");
+    disappearParts();
     const MCard& mine = MCardDao::selectById(_card.cardId);
     bool inSlot = false;
     bool leaderInSlot = false;
@@ -290,20 +291,74 @@ void PrinceBookItem::setDeckStatus(const TUserDeck& deck, int slotNo) {
         othersCost + mine.cost > TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
     if (inSlot && !leaderInSlot) {
         _dispType = kDispTypeRemovable;
-        setNodeVisible("img_mask", true);
-        setNodeVisible("img_select", true);
-        setNodeVisible("icon_remove", true);
+        setNodeVisible("node_mask", true);
+        setNodeVisible("node_select", true);
+        setNodeVisible("node_name", true);
     } else if (inSlot || elsewhere || samePrince || overCost) {
         _dispType = kDispTypeNotSelectable;
-        setNodeVisible("img_mask", true);
-        if (inSlot || elsewhere) setNodeVisible("icon_deck", true);
-        if (samePrince)
-            setText("txt_message", CCINIParserManager::getInstance()->getCNLang("02356"));
-        else if (overCost)
-            setText("txt_message", CCINIParserManager::getInstance()->getCNLang("02357"));
+        setNodeVisible("node_mask", true);
+        if (inSlot && leaderInSlot) setNodeVisible("node_select", true);
+        if (elsewhere) setNodeVisible("node_member", true);
+        const char* reason = samePrince ? "02356" : overCost ? "02357" : nullptr;
+        if (reason && !inSlot && !elsewhere) {
+            setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(reason));
+            setNodeVisible("txt_msg", true);
+        }
     } else {
         _dispType = kDispTypeSelectable;
     }
+}
+
+void PrinceBookItem::disappearParts() {
+    for (const char* mark : kMarks)
+        setNodeVisible(mark, false);
+    if (engine::Node* badge = getChildByTag(kSlotBadgeTag)) badge->setVisible(false);
+}
+
+void PrinceBookItem::setGoodbyStatus(long userCardId, bool locked, bool member, bool profile, bool favorite,
+                                     bool selected, bool selectionFull, int selectedCount) {
+    disappearParts();
+    _dispType = kDispTypeSelectable;
+    setNodeVisible("node_selected_count_base", false);
+    const char* badge = profile                                                  ? "node_profile"
+                        : favorite                                               ? "node_favorite"
+                        : member                                                 ? "node_member"
+                        : CardSupporterLogic::isCurrentSupporterCard(userCardId) ? "node_support"
+                                                                                 : nullptr;
+    if (badge) {
+        _dispType = kDispTypeNotSelectable;
+        setNodeVisible("node_mask", true);
+        setNodeVisible(badge, true);
+    } else if (locked) {
+        setNodeVisible("node_mask", true);
+        setNodeVisible("img_lock", true);
+    } else if (selected) {
+        setNodeVisible("node_mask", false);
+        setNodeVisible("node_selected_count_base", true);
+        setNodeVisible("node_selected_count", true);
+        // A prince that goes as a whole shows the frame without a count.
+        const bool whole = MCardDao::selectById(_card.cardId).deckAssignType != 0;
+        setNodeVisible("node_base", !whole);
+        if (!whole) setText("txt_count", PelmoraFormat::format("x%d", selectedCount));
+    } else if (selectionFull) {
+        setNodeVisible("node_mask", true);
+    }
+}
+
+void PrinceBookItem::setEvolutionStatus(bool member, bool light, bool mask, bool locked) {
+    disappearParts();
+    setNodeVisible("ccb_light", light);
+    const long userCardId = static_cast<long>(_card.userCardId);
+    if (TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId == userCardId)
+        setNodeVisible("node_profile", true);
+    else if (FavoritePrinceLogic::isFavoritePrince(userCardId))
+        setNodeVisible("node_favorite", true);
+    else if (member)
+        setNodeVisible("node_member", true);
+    else if (CardSupporterLogic::isCurrentSupporterCard(userCardId))
+        setNodeVisible("node_support", true);
+    setNodeVisible("node_mask", mask);
+    setNodeVisible("img_lock", locked);
 }
 
 void PrinceBookItem::updateCardInfo(int sortType) {

@@ -30,6 +30,7 @@ public:
     static constexpr float kDoubleTapWindow = 0.2f;
     static constexpr float kLongPressTime = 0.5f;
     static constexpr const char* kTapTimerKey = "prince-book-item-tap";
+    static constexpr int kSlotBadgeTag = 101;
 
     static PrinceBookItem* create();
     ~PrinceBookItem() override;
@@ -74,6 +75,15 @@ public:
     void updateLockStatus_wemdolq();
     void setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo, bool masked,
                             ImprovedPageView* pageView, bool inPageView);
+    // Every mark hidden: each status starts from a bare card.
+    void disappearParts();
+    // The farewell list: the first of profile, favourite, deck, supporter marks and masks the
+    // prince; else a lock masks it; else a chosen prince shows its count (none for one that
+    // goes whole); else a full selection masks it.
+    void setGoodbyStatus(long userCardId, bool locked, bool member, bool profile, bool favorite,
+                         bool selected, bool selectionFull, int selectedCount);
+    // The evolution list: the light of a prince that can evolve now, its one mark, mask and lock.
+    void setEvolutionStatus(bool member, bool light, bool mask, bool locked);
     // The item's display type for choosing the prince of one deck slot.
     void setDeckStatus(const TUserDeck& deck, int slotNo);
     int getDispType() const { return _dispType; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Label.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
@@ -126,6 +127,65 @@ TEST_F(PrinceBookItemTouchTest, ATouchOutsideTheListsViewIsRefused) {
     EXPECT_EQ(gestures, "click ");
     item->setTableView(nullptr);
     table->removeFromParent();
+}
+
+} // namespace
+
+namespace {
+
+class PrinceBookItemStatusTest : public PrinceBookItemTouchTest {
+protected:
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const char* mark : {"node_mask", "img_lock", "node_profile", "node_favorite", "node_member",
+                                 "node_support", "node_selected_count_base", "ccb_light", "node_base"}) {
+            engine::Node* n = item->getObject(mark);
+            bool visible = n && n->isVisible();
+            for (engine::Node* p = n ? n->getParent() : nullptr; visible && p && p != item;
+                 p = p->getParent())
+                visible = p->isVisible();
+            if (visible) out.push_back(mark);
+        }
+        return out;
+    }
+};
+
+TEST_F(PrinceBookItemStatusTest, TheFarewellListShowsTheFirstReasonAPrinceStaysOrItsChosenCount) {
+    using Marks = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        bool locked, member, profile, favorite, selected, full;
+        Marks marks;
+        int dispType;
+    } cases[] = {
+        {"profile before all", true, true, true, true, true, true, {"node_mask", "node_profile"}, 4},
+        {"favourite", true, true, false, true, false, false, {"node_mask", "node_favorite"}, 4},
+        {"in a deck", true, true, false, false, false, false, {"node_mask", "node_member"}, 4},
+        {"locked", true, false, false, false, true, false, {"node_mask", "img_lock"}, 6},
+        {"chosen", false, false, false, false, true, true, {"node_selected_count_base", "node_base"}, 6},
+        {"the selection full", false, false, false, false, false, true, {"node_mask"}, 6},
+        {"free", false, false, false, false, false, false, {}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        item->setGoodbyStatus(1, c.locked, c.member, c.profile, c.favorite, c.selected, c.full, 3);
+        EXPECT_EQ(shown(), c.marks);
+        EXPECT_EQ(item->getDispType(), c.dispType);
+    }
+    item->setGoodbyStatus(1, false, false, false, false, true, false, 3);
+    auto* count = dynamic_cast<engine::Label*>(item->getObject("txt_count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "x3");
+}
+
+TEST_F(PrinceBookItemStatusTest, TheEvolutionListLightsAPrinceThatCanEvolveAndKeepsItsDeckMark) {
+    TUserCard card;
+    card.userCardId = 77; // not the profile prince
+    item->setDispDataTuserCard(card, nullptr, nullptr);
+    item->setEvolutionStatus(true, true, false, true);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"img_lock", "node_member", "ccb_light"}));
+    item->setEvolutionStatus(false, false, true, false);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"node_mask"}));
 }
 
 } // namespace
