@@ -33,6 +33,13 @@ ConfigPrinceStory::ConfigPrinceStory() {
     PayingSend::setPaying(this, true);
 }
 
+void ConfigPrinceStory::clearParam() {
+    _searchParamGallery.reset();
+    _searchParamPrince.reset();
+    _searchParamStoryPrinceChoice.reset();
+    _generalStoryType = 0;
+}
+
 void ConfigPrinceStory::sendUseKeyItem() {
     sendTo(reqpath::ConfigPrinceStory::usekeyitem, false, false);
 }

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroup.h"
+#include "Classes/pelmora/data/story/TStoryStatus.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -21,8 +22,12 @@ public:
     const SearchParameter& getSearchParamPrince() const { return _searchParamPrince; }
     void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
     const SearchParameter& getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
-    // The prince search of the story pages back to no conditions and the first page.
-    void clearParam() { _searchParamPrince = SearchParameter(); }
+    void setSearchParamGallery(const SearchParameter& p) { _searchParamGallery = p; }
+    const SearchParameter& getSearchParamGallery() const { return _searchParamGallery; }
+    // Every kept search back to no conditions and the first page, and no general story kind.
+    void clearParam();
+    // Only the reader's prince choice search; the reader clears it after a choice.
+    void clearStoryPrinceChoiceParam() { _searchParamStoryPrinceChoice.reset(); }
 
     // The prince picked on the story pages, and the card and user card whose episodes the
     // card story list shows (a user card of 0 or less: none).
@@ -32,6 +37,8 @@ public:
     std::int64_t getSelectCardId() const { return _selectCardId; }
     void setSelectUserCardId(std::int64_t userCardId) { _selectUserCardId = userCardId; }
     std::int64_t getSelectUserCardId() const { return _selectUserCardId; }
+    void setUserCardId(std::int64_t userCardId) { _userCardId = userCardId; }
+    std::int64_t getUserCardId() const { return _userCardId; }
 
     // The story item to use; kept until the next unlock sets them again.
     void setStoryId(long storyId) { _storyId = storyId; }
@@ -62,7 +69,8 @@ public:
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
     const std::vector<MCorrelationStoryGroup>& getMCorrelationStoryGroupList() const { return _groupList; }
-    // Which stories the general story list shows (6: one-day prince stories).
+    // Which stories the general story list shows.
+    enum StoryType { STORY_TYPE_ONEDAY_PRINCE = 6, STORY_TYPE_AREA = 7 };
     void setGeneralStoryType(int type) { _generalStoryType = type; }
     int getGeneralStoryType() const { return _generalStoryType; }
     void setDataindex(int index) { _dataIndex = index; }
@@ -84,6 +92,24 @@ public:
     // Rebuilt on every call: per side-story root, its readable groups.
     void createSideStoryData();
     const std::vector<QuestGroupChapter>& getMQuestGroupListSideStory() const { return _sideList; }
+    // Rebuilt on every call: one chapter per area group, in the order of each group's first
+    // area; its area quest groups by area, then by group id.
+    void createAreaStoryData();
+    const std::vector<QuestGroupChapter>& getMQuestGroupListAreaStory() const { return _areaList; }
+    // Rebuilt on every call: the one-day prince quest groups by group id.
+    void createOnedayPrinceStoryData();
+    const QuestGroupChapter& getMQuestGroupListOnedayPrinceStory() const { return _onedayList; }
+    // No builder fills these two; the screens that read them find them empty.
+    const std::vector<QuestGroupChapter>& getMQuestGroupListEvent() const { return _eventList; }
+    const QuestGroupChapter& getMQuestGroupListSituationStory() const { return _situationList; }
+
+    // A read story: its quest and the player's status row of it.
+    using ReadStory = std::pair<std::int64_t, TStoryStatus>;
+    // One list per group with read stories: per quest in play order, its before-story, then
+    // its after-story, when read.
+    std::vector<std::vector<ReadStory>> getOnedayPrinceStoryList();
+    // The same for the groups of area chapter `index`; an index past the chapters gives none.
+    std::vector<std::vector<ReadStory>> getAreaPrinceStoryList(int index);
 
     // The story is played through a linked quest group.
     static bool isCorrelativeSubQuest(std::int64_t storyId);
@@ -96,6 +122,8 @@ private:
     ConfigPrinceStory();
     SearchParameter _searchParamPrince;
     SearchParameter _searchParamStoryPrinceChoice;
+    SearchParameter _searchParamGallery;
+    std::int64_t _userCardId = 0;
     std::int64_t _originalCardId = 0;
     std::int64_t _selectCardId = 0;
     std::int64_t _selectUserCardId = 0;
@@ -111,4 +139,8 @@ private:
     std::vector<QuestGroupChapter> _freeList;
     std::vector<QuestGroupChapter> _mainAreaList;
     std::vector<QuestGroupChapter> _sideList;
+    std::vector<QuestGroupChapter> _areaList;
+    std::vector<QuestGroupChapter> _eventList;
+    QuestGroupChapter _onedayList;
+    QuestGroupChapter _situationList;
 };

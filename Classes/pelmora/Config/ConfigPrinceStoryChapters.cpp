@@ -4,9 +4,14 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 constexpr int kMainRootType = 0;
@@ -14,6 +19,13 @@ constexpr std::int64_t kFirstChapterRoot = 1;
 constexpr int kLeftOutRootSeqNo = 99;
 constexpr std::int64_t kFirstChapterSecondStory = 10000104;
 constexpr std::int64_t kFirstChapterThirdStory = 10000106;
+
+constexpr int kOnedayPrinceGroupType = 13;
+constexpr int kReadStatus = 2;
+
+bool isAreaGroupType(int type) {
+    return type == 12 || type == 20;
+}
 
 bool isMainGroupType(int type) {
     return type == 0 || type == 17;
@@ -44,6 +56,22 @@ template <class Accept> std::vector<ConfigPrinceStory::QuestGroupChapter> chapte
         }
         // One chapter per root, empty or not: callers find a chapter by its first group's root.
         out.push_back(std::move(chapter));
+    }
+    return out;
+}
+// Per group, its read stories (before-story first); groups without one are left out.
+std::vector<std::vector<ConfigPrinceStory::ReadStory>> readStoriesOf(const std::vector<MQuestGroup>& groups) {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    std::vector<std::vector<ConfigPrinceStory::ReadStory>> out;
+    for (const MQuestGroup& group : groups) {
+        std::vector<ConfigPrinceStory::ReadStory> entries;
+        for (const MQuest& quest : MQuestCustomDao::selectByGroupId(group.questGroupId))
+            for (std::int64_t storyId : {quest.questBeforeStoryId, quest.questAfterStoryId}) {
+                if (!MStoryDao::isById(storyId) || !TStoryStatusDao::isById(account, storyId)) continue;
+                const TStoryStatus& status = TStoryStatusDao::selectById(account, storyId);
+                if (status.playStatus == kReadStatus) entries.emplace_back(quest.questId, status);
+            }
+        if (!entries.empty()) out.push_back(std::move(entries));
     }
     return out;
 }
@@ -92,6 +120,54 @@ void ConfigPrinceStory::createFreeQuestStoryData() {
 
 void ConfigPrinceStory::createMainAreaStoryData() {
     _mainAreaList = chaptersWithStory([](int type) { return type == 12 || type == 20; });
+}
+
+void ConfigPrinceStory::createAreaStoryData() {
+    _areaList.clear();
+    QuestGroupChapter groups;
+    auto [it, end] = MQuestGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (isAreaGroupType(it->second.questGroupType)) groups.push_back(it->second);
+    std::sort(groups.begin(), groups.end(), [](const MQuestGroup& a, const MQuestGroup& b) {
+        return a.areaId != b.areaId ? a.areaId < b.areaId : a.questGroupId < b.questGroupId;
+    });
+    // Buckets in the order their area group first appears; a missing area reads as group 0.
+    std::vector<std::int64_t> bucketGroups;
+    for (const MQuestGroup& g : groups) {
+        const std::int64_t areaGroupId = MAreaDao::selectById(g.areaId).areaGroupId;
+        auto found = std::find(bucketGroups.begin(), bucketGroups.end(), areaGroupId);
+        if (found == bucketGroups.end()) {
+            bucketGroups.push_back(areaGroupId);
+            _areaList.push_back({g});
+        } else {
+            _areaList[static_cast<std::size_t>(found - bucketGroups.begin())].push_back(g);
+        }
+    }
+}
+
+void ConfigPrinceStory::createOnedayPrinceStoryData() {
+    _onedayList.clear();
+    auto [it, end] = MQuestGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.questGroupType == kOnedayPrinceGroupType) _onedayList.push_back(it->second);
+    std::stable_sort(_onedayList.begin(), _onedayList.end(), [](const MQuestGroup& a, const MQuestGroup& b) {
+        return a.questGroupId < b.questGroupId;
+    });
+}
+
+std::vector<std::vector<ConfigPrinceStory::ReadStory>> ConfigPrinceStory::getOnedayPrinceStoryList() {
+    createOnedayPrinceStoryData();
+    return readStoriesOf(_onedayList);
+}
+
+std::vector<std::vector<ConfigPrinceStory::ReadStory>> ConfigPrinceStory::getAreaPrinceStoryList(int index) {
+    createAreaStoryData();
+    if (index < 0 || static_cast<std::size_t>(index) >= _areaList.size()) {
+        engine::log(engine::LogLevel::Error, "area stories: chapter %d of %zu; none listed", index,
+                    _areaList.size());
+        return {};
+    }
+    return readStoriesOf(_areaList[static_cast<std::size_t>(index)]);
 }
 
 void ConfigPrinceStory::createSideStoryData() {

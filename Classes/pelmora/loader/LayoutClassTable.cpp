@@ -394,6 +394,12 @@
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/parts/shop/ShopTopListItems.h"
+// The general story list (scene 102).
+#include "Classes/pelmora/Scene/prince/story/PrinceGeneralStoryListLayer.h"
+// The reader's prince choice: its grid, cells, badge and confirm popup.
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
+// The chapter title screen (scene 20).
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
 
 namespace {
 
@@ -532,7 +538,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
     PENDING("PrinceStoryListLayer"),
-    PENDING("PrinceGeneralStoryListLayer"),
+    ROW(BaseNode, "PrinceGeneralStoryListLayer", PrinceGeneralStoryListLayer),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
@@ -697,7 +703,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
-    PENDING("ScenarioTopLayer"),
+    ROW(Named, "ScenarioTopLayer", ScenarioTopLayerLoader),
     ROW(BaseNode, "ScenarioSecondLayer", ScenarioSecondLayer),
     ROW(Named, "ScenarioLayer", ScenarioLayerLoader),
     ROW(Named, "ScenarioChoicesPopup", ScenarioChoicesPopupLoader),
@@ -705,10 +711,10 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "ScenarioChoiceConfirmation", ScenarioChoiceConfirmationLoader),
     ROW(BaseNode, "ScenarioLogListItem", ScenarioLogListItem),
     ROW(BaseNode, "ScenarioLogPrinceNode", ScenarioLogPrinceNode),
-    PENDING("ScenarioPrinceChoice"),
-    PENDING("ScenarioPrinceChoiceRarityLabel"),
-    PENDING("ScenarioPrinceChoiceCell"),
-    PENDING("ScenarioPrinceChoiceConfirmPopup"),
+    ROW(BaseNode, "ScenarioPrinceChoice", ScenarioPrinceChoice),
+    ROW(BaseNode, "ScenarioPrinceChoiceRarityLabel", ScenarioPrinceChoiceRarityLabel),
+    ROW(BaseNode, "ScenarioPrinceChoiceCell", ScenarioPrinceChoiceCell),
+    ROW(BaseNode, "ScenarioPrinceChoiceConfirmPopup", ScenarioPrinceChoiceConfirmPopup),
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     ROW(BaseNode, "MemopiScenarioTopLayer", MemopiScenarioTopLayer),
     PENDING("MemopiScenarioLayer"),

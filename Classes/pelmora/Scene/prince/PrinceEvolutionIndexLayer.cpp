@@ -214,7 +214,9 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
         item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
         item->setDispDataTuserCard(card, nullptr, table);
         item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
-        // waits for PrinceBookItem::setEvolutionStatus: the light of a prince that can evolve now.
+        item->setEvolutionStatus(CardLogic::isBattleMember(card), CardLogic::isCardLevelPossibleForEvo(card),
+                                 false, false);
+        item->setButtonEnable(true);
     }
     return cell;
 }

@@ -307,7 +307,15 @@ void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
     item->setDispDataTuserCard(card, nullptr, _tableView);
     item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
     if (princegoodbye::isBlocked(card)) s_goodbyeCards.erase(card.userCardId);
-    // waits for PrinceBookItem::setGoodbyStatus: the blocker's mark, the chosen count and the mask.
+    int chosenTotal = 0;
+    for (const auto& [userCardId, count] : s_goodbyeCards)
+        chosenTotal += count;
+    auto chosen = s_goodbyeCards.find(card.userCardId);
+    item->setGoodbyStatus(static_cast<long>(card.userCardId), card.protectionExists == 1,
+                          CardLogic::isBattleMember(card), CardLogic::isProfilePrince(card),
+                          FavoritePrinceLogic::isFavoritePrince(card.userCardId),
+                          chosen != s_goodbyeCards.end(), chosenTotal >= kMaxEntries,
+                          chosen != s_goodbyeCards.end() ? chosen->second : 0);
 }
 
 void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {

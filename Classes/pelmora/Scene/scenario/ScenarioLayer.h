@@ -29,6 +29,7 @@ class MStoryMovie;
 class PartsBase;
 class ScenarioLayerParameter;
 class ScenarioFader;
+class ScenarioPrinceChoice;
 class ScenarioStillLoader;
 
 class ScenarioLayer : public PelmoraCoreLayer,
@@ -214,6 +215,9 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
+    // The story is the one that closes its quest's group (the before-story of a story-only
+    // chapter, else the after-story of the group's last quest).
+    bool isShowClearEffect() const;
     // Every story of the card read, and not a reading again: the cleared popup, whose close
     // leaves for next.
     bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
@@ -226,6 +230,16 @@ public:
     void touchUpLeftBtn(ScenarioChoicesPopup*) override {}
     void touchUpLogBtn(ScenarioLogPlayGlayScale* log) override;
     void openLog();
+    void showPrinceChoicesPopup();
+    // A prince confirmed in the prince choice: the story follows his unit.
+    void touchUpRightBtn(ScenarioPrinceChoice* popup);
+    // Opened from the story archive or an event's story groups: choices are asked, never kept.
+    bool isArchiveReading() const;
+    bool isOpenAllChoices() const;
+    // The prince choice applied without asking at the current line; 0 for none.
+    int findAppliedPrinceChoice();
+    ScenarioPrinceChoice* getPrinceChoice() const { return _princeChoice; }
+    std::int64_t getChoicePrinceCardId() const { return _choicePrinceCardId; }
 
     // For the screens that follow and for tests.
     const std::vector<MStoryText>& getStoryTexts() const { return _storyTexts; }
@@ -254,6 +268,8 @@ private:
     // Tags a cut-in part and sends the ends of its timelines through the reader.
     void attachCutinTimelines(PartsBase* part);
     void continueAfterFinishReply();
+    // The chapter title again, for the clear of the quest's group.
+    void openChapterClear(bool storyOnlyQuest, int nextSceneType);
     void leaveAfterReport();
     bool menuOpen() const;
     void stopLineSounds();
@@ -282,6 +298,8 @@ private:
     bool _isFinishReplied = false;
     int _eventStillId = -1;
     ScenarioChoicesPopup* _choicesPopup = nullptr; // a child while open
+    ScenarioPrinceChoice* _princeChoice = nullptr; // a child while open
+    std::int64_t _choicePrinceCardId = 0;          // the prince chosen earlier in a story list
     std::string _reservedBgmId;
     std::string _backgroundImageId;
     CharByCharLabel* _messageLabel = nullptr; // a child of "_mainMessageArea"

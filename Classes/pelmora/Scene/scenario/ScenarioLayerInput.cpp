@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
@@ -14,22 +15,29 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/StoryStillLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -39,6 +47,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -550,10 +559,17 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     }
     if (apiPath == "quest/play/finish") {
         ConfigQuest* quest = ConfigQuest::getInstance();
+        const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+        const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+        const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+        const bool mainGroup = group.questGroupType == 0 || group.questGroupType == 17;
         if (quest->getStoryOnlyStoryId() == 0) {
-            // A quest's after-story: the quest's result sequence goes on.
-            // waits for ScenarioTopLayer: a story that closes its main-story group shows the
-            // chapter clear (scene 20) first.
+            if (questId != 0 && mainGroup && isShowClearEffect()) {
+                // The story closes its chapter: the chapter title plays the clear first.
+                openChapterClear(false, next);
+                return;
+            }
+            // A quest's after-story: the escort event's still, else the quest's result sequence.
             const int escortStill = StoryStillLogic::getEscortStillId(static_cast<long>(_story.storyId));
             if (escortStill < 0) {
                 QuestResultSequenceManager::getInstance()->resumeSequence(this);
@@ -564,14 +580,46 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
             return;
         }
         quest->setStoryOnlyStoryId(0);
-        // waits for ScenarioPrinceChoice: savePrinceChoiceId(getSavedChoiceUnitId()) keeps the
-        // prince chosen in the story on the device.
+        // A choice taken from the device is cleared by this second save.
+        ScenarioPrinceChoice::savePrinceChoiceId(_configScenario->getSavedChoiceUnitId());
         _configScenario->setSavedChoiceUnitId(0);
-        // waits for ScenarioTopLayer: the chapter clear of a story-only quest that closes its group.
-        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+        if (group.questGroupType != 17 || group.directionExcludeType == 2 ||
+            group.directionExcludeType == 3 || !isShowClearEffect()) {
+            changeScene(next);
+            return;
+        }
+        int after = next;
+        const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
+        // Chapter zero of the third part leads to that part's map once it is cleared.
+        if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            quest->setLastEpisodeOfChapterZeroFlag(true);
+            after = SCENE_QUEST_WORLD3MAP;
+        }
+        openChapterClear(true, after);
         return;
     }
     (void)request;
+}
+
+bool ScenarioLayer::isShowClearEffect() const {
+    if (!_sceneParameter) return false;
+    const MQuest& quest = MQuestDao::selectById(_sceneParameter->questId);
+    std::vector<MQuest> quests = MQuestCustomDao::selectByQuestGroupId(quest.questGroupId);
+    if (quests.empty() || quests.back().questId != _sceneParameter->questId) return false;
+    const MQuest& last = quests.back();
+    const int type = MQuestGroupDao::selectById(last.questGroupId).questGroupType;
+    return _sceneParameter->storyId == (type == 17 ? last.questBeforeStoryId : last.questAfterStoryId);
+}
+
+void ScenarioLayer::openChapterClear(bool storyOnlyQuest, int nextSceneType) {
+    auto* top = new ScenarioTopLayerParameter();
+    top->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    top->questId = _sceneParameter ? _sceneParameter->questId : 0;
+    top->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    top->questGroupId = MQuestDao::selectById(top->questId).questGroupId;
+    top->nextSceneType = nextSceneType;
+    top->isStoryOnlyQuest = storyOnlyQuest;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO, top));
 }
 
 void ScenarioLayer::continueAfterFinishReply() {
@@ -818,8 +866,130 @@ void ScenarioLayer::choicePopupCheck() {
         showChoicesPopup(line->choicePointFlg);
         return;
     }
-    // waits for ScenarioPrinceChoice: the prince choice of kind 2, taken from the earlier
-    // choice or the device when one is known, else picked from the list.
+    const int applied = findAppliedPrinceChoice();
+    if (applied <= 0 || !MStoryPrinceChoiceDao::isById(applied)) {
+        showPrinceChoicesPopup();
+        return;
+    }
+    const MStoryPrinceChoice& row = MStoryPrinceChoiceDao::selectById(applied);
+    ConfigQuest::getInstance()->storyPrinceChoiceMap[line->unitId] = applied;
+    _configScenario->choiceNo = 1;
+    _configScenario->textUnitId = row.nextTextUnitId;
+    _configScenario->setChoiceList();
+    ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
+    _isTouchEnabled = false;
+    loadStoryTextMaster(
+        row.nextTextUnitId,
+        [this] {
+            _currentTextIndex = 0;
+            if (_storyTexts.empty()) return;
+            showStoryTextLine(_storyTexts.front());
+            setSkipButtonEnable(true);
+            setUnDisplayButtonEnable(true);
+        },
+        false);
+}
+
+bool ScenarioLayer::isArchiveReading() const {
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    return next == SCENE_STORY_ARCHIVE || next == SCENE_PRINCE_EVENT_STORY_DETAIL;
+}
+
+bool ScenarioLayer::isOpenAllChoices() const {
+    return !isArchiveReading() || _story.choiceChangeableType != 1;
+}
+
+int ScenarioLayer::findAppliedPrinceChoice() {
+    const MStoryText* line = currentLine();
+    if (!line) return 0;
+    auto rowOf = [line](std::int64_t cardId) {
+        auto [it, end] = MStoryPrinceChoiceDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.cardId == cardId && it->second.textUnitId == line->unitId)
+                return it->second.choicePrinceStoryId;
+        return 0;
+    };
+    if (_choicePrinceCardId != 0) return rowOf(_choicePrinceCardId);
+    if (_story.choiceReferUnitId != 0) {
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        auto [it, end] = TSelectedStoryPrinceChoiceDao::selectAll();
+        for (; it != end; ++it) {
+            const TSelectedStoryPrinceChoice& chosen = it->second;
+            if (chosen.accountId != account || chosen.textUnitId != _story.choiceReferUnitId) continue;
+            if (!MStoryPrinceChoiceDao::isById(chosen.choicePrinceStoryId)) return 0;
+            return rowOf(MStoryPrinceChoiceDao::selectById(chosen.choicePrinceStoryId).cardId);
+        }
+        return 0;
+    }
+    if (isArchiveReading()) return 0;
+    _configScenario->setSavedChoiceUnitId(line->unitId);
+    return ScenarioPrinceChoice::loadPrinceChoiceId(line->unitId);
+}
+
+void ScenarioLayer::showPrinceChoicesPopup() {
+    const MStoryText* line = currentLine();
+    if (!line || _princeChoice) return;
+    _isTouchEnabled = false;
+    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    const bool onceChoice =
+        questId >= 1 &&
+        MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId).replayFlg == 0 &&
+        _story.choiceChangeableType != 2;
+    ScenarioPrinceChoice* picker = ScenarioPrinceChoice::createFromFile();
+    if (!picker) return;
+    _princeChoice = picker;
+    picker->setDispData(*line, isOpenAllChoices(), onceChoice);
+    const std::int64_t unitId = line->unitId;
+    picker->setCallbackOnConfirm([this, picker, unitId] {
+        if (!isArchiveReading()) ScenarioPrinceChoice::savePrinceChoiceId(unitId);
+        touchUpRightBtn(picker);
+    });
+    addChild(picker, kPopupZOrder - 2);
+    updateBgmById(_reservedBgmId);
+    _reservedBgmId.clear();
+}
+
+void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
+    const MStoryText* line = currentLine();
+    if (!line || popup != _princeChoice) return;
+    std::int64_t unit = _configScenario->textUnitId;
+    ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
+    _configScenario->choiceNo = 1;
+    _configScenario->setChoiceList();
+    ConfigPrinceStory::getInstance()->clearStoryPrinceChoiceParam();
+    const auto& choices = ConfigQuest::getInstance()->storyPrinceChoiceMap;
+    auto chosen = choices.find(line->unitId);
+    if (isReadOver() && chosen != choices.end()) {
+        _choicePrinceCardId = MStoryPrinceChoiceDao::selectById(chosen->second).cardId;
+        const std::size_t next = static_cast<std::size_t>(_groupStoryIndex) + 1;
+        if (next < _groupStoryIds.size() && MStoryDao::selectById(_groupStoryIds[next]).storyType == 9) {
+            ++_groupStoryIndex;
+            const MStory& story = MStoryDao::selectById(_groupStoryIds[next]);
+            unit = story.firstTextUnitId;
+            _configScenario->textUnitId = unit;
+            if (_sceneParameter) _sceneParameter->storyId = story.storyId;
+        }
+    }
+    loadStoryTextMaster(
+        unit,
+        [this] {
+            if (auto* confirm =
+                    dynamic_cast<PelmoraPopupBase*>(getChildByName(ScenarioPrinceChoice::kConfirmPopupName)))
+                confirm->close();
+            setNodeVisible("_uiBaseNode", false);
+            if (_princeChoice) {
+                _princeChoice->removeFromParentAndCleanup(true);
+                _princeChoice = nullptr;
+            }
+            _currentTextIndex = 0;
+            if (!_storyTexts.empty()) showStoryTextLine(_storyTexts.front());
+            _isTouchEnabled = true;
+            setSkipButtonEnable(true);
+            setUnDisplayButtonEnable(true);
+        },
+        false);
 }
 
 void ScenarioLayer::showChoicesPopup(int kind) {

@@ -6,6 +6,8 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerScenarioScreens() {
@@ -22,6 +24,15 @@ void registerScenarioScreens() {
             auto* reader = dynamic_cast<ScenarioLayerParameter*>(parameter);
             ScenarioLayer* layer = ScenarioLayer::createWithSpriteBuilderFile(row.layoutPath, reader);
             if (layer) layer->setSceneParameter(reader);
+            return static_cast<engine::Layer*>(layer);
+        });
+    // The chapter title: the layout of the story's design version.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_SCENARIO,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* top = dynamic_cast<ScenarioTopLayerParameter*>(parameter);
+            ScenarioTopLayer* layer = ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, top);
+            if (layer) layer->setSceneParameter(top);
             return static_cast<engine::Layer*>(layer);
         });
 }

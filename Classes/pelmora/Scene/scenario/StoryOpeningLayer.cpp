@@ -69,19 +69,22 @@ void StoryOpeningLayer::onEnter() {
 }
 
 void StoryOpeningLayer::setupBackgroundImage() {
-    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("backgroundImg"));
+    showStartPicture(*this, "backgroundImg", _story.startBackgroundImageFile, getTypeName());
+}
+
+void StoryOpeningLayer::showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name,
+                                         const char* owner) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(screen.getObject(member));
     if (!sprite) return;
     // The name is master text: it names a file inside the backgrounds folder or nothing.
     std::string path;
-    if (!SafePathJoin::join(kBackgroundFolder, _story.startBackgroundImageFile, path)) {
-        engine::log(engine::LogLevel::Warn, "%s: start picture name refused: %s", getTypeName(),
-                    _story.startBackgroundImageFile.c_str());
+    if (!SafePathJoin::join(kBackgroundFolder, name, path)) {
+        engine::log(engine::LogLevel::Warn, "%s: start picture name refused: %s", owner, name.c_str());
         return;
     }
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
-    setImg(sprite, path.c_str());
-    if (!PelmoraResourceUtil::needToBlurImage(_story.startBackgroundImageFile) || !sprite->getParent())
-        return;
+    screen.setImg(sprite, path.c_str());
+    if (!PelmoraResourceUtil::needToBlurImage(name) || !sprite->getParent()) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::RenderTexture* blurred = BlurShader::blurCreate(
         sprite, sprite->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2), 1);

@@ -18,6 +18,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onEnter() override;
     void setupBackgroundImage();
+    // The story's start picture (a name inside the backgrounds folder) on the screen's sprite
+    // member, blurred where the picture asks for it; a refused or missing name leaves it.
+    static void showStartPicture(PartsBaseObj& screen, const char* member, const std::string& name,
+                                 const char* owner);
     void loadStoryTextData();
     void waitLoading(float);
     void createScenarioSecondParts();

@@ -95,14 +95,6 @@ const PrinceMainDetailLayerParameter& PrinceMainDetailLayer::parameter() const {
     return _sceneParameter ? *_sceneParameter : defaults;
 }
 
-bool PrinceMainDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void PrinceMainDetailLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 std::vector<MQuestGroup>
 PrinceMainDetailLayer::chooseChapterGroups(int sceneType, const PrinceMainDetailLayerParameter& parameter,
                                            int dataIndex, std::vector<MQuestGroup>& firstChapterFree) {
@@ -214,17 +206,7 @@ void PrinceMainDetailLayer::buildRows() {
     }
 }
 
-void PrinceMainDetailLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
-    auto navigate = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+void PrinceMainDetailLayer::enterList() {
     setCaption(_sceneType, true, this);
     buildRows();
     createTableView();
@@ -233,26 +215,14 @@ void PrinceMainDetailLayer::onEnter() {
     setText("txt_info", texts->getCNLang(_sceneType == SCENE_PRINCE_SIDE_DETAIL ? "01100" : "01099"));
 }
 
-void PrinceMainDetailLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-    showList();
-}
-
-void PrinceMainDetailLayer::createTableView() {
-    if (!_tableView)
-        _tableView = princestory::createListTable(*this, this, this, "chapter_table", _scrollBar);
-}
-
 ssize_t PrinceMainDetailLayer::numberOfCellsInTableView(engine::TableView*) {
     return static_cast<ssize_t>(_chapterRows.size());
 }
 
 engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     QuestListItem* item = nullptr;
-    engine::TableViewCell* cell = princestory::questRowCell(table, kItemTag, _listItems, item);
+    engine::TableViewCell* cell = questRowCell(table, item);
     if (!item) return cell;
-    item->setPositionX((table->getContentSize().width - item->getContentSize().width) / 2);
     if (idx < 0 || static_cast<std::size_t>(idx) >= _chapterRows.size() || _chapterRows[idx].empty())
         return cell;
     const auto& [questId, status] = _chapterRows[static_cast<std::size_t>(idx)].front();
@@ -276,18 +246,8 @@ engine::TableViewCell* PrinceMainDetailLayer::tableCellAtIndex(engine::TableView
     return cell;
 }
 
-void PrinceMainDetailLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    if (cell && cell->getIdx() >= 0) openChapter(static_cast<std::size_t>(cell->getIdx()));
-}
-
 bool PrinceMainDetailLayer::openChapter(std::size_t index) {
-    if (_isLeaving || index >= _chapterRows.size() || _chapterRows[index].empty()) return false;
-    _isLeaving = true;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    hideList();
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->questId = 0;
-    quest->questGroupId = 0;
+    if (index >= _chapterRows.size() || _chapterRows[index].empty() || !beginOpening()) return false;
     const std::int64_t questId = _chapterRows[index].front().first;
     const std::int64_t storyId = _chapterRows[index].front().second.storyId;
     const std::int64_t questGroupId = MQuestDao::selectById(questId).questGroupId;
@@ -318,55 +278,27 @@ bool PrinceMainDetailLayer::openChapter(std::size_t index) {
     return true;
 }
 
-void PrinceMainDetailLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-}
-
-void PrinceMainDetailLayer::showList() {
-    if (!_tableView) return;
-    _tableView->showListItem();
-    _tableView->setVisible(true);
-}
-
-void PrinceMainDetailLayer::hideList() {
-    if (_tableView) _tableView->hideListItem();
-}
-
-void PrinceMainDetailLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
 void PrinceMainDetailLayer::pressedBack(Caption*) {
-    if (_isLeaving) return;
+    if (getIsMovePage()) return;
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    int back = 0;
     if (_sceneParameter && _sceneParameter->returnSceneType != PrinceMainDetailLayerParameter::kDefaultReturn)
-        _nextSceneType = _sceneParameter->returnSceneType;
+        back = _sceneParameter->returnSceneType;
     else
-        _nextSceneType =
-            _sceneType == SCENE_PRINCE_SIDE_DETAIL ? SCENE_PRINCE_SIDE_STORY : SCENE_PRINCE_MAIN_STORY;
-    hideCaption();
-    _isLeaving = true;
-    hideList();
+        back = _sceneType == SCENE_PRINCE_SIDE_DETAIL ? SCENE_PRINCE_SIDE_STORY : SCENE_PRINCE_MAIN_STORY;
+    setIsMovePage(true);
+    leaveWith([this, back] { goBackTo(back); });
 }
 
-void PrinceMainDetailLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void PrinceMainDetailLayer::notifyCaptionEndComplete(Caption*) {
+void PrinceMainDetailLayer::goBackTo(int sceneType) {
     ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_QUEST_MAP_DETAIL || _nextSceneType == SCENE_PRINCE_SIDE_STORY) {
-        app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
-    } else if (_nextSceneType == SCENE_PRINCE_MAIN_STORY) {
+    if (sceneType == SCENE_QUEST_MAP_DETAIL || sceneType == SCENE_PRINCE_SIDE_STORY) {
+        app->backToParentSceneExec(SceneBuildInfo(sceneType, nullptr));
+    } else if (sceneType == SCENE_PRINCE_MAIN_STORY) {
         auto* back = new PrinceMainStoryLayerParameter();
         back->dispType = parameter().dispType;
-        app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, back));
+        app->backToParentSceneExec(SceneBuildInfo(sceneType, back));
     } else {
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+        app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
     }
 }

@@ -5,29 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/story/PrinceQuestStoryListBase.h"
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/story/TStoryStatus.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
-class PelmoraTableView;
 class PrinceMainDetailLayerParameter;
-class QuestListItem;
-class SpriteBuilderScrollBar;
 
-class PrinceMainDetailLayer : public PelmoraCoreLayer,
-                              public PartsBaseObj,
-                              public engine::TableViewDataSource,
-                              public engine::TableViewDelegate {
+class PrinceMainDetailLayer : public PrinceQuestStoryListBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceMainDetailLayer";
-    static constexpr int kItemTag = 100;
     static constexpr std::int64_t kFirstChapterQuestId = 111;
     // (quest id, the player's status of one of its stories); the first names the chapter.
     using Row = std::vector<std::pair<std::int64_t, TStoryStatus>>;
 
     static PrinceMainDetailLayer* create();
+    PrinceMainDetailLayer() : PrinceQuestStoryListBase("chapter_table") {}
     const char* getTypeName() const override { return "PrinceMainDetailLayer"; }
 
     // 86 or 88, from the scene being built; set before the screen enters.
@@ -46,45 +38,31 @@ public:
     const std::vector<Row>& getChapterRows() const { return _chapterRows; }
     const std::vector<MQuestGroup>& getChapterGroups() const { return _chapterGroups; }
 
-    void buildViews() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Opens the reader on the row's first story; false while leaving or for a row not listed.
     bool openChapter(std::size_t row);
-    void createTableView();
-    void showList();
-    void hideList();
-    PelmoraTableView* getTableView() const { return _tableView; }
+
+protected:
+    void enterList() override;
+    bool openRow(std::size_t row) override { return openChapter(row); }
+    void listEntered() override { showList(); }
 
 private:
     // The parameter given, or the first part tab's defaults.
     const PrinceMainDetailLayerParameter& parameter() const;
     void buildRows();
 
+    // The way back: the quest map or side stories by the history, the part tabs on the part
+    // shown, any other scene type by a change.
+    void goBackTo(int sceneType);
+
     std::vector<MQuestGroup> _chapterGroups;
-    PelmoraTableView* _tableView = nullptr;       // child of "node_position"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
-    std::vector<QuestListItem*> _listItems;       // children of the cells
     int _dataIndex = 0;
     std::vector<Row> _chapterRows;
-    int _nextSceneType = 0;
     int _sceneType = 0;
     PrinceMainDetailLayerParameter* _sceneParameter = nullptr; // owned by the scene history
-    bool _isLeaving = false;
 };

@@ -147,8 +147,8 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
         ++seen;
         const bool chosen = item->getTUserCard().userCardId == 5000000001LL;
         SCOPED_TRACE(item->getTUserCard().userCardId);
-        EXPECT_EQ(item->getObject("num_badge")->isVisible(), chosen);
-        EXPECT_EQ(item->getObject("img_mask")->isVisible(), !chosen);
+        EXPECT_EQ(item->getObject("node_badge_base")->isVisible(), chosen);
+        EXPECT_EQ(item->getObject("node_mask")->isVisible(), !chosen);
     }
     EXPECT_EQ(seen, 2);
 }

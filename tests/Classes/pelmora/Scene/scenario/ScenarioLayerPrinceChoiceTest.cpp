@@ -1,0 +1,92 @@
+// The reader at a prince choice line: the grid opens, a confirmed prince's unit follows and
+// the choice is kept on the device, so that the next reading takes it without asking.
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
+#include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kChoiceUnit = 700101;
+constexpr int kChoiceId = 31;
+
+class ScenarioLayerPrinceChoiceTest : public ScenarioRoadFixture {
+protected:
+    void TearDown() override {
+        CNUserDefault::setStringForKey(("ScenarioPrinceChoice_" + std::to_string(kChoiceUnit)).c_str(), "0");
+        MStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        ScenarioRoadFixture::TearDown();
+    }
+    // Unit 700101 ends on a prince choice whose one prince leads to unit 700102.
+    void princeChoiceRoad() {
+        startRoad();
+        server->setHandler(
+            "load/data/storyText", [](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+                const std::string unit = r.paramValue("unitId").value_or("");
+                if (unit == "700101")
+                    return fixture::Reply::json(
+                        R"({"status":0,"result":{"storyTextList":[)"
+                        R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                        R"({"unitId":"700101","seqNo":2,"textString":"who","choicePointFlg":2}]}})");
+                if (unit == "700102")
+                    return fixture::Reply::json(
+                        fixture::Scenario::readFile(fixture::Scenario::path("story-road") +
+                                                    "/api/load/data/storyText.2.json")
+                            .value_or("{}"));
+                return fixture::Reply::json(R"({"status":0,"result":{}})");
+            });
+        MStoryPrinceChoice row;
+        row.choicePrinceStoryId = kChoiceId;
+        row.textUnitId = kChoiceUnit;
+        row.cardId = 10001;
+        row.nextTextUnitId = 700102;
+        MStoryPrinceChoiceDao::updateEntity(row);
+    }
+};
+
+TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAskingNextTime) {
+    princeChoiceRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("who");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s));
+    ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
+    ASSERT_EQ(picker->getChoiceDataList().size(), 1u);
+    EXPECT_FALSE(reader()->isTouchEnabled());
+    picker->openConfirm(picker->getChoiceDataList().front());
+    auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
+        reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+    EXPECT_EQ(reader()->getPrinceChoice(), nullptr) << "the grid leaves once the unit is in";
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kChoiceUnit), kChoiceId);
+    EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap[kChoiceUnit], kChoiceId);
+
+    // The same story again: the kept prince is taken at the line.
+    ConfigQuest::getInstance()->clearStoryPrinceChoiceMap();
+    app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    ASSERT_TRUE(pumpUntil([&] { return reader() == nullptr && idle(); }, 15s));
+    frames(30); // home's entry steps end
+    ASSERT_NE(openReader(), nullptr);
+    ASSERT_EQ(text(), "a");
+    // The kept prince's unit follows the line at once, with no grid to ask.
+    bool asked = false;
+    for (int i = 0; i < 20 && text() != "c"; ++i) {
+        pumpUntil([&] { return reader() && reader()->isTouchEnabled(); }, 5s);
+        asked = asked || reader()->getPrinceChoice() != nullptr;
+        tapScreen();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c"; }, 10s));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(reader()->getPrinceChoice(), nullptr);
+    EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap[kChoiceUnit], kChoiceId);
+    EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
+}
+
+} // namespace

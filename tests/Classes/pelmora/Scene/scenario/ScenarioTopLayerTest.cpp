@@ -1,0 +1,195 @@
+// The chapter title screen: which chapters it shows around the current one, the prologue's
+// fixed talks, the move on to the story's start screen, and the chapter clear with what comes
+// next.
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using Ids = std::vector<std::int64_t>;
+
+class ScenarioTopLayerTest : public princescreentest::PrinceScreenTest<ScenarioSecondLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+        clearTables();
+    }
+    static void clearTables() {
+        MQuestRootDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestDao::getInstance()->resetEntities(nullptr, false, false);
+        MStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void root(std::int64_t id, int partNo, const std::string& name) {
+        MQuestRoot r;
+        r.questRootId = id;
+        r.partNo = partNo;
+        r.questRootName = name;
+        MQuestRootDao::updateEntity(r);
+    }
+    // A chapter of root 1 with one quest (its id is the group's times 10) and stories.
+    static void chapter(std::int64_t groupId, int seqNo, std::int64_t before, std::int64_t after,
+                        int type = 0, std::int64_t rootId = 1) {
+        MQuestGroup g;
+        g.questGroupId = groupId;
+        g.questRootId = rootId;
+        g.questRootSeqNo = seqNo;
+        g.questGroupType = type;
+        g.questGroupName = "Chapter " + std::to_string(groupId);
+        MQuestGroupDao::updateEntity(g);
+        MQuest q;
+        q.questId = groupId * 10;
+        q.questGroupId = groupId;
+        q.questBeforeStoryId = before;
+        q.questAfterStoryId = after;
+        MQuestDao::updateEntity(q);
+    }
+    static std::string textOf(engine::Node* node) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        return label ? label->getString() : std::string("(none)");
+    }
+    void open(std::int64_t questId, std::int64_t storyId, std::int64_t clearedGroup = 0,
+              bool storyOnly = false) {
+        parameter.questId = questId;
+        parameter.storyId = storyId;
+        parameter.questGroupId = clearedGroup;
+        parameter.nextSceneType = SCENE_QUEST_LIST;
+        parameter.isStoryOnlyQuest = storyOnly;
+        parameter.storyIds = {storyId};
+        layer = ScenarioTopLayer::createWithSpriteBuilderFile(ScenarioTopLayer::kLayout, &parameter);
+        ASSERT_NE(layer, nullptr);
+        layer->setSceneParameter(&parameter);
+        layer->startPreloadResource();
+        addToScene(layer);
+        frames(1);
+    }
+    bool visible(const std::string& name) const {
+        engine::Node* n = layer->getObject(name);
+        return n && n->isVisible();
+    }
+
+    ScenarioTopLayerParameter parameter;
+    ScenarioTopLayer* layer = nullptr;
+};
+
+TEST_F(ScenarioTopLayerTest, TheSlotsFollowTheCurrentChapterPastTheFifth) {
+    struct Case {
+        int count, current, first;
+    } cases[] = {{3, 2, 0}, {9, 4, 0}, {9, 7, 3}, {9, 8, 4}, {6, 5, 1}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count * 10 + c.current);
+        EXPECT_EQ(ScenarioTopLayer::firstShownIndex(c.count, c.current), c.first);
+    }
+    chapter(13, 3, 0, 31);
+    chapter(11, 1, 11, 0);
+    chapter(12, 2, 0, 0);      // no story: not a chapter here
+    chapter(14, 4, 41, 0, 2);  // a free group
+    chapter(15, 5, 51, 0, 17); // a main group of the other kind
+    Ids ids;
+    for (const MQuestGroup& g : ScenarioTopLayer::storyChapters(1))
+        ids.push_back(g.questGroupId);
+    EXPECT_EQ(ids, (Ids{11, 13, 15}));
+}
+
+TEST_F(ScenarioTopLayerTest, ChaptersBeforeAreMarkedPassedTheCurrentOneLabelledAndTheRestAhead) {
+    root(1, 1, "Part one");
+    chapter(11, 1, 11, 0);
+    chapter(12, 2, 12, 0);
+    chapter(13, 3, 13, 0);
+    open(120, 12); // the before-story of chapter 12: no clear
+    EXPECT_EQ(textOf(layer->getObject("txt_Title")), "Part one");
+    EXPECT_TRUE(visible("img_active_talks1"));
+    EXPECT_FALSE(visible("img_non_active_talks1"));
+    EXPECT_FALSE(visible("img_active_talks2"));
+    EXPECT_FALSE(visible("txt_talkTitle2")) << "the current chapter has its own label";
+    EXPECT_TRUE(visible("img_non_active_talks3"));
+    EXPECT_TRUE(visible("txt_nonactive_talkTitle3"));
+    EXPECT_EQ(textOf(layer->getObject("txt_nonactive_talkTitle3")), "Chapter 13");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(visible(PelmoraFormat::format("node_choice%d", n)), n <= 3) << n;
+    engine::Node* holder = layer->getObject("node_choice2");
+    ASSERT_NE(holder, nullptr);
+    bool labelled = false;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* part = dynamic_cast<PartsBase*>(child))
+            labelled = labelled || textOf(part->getObject("txt_animation")) == "Chapter 12";
+    EXPECT_TRUE(labelled);
+
+    // 2.0 s later the story's start screen, with what it needs to open the reader.
+    EXPECT_TRUE(manager->types.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    EXPECT_EQ(manager->last.questId, 120);
+    EXPECT_EQ(manager->last.storyId, 12);
+    EXPECT_EQ(manager->last.nextSceneType, SCENE_QUEST_LIST);
+    EXPECT_EQ(manager->last.storyIds, Ids{12});
+    frames(90);
+    EXPECT_EQ(manager->types.size(), 1u) << "once";
+}
+
+TEST_F(ScenarioTopLayerTest, ThePrologueShowsItsThreeTalks) {
+    for (std::int64_t id : {10000101, 10000104, 10000106}) {
+        MStory s;
+        s.storyId = id;
+        s.storyTitle = "Talk " + std::to_string(id);
+        MStoryDao::updateEntity(s);
+    }
+    root(1, 1, "Prologue");
+    open(ScenarioTopLayer::kPrologueQuestId, 10000104);
+    EXPECT_EQ(textOf(layer->getObject("txt_Title")), "Prologue");
+    EXPECT_TRUE(visible("img_active_talks1"));
+    EXPECT_FALSE(visible("txt_talkTitle2"));
+    EXPECT_TRUE(visible("img_non_active_talks3"));
+    EXPECT_EQ(textOf(layer->getObject("txt_talkTitle3")), "Talk 10000106");
+    EXPECT_TRUE(visible("node_choice3"));
+    EXPECT_FALSE(visible("node_choice4"));
+    EXPECT_FALSE(layer->isClearAnimSet());
+}
+
+TEST_F(ScenarioTopLayerTest, TheNextChapterLineNamesWhatFollowsTheLastChapterOfAPart) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    root(3, 2, "Three");
+    EXPECT_EQ(ScenarioTopLayer::nextChapterText(1),
+              PelmoraFormat::format(texts->getCNLang("01352"), "Two") + texts->getCNLang("01348"));
+    EXPECT_EQ(ScenarioTopLayer::nextChapterText(2),
+              PelmoraFormat::format(texts->getCNLang("01353"), 2) + texts->getCNLang("01348"));
+    EXPECT_EQ(ScenarioTopLayer::nextChapterText(3), texts->getCNLang("01348"));
+    root(2, 1, std::string(300, 'x'));
+    EXPECT_LE(ScenarioTopLayer::nextChapterText(1).size(), 127u);
+}
+
+TEST_F(ScenarioTopLayerTest, AStoryThatClosesAChapterPlaysTheClearThenGoesOn) {
+    root(1, 1, "One");
+    root(2, 1, "Two");
+    chapter(11, 1, 0, 111);
+    chapter(12, 2, 0, 121);
+    open(120, 121, 12, true); // the after-story of the last chapter of the part
+    ASSERT_TRUE(pumpUntil([&] { return layer->isClearAnimSet(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(manager->types.empty()) << "the clear takes the place of the start screen";
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_QUEST_LIST}) << "a story-only quest leaves at once";
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// The prince choice of a story line: which princes it offers and in what order, its rows of
+// four, the confirmation and what it records, and the choice kept on the device.
+#include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kUnit = 880001;
+
+class ScenarioPrinceChoiceTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        clearTables();
+        savedTime = ConfigBase::_ttServerTime;
+        ConfigBase::_ttServerTime = 2000000000; // 2033
+        holder = engine::Node::create();
+        addToScene(holder);
+        line.unitId = kUnit;
+        line.textString = "Who goes with you?";
+    }
+    void TearDown() override {
+        holder->removeFromParent();
+        PrinceScreenTest::TearDown();
+        ConfigBase::_ttServerTime = savedTime;
+        clearTables();
+    }
+    static void clearTables() {
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        TSelectedStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        ConfigPrinceStory::destroyInstance();
+        ConfigQuest::destroyInstance();
+        ConfigScenario::destroyInstance();
+        CNUserDefault::setStringForKey(("ScenarioPrinceChoice_" + std::to_string(kUnit)).c_str(), "0");
+    }
+    // A prince offered at the line: choice id, card, kana name, release date, rarity.
+    static void offer(int choiceId, std::int64_t cardId, const std::string& kana,
+                      const std::string& release = "2020-01-01 00:00:00", int rare = 3,
+                      std::int64_t unit = kUnit) {
+        MCard card;
+        card.cardId = cardId;
+        card.name = "Prince " + std::to_string(cardId);
+        card.shortDetail = "the " + kana;
+        card.kanaName = kana;
+        card.releaseDate = release;
+        card.rare = rare;
+        MCardDao::updateEntity(card);
+        MStoryPrinceChoice row;
+        row.choicePrinceStoryId = choiceId;
+        row.textUnitId = unit;
+        row.cardId = cardId;
+        row.nextTextUnitId = 990000 + choiceId;
+        MStoryPrinceChoiceDao::updateEntity(row);
+    }
+    static void chosenBefore(int choiceId) {
+        TSelectedStoryPrinceChoice chosen;
+        chosen.accountId = kAccount;
+        chosen.choicePrinceStoryId = choiceId;
+        chosen.textUnitId = kUnit;
+        TSelectedStoryPrinceChoiceDao::updateEntity(chosen);
+    }
+    ScenarioPrinceChoice* picker(bool openAll = true, bool once = false) {
+        ScenarioPrinceChoice* p = ScenarioPrinceChoice::createFromFile();
+        if (!p) return nullptr;
+        holder->addChild(p);
+        p->setDispData(line, openAll, once);
+        return p;
+    }
+    static Ids ids(const std::vector<PrincechoiceData>& list) {
+        Ids out;
+        for (const PrincechoiceData& d : list)
+            out.push_back(d.choice.choicePrinceStoryId);
+        return out;
+    }
+    ScenarioPrinceChoiceConfirmPopup* confirmPopup() const {
+        return dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
+            holder->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
+    }
+
+    engine::Node* holder = nullptr;
+    MStoryText line;
+    std::int64_t savedTime = 0;
+};
+
+TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow) {
+    const char* kana[] = {"i", "b", "h", "c", "a", "g", "f", "e", "d"};
+    for (int i = 0; i < 9; ++i)
+        offer(i + 1, 100 + i, kana[i]);
+    offer(20, 120, "0", "2040-01-01 00:00:00");               // not released yet
+    offer(21, 121, "0", "2020-01-01 00:00:00", 3, kUnit + 1); // another line
+    chosenBefore(2);
+    ScenarioPrinceChoice* p = picker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 2, 4, 9, 8, 7, 6, 3, 1}));
+    ASSERT_EQ(p->getCellDataList().size(), 3u);
+    EXPECT_EQ(p->getCellDataList()[0].size(), 4u);
+    EXPECT_EQ(p->getCellDataList()[1].size(), 4u);
+    EXPECT_EQ(p->getCellDataList()[2].size(), 1u);
+    EXPECT_TRUE(p->getChoiceDataList()[1].selected);
+    EXPECT_FALSE(p->getChoiceDataList()[0].selected);
+    ASSERT_NE(p->getTableView(), nullptr);
+    EXPECT_EQ(p->numberOfCellsInTableView(p->getTableView()), 3);
+    EXPECT_EQ(p->tableCellSizeForIndex(p->getTableView(), 0).height, 90);
+
+    // Only the princes chosen here before, and a search that leaves out the rare ones.
+    p->setDispData(line, false, false);
+    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{2}));
+    SearchParameter search;
+    search.rarity.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
+    ConfigPrinceStory::getInstance()->setSearchParamStoryPrinceChoice(search);
+    p->setDispData(line, true, false);
+    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 9, 7, 3, 1}));
+
+    // Nobody offered: no rows and no scroll bar.
+    MStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+    p->setDispData(line, true, false);
+    EXPECT_TRUE(p->getCellDataList().empty());
+    EXPECT_EQ(p->getScrollBar(), nullptr);
+}
+
+TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceShortensTheGridEveryTimeButMovesTheSearchOnce) {
+    offer(1, 101, "a");
+    ScenarioPrinceChoice* p = picker(true, false);
+    ASSERT_NE(p, nullptr);
+    const float fullHeight = p->getTableView()->getViewSize().height;
+    const float searchY = p->getObject("_nodeSearch")->getPositionY();
+    EXPECT_FALSE(p->getObject("_txtSubTitle")->isVisible());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        p->setDispData(line, true, true);
+        EXPECT_FLOAT_EQ(p->getTableView()->getViewSize().height, fullHeight - 26);
+        EXPECT_FLOAT_EQ(p->getObject("_nodeSearch")->getPositionY(), searchY - 13);
+        EXPECT_TRUE(p->getObject("_txtSubTitle")->isVisible());
+    }
+}
+
+TEST_F(ScenarioPrinceChoiceTest, ConfirmingRecordsTheChoiceOnceAndHandsOnTheNextUnit) {
+    offer(7, 107, "a");
+    ScenarioPrinceChoice* p = picker();
+    ASSERT_NE(p, nullptr);
+    int confirmed = 0;
+    p->setCallbackOnConfirm([&] { ++confirmed; });
+    p->openConfirm(p->getChoiceDataList().front());
+    ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* name = dynamic_cast<engine::Label*>(popup->getObject("_txtPrinceName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "the a Prince 107");
+    auto* caution = dynamic_cast<engine::Label*>(popup->getObject("_txtCaution"));
+    ASSERT_NE(caution, nullptr);
+    EXPECT_EQ(caution->getString(), CCINIParserManager::getInstance()->getCNLang("02448"));
+
+    popup->onClickedOkButton(nullptr, 0);
+    popup->onClickedOkButton(nullptr, 0); // before the reader closes it
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(ConfigScenario::getInstance()->textUnitId, 990007);
+    EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap.at(kUnit), 7);
+    EXPECT_EQ(confirmPopup(), popup) << "the reader closes it once the next unit is in";
+}
+
+TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceAsksOnceMoreBeforeTheStoryGoesOn) {
+    offer(7, 107, "a");
+    ScenarioPrinceChoice* p = picker(true, true);
+    ASSERT_NE(p, nullptr);
+    int confirmed = 0;
+    p->setCallbackOnConfirm([&] { ++confirmed; });
+    p->openConfirm(p->getChoiceDataList().front());
+    ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* caution = dynamic_cast<engine::Label*>(popup->getObject("_txtCaution"));
+    ASSERT_NE(caution, nullptr);
+    EXPECT_EQ(caution->getString(), "This prince cannot be changed later")
+        << "the once-only layout's own text";
+    popup->onClickedOkButton(nullptr, 0);
+    EXPECT_EQ(confirmed, 0);
+    auto* last = dynamic_cast<CommonDoubleButtonPopup*>(
+        holder->getChildByName(ScenarioPrinceChoice::kLastConfirmPopupName));
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(last->getCallbackOnNext());
+    last->getCallbackOnNext()(last);
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(ScenarioPrinceChoiceTest, TheDeviceKeepsAChoiceUntilItIsSavedAgain) {
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0);
+    ScenarioPrinceChoice::savePrinceChoiceId(kUnit); // no choice in the quest: "0"
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0);
+    ConfigQuest::getInstance()->storyPrinceChoiceMap[kUnit] = 12;
+    ScenarioPrinceChoice::savePrinceChoiceId(kUnit);
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 12);
+    ScenarioPrinceChoice::savePrinceChoiceId(kUnit);
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0) << "a second save clears it";
+    CNUserDefault::setStringForKey(("ScenarioPrinceChoice_" + std::to_string(kUnit)).c_str(), "x7");
+    EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0) << "no number: nothing kept";
+}
+
+} // namespace
