@@ -221,12 +221,7 @@ void ShopMonthCardLayer::endPurchase() {
 }
 
 void ShopMonthCardLayer::setGrayedOut(bool grey) {
-    if (!grey) {
-        removeChildByTag(kGrayCoverTag);
-        return;
-    }
-    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, kGrayCoverZOrder,
-                            kGrayCoverTag);
+    shopcell::setPurchaseCover(this, grey, kGrayCoverZOrder, kGrayCoverTag);
 }
 
 void ShopMonthCardLayer::createSinglePopup(const char* message,

@@ -280,12 +280,7 @@ void ShopPrinceFundPageLayer::eventConnectionError(std::string apiPath, engine::
 
 void ShopPrinceFundPageLayer::setGrayedOut(bool grey) {
     _grayedOut = grey;
-    if (!grey) {
-        removeChildByTag(kGrayCoverTag);
-        return;
-    }
-    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, kGrayCoverZOrder,
-                            kGrayCoverTag);
+    shopcell::setPurchaseCover(this, grey, kGrayCoverZOrder, kGrayCoverTag);
 }
 
 void ShopPrinceFundPageLayer::showLoading() {

@@ -327,12 +327,7 @@ void ShopCoinLayer::setBuyButtonEnabled(bool enable) {
 
 void ShopCoinLayer::setGrayedOut(bool grey) {
     _grayedOut = grey;
-    if (!grey) {
-        removeChildByTag(kGrayCoverTag);
-        return;
-    }
-    shopcell::addTouchCover(this, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, kGrayCoverZOrder,
-                            kGrayCoverTag);
+    shopcell::setPurchaseCover(this, grey, kGrayCoverZOrder, kGrayCoverTag);
 }
 
 void ShopCoinLayer::rebuild() {

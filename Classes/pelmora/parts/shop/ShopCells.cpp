@@ -48,6 +48,15 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
+void setPurchaseCover(engine::Node* parent, bool on, int zOrder, int tag) {
+    if (!parent) return;
+    if (!on) {
+        parent->removeChildByTag(tag);
+        return;
+    }
+    addTouchCover(parent, engine::Color4B(0, 0, 0, 128), engine::Vec2::ZERO, zOrder, tag);
+}
+
 void addTouchCover(engine::Node* parent, const engine::Color4B& colour, const engine::Vec2& position,
                    int zOrder, int tag) {
     if (!parent || parent->getChildByTag(tag)) return;

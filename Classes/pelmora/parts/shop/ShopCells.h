@@ -28,6 +28,8 @@ void playSE(const char* cue);
 // A layer over the parent that takes every touch that begins on it (a purchase's cover).
 void addTouchCover(engine::Node* parent, const engine::Color4B& colour, const engine::Vec2& position,
                    int zOrder, int tag);
+// The shops' grey purchase cover (half-dark, over the whole screen) put on or taken off.
+void setPurchaseCover(engine::Node* parent, bool on, int zOrder, int tag);
 // The shops' list in the scroll node, top-down with its rows centred and hidden until shown,
 // and a scroll bar when the rows are taller than the view.
 PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size,
