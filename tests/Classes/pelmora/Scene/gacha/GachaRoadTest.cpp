@@ -17,6 +17,8 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
@@ -278,8 +280,45 @@ TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCard
 
 namespace {
 
+constexpr const char* kSingleDrawReply =
+    R"({"status":0,"result":{"gachaResultCardDtos":[{"tUserCard":{"userCardId":"5101","cardId":"20004",)"
+    R"("accountId":"100001","level":1},"newFlg":1,"sendPresentBoxFlg":0}],"updateTUserCardList":[)"
+    R"({"userCardId":"5101","cardId":"20004","accountId":"100001","level":1}],"isFirstCoinPaidGacha":false}})";
+
 TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
-    GTEST_SKIP() << "waits for PrinceDetailLayer: scene 79, where a single draw's new prince is shown";
+    registerPrinceDetailScreens();
+    registered.push_back(SCENE_PRINCE_DETAIL);
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    server->setReply(kDraw, kSingleDrawReply);
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_EQ(anim->getAnimCount(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return anim->getAnimStep() >= 1; }, 5s));
+    anim->skipScene();
+    EXPECT_EQ(anim->getNextSceneType(), SCENE_PRINCE_DETAIL);
+    // The skip may already have left; a show still on is skipped once more.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (auto* still = topLayer<GachaAnimLayer>(); still && !still->isAnimating()) still->skipScene();
+            return topLayer<PrinceDetailLayer>() && idle();
+        },
+        10s));
+    PrinceDetailLayer* detail = topLayer<PrinceDetailLayer>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(ConfigGacha::getInstance()->getPreviousSceneIndex(), SCENE_PRINCE_DETAIL);
+    EXPECT_TRUE(TUserCardDao::isById(5101));
+    // Its OK leaves the detail for the draw screen, which finds the show over and goes back.
+    detail->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 20s));
+    EXPECT_EQ(ConfigGacha::getInstance()->getPreviousSceneIndex(), 0);
+    EXPECT_EQ(count(kList), 2);
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_TRUE(TUserCardDao::isById(5101));
 }
 
 } // namespace
