@@ -384,6 +384,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
+// The choice gacha's crystal buttons, big crystal and ring.
+#include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 
 namespace {
 
@@ -740,9 +742,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
-    PENDING("GachaSelectButton"),
-    PENDING("GachaSelectRingAnim"),
-    PENDING("GachaSelectBigCrystal"),
+    ROW(BaseNode, "GachaSelectButton", GachaSelectButton),
+    ROW(BaseNode, "GachaSelectRingAnim", GachaSelectRingAnim),
+    ROW(BaseNode, "GachaSelectBigCrystal", GachaSelectBigCrystal),
     PENDING("GachaDreamAnim"),
     PENDING("GachaDreamAnimLayer"),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),

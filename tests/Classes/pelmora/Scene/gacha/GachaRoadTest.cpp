@@ -22,8 +22,10 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -211,6 +213,12 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
     choice->selectCandidate(20003, 1);
     choice->selectCandidate(20004, 2);
+    EXPECT_EQ(choice->getSelectedCardId(), 20003) << "the first crystal is still opening";
+    GachaSelectButton* first = choice->getSelectButton(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return first->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
+    choice->selectCandidate(20004, 2);
+    EXPECT_EQ(choice->getSelectedCardId(), 20004);
     choice->decide();
     choice->decide();
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
@@ -224,6 +232,41 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->getAnimLayoutList().empty() || anim->getAnimLayoutList().front().empty())
         << "the choice shows its prince without an opening";
+}
+
+TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenOnlyOnItsFirstTouch) {
+    ASSERT_NE(openTop(), nullptr);
+    ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 1}, {20004, 2}});
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
+    ASSERT_NE(choice, nullptr);
+    GachaSelectButton* plain = choice->getSelectButton(0);
+    GachaSelectButton* gold = choice->getSelectButton(1);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getName(), "selectButton1");
+    EXPECT_EQ(gold->getSeqNo(), 2);
+    EXPECT_EQ(choice->getSelectButton(4)->getCardId(), 0) << "no candidate for the fifth crystal";
+    choice->onTouchEnded(nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(gold->isVisible()) << "the next crystal comes 0.3 s later";
+    frames(45);
+    EXPECT_TRUE(choice->getSelectButton(4)->isVisible()) << "all five out within 1.5 s";
+    EXPECT_TRUE(gold->isVisible());
+
+    choice->onPrinceButton(gold);
+    EXPECT_NE(choice->getChildByName("layerUpdater"), nullptr);
+    EXPECT_EQ(std::string(choice->getAnimationManager()->getRunningSequenceName()), "quake_gold");
+    EXPECT_EQ(gold->getLocalZOrder(), 2147483647);
+    EXPECT_EQ(plain->getLocalZOrder(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return gold->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return choice->getChildByName("layerUpdater") == nullptr; }, 5s));
+    EXPECT_EQ(choice->getPosition(), engine::Vec2::ZERO);
+    choice->onPrinceButton(gold);
+    EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "no second shake";
+    choice->onPrinceButton(plain);
+    EXPECT_EQ(choice->getSelectedCardId(), 20003);
+    EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "a rarity-3 prince never shakes";
 }
 
 TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
