@@ -4,11 +4,14 @@
 // with its buttons back only once its error popup is closed, asking for the lists again.
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
@@ -19,11 +22,15 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/Control.h"
@@ -70,7 +77,9 @@ protected:
         return n;
     }
     // Home, then the gacha top once its lists are shown.
-    GachaLayer* openTop(const std::string& scenario = "gacha-shop") {
+    // `beforeTop` runs at home, once the master and player tables are in.
+    GachaLayer* openTop(const std::string& scenario = "gacha-shop",
+                        const std::function<void()>& beforeTop = nullptr) {
         startServer(scenario);
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         openTitle();
@@ -78,6 +87,7 @@ protected:
         if (!reach(SCENE_TOP_PAGE)) return nullptr;
         if (!pumpUntil([&] { return named("btn_quest") && idle(); }, 10s)) return nullptr;
         frames(30);
+        if (beforeTop) beforeTop();
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
         if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); },
                        15s))
@@ -570,6 +580,103 @@ TEST_F(GachaPickupResultTest, TheGaugeDecisionShowsADecidedPrinceOrOpensTheChoic
         TearDown();
         SetUp();
     }
+}
+
+} // namespace
+
+// The top's guides: a tab's introduction locks the tabs until it is read; one that cannot
+// start locks nothing; a beginner lesson's arrow step is shown and recorded once.
+namespace {
+
+class GachaGuideTest : public GachaRoadTest {
+protected:
+    void TearDown() override {
+        GachaRoadTest::TearDown();
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+    }
+    static void introductionLines() {
+        MTutorial row;
+        row.tutorialId = static_cast<int>(ConfigTutorialState::getTutorialIdBySceneType(SCENE_GACHA_TOP, 0));
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+    }
+    static TutorialMessageParts* overlay(GachaLayer* top, int tag) {
+        return dynamic_cast<TutorialMessageParts*>(top->getChildByTag(tag));
+    }
+    void tapTab(GachaLayer* top, const char* name) {
+        if (auto* tab = dynamic_cast<engine::Control*>(top->getObject(name)))
+            top->btnEvent(tab, PartsBase::kTouchUpInside);
+    }
+};
+
+TEST_F(GachaGuideTest, ThePrinceTabsIntroductionLocksTheTabsUntilItIsRead) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+    EXPECT_TRUE(top->isSectionTutorial());
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = overlay(top, GachaLayer::kTutorialTag);
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    tapTab(top, "btn_friend");
+    EXPECT_EQ(top->getGachaMode(), 0) << "the tabs wait for the introduction";
+    for (int i = 0; i < 4 && count("tutorial/exec/finish") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s));
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+}
+
+TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesLocksNothing) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial(); }, 5s));
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+    EXPECT_EQ(GachaLayer::sectionOptionOf(2), -1) << "the event tab has no introduction";
+    EXPECT_EQ(GachaLayer::sectionOptionOf(1), 3);
+    EXPECT_EQ(GachaLayer::sectionOptionOf(3), 1);
+}
+
+TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        MBeginnerLessonGuide arrow;
+        arrow.beginnerLessonId = 5;
+        arrow.seq = 1;
+        arrow.sceneId = "SCENE_GACHA_TOP";
+        arrow.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+        MBeginnerLessonGuideDao::updateEntity(arrow);
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        lesson->setBeginnerLessonId(5, 0);
+        lesson->updateGuideInfo();
+        lesson->setNowGuidingFlg(true);
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->nowGuidingTargetLesson());
+    TutorialMessageParts* parts = overlay(top, GachaLayer::kLessonTag);
+    ASSERT_NE(parts, nullptr) << "the arrow at the friend-point tab";
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), 180.0f);
+    EXPECT_EQ(count("tutorial/exec/start"), 0) << "a lesson goes before the introduction";
+    ASSERT_TRUE(pumpUntil([&] { return count("mission/beginner-lesson/guideSeq") == 1 && idle(); }, 5s));
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 1);
+    // Past its prince-tab steps the lesson no longer guides there.
+    BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(4);
+    EXPECT_FALSE(top->nowGuidingTargetLesson());
+    BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(3);
+    EXPECT_TRUE(top->nowGuidingTargetLesson());
 }
 
 } // namespace
