@@ -384,7 +384,9 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
-// The choice gacha's crystal buttons, big crystal and ring.
+// The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part.
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 
 namespace {
@@ -745,8 +747,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaSelectButton", GachaSelectButton),
     ROW(BaseNode, "GachaSelectRingAnim", GachaSelectRingAnim),
     ROW(BaseNode, "GachaSelectBigCrystal", GachaSelectBigCrystal),
-    PENDING("GachaDreamAnim"),
-    PENDING("GachaDreamAnimLayer"),
+    ROW(BaseNode, "GachaDreamAnim", GachaDreamAnim),
+    ROW(BaseNode, "GachaDreamAnimLayer", GachaDreamAnimLayer),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
     ROW(BaseNode, "PickupResultPrinceSelectLayer", PickupResultPrinceSelectLayer),
     ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
@@ -655,9 +656,8 @@ void GachaAnimLayer::finishGachaAnim(float) {
         return;
     case SCENE_GACHA_DREAM_ANIM:
         if (!_animResultList.empty()) _currentResult = asMap(_animResultList.back());
-        // waits for GachaDreamAnimLayerParameter: the dream prince's card id for scene 268.
         setIsMovePage(true);
-        changeTo(SCENE_GACHA_DREAM_ANIM, nullptr);
+        changeTo(SCENE_GACHA_DREAM_ANIM, new GachaDreamAnimLayerParameter(idOf(_currentResult, "cardId")));
         return;
     default:
         setIsMovePage(true);

@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
@@ -27,6 +29,7 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
@@ -677,6 +680,56 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
     EXPECT_FALSE(top->nowGuidingTargetLesson());
     BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(3);
     EXPECT_TRUE(top->nowGuidingTargetLesson());
+}
+
+} // namespace
+
+// The dream animation: the dream plays untouchable, then the white-out waits for one touch
+// (or the back key), which returns to the draw animation to reveal the dream prince.
+namespace {
+
+class GachaDreamTest : public GachaRoadTest {
+protected:
+    GachaDreamAnimLayer* openDream() {
+        if (!openTop()) return nullptr;
+        registered.push_back(SCENE_GACHA_DREAM_ANIM);
+        ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(17));
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_DREAM_ANIM, new GachaDreamAnimLayerParameter(20004)));
+        return arrive<GachaDreamAnimLayer>(SCENE_GACHA_DREAM_ANIM);
+    }
+    // The dream ignores `leave`; the first one in the wait goes back, a second does nothing.
+    void leavesOnceAfterTheDream(const std::function<void(GachaDreamAnimLayer*)>& leave) {
+        GachaDreamAnimLayer* dream = openDream();
+        ASSERT_NE(dream, nullptr);
+        if (dream->getAnimState() == GachaDreamAnimLayer::STATE_DREAM) {
+            leave(dream);
+            EXPECT_EQ(topLayer<GachaDreamAnimLayer>(), dream) << "the dream cannot be left";
+            EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 17);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return dream->canTouch(); }, 10s));
+        EXPECT_EQ(dream->getAnimState(), GachaDreamAnimLayer::STATE_WHITEOUT_WAIT);
+        leave(dream);
+        leave(dream);
+        EXPECT_FALSE(dream->canTouch());
+        EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 18);
+        ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    }
+};
+
+TEST_F(GachaDreamTest, OnlyTheFirstTouchAfterTheDreamGoesBackToRevealThePrince) {
+    leavesOnceAfterTheDream([](GachaDreamAnimLayer* dream) { dream->onTouchEnded(nullptr, nullptr); });
+}
+
+TEST_F(GachaDreamTest, TheBackKeyActsAsATouch) {
+    leavesOnceAfterTheDream([](GachaDreamAnimLayer* dream) { dream->keyBackClicked(nullptr); });
+}
+
+TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 5), thirty.substr(0, 26) + "\n" + thirty.substr(26));
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 9), thirty) << "30 characters fit before the break";
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
+        << "counted in characters, not bytes";
 }
 
 } // namespace
