@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
 #include <algorithm>
+#include <random>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -31,6 +32,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -38,6 +40,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 
@@ -145,7 +148,78 @@ void GachaAnimLayer::startPreloadResource() {
             preloader->registerCard(static_cast<long>(choice.cardId), 7, false);
         preloader->download([] {}, true, true);
     }
-    // waits for MemopiAnimInfo: the memory-piece wall's background pictures (modes 15, 16).
+    const int mode = gacha()->getGachaAnimMode();
+    if (mode == 15 || mode == 16)
+        for (const std::string& path : memoryWallBackgroundList())
+            engine::TextureCache::getInstance()->addImage(path);
+}
+
+const std::vector<std::string>& GachaAnimLayer::memoryWallBackgroundList() {
+    static const std::vector<std::string> list = {
+        "images/backgrounds/bgs_00175_02.jpg", "images/backgrounds/bgs_00049_01.jpg",
+        "images/backgrounds/bgs_00228_02.jpg", "images/backgrounds/bgs_00098_01.jpg",
+        "images/backgrounds/bgs_00017_03.jpg", "images/backgrounds/bgs_00062_01.jpg",
+        "images/backgrounds/bgs_00162_03.jpg", "images/backgrounds/bgs_00042_01.jpg",
+        "images/backgrounds/bgs_00218_03.jpg", "images/backgrounds/bgs_00033_02.jpg",
+        "images/backgrounds/bgs_00030_01.jpg", "images/backgrounds/bgs_00237_01.jpg",
+        "images/backgrounds/bgs_00034_02.jpg", "images/backgrounds/bgs_00066_01.jpg",
+        "images/backgrounds/bgs_00092_01.jpg", "images/backgrounds/bgs_01010.jpg",
+        "images/backgrounds/bgs_00121_01.jpg", "images/backgrounds/bgs_00125_01.jpg",
+        "images/backgrounds/bgs_01012_01.jpg", "images/backgrounds/bgs_00131_01.jpg",
+        "images/backgrounds/bgs_01017_01.jpg", "images/backgrounds/bgs_00225_01.jpg",
+        "images/backgrounds/bgs_00222_03.jpg", "images/backgrounds/bgs_00229_03.jpg",
+        "images/backgrounds/bgs_00033_01.jpg", "images/backgrounds/bgs_00157_02.jpg",
+        "images/backgrounds/bgs_00163_01.jpg", "images/backgrounds/bgs_00019_03.jpg",
+        "images/backgrounds/bgs_00060_01.jpg", "images/backgrounds/bgs_00045_03.jpg"};
+    return list;
+}
+
+void GachaAnimLayer::fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed) {
+    if (tiles.size() >= kMemoryWallTiles) return;
+    std::vector<std::string> backgrounds = memoryWallBackgroundList();
+    std::mt19937 engine(seed);
+    std::shuffle(backgrounds.begin(), backgrounds.end(), engine);
+    for (std::size_t i = 0; i < backgrounds.size() && tiles.size() < kMemoryWallTiles; ++i)
+        tiles.push_back({1, backgrounds[i], 1.05f});
+}
+
+void GachaAnimLayer::collectMemoryWall(int mode) {
+    _memopiAnimInfoList.clear();
+    for (const Value& v : _animResultList) {
+        const std::int64_t id = idOf(asMap(v), "memoryPieceId");
+        if (!animatedMemory(id)) continue;
+        const MMemoryPiece& piece = MMemoryPieceDao::selectById(id);
+        _memopiAnimInfoList.push_back({0, MemopiResourceManager::getInstance()->getMemopiImagePath(id),
+                                       piece.rare == 5 ? 1.0f : 0.77f});
+    }
+    if (mode == 15 || mode == 16) fillMemoryWall(_memopiAnimInfoList, std::random_device{}());
+}
+
+void GachaAnimLayer::buildMemoryWall(PartsBase* opening) {
+    std::mt19937 engine(std::random_device{}());
+    std::shuffle(_memopiAnimInfoList.begin(), _memopiAnimInfoList.end(), engine);
+    for (std::size_t k = 1; k <= kMemoryWallTiles && k <= _memopiAnimInfoList.size(); ++k) {
+        const MemopiAnimInfo& tile = _memopiAnimInfoList[k - 1];
+        const std::string piece = PelmoraFormat::format("img_mp_%03d", static_cast<int>(k));
+        const std::string background = PelmoraFormat::format("img_mp_bg_%03d", static_cast<int>(k));
+        const std::string& shown = tile.type == 0 ? piece : background;
+        opening->setNodeVisible(piece, tile.type == 0);
+        opening->setNodeVisible(background, tile.type != 0);
+        opening->setImgKeepBlendFunc(shown, tile.imagePath);
+        opening->setNodeScale(shown, tile.scale, tile.scale);
+        const std::string mask = PelmoraFormat::format("node_mask_%03d", static_cast<int>(k));
+        opening->convertMaskNode(mask.c_str(), shown.c_str(), 0.01f);
+    }
+    // Taps wait for the wall to be up.
+    opening->setCallFuncCcb2([this](engine::Node*, PartsBase*) { _isMemoryWallReady = true; });
+    opening->setVisible(false);
+    engine::RefPtr<PartsBase> keep(opening);
+    scheduleOnce(
+        [keep](float) {
+            keep->setVisible(true);
+            keep->runAnimationsForSequenceNamed("Default Timeline", 0);
+        },
+        0.f, "GachaAnimLayer.memoryWall");
 }
 
 bool GachaAnimLayer::isFinishedPreloadResource() {
@@ -160,6 +234,7 @@ void GachaAnimLayer::onEnter() {
 
     _animResultList = collectShownResults(gacha()->getResultList());
     _animCount = static_cast<int>(_animResultList.size());
+    collectMemoryWall(mode);
     if (!_hasStyleResult)
         _hasStyleResult = std::any_of(_animResultList.begin(), _animResultList.end(),
                                       [](const Value& v) { return has(asMap(v), "princeStyleId"); });
@@ -306,10 +381,7 @@ void GachaAnimLayer::runAnimation() {
         setNodeVisible("node_skip", false);
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         if (!_isMemoryMode) playSE("15001");
-        if (_isMemoryMode) {
-            // waits for MemopiAnimInfo: the memory-piece wall; taps start at its "callFunc2".
-            part->setCallFuncCcb2([this](engine::Node*, PartsBase*) { _isMemoryWallReady = true; });
-        }
+        if (_isMemoryMode) buildMemoryWall(part);
     } else if (memory) {
         revealMemory(part);
     } else {

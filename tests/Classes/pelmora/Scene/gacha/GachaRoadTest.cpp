@@ -24,10 +24,12 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
@@ -730,6 +732,59 @@ TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
     EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 9), thirty) << "30 characters fit before the break";
     EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
         << "counted in characters, not bytes";
+}
+
+} // namespace
+
+// A memory-piece draw's opening: the wall of 18 tiles, its drawn pieces by rarity and the
+// backgrounds around them; taps wait until the wall is up.
+namespace {
+
+class GachaMemoryWallTest : public GachaRoadTest {};
+
+TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKeyframe) {
+    ASSERT_NE(openTop(), nullptr);
+    engine::ValueVector results;
+    for (int i = 0; i < 5; ++i) {
+        MMemoryPiece piece;
+        piece.memoryPieceId = 7001 + i;
+        piece.rare = i == 0 ? 5 : 3;
+        piece.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(piece);
+        engine::ValueMap m;
+        m["memoryPieceId"] = engine::Value(7001 + i);
+        results.push_back(engine::Value(m));
+    }
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->getResultList() = results;
+    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(16));
+    gacha->setGachaAnimeIndex(0);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    const auto& tiles = anim->getMemopiAnimInfoList();
+    ASSERT_EQ(tiles.size(), 18u);
+    int pieces = 0, rareScale = 0;
+    for (const auto& tile : tiles) {
+        pieces += tile.type == 0;
+        rareScale += tile.type == 0 && tile.scale == 1.0f;
+    }
+    EXPECT_EQ(pieces, 5);
+    EXPECT_EQ(rareScale, 1) << "the rarity-5 piece at full size, the others at 0.77";
+    auto* opening = dynamic_cast<PartsBase*>(anim->getChildByTag(GachaAnimLayer::kAnimTag));
+    if (!opening)
+        if (engine::Node* holder = anim->getObject("node_anim"))
+            opening = dynamic_cast<PartsBase*>(holder->getChildByTag(GachaAnimLayer::kAnimTag));
+    ASSERT_NE(opening, nullptr);
+    int shownPieces = 0, shownBackgrounds = 0;
+    for (int k = 1; k <= 18; ++k) {
+        shownPieces += opening->getNodeVisible(PelmoraFormat::format("img_mp_%03d", k));
+        shownBackgrounds += opening->getNodeVisible(PelmoraFormat::format("img_mp_bg_%03d", k));
+    }
+    EXPECT_EQ(shownPieces, 5);
+    EXPECT_EQ(shownBackgrounds, 13);
+    EXPECT_FALSE(anim->isMemoryWallReady());
+    ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s)) << "its callFunc2 keyframe";
 }
 
 } // namespace
