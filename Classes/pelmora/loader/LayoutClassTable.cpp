@@ -384,10 +384,15 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
-// The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part.
+// The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
+// the stamp cards, their lists and popups.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 
 namespace {
 
@@ -754,13 +759,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),
     ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
     ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
-    PENDING("StampAchivementDetailPopup"),
-    PENDING("GachaStampCardItem"),
-    PENDING("GachaStampCard"),
-    PENDING("GachaStampCardListItem"),
-    PENDING("GachaStampCardListPopup"),
-    PENDING("GachaPopupStampCard"),
-    PENDING("GachaStampCardCheckBanner"),
+    ROW(BaseNode, "StampAchivementDetailPopup", StampAchivementDetailPopup),
+    ROW(BaseNode, "GachaStampCardItem", GachaStampCardItem),
+    ROW(BaseNode, "GachaStampCard", GachaStampCard),
+    ROW(BaseNode, "GachaStampCardListItem", GachaStampCardListItem),
+    ROW(BaseNode, "GachaStampCardListPopup", GachaStampCardListPopup),
+    ROW(BaseNode, "GachaPopupStampCard", GachaPopupStampCard),
+    ROW(BaseNode, "GachaStampCardCheckBanner", GachaStampCardCheckBanner),
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
@@ -155,23 +156,7 @@ void GachaAnimLayer::startPreloadResource() {
 }
 
 const std::vector<std::string>& GachaAnimLayer::memoryWallBackgroundList() {
-    static const std::vector<std::string> list = {
-        "images/backgrounds/bgs_00175_02.jpg", "images/backgrounds/bgs_00049_01.jpg",
-        "images/backgrounds/bgs_00228_02.jpg", "images/backgrounds/bgs_00098_01.jpg",
-        "images/backgrounds/bgs_00017_03.jpg", "images/backgrounds/bgs_00062_01.jpg",
-        "images/backgrounds/bgs_00162_03.jpg", "images/backgrounds/bgs_00042_01.jpg",
-        "images/backgrounds/bgs_00218_03.jpg", "images/backgrounds/bgs_00033_02.jpg",
-        "images/backgrounds/bgs_00030_01.jpg", "images/backgrounds/bgs_00237_01.jpg",
-        "images/backgrounds/bgs_00034_02.jpg", "images/backgrounds/bgs_00066_01.jpg",
-        "images/backgrounds/bgs_00092_01.jpg", "images/backgrounds/bgs_01010.jpg",
-        "images/backgrounds/bgs_00121_01.jpg", "images/backgrounds/bgs_00125_01.jpg",
-        "images/backgrounds/bgs_01012_01.jpg", "images/backgrounds/bgs_00131_01.jpg",
-        "images/backgrounds/bgs_01017_01.jpg", "images/backgrounds/bgs_00225_01.jpg",
-        "images/backgrounds/bgs_00222_03.jpg", "images/backgrounds/bgs_00229_03.jpg",
-        "images/backgrounds/bgs_00033_01.jpg", "images/backgrounds/bgs_00157_02.jpg",
-        "images/backgrounds/bgs_00163_01.jpg", "images/backgrounds/bgs_00019_03.jpg",
-        "images/backgrounds/bgs_00060_01.jpg", "images/backgrounds/bgs_00045_03.jpg"};
-    return list;
+    return names::GachaAnimLayer::BACKGROUNDS;
 }
 
 void GachaAnimLayer::fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed) {

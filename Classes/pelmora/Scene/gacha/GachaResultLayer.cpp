@@ -182,7 +182,7 @@ void GachaResultLayer::onEnter() {
         setNodeVisible("PickupCustomGageAchievementButton", false);
         setNodeVisible("StampAchievementButton", false);
     }
-    // waits for StampAchivementDetailPopup: the stamp-card reward button before the OK.
+    setupOkButtonForStampReward();
     createTableView();
 }
 
@@ -535,6 +535,8 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
             playSE("11001");
             story->close();
             _isAutoPopupShowing = false; // the voice popup does not follow
+            return;
         }
     }
+    closeStampDetail();
 }
