@@ -385,9 +385,10 @@
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
-// the stamp cards, their lists and popups.
+// the stamp cards, their lists and popups; the prince's simple detail.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
@@ -849,7 +850,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryIcon", PrinceStoryIcon),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
-    PENDING("GachaPrinceSimpleDetailPopup"),
+    ROW(BaseNode, "GachaPrinceSimpleDetailPopup", GachaPrinceSimpleDetailPopup),
     ROW(BaseNode, "QuestTabParts", QuestTabParts),
     PENDING("OthersMenuLayer"),
     PENDING("OthersMenuListCell"),

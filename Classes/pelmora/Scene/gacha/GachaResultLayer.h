@@ -91,6 +91,8 @@ private:
     void leaveWithOk();
     // The earned pickup prince: its button in the OK button's place, its notice, the decision.
     void setUpPickupButton(const engine::ValueMap& pickup);
+    void showPrinceDetail(std::int64_t cardId);
+    void showPrinceSkillPopup(std::int64_t cardId);
     void setupOkButtonForStampReward();
     void openStampDetail();
     void closeStampDetail();
