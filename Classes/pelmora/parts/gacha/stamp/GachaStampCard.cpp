@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/logic/StampGachaLogic.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
@@ -161,6 +162,20 @@ void GachaStampCard::pressedGachaStampList(engine::Ref*, unsigned int event) {
 }
 
 void GachaStampCard::pressedInfoButton(engine::Ref*, unsigned int event) {
-    if (event != kTouchUpInside || _informationId == 0) return;
-    // waits for InformationPopup: the card's notice ("InformationPopup" on the running scene).
+    if (event != kTouchUpInside || _informationId == 0 || _informationPopup) return;
+    InformationPopup* popup = InformationPopup::createFromFile();
+    _informationPopup = popup;
+    if (!popup) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(popup, kStampPopupZOrder);
+    popup->setName("InformationPopup");
+    popup->setDelegate(networkDelegate);
+    popup->showInformationDetail(_informationId, false, false, false);
+    popup->openPopup();
+    engine::RefPtr<GachaStampCard> keep(this);
+    popup->setCallbackOnClosed([keep, popup] {
+        popup->removeFromParent();
+        keep->_informationPopup = nullptr;
+    });
 }

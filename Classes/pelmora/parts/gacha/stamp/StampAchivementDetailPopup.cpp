@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -183,8 +184,8 @@ void StampAchivementDetailPopup::setCallBackPopupAnimation(int before, int after
 }
 
 bool StampAchivementDetailPopup::closeFrontPopup() {
-    if (_card && _card->getInformationPopup()) {
-        // waits for InformationPopup: the card's open notice is closed first (closePopup).
+    if (InformationPopup* notice = _card ? _card->getInformationPopup() : nullptr) {
+        notice->closePopup();
         return true;
     }
     close();
