@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -148,7 +147,6 @@ private:
     std::map<int, float> _scrollPositions;                 // saved per tab
     std::vector<std::string> _tabCaptions;
     InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
-    std::vector<MStoryText> _lessonTexts;
     bool _isDistributionShown = false;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate

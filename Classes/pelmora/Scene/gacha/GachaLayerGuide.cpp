@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
+#include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -170,21 +171,8 @@ void GachaLayer::setupBeginnerLesson() {
         if (!_storyTextLoader) _storyTextLoader = MStoryTextLoader::create();
         if (!_storyTextLoader) return;
         _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
-            _lessonTexts = lines;
-            if (_lessonTexts.empty()) return;
-            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-            if (!parts) return;
-            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
-            addChild(parts, kGuideZOrder);
-            _lessonTexts.erase(_lessonTexts.begin());
-            parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
-                if (!_lessonTexts.empty()) {
-                    shown->setMessageWindow(_lessonTexts.front());
-                    _lessonTexts.erase(_lessonTexts.begin());
-                    return;
-                }
-                sendLessonStep([this] { setupBeginnerLesson(); });
-            });
+            lessonlines::show(this, this, kLessonTag, kGuideZOrder, lines,
+                              [this] { sendLessonStep([this] { setupBeginnerLesson(); }); });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);
         return;
