@@ -385,10 +385,11 @@
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
-// the stamp cards, their lists and popups; the prince's simple detail.
+// the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
@@ -769,7 +770,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaStampCardCheckBanner", GachaStampCardCheckBanner),
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
-    PENDING("Dream10ConfirmPopup"),
+    ROW(BaseNode, "Dream10ConfirmPopup", Dream10ConfirmPopup),
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
