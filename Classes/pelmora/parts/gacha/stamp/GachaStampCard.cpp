@@ -132,11 +132,12 @@ void GachaStampCard::runStampAction(int before, int after, std::int64_t stampCar
         GachaStampCardItem* item = itemAt(slot);
         if (!item) return;
         const std::size_t slotCount = slotsOf(stampCardId, detail.cardNumber).size();
-        engine::RefPtr<GachaStampCard> keep(this);
-        item->startProgressAnimation(before, after, true, [keep, stampCardId, after, slot, slotCount] {
+        // The slot is this card's child and keeps the continuation: a plain pointer, or the
+        // two would keep each other alive.
+        item->startProgressAnimation(before, after, true, [this, stampCardId, after, slot, slotCount] {
             const int p = MStampCardDao::selectById(stampCardId).stampPushCount;
             if (p <= 0 || static_cast<std::size_t>(slot + 1) >= slotCount) return;
-            if (GachaStampCardItem* next = keep->itemAt(slot + 1)) {
+            if (GachaStampCardItem* next = itemAt(slot + 1)) {
                 next->setNodeVisible(kGaugeNode, true);
                 next->startProgressAnimation(0, after % p, false, nullptr);
             }
