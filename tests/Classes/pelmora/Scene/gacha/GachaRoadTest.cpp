@@ -27,6 +27,8 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -34,6 +36,7 @@
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -785,6 +788,82 @@ TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKe
     EXPECT_EQ(shownBackgrounds, 13);
     EXPECT_FALSE(anim->isMemoryWallReady());
     ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s)) << "its callFunc2 keyframe";
+}
+
+} // namespace
+
+// The result list after a stamp gacha's draw: the stamp button takes the OK's place, marked
+// when the draw completed a card; the card's popup, and its OK on to the reward or the top.
+namespace {
+
+class GachaStampResultTest : public GachaRoadTest {
+protected:
+    GachaResultLayer* openResult(int before, int after) {
+        if (!openTop()) return nullptr;
+        MStampCard card;
+        card.stampCardId = 800;
+        card.stampPushCount = 10;
+        card.loopNumber = 2;
+        MStampCardDao::updateEntity(card);
+        for (int seq = 1; seq <= 5; ++seq) {
+            MStampCardDetail slot;
+            slot.stampCardDetailId = seq;
+            slot.stampCardId = 800;
+            slot.cardNumber = 1;
+            slot.seq = seq;
+            slot.gameObjectType = static_cast<GameObjectType>(2);
+            slot.objectId = 2001;
+            slot.objectCount = 1;
+            MStampCardDetailDao::updateEntity(slot);
+        }
+        auto state = [](int progress) {
+            engine::ValueMap m;
+            m["stampCardId"] = engine::Value(800);
+            m["progressCount"] = engine::Value(progress);
+            m["displayCardNumber"] = engine::Value(1);
+            return engine::Value(m);
+        };
+        engine::ValueMap result;
+        result["beforeGachaStampCardDto"] = state(before);
+        result["afterGachaStampCardDto"] = state(after);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(result);
+        ConfigGacha::getInstance()->setupStampGacha(reply);
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        return arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    }
+    // The button, marked or not; its popup's OK (twice) leads to the top once.
+    void stampButtonLeadsToTheTop(int before, int after, bool achieved) {
+        GachaResultLayer* result = openResult(before, after);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->isStampAchieved(), achieved);
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(result->getNodeVisible("node_ok"));
+        EXPECT_EQ(button->getNodeVisible("node_Achievement"), achieved);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        popup->onClickedOkButton(nullptr, 32);
+        popup->onClickedOkButton(nullptr, 32);
+        ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+        EXPECT_EQ(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty(), achieved)
+            << "the states go once the reward is given";
+    }
+};
+
+TEST_F(GachaStampResultTest, ADrawThatCompletesACardGivesItsRewardAndGoesToTheTop) {
+    stampButtonLeadsToTheTop(8, 12, true);
+}
+
+TEST_F(GachaStampResultTest, ADrawThatCompletesNoCardStillShowsTheButtonAndItsOkGoesToTheTop) {
+    stampButtonLeadsToTheTop(10, 12, false);
 }
 
 } // namespace
