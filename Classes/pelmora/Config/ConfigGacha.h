@@ -95,6 +95,12 @@ public:
     virtual const engine::ValueVector& getGachaResultStampCardDtos() const {
         return _gachaResultStampCardDtos;
     }
+    // The stamp card states of the last draw, once its reward is given.
+    void clearGachaStampCardDtos() {
+        _beforeGachaStampCardDto.clear();
+        _afterGachaStampCardDto.clear();
+    }
+    void clearGachaResultStampCardDtos() { _gachaResultStampCardDtos.clear(); }
     virtual PopupMode getPopupMode() const { return _popupMode; }
     virtual void setPopupMode(PopupMode mode) { _popupMode = mode; }
 

@@ -400,6 +400,17 @@
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 // The chapter title screen (scene 20).
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
+// The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
+// the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
+#include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 
 namespace {
 
@@ -756,26 +767,26 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaBtnContent", GachaBtnContent),
     ROW(BaseNode, "RingExchangePopup", RingExchangePopup),
     ROW(BaseNode, "GachaSelectLayer", GachaSelectLayer),
-    PENDING("GachaSelectButton"),
-    PENDING("GachaSelectRingAnim"),
-    PENDING("GachaSelectBigCrystal"),
-    PENDING("GachaDreamAnim"),
-    PENDING("GachaDreamAnimLayer"),
+    ROW(BaseNode, "GachaSelectButton", GachaSelectButton),
+    ROW(BaseNode, "GachaSelectRingAnim", GachaSelectRingAnim),
+    ROW(BaseNode, "GachaSelectBigCrystal", GachaSelectBigCrystal),
+    ROW(BaseNode, "GachaDreamAnim", GachaDreamAnim),
+    ROW(BaseNode, "GachaDreamAnimLayer", GachaDreamAnimLayer),
     ROW(BaseNode, "PickupPrinceSelectLayer", PickupPrinceSelectLayer),
     ROW(BaseNode, "PickupResultPrinceSelectLayer", PickupResultPrinceSelectLayer),
     ROW(BaseNode, "PickupCustomGachaPopup", PickupCustomGachaPopup),
     ROW(BaseNode, "PickupPrinceConfirmPopup", PickupPrinceConfirmPopup),
     ROW(BaseNode, "PickupPrinceCell", PickupPrinceCell),
-    PENDING("StampAchivementDetailPopup"),
-    PENDING("GachaStampCardItem"),
-    PENDING("GachaStampCard"),
-    PENDING("GachaStampCardListItem"),
-    PENDING("GachaStampCardListPopup"),
-    PENDING("GachaPopupStampCard"),
-    PENDING("GachaStampCardCheckBanner"),
+    ROW(BaseNode, "StampAchivementDetailPopup", StampAchivementDetailPopup),
+    ROW(BaseNode, "GachaStampCardItem", GachaStampCardItem),
+    ROW(BaseNode, "GachaStampCard", GachaStampCard),
+    ROW(BaseNode, "GachaStampCardListItem", GachaStampCardListItem),
+    ROW(BaseNode, "GachaStampCardListPopup", GachaStampCardListPopup),
+    ROW(BaseNode, "GachaPopupStampCard", GachaPopupStampCard),
+    ROW(BaseNode, "GachaStampCardCheckBanner", GachaStampCardCheckBanner),
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
-    PENDING("Dream10ConfirmPopup"),
+    ROW(BaseNode, "Dream10ConfirmPopup", Dream10ConfirmPopup),
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
@@ -856,7 +867,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryIcon", PrinceStoryIcon),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
-    PENDING("GachaPrinceSimpleDetailPopup"),
+    ROW(BaseNode, "GachaPrinceSimpleDetailPopup", GachaPrinceSimpleDetailPopup),
     ROW(BaseNode, "QuestTabParts", QuestTabParts),
     PENDING("OthersMenuLayer"),
     PENDING("OthersMenuListCell"),

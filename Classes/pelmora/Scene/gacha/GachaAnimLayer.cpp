@@ -1,11 +1,13 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
 #include <algorithm>
+#include <random>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
@@ -13,6 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -30,6 +33,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -37,6 +41,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 
@@ -144,7 +149,62 @@ void GachaAnimLayer::startPreloadResource() {
             preloader->registerCard(static_cast<long>(choice.cardId), 7, false);
         preloader->download([] {}, true, true);
     }
-    // waits for MemopiAnimInfo: the memory-piece wall's background pictures (modes 15, 16).
+    const int mode = gacha()->getGachaAnimMode();
+    if (mode == 15 || mode == 16)
+        for (const std::string& path : memoryWallBackgroundList())
+            engine::TextureCache::getInstance()->addImage(path);
+}
+
+const std::vector<std::string>& GachaAnimLayer::memoryWallBackgroundList() {
+    return names::GachaAnimLayer::BACKGROUNDS;
+}
+
+void GachaAnimLayer::fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed) {
+    if (tiles.size() >= kMemoryWallTiles) return;
+    std::vector<std::string> backgrounds = memoryWallBackgroundList();
+    std::mt19937 engine(seed);
+    std::shuffle(backgrounds.begin(), backgrounds.end(), engine);
+    for (std::size_t i = 0; i < backgrounds.size() && tiles.size() < kMemoryWallTiles; ++i)
+        tiles.push_back({1, backgrounds[i], 1.05f});
+}
+
+void GachaAnimLayer::collectMemoryWall(int mode) {
+    _memopiAnimInfoList.clear();
+    for (const Value& v : _animResultList) {
+        const std::int64_t id = idOf(asMap(v), "memoryPieceId");
+        if (!animatedMemory(id)) continue;
+        const MMemoryPiece& piece = MMemoryPieceDao::selectById(id);
+        _memopiAnimInfoList.push_back({0, MemopiResourceManager::getInstance()->getMemopiImagePath(id),
+                                       piece.rare == 5 ? 1.0f : 0.77f});
+    }
+    if (mode == 15 || mode == 16) fillMemoryWall(_memopiAnimInfoList, std::random_device{}());
+}
+
+void GachaAnimLayer::buildMemoryWall(PartsBase* opening) {
+    std::mt19937 engine(std::random_device{}());
+    std::shuffle(_memopiAnimInfoList.begin(), _memopiAnimInfoList.end(), engine);
+    for (std::size_t k = 1; k <= kMemoryWallTiles && k <= _memopiAnimInfoList.size(); ++k) {
+        const MemopiAnimInfo& tile = _memopiAnimInfoList[k - 1];
+        const std::string piece = PelmoraFormat::format("img_mp_%03d", static_cast<int>(k));
+        const std::string background = PelmoraFormat::format("img_mp_bg_%03d", static_cast<int>(k));
+        const std::string& shown = tile.type == 0 ? piece : background;
+        opening->setNodeVisible(piece, tile.type == 0);
+        opening->setNodeVisible(background, tile.type != 0);
+        opening->setImgKeepBlendFunc(shown, tile.imagePath);
+        opening->setNodeScale(shown, tile.scale, tile.scale);
+        const std::string mask = PelmoraFormat::format("node_mask_%03d", static_cast<int>(k));
+        opening->convertMaskNode(mask.c_str(), shown.c_str(), 0.01f);
+    }
+    // Taps wait for the wall to be up.
+    opening->setCallFuncCcb2([this](engine::Node*, PartsBase*) { _isMemoryWallReady = true; });
+    opening->setVisible(false);
+    engine::RefPtr<PartsBase> keep(opening);
+    scheduleOnce(
+        [keep](float) {
+            keep->setVisible(true);
+            keep->runAnimationsForSequenceNamed("Default Timeline", 0);
+        },
+        0.f, "GachaAnimLayer.memoryWall");
 }
 
 bool GachaAnimLayer::isFinishedPreloadResource() {
@@ -159,6 +219,7 @@ void GachaAnimLayer::onEnter() {
 
     _animResultList = collectShownResults(gacha()->getResultList());
     _animCount = static_cast<int>(_animResultList.size());
+    collectMemoryWall(mode);
     if (!_hasStyleResult)
         _hasStyleResult = std::any_of(_animResultList.begin(), _animResultList.end(),
                                       [](const Value& v) { return has(asMap(v), "princeStyleId"); });
@@ -305,10 +366,7 @@ void GachaAnimLayer::runAnimation() {
         setNodeVisible("node_skip", false);
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         if (!_isMemoryMode) playSE("15001");
-        if (_isMemoryMode) {
-            // waits for MemopiAnimInfo: the memory-piece wall; taps start at its "callFunc2".
-            part->setCallFuncCcb2([this](engine::Node*, PartsBase*) { _isMemoryWallReady = true; });
-        }
+        if (_isMemoryMode) buildMemoryWall(part);
     } else if (memory) {
         revealMemory(part);
     } else {
@@ -655,9 +713,8 @@ void GachaAnimLayer::finishGachaAnim(float) {
         return;
     case SCENE_GACHA_DREAM_ANIM:
         if (!_animResultList.empty()) _currentResult = asMap(_animResultList.back());
-        // waits for GachaDreamAnimLayerParameter: the dream prince's card id for scene 268.
         setIsMovePage(true);
-        changeTo(SCENE_GACHA_DREAM_ANIM, nullptr);
+        changeTo(SCENE_GACHA_DREAM_ANIM, new GachaDreamAnimLayerParameter(idOf(_currentResult, "cardId")));
         return;
     default:
         setIsMovePage(true);

@@ -4,6 +4,7 @@
 // opening or go on, the skip button jumps to the next result worth a stop. When the show is
 // over it leads to the result list, a new prince's detail, the party animation, a story,
 // the choice gacha or the dream animation, and picks up again when the player comes back.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,21 @@ public:
     void changeSceneToPrinceDetail(const engine::ValueMap& result);
     void changeSceneToPartyAnim();
 
+    // One tile of the memory-piece wall of modes 15 and 16.
+    struct MemopiAnimInfo {
+        int type = 0; // 0 a drawn memory piece, 1 a background picture
+        std::string imagePath;
+        float scale = 1.0f;
+    };
+    static constexpr std::size_t kMemoryWallTiles = 18;
+    // The pictures that fill the wall where the drawn pieces do not.
+    static const std::vector<std::string>& memoryWallBackgroundList();
+    // Backgrounds from the front of a copy shuffled with `seed` until the wall has its 18 tiles.
+    static void fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed);
+
     // --- read by tests ---
+    const std::vector<MemopiAnimInfo>& getMemopiAnimInfoList() const { return _memopiAnimInfoList; }
+    bool isMemoryWallReady() const { return _isMemoryWallReady; }
     int getNextSceneType() const { return _nextSceneType; }
     int getAnimStep() const { return _animStep; }
     int getAnimCount() const { return _animCount; }
@@ -84,6 +99,8 @@ private:
     void revealPrince(PartsBase* part);
     void revealMemory(PartsBase* part);
     bool isWorthStop(const engine::ValueMap& result) const;
+    void collectMemoryWall(int mode);
+    void buildMemoryWall(PartsBase* opening);
 
     int _nextSceneType = 54;
     int _animStep = 0;
@@ -97,4 +114,5 @@ private:
     int _shownIndex = -1;
     engine::ValueVector _animResultList;
     std::string _playingLayout;
+    std::vector<MemopiAnimInfo> _memopiAnimInfoList;
 };

@@ -264,37 +264,8 @@ void GachaExchangeLayer::createTableView() {
     }
 }
 
-engine::Size GachaExchangeLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
-    return engine::Size(305, 110);
-}
-
 ssize_t GachaExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
     return static_cast<ssize_t>(_tabIndex != 0 ? _othersItemList.size() : _princeItemList.size());
-}
-
-engine::TableViewCell* GachaExchangeLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = engine::TableViewCell::create();
-    const std::vector<Entry>& list = _tabIndex != 0 ? _othersItemList : _princeItemList;
-    if (idx < 0 || static_cast<std::size_t>(idx) >= list.size()) return cell;
-    makeCellItem(cell, list[static_cast<std::size_t>(idx)], _tabIndex == 0);
-    return cell;
-}
-
-void GachaExchangeLayer::makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout) {
-    cell->removeChildByTag(kCellTag);
-    const char* layout =
-        storyLayout ? GachaCellExchangeStory::kStoryLayout : GachaCellExchangeStory::kItemLayout;
-    auto* item = dynamic_cast<GachaCellExchangeStory*>(PartsBase::loadUI(layout));
-    if (!item) return;
-    item->setTag(kCellTag);
-    item->setDispData(entry.first, entry.second);
-    const ValueMap map = entry.first;
-    item->setCallbackOnExchange([this, map](GachaCellExchangeStory*) {
-        playSE("11001");
-        dispConformPopup(map);
-    });
-    cell->addChild(item);
 }
 
 void GachaExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {

@@ -67,8 +67,17 @@ public:
     static void buildEntries(const engine::ValueVector& records, std::vector<Entry>& princes,
                              std::vector<Entry>& others);
     void downloadCardResource();
-    // The exchange row of an entry: the story layout on the prince tab, the item layout on the other.
-    void makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout);
+    // The locked row of a prince-tab entry not open yet, or the item row of the other tab.
+    void makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout, float viewWidth);
+    void makeStyleCell(engine::TableViewCell* cell, const engine::ValueMap& entry, float viewWidth);
+    void makePrinceCell(engine::TableViewCell* cell, const engine::ValueMap& entry, float viewWidth);
+    // A row's height by tab, record state and reward type.
+    static engine::Size cellSizeOf(int tab, const Entry& entry);
+    // The card's skills for its information part, in "seqNo" order.
+    static engine::ValueVector skillListOf(std::int64_t cardId);
+    // The price is paid by the holding of the exchange object, counted only within its dates.
+    static bool infoPayable(const engine::ValueMap& entry);
+    void showShortage(std::int64_t exchangeObjectId);
     void createTableViewData();
     void createTableView();
     void setTab();
@@ -91,6 +100,9 @@ private:
     void requestList();
     void listenPayingErrorClosed();
     void leave(std::function<void()> next);
+    template <class Info> void setupInfoCell(Info* info, const engine::ValueMap& entry);
+    void openPrologue(std::int64_t storyId);
+    void openSkillPopup(long cardId);
 
     PelmoraTableView* _tableView = nullptr;       // child of "node_base"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_base"

@@ -1,11 +1,13 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
@@ -106,6 +108,8 @@ GachaLayer::GachaLayer() {
 }
 
 GachaLayer::~GachaLayer() {
+    if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
+    if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
     for (ConfigBase* request : std::initializer_list<ConfigBase*>{
              ConfigGacha::getInstance(), ConfigGachaList::getInstance(), ConfigGachaExchange::getInstance()})
         if (request->getDelegate() == this) request->setDelegate(nullptr);
@@ -246,8 +250,14 @@ void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
         stopVoice();
         setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "GachaLayer.sectionParts");
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         removeTutorialParts();
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        runAfterLessonReply();
+    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
+        onDistributionReply();
     }
 }
 
@@ -333,6 +343,10 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
         removeTutorialParts();
         return;
     }
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        // No introduction without its start: the tab must not stay locked behind it.
+        _isSectionTutorial = false;
+    }
     if (apiPath == reqpath::Paying::playGacha) {
         const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
         engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
@@ -347,6 +361,7 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
         }
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterLessonReply();
 }
 
 void GachaLayer::endDrawError() {
@@ -529,6 +544,21 @@ void GachaLayer::createTableView() {
         }
     }
     _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
+    if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
+    chooseGuide();
+}
+
+engine::Node* GachaLayer::getCellPart(long index) const {
+    auto it = _cellMap.find(index);
+    return it == _cellMap.end() ? nullptr : it->second.get();
+}
+
+float GachaLayer::cellHeightsBefore(long index) const {
+    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    float sum = 0;
+    for (long i = 0; i < index; ++i)
+        sum += i == 0 ? kHeights[mode].first : kHeights[mode].other;
+    return sum;
 }
 
 engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {

@@ -16,7 +16,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
+class ConfigBeginnerLesson;
 class GachaLayerParameter;
+class MStoryTextLoader;
 class InformationPopup;
 class PelmoraTableView;
 class PelmoraTableViewDataSource;
@@ -28,6 +30,8 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTabCount = 4;
     static constexpr int kTutorialTag = 101;
+    static constexpr int kLessonTag = 201;
+    static constexpr int kGuideZOrder = 2147483643;
     // Sets a cell's draw buttons on or off.
     using CellEnable = std::function<void(bool)>;
 
@@ -78,7 +82,21 @@ public:
     static const engine::ValueVector& listOf(int mode);
     static bool isContainBeginnerGacha(const engine::ValueVector& list);
 
+    // The guides after a list build: a lesson on this tab first, else the tab's introduction.
+    void chooseGuide();
+    void setSectionTutorialParts(float);
+    void setupBeginnerLesson();
+    void setGuideArrow(engine::Node* parent, const engine::Rect& rect, int direction);
+    bool nowGuidingTargetLesson() const;
+    bool reachedTargetLessonByOneself() const;
+    void setAllButtonEnabled(bool enabled);
+    // The tab's introduction (0 prince, 3 memory piece, 1 friend point); -1 for the event tab.
+    static int sectionOptionOf(int mode);
+
     // --- read by tests ---
+    bool isSectionTutorial() const { return _isSectionTutorial; }
+    bool isButtonEnabled() const { return _isButtonEnabled; }
+    engine::Node* getCellPart(long index) const;
     int getGachaMode() const { return _gachaMode; }
     std::int64_t getReturnGachaIdShown() const { return _returnGachaId; }
     bool isGachaRequesting() const { return _isGachaRequesting; }
@@ -100,6 +118,14 @@ private:
     void endDrawError();
     SceneCallback menuCallback();
     void listenPayingErrorClosed();
+    // The sum of the current tab's cell heights before that index.
+    float cellHeightsBefore(long index) const;
+    void showDistributionPopup(bool received);
+    void onDistributionReply();
+    ConfigBeginnerLesson* beginnerLesson();
+    // Reports the lesson step; `after` runs once its reply or error is in.
+    void sendLessonStep(std::function<void()> after);
+    void runAfterLessonReply();
 
     int _gachaMode = 0;
     std::int64_t _returnGachaId = 0;
@@ -121,4 +147,8 @@ private:
     std::map<int, float> _scrollPositions;                 // saved per tab
     std::vector<std::string> _tabCaptions;
     InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
+    bool _isDistributionShown = false;
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    std::function<void()> _afterLessonReply;
 };

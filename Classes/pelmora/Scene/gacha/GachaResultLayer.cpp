@@ -17,14 +17,18 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -45,6 +49,7 @@ constexpr const char* kAutoPopupKey = "GachaResultLayer.autoShowPopup";
 constexpr const char* kCellLayout = GachaCellItem::kLayout;
 constexpr int kPrinceVoiceType = 16;
 constexpr int kPopupZOrder = 2147483646;
+constexpr const char* kSkillPopupName = "pelmora-popup-PrinceSkillPopup";
 
 ConfigGacha* gacha() {
     return ConfigGacha::getInstance();
@@ -182,7 +187,7 @@ void GachaResultLayer::onEnter() {
         setNodeVisible("PickupCustomGageAchievementButton", false);
         setNodeVisible("StampAchievementButton", false);
     }
-    // waits for StampAchivementDetailPopup: the stamp-card reward button before the OK.
+    setupOkButtonForStampReward();
     createTableView();
 }
 
@@ -281,7 +286,8 @@ void GachaResultLayer::fillRow(GachaCellItem* item, const ValueMap& result) {
     if (result.count("cardId")) {
         item->setDispDataCard(result);
         item->setCallbackOnVoice(voiceOf(R::getDataLL(result, "cardId")));
-        // waits for GachaPrinceSimpleDetailPopup: the prince detail popup of a card row's info button.
+        const std::int64_t cardId = R::getDataLL(result, "cardId");
+        item->setCallbackOnInfo([this, cardId] { showPrinceDetail(cardId); });
     } else if (result.count("itemId")) {
         item->setDispDataItem(result);
     } else if (result.count("gold")) {
@@ -535,6 +541,54 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
             playSE("11001");
             story->close();
             _isAutoPopupShowing = false; // the voice popup does not follow
+            return;
         }
     }
+    if (auto* detail =
+            dynamic_cast<GachaPrinceSimpleDetailPopup*>(getChildByName(GachaPrinceSimpleDetailPopup::kName));
+        detail && detail->isOpen()) {
+        playSE("11002");
+        detail->close();
+        return;
+    }
+    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName));
+        skill && skill->isOpen()) {
+        playSE("11002");
+        skill->close();
+        return;
+    }
+    closeStampDetail();
+}
+
+void GachaResultLayer::showPrinceDetail(std::int64_t cardId) {
+    if (getChildByName(GachaPrinceSimpleDetailPopup::kName)) return;
+    GachaPrinceSimpleDetailPopup* popup =
+        GachaPrinceSimpleDetailPopup::createPopup(MCardDao::selectById(cardId));
+    if (!popup) return;
+    playSE("11001");
+    popup->setName(GachaPrinceSimpleDetailPopup::kName);
+    popup->setCallbackOnClose([](GachaPrinceSimpleDetailPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setCallbackOnSkillDetail([this, cardId](GachaPrinceSimpleDetailPopup* shown) {
+        playSE("11001");
+        showPrinceSkillPopup(cardId);
+        shown->removeFromParent();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void GachaResultLayer::showPrinceSkillPopup(std::int64_t cardId) {
+    PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
+    if (!popup) return;
+    popup->setupSkillInfo(static_cast<long>(cardId), TUserCardDao::NullObject, false);
+    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setName(kSkillPopupName);
+    popup->open();
+    addChild(popup, kPopupZOrder);
 }

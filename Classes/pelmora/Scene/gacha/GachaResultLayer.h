@@ -76,6 +76,11 @@ public:
     // The scene the result list returns to, from the animation mode and its parameter.
     int getReturnSceneType() const;
     bool isAutoPopupShowing() const { return _isAutoPopupShowing; }
+    bool isStampAchieved() const { return _isStampAchieved; }
+    // A card was completed: the stamps went past a multiple of the pushes per card.
+    static bool stampCardCompleted(int before, int after, int pushes);
+    // The stamp whose reward is given: the after-count on a card boundary, else the before-count.
+    static int stampRewardProgress(int before, int after, int pushes);
     std::uint64_t getCellCount() const { return _cellCount; }
     int getListMode() const { return _listMode; }
     const RingExchangeMultiDto& getRingExchangeMultiDto() const { return _ringExchangeMultiDto; }
@@ -86,6 +91,13 @@ private:
     void leaveWithOk();
     // The earned pickup prince: its button in the OK button's place, its notice, the decision.
     void setUpPickupButton(const engine::ValueMap& pickup);
+    void showPrinceDetail(std::int64_t cardId);
+    void showPrinceSkillPopup(std::int64_t cardId);
+    void setupOkButtonForStampReward();
+    void openStampDetail();
+    void closeStampDetail();
+    void doStampRewardAction();
+    void leaveToTopAfterStamp();
     void openPickupGetPopup();
     void decidePickup();
     // A GachaStoryPopup of the current popup mode; `onOk` runs after its OK closed it.
@@ -101,4 +113,9 @@ private:
     RingExchangeMultiDto _ringExchangeMultiDto;
     bool _isAutoPopupShowing = true;
     bool _isStampAchieved = false;
+    // The stamp card of the draw, kept by its button: ConfigGacha is reset for the reward.
+    int _stampBefore = 0;
+    int _stampAfter = 0;
+    std::int64_t _stampCardId = 0;
+    int _stampDisplayCardNumber = 0;
 };

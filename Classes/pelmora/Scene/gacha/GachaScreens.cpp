@@ -4,6 +4,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaExchangeLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
@@ -62,6 +64,13 @@ void registerGachaScreens() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             auto* layer = PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<PickupResultPrinceSelectLayerParameter*>(p));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_GACHA_DREAM_ANIM,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            GachaDreamAnimLayer* layer = GachaDreamAnimLayer::createWithSpriteBuilderFile(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<GachaDreamAnimLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);
         });
 }

@@ -1,12 +1,15 @@
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 
+#include <functional>
 #include <random>
+#include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -14,6 +17,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -24,10 +28,33 @@
 namespace {
 constexpr int kChoiceAnimMode = 12;
 constexpr int kPrinceVoiceType = 16;
+constexpr std::size_t kButtonCount = 5;
+constexpr float kButtonRevealInterval = 0.3f;
+constexpr const char* kRevealSchedule = "select_button_reveal";
+constexpr const char* kUpdaterName = "layerUpdater";
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
+// Calls its callable on every frame while it is on the stage (the shake follows a node).
+class GachaSelectLayerUpdater : public engine::Node {
+public:
+    explicit GachaSelectLayerUpdater(std::function<void()> onFrame) : _onFrame(std::move(onFrame)) {}
+    void onEnter() override {
+        engine::Node::onEnter();
+        scheduleUpdate();
+    }
+    void onExit() override {
+        unscheduleUpdate();
+        engine::Node::onExit();
+    }
+    void update(float) override {
+        if (_onFrame) _onFrame();
+    }
+
+private:
+    std::function<void()> _onFrame;
+};
 } // namespace
 
 GachaSelectLayer* GachaSelectLayer::createWithSpriteBuilderFile(const char* file) {
@@ -69,6 +96,10 @@ bool GachaSelectLayer::isFinishedPreloadResource() {
 
 void GachaSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    _selectButtons.clear();
+    for (std::size_t i = 1; i <= kButtonCount; ++i)
+        _selectButtons.push_back(
+            dynamic_cast<GachaSelectButton*>(getObject("select_button_" + std::to_string(i))));
     const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
     if (!candidates.empty()) {
         if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
@@ -77,7 +108,7 @@ void GachaSelectLayer::onEnter() {
         engine::log(engine::LogLevel::Error, "GachaSelectLayer: no candidate to choose from");
     }
     setNodeVisible("prince_info_node", false);
-    // waits for GachaSelectButton: the crystal buttons of the candidates, which call selectCandidate.
+    setupSelectButton();
     setupRingEffect();
     if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button"))) {
         ok->setButtonText(CCINIParserManager::getInstance()->getCNLang("00285"));
@@ -87,8 +118,29 @@ void GachaSelectLayer::onEnter() {
     setNodeVisible("confirm_button_node", false);
     _animationState = STATE_WAIT;
     runTimeline("wait");
-    // waits for GachaSelectRingAnim: the ring's own "wait", "normal" and "rainbow" timelines.
+    if (auto* ring = dynamic_cast<GachaSelectRingAnim*>(getObject("ring_anim_ccb"))) ring->runWaitAnimation();
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+}
+
+void GachaSelectLayer::setupSelectButton() {
+    const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
+    for (std::size_t i = 0; i < _selectButtons.size() && i < candidates.size(); ++i) {
+        GachaSelectButton* button = _selectButtons[i];
+        if (!button) continue;
+        button->setCardId(candidates[i].cardId);
+        button->setSeqNo(candidates[i].seqNo);
+        button->setName(PelmoraFormat::format("%s%d", "selectButton", static_cast<int>(i)));
+        button->setVisible(false);
+        button->setCallbackPrinceButton([this, button] { onPrinceButton(button); });
+        button->setupPrinceImage();
+        button->setCallFuncCcb([](engine::Node*, PartsBase*) { playSE("15009"); });
+        button->setCallFuncCcb2([](engine::Node*, PartsBase*) { playSE("15010"); });
+        button->setCallFuncCcb3([](engine::Node*, PartsBase*) { playSE("15011"); });
+    }
+}
+
+GachaSelectButton* GachaSelectLayer::getSelectButton(std::size_t index) const {
+    return index < _selectButtons.size() ? _selectButtons[index] : nullptr;
 }
 
 void GachaSelectLayer::setupRingEffect() {
@@ -119,12 +171,34 @@ void GachaSelectLayer::onTouchEnded(engine::Touch*, engine::Event*) {
 void GachaSelectLayer::runRingAnimation() {
     _animationState = STATE_RING;
     runTimeline("ring");
+    if (auto* ring = dynamic_cast<GachaSelectRingAnim*>(getObject("ring_anim_ccb")))
+        ring->runRingAnimation(_ringEffectRarity);
 }
 
 void GachaSelectLayer::runSelectAnimation() {
     _animationState = STATE_SELECT;
     runTimeline("select");
-    // waits for GachaSelectBigCrystal: the big crystal's start and the buttons shown every 0.3 s.
+    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
+        crystal->runStartAnimation();
+    _buttonStartIndex = 0;
+    runSelectButtonStartAnimation(0);
+    if (_buttonStartIndex < _selectButtons.size())
+        ScheduleUtil::scheduleInterval(this, kButtonRevealInterval, kRevealSchedule,
+                                       [this](float dt) { runSelectButtonStartAnimation(dt); });
+}
+
+void GachaSelectLayer::runSelectButtonStartAnimation(float) {
+    if (_buttonStartIndex < _selectButtons.size()) {
+        if (GachaSelectButton* button = _selectButtons[_buttonStartIndex]) {
+            button->runStartAnimation();
+            button->setVisible(true);
+        }
+        ++_buttonStartIndex;
+    }
+    if (_buttonStartIndex >= _selectButtons.size()) {
+        ScheduleUtil::unschedule(this, kRevealSchedule);
+        _buttonStartIndex = 0;
+    }
 }
 
 void GachaSelectLayer::runWhiteOutAnimation() {
@@ -136,6 +210,9 @@ void GachaSelectLayer::completedAnimationSequenceNamed(const char* name) {
     const std::string n = name ? name : "";
     if (n == "ring" && _animationState == STATE_RING) {
         runSelectAnimation();
+    } else if (n == "quake_gold" || n == "quake_rainbow") {
+        removeChildByName(kUpdaterName);
+        setPosition(engine::Vec2::ZERO);
     } else if (n == "whiteout" && _animationState == STATE_WHITEOUT) {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         ConfigGacha::getInstance()->setGachaAnimMode(
@@ -147,12 +224,29 @@ void GachaSelectLayer::completedAnimationSequenceNamed(const char* name) {
 }
 
 void GachaSelectLayer::selectCandidate(std::int64_t cardId, int seqNo) {
-    if (_animationState != STATE_SELECT) return;
-    _selectedCardId = cardId;
-    _selectedSeqNo = seqNo;
-    const MCard& card = MCardDao::selectById(cardId);
+    for (GachaSelectButton* button : _selectButtons) {
+        if (button && button->getCardId() == cardId && button->getSeqNo() == seqNo) {
+            onPrinceButton(button);
+            return;
+        }
+    }
+}
+
+void GachaSelectLayer::setupPrinceInfo(std::int64_t cardId) {
     if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
         info->setupPrinceInfo(static_cast<long>(cardId));
+    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
+        crystal->setupPrinceImage(cardId);
+}
+
+void GachaSelectLayer::onPrinceButton(GachaSelectButton* touched) {
+    if (_animationState != STATE_SELECT || !touched) return;
+    for (GachaSelectButton* button : _selectButtons)
+        if (button && button->getButtonStatus() == GachaSelectButton::STATUS_OPENING) return;
+    _selectedCardId = touched->getCardId();
+    _selectedSeqNo = touched->getSeqNo();
+    const MCard& card = MCardDao::selectById(_selectedCardId);
+    setupPrinceInfo(_selectedCardId);
     if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
         ok->setNotifyText(
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00284"), card.name));
@@ -160,13 +254,43 @@ void GachaSelectLayer::selectCandidate(std::int64_t cardId, int seqNo) {
     setNodeVisible("prince_info_node", true);
     auto voices = MCardVoiceDao::selectAll();
     for (auto it = voices.first; it != voices.second; ++it) {
-        if (it->second.cardId != cardId || static_cast<int>(it->second.voiceType) != kPrinceVoiceType)
+        if (it->second.cardId != _selectedCardId ||
+            static_cast<int>(it->second.voiceType) != kPrinceVoiceType)
             continue;
         const std::string file = MVoiceDao::selectById(it->second.voiceId).voiceFileId;
         PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
         if (!file.empty()) PelmoraSoundManager::getInstance()->playVOICE(file.c_str());
         break;
     }
+    shakeLayer(touched, card.rare);
+    runSelectButtonClickedAnimation(touched, card.rare);
+}
+
+void GachaSelectLayer::shakeLayer(GachaSelectButton* button, int rarity) {
+    if (rarity < 4 || button->getButtonStatus() != GachaSelectButton::STATUS_IDLE) return;
+    removeChildByName(kUpdaterName);
+    auto* updater = new GachaSelectLayerUpdater([this] {
+        if (engine::Node* quake = getObject("quake_node")) setPosition(quake->getPosition());
+    });
+    updater->autorelease();
+    updater->setName(kUpdaterName);
+    addChild(updater);
+    runTimeline(rarity == 4 ? "quake_gold" : "quake_rainbow");
+}
+
+void GachaSelectLayer::runSelectButtonClickedAnimation(GachaSelectButton* touched, int rarity) {
+    for (GachaSelectButton* button : _selectButtons) {
+        if (!button) continue;
+        if (button->getName() == touched->getName()) {
+            button->setLocalZOrder(2147483647);
+            button->runClickedAnimation();
+        } else {
+            button->setLocalZOrder(0);
+            button->runUnfocusedAnimation();
+        }
+    }
+    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
+        crystal->runAnimation(GachaSelectBigCrystal::crystalRarityOf(rarity));
 }
 
 engine::ValueMap GachaSelectLayer::decisionRecord(int seqNo, std::int64_t conditionId) {

@@ -3,12 +3,15 @@
 // granted. A waiting crystal, the ring, then a row of crystal buttons; a touched candidate
 // shows its information and voice, OK sends the decision once (again only after it failed),
 // and after the white-out the draw animation shows the chosen prince. No way back.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class BlackBannerButton;
+class GachaSelectButton;
 
 class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -33,8 +36,11 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
 
-    // A candidate touched (by its crystal button): its information, the OK button.
+    // A candidate's crystal button touched: its information, voice, shake and the OK button.
+    void onPrinceButton(GachaSelectButton* button);
+    // The crystal button of that candidate touched; nothing when no button holds it.
     void selectCandidate(std::int64_t cardId, int seqNo);
+    GachaSelectButton* getSelectButton(std::size_t index) const;
     // OK: the decision, sent once.
     void decide();
     // The decision's body: the sequence number and the condition id written out as text.
@@ -52,10 +58,17 @@ private:
     void runRingAnimation();
     void runSelectAnimation();
     void runWhiteOutAnimation();
+    void setupSelectButton();
+    void runSelectButtonStartAnimation(float);
+    void runSelectButtonClickedAnimation(GachaSelectButton* button, int rarity);
+    void shakeLayer(GachaSelectButton* button, int rarity);
+    void setupPrinceInfo(std::int64_t cardId);
 
     std::int64_t _selectedCardId = 0;
     int _selectedSeqNo = 0;
     int _animationState = STATE_WAIT;
     int _ringEffectRarity = 0;
+    std::size_t _buttonStartIndex = 0;
+    std::vector<GachaSelectButton*> _selectButtons; // the layout's, in order; not owned
     bool _isDeciding = false; // the OK button is blocked from its first use until a failure
 };

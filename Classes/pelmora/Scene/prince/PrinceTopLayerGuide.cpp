@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+#include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -211,19 +212,7 @@ void PrinceTopLayer::showBeginnerLessonGuide() {
         if (!_storyTextLoader) _storyTextLoader = MStoryTextLoader::create();
         if (!_storyTextLoader) return;
         _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
-            _lessonTexts = lines;
-            if (_lessonTexts.empty()) return;
-            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-            if (!parts) return;
-            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonMessageTag);
-            addChild(parts, kGuideZOrder);
-            _lessonTexts.erase(_lessonTexts.begin());
-            parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
-                if (!_lessonTexts.empty()) {
-                    shown->setMessageWindow(_lessonTexts.front());
-                    _lessonTexts.erase(_lessonTexts.begin());
-                    return;
-                }
+            lessonlines::show(this, this, kLessonMessageTag, kGuideZOrder, lines, [this] {
                 BeginnerLessonInfoRepository* current = BeginnerLessonInfoRepository::getInstance();
                 // The next step sends on the same request object: it waits for this reply,
                 // or its own record would be refused as a second send.

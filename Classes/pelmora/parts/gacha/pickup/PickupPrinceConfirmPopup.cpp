@@ -24,15 +24,6 @@ PickupPrinceConfirmPopup* PickupPrinceConfirmPopup::createPopup() {
     return popup;
 }
 
-engine::SEL_CCControlHandler PickupPrinceConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickYes") return cccontrol_selector(PickupPrinceConfirmPopup::onClickYes);
-    if (n == "onClickNo") return cccontrol_selector(PickupPrinceConfirmPopup::onClickNo);
-    return nullptr;
-}
-
 void PickupPrinceConfirmPopup::setDispData(const std::map<int, std::int64_t>& chosen, int resetCount) {
     for (int i = 1; i <= 3; ++i) {
         setNodeVisible("nodeThumbnail" + std::to_string(i), false);
@@ -59,22 +50,4 @@ void PickupPrinceConfirmPopup::setDispData(const std::map<int, std::int64_t>& ch
         setText("textWarningResetCount", PelmoraFormat::format(gachaparts::lang("10459"), resetCount));
     setNodeVisible("textWarningResetCount", resetCount >= 1);
     setNodeVisible("textWarningNoReset", resetCount < 1);
-}
-
-void PickupPrinceConfirmPopup::answer(const char* cue, Callback& cb) {
-    gachaparts::playSE(cue);
-    Callback once = std::move(cb);
-    cb = nullptr;
-    if (once) once();
-    close();
-}
-
-void PickupPrinceConfirmPopup::onClickYes(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    answer("11001", _callbackYes);
-}
-
-void PickupPrinceConfirmPopup::onClickNo(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    answer("11002", _callbackNo);
 }

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -341,8 +343,13 @@ PartsBase* GachaPrinceNormal::buildAttachedPart(engine::ValueMap& disp, bool mul
     const MPickupCustomGacha master = PickupCustomGachaLogic::getMPickupCustomGacha(_pickupCustomData);
     if (present(_stampCardData)) {
         disp[paramGachaPopupBase[GachaPopupBase::kStampGachaFlag]] = engine::Value(true);
-        // waits for GachaPopupStampCard: the stamp card part attached under a pickup confirmation
-        return nullptr;
+        GachaPopupStampCard* card = GachaPopupStampCard::createFromCcb();
+        if (!card) return nullptr;
+        if (!multiFlow) card->networkDelegate = _topLayer;
+        card->setData({getDataLL(_stampCardData, "stampCardId"),
+                       getDataInt(_stampCardData, "displayCardNumber"),
+                       getDataInt(_stampCardData, "progressCount")});
+        return card;
     }
     if (present(_multiData) && getDataInt(_multiData, "gachaSubType") == 90 &&
         master.highRareNeedPlayCnt == 0 && master.sRareNeedPlayCnt == 0) {
@@ -708,8 +715,16 @@ void GachaPrinceNormal::setDispData(const engine::ValueVector& entries, float, b
         }
         _isAnimTimeline = animTimeline;
     }
-    // waits for GachaStampCardCheckBanner: the stamp-card banner "_gachaStampCardCheckBanner"
     setNodeVisible("_gachaStampCardCheckBanner", present(_stampCardData));
+    if (auto* banner = getObjectAs<GachaStampCardCheckBanner>("_gachaStampCardCheckBanner");
+        banner && present(_stampCardData)) {
+        GachaStampCardCheckBanner::Parameter stamp;
+        stamp.stampCardId = getDataLL(_stampCardData, "stampCardId");
+        stamp.displayCardNumber = getDataInt(_stampCardData, "displayCardNumber");
+        stamp.progressCount = getDataInt(_stampCardData, "progressCount");
+        stamp.dream = present(_multiData) && getDataInt(_multiData, "gachaSubType") == 90 ? 1 : 0;
+        banner->setData(stamp);
+    }
 
     if (!gacha.headerImageId.empty() || !stepUpImage.empty())
         buildHeader(pagesWanted, gacha, stepUpImage, anchors);

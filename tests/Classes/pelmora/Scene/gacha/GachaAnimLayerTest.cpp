@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -48,6 +53,41 @@ TEST(GachaAnimLayerTest, OnlyResultsThatNameARowAreShown) {
     EXPECT_EQ(shown[0].asValueMap().at("cardId").asInt(), 11);
     EXPECT_EQ(shown[1].asValueMap().at("princeStyleId").asInt(), 21);
     EXPECT_EQ(shown[2].asValueMap().at("memoryPieceId").asInt(), 31);
+}
+
+TEST(GachaAnimLayerTest, TheMemoryWallIsFilledWithDistinctBackgroundsUpToEighteenTiles) {
+    using Tile = GachaAnimLayer::MemopiAnimInfo;
+    const std::vector<std::string>& backgrounds = GachaAnimLayer::memoryWallBackgroundList();
+    ASSERT_EQ(backgrounds.size(), 30u);
+    struct Case {
+        std::size_t pieces;
+        std::size_t added;
+    } cases[] = {{0, 18}, {5, 13}, {17, 1}, {18, 0}, {20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces);
+        std::vector<Tile> tiles(c.pieces, Tile{0, "piece.png", 0.77f});
+        GachaAnimLayer::fillMemoryWall(tiles, 7);
+        EXPECT_EQ(tiles.size(), std::max<std::size_t>(c.pieces, 18));
+        std::set<std::string> added;
+        for (std::size_t i = c.pieces; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i].type, 1);
+            EXPECT_FLOAT_EQ(tiles[i].scale, 1.05f);
+            EXPECT_NE(std::find(backgrounds.begin(), backgrounds.end(), tiles[i].imagePath),
+                      backgrounds.end());
+            added.insert(tiles[i].imagePath);
+        }
+        EXPECT_EQ(added.size(), c.added) << "no background twice";
+    }
+    // Another shuffle picks other backgrounds first.
+    std::vector<Tile> one, other;
+    GachaAnimLayer::fillMemoryWall(one, 1);
+    GachaAnimLayer::fillMemoryWall(other, 2);
+    std::vector<std::string> a, b;
+    for (const Tile& t : one)
+        a.push_back(t.imagePath);
+    for (const Tile& t : other)
+        b.push_back(t.imagePath);
+    EXPECT_NE(a, b);
 }
 
 } // namespace

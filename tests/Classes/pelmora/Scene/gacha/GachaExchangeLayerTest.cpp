@@ -12,7 +12,11 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -159,6 +163,91 @@ TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) 
     ASSERT_NE(exchange->getCurrentPopup(), nullptr);
     EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"00258"});
     EXPECT_EQ(exchange->getOthersItemList().size(), 1u) << "the list is kept";
+}
+
+} // namespace
+
+// The rows: the item row's exchange button by price, holding and record state; the row
+// sizes by tab; the prince row's skills in their order.
+namespace {
+
+GachaCellExchangeStory* itemRow(GachaExchangeLayer* screen, const GachaExchangeLayer::Entry& entry,
+                                engine::TableViewCell* cell) {
+    screen->makeCellItem(cell, entry, false, 300);
+    return dynamic_cast<GachaCellExchangeStory*>(cell->getChildByTag(GachaExchangeLayer::kCellTag));
+}
+
+TEST_F(GachaExchangeRoadTest, AnItemRowExchangesOnlyWhatTheHoldingPays) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    struct Case {
+        const char* name;
+        int price; // 30 held
+        bool open;
+        bool enabled;
+        bool chooser; // the exchange opens the amount chooser, else the shortage popup or nothing
+    } cases[] = {{"payable", 10, true, true, true},
+                 {"the holding exactly", 30, true, true, true},
+                 {"short by one", 31, true, true, false},
+                 {"not open", 10, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueMap map = exchange->getOthersItemList().front().first;
+        map["objectCount"] = Value(c.price);
+        cell->removeAllChildren();
+        GachaCellExchangeStory* row = itemRow(exchange, {map, c.open}, cell.get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getBtnEnable("btn_exchange"), c.enabled);
+        EXPECT_EQ(static_cast<bool>(row->getCallbackOnExchange()), c.open);
+        if (!row->getCallbackOnExchange()) continue;
+        row->getCallbackOnExchange()(row);
+        frames(2);
+        engine::Node* chooser =
+            engine::Director::getInstance()->getRunningScene()->getChildByName("GachaPopupConfirm");
+        EXPECT_EQ(chooser != nullptr, c.chooser);
+        EXPECT_EQ(exchange->getCurrentPopup() != nullptr, !c.chooser) << "the shortage popup";
+        if (chooser) chooser->removeFromParent();
+        if (exchange->getCurrentPopup()) exchange->hidePopup(false);
+        frames(10);
+    }
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 0);
+}
+
+TEST(GachaExchangeCellsTest, RowSizesFollowTheTabAndTheReward) {
+    ValueMap style;
+    style["objectType"] = Value(15);
+    ValueMap prince;
+    prince["objectType"] = Value(1);
+    EXPECT_EQ(GachaExchangeLayer::cellSizeOf(1, {prince, true}), engine::Size(300, 130));
+    EXPECT_EQ(GachaExchangeLayer::cellSizeOf(0, {prince, false}), engine::Size(300, 95));
+    EXPECT_EQ(GachaExchangeLayer::cellSizeOf(0, {style, true}), engine::Size(310, 209));
+    EXPECT_EQ(GachaExchangeLayer::cellSizeOf(0, {prince, true}), engine::Size(310, 287));
+}
+
+TEST(GachaExchangeCellsTest, APrincesSkillsAreListedInTheirOrder) {
+    EXPECT_TRUE(GachaExchangeLayer::skillListOf(4242).empty());
+    for (int seq : {3, 1, 2}) {
+        MCardHaveSkill have;
+        have.cardId = 4242;
+        have.seqNo = seq;
+        have.skillId = 9000 + seq;
+        have.skillDivision = seq;
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkill skill;
+        skill.skillId = 9000 + seq;
+        skill.skillName = "skill " + std::to_string(seq);
+        MCardSkillDao::updateEntity(skill);
+    }
+    const engine::ValueVector list = GachaExchangeLayer::skillListOf(4242);
+    ASSERT_EQ(list.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list[i].asValueMap().at("skillDivision").asInt(), i + 1);
+        EXPECT_EQ(list[i].asValueMap().at("master").asValueMap().at("skillName").asString(),
+                  "skill " + std::to_string(i + 1));
+    }
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -4,12 +4,17 @@
 // with its buttons back only once its error popup is closed, asking for the lists again.
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
@@ -17,11 +22,25 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailScreens.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/MStampCardDetailDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
+#include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -66,7 +85,9 @@ protected:
         return n;
     }
     // Home, then the gacha top once its lists are shown.
-    GachaLayer* openTop(const std::string& scenario = "gacha-shop") {
+    // `beforeTop` runs at home, once the master and player tables are in.
+    GachaLayer* openTop(const std::string& scenario = "gacha-shop",
+                        const std::function<void()>& beforeTop = nullptr) {
         startServer(scenario);
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         openTitle();
@@ -74,6 +95,7 @@ protected:
         if (!reach(SCENE_TOP_PAGE)) return nullptr;
         if (!pumpUntil([&] { return named("btn_quest") && idle(); }, 10s)) return nullptr;
         frames(30);
+        if (beforeTop) beforeTop();
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
         if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); },
                        15s))
@@ -209,6 +231,12 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
     choice->selectCandidate(20003, 1);
     choice->selectCandidate(20004, 2);
+    EXPECT_EQ(choice->getSelectedCardId(), 20003) << "the first crystal is still opening";
+    GachaSelectButton* first = choice->getSelectButton(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return first->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
+    choice->selectCandidate(20004, 2);
+    EXPECT_EQ(choice->getSelectedCardId(), 20004);
     choice->decide();
     choice->decide();
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
@@ -222,6 +250,41 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->getAnimLayoutList().empty() || anim->getAnimLayoutList().front().empty())
         << "the choice shows its prince without an opening";
+}
+
+TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenOnlyOnItsFirstTouch) {
+    ASSERT_NE(openTop(), nullptr);
+    ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 1}, {20004, 2}});
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
+    ASSERT_NE(choice, nullptr);
+    GachaSelectButton* plain = choice->getSelectButton(0);
+    GachaSelectButton* gold = choice->getSelectButton(1);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getName(), "selectButton1");
+    EXPECT_EQ(gold->getSeqNo(), 2);
+    EXPECT_EQ(choice->getSelectButton(4)->getCardId(), 0) << "no candidate for the fifth crystal";
+    choice->onTouchEnded(nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(gold->isVisible()) << "the next crystal comes 0.3 s later";
+    frames(45);
+    EXPECT_TRUE(choice->getSelectButton(4)->isVisible()) << "all five out within 1.5 s";
+    EXPECT_TRUE(gold->isVisible());
+
+    choice->onPrinceButton(gold);
+    EXPECT_NE(choice->getChildByName("layerUpdater"), nullptr);
+    EXPECT_EQ(std::string(choice->getAnimationManager()->getRunningSequenceName()), "quake_gold");
+    EXPECT_EQ(gold->getLocalZOrder(), 2147483647);
+    EXPECT_EQ(plain->getLocalZOrder(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return gold->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return choice->getChildByName("layerUpdater") == nullptr; }, 5s));
+    EXPECT_EQ(choice->getPosition(), engine::Vec2::ZERO);
+    choice->onPrinceButton(gold);
+    EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "no second shake";
+    choice->onPrinceButton(plain);
+    EXPECT_EQ(choice->getSelectedCardId(), 20003);
+    EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "a rarity-3 prince never shakes";
 }
 
 TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
@@ -278,8 +341,45 @@ TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCard
 
 namespace {
 
+constexpr const char* kSingleDrawReply =
+    R"({"status":0,"result":{"gachaResultCardDtos":[{"tUserCard":{"userCardId":"5101","cardId":"20004",)"
+    R"("accountId":"100001","level":1},"newFlg":1,"sendPresentBoxFlg":0}],"updateTUserCardList":[)"
+    R"({"userCardId":"5101","cardId":"20004","accountId":"100001","level":1}],"isFirstCoinPaidGacha":false}})";
+
 TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
-    GTEST_SKIP() << "waits for PrinceDetailLayer: scene 79, where a single draw's new prince is shown";
+    registerPrinceDetailScreens();
+    registered.push_back(SCENE_PRINCE_DETAIL);
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    server->setReply(kDraw, kSingleDrawReply);
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_EQ(anim->getAnimCount(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return anim->getAnimStep() >= 1; }, 5s));
+    anim->skipScene();
+    EXPECT_EQ(anim->getNextSceneType(), SCENE_PRINCE_DETAIL);
+    // The skip may already have left; a show still on is skipped once more.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (auto* still = topLayer<GachaAnimLayer>(); still && !still->isAnimating()) still->skipScene();
+            return topLayer<PrinceDetailLayer>() && idle();
+        },
+        10s));
+    PrinceDetailLayer* detail = topLayer<PrinceDetailLayer>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(ConfigGacha::getInstance()->getPreviousSceneIndex(), SCENE_PRINCE_DETAIL);
+    EXPECT_TRUE(TUserCardDao::isById(5101));
+    // Its OK leaves the detail for the draw screen, which finds the show over and goes back.
+    detail->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 20s));
+    EXPECT_EQ(ConfigGacha::getInstance()->getPreviousSceneIndex(), 0);
+    EXPECT_EQ(count(kList), 2);
+    EXPECT_EQ(count(kDraw), 1);
+    EXPECT_TRUE(TUserCardDao::isById(5101));
 }
 
 } // namespace
@@ -488,6 +588,282 @@ TEST_F(GachaPickupResultTest, TheGaugeDecisionShowsADecidedPrinceOrOpensTheChoic
         TearDown();
         SetUp();
     }
+}
+
+} // namespace
+
+// The top's guides: a tab's introduction locks the tabs until it is read; one that cannot
+// start locks nothing; a beginner lesson's arrow step is shown and recorded once.
+namespace {
+
+class GachaGuideTest : public GachaRoadTest {
+protected:
+    void TearDown() override {
+        GachaRoadTest::TearDown();
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigSectionTutorial::destroyInstance();
+    }
+    static void introductionLines() {
+        MTutorial row;
+        row.tutorialId = static_cast<int>(ConfigTutorialState::getTutorialIdBySceneType(SCENE_GACHA_TOP, 0));
+        row.storyUnitId = 9001;
+        MTutorialDao::updateEntity(row);
+    }
+    static TutorialMessageParts* overlay(GachaLayer* top, int tag) {
+        return dynamic_cast<TutorialMessageParts*>(top->getChildByTag(tag));
+    }
+    void tapTab(GachaLayer* top, const char* name) {
+        if (auto* tab = dynamic_cast<engine::Control*>(top->getObject(name)))
+            top->btnEvent(tab, PartsBase::kTouchUpInside);
+    }
+};
+
+TEST_F(GachaGuideTest, ThePrinceTabsIntroductionLocksTheTabsUntilItIsRead) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+    EXPECT_TRUE(top->isSectionTutorial());
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = overlay(top, GachaLayer::kTutorialTag);
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    tapTab(top, "btn_friend");
+    EXPECT_EQ(top->getGachaMode(), 0) << "the tabs wait for the introduction";
+    for (int i = 0; i < 4 && count("tutorial/exec/finish") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s));
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+}
+
+TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesLocksNothing) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial(); }, 5s));
+    EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+    EXPECT_EQ(GachaLayer::sectionOptionOf(2), -1) << "the event tab has no introduction";
+    EXPECT_EQ(GachaLayer::sectionOptionOf(1), 3);
+    EXPECT_EQ(GachaLayer::sectionOptionOf(3), 1);
+}
+
+TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        introductionLines();
+        MBeginnerLessonGuide arrow;
+        arrow.beginnerLessonId = 5;
+        arrow.seq = 1;
+        arrow.sceneId = "SCENE_GACHA_TOP";
+        arrow.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+        MBeginnerLessonGuideDao::updateEntity(arrow);
+        BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+        lesson->setBeginnerLessonId(5, 0);
+        lesson->updateGuideInfo();
+        lesson->setNowGuidingFlg(true);
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->nowGuidingTargetLesson());
+    TutorialMessageParts* parts = overlay(top, GachaLayer::kLessonTag);
+    ASSERT_NE(parts, nullptr) << "the arrow at the friend-point tab";
+    ASSERT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), 180.0f);
+    EXPECT_EQ(count("tutorial/exec/start"), 0) << "a lesson goes before the introduction";
+    ASSERT_TRUE(pumpUntil([&] { return count("mission/beginner-lesson/guideSeq") == 1 && idle(); }, 5s));
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 1);
+    // Past its prince-tab steps the lesson no longer guides there.
+    BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(4);
+    EXPECT_FALSE(top->nowGuidingTargetLesson());
+    BeginnerLessonInfoRepository::getInstance()->setGuidedSeq(3);
+    EXPECT_TRUE(top->nowGuidingTargetLesson());
+}
+
+} // namespace
+
+// The dream animation: the dream plays untouchable, then the white-out waits for one touch
+// (or the back key), which returns to the draw animation to reveal the dream prince.
+namespace {
+
+class GachaDreamTest : public GachaRoadTest {
+protected:
+    GachaDreamAnimLayer* openDream() {
+        if (!openTop()) return nullptr;
+        registered.push_back(SCENE_GACHA_DREAM_ANIM);
+        ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(17));
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_DREAM_ANIM, new GachaDreamAnimLayerParameter(20004)));
+        return arrive<GachaDreamAnimLayer>(SCENE_GACHA_DREAM_ANIM);
+    }
+    // The dream ignores `leave`; the first one in the wait goes back, a second does nothing.
+    void leavesOnceAfterTheDream(const std::function<void(GachaDreamAnimLayer*)>& leave) {
+        GachaDreamAnimLayer* dream = openDream();
+        ASSERT_NE(dream, nullptr);
+        if (dream->getAnimState() == GachaDreamAnimLayer::STATE_DREAM) {
+            leave(dream);
+            EXPECT_EQ(topLayer<GachaDreamAnimLayer>(), dream) << "the dream cannot be left";
+            EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 17);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return dream->canTouch(); }, 10s));
+        EXPECT_EQ(dream->getAnimState(), GachaDreamAnimLayer::STATE_WHITEOUT_WAIT);
+        leave(dream);
+        leave(dream);
+        EXPECT_FALSE(dream->canTouch());
+        EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 18);
+        ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    }
+};
+
+TEST_F(GachaDreamTest, OnlyTheFirstTouchAfterTheDreamGoesBackToRevealThePrince) {
+    leavesOnceAfterTheDream([](GachaDreamAnimLayer* dream) { dream->onTouchEnded(nullptr, nullptr); });
+}
+
+TEST_F(GachaDreamTest, TheBackKeyActsAsATouch) {
+    leavesOnceAfterTheDream([](GachaDreamAnimLayer* dream) { dream->keyBackClicked(nullptr); });
+}
+
+TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 5), thirty.substr(0, 26) + "\n" + thirty.substr(26));
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 9), thirty) << "30 characters fit before the break";
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
+        << "counted in characters, not bytes";
+}
+
+} // namespace
+
+// A memory-piece draw's opening: the wall of 18 tiles, its drawn pieces by rarity and the
+// backgrounds around them; taps wait until the wall is up.
+namespace {
+
+class GachaMemoryWallTest : public GachaRoadTest {};
+
+TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKeyframe) {
+    ASSERT_NE(openTop(), nullptr);
+    engine::ValueVector results;
+    for (int i = 0; i < 5; ++i) {
+        MMemoryPiece piece;
+        piece.memoryPieceId = 7001 + i;
+        piece.rare = i == 0 ? 5 : 3;
+        piece.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(piece);
+        engine::ValueMap m;
+        m["memoryPieceId"] = engine::Value(7001 + i);
+        results.push_back(engine::Value(m));
+    }
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->getResultList() = results;
+    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(16));
+    gacha->setGachaAnimeIndex(0);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    const auto& tiles = anim->getMemopiAnimInfoList();
+    ASSERT_EQ(tiles.size(), 18u);
+    int pieces = 0, rareScale = 0;
+    for (const auto& tile : tiles) {
+        pieces += tile.type == 0;
+        rareScale += tile.type == 0 && tile.scale == 1.0f;
+    }
+    EXPECT_EQ(pieces, 5);
+    EXPECT_EQ(rareScale, 1) << "the rarity-5 piece at full size, the others at 0.77";
+    auto* opening = dynamic_cast<PartsBase*>(anim->getChildByTag(GachaAnimLayer::kAnimTag));
+    if (!opening)
+        if (engine::Node* holder = anim->getObject("node_anim"))
+            opening = dynamic_cast<PartsBase*>(holder->getChildByTag(GachaAnimLayer::kAnimTag));
+    ASSERT_NE(opening, nullptr);
+    int shownPieces = 0, shownBackgrounds = 0;
+    for (int k = 1; k <= 18; ++k) {
+        shownPieces += opening->getNodeVisible(PelmoraFormat::format("img_mp_%03d", k));
+        shownBackgrounds += opening->getNodeVisible(PelmoraFormat::format("img_mp_bg_%03d", k));
+    }
+    EXPECT_EQ(shownPieces, 5);
+    EXPECT_EQ(shownBackgrounds, 13);
+    EXPECT_FALSE(anim->isMemoryWallReady());
+    ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s)) << "its callFunc2 keyframe";
+}
+
+} // namespace
+
+// The result list after a stamp gacha's draw: the stamp button takes the OK's place, marked
+// when the draw completed a card; the card's popup, and its OK on to the reward or the top.
+namespace {
+
+class GachaStampResultTest : public GachaRoadTest {
+protected:
+    GachaResultLayer* openResult(int before, int after) {
+        if (!openTop()) return nullptr;
+        MStampCard card;
+        card.stampCardId = 800;
+        card.stampPushCount = 10;
+        card.loopNumber = 2;
+        MStampCardDao::updateEntity(card);
+        for (int seq = 1; seq <= 5; ++seq) {
+            MStampCardDetail slot;
+            slot.stampCardDetailId = seq;
+            slot.stampCardId = 800;
+            slot.cardNumber = 1;
+            slot.seq = seq;
+            slot.gameObjectType = static_cast<GameObjectType>(2);
+            slot.objectId = 2001;
+            slot.objectCount = 1;
+            MStampCardDetailDao::updateEntity(slot);
+        }
+        auto state = [](int progress) {
+            engine::ValueMap m;
+            m["stampCardId"] = engine::Value(800);
+            m["progressCount"] = engine::Value(progress);
+            m["displayCardNumber"] = engine::Value(1);
+            return engine::Value(m);
+        };
+        engine::ValueMap result;
+        result["beforeGachaStampCardDto"] = state(before);
+        result["afterGachaStampCardDto"] = state(after);
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(result);
+        ConfigGacha::getInstance()->setupStampGacha(reply);
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        return arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    }
+    // The button, marked or not; its popup's OK (twice) leads to the top once.
+    void stampButtonLeadsToTheTop(int before, int after, bool achieved) {
+        GachaResultLayer* result = openResult(before, after);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->isStampAchieved(), achieved);
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(result->getNodeVisible("node_ok"));
+        EXPECT_EQ(button->getNodeVisible("node_Achievement"), achieved);
+        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        frames(15);
+        popup->onClickedOkButton(nullptr, 32);
+        popup->onClickedOkButton(nullptr, 32);
+        ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+        EXPECT_EQ(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty(), achieved)
+            << "the states go once the reward is given";
+    }
+};
+
+TEST_F(GachaStampResultTest, ADrawThatCompletesACardGivesItsRewardAndGoesToTheTop) {
+    stampButtonLeadsToTheTop(8, 12, true);
+}
+
+TEST_F(GachaStampResultTest, ADrawThatCompletesNoCardStillShowsTheButtonAndItsOkGoesToTheTop) {
+    stampButtonLeadsToTheTop(10, 12, false);
 }
 
 } // namespace

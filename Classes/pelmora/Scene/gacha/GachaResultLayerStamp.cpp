@@ -1,0 +1,141 @@
+// The result list's stamp card: after a draw of a stamp gacha its button takes the OK's
+// place, shows the card with the stamps the draw pushed, and gives the reward of a card the
+// draw completed.
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/logic/StampGachaLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+namespace {
+
+using R = PartsBaseReader;
+
+ConfigGacha* gacha() {
+    return ConfigGacha::getInstance();
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+int pushesOf(std::int64_t stampCardId) {
+    return MStampCardDao::selectById(stampCardId).stampPushCount;
+}
+
+} // namespace
+
+bool GachaResultLayer::stampCardCompleted(int before, int after, int pushes) {
+    return pushes > 0 && after / pushes > before / pushes;
+}
+
+int GachaResultLayer::stampRewardProgress(int before, int after, int pushes) {
+    return pushes > 0 && after % pushes == 0 ? after : before;
+}
+
+void GachaResultLayer::setupOkButtonForStampReward() {
+    const engine::ValueMap& before = gacha()->getBeforeGachaStampCardDto();
+    const engine::ValueMap& after = gacha()->getAfterGachaStampCardDto();
+    if (before.empty() || after.empty()) return;
+    _stampCardId = R::getDataLL(after, "stampCardId");
+    _stampBefore = R::getDataInt(before, "progressCount");
+    _stampAfter = R::getDataInt(after, "progressCount");
+    _stampDisplayCardNumber = R::getDataInt(before, "displayCardNumber");
+    const int pushes = pushesOf(_stampCardId);
+    if (pushes < 1) return;
+    _isStampAchieved = stampCardCompleted(_stampBefore, _stampAfter, pushes);
+    auto* button = getObjectAs<PartsBase>("StampAchievementButton");
+    if (!button) return;
+    button->setNodeVisible("node_Achievement", _isStampAchieved);
+    button->setNodeVisible("node_effect", _isStampAchieved);
+    setNodeVisible("node_ok", false);
+    setNodeVisible("PickupCustomGageAchievementButton", false);
+    button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openStampDetail(); });
+    button->setVisible(true);
+    button->runAnimationsForSequenceNamed("Default Timeline", 0);
+}
+
+void GachaResultLayer::openStampDetail() {
+    if (_isAutoPopupShowing || getIsMovePage() || getChildByName(StampAchivementDetailPopup::kName)) return;
+    StampAchivementDetailPopup* popup = StampAchivementDetailPopup::createFromFile();
+    if (!popup) return;
+    playSE("11001");
+    popup->setName(StampAchivementDetailPopup::kName);
+    popup->setData(_stampBefore, _stampCardId, _stampDisplayCardNumber);
+    popup->networkDelegate = this;
+    popup->setCallBackPopupAnimation(_stampBefore, _stampAfter, _stampCardId);
+    popup->setCallBackOnOk([this](StampAchivementDetailPopup* shown) {
+        playSE("11001");
+        shown->close();
+        if (_isStampAchieved)
+            doStampRewardAction();
+        else
+            leaveToTopAfterStamp();
+    });
+    popup->open();
+    addChild(popup, 2147483646);
+}
+
+void GachaResultLayer::closeStampDetail() {
+    auto* popup =
+        dynamic_cast<StampAchivementDetailPopup*>(getChildByName(StampAchivementDetailPopup::kName));
+    if (!popup || !popup->isOpen()) return;
+    if (popup->closeFrontPopup()) {
+        playSE("11002");
+        return;
+    }
+    playSE("11001");
+    if (_isStampAchieved)
+        doStampRewardAction();
+    else
+        leaveToTopAfterStamp();
+}
+
+void GachaResultLayer::leaveToTopAfterStamp() {
+    if (getIsMovePage()) return;
+    setIsMovePage(true);
+    gacha()->deletePresentBoxData();
+    gacha()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+}
+
+void GachaResultLayer::doStampRewardAction() {
+    if (getIsMovePage()) return;
+    ConfigGacha* g = gacha();
+    if (g->getAfterGachaStampCardDto().empty() || g->getBeforeGachaStampCardDto().empty()) return;
+    const int pushes = pushesOf(_stampCardId);
+    if (pushes < 1) return;
+    const MStampCardDetail reward = StampGachaLogic::getMStampCardDetailByProgressCount(
+        stampRewardProgress(_stampBefore, _stampAfter, pushes), _stampCardId);
+    setIsMovePage(true);
+    // The draw's present-box cards leave the table before its results make way for the reward's.
+    g->deletePresentBoxData();
+    g->clearGachaStampCardDtos();
+    g->getResultList().clear();
+    g->setGachaAnimeIndex(0);
+    g->clearPartyData();
+    g->setupGachaResultStampCard();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    switch (static_cast<int>(reward.gameObjectType)) {
+    case 24:
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+        return;
+    case 25:
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        g->clearGachaResultStampCardDtos();
+        return;
+    case 17:
+    case 18:
+        pickupdecision::decide();
+        return;
+    default:
+        // waits for MissionClearPopup: the reward's popup ("stampRewardPopup") before the gacha top.
+        app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        return;
+    }
+}

@@ -1,0 +1,192 @@
+// The stamp card: which slots a progress stamps, which card it shows, what a draw's stamps
+// animate; the list of all cards; the result list's rule for a completed card and its reward.
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/MStampCardDetailDao.h"
+#include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+
+namespace {
+
+constexpr std::int64_t kCard = 800;
+
+class GachaStampCardTest : public GachaFixture {
+protected:
+    void SetUp() override {
+        GachaFixture::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("GachaStampCard", BaseNodeLoader<GachaStampCard>::loader());
+        library->registerNodeLoader("GachaStampCardItem", BaseNodeLoader<GachaStampCardItem>::loader());
+        library->registerNodeLoader("CommonItemIcon", BaseNodeLoader<CommonItemIcon>::loader());
+        library->registerNodeLoader("GachaPopupStampCard", BaseNodeLoader<GachaPopupStampCard>::loader());
+        library->registerNodeLoader("GachaStampCardListPopup",
+                                    BaseNodeLoader<GachaStampCardListPopup>::loader());
+        library->registerNodeLoader("GachaStampCardListItem",
+                                    BaseNodeLoader<GachaStampCardListItem>::loader());
+        MStampCard card;
+        card.stampCardId = kCard;
+        card.stampPushCount = 10;
+        card.loopNumber = 3;
+        MStampCardDao::updateEntity(card);
+        std::int64_t id = 1;
+        for (int number = 1; number <= 3; ++number)
+            for (int seq = 1; seq <= 5; ++seq) {
+                MStampCardDetail slot;
+                slot.stampCardDetailId = id++;
+                slot.stampCardId = kCard;
+                slot.cardNumber = number;
+                slot.seq = seq;
+                slot.gameObjectType = static_cast<GameObjectType>(2);
+                slot.objectId = 2001;
+                slot.objectCount = number;
+                MStampCardDetailDao::updateEntity(slot);
+            }
+    }
+    GachaStampCard* makeCard(GachaStampCardType type, int number, int progress) {
+        auto* card = GachaStampCard::createFromCcb();
+        if (!card) return nullptr;
+        scene->addChild(card);
+        frames(1);
+        card->type = type;
+        card->setData({kCard, number, progress});
+        return card;
+    }
+    static GachaStampCardItem* slot(GachaStampCard* card, int i) {
+        return dynamic_cast<GachaStampCardItem*>(
+            card->getObject(GachaStampCard::kItemPrefix + std::to_string(i)));
+    }
+    static std::string running(PartsBase* part) {
+        engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
+        const char* name = manager ? manager->getRunningSequenceName() : nullptr;
+        return name ? name : "";
+    }
+    // Per slot: its timeline, whether its gauge shows, and the gauge's count.
+    static std::vector<std::string> slots(GachaStampCard* card) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 5; ++i) {
+            GachaStampCardItem* item = slot(card, i);
+            if (!item) {
+                out.push_back("missing");
+                continue;
+            }
+            std::string line = running(item);
+            if (item->getNodeVisible("_gachaStampCardItemProgressGaugeNode"))
+                line += " " + item->getText("_gachaStampCardItemProgressLabel");
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(GachaStampCardTest, AProgressStampsTheSlotsBeforeItAndShowsTheNextCardOnceOneIsFull) {
+    struct Case {
+        const char* name;
+        GachaStampCardType type;
+        int number;
+        int progress;
+        int shownNumber;
+        std::vector<std::string> slots;
+    };
+    const std::vector<Case> cases = {
+        {"25 of 50",
+         GACHA_STAMP_CARD_PROGRESS,
+         1,
+         25,
+         1,
+         {"Stamped", "Stamped", "Default 5/10", "Default", "Default"}},
+        {"the first card full",
+         GACHA_STAMP_CARD_PROGRESS,
+         1,
+         50,
+         2,
+         {"Default 0/10", "Default", "Default", "Default", "Default"}},
+        {"the last card repeats",
+         GACHA_STAMP_CARD_PROGRESS,
+         3,
+         150,
+         3,
+         {"Default 0/10", "Default", "Default", "Default", "Default"}},
+        {"list mode", GACHA_STAMP_CARD_LIST, 2, 0, 2, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaStampCard* card = makeCard(c.type, c.number, c.progress);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getShownCardNumber(), c.shownNumber);
+        EXPECT_EQ(slots(card), c.slots);
+        EXPECT_EQ(card->getNodeVisible("_infoButtonNode"), c.type == GACHA_STAMP_CARD_PROGRESS);
+        EXPECT_EQ(running(card), c.type == GACHA_STAMP_CARD_LIST ? "List" : "Progress");
+        EXPECT_EQ(card->getText("_stampPushCountLabel"), "10");
+        card->removeFromParent();
+    }
+}
+
+TEST_F(GachaStampCardTest, ADrawsStampsFillTheirSlotAndCarryThePushesOver) {
+    struct Case {
+        int before;
+        int after;
+        int stamped; // the slot that runs "Stamp", -1 none
+        int shownSlot;
+        const char* shown;
+    } cases[] = {{7, 10, 0, 1, "0/10"}, {7, 13, 0, 1, "3/10"}, {3, 6, -1, 0, "6/10"}, {5, 25, 0, 1, "5/10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        GachaStampCard* card = makeCard(GACHA_STAMP_CARD_PROGRESS, 1, c.before);
+        ASSERT_NE(card, nullptr);
+        card->runStampAction(c.before, c.after, kCard);
+        if (c.stamped >= 0) {
+            EXPECT_EQ(running(slot(card, c.stamped)), "Stamp");
+            seconds(0.7f);
+        }
+        GachaStampCardItem* shown = slot(card, c.shownSlot);
+        EXPECT_TRUE(shown->getNodeVisible("_gachaStampCardItemProgressGaugeNode"));
+        EXPECT_EQ(shown->getText("_gachaStampCardItemProgressLabel"), c.shown);
+        card->removeFromParent();
+    }
+}
+
+TEST_F(GachaStampCardTest, TheListHasACardPerLoopAndNoneWithoutItsRow) {
+    GachaStampCardListPopup* list = GachaStampCardListPopup::createFromCcb();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    list->setup(kCard);
+    ASSERT_EQ(list->getCards().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->getCards()[i].displayCardNumber, i + 1);
+        EXPECT_EQ(list->getCards()[i].progressCount, 0);
+    }
+    GachaStampCardListPopup* empty = GachaStampCardListPopup::createFromCcb();
+    scene->addChild(empty);
+    empty->setup(999);
+    EXPECT_TRUE(empty->getCards().empty()) << "no card row, no rows";
+}
+
+TEST(GachaStampRewardTest, ACardIsCompletedWhenTheStampsPassAMultipleOfItsPushes) {
+    struct Case {
+        int before;
+        int after;
+        bool completed;
+        int rewardAt;
+    } cases[] = {
+        {8, 12, true, 8}, {10, 12, false, 10}, {18, 20, true, 20}, {18, 21, true, 18}, {3, 6, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        EXPECT_EQ(GachaResultLayer::stampCardCompleted(c.before, c.after, 10), c.completed);
+        EXPECT_EQ(GachaResultLayer::stampRewardProgress(c.before, c.after, 10), c.rewardAt);
+    }
+    EXPECT_FALSE(GachaResultLayer::stampCardCompleted(0, 50, 0)) << "a card without pushes completes nothing";
+}
+
+} // namespace
