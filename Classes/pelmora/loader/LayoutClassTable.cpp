@@ -384,6 +384,8 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
+// The main story part tabs, the episode list and the archive detail screens.
+#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 
 namespace {
 
@@ -489,7 +491,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
-    PENDING("PrinceMainStoryLayer"),
+    ROW(BaseNode, "PrinceMainStoryLayer", PrinceMainStoryLayer),
     ROW(BaseNode, "PrinceMainDetailLayer", PrinceMainDetailLayer),
     ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
     ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
