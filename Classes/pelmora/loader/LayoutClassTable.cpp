@@ -386,6 +386,10 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The main story part tabs, the episode list and the archive detail screens.
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 
 namespace {
 
@@ -523,7 +527,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSituationStoryLayer", PrinceSituationStoryLayer),
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
-    PENDING("PrinceStoryListLayer"),
+    ROW(BaseNode, "PrinceStoryListLayer", PrinceStoryListLayer),
     PENDING("PrinceGeneralStoryListLayer"),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
@@ -556,8 +560,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     ROW(BaseNode, "ArchiveButton", ArchiveButton),
     ROW(BaseNode, "ArchivePrinceSelectLayer", ArchivePrinceSelectLayer),
-    PENDING("ArchivePrinceDetailLayer"),
-    PENDING("VoiceArchiveDetailLayer"),
+    ROW(BaseNode, "ArchivePrinceDetailLayer", ArchivePrinceDetailLayer),
+    ROW(BaseNode, "VoiceArchiveDetailLayer", VoiceArchiveDetailLayer),
     PENDING("StoryArchiveLayer"),
     ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
     ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
@@ -565,8 +569,8 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiGallerySelectPage"),
     PENDING("PrinceGalleryItem"),
     ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
-    PENDING("PrinceVersionSelectView"),
-    PENDING("PrinceVersionSelectPage"),
+    ROW(BaseNode, "PrinceVersionSelectView", PrinceVersionSelectView),
+    ROW(BaseNode, "PrinceVersionSelectPage", PrinceVersionSelectPage),
     PENDING("CorrelativeStoryCell"),
     PENDING("CorrelativeStoryPopup"),
     PENDING("SideStoryCell"),

@@ -7,7 +7,6 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
-#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
@@ -63,20 +62,6 @@ void registerPrinceStoryScreens() {
                 if (layer) {
                     layer->setSceneType(row.type);
                     layer->setSceneParameter(dynamic_cast<PrinceMainDetailLayerParameter*>(parameter));
-                }
-                return static_cast<engine::Layer*>(layer);
-            });
-    // The main story part tabs, the side and the area stories: one screen told which it is.
-    for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_STORY), static_cast<int>(SCENE_PRINCE_SIDE_STORY),
-                     static_cast<int>(SCENE_PRINCE_AREA_STORY)})
-        PelmoraSceneFactory::registerScreen(
-            type,
-            [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-                auto* layer = dynamic_cast<PrinceMainStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
-                if (layer) {
-                    layer->setSceneType(row.type);
-                    if (row.type == SCENE_PRINCE_MAIN_STORY)
-                        layer->setSceneParameter(dynamic_cast<PrinceMainStoryLayerParameter*>(parameter));
                 }
                 return static_cast<engine::Layer*>(layer);
             });
