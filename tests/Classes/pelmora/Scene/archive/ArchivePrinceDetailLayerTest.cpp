@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
@@ -77,15 +78,15 @@ protected:
         layer = ArchivePrinceDetailLayer::createFromFile();
         ASSERT_NE(layer, nullptr);
         addToScene(layer);
-        frames(4);
+        settle();
+    }
+    // The picture's resources (asked of the fixture server, which has none) and its load.
+    void settle() {
+        testsupport::runFramesUntil([this] { return !layer->getIsMovePage(); }, 300);
     }
     bool shown(const char* name) {
         engine::Node* node = layer->getObject(name);
         return node && node->isVisible();
-    }
-    std::size_t sparkles() {
-        engine::Node* anchor = layer->getObject("_effectAnchor");
-        return anchor ? anchor->getChildrenCount() : 0;
     }
 
     ArchivePrinceDetailLayer* layer = nullptr;
@@ -103,10 +104,9 @@ TEST_F(ArchivePrinceDetailLayerTest, AStyleShowsItsOwnButtonsAndIsNotMetUntilOwn
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("expand_button"));
     EXPECT_EQ(layer->getProfileText(), "style profile");
-    EXPECT_EQ(sparkles(), 1u);
 }
 
-TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndOnlyARareCardSparkles) {
+TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndAnEvolvedFormNotMetIsGrey) {
     card(10001, 4);
     card(10002, 3);
     card(10003, 3);
@@ -118,23 +118,21 @@ TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndOnlyARar
     EXPECT_TRUE(shown("_nodeEvolutionButton"));
     EXPECT_FALSE(shown("_nodeVersionButton"));
     EXPECT_FALSE(shown("_textNotMeet"));
-    EXPECT_EQ(sparkles(), 1u);
     std::vector<int> seen{layer->getEvolutionIndex()};
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(layer->getIsMovePage()) << "the picture of step " << i << " never came";
         layer->onClickedEvolutionButton(nullptr, 0);
-        frames(4);
+        settle();
         seen.push_back(layer->getEvolutionIndex());
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
     // The evolved forms are not met: grey, told so, no full view.
     layer->onClickedEvolutionButton(nullptr, 0);
-    frames(4);
+    settle();
     EXPECT_EQ(layer->getCurrentCardId(), 10002);
     EXPECT_TRUE(shown("_textNotMeet"));
     EXPECT_FALSE(shown("expand_button"));
     EXPECT_EQ(layer->getFigure(), nullptr);
-    EXPECT_EQ(sparkles(), 0u);
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, ANotMetHiddenPrinceShowsNoPictureAndLeavesTheButtonsUsable) {

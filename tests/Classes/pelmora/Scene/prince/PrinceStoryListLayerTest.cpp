@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -97,6 +99,11 @@ protected:
         a.stamina = stamina;
         a.staminaLimit = limit;
         a.cardLimit = 100;
+        // Counted from now, so no stamina has come back since.
+        const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+        a.lastStaminaUpdDate = text;
         TAccountDao::updateEntity(a);
     }
     static void episode(int seqNo, int type, std::int64_t target, int level) {
