@@ -385,10 +385,10 @@
 // pickup result choice (scene 232)
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 // The main story part tabs, the episode list and the archive detail screens.
-#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
-#include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 
 namespace {

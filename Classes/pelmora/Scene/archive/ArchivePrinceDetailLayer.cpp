@@ -218,12 +218,11 @@ void ArchivePrinceDetailLayer::update() {
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(current), ResourcePreloader::FLAG_ALL, false);
     const unsigned generation = ++_loadGeneration;
-    retain(); // the download may end after the screen has gone
+    // The preloader is this screen's own: it cancels what is left when the screen goes.
     preloader->download(
         [this, current, meetStatus, generation] {
             if (getParent() && generation == _loadGeneration)
                 princeResourceLoaded(static_cast<long>(current), meetStatus);
-            release();
         },
         false, true);
     if (!preloader->isFinished()) showLoadingConnect();
@@ -241,8 +240,9 @@ void ArchivePrinceDetailLayer::princeResourceLoaded(long cardId, int meetStatus)
     _picture->setCardId(cardId);
     _picture->setColor(meetStatus != 0 ? _color3BGray : _color3BWhite);
     EmotionalPrince* picture = _picture;
-    picture->reloadAsync([this, picture, cardId] {
-        if (picture != _picture) return;
+    std::weak_ptr<int> alive = _alive;
+    picture->reloadAsync([this, alive, picture, cardId] {
+        if (alive.expired() || picture != _picture) return;
         picture->setAnchorPointToFaceCenter();
         picture->setScale(PrinceImageUtil::getImageScale(cardId, kPictureSituation, kPictureScale));
         setNodeVisible("node_bk_background",

@@ -5,6 +5,7 @@
 // parameter: what it shows is in ArchivePrinceDetailParameter.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,4 +87,6 @@ private:
     PrinceVersionSelectView* _versionSelectView = nullptr; // child of the screen, made on first use
     std::function<void()> _pendingSceneChange;
     unsigned _loadGeneration = 0; // a picture load that a newer update overtook is dropped
+    // Gone with the screen: the picture's own load may end after it.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

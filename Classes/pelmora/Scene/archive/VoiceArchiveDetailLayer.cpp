@@ -239,7 +239,7 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
     setNodeVisible("nodeSecret", false);
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(shownId), ResourcePreloader::FLAG_CPK, false);
-    retain(); // the download may end after the screen has gone
+    // The preloader is this screen's own: it cancels what is left when the screen goes.
     preloader->download(
         [this, shownId] {
             if (getParent() && _picture && shownId == getShownId()) {
@@ -254,7 +254,6 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
                                PrinceImageUtil::getBlackBackgroundFlg(shownId, kPictureSituation) == 1);
             }
             hideLoadingConnect();
-            release();
         },
         false, true);
     if (!preloader->isFinished()) showLoadingConnect();
@@ -293,7 +292,7 @@ void VoiceArchiveDetailLayer::playCardVoice(long voiceId) {
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(getShownId()),
                             ResourcePreloader::FLAG_ACB | ResourcePreloader::FLAG_AWB, false);
-    retain(); // the download may end after the screen has gone
+    // The preloader is this screen's own: it cancels what is left when the screen goes.
     preloader->download(
         [this, voiceId] {
             if (getParent()) {
@@ -305,7 +304,6 @@ void VoiceArchiveDetailLayer::playCardVoice(long voiceId) {
                 }
             }
             hideLoadingConnect();
-            release();
         },
         false, true);
     if (!preloader->isFinished()) showLoadingConnect();

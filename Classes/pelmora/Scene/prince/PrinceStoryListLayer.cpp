@@ -14,12 +14,10 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
-#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
@@ -245,24 +243,20 @@ void PrinceStoryListLayer::openReader(std::int64_t userCardId, std::int64_t stor
 }
 
 void PrinceStoryListLayer::startQuest(const MQuest& quest) {
-    switch (PrinceCorrelativeDetailLayer::planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr)) {
-    case PrinceCorrelativeDetailLayer::QuestStart::CardLimit:
+    using Start = PrinceCorrelativeDetailLayer::QuestStart;
+    const Start start =
+        PrinceCorrelativeDetailLayer::planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr);
+    if (start == Start::CardLimit) {
         ExpandCardLimit::findOn(this)->showCardLimitOverPopup();
-        return;
-    case PrinceCorrelativeDetailLayer::QuestStart::StaminaLimit:
+    } else if (start == Start::StaminaLimit) {
         viewSingleButtonPopup(lang("00929"), lang("10001"),
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
-        return;
-    case PrinceCorrelativeDetailLayer::QuestStart::RecoverWithItem:
-        showStaminaRecoveryItemPopup(
-            static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
-        return;
-    case PrinceCorrelativeDetailLayer::QuestStart::RecoverWithCoins:
-        showQuestListRecoverStaminaPopup();
-        return;
-    case PrinceCorrelativeDetailLayer::QuestStart::Supporter:
+    } else if (start == Start::Supporter) {
         goToSupporters();
-        return;
+    } else {
+        // Short of stamina: an owned recovery item first, else coins.
+        QuestStaminaRecovery::offerRecovery(this, _staminaItemRecoveryRequest, _recoverStaminaRequest,
+                                            kTexts);
     }
 }
 

@@ -170,19 +170,9 @@ void PrinceMainStoryLayer::createTableView() {
 }
 
 engine::TableViewCell* PrinceMainStoryLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
     PrinceStoryListItem* item = nullptr;
-    if (cell) {
-        item = dynamic_cast<PrinceStoryListItem*>(cell->getChildByTag(kItemTag));
-        if (!item) return cell;
-    } else {
-        cell = engine::TableViewCell::create();
-        item = dynamic_cast<PrinceStoryListItem*>(PartsBase::loadUI(PrinceStoryListItem::kLayout));
-        if (!item) return cell;
-        _listItems.push_back(item);
-        item->setTag(kItemTag);
-        cell->addChild(item);
-    }
+    engine::TableViewCell* cell = princestory::storyRowCell(table, kItemTag, _listItems, item);
+    if (!item) return cell;
     item->setPosition(engine::Vec2(table->getViewSize().width / 2, item->getContentSize().height / 2));
     const std::vector<Entry>& list = _storyLists[_dispType];
     if (idx < 0 || static_cast<std::size_t>(idx) >= list.size() || list[idx].empty()) return cell;

@@ -53,11 +53,10 @@ void PrinceVersionSelectPage::setCardInfo(long id) {
     if (engine::Node* center = getObject("_nodeCenter"))
         center->setPosition(engine::Vec2(0, -0.5f * getContentSize().height));
     _preloader->registerCard(id, ResourcePreloader::FLAG_CPK, false);
-    retain(); // the download may end after the page has gone
+    // The preloader is the page's own: it cancels what is left when the page goes.
     _preloader->download(
         [this, id] {
             if (getParent()) resourceLoaded(id);
-            release();
         },
         false, true);
     if (!_preloader->isFinished()) showLoading();

@@ -17,12 +17,15 @@
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/FramePump.h"
 
 namespace {
 
-constexpr std::int64_t kAccount = 100001;
+using archivetest::card;
+using archivetest::evolution;
+using archivetest::met;
 using Ids = std::vector<long>;
 
 class ArchivePrinceDetailLayerTest : public princescreentest::PrinceScreenTest<PrinceFullLayerParameter> {
@@ -32,29 +35,6 @@ protected:
         layer = nullptr;
         PrinceScreenTest::TearDown();
         ConfigCardReleaseInfo::destroyInstance();
-    }
-    static void card(std::int64_t id, int rare = 3, int archiveViewType = 0) {
-        MCard c;
-        c.cardId = id;
-        c.name = "P" + std::to_string(id);
-        c.shortDetail = "short" + std::to_string(id);
-        c.detail = "profile";
-        c.rare = rare;
-        c.archiveViewType = archiveViewType;
-        MCardDao::updateEntity(c);
-    }
-    static void met(std::int64_t id) {
-        TUserCardBook book;
-        book.accountId = kAccount;
-        book.cardId = id;
-        TUserCardBookDao::updateEntity(book);
-    }
-    static void evolution(std::int64_t from, CharacterType type, std::int64_t to) {
-        MCardEvolution e;
-        e.cardId = from;
-        e.characterType = type;
-        e.evoAfterCardId = to;
-        MCardEvolutionDao::updateEntity(e);
     }
     static void alternative(std::int64_t id, std::int64_t main, int seqNo) {
         card(id);

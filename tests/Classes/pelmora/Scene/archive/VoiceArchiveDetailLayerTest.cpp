@@ -3,6 +3,8 @@
 // detail, and the player's volumes given back on leaving.
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +16,15 @@
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
-constexpr std::int64_t kAccount = 100001;
+using archivetest::card;
+using archivetest::evolution;
+using archivetest::met;
 
 // Pushes only grow the history, so a way back can be set up.
 class HistorySceneManager : public PelmoraSceneManager {
@@ -44,7 +50,7 @@ protected:
         card(10001);
         card(10002);
         card(10003);
-        card(10004, 2);
+        card(10004, 3, 2);
         evolution(10001, CharacterType::Sun, 10002);
         evolution(10001, CharacterType::Moon, 10003);
         evolution(10001, CharacterType::Star, 10004);
@@ -56,26 +62,6 @@ protected:
         ApplicationManager::getInstance()->clearSceneHistory();
         PrinceScreenTest::TearDown();
         history->release();
-    }
-    static void card(std::int64_t id, int archiveViewType = 0) {
-        MCard c;
-        c.cardId = id;
-        c.name = "P" + std::to_string(id);
-        c.archiveViewType = archiveViewType;
-        MCardDao::updateEntity(c);
-    }
-    static void met(std::int64_t id) {
-        TUserCardBook book;
-        book.accountId = kAccount;
-        book.cardId = id;
-        TUserCardBookDao::updateEntity(book);
-    }
-    static void evolution(std::int64_t from, CharacterType type, std::int64_t to) {
-        MCardEvolution e;
-        e.cardId = from;
-        e.characterType = type;
-        e.evoAfterCardId = to;
-        MCardEvolutionDao::updateEntity(e);
     }
     // The screen as the factory makes it, its tabs set up as on entry, not yet entered.
     void make(ArchiveType type, std::int64_t id) {
@@ -175,6 +161,40 @@ TEST_F(VoiceArchiveDetailLayerTest, ThePlayersVolumesAreBackAfterLeaving) {
     layer = nullptr;
     EXPECT_FLOAT_EQ(sound->getVoiceVolume(), 0.3f);
     EXPECT_FLOAT_EQ(sound->getSEVolume(), 0.6f);
+}
+
+TEST_F(VoiceArchiveDetailLayerTest, TheListWaitsForTheUnlockReplyAndBackDuringItLeavesOnce) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+    app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("card/archive/info", slow);
+    server->setReply("card/archive/info", R"({"status":0,"result":{}})");
+    VoiceArchiveDetailLayerParameter parameter(ArchiveType::Card, 10002);
+    layer = VoiceArchiveDetailLayer::createFromParameter(&parameter);
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    // The picture is not asked for before the reply.
+    EXPECT_FALSE(layer->getPicture()->isVisible());
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(testsupport::runFramesUntil([this] { return count("card/archive/info") == 1; }, 120));
+    frames(5);
+    const auto requests = server->requests();
+    const auto sent = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& r) { return r.apiPath == "card/archive/info"; });
+    ASSERT_NE(sent, requests.end());
+    EXPECT_NE(sent->paramText.find(R"("cardId":"10001")"), std::string::npos) << sent->paramText;
+    EXPECT_NE(sent->paramText.find(R"("isCard":"true")"), std::string::npos) << sent->paramText;
+    // The reply still fills the form opened with, and the way back is taken once.
+    EXPECT_EQ(layer->getCurrentTab(), 1);
+    EXPECT_TRUE(layer->getIsMovePage());
+    // The picture's download holds scene changes until it is done.
+    ASSERT_TRUE(testsupport::runFramesUntil([app] { return !app->isLocked(); }, 120));
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(history->types, (std::vector<int>{SCENE_ARCHIVE_PRINCE_DETAIL}));
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 10002);
 }
 
 } // namespace
