@@ -411,6 +411,12 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+// The main story part tabs, the episode list and the archive detail screens.
+#include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
+#include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 
 namespace {
 
@@ -516,7 +522,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
     ROW(BaseNode, "PrincePrinceStoryLayer", PrincePrinceStoryLayer),
-    PENDING("PrinceMainStoryLayer"),
+    ROW(BaseNode, "PrinceMainStoryLayer", PrinceMainStoryLayer),
     ROW(BaseNode, "PrinceMainDetailLayer", PrinceMainDetailLayer),
     ROW(BaseNode, "PrinceEventStoryLayer", PrinceEventStoryLayer),
     ROW(BaseNode, "PrinceCorrelativeDetailLayer", PrinceCorrelativeDetailLayer),
@@ -548,8 +554,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSituationStoryLayer", PrinceSituationStoryLayer),
     ROW(BaseNode, "PrinceStoryItem", PrinceStoryItem),
     ROW(BaseNode, "PrinceStoryRewardPopup", PrinceStoryRewardPopup),
-    PENDING("PrinceStoryListLayer"),
     ROW(BaseNode, "PrinceGeneralStoryListLayer", PrinceGeneralStoryListLayer),
+    ROW(BaseNode, "PrinceStoryListLayer", PrinceStoryListLayer),
     ROW(Named, "OpacityAnimationTranslator", OpacityAnimationTranslatorLoader),
     ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
     ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
@@ -581,8 +587,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     ROW(BaseNode, "ArchiveButton", ArchiveButton),
     ROW(BaseNode, "ArchivePrinceSelectLayer", ArchivePrinceSelectLayer),
-    PENDING("ArchivePrinceDetailLayer"),
-    PENDING("VoiceArchiveDetailLayer"),
+    ROW(BaseNode, "ArchivePrinceDetailLayer", ArchivePrinceDetailLayer),
+    ROW(BaseNode, "VoiceArchiveDetailLayer", VoiceArchiveDetailLayer),
     PENDING("StoryArchiveLayer"),
     ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
     ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
@@ -590,8 +596,8 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiGallerySelectPage"),
     PENDING("PrinceGalleryItem"),
     ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
-    PENDING("PrinceVersionSelectView"),
-    PENDING("PrinceVersionSelectPage"),
+    ROW(BaseNode, "PrinceVersionSelectView", PrinceVersionSelectView),
+    ROW(BaseNode, "PrinceVersionSelectPage", PrinceVersionSelectPage),
     PENDING("CorrelativeStoryCell"),
     PENDING("CorrelativeStoryPopup"),
     PENDING("SideStoryCell"),

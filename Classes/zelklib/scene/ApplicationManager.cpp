@@ -147,6 +147,11 @@ void ApplicationManager::deletePreviousScene() {
     removeFromStack(m_sceneHistory.begin());
 }
 
+void ApplicationManager::deleteBackScene() {
+    if (m_sceneHistory.size() < 2) return;
+    removeFromStack(std::next(m_sceneHistory.begin()));
+}
+
 void ApplicationManager::deleteRemovedSceneWhenNodeEnter(engine::Node* node) {
     std::vector<SceneParameter*> snapshot(m_removedParameters.begin(), m_removedParameters.end());
     node->setOnEnterCallback([this, snapshot] { deleteRemoved(snapshot); });

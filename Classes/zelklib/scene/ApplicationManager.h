@@ -58,6 +58,8 @@ public:
     void clearSceneHistory();
     void clearPreviousSceneHistory();
     void deletePreviousScene();
+    // Drops the entry behind the current scene, the one going back would open.
+    void deleteBackScene();
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
     std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }

@@ -3,11 +3,16 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 
 void registerArchiveScreens() {
     PelmoraSceneFactory::registerScreen(
@@ -30,5 +35,38 @@ void registerArchiveScreens() {
             auto* layer = dynamic_cast<MemopiScenarioTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<MemopiScenarioTopLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
+        });
+    // The main story part tabs, the side and the area stories: one screen told which it is.
+    for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_STORY), static_cast<int>(SCENE_PRINCE_SIDE_STORY),
+                     static_cast<int>(SCENE_PRINCE_AREA_STORY)})
+        PelmoraSceneFactory::registerScreen(
+            type,
+            [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+                auto* layer = dynamic_cast<PrinceMainStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                if (layer) {
+                    layer->setSceneType(row.type);
+                    if (row.type == SCENE_PRINCE_MAIN_STORY)
+                        layer->setSceneParameter(dynamic_cast<PrinceMainStoryLayerParameter*>(parameter));
+                }
+                return static_cast<engine::Layer*>(layer);
+            });
+    // A prince card's episodes: the card is the one the story state has selected.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_PRINCE_STORY_LIST,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<PrinceStoryListLayer*>(manager.readSpriteBuilder(row.layoutPath)));
+        });
+    // The archive's prince detail is opened without a parameter: it reads the singleton.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_ARCHIVE_PRINCE_DETAIL,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(ArchivePrinceDetailLayer::createFromFile());
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_VOICE_ARCHIVE,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            return static_cast<engine::Layer*>(VoiceArchiveDetailLayer::createFromParameter(
+                dynamic_cast<VoiceArchiveDetailLayerParameter*>(parameter)));
         });
 }

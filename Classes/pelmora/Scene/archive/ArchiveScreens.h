@@ -1,3 +1,4 @@
 #pragma once
-// Registers the archive's screens with the scene factory.
+// Registers the screens of the archive, the galleries, the memory pieces and the story part
+// tabs with the scene factory.
 void registerArchiveScreens();

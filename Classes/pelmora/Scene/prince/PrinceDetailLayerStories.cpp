@@ -19,9 +19,11 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -291,8 +293,14 @@ void PrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {
 void PrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
     playSound("11001");
-    // waits for VoiceArchiveDetailLayerParameter: scene 212 after the caption, with the
-    // displayed id and whether it is an outfit.
+    const std::int64_t shown = _parameter->dispType != PrinceDetailLayerParameter::kDispOwnPrince
+                                   ? _mCard.cardId
+                                   : CardStyleLogic::getDispCardId(_userCard);
+    // A worn outfit is shown by its style id, which is no card id.
+    const VoiceArchiveDetailLayerParameter parameter(
+        MCardDao::isById(shown) ? ArchiveType::Card : ArchiveType::PrinceStyle, shown);
+    changeSceneWithHideCaption(
+        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_VOICE_ARCHIVE, parameter); });
 }
 
 void PrinceDetailLayer::refreshChibiSelfyView() {

@@ -116,6 +116,15 @@ TEST_F(ApplicationManagerTest, BackToParentRemovesUpToTheMatch) {
     EXPECT_EQ(history(), (std::vector<int>{9, 2, 1}));
 }
 
+TEST_F(ApplicationManagerTest, DeleteBackSceneDropsTheEntryBehindTheCurrentOne) {
+    seed({3, 2, 1}); // C, B, A
+    app->deleteBackScene();
+    EXPECT_EQ(history(), (std::vector<int>{3, 1}));
+    app->deleteBackScene();
+    app->deleteBackScene(); // only the current scene is left: nothing
+    EXPECT_EQ(history(), (std::vector<int>{3}));
+}
+
 TEST_F(ApplicationManagerTest, PushAndPopKeepThePushedEntry) {
     app->runWithSceneExec({1, nullptr});
     app->pushSceneExec({2, nullptr});

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -102,19 +103,9 @@ ssize_t PrinceStoryLayer::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* PrinceStoryLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
     PrinceStoryListItem* item = nullptr;
-    if (cell) {
-        item = dynamic_cast<PrinceStoryListItem*>(cell->getChildByTag(kItemTag));
-        if (!item) return cell;
-    } else {
-        cell = engine::TableViewCell::create();
-        item = dynamic_cast<PrinceStoryListItem*>(PartsBase::loadUI(PrinceStoryListItem::kLayout));
-        if (!item) return cell;
-        _listItems.push_back(item);
-        item->setTag(kItemTag);
-        cell->addChild(item);
-    }
+    engine::TableViewCell* cell = princestory::storyRowCell(table, kItemTag, _listItems, item);
+    if (!item) return cell;
     item->setPosition(engine::Vec2(table->getViewSize().width / 2, item->getContentSize().height / 2));
     ssize_t listed = -1;
     for (const Row& row : _storyRows) {

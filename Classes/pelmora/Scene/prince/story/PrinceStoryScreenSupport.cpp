@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -93,20 +94,32 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
     return table;
 }
 
-engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vector<QuestListItem*>& made,
-                                    QuestListItem*& item) {
+namespace {
+template <class Item>
+engine::TableViewCell* rowCell(engine::TableView* table, int tag, std::vector<Item*>& made, Item*& item) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (cell) {
-        item = dynamic_cast<QuestListItem*>(cell->getChildByTag(tag));
+        item = dynamic_cast<Item*>(cell->getChildByTag(tag));
         return cell;
     }
     cell = engine::TableViewCell::create();
-    item = dynamic_cast<QuestListItem*>(PartsBase::loadUI(QuestListItem::kLayout));
+    item = dynamic_cast<Item*>(PartsBase::loadUI(Item::kLayout));
     if (!item) return cell;
     made.push_back(item);
     item->setTag(tag);
     cell->addChild(item);
     return cell;
+}
+} // namespace
+
+engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vector<QuestListItem*>& made,
+                                    QuestListItem*& item) {
+    return rowCell(table, tag, made, item);
+}
+
+engine::TableViewCell* storyRowCell(engine::TableView* table, int tag,
+                                    std::vector<PrinceStoryListItem*>& made, PrinceStoryListItem*& item) {
+    return rowCell(table, tag, made, item);
 }
 
 } // namespace princestory

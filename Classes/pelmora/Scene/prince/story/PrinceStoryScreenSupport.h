@@ -23,6 +23,7 @@ void removeSectionTutorialParts(PelmoraCoreLayer* layer);
 
 class PartsBaseObj;
 class PelmoraTableView;
+class PrinceStoryListItem;
 class QuestListItem;
 class SpriteBuilderScrollBar;
 namespace engine {
@@ -45,5 +46,8 @@ PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSou
 // appended to `made`). `item` is null (and the cell bare) when no row could be read.
 engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vector<QuestListItem*>& made,
                                     QuestListItem*& item);
+// The same for a list of story kinds or story parts.
+engine::TableViewCell* storyRowCell(engine::TableView* table, int tag,
+                                    std::vector<PrinceStoryListItem*>& made, PrinceStoryListItem*& item);
 
 } // namespace princestory

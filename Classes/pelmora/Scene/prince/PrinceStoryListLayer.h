@@ -1,0 +1,90 @@
+#pragma once
+// The episodes of one owned prince card (scene 80): stories and quest chapters, each row with
+// its read state and unlock level. A story opens the reader; an open chapter is started after
+// the card limit and stamina checks, through a stamina recovery when stamina is short.
+#include <cstdint>
+#include <vector>
+
+#include "Classes/pelmora/logic/CardEpisodeLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class CellQuestStory;
+class ConfigShopRecoverStamina;
+class ConfigStaminaItemRecovery;
+class MQuest;
+class PelmoraTableView;
+class QuestListItem;
+class SpriteBuilderScrollBar;
+class TUserCard;
+
+class PrinceStoryListLayer : public PelmoraCoreLayer,
+                             public PartsBaseObj,
+                             public engine::TableViewDataSource,
+                             public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/PrinceStoryListLayer";
+    static constexpr int kItemTag = 100;
+
+    static PrinceStoryListLayer* create();
+    PrinceStoryListLayer();
+    ~PrinceStoryListLayer() override;
+    const char* getTypeName() const override { return "PrinceStoryListLayer"; }
+
+    // The row of an episode; `previous` is the episode before it, null for the first.
+    static CellQuestStory buildCell(const CardEpisodeInfo& episode, const CardEpisodeInfo* previous,
+                                    const TUserCard& card);
+    // The first quest of a chapter with a quest id, and the story its quests tell (0 for none).
+    static bool firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId);
+
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView*) override {
+        return static_cast<ssize_t>(_episodes.size());
+    }
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // A touch on the episode at the index; false when it is ignored.
+    bool openEpisode(std::size_t index);
+    void createTableView();
+    void showList();
+    void hideList();
+    void dispPopup();
+    bool showStoryCompPopup();
+    bool showRewardPopup();
+    void showQuestListRecoverStaminaPopup();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+
+    const std::vector<CardEpisodeInfo>& getEpisodes() const { return _episodes; }
+    PelmoraTableView* getTableView() const { return _tableView; }
+
+private:
+    void trimHistory();
+    void startQuest(const MQuest& quest);
+    void goToSupporters();
+    void openReader(std::int64_t userCardId, std::int64_t storyId);
+
+    std::vector<CardEpisodeInfo> _episodes;
+    std::vector<QuestListItem*> _listItems;       // children of the cells
+    PelmoraTableView* _tableView = nullptr;       // child of "node_position"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"; only for a long list
+    ConfigShopRecoverStamina* _recoverStaminaRequest = nullptr;       // owned
+    ConfigStaminaItemRecovery* _staminaItemRecoveryRequest = nullptr; // owned
+    int _nextSceneType;
+};

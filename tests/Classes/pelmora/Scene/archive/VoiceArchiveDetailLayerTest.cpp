@@ -1,0 +1,200 @@
+// The voice archive: a tab per form (none for one form or a style), the form opened with
+// chosen, a secret form not met shown without its picture, the way back to the archive's
+// detail, and the player's volumes given back on leaving.
+#include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/FramePump.h"
+
+namespace {
+
+using archivetest::card;
+using archivetest::evolution;
+using archivetest::met;
+
+// Pushes only grow the history, so a way back can be set up.
+class HistorySceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    engine::Scene* pushScene(int, SceneParameter*) override {
+        return engine::Director::getInstance()->getRunningScene();
+    }
+    std::vector<int> types;
+};
+
+class VoiceArchiveDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        history = new HistorySceneManager();
+        ApplicationManager::getInstance()->setSceneManager(history);
+        // 10001 and its sun, moon and star forms; the star form is a secret.
+        card(10001);
+        card(10002);
+        card(10003);
+        card(10004, 3, 2);
+        evolution(10001, CharacterType::Sun, 10002);
+        evolution(10001, CharacterType::Moon, 10003);
+        evolution(10001, CharacterType::Star, 10004);
+        met(10001);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        ApplicationManager::getInstance()->clearSceneHistory();
+        PrinceScreenTest::TearDown();
+        history->release();
+    }
+    // The screen as the factory makes it, its tabs set up as on entry, not yet entered.
+    void make(ArchiveType type, std::int64_t id) {
+        if (layer) layer->removeFromParent();
+        VoiceArchiveDetailLayerParameter parameter(type, id);
+        layer = VoiceArchiveDetailLayer::createFromParameter(&parameter);
+        ASSERT_NE(layer, nullptr);
+        layer->setupTab();
+    }
+    bool shown(const char* name) {
+        engine::Node* node = layer->getObject(name);
+        return node && node->isVisible();
+    }
+
+    HistorySceneManager* history = nullptr;
+    VoiceArchiveDetailLayer* layer = nullptr;
+};
+
+TEST_F(VoiceArchiveDetailLayerTest, TheTabGroupFollowsTheNumberOfForms) {
+    struct Case {
+        const char* what;
+        ArchiveType type;
+        std::int64_t id;
+        std::size_t forms;
+        const char* group;
+    };
+    card(20001);
+    card(30001);
+    card(30002);
+    evolution(30001, CharacterType::Sun, 30002);
+    const Case cases[] = {
+        {"one form", ArchiveType::Card, 20001, 1, "nodeNoTab"},
+        {"a style", ArchiveType::PrinceStyle, 900001, 0, "nodeNoTab"},
+        {"two forms", ArchiveType::Card, 30002, 2, "nodeTab2"},
+        {"four forms", ArchiveType::Card, 10001, 4, "nodeTab4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(c.type, c.id);
+        EXPECT_EQ(layer->getTabEntries().size(), c.forms);
+        for (const char* group : {"nodeNoTab", "nodeTab2", "nodeTab3", "nodeTab4"})
+            EXPECT_EQ(shown(group), std::string(group) == c.group) << group;
+    }
+    // An evolved form's id opens on its own tab.
+    make(ArchiveType::Card, 30002);
+    EXPECT_EQ(layer->getCurrentTab(), 1);
+    EXPECT_EQ(layer->getShownId(), 30002);
+}
+
+TEST_F(VoiceArchiveDetailLayerTest, ASecretFormNotMetShowsNoPictureAndBackShowsTheBaseFormInTheDetail) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+    app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
+    make(ArchiveType::Card, 10001);
+    layer->changeTab(3);
+    EXPECT_EQ(layer->getShownId(), 10004);
+    EXPECT_TRUE(shown("nodeSecret"));
+    ASSERT_NE(layer->getPicture(), nullptr);
+    EXPECT_FALSE(layer->getPicture()->isVisible());
+    EXPECT_TRUE(shown("nodeTab4BarEvolved3"));
+    EXPECT_FALSE(shown("nodeTab4BarBase"));
+
+    ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 10004);
+    layer->pressedBack(nullptr);
+    layer->pressedBack(nullptr); // once only
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getType(), ArchiveType::Card);
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 10001);
+    EXPECT_EQ(history->types, (std::vector<int>{SCENE_ARCHIVE_PRINCE_DETAIL}));
+}
+
+TEST_F(VoiceArchiveDetailLayerTest, BackToTheDetailShowsTheFormChosenHere) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+    app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
+    make(ArchiveType::Card, 10001);
+    layer->changeTab(1);
+    EXPECT_FALSE(shown("nodeSecret"));
+    layer->pressedBack(nullptr);
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 10002);
+}
+
+TEST_F(VoiceArchiveDetailLayerTest, ThePlayersVolumesAreBackAfterLeaving) {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->setVoiceVolume(0.3f);
+    sound->setSEVolume(0.6f);
+    make(ArchiveType::Card, 10001);
+    addToScene(layer);
+    frames(2);
+    for (int i = 0; i < 2; ++i) {
+        layer->playCardVoice(1);
+        frames(2);
+        EXPECT_FLOAT_EQ(sound->getVoiceVolume(), 1.0f);
+    }
+    layer->removeFromParent();
+    layer = nullptr;
+    EXPECT_FLOAT_EQ(sound->getVoiceVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(sound->getSEVolume(), 0.6f);
+}
+
+TEST_F(VoiceArchiveDetailLayerTest, TheListWaitsForTheUnlockReplyAndBackDuringItLeavesOnce) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+    app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("card/archive/info", slow);
+    server->setReply("card/archive/info", R"({"status":0,"result":{}})");
+    VoiceArchiveDetailLayerParameter parameter(ArchiveType::Card, 10002);
+    layer = VoiceArchiveDetailLayer::createFromParameter(&parameter);
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    // The picture is not asked for before the reply.
+    EXPECT_FALSE(layer->getPicture()->isVisible());
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(testsupport::runFramesUntil([this] { return count("card/archive/info") == 1; }, 120));
+    frames(5);
+    const auto requests = server->requests();
+    const auto sent = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& r) { return r.apiPath == "card/archive/info"; });
+    ASSERT_NE(sent, requests.end());
+    EXPECT_NE(sent->paramText.find(R"("cardId":"10001")"), std::string::npos) << sent->paramText;
+    EXPECT_NE(sent->paramText.find(R"("isCard":"true")"), std::string::npos) << sent->paramText;
+    // The reply still fills the form opened with, and the way back is taken once.
+    EXPECT_EQ(layer->getCurrentTab(), 1);
+    EXPECT_TRUE(layer->getIsMovePage());
+    // The picture's download holds scene changes until it is done.
+    ASSERT_TRUE(testsupport::runFramesUntil([app] { return !app->isLocked(); }, 120));
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(history->types, (std::vector<int>{SCENE_ARCHIVE_PRINCE_DETAIL}));
+    EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 10002);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The version selector: only the version on screen gets its page, the arrows never point past
+// the list, a page swiped back to is not built again, and OK reports the version on screen.
+#include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
+
+#include <vector>
+
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+class PrinceVersionSelectViewTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void TearDown() override {
+        if (view) view->removeFromParent();
+        view = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    void open(long id, bool isCard) {
+        view = PrinceVersionSelectView::createFromFile();
+        ASSERT_NE(view, nullptr);
+        view->setBaseCardId(id, isCard);
+        addToScene(view);
+        frames(2);
+    }
+    bool shown(const char* name) {
+        engine::Node* node = view->getObject(name);
+        return node && node->isVisible();
+    }
+    void tap(const char* arrow) {
+        auto* button = dynamic_cast<SwipeLeft*>(view->getObject(arrow));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->callback);
+        button->callback(button);
+        frames(2);
+    }
+
+    PrinceVersionSelectView* view = nullptr;
+};
+
+TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsStayInTheList) {
+    archivetest::card(10001);
+    archivetest::card(10011);
+    MAlternativeCard alternative;
+    alternative.cardId = 10011;
+    alternative.mainCardId = 10001;
+    alternative.seqNo = 1;
+    MAlternativeCardDao::updateEntity(alternative);
+    MPrinceStyle style;
+    style.princeStyleId = 900001;
+    style.baseCardId = 10001;
+    style.styleName = "outfit";
+    MPrinceStyleDao::updateEntity(style);
+
+    open(10011, true);
+    EXPECT_EQ(view->getCurrentIndex(), 1);
+    EXPECT_NE(view->getBuiltPage(1), nullptr);
+    EXPECT_EQ(view->getBuiltPage(0), nullptr);
+    EXPECT_EQ(view->getBuiltPage(2), nullptr);
+    EXPECT_TRUE(shown("_leftButton"));
+    EXPECT_TRUE(shown("_rightButton"));
+    EXPECT_FALSE(shown("_imgStyle"));
+
+    tap("_rightButton");
+    EXPECT_EQ(view->getCurrentIndex(), 2);
+    EXPECT_FALSE(shown("_rightButton"));
+    EXPECT_TRUE(shown("_imgStyle"));
+    PrinceVersionSelectPage* page = view->getBuiltPage(2);
+    ASSERT_NE(page, nullptr);
+
+    tap("_leftButton");
+    tap("_rightButton");
+    EXPECT_EQ(view->getBuiltPage(2), page); // built once
+    long chosen = 0;
+    view->setCallbackOnClickedOk([&](long id) { chosen = id; });
+    view->onClickedOk(nullptr, 0);
+    EXPECT_EQ(chosen, 900001);
+}
+
+TEST_F(PrinceVersionSelectViewTest, APrinceOfOneVersionHasNoArrowsAndEmptyCallbacksDoNothing) {
+    archivetest::card(10001);
+    open(10001, true);
+    EXPECT_EQ(view->getVersionIds(), (std::vector<long>{10001}));
+    EXPECT_FALSE(shown("_leftButton"));
+    EXPECT_FALSE(shown("_rightButton"));
+    view->onClickedOk(nullptr, 0);
+    view->onClickedCancel(nullptr, 0);
+}
+
+} // namespace
