@@ -347,7 +347,14 @@ void TutorialMessageParts::advanceMessage() {
         if (_onSetNextMessage && _callbackEnable) _onSetNextMessage(this);
         return;
     }
-    if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
+    if (!_callbackEnable) return;
+    // A section no screen closes is closed by the overlay itself.
+    if (!_onMessageFinish && _tutorialId > TUTORIAL_FORCE_LAST_CHECK_POINT) {
+        setWindowVisible(false);
+        requestFinishSectionTutorial(0);
+        return;
+    }
+    if (_onMessageFinish) _onMessageFinish(this);
 }
 
 // --- touch gating ---
@@ -478,6 +485,13 @@ void TutorialMessageParts::requestClearForceTutorial(float) {
     request->sendTo(ConfigSectionTutorial::kFinishPath);
 }
 
+void TutorialMessageParts::requestFinishSectionTutorial(float) {
+    if (_tutorialId <= 0) return;
+    ConfigSectionTutorial* request = sectionRequest();
+    request->setTutorialId(_tutorialId);
+    request->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
 void TutorialMessageParts::requestDataAll(float) {
     auto [begin, end] = TAccountDao::selectAll();
     if (begin != end) {
@@ -500,6 +514,7 @@ void TutorialMessageParts::requestDataAll(float) {
 // --- replies ---
 
 void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    engine::RefPtr<TutorialMessageParts> keep(this); // a finished section removes the overlay
     auto followUp = [this](void (TutorialMessageParts::*step)(float)) {
         ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
                                   [this, step](float dt) { (this->*step)(dt); });
@@ -513,17 +528,32 @@ void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* 
     }
     if (!_sectionRequest || request != _sectionRequest.get()) return;
     const bool lastCheckPoint = _sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT;
-    if (apiPath == ConfigSectionTutorial::kStartPath && lastCheckPoint)
-        followUp(&TutorialMessageParts::requestClearForceTutorial);
-    else if (apiPath == ConfigSectionTutorial::kFinishPath && lastCheckPoint)
-        followUp(&TutorialMessageParts::requestDataAll);
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        if (lastCheckPoint) {
+            followUp(&TutorialMessageParts::requestClearForceTutorial);
+        } else {
+            _tutorialId = _sectionRequest->getTutorialId();
+            followUp(&TutorialMessageParts::requestFinishSectionTutorial);
+        }
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (lastCheckPoint)
+            followUp(&TutorialMessageParts::requestDataAll);
+        else
+            removeFromParent(); // its own section is over
+    }
 }
 
 void TutorialMessageParts::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    engine::RefPtr<TutorialMessageParts> keep(this);
     // A failed skip-all must not leave its mark for the next request of the object.
     if (_sectionRequest && request == _sectionRequest.get()) {
         _sectionRequest->isSkipAllRequest = false;
         engine::log(engine::LogLevel::Error, "TutorialMessageParts: %s failed", apiPath.c_str());
+        // A section's own finish that failed is offered again on a later visit; the screen is
+        // not held behind it.
+        if (apiPath == ConfigSectionTutorial::kFinishPath &&
+            _sectionRequest->getTutorialId() != TUTORIAL_FORCE_LAST_CHECK_POINT)
+            removeFromParent();
         return;
     }
     reportInitialError();

@@ -101,8 +101,10 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
     }
 
     TAccount account = TMyAccountDao::selectMyTAccount();
-    account.gold = kTutorialGold;
-    TAccountDao::updateEntity(account);
+    if (account.accountId != 0) {
+        account.gold = kTutorialGold;
+        TAccountDao::updateEntity(account);
+    }
 
     TutorialTraining out;
     out.successType = 0;
@@ -167,9 +169,10 @@ void PrinceTrainingTopLayer::setTutorialParts() {
     if (info->isResumedFromCheckPoint()) info->setUnitCounter(0);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
-        // The first message leads to the base, the next one to the material. A step whose
-        // file holds fewer messages goes on by what is chosen, so it never points back.
-        if (_state == STATE_TUTORIAL && ConfigTutorialInfo::getInstance()->getUnitCounter() <= 1) {
+        // The first message leads to the base, the next one to the material. The step goes
+        // on by what is chosen, not by the messages read: a skipped or short step never
+        // points at the material before a base is chosen, nor back at the base.
+        if (_state == STATE_TUTORIAL) {
             setTutorialPartsSelectItem(shown, kTutorialBaseItem);
             _state = STATE_TUTORIAL_BASE;
         } else {

@@ -1,0 +1,82 @@
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
+
+#include <deque>
+#include <memory>
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/base/Log.h"
+
+namespace princeguides {
+
+TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
+    if (!screen) return nullptr;
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "%s: the section overlay cannot be read", screen->getTypeName());
+        return nullptr;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kSectionTag);
+    parts->setWaitManager(screen);
+    screen->addChild(parts, kGuideZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
+    parts->setCallbackMessageFinish([screen, sceneType, option](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, screen, option);
+    });
+    parts->initializeSectionParts(screen, sceneType, option, 0);
+    return parts;
+}
+
+void removeSectionTutorial(PelmoraCoreLayer* screen) {
+    removeOverlay(screen, kSectionTag);
+}
+
+void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
+    if (!screen) return;
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(sceneType, option)) {
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, screen, option);
+        return;
+    }
+    ScheduleUtil::scheduleOne(screen, kSectionDelay, "princeguides.section", [screen, sceneType, option](float) {
+        showSectionTutorial(screen, sceneType, option);
+    });
+}
+
+TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
+                                      const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
+                                      const std::function<void()>& onRead) {
+    TutorialMessageParts* parts = screen && !lines.empty() ? TutorialMessageParts::createMsgParts() : nullptr;
+    if (!parts) {
+        if (onRead) onRead();
+        return nullptr;
+    }
+    auto pending = std::make_shared<std::deque<MStoryText>>(lines.begin() + 1, lines.end());
+    parts->setupMsgPartsForBeginnerLesson(lines.front(), screen, tag);
+    screen->addChild(parts, kGuideZOrder);
+    if (onLine) onLine(parts, lines.front());
+    parts->setCallbackMessageFinish([pending, onLine, onRead](TutorialMessageParts* shown) {
+        if (!pending->empty()) {
+            const MStoryText next = pending->front();
+            pending->pop_front();
+            shown->setMessageWindow(next);
+            if (onLine) onLine(shown, next);
+            return;
+        }
+        if (onRead) onRead();
+    });
+    return parts;
+}
+
+void removeOverlay(PelmoraCoreLayer* screen, int tag) {
+    if (!screen) return;
+    if (auto* shown = dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(tag))) shown->removeFromParent();
+}
+
+} // namespace princeguides

@@ -1,0 +1,36 @@
+#pragma once
+// What the training, evolution and farewell screens' guides share: the one-time explanation
+// of a screen (its section tutorial) and the run of a beginner lesson's lines in one window.
+#include <functional>
+#include <vector>
+
+class MStoryText;
+class PelmoraCoreLayer;
+class TutorialMessageParts;
+
+namespace princeguides {
+
+constexpr int kSectionTag = 101;
+constexpr int kGuideZOrder = 2147483643;
+constexpr float kSectionDelay = 0.1f;
+
+// Lays the screen's explanation of that option over it: its lines are fetched, each next line
+// shows its image, and reading the last one sends the section's finish with the screen as
+// delegate. A section without a script takes its overlay away again.
+TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
+// The finish answered (or failed): the explanation is taken away.
+void removeSectionTutorial(PelmoraCoreLayer* screen);
+// The explanation of that option: started on the server first when it never was, else shown
+// 0.1 s later (the start reply shows it on the screens, through showSectionTutorial).
+void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
+
+// Shows the lines one after the other in one lesson window of that tag (null without lines or
+// without the overlay: then `onRead` runs at once). `onLine` runs for every line as it
+// shows; `onRead` after the last one is read.
+TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
+                                      const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
+                                      const std::function<void()>& onRead);
+// Removes the screen's overlay of that tag, when it is one.
+void removeOverlay(PelmoraCoreLayer* screen, int tag);
+
+} // namespace princeguides
