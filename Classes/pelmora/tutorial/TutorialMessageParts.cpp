@@ -1,5 +1,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
+#include <algorithm>
+
 #include <string_view>
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -9,6 +11,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
@@ -42,6 +45,19 @@ constexpr const char* kFollowUpKey = "TutorialMessageParts::followUp";
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
+}
+
+// A relative path of plain names: no empty, "." or ".." part, no backslash, no leading '/'.
+bool isPlainRelativeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 engine::Node* readLayout(const char* path) {
@@ -318,6 +334,21 @@ void TutorialMessageParts::setNextStoryImage() {
     if (!texture) return;
     if (engine::Sprite* sprite = ImageManager::createSpriteWithTexture(texture))
         _imageAddNode->addChild(sprite);
+}
+
+void TutorialMessageParts::addStoryImage(int effectId) {
+    if (effectId <= 0 || !_imageAddNode) return;
+    if (!MStoryTextEffectDao::isById(effectId)) {
+        engine::log(engine::LogLevel::Warn, "TutorialMessageParts: no story effect %d to show", effectId);
+        return;
+    }
+    const std::string& file = MStoryTextEffectDao::selectById(effectId).ccbFile;
+    // The name comes with the server's tables: only a plain path inside the app's files is read.
+    if (!isPlainRelativeName(file)) {
+        engine::log(engine::LogLevel::Error, "TutorialMessageParts: story effect %d names no plain layout", effectId);
+        return;
+    }
+    if (engine::Node* image = readLayout(file.c_str())) _imageAddNode->addChild(image);
 }
 
 void TutorialMessageParts::setSkipButtonVisible(bool visible) {

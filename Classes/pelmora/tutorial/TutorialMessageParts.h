@@ -97,6 +97,8 @@ public:
     void setWindowVisible(bool visible);
     void resetMessageWindow();
     void setNextStoryImage();
+    // Shows the layout of a story-text effect as a story image (0 or an unknown effect: none).
+    void addStoryImage(int effectId);
     void setSkipButtonVisible(bool visible);
     void onClickedSkipButton(engine::Ref* sender, unsigned int event);
 

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
@@ -726,7 +727,7 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
     } else if (apiPath == ConfigSectionTutorial::kStartPath) {
         if (_awaitedSectionOption == 0) scheduleDoubleTapIntroGuide();
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+        princeguides::removeSectionTutorial(this);
     } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
         showBeginnerLessonGuideItemGranted();
     }
@@ -851,7 +852,7 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
     }
     if (apiPath == ConfigSectionTutorial::kFinishPath) {
         // Offered again on a later visit; the screen is free now.
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+        princeguides::removeSectionTutorial(this);
     } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION && _state == STATE_LESSON_DISTRIBUTION) {
         _state = STATE_IDLE;
     }

@@ -65,10 +65,9 @@ public:
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
     static constexpr const char* kCutInTimeline = "play";
     static constexpr int kTutorialTag = 100;
-    static constexpr int kSectionTutorialTag = 101;
     static constexpr int kLessonTag = 99;
     static constexpr float kSectionGuideDelay = 0.1f;
-    static constexpr int kGuideZOrder = 2147483643;
+    static constexpr int kGuideZOrder = 2147483643; // below the popups
     static constexpr int kLessonId = 4;
     static constexpr int kLessonBorderLevel = 15;
     static constexpr const char* kLessonSceneName = "SCENE_PRINCE_TRAINING_TOP";
@@ -241,7 +240,6 @@ private:
     // Guides: the lesson's request object and text loader, created on first use.
     engine::RefPtr<ConfigBeginnerLesson> _configBeginnerLesson;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;
-    std::vector<MStoryText> _lessonTexts;
     // The section option whose start reply is awaited (0 the double-tap introduction).
     int _awaitedSectionOption = 0;
     // The first-run tutorial's training, played here instead of on the server.

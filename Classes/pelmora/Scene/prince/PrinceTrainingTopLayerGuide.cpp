@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
@@ -363,25 +364,7 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideLoadStory(long storyUnitId) 
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts,
                                                           const std::function<void()>& onDone) {
-    _lessonTexts = texts;
-    if (_lessonTexts.empty()) {
-        if (onDone) onDone();
-        return;
-    }
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        if (onDone) onDone();
-        return;
-    }
-    parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
-    addChild(parts, kGuideZOrder);
-    _lessonTexts.erase(_lessonTexts.begin());
-    parts->setCallbackMessageFinish([this, onDone](TutorialMessageParts* shown) {
-        if (!_lessonTexts.empty()) {
-            shown->setMessageWindow(_lessonTexts.front());
-            _lessonTexts.erase(_lessonTexts.begin());
-            return;
-        }
+    princeguides::showLessonLines(this, texts, kLessonTag, nullptr, [this, onDone] {
         sendLessonGuideSeq();
         if (onDone) onDone();
     });
@@ -558,19 +541,7 @@ void PrinceTrainingTopLayer::scheduleDoubleTapIntroGuide() {
 }
 
 void PrinceTrainingTopLayer::showDoubleTapIntroGuide(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) return;
-    parts->setWindowVisible(false);
-    parts->setWaitManager(this);
-    parts->setTag(kSectionTutorialTag);
-    addChild(parts, kGuideZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
-    parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
-    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
-        shown->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TRAINING_TOP, this, 0);
-    });
-    parts->initializeSectionParts(this, SCENE_PRINCE_TRAINING_TOP, 0, 0);
+    princeguides::showSectionTutorial(this, SCENE_PRINCE_TRAINING_TOP, 0);
 }
 
 bool PrinceTrainingTopLayer::setupMemopiIntroGuideFunction() {
