@@ -198,11 +198,14 @@ void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::
                                   [this](float dt) { setSectionTutorialParts(dt); });
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         princeguides::removeSectionTutorial(this);
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     }
 }
 
 void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -239,24 +242,18 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     const BeginnerLessonInfoRepository::LessonGuideInformation step =
         lesson->findNowTargetGuideInfo(kLessonSceneName, false);
     if (step.seq == 0) return;
-    auto report = [this] {
-        if (!_beginnerLesson) {
-            _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
-            if (!_beginnerLesson) return;
-        }
-        BeginnerLessonInfoRepository* current = BeginnerLessonInfoRepository::getInstance();
-        _beginnerLesson->setDelegate(this);
-        _beginnerLesson->sendToGuideSeqApi(current->getBeginnerLessonId(), current->getGuidedSeq(), false);
+    auto report = [this](std::function<void()> then) {
+        if (!_beginnerLesson) _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+        if (_beginnerLesson) _beginnerLesson->setDelegate(this);
+        princeguides::recordLessonStep(_beginnerLesson.get(), _afterLessonRecord, std::move(then));
     };
     if (step.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         if (step.guideParam == 0) return;
         if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
             if (lines.empty()) return;
-            princeguides::showLessonLines(this, lines, kLessonTag, nullptr, [this, report] {
-                report();
-                setupBeginnerLesson();
-            });
+            princeguides::showLessonLines(this, lines, kLessonTag, nullptr,
+                                          [this, report] { report([this] { setupBeginnerLesson(); }); });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);
         return;
@@ -286,7 +283,7 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     parts->createGuideArrow();
     parts->setArrowAdjustPosition(rect, 180, 0);
     parts->setTouchEnableArea(rect, true);
-    report();
+    report(nullptr);
 }
 
 int PrinceEvolutionIndexLayer::getListedCount() const {

@@ -2,6 +2,7 @@
 // The evolution index (scene 73): the main-box princes that have an evolution form, five to
 // a row, lit when they can evolve now; a tap opens the prince's evolution screen.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,5 @@ private:
     SpriteBuilderScrollBar* _scrollBar = nullptr; // held by the scene graph
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;   // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    std::function<void()> _afterLessonRecord;             // waits for the lesson step's record
 };

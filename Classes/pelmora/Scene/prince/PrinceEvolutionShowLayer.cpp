@@ -621,6 +621,10 @@ void PrinceEvolutionShowLayer::eventConnectionEnd(std::string apiPath, engine::R
         showLessonDistribution();
         return;
     }
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
+        return;
+    }
     // Only the evolution's own reply opens the animation; other requests ending here do not.
     if (apiPath != ConfigPrinceEvolution::RequestTag) return;
     receiveEvolution();
@@ -661,6 +665,7 @@ void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine:
         if (config && config->getResultCode() != 0 && config->getResultCode() != 4) _isSending = false;
     }
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

@@ -57,9 +57,8 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
     const BeginnerLessonInfoRepository::LessonGuideInformation step =
         lesson->findNowTargetGuideInfo(kLessonSceneName, false);
     if (step.seq == 0) return;
-    auto report = [this] {
-        if (ConfigBeginnerLesson* request = getConfigBeginnerLesson())
-            request->sendToGuideSeqApi(lessons()->getBeginnerLessonId(), lessons()->getGuidedSeq(), false);
+    auto report = [this](std::function<void()> then) {
+        princeguides::recordLessonStep(getConfigBeginnerLesson(), _afterLessonRecord, std::move(then));
     };
     switch (step.guideType) {
     case BeginnerLessonInfoRepository::kGuideTypeText: {
@@ -72,9 +71,7 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
                 // Each line shows the story image of its "allEffectId10".
                 [](TutorialMessageParts* parts, const MStoryText& line) { parts->addStoryImage(line.allEffectId[9]); },
                 [this, report, any = !lines.empty()] {
-                    if (!any) return;
-                    report();
-                    setupBeginnerLesson();
+                    if (any) report([this] { setupBeginnerLesson(); });
                 });
         });
         loader->loadTextUnit(step.guideParam);
@@ -96,7 +93,7 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
         parts->createGuideArrow();
         parts->setArrowAdjustPosition(rect, 0, 0);
         parts->setTouchEnableArea(engine::Rect(getPosition(), getContentSize()), false);
-        report();
+        report(nullptr);
         return;
     }
     case BeginnerLessonInfoRepository::kGuideTypeDistribution:

@@ -454,6 +454,10 @@ void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         showLessonDistribution();
         return;
     }
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
+        return;
+    }
     if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
     std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
@@ -502,6 +506,7 @@ void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
     // A lost hand-out gives the list back to the player.
     if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) _isLessonTextIdle = true;
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {

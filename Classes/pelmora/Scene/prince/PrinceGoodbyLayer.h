@@ -4,6 +4,7 @@
 // supporter, the profile prince and favourites cannot be chosen. The parted princes' masters
 // are merged on the server when the screen is left.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -146,4 +147,5 @@ private:
     bool _isLessonTextIdle = true;
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
     bool _isPrinceTapped = false;
+    std::function<void()> _afterLessonRecord; // waits for the lesson step's record
 };

@@ -58,10 +58,8 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
     const BeginnerLessonInfoRepository::LessonGuideInformation step =
         lesson->findNowTargetGuideInfo(kLessonSceneName, false);
     if (step.seq == 0) return;
-    auto report = [this] {
-        if (_beginnerLessonConfig)
-            _beginnerLessonConfig->sendToGuideSeqApi(lessons()->getBeginnerLessonId(), lessons()->getGuidedSeq(),
-                                                     false);
+    auto report = [this](std::function<void()> then) {
+        princeguides::recordLessonStep(_beginnerLessonConfig.get(), _afterLessonRecord, std::move(then));
     };
     switch (step.guideType) {
     case BeginnerLessonInfoRepository::kGuideTypeText:
@@ -74,9 +72,10 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
                 return;
             }
             princeguides::showLessonLines(this, lines, princeguides::kSectionTag, nullptr, [this, report] {
-                report();
-                _isLessonTextIdle = true;
-                setupBeginnerLesson();
+                report([this] {
+                    _isLessonTextIdle = true;
+                    setupBeginnerLesson();
+                });
             });
         });
         // A unit that cannot be read gives the list back.
@@ -120,7 +119,7 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
         parts->createGuideArrow();
         parts->setArrowAdjustPosition(arrow, direction, 0);
         parts->setTouchEnableArea(touch, true);
-        report();
+        report(nullptr);
         return;
     }
     case BeginnerLessonInfoRepository::kGuideTypeDistribution:

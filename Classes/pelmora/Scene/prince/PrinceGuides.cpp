@@ -3,8 +3,10 @@
 #include <deque>
 #include <memory>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -77,6 +79,19 @@ TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vecto
 void removeOverlay(PelmoraCoreLayer* screen, int tag) {
     if (!screen) return;
     if (auto* shown = dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(tag))) shown->removeFromParent();
+}
+
+void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending, std::function<void()> then) {
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    pending = std::move(then);
+    if (request && request->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false)) return;
+    lessonStepAnswered(pending);
+}
+
+void lessonStepAnswered(std::function<void()>& pending) {
+    std::function<void()> next = std::move(pending);
+    pending = nullptr;
+    if (next) next();
 }
 
 } // namespace princeguides

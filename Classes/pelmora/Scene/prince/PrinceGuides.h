@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class ConfigBeginnerLesson;
 class MStoryText;
 class PelmoraCoreLayer;
 class TutorialMessageParts;
@@ -32,5 +33,12 @@ TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vecto
                                       const std::function<void()>& onRead);
 // Removes the screen's overlay of that tag, when it is one.
 void removeOverlay(PelmoraCoreLayer* screen, int tag);
+
+// Records the lesson's guided step with the screen's request object (the screen its delegate).
+// The object takes no second send while one is on its way, so what comes next (`then`) waits in
+// `pending` for the answer; it runs at once when the record cannot go.
+void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending, std::function<void()> then);
+// The record was answered (or failed): what waited for it runs.
+void lessonStepAnswered(std::function<void()>& pending);
 
 } // namespace princeguides

@@ -730,6 +730,8 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
         princeguides::removeSectionTutorial(this);
     } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
         showBeginnerLessonGuideItemGranted();
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     }
 }
 
@@ -855,6 +857,8 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
         princeguides::removeSectionTutorial(this);
     } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION && _state == STATE_LESSON_DISTRIBUTION) {
         _state = STATE_IDLE;
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

@@ -216,7 +216,7 @@ private:
     void setState(int state) { _state = state; }
     void removeMaterialsWithIcons();
     TutorialMessageParts* overlayWithTag(int tag) const;
-    void sendLessonGuideSeq();
+    void sendLessonGuideSeq(std::function<void()> then = nullptr);
     void setGridScrollLock(bool lock);
 
     int _state = STATE_BUILT;
@@ -242,6 +242,7 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;
     // The section option whose start reply is awaited (0 the double-tap introduction).
     int _awaitedSectionOption = 0;
+    std::function<void()> _afterLessonRecord; // waits for the lesson step's record
     // The first-run tutorial's training, played here instead of on the server.
     princetraining::TutorialTraining _tutorialTraining;
 };

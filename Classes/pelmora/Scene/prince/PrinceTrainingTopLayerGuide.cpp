@@ -364,20 +364,14 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideLoadStory(long storyUnitId) 
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts,
                                                           const std::function<void()>& onDone) {
-    princeguides::showLessonLines(this, texts, kLessonTag, nullptr, [this, onDone] {
-        sendLessonGuideSeq();
-        if (onDone) onDone();
-    });
+    princeguides::showLessonLines(this, texts, kLessonTag, nullptr, [this, onDone] { sendLessonGuideSeq(onDone); });
 }
 
-void PrinceTrainingTopLayer::sendLessonGuideSeq() {
-    if (!_configBeginnerLesson) {
+void PrinceTrainingTopLayer::sendLessonGuideSeq(std::function<void()> then) {
+    if (!_configBeginnerLesson)
         _configBeginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
-        if (!_configBeginnerLesson) return;
-    }
-    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-    _configBeginnerLesson->setDelegate(this);
-    _configBeginnerLesson->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false);
+    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(this);
+    princeguides::recordLessonStep(_configBeginnerLesson.get(), _afterLessonRecord, std::move(then));
 }
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideArrow() {
