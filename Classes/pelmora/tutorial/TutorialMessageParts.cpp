@@ -345,7 +345,8 @@ void TutorialMessageParts::addStoryImage(int effectId) {
     const std::string& file = MStoryTextEffectDao::selectById(effectId).ccbFile;
     // The name comes with the server's tables: only a plain path inside the app's files is read.
     if (!isPlainRelativeName(file)) {
-        engine::log(engine::LogLevel::Error, "TutorialMessageParts: story effect %d names no plain layout", effectId);
+        engine::log(engine::LogLevel::Error, "TutorialMessageParts: story effect %d names no plain layout",
+                    effectId);
         return;
     }
     if (engine::Node* image = readLayout(file.c_str())) _imageAddNode->addChild(image);

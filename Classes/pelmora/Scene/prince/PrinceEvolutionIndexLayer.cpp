@@ -169,7 +169,8 @@ void PrinceEvolutionIndexLayer::onEnter() {
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId) lesson->setNowGuidingFlg(true);
+    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
+        lesson->setNowGuidingFlg(true);
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
@@ -205,7 +206,8 @@ void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::
 
 void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -243,13 +245,15 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
         lesson->findNowTargetGuideInfo(kLessonSceneName, false);
     if (step.seq == 0) return;
     auto report = [this](std::function<void()> then) {
-        if (!_beginnerLesson) _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+        if (!_beginnerLesson)
+            _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
         if (_beginnerLesson) _beginnerLesson->setDelegate(this);
         princeguides::recordLessonStep(_beginnerLesson.get(), _afterLessonRecord, std::move(then));
     };
     if (step.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         if (step.guideParam == 0) return;
-        if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
+        if (!_storyTextLoader)
+            _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
             if (lines.empty()) return;
             princeguides::showLessonLines(this, lines, kLessonTag, nullptr,
@@ -271,7 +275,8 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     }
     if (first && first->getParent()) {
         const engine::Vec2 origin = first->getParent()->convertToWorldSpace(first->getPosition());
-        rect = engine::Rect(origin.x, origin.y, first->getContentSize().width, first->getContentSize().height);
+        rect =
+            engine::Rect(origin.x, origin.y, first->getContentSize().width, first->getContentSize().height);
     }
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;

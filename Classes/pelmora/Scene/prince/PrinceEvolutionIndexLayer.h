@@ -99,9 +99,9 @@ private:
 
     SortedCardContainer* _cardContainer = nullptr;
     int _nextSceneType = 70;
-    engine::TableView* _tableView = nullptr;      // held by the scene graph
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // held by the scene graph
-    engine::RefPtr<MStoryTextLoader> _storyTextLoader;   // made on first use
+    engine::TableView* _tableView = nullptr;              // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     std::function<void()> _afterLessonRecord;             // waits for the lesson step's record
 };

@@ -5,20 +5,20 @@
 #include <map>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
-#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
-#include "Classes/pelmora/core/ScheduleUtil.h"
-#include "Classes/pelmora/Config/ConfigCardEnhance.h"
-#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -528,9 +528,8 @@ void PrinceEvolutionShowLayer::showMoneyShotagePopup() {
         self->setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_GOODBY, parameter));
     });
-    popup->setCallbackOnLeft([self](GachaPopupBase* shown) {
-        shown->setCloseCallback([self] { self->resumeBeginnerLesson(); });
-    });
+    popup->setCallbackOnLeft(
+        [self](GachaPopupBase* shown) { shown->setCloseCallback([self] { self->resumeBeginnerLesson(); }); });
     engine::ValueMap disp;
     disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(8);
     disp[paramGachaPopupBase[GachaPopupBase::kTitle]] = engine::Value(lang("10510"));
@@ -665,7 +664,8 @@ void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine:
         if (config && config->getResultCode() != 0 && config->getResultCode() != 4) _isSending = false;
     }
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

@@ -164,7 +164,7 @@ private:
     int _storiesRead = 0;
     // An evolution is on its way: the evolve button, the popup's confirm and back wait for it.
     bool _isSending = false;
-    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson;  // made on first use; this screen is its delegate
-    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;    // made on first use
-    std::function<void()> _afterLessonRecord;              // waits for the lesson step's record
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use
+    std::function<void()> _afterLessonRecord;             // waits for the lesson step's record
 };

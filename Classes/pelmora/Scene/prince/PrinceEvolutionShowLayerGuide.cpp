@@ -32,7 +32,8 @@ bool PrinceEvolutionShowLayer::checkBeginnerLesson(int n) const {
 }
 
 ConfigBeginnerLesson* PrinceEvolutionShowLayer::getConfigBeginnerLesson() {
-    if (!_beginnerLesson) _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+    if (!_beginnerLesson)
+        _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
     if (_beginnerLesson) _beginnerLesson->setDelegate(this);
     return _beginnerLesson.get();
 }
@@ -69,7 +70,9 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
             princeguides::showLessonLines(
                 this, lines, kLessonTag,
                 // Each line shows the story image of its "allEffectId10".
-                [](TutorialMessageParts* parts, const MStoryText& line) { parts->addStoryImage(line.allEffectId[9]); },
+                [](TutorialMessageParts* parts, const MStoryText& line) {
+                    parts->addStoryImage(line.allEffectId[9]);
+                },
                 [this, report, any = !lines.empty()] {
                     if (any) report([this] { setupBeginnerLesson(); });
                 });
@@ -88,7 +91,8 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
         if (engine::Node* button = getObject("buttonEvolution"); button && button->getParent()) {
             const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
             const engine::Size size = button->getContentSize();
-            rect = engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+            rect =
+                engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
         }
         parts->createGuideArrow();
         parts->setArrowAdjustPosition(rect, 0, 0);
@@ -131,7 +135,8 @@ void PrinceEvolutionShowLayer::showLessonDistribution() {
         popup->setCallbackOnClose(engine::CallFunc::create([this] { setupBeginnerLesson(); }));
     }
     // The handed-out cards are the player's at once, so the materials count them.
-    for (const BeginnerLessonInfoRepository::DistributionInformation& entry : lesson->getDistributionInfoList())
+    for (const BeginnerLessonInfoRepository::DistributionInformation& entry :
+         lesson->getDistributionInfoList())
         if (entry.card.userCardId != 0) TUserCardDao::updateEntity(entry.card);
     if (popup) {
         popup->setupPopup();

@@ -190,7 +190,8 @@ int PrinceGoodbyLayer::getListedCount() const {
 
 void PrinceGoodbyLayer::createView() {
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId) lesson->setNowGuidingFlg(true);
+    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
+        lesson->setNowGuidingFlg(true);
     createTableView();
     if (lesson->getGuidedSeq() <= 4) setupBeginnerLesson();
 }
@@ -506,7 +507,8 @@ void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
     // A lost hand-out gives the list back to the player.
     if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) _isLessonTextIdle = true;
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) princeguides::lessonStepAnswered(_afterLessonRecord);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {

@@ -141,8 +141,9 @@ private:
     PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
     engine::TableView* _tableView = nullptr;               // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
-    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // made with the screen; this screen is its delegate
-    engine::RefPtr<MStoryTextLoader> _storyTextLoader;          // made on the first message step
+    engine::RefPtr<ConfigBeginnerLesson>
+        _beginnerLessonConfig;                         // made with the screen; this screen is its delegate
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader; // made on the first message step
     // False while a lesson message or reward step runs: the list takes no taps meanwhile.
     bool _isLessonTextIdle = true;
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.

@@ -65,7 +65,8 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
     case BeginnerLessonInfoRepository::kGuideTypeText:
         if (step.guideParam == 0) return;
         _isLessonTextIdle = false;
-        if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
+        if (!_storyTextLoader)
+            _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
             if (lines.empty()) {
                 _isLessonTextIdle = true;
@@ -103,8 +104,9 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
             touch = engine::Rect(0, 0, window.width, window.height);
             if (_tableView) _tableView->setScrollLock(false);
         } else {
-            PrinceBookItem* first =
-                _tableView && getListedCount() > 0 ? princebookgrid::itemAt(_tableView->cellAtIndex(0), 0) : nullptr;
+            PrinceBookItem* first = _tableView && getListedCount() > 0
+                                        ? princebookgrid::itemAt(_tableView->cellAtIndex(0), 0)
+                                        : nullptr;
             if (!first || !first->getParent() || first->getTUserCard().cardId != lessonPrince()) {
                 // The lesson's prince does not lead the list: no arrow, the list stays free.
                 parts->removeFromParent();
@@ -112,7 +114,8 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
                 return;
             }
             const engine::Vec2 at = first->getParent()->convertToWorldSpace(first->getPosition());
-            arrow = touch = engine::Rect(at.x, at.y, first->getContentSize().width, first->getContentSize().height);
+            arrow = touch =
+                engine::Rect(at.x, at.y, first->getContentSize().width, first->getContentSize().height);
             if (_tableView) _tableView->setScrollLock(true);
             direction = 180;
         }
@@ -143,8 +146,8 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
             if (!popup->isOpen()) popup->open();
             return;
         }
-        if (!_beginnerLessonConfig ||
-            !_beginnerLessonConfig->sendToDistributionApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false))
+        if (!_beginnerLessonConfig || !_beginnerLessonConfig->sendToDistributionApi(
+                                          lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false))
             _isLessonTextIdle = true;
         return;
     default:

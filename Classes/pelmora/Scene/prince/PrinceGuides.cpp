@@ -46,14 +46,15 @@ void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, screen, option);
         return;
     }
-    ScheduleUtil::scheduleOne(screen, kSectionDelay, "princeguides.section", [screen, sceneType, option](float) {
-        showSectionTutorial(screen, sceneType, option);
-    });
+    ScheduleUtil::scheduleOne(
+        screen, kSectionDelay, "princeguides.section",
+        [screen, sceneType, option](float) { showSectionTutorial(screen, sceneType, option); });
 }
 
-TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
-                                      const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
-                                      const std::function<void()>& onRead) {
+TutorialMessageParts*
+showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
+                const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
+                const std::function<void()>& onRead) {
     TutorialMessageParts* parts = screen && !lines.empty() ? TutorialMessageParts::createMsgParts() : nullptr;
     if (!parts) {
         if (onRead) onRead();
@@ -78,13 +79,16 @@ TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vecto
 
 void removeOverlay(PelmoraCoreLayer* screen, int tag) {
     if (!screen) return;
-    if (auto* shown = dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(tag))) shown->removeFromParent();
+    if (auto* shown = dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(tag)))
+        shown->removeFromParent();
 }
 
-void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending, std::function<void()> then) {
+void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending,
+                      std::function<void()> then) {
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
     pending = std::move(then);
-    if (request && request->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false)) return;
+    if (request && request->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false))
+        return;
     lessonStepAnswered(pending);
 }
 

@@ -28,16 +28,18 @@ void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
 // Shows the lines one after the other in one lesson window of that tag (null without lines or
 // without the overlay: then `onRead` runs at once). `onLine` runs for every line as it
 // shows; `onRead` after the last one is read.
-TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
-                                      const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
-                                      const std::function<void()>& onRead);
+TutorialMessageParts*
+showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
+                const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
+                const std::function<void()>& onRead);
 // Removes the screen's overlay of that tag, when it is one.
 void removeOverlay(PelmoraCoreLayer* screen, int tag);
 
 // Records the lesson's guided step with the screen's request object (the screen its delegate).
 // The object takes no second send while one is on its way, so what comes next (`then`) waits in
 // `pending` for the answer; it runs at once when the record cannot go.
-void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending, std::function<void()> then);
+void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pending,
+                      std::function<void()> then);
 // The record was answered (or failed): what waited for it runs.
 void lessonStepAnswered(std::function<void()>& pending);
 

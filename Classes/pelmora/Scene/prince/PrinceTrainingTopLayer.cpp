@@ -798,7 +798,6 @@ bool PrinceTrainingTopLayer::showNotificationPopup(const std::function<void()>&)
     return false;
 }
 
-
 void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd) {
     auto* cutIn = dynamic_cast<PartsBase*>(PartsBase::loadUI(kCutInLayout));
     if (!cutIn) {

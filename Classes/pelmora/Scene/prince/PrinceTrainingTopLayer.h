@@ -168,7 +168,8 @@ public:
     bool isBeginnerLessonOverTheBorder() const;
     void showBeginnerLessonGuide();
     void showBeginnerLessonGuideLoadStory(long storyUnitId);
-    void showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts, const std::function<void()>& onDone);
+    void showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts,
+                                      const std::function<void()>& onDone);
     void showBeginnerLessonGuideArrow();
     void showBeginnerLessonGuideItemGrant();
     void showBeginnerLessonGuideItemGranted();

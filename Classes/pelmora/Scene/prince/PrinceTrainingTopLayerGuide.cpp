@@ -93,7 +93,8 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
         const TUserCard material = TUserCardDao::selectById(id);
         if (material.princeStyleId != 0 &&
             TUserPrinceStyleDao::isById(material.accountId, material.princeStyleId)) {
-            TUserPrinceStyle style = TUserPrinceStyleDao::selectById(material.accountId, material.princeStyleId);
+            TUserPrinceStyle style =
+                TUserPrinceStyleDao::selectById(material.accountId, material.princeStyleId);
             style.status = kStyleReleased;
             style.ownUserCardId = 0;
             TUserPrinceStyleDao::updateEntity(style);
@@ -188,7 +189,8 @@ void PrinceTrainingTopLayer::setTutorialParts() {
 
 void PrinceTrainingTopLayer::setTutorialPartsSelectItem(TutorialMessageParts* parts, int gridIndex) {
     if (!parts || !_cardThumbnailView || !_cardThumbnailView->getThumbnailViewItem(gridIndex, 0)) {
-        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: no grid item %d to point at", gridIndex);
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: no grid item %d to point at",
+                    gridIndex);
         return;
     }
     const engine::Rect rect = _cardThumbnailView->getThumbnailViewItemWorldSpaceRect(gridIndex, 0);
@@ -268,15 +270,16 @@ bool PrinceTrainingTopLayer::isPlayingBeginnerLesson() const {
 bool PrinceTrainingTopLayer::isBeginnerLessonBaseCardAvi() const {
     const std::int64_t base = selection().baseUserCardId;
     return isPlayingBeginnerLesson() && base > 0 &&
-           TUserCardDao::selectById(base).cardId == ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
+           TUserCardDao::selectById(base).cardId ==
+               ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
 }
 
 bool PrinceTrainingTopLayer::isBeginnerLessonOverTheBorder() const {
     if (!isBeginnerLessonBaseCardAvi()) return false;
     int before = 0, after = 0, maxLevel = 0, limitBreak = 0;
     std::int64_t gained = 0, next = 0;
-    CardEnhanceLogic::simulateEnhance(selection().baseUserCardId, selection().materialUserCardIds, before, after,
-                                      maxLevel, gained, limitBreak, next);
+    CardEnhanceLogic::simulateEnhance(selection().baseUserCardId, selection().materialUserCardIds, before,
+                                      after, maxLevel, gained, limitBreak, next);
     return after > kLessonBorderLevel;
 }
 
@@ -305,7 +308,8 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuide() {
     const bool guiding = lesson->getNowGuidingFlg();
     if (!guiding && !lesson->hasAllCaseDispGuide()) return;
     if (TutorialMessageParts* shown = overlayWithTag(kLessonTag)) shown->removeFromParent();
-    const ConfigBeginnerLessonFixedId::CardIds fixed = ConfigBeginnerLessonFixedId::getInstance()->getCardIds();
+    const ConfigBeginnerLessonFixedId::CardIds fixed =
+        ConfigBeginnerLessonFixedId::getInstance()->getCardIds();
     const int seq = lesson->getGuidedSeq();
     if ((seq == 5 && !checkAndSortCardsForBeginnerLesson(static_cast<long>(fixed.avi))) ||
         (seq == 8 && !checkAndSortCardsForBeginnerLesson(static_cast<long>(fixed.exTrainer)))) {
@@ -335,8 +339,8 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuide() {
         showBeginnerLessonGuideItemGrant();
         break;
     default:
-        engine::log(engine::LogLevel::Warn, "PrinceTrainingTopLayer: lesson step %d of unknown kind %d", step.seq,
-                    step.guideType);
+        engine::log(engine::LogLevel::Warn, "PrinceTrainingTopLayer: lesson step %d of unknown kind %d",
+                    step.seq, step.guideType);
         _state = STATE_IDLE;
         break;
     }
@@ -364,7 +368,8 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideLoadStory(long storyUnitId) 
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts,
                                                           const std::function<void()>& onDone) {
-    princeguides::showLessonLines(this, texts, kLessonTag, nullptr, [this, onDone] { sendLessonGuideSeq(onDone); });
+    princeguides::showLessonLines(this, texts, kLessonTag, nullptr,
+                                  [this, onDone] { sendLessonGuideSeq(onDone); });
 }
 
 void PrinceTrainingTopLayer::sendLessonGuideSeq(std::function<void()> then) {
@@ -424,7 +429,8 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideItemGrant() {
     }
     _configBeginnerLesson->setDelegate(this);
     _state = STATE_LESSON_DISTRIBUTION;
-    if (!_configBeginnerLesson->sendToDistributionApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), true))
+    if (!_configBeginnerLesson->sendToDistributionApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(),
+                                                      true))
         _state = STATE_IDLE;
 }
 

@@ -364,8 +364,9 @@ protected:
     }
     // A section of one line, read to its end.
     engine::RefPtr<TutorialMessageParts> readSection(bool screenCloses, int& screenFinishes) {
-        server->setReply("load/data/storyText",
-                         R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
         engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
         if (!parts) return parts;
         scene->addChild(parts.get());
@@ -411,7 +412,8 @@ TEST_F(TutorialMessagePartsOwnFinishTest, AScreenThatClosesItsSectionSendsTheOnl
     int screenFinishes = 0;
     engine::RefPtr<TutorialMessageParts> parts = readSection(true, screenFinishes);
     ASSERT_TRUE(parts);
-    for (int i = 0; i < 10; ++i) engine::Director::getInstance()->mainLoop();
+    for (int i = 0; i < 10; ++i)
+        engine::Director::getInstance()->mainLoop();
     EXPECT_EQ(screenFinishes, 1);
     EXPECT_EQ(finishes(), 0);
     EXPECT_NE(parts->getParent(), nullptr);

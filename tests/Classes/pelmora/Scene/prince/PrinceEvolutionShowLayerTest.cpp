@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
-#include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
-#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -30,6 +29,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -373,8 +373,9 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
     MTutorialDao::updateEntity(row);
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
     server->setReply("tutorial/exec/finish", R"({"status":2,"result":{}})");
-    server->setReply("load/data/storyText",
-                     R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, false);
     ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"avi":"10021"}})"));
     struct Case {
@@ -386,7 +387,8 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
         SCOPED_TRACE(c.what);
         BeginnerLessonInfoRepository::destroyInstance();
         if (c.lessonGuided) {
-            BeginnerLessonInfoRepository::getInstance()->setBeginnerLessonId(PrinceEvolutionShowLayer::kLessonId, 0);
+            BeginnerLessonInfoRepository::getInstance()->setBeginnerLessonId(
+                PrinceEvolutionShowLayer::kLessonId, 0);
             BeginnerLessonInfoRepository::getInstance()->setNowGuidingFlg(true);
         }
         ASSERT_NE(open(), nullptr);
@@ -403,8 +405,10 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
         }
         TutorialMessageParts* parts = nullptr;
         ASSERT_TRUE(pumpUntil(
-            [&] { return (parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101))) != nullptr &&
-                         !parts->getMessageList().empty(); },
+            [&] {
+                return (parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101))) != nullptr &&
+                       !parts->getMessageList().empty();
+            },
             5s));
         parts->advanceMessage();
         frames(2);

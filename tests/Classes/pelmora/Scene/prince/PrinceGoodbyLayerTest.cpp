@@ -344,10 +344,15 @@ TEST_F(PrinceGoodbyLessonTest, ARewardWithoutEntriesOrAnEmptyMessageNeverHoldsTh
         std::vector<int> kinds;
         int grant;
     } cases[] = {
-        {"a reward reply without entries", "mission/beginner-lesson/getDistributeItem",
-         R"({"status":0,"result":{}})", {3}, 0},
+        {"a reward reply without entries",
+         "mission/beginner-lesson/getDistributeItem",
+         R"({"status":0,"result":{}})",
+         {3},
+         0},
         {"a lost reward", "mission/beginner-lesson/getDistributeItem", R"({"status":2,"result":{}})", {3}, 0},
-        {"a message unit without lines", "load/data/storyText", R"({"status":0,"result":{"storyTextList":[]}})",
+        {"a message unit without lines",
+         "load/data/storyText",
+         R"({"status":0,"result":{"storyTextList":[]}})",
          {1},
          1},
     };

@@ -602,7 +602,8 @@ protected:
         ConfigTutorialInfo::getInstance()->setUnitCounter(0);
     }
     TutorialMessageParts* overlay() const {
-        return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(PrinceTrainingTopLayer::kTutorialTag));
+        return dynamic_cast<TutorialMessageParts*>(
+            layer->getChildByTag(PrinceTrainingTopLayer::kTutorialTag));
     }
     // Reads the overlay's message on screen to its end.
     void readMessage() {
