@@ -616,14 +616,8 @@ void PrinceEvolutionShowLayer::eventConnectionEnd(std::string apiPath, engine::R
         princeguides::removeSectionTutorial(this);
         return;
     }
-    if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        showLessonDistribution();
+    if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
         return;
-    }
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
-        return;
-    }
     // Only the evolution's own reply opens the animation; other requests ending here do not.
     if (apiPath != ConfigPrinceEvolution::RequestTag) return;
     receiveEvolution();
@@ -705,7 +699,7 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
-    if (closeLessonPopup()) return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;

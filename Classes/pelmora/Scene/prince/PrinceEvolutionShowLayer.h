@@ -151,7 +151,6 @@ private:
     void leaveBroken(const char* why);
     void resumeBeginnerLesson();
     void showLessonDistribution();
-    bool closeLessonPopup();
 
     TUserCard _baseCard;
     int _returnSceneType = 271;

@@ -16,10 +16,6 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
-void playSound(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
 BeginnerLessonInfoRepository* lessons() {
     return BeginnerLessonInfoRepository::getInstance();
 }
@@ -102,16 +98,8 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
     }
     case BeginnerLessonInfoRepository::kGuideTypeDistribution:
         if (lesson->getItemGrantStatus() != 0) {
-            DistributionReceivedPopup* popup = DistributionReceivedPopup::createPopup();
-            if (!popup) return;
-            popup->setName(kDistributionReceivedName);
-            popup->setCallbackOnButton([popup] {
-                playSound("11001");
-                popup->close();
-            });
-            popup->setCallbackOnClose(engine::CallFunc::create([this] { setupBeginnerLesson(); }));
-            addChild(popup, kPopupZOrder);
-            if (!popup->isOpen()) popup->open();
+            princeguides::openDistributionPopup(this, true, kDistributionReceivedName,
+                                                [this] { setupBeginnerLesson(); });
             return;
         }
         if (ConfigBeginnerLesson* request = getConfigBeginnerLesson())
@@ -125,35 +113,11 @@ void PrinceEvolutionShowLayer::setupBeginnerLesson() {
 void PrinceEvolutionShowLayer::showLessonDistribution() {
     BeginnerLessonInfoRepository* lesson = lessons();
     if (!lesson->hasDistributionInfoList()) return;
-    DistributionPopup* popup = DistributionPopup::createPopup();
-    if (popup) {
-        popup->setName(kDistributionName);
-        popup->setCallbackOnButton([popup] {
-            playSound("11001");
-            popup->close();
-        });
-        popup->setCallbackOnClose(engine::CallFunc::create([this] { setupBeginnerLesson(); }));
-    }
     // The handed-out cards are the player's at once, so the materials count them.
     for (const BeginnerLessonInfoRepository::DistributionInformation& entry :
          lesson->getDistributionInfoList())
         if (entry.card.userCardId != 0) TUserCardDao::updateEntity(entry.card);
-    if (popup) {
-        popup->setupPopup();
-        addChild(popup, kPopupZOrder);
-        if (!popup->isOpen()) popup->open();
-    }
+    princeguides::openDistributionPopup(this, false, kDistributionName, [this] { setupBeginnerLesson(); });
     updateMaterials(_selectedIndex, true);
     updateEvolutionButton(_selectedIndex);
-}
-
-bool PrinceEvolutionShowLayer::closeLessonPopup() {
-    for (const char* name : {kDistributionName, kDistributionReceivedName}) {
-        auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(getChildByName(name));
-        if (!popup) continue;
-        playSound("11002");
-        popup->close();
-        return true;
-    }
-    return false;
 }

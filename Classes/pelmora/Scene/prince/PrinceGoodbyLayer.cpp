@@ -451,14 +451,8 @@ void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         createView();
         return;
     }
-    if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        showLessonDistribution();
+    if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
         return;
-    }
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
-        return;
-    }
     if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
     std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
@@ -533,7 +527,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (closeLessonPopup()) return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {

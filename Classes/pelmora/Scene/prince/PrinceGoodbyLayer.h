@@ -120,7 +120,6 @@ public:
 private:
     void showLessonDistribution();
     void afterLessonDistribution();
-    bool closeLessonPopup();
     void putLessonPrinceFirst();
     void refreshAfterSale();
     void showRingPopup();

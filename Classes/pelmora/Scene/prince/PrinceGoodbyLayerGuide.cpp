@@ -22,10 +22,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-void playSound(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-
 BeginnerLessonInfoRepository* lessons() {
     return BeginnerLessonInfoRepository::getInstance();
 }
@@ -128,22 +124,10 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
     case BeginnerLessonInfoRepository::kGuideTypeDistribution:
         _isLessonTextIdle = false;
         if (lesson->getItemGrantStatus() != 0) {
-            DistributionReceivedPopup* popup = DistributionReceivedPopup::createPopup();
-            if (!popup) {
-                afterLessonDistribution();
-                return;
-            }
-            popup->setName(kDistributionReceivedName);
-            popup->setCallbackOnButton([popup] {
-                playSound("11001");
-                popup->close();
-            });
-            popup->setCallbackOnClose(engine::CallFunc::create([this] {
+            princeguides::openDistributionPopup(this, true, kDistributionReceivedName, [this] {
                 _isLessonTextIdle = true;
                 setupBeginnerLesson();
-            }));
-            addChild(popup, kPopupZOrder);
-            if (!popup->isOpen()) popup->open();
+            });
             return;
         }
         if (!_beginnerLessonConfig || !_beginnerLessonConfig->sendToDistributionApi(
@@ -156,23 +140,14 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
 }
 
 void PrinceGoodbyLayer::showLessonDistribution() {
-    DistributionPopup* popup =
-        lessons()->hasDistributionInfoList() ? DistributionPopup::createPopup() : nullptr;
-    if (!popup) {
+    if (!lessons()->hasDistributionInfoList()) {
         // Nothing was handed out: the lesson goes on instead of waiting for a popup.
         engine::log(engine::LogLevel::Warn, "PrinceGoodbyLayer: the lesson's reward came without entries");
         afterLessonDistribution();
         return;
     }
-    popup->setName(kDistributionName);
-    popup->setupPopup();
-    popup->setCallbackOnButton([popup] {
-        playSound("11001");
-        popup->close();
-    });
-    popup->setCallbackOnClose(engine::CallFunc::create([this] { afterLessonDistribution(); }));
-    if (!popup->isOpen()) popup->open();
-    addChild(popup, kPopupZOrder);
+    princeguides::openDistributionPopup(this, false, kDistributionName,
+                                        [this] { afterLessonDistribution(); });
 }
 
 void PrinceGoodbyLayer::afterLessonDistribution() {
@@ -195,15 +170,4 @@ void PrinceGoodbyLayer::afterLessonDistribution() {
     }
     _isLessonTextIdle = true;
     setupBeginnerLesson();
-}
-
-bool PrinceGoodbyLayer::closeLessonPopup() {
-    for (const char* name : {kDistributionName, kDistributionReceivedName}) {
-        auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(getChildByName(name));
-        if (!popup) continue;
-        playSound("11002");
-        popup->close();
-        return true;
-    }
-    return false;
 }

@@ -10,7 +10,10 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 
 namespace princeguides {
@@ -96,6 +99,54 @@ void lessonStepAnswered(std::function<void()>& pending) {
     std::function<void()> next = std::move(pending);
     pending = nullptr;
     if (next) next();
+}
+
+bool lessonReplied(const std::string& apiPath, std::function<void()>& pending,
+                   const std::function<void()>& onHandOut) {
+    if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
+        if (onHandOut) onHandOut();
+        return true;
+    }
+    if (apiPath != ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) return false;
+    lessonStepAnswered(pending);
+    return true;
+}
+
+void openDistributionPopup(PelmoraCoreLayer* screen, bool received, const char* name,
+                           const std::function<void()>& onClosed) {
+    PelmoraSingleButtonPopupBase* popup = nullptr;
+    if (received) {
+        popup = DistributionReceivedPopup::createPopup();
+    } else if (DistributionPopup* items = DistributionPopup::createPopup()) {
+        items->setupPopup();
+        popup = items;
+    }
+    if (!screen || !popup) {
+        if (onClosed) onClosed();
+        return;
+    }
+    popup->setName(name);
+    popup->setCallbackOnButton([popup] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        popup->close();
+    });
+    popup->setCallbackOnClose(engine::CallFunc::create([onClosed] {
+        if (onClosed) onClosed();
+    }));
+    screen->addChild(popup, kPopupZOrder);
+    if (!popup->isOpen()) popup->open();
+}
+
+bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName) {
+    if (!screen) return false;
+    for (const char* each : {name, receivedName}) {
+        auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(screen->getChildByName(each));
+        if (!popup) continue;
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        popup->close();
+        return true;
+    }
+    return false;
 }
 
 } // namespace princeguides

@@ -2,6 +2,7 @@
 // What the training, evolution and farewell screens' guides share: the one-time explanation
 // of a screen (its section tutorial) and the run of a beginner lesson's lines in one window.
 #include <functional>
+#include <string>
 #include <vector>
 
 class ConfigBeginnerLesson;
@@ -13,6 +14,7 @@ namespace princeguides {
 
 constexpr int kSectionTag = 101;
 constexpr int kGuideZOrder = 2147483643;
+constexpr int kPopupZOrder = 2147483646;
 constexpr float kSectionDelay = 0.1f;
 
 // Lays the screen's explanation of that option over it: its lines are fetched, each next line
@@ -42,5 +44,16 @@ void recordLessonStep(ConfigBeginnerLesson* request, std::function<void()>& pend
                       std::function<void()> then);
 // The record was answered (or failed): what waited for it runs.
 void lessonStepAnswered(std::function<void()>& pending);
+// Routes a reply of the lesson's requests: the hand-out's to `onHandOut`, the step record's to
+// what waited for it. False for any other path.
+bool lessonReplied(const std::string& apiPath, std::function<void()>& pending,
+                   const std::function<void()>& onHandOut);
+
+// The lesson's hand-out popup (the items handed out now, or that they were before), named, its
+// button closing it; `onClosed` runs once it has closed, or at once when it cannot be read.
+void openDistributionPopup(PelmoraCoreLayer* screen, bool received, const char* name,
+                           const std::function<void()>& onClosed);
+// The back key on an open hand-out popup of one of those names: closed, true.
+bool closeDistributionPopup(PelmoraCoreLayer* screen, const char* name, const char* receivedName);
 
 } // namespace princeguides

@@ -728,10 +728,9 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
         if (_awaitedSectionOption == 0) scheduleDoubleTapIntroGuide();
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         princeguides::removeSectionTutorial(this);
-    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        showBeginnerLessonGuideItemGranted();
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
+    } else {
+        princeguides::lessonReplied(apiPath, _afterLessonRecord,
+                                    [this] { showBeginnerLessonGuideItemGranted(); });
     }
 }
 

@@ -459,40 +459,11 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideItemGranted() {
 }
 
 void PrinceTrainingTopLayer::showDistributionPopup(const std::function<void()>& onClosed) {
-    DistributionPopup* popup = DistributionPopup::createPopup();
-    if (!popup) {
-        if (onClosed) onClosed();
-        return;
-    }
-    popup->setName("lessonDistributionPopup");
-    popup->setupPopup();
-    popup->setCallbackOnButton([popup] {
-        play("11001");
-        popup->close();
-    });
-    popup->setCallbackOnClose(engine::CallFunc::create([onClosed] {
-        if (onClosed) onClosed();
-    }));
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    princeguides::openDistributionPopup(this, false, "lessonDistributionPopup", onClosed);
 }
 
 void PrinceTrainingTopLayer::showDistributionReceivedPopup(const std::function<void()>& onClosed) {
-    DistributionReceivedPopup* popup = DistributionReceivedPopup::createPopup();
-    if (!popup) {
-        if (onClosed) onClosed();
-        return;
-    }
-    popup->setName("lessonDistributionReceicedPopup");
-    popup->setCallbackOnButton([popup] {
-        play("11001");
-        popup->close();
-    });
-    popup->setCallbackOnClose(engine::CallFunc::create([onClosed] {
-        if (onClosed) onClosed();
-    }));
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    princeguides::openDistributionPopup(this, true, "lessonDistributionReceicedPopup", onClosed);
 }
 
 bool PrinceTrainingTopLayer::checkAndSortCardsForBeginnerLesson(long cardId) {
