@@ -103,5 +103,5 @@ private:
     SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
-    std::function<void()> _afterLessonRecord;             // waits for the lesson step's record
+    std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
 };

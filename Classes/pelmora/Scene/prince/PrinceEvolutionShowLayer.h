@@ -165,5 +165,5 @@ private:
     bool _isSending = false;
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use
-    std::function<void()> _afterLessonRecord;             // waits for the lesson step's record
+    std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
 };

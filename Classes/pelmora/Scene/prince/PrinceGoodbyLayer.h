@@ -147,5 +147,5 @@ private:
     bool _isLessonTextIdle = true;
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
     bool _isPrinceTapped = false;
-    std::function<void()> _afterLessonRecord; // waits for the lesson step's record
+    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
 };

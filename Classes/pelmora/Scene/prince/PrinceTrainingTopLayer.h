@@ -243,7 +243,7 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;
     // The section option whose start reply is awaited (0 the double-tap introduction).
     int _awaitedSectionOption = 0;
-    std::function<void()> _afterLessonRecord; // waits for the lesson step's record
+    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
     // The first-run tutorial's training, played here instead of on the server.
     princetraining::TutorialTraining _tutorialTraining;
 };
