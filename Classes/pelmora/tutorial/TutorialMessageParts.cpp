@@ -1,5 +1,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
+#include <algorithm>
+
 #include <string_view>
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -9,6 +11,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -42,6 +45,19 @@ constexpr const char* kFollowUpKey = "TutorialMessageParts::followUp";
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
+}
+
+// A relative path of plain names: no empty, "." or ".." part, no backslash, no leading '/'.
+bool isPlainRelativeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 engine::Node* readLayout(const char* path) {
@@ -320,6 +336,22 @@ void TutorialMessageParts::setNextStoryImage() {
         _imageAddNode->addChild(sprite);
 }
 
+void TutorialMessageParts::addStoryImage(int effectId) {
+    if (effectId <= 0 || !_imageAddNode) return;
+    if (!MStoryTextEffectDao::isById(effectId)) {
+        engine::log(engine::LogLevel::Warn, "TutorialMessageParts: no story effect %d to show", effectId);
+        return;
+    }
+    const std::string& file = MStoryTextEffectDao::selectById(effectId).ccbFile;
+    // The name comes with the server's tables: only a plain path inside the app's files is read.
+    if (!isPlainRelativeName(file)) {
+        engine::log(engine::LogLevel::Error, "TutorialMessageParts: story effect %d names no plain layout",
+                    effectId);
+        return;
+    }
+    if (engine::Node* image = readLayout(file.c_str())) _imageAddNode->addChild(image);
+}
+
 void TutorialMessageParts::setSkipButtonVisible(bool visible) {
     if (_partsSkipButton) {
         _partsSkipButton->setEnabled(visible);
@@ -347,7 +379,14 @@ void TutorialMessageParts::advanceMessage() {
         if (_onSetNextMessage && _callbackEnable) _onSetNextMessage(this);
         return;
     }
-    if (_onMessageFinish && _callbackEnable) _onMessageFinish(this);
+    if (!_callbackEnable) return;
+    // A section no screen closes is closed by the overlay itself.
+    if (!_onMessageFinish && _tutorialId > TUTORIAL_FORCE_LAST_CHECK_POINT) {
+        setWindowVisible(false);
+        requestFinishSectionTutorial(0);
+        return;
+    }
+    if (_onMessageFinish) _onMessageFinish(this);
 }
 
 // --- touch gating ---
@@ -478,6 +517,13 @@ void TutorialMessageParts::requestClearForceTutorial(float) {
     request->sendTo(ConfigSectionTutorial::kFinishPath);
 }
 
+void TutorialMessageParts::requestFinishSectionTutorial(float) {
+    if (_tutorialId <= 0) return;
+    ConfigSectionTutorial* request = sectionRequest();
+    request->setTutorialId(_tutorialId);
+    request->sendTo(ConfigSectionTutorial::kFinishPath);
+}
+
 void TutorialMessageParts::requestDataAll(float) {
     auto [begin, end] = TAccountDao::selectAll();
     if (begin != end) {
@@ -500,6 +546,7 @@ void TutorialMessageParts::requestDataAll(float) {
 // --- replies ---
 
 void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    engine::RefPtr<TutorialMessageParts> keep(this); // a finished section removes the overlay
     auto followUp = [this](void (TutorialMessageParts::*step)(float)) {
         ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
                                   [this, step](float dt) { (this->*step)(dt); });
@@ -513,17 +560,32 @@ void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* 
     }
     if (!_sectionRequest || request != _sectionRequest.get()) return;
     const bool lastCheckPoint = _sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT;
-    if (apiPath == ConfigSectionTutorial::kStartPath && lastCheckPoint)
-        followUp(&TutorialMessageParts::requestClearForceTutorial);
-    else if (apiPath == ConfigSectionTutorial::kFinishPath && lastCheckPoint)
-        followUp(&TutorialMessageParts::requestDataAll);
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        if (lastCheckPoint) {
+            followUp(&TutorialMessageParts::requestClearForceTutorial);
+        } else {
+            _tutorialId = _sectionRequest->getTutorialId();
+            followUp(&TutorialMessageParts::requestFinishSectionTutorial);
+        }
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (lastCheckPoint)
+            followUp(&TutorialMessageParts::requestDataAll);
+        else
+            removeFromParent(); // its own section is over
+    }
 }
 
 void TutorialMessageParts::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    engine::RefPtr<TutorialMessageParts> keep(this);
     // A failed skip-all must not leave its mark for the next request of the object.
     if (_sectionRequest && request == _sectionRequest.get()) {
         _sectionRequest->isSkipAllRequest = false;
         engine::log(engine::LogLevel::Error, "TutorialMessageParts: %s failed", apiPath.c_str());
+        // A section's own finish that failed is offered again on a later visit; the screen is
+        // not held behind it.
+        if (apiPath == ConfigSectionTutorial::kFinishPath &&
+            _sectionRequest->getTutorialId() != TUTORIAL_FORCE_LAST_CHECK_POINT)
+            removeFromParent();
         return;
     }
     reportInitialError();

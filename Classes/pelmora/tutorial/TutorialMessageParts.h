@@ -97,6 +97,8 @@ public:
     void setWindowVisible(bool visible);
     void resetMessageWindow();
     void setNextStoryImage();
+    // Shows the layout of a story-text effect as a story image (0 or an unknown effect: none).
+    void addStoryImage(int effectId);
     void setSkipButtonVisible(bool visible);
     void onClickedSkipButton(engine::Ref* sender, unsigned int event);
 
@@ -131,6 +133,9 @@ public:
     // --- the forced tutorial's own requests (the debug road's skip and its clear) ---
     void requestStartForceTutorial(float elapsed);
     void requestClearForceTutorial(float elapsed);
+    // The section's finish on the overlay's own request object: after its own start reply,
+    // and when the last message of a section whose screen installed no finish callback is read.
+    void requestFinishSectionTutorial(float elapsed);
     // Marks the account registered and reloads the game data, then opens the title.
     void requestDataAll(float elapsed);
     ConfigSectionTutorial* getSectionRequest() const { return _sectionRequest.get(); }

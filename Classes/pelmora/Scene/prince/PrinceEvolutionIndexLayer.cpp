@@ -4,7 +4,16 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -23,6 +32,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -126,6 +136,9 @@ PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
         _tableView->setDelegate(nullptr);
     }
     if (_cardContainer) _cardContainer->release();
+    ConfigSectionTutorial::clearDelegate(this);
+    if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
+    if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
 }
 
 bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
@@ -155,6 +168,9 @@ void PrinceEvolutionIndexLayer::onEnter() {
     setCaption(SCENE_PRINCE_EVOLUTION_INDEX, true, this);
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
+        lesson->setNowGuidingFlg(true);
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
@@ -166,6 +182,113 @@ void PrinceEvolutionIndexLayer::onEnter() {
 void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    // The lesson goes first: its steps and the screen's explanation never share a visit.
+    if (lesson->getNowGuidingFlg() && lesson->getBeginnerLessonId() == kLessonId) {
+        setupBeginnerLesson();
+        return;
+    }
+    if (ConfigTutorialState::getInstance()->checkShowSectionTutorial(SCENE_PRINCE_EVOLUTION_INDEX, 0))
+        princeguides::startSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0);
+}
+
+void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionIndexLayer.section",
+                                  [this](float dt) { setSectionTutorialParts(dt); });
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        princeguides::removeSectionTutorial(this);
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
+    }
+}
+
+void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void PrinceEvolutionIndexLayer::setSectionTutorialParts(float) {
+    princeguides::showSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0);
+}
+
+bool PrinceEvolutionIndexLayer::hasBeginnerLessonTargetCard() const {
+    const std::int64_t prince = ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
+    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse())
+        if (card.cardId == prince) return true;
+    return false;
+}
+
+void PrinceEvolutionIndexLayer::sortForBeginnerLessonGuide() {
+    const std::int64_t prince = ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
+    g_configSort.resetAndSave();
+    _cardContainer->applySortAndFilterByConfig(g_configSort);
+    std::vector<TUserCard> cards;
+    std::vector<TUserCard> rest;
+    for (const TUserCard& card : _cardContainer->getAllUserCards())
+        (cards.empty() && card.cardId == prince ? cards : rest).push_back(card);
+    cards.insert(cards.end(), rest.begin(), rest.end());
+    _cardContainer->setCardList(cards);
+    if (_tableView) _tableView->reloadData();
+    setupScrollBar();
+    _keepScrollOffsetY = false;
+    _scrollOffsetY = 0;
+}
+
+void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
+    princeguides::removeOverlay(this, kLessonTag);
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    const BeginnerLessonInfoRepository::LessonGuideInformation step =
+        lesson->findNowTargetGuideInfo(kLessonSceneName, false);
+    if (step.seq == 0) return;
+    auto report = [this](std::function<void()> then) {
+        if (!_beginnerLesson)
+            _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+        if (_beginnerLesson) _beginnerLesson->setDelegate(this);
+        princeguides::recordLessonStep(_beginnerLesson.get(), _afterLessonRecord, std::move(then));
+    };
+    if (step.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
+        if (step.guideParam == 0) return;
+        if (!_storyTextLoader)
+            _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
+        _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
+            if (lines.empty()) return;
+            princeguides::showLessonLines(this, lines, kLessonTag, nullptr,
+                                          [this, report] { report([this] { setupBeginnerLesson(); }); });
+        });
+        _storyTextLoader->loadTextUnit(step.guideParam);
+        return;
+    }
+    if (step.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow) return;
+    if (hasBeginnerLessonTargetCard()) sortForBeginnerLessonGuide();
+    if (getListedCount() == 0) return;
+    PrinceBookItem* first = _tableView ? princebookgrid::itemAt(_tableView->cellAtIndex(0), 0) : nullptr;
+    const std::int64_t prince = ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
+    engine::Rect rect;
+    if (first && first->getTUserCard().cardId != prince) {
+        // The lesson's prince is not in the main box: its steps here count as passed.
+        lesson->setGuidedSeq(static_cast<int>(lesson->getLessonGuideInfoList().size()));
+        return;
+    }
+    if (first && first->getParent()) {
+        const engine::Vec2 origin = first->getParent()->convertToWorldSpace(first->getPosition());
+        rect =
+            engine::Rect(origin.x, origin.y, first->getContentSize().width, first->getContentSize().height);
+    }
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->initializeParts(0);
+    parts->setTag(kLessonTag);
+    parts->setWindowVisible(false);
+    addChild(parts, princeguides::kGuideZOrder);
+    if (_tableView) _tableView->setScrollLock(true);
+    parts->createGuideArrow();
+    parts->setArrowAdjustPosition(rect, 180, 0);
+    parts->setTouchEnableArea(rect, true);
+    report(nullptr);
 }
 
 int PrinceEvolutionIndexLayer::getListedCount() const {

@@ -2,6 +2,7 @@
 // The evolution index (scene 73): the main-box princes that have an evolution form, five to
 // a row, lit when they can evolve now; a tap opens the prince's evolution screen.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+class ConfigBeginnerLesson;
+class MStoryTextLoader;
 class PrinceBookItem;
 class PrinceSortPopup;
 class SortedCardContainer;
@@ -31,6 +35,9 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionIndexLayer";
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kLessonTag = 201;
+    static constexpr int kLessonId = 10;
+    static constexpr const char* kLessonSceneName = "SCENE_PRINCE_EVOLUTION_INDEX";
 
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;
@@ -57,6 +64,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -78,12 +87,21 @@ public:
     bool applyPrinceSort(const PrinceSortPopup* popup);
     int getListedCount() const;
 
+    // --- guides: the screen's one-time explanation and beginner lesson 10's steps ---
+    void setSectionTutorialParts(float elapsed);
+    void setupBeginnerLesson();
+    bool hasBeginnerLessonTargetCard() const;
+    void sortForBeginnerLessonGuide();
+
 private:
     void onItemTapped(PrinceBookItem* item);
     void onItemLongTapped(PrinceBookItem* item);
 
     SortedCardContainer* _cardContainer = nullptr;
     int _nextSceneType = 70;
-    engine::TableView* _tableView = nullptr;      // held by the scene graph
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // held by the scene graph
+    engine::TableView* _tableView = nullptr;              // held by the scene graph
+    SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
 };

@@ -4,15 +4,21 @@
 #include <cstdio>
 #include <map>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -179,6 +185,9 @@ PrinceEvolutionShowLayer::PrinceEvolutionShowLayer() {
 PrinceEvolutionShowLayer::~PrinceEvolutionShowLayer() {
     ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
     if (evolution->getDelegate() == this) evolution->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
+    if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
+    if (_lessonTextLoader) _lessonTextLoader->setCallbackOnComplete(nullptr);
 }
 
 void PrinceEvolutionShowLayer::setParameter(PrinceEvolutionShowLayerParameter* parameter) {
@@ -338,6 +347,12 @@ void PrinceEvolutionShowLayer::fillTarget(const EvolutionPrinceInfo& target, con
 void PrinceEvolutionShowLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    if (checkBeginnerLesson(7)) {
+        setupBeginnerLesson();
+        return;
+    }
+    if (ConfigTutorialState::getInstance()->checkShowSectionTutorial(SCENE_PRINCE_EVOLUTION_SHOW, 0))
+        princeguides::startSectionTutorial(this, SCENE_PRINCE_EVOLUTION_SHOW, 0);
 }
 
 void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
@@ -476,11 +491,13 @@ void PrinceEvolutionShowLayer::showBasicPopup(const std::string& title, const st
     viewDoubleButtonPopup(title, message, lang("00966"), engine::CallFunc::create([this] {
                               play("11002");
                               hidePopup(false);
+                              resumeBeginnerLesson();
                           }),
                           actionLabel, engine::CallFunc::create([this, action] {
                               play("11001");
                               hidePopup(false);
                               if (action) action();
+                              resumeBeginnerLesson();
                           }),
                           "", _color3BMain);
 }
@@ -491,6 +508,7 @@ void PrinceEvolutionShowLayer::showMaterialShotagePopup(EvolutionMaterialStatus 
                                   lang("00947"), engine::CallFunc::create([this] {
                                       play("11002");
                                       hidePopup(false);
+                                      resumeBeginnerLesson();
                                   }),
                                   _color3BMain, "");
 }
@@ -510,6 +528,8 @@ void PrinceEvolutionShowLayer::showMoneyShotagePopup() {
         self->setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_GOODBY, parameter));
     });
+    popup->setCallbackOnLeft(
+        [self](GachaPopupBase* shown) { shown->setCloseCallback([self] { self->resumeBeginnerLesson(); }); });
     engine::ValueMap disp;
     disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(8);
     disp[paramGachaPopupBase[GachaPopupBase::kTitle]] = engine::Value(lang("10510"));
@@ -587,6 +607,17 @@ void PrinceEvolutionShowLayer::executeEvolution() {
 
 void PrinceEvolutionShowLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionShowLayer.section",
+                                  [this](float dt) { setupSectionTutorial(dt); });
+        return;
+    }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        princeguides::removeSectionTutorial(this);
+        return;
+    }
+    if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
+        return;
     // Only the evolution's own reply opens the animation; other requests ending here do not.
     if (apiPath != ConfigPrinceEvolution::RequestTag) return;
     receiveEvolution();
@@ -626,6 +657,9 @@ void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine:
         auto* config = dynamic_cast<ConfigBase*>(request);
         if (config && config->getResultCode() != 0 && config->getResultCode() != 4) _isSending = false;
     }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -665,6 +699,7 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;

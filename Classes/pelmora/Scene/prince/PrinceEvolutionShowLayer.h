@@ -12,7 +12,10 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/evolution/PrinceEvolutionPopup.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/base/Ref.h"
 
+class ConfigBeginnerLesson;
+class MStoryTextLoader;
 class PrinceEvolutionShowLayerParameter;
 
 // The material status of one copy, or of a whole target (the worst of its copies).
@@ -71,6 +74,11 @@ public:
     static constexpr int kMaterialSlots = 8;
     static constexpr int kPopupZOrder = 2147483647;
     static constexpr const char* kGoldShortageName = "GoldShotagePopup"; // on the screen's parent
+    static constexpr int kLessonTag = 201;
+    static constexpr int kLessonId = 10;
+    static constexpr const char* kLessonSceneName = "SCENE_PRINCE_EVOLUTION_SHOW";
+    static constexpr const char* kDistributionName = "beginnerDistribution";
+    static constexpr const char* kDistributionReceivedName = "beginnerDistributionReceived";
 
     static PrinceEvolutionShowLayer* createScene(PrinceEvolutionShowLayerParameter* parameter);
     static PrinceEvolutionShowLayer* create();
@@ -117,6 +125,14 @@ public:
     int getSelectedIndex() const { return _selectedIndex; }
     bool isSending() const { return _isSending; }
 
+    // --- guides: the screen's one-time explanation and beginner lesson 10's steps ---
+    // The lesson is guided now, and (n not negative) its guided step is still below n.
+    bool checkBeginnerLesson(int n) const;
+    void setupBeginnerLesson();
+    void setupSectionTutorial(float elapsed);
+    ConfigBeginnerLesson* getConfigBeginnerLesson();
+    MStoryTextLoader* getBeginnerLessonTextLoader();
+
 private:
     static bool isAllowInput(unsigned int event) { return event == 32 || event == 64; }
     void fillTarget(const EvolutionPrinceInfo& target, const std::string& suffix);
@@ -133,6 +149,8 @@ private:
     void openDetail(int dispType, std::int64_t targetId);
     void receiveEvolution();
     void leaveBroken(const char* why);
+    void resumeBeginnerLesson();
+    void showLessonDistribution();
 
     TUserCard _baseCard;
     int _returnSceneType = 271;
@@ -145,4 +163,7 @@ private:
     int _storiesRead = 0;
     // An evolution is on its way: the evolve button, the popup's confirm and back wait for it.
     bool _isSending = false;
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
+    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use
+    std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
 };

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceGoodbye.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -108,10 +112,14 @@ PrinceGoodbyLayer::PrinceGoodbyLayer() {
     PrinceWarehouseModule::installOn(this);
     PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
+    _beginnerLessonConfig = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(this);
 }
 
 PrinceGoodbyLayer::~PrinceGoodbyLayer() {
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_GOODBY, 0);
+    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
     if (_tableView) {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
@@ -181,7 +189,11 @@ int PrinceGoodbyLayer::getListedCount() const {
 }
 
 void PrinceGoodbyLayer::createView() {
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
+        lesson->setNowGuidingFlg(true);
     createTableView();
+    if (lesson->getGuidedSeq() <= 4) setupBeginnerLesson();
 }
 
 void PrinceGoodbyLayer::createTableView() {
@@ -190,6 +202,7 @@ void PrinceGoodbyLayer::createTableView() {
     _memberCount = static_cast<int>(cards.size());
     if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
         g_configSort.overwriteAndSave(s_defaultConfigSort);
+    putLessonPrinceFirst();
     setText("_sortLabel", lang("00910"));
     const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
     setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
@@ -319,7 +332,8 @@ void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
 }
 
 void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
-    if (_isSaleConnecting || getIsMovePage()) return;
+    if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
+    _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
     auto it = s_goodbyeCards.find(card.userCardId);
@@ -335,6 +349,7 @@ void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
         ++it->second;
     }
     updateView();
+    setupBeginnerLesson();
 }
 
 void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
@@ -420,6 +435,9 @@ void PrinceGoodbyLayer::sendSale() {
         selected[static_cast<long>(userCardId)] = count;
         _pendingGoodbyeCardIds.push_back(TUserCardDao::selectById(userCardId).cardId);
     }
+    // The farewell ends the lesson's arrow on its button.
+    princeguides::removeSectionTutorial(this);
+    _isPrinceTapped = false;
     _saleConfig->setSelectedCards(selected);
     _saleConfig->setDelegate(this);
     _sentRing = _saleTotalRing;
@@ -441,6 +459,8 @@ void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         createView();
         return;
     }
+    if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
+        return;
     if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
     std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
@@ -487,6 +507,10 @@ void PrinceGoodbyLayer::refreshAfterSale() {
 void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
+    // A lost hand-out gives the list back to the player.
+    if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) _isLessonTextIdle = true;
+    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
+        princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {
@@ -511,6 +535,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {

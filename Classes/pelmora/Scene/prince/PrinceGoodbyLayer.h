@@ -4,6 +4,7 @@
 // supporter, the profile prince and favourites cannot be chosen. The parted princes' masters
 // are merged on the server when the screen is left.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+class ConfigBeginnerLesson;
 class ConfigPrinceGoodbye;
+class MStoryTextLoader;
 class PrinceBookItem;
 class PrinceGoodbyePopup;
 class PrinceSortPopup;
@@ -45,6 +49,10 @@ public:
     static constexpr int kMaxEntries = 99;
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kLessonId = 8;
+    static constexpr const char* kLessonSceneName = "SCENE_PRINCE_GOODBY";
+    static constexpr const char* kDistributionName = "beginnerDistribution";
+    static constexpr const char* kDistributionReceivedName = "beginnerDistributionReceived";
 
     static std::map<std::int64_t, int> s_goodbyeCards;
     static ConfigSortPrince g_configSort;
@@ -104,7 +112,15 @@ public:
     bool isSaleConnecting() const { return _isSaleConnecting; }
     int getListedCount() const;
 
+    // --- beginner lesson 8, taught here ---
+    bool isGuidingLesson() const;
+    void setupBeginnerLesson();
+    bool isLessonTextIdle() const { return _isLessonTextIdle; }
+
 private:
+    void showLessonDistribution();
+    void afterLessonDistribution();
+    void putLessonPrinceFirst();
     void refreshAfterSale();
     void showRingPopup();
     void fillItem(PrinceBookItem* item, long index);
@@ -124,4 +140,12 @@ private:
     PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
     engine::TableView* _tableView = nullptr;               // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
+    engine::RefPtr<ConfigBeginnerLesson>
+        _beginnerLessonConfig;                         // made with the screen; this screen is its delegate
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader; // made on the first message step
+    // False while a lesson message or reward step runs: the list takes no taps meanwhile.
+    bool _isLessonTextIdle = true;
+    // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
+    bool _isPrinceTapped = false;
+    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
 };

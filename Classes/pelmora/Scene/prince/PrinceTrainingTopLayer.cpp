@@ -4,18 +4,24 @@
 #include <cstdio>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -163,6 +169,12 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();
     }
+    ConfigSectionTutorial::clearDelegate(this);
+    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
+    if (_storyTextLoader) {
+        _storyTextLoader->setCallbackOnComplete(nullptr);
+        _storyTextLoader->setCallbackOnError(nullptr);
+    }
     // A late merge reply reaches no screen.
     if (ConfigCardMaterial::getInstance()->getOwner() == this)
         ConfigCardMaterial::getInstance()->setDelegate(nullptr);
@@ -304,6 +316,7 @@ void PrinceTrainingTopLayer::setupDisp() {
         executeNextFunction();
     } else {
         _state = STATE_TUTORIAL;
+        setTutorialParts();
     }
 }
 
@@ -319,6 +332,14 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
     const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        // The tutorial's princes stand in their own order, so its guide finds the prince it
+        // trains first and the material last.
+        std::vector<TUserCard> cards = _sortedCardContainer->getAllUserCards();
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const TUserCard& a, const TUserCard& b) { return a.userCardId < b.userCardId; });
+        _sortedCardContainer->setCardList(cards);
+    }
 }
 
 void PrinceTrainingTopLayer::createCardThumbnailView() {
@@ -332,9 +353,13 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
         const int i = PrinceThumbnailView::convertIndex(column, row);
         if (!item || !_sortedCardContainer || i >= _sortedCardContainer->getCardCount()) return;
         const TUserCard& card = _sortedCardContainer->getUserCard(i);
-        item->setStatus(PrinceThumbnailViewItem::Status::createTrainingStatus(
+        PrinceThumbnailViewItem::Status status = PrinceThumbnailViewItem::Status::createTrainingStatus(
             card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
-            static_cast<int>(_sortedCardContainer->getCurrentSortType()), true));
+            static_cast<int>(_sortedCardContainer->getCurrentSortType()), true);
+        // The first-run tutorial takes single touches only.
+        if (!ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            status.doubleTapEnabled = status.longTapEnabled = false;
+        item->setStatus(status);
         item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
     };
     auto cardAt = [this](int column, int row, auto action) {
@@ -345,7 +370,14 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
         action(card);
     };
     delegate->onTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
-        cardAt(column, row, [this](const TUserCard& card) { touchedThumbnailCard(card); });
+        cardAt(column, row, [this](const TUserCard& card) {
+            if (_state == STATE_TUTORIAL_BASE)
+                touchedTutorialPartsBaseCard(card);
+            else if (_state == STATE_TUTORIAL_MATERIAL)
+                touchedTutorialPartsMaterialCard(card);
+            else if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+                touchedThumbnailCard(card);
+        });
     };
     delegate->onDoubleTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
                                            int row) {
@@ -411,6 +443,9 @@ void PrinceTrainingTopLayer::touchedThumbnailCard(const TUserCard& card) {
         play("11001");
         if (_princeIconManager) _princeIconManager->requestMoveIconBySetBase(id);
         s.setBaseUserCardId(id);
+        redraw();
+        checkBeginnerLessonBaseCardAviSelected();
+        return;
     } else if (s.baseUserCardId == id) {
         play("11002");
         if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
@@ -432,6 +467,9 @@ void PrinceTrainingTopLayer::touchedThumbnailCard(const TUserCard& card) {
         } else {
             if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, 1);
             s.addMaterialUserCardId(id, 1);
+            redraw();
+            checkBeginnerLessonBaseCArdAviLevelOverTheBorder();
+            return;
         }
     }
     redraw();
@@ -567,7 +605,13 @@ void PrinceTrainingTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     } else if (name == "btn_sort") {
         touchedSortButton();
     } else if (name == "btn_training") {
-        if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
+        if (_state == STATE_TUTORIAL_TRAINING) {
+            touchedTutorialTrainingButton();
+            return;
+        }
+        if (_state == STATE_SENDING || _state == STATE_LEAVING ||
+            !ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            return;
         touchedTrainingButton();
     }
 }
@@ -680,6 +724,13 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
     } else if (apiPath == ConfigCardEnhance::getUrl()) {
         if (request && request != _configCardEnhance) return;
         receiveCardEnhance();
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        if (_awaitedSectionOption == 0) scheduleDoubleTapIntroGuide();
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        princeguides::removeSectionTutorial(this);
+    } else {
+        princeguides::lessonReplied(apiPath, _afterLessonRecord,
+                                    [this] { showBeginnerLessonGuideItemGranted(); });
     }
 }
 
@@ -746,21 +797,6 @@ bool PrinceTrainingTopLayer::showNotificationPopup(const std::function<void()>&)
     return false;
 }
 
-bool PrinceTrainingTopLayer::setupBeginnerLessonGuide() {
-    // The beginner lesson's guide of this screen is not offered yet.
-    return false;
-}
-
-bool PrinceTrainingTopLayer::setupDoubleTapIntroGuideFunction() {
-    // The double-tap introduction of this screen is not offered yet.
-    return false;
-}
-
-bool PrinceTrainingTopLayer::setupMemopiIntroGuideFunction() {
-    // The memory-piece introduction of this screen is not offered yet.
-    return false;
-}
-
 void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd) {
     auto* cutIn = dynamic_cast<PartsBase*>(PartsBase::loadUI(kCutInLayout));
     if (!cutIn) {
@@ -813,6 +849,14 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
                               "");
         _state = STATE_IDLE;
         return;
+    }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        // Offered again on a later visit; the screen is free now.
+        princeguides::removeSectionTutorial(this);
+    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION && _state == STATE_LESSON_DISTRIBUTION) {
+        _state = STATE_IDLE;
+    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
+        princeguides::lessonStepAnswered(_afterLessonRecord);
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
@@ -882,7 +926,10 @@ void PrinceTrainingTopLayer::changeToPrinceDetail(long userCardId,
 void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
     backupParameter();
     auto* parameter = new PrinceTraningAnimLayerParameter();
-    if (_configCardEnhance) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        parameter->successType = _tutorialTraining.successType;
+        parameter->cardMap = _tutorialTraining.cardData;
+    } else if (_configCardEnhance) {
         const ConfigCardEnhance::Result& result = _configCardEnhance->result;
         parameter->successType = result.successType;
         parameter->cardMap = result.cardData;

@@ -12,15 +12,21 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
+class ConfigBeginnerLesson;
 class ConfigCardEnhance;
 class EnhanceIconManager;
+class MStoryText;
+class MStoryTextLoader;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 class PrinceTrainingTopLayerParameter;
 class PrinceSortPopup;
 class PrinceTraningPopup;
 class SortedCardContainer;
+class TutorialMessageParts;
 
 namespace princetraining {
 // Whether entering the screen first merges the spent materials on the server.
@@ -37,6 +43,16 @@ std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& 
 // The prince the cut-in's small figure shows (0: none): the card shown, or for a twice-evolved
 // form without an outfit the earlier form its balance leans to.
 std::int64_t cutInFigureCardId(const TUserCard& card);
+// The first-run tutorial's training, played on the local tables: prince 1 reaches level 4,
+// the materials are gone, the account keeps 1000 gold. Nothing is sent.
+struct TutorialTraining {
+    int successType = 0;
+    engine::ValueMap cardData;
+};
+TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materialUserCardIds);
+// The copy of a beginner lesson's prince that leads the grid (0: none owned outside the
+// warehouse): the lowest user card id for a prince, else the smallest stack.
+std::int64_t lessonCardToLead(std::int64_t cardId);
 } // namespace princetraining
 
 class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
@@ -48,6 +64,13 @@ public:
     static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
     static constexpr const char* kCutInTimeline = "play";
+    static constexpr int kTutorialTag = 100;
+    static constexpr int kLessonTag = 99;
+    static constexpr float kSectionGuideDelay = 0.1f;
+    static constexpr int kGuideZOrder = 2147483643; // below the popups
+    static constexpr int kLessonId = 4;
+    static constexpr int kLessonBorderLevel = 15;
+    static constexpr const char* kLessonSceneName = "SCENE_PRINCE_TRAINING_TOP";
 
     // The screen's states; the touch guards follow them each frame.
     enum State : int {
@@ -131,6 +154,36 @@ public:
     bool setupMemopiIntroGuideFunction();
     std::size_t getPendingStepCount() const { return _functionOrder.size(); }
 
+    // --- the first-run tutorial's lesson on this screen ---
+    void setTutorialParts();
+    void setTutorialPartsSelectItem(TutorialMessageParts* parts, int gridIndex);
+    void setTutorialPartsTrainingButton(TutorialMessageParts* parts);
+    void touchedTutorialPartsBaseCard(const TUserCard& card);
+    void touchedTutorialPartsMaterialCard(const TUserCard& card);
+    void touchedTutorialTrainingButton();
+
+    // --- the beginner lesson of this screen (lesson 4) ---
+    bool isPlayingBeginnerLesson() const;
+    bool isBeginnerLessonBaseCardAvi() const;
+    bool isBeginnerLessonOverTheBorder() const;
+    void showBeginnerLessonGuide();
+    void showBeginnerLessonGuideLoadStory(long storyUnitId);
+    void showBeginnerLessonGuideStory(const std::vector<MStoryText>& texts,
+                                      const std::function<void()>& onDone);
+    void showBeginnerLessonGuideArrow();
+    void showBeginnerLessonGuideItemGrant();
+    void showBeginnerLessonGuideItemGranted();
+    void showDistributionPopup(const std::function<void()>& onClosed);
+    void showDistributionReceivedPopup(const std::function<void()>& onClosed);
+    bool checkAndSortCardsForBeginnerLesson(long cardId);
+    void checkBeginnerLessonBaseCardAviSelected();
+    void checkBeginnerLessonBaseCArdAviLevelOverTheBorder();
+
+    // --- the double-tap introduction (section tutorial 71, option 0) ---
+    bool setupDoubleTapIntroGuide(const std::function<void()>& onEnd);
+    void showDoubleTapIntroGuide(float elapsed);
+    void scheduleDoubleTapIntroGuide();
+
     // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
     void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
 
@@ -163,6 +216,9 @@ private:
     void createPrinceIconManager();
     void setState(int state) { _state = state; }
     void removeMaterialsWithIcons();
+    TutorialMessageParts* overlayWithTag(int tag) const;
+    void sendLessonGuideSeq(std::function<void()> then = nullptr);
+    void setGridScrollLock(bool lock);
 
     int _state = STATE_BUILT;
     std::deque<std::function<bool()>> _functionOrder;
@@ -182,4 +238,12 @@ private:
     bool _isLimitBreakMax = false;
     bool _isSkillLevelMax = false;
     bool _isCantUse = false;
+    // Guides: the lesson's request object and text loader, created on first use.
+    engine::RefPtr<ConfigBeginnerLesson> _configBeginnerLesson;
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;
+    // The section option whose start reply is awaited (0 the double-tap introduction).
+    int _awaitedSectionOption = 0;
+    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
+    // The first-run tutorial's training, played here instead of on the server.
+    princetraining::TutorialTraining _tutorialTraining;
 };

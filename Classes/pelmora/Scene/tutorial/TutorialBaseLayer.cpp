@@ -71,7 +71,7 @@ void TutorialBaseLayer::enterStep() {
             return;
         }
         info->setNextTutorialSceneData();
-        markAccountRegistered();
+        // The account counts as registered only once the server took the last finish.
         ConfigTutorialInfo::registerBattleLoader(ConfigTutorialInfo::BattleLoader::Ordinary);
         ScheduleUtil::scheduleOne(this, kLastFinishDelay, kLastFinishKey,
                                   [this](float) { sendLastFinish(); });

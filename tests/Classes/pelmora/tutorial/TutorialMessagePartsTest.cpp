@@ -351,3 +351,73 @@ TEST_F(TutorialMessagePartsSectionTest, AFailedStoryRequestReportsTheInitialErro
 }
 
 } // namespace
+
+namespace {
+
+class TutorialMessagePartsOwnFinishTest : public TutorialMessagePartsSectionTest {
+protected:
+    int finishes() {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.apiPath == ConfigSectionTutorial::kFinishPath ? 1 : 0;
+        return n;
+    }
+    // A section of one line, read to its end.
+    engine::RefPtr<TutorialMessageParts> readSection(bool screenCloses, int& screenFinishes) {
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+        engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
+        if (!parts) return parts;
+        scene->addChild(parts.get());
+        if (screenCloses)
+            parts->setCallbackMessageFinish([&screenFinishes](TutorialMessageParts* p) {
+                ++screenFinishes;
+                p->setWindowVisible(false);
+            });
+        parts->initializeSectionParts(nullptr, 101);
+        pumpUntil([&] { return parts->getMessageList().size() == 1; }, 5s);
+        parts->advanceMessage(); // the whole line
+        engine::Director::getInstance()->mainLoop();
+        parts->advanceMessage(); // its end
+        parts->advanceMessage(); // a second tap on the way out finishes nothing twice
+        waitIdle();
+        return parts;
+    }
+};
+
+TEST_F(TutorialMessagePartsOwnFinishTest, ASectionNoScreenClosesIsFinishedByTheOverlayOnce) {
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    int screenFinishes = 0;
+    engine::RefPtr<TutorialMessageParts> parts = readSection(false, screenFinishes);
+    ASSERT_TRUE(parts);
+    ASSERT_TRUE(pumpUntil([&] { return finishes() == 1; }, 3s));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":101})");
+    EXPECT_NE(parts->getSectionRequest(), ConfigSectionTutorial::getInstance()) << "on its own object";
+    EXPECT_EQ(parts->getParent(), nullptr) << "the finished section takes the overlay away";
+    EXPECT_EQ(finishes(), 1);
+}
+
+TEST_F(TutorialMessagePartsOwnFinishTest, AFailedOwnFinishStillFreesTheScreen) {
+    server->setReply("tutorial/exec/finish", R"({"status":2,"result":{}})");
+    int screenFinishes = 0;
+    engine::RefPtr<TutorialMessageParts> parts = readSection(false, screenFinishes);
+    ASSERT_TRUE(parts);
+    ASSERT_TRUE(pumpUntil([&] { return parts->getParent() == nullptr; }, 3s));
+    EXPECT_EQ(finishes(), 1);
+}
+
+TEST_F(TutorialMessagePartsOwnFinishTest, AScreenThatClosesItsSectionSendsTheOnlyFinish) {
+    int screenFinishes = 0;
+    engine::RefPtr<TutorialMessageParts> parts = readSection(true, screenFinishes);
+    ASSERT_TRUE(parts);
+    for (int i = 0; i < 10; ++i)
+        engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(screenFinishes, 1);
+    EXPECT_EQ(finishes(), 0);
+    EXPECT_NE(parts->getParent(), nullptr);
+    parts->removeFromParent();
+}
+
+} // namespace

@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -24,6 +29,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -78,6 +84,9 @@ protected:
         account.gold = 5000;
         account.registerStatus = 1;
         TAccountDao::updateEntity(account);
+        // The screens' one-time explanations were seen.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, true);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_INDEX, 0, true);
         master(kBaseCard, 20, 0);
         master(kEvolved, 30, 0);
         master(kSacrificeCard, 10, 0);
@@ -105,6 +114,7 @@ protected:
     }
     static void clearTables() {
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
         MEvolutionSacrificeDao::getInstance()->resetEntities(nullptr, false, false);
@@ -354,6 +364,63 @@ TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo)
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_GOODBY);
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty()) << "the farewell starts with nothing chosen";
+}
+
+TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuided) {
+    MTutorial row;
+    row.tutorialId = 112;
+    row.storyUnitId = 9001;
+    MTutorialDao::updateEntity(row);
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":2,"result":{}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, false);
+    ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"avi":"10021"}})"));
+    struct Case {
+        const char* what;
+        bool lessonGuided;
+        int starts;
+    } cases[] = {{"lesson 10 guided with this prince", true, 0}, {"no lesson", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginnerLessonInfoRepository::destroyInstance();
+        if (c.lessonGuided) {
+            BeginnerLessonInfoRepository::getInstance()->setBeginnerLessonId(
+                PrinceEvolutionShowLayer::kLessonId, 0);
+            BeginnerLessonInfoRepository::getInstance()->setNowGuidingFlg(true);
+        }
+        ASSERT_NE(open(), nullptr);
+        layer->onEnterTransitionDidFinish();
+        pumpUntil([&] { return count("tutorial/exec/start") > 0; }, 1s);
+        waitIdle();
+        EXPECT_EQ(count("tutorial/exec/start"), c.starts);
+        if (c.starts == 0) {
+            layer->removeFromParent();
+            layer = nullptr;
+            frames(2);
+            server->clearRequests();
+            continue;
+        }
+        TutorialMessageParts* parts = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return (parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101))) != nullptr &&
+                       !parts->getMessageList().empty();
+            },
+            5s));
+        parts->advanceMessage();
+        frames(2);
+        parts->advanceMessage();
+        ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, 3s));
+        waitIdle();
+        EXPECT_EQ(layer->getChildByTag(101), nullptr) << "a failed finish takes the explanation away";
+        if (layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) layer->hidePopup(false);
+    }
+    BeginnerLessonInfoRepository::destroyInstance();
+    ConfigBeginnerLessonFixedId::destroyInstance();
+    MTutorialDao::destroyInstance();
 }
 
 // The end of the evolution animation, once the result is shown: the story offer first, then the

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -20,6 +23,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -266,6 +270,110 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
         EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
     }
     PrinceGoodbyLayer::g_configSort.overwriteAndSave(PrinceGoodbyLayer::s_defaultConfigSort);
+}
+
+// --- beginner lesson 8 ---
+
+class PrinceGoodbyLessonTest : public PrinceGoodbyLayerTest {
+protected:
+    void SetUp() override {
+        PrinceGoodbyLayerTest::SetUp();
+        ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"gold":"90001"}})"));
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    }
+    void TearDown() override {
+        PrinceGoodbyLayerTest::TearDown();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigBeginnerLessonFixedId::destroyInstance();
+    }
+    static void lesson(const std::vector<int>& kinds, int itemGrantStatus = 1) {
+        int seq = 0;
+        for (int kind : kinds) {
+            MBeginnerLessonGuide row;
+            row.beginnerLessonId = PrinceGoodbyLayer::kLessonId;
+            row.seq = ++seq;
+            row.sceneId = PrinceGoodbyLayer::kLessonSceneName;
+            row.guideType = kind;
+            row.guideParam = kind == 1 ? 7001 : 0;
+            MBeginnerLessonGuideDao::updateEntity(row);
+        }
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(PrinceGoodbyLayer::kLessonId, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+        repository->setItemGrantStatus(itemGrantStatus);
+    }
+    TutorialMessageParts* guide() const {
+        return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101));
+    }
+    int sent(const std::string& path) { return count(path); }
+};
+
+TEST_F(PrinceGoodbyLessonTest, TheArrowPointsAtTheLessonsPrinceThenAtTheFarewellButton) {
+    lesson({2, 2});
+    ASSERT_NE(open(&parameter), nullptr);
+    waitIdle();
+    ASSERT_NE(guide(), nullptr) << "the lesson's prince leads the list";
+    ASSERT_NE(guide()->getGuideArrow(0), nullptr);
+    EXPECT_EQ(guide()->getGuideArrow(0)->getRotation(), 180);
+    ASSERT_EQ(guide()->getTouchEnableAreas().size(), 1u);
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    waitIdle();
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getGuideArrow(0)->getRotation(), 0) << "now the farewell button";
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 2);
+}
+
+TEST_F(PrinceGoodbyLessonTest, WithoutTheLessonsPrinceFirstNoArrowAndTheListStaysFree) {
+    ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"gold":"55555"}})"));
+    lesson({2});
+    ASSERT_NE(open(&parameter), nullptr);
+    waitIdle();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0);
+    EXPECT_TRUE(layer->isLessonTextIdle());
+}
+
+TEST_F(PrinceGoodbyLessonTest, ARewardWithoutEntriesOrAnEmptyMessageNeverHoldsTheList) {
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* reply;
+        std::vector<int> kinds;
+        int grant;
+    } cases[] = {
+        {"a reward reply without entries",
+         "mission/beginner-lesson/getDistributeItem",
+         R"({"status":0,"result":{}})",
+         {3},
+         0},
+        {"a lost reward", "mission/beginner-lesson/getDistributeItem", R"({"status":2,"result":{}})", {3}, 0},
+        {"a message unit without lines",
+         "load/data/storyText",
+         R"({"status":0,"result":{"storyTextList":[]}})",
+         {1},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply(c.path, c.reply);
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        lesson(c.kinds, c.grant);
+        ASSERT_NE(open(&parameter), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+        waitIdle();
+        EXPECT_TRUE(layer->isLessonTextIdle()) << "the list takes taps again";
+        layer->tapPrince(TUserCardDao::selectById(2002));
+        EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 1u);
+        if (layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) layer->hidePopup(false);
+        layer->removeFromParent();
+        layer = nullptr;
+        PrinceGoodbyLayer::s_goodbyeCards.clear();
+        frames(2);
+    }
 }
 
 } // namespace

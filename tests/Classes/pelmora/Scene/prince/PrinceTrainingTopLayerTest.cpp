@@ -11,22 +11,28 @@
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -51,6 +57,8 @@ protected:
         account.gold = 5000;
         account.registerStatus = 1;
         TAccountDao::updateEntity(account);
+        // The screen's one-time introduction was seen.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
         master(kBaseCard, 3, 1, 0);
         master(kMaterialCard, 1, 0, 1);
         master(kRareCard, 4, 1, 0);
@@ -79,6 +87,7 @@ protected:
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         MCardLevelUpExpDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
@@ -543,6 +552,189 @@ TEST_F(PrinceTrainingTopLayerTest, AWaitingStoryRewardShowsFirstAndTheStepsGoOnW
     frames(15);
     EXPECT_EQ(rewardPopup(), nullptr);
     EXPECT_EQ(layer->getPendingStepCount(), 0u) << "nothing else waited: the queue ran out";
+}
+
+// --- the first-run tutorial's lesson ---
+
+class PrinceTrainingTutorialTest : public PrinceTrainingTopLayerTest {
+protected:
+    static constexpr std::int64_t kLessonPrince = 46, kLessonMaterial = 71005;
+    void SetUp() override {
+        PrinceTrainingTopLayerTest::SetUp();
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccount account = TAccountDao::selectById(kAccount);
+        account.registerStatus = 0; // the first-run tutorial runs
+        TAccountDao::updateEntity(account);
+        lessonMaster(kLessonPrince, 10);
+        lessonMaster(kLessonMaterial, 10);
+        owned(1, kLessonPrince, 1, 2);
+        owned(2, kBaseCard, 1);
+        owned(3, kBaseCard, 1);
+        owned(4, kLessonMaterial, 1);
+        ConfigTutorialInfo::getInstance()->setNextTutorialIndex(22); // row 21 on screen
+    }
+    void TearDown() override {
+        PrinceTrainingTopLayerTest::TearDown();
+        ConfigTutorialInfo::destroyInstance();
+    }
+    static void lessonMaster(std::int64_t cardId, int maxLevel) {
+        MCard m;
+        m.cardId = cardId;
+        m.rare = 1;
+        m.deckAssignType = 1;
+        m.maxCardLevel = maxLevel;
+        m.baseHp = 500;
+        m.maxHp = 1000;
+        m.baseAttackPoint = 50;
+        m.maxAttackPoint = 100;
+        m.baseRecoveryPoint = 10;
+        m.maxRecoveryPoint = 20;
+        MCardDao::updateEntity(m);
+    }
+    static void units(int count) {
+        std::vector<ConfigTutorialInfo::MessageUnit> list;
+        for (int i = 0; i < count; ++i) {
+            MStoryText line;
+            line.textString = "unit " + std::to_string(i + 1);
+            list.push_back({line});
+        }
+        ConfigTutorialInfo::getInstance()->setNextSceneMessageList(list);
+        ConfigTutorialInfo::getInstance()->setUnitCounter(0);
+    }
+    TutorialMessageParts* overlay() const {
+        return dynamic_cast<TutorialMessageParts*>(
+            layer->getChildByTag(PrinceTrainingTopLayer::kTutorialTag));
+    }
+    // Reads the overlay's message on screen to its end.
+    void readMessage() {
+        frames(2);
+        overlay()->advanceMessage(); // the whole line at once
+        frames(2);
+        overlay()->advanceMessage();
+        frames(2);
+    }
+};
+
+TEST_F(PrinceTrainingTutorialTest, TheLessonLeadsToBaseMaterialAndATrainingNobodyIsAskedFor) {
+    units(2);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(overlay()->isWindowVisible());
+    ASSERT_EQ(overlay()->getMessageList().size(), 1u);
+    EXPECT_TRUE(overlay()->getCallbackEnable());
+    EXPECT_EQ(layer->getSortedCardIndex(1), 0) << "the lesson's prince leads";
+    EXPECT_EQ(layer->getSortedCardIndex(4), 3) << "its material comes fourth";
+    readMessage();
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_BASE);
+    ASSERT_EQ(overlay()->getTouchEnableAreas().size(), 1u) << "only the first item takes touches";
+    EXPECT_FALSE(layer->getCardThumbnailViewItem(1)->isDoubleTapEnabled());
+
+    layer->touchedTutorialPartsBaseCard(TUserCardDao::selectById(1));
+    settle();
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 1);
+    EXPECT_EQ(overlay()->getMessageList()[0].textString, "unit 2");
+    readMessage();
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_MATERIAL);
+
+    layer->touchedTutorialPartsMaterialCard(TUserCardDao::selectById(4));
+    settle();
+    EXPECT_EQ(materials(), (Ids{4}));
+    EXPECT_EQ(layer->getText("txt_gold"), "0") << "the lesson's training costs nothing";
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_TRAINING);
+
+    auto* training = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_training"));
+    ASSERT_NE(training, nullptr);
+    layer->btnEvent(training, 32);
+    layer->btnEvent(training, 32); // a second tap plays nothing twice
+    const TUserCard trained = TUserCardDao::selectById(1);
+    EXPECT_EQ(trained.cardLevel, 4);
+    EXPECT_EQ(trained.totalExp, 310);
+    EXPECT_EQ(trained.hp, 500 + 2 * 55) << "two steps of (1000 - 500) / 9";
+    EXPECT_FALSE(TUserCardDao::isById(4)) << "the material is spent";
+    EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 1000);
+    EXPECT_TRUE(materials().empty());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    frames(40);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_TRAINING_ANIM}));
+    EXPECT_TRUE(server->apiPaths().empty()) << "the tutorial's training is sent nowhere";
+}
+
+TEST_F(PrinceTrainingTutorialTest, FewerMessagesThanTheLessonHasNeverPointBack) {
+    struct Case {
+        const char* what;
+        int units;
+        bool skip; // the skip button on the first message
+    } cases[] = {{"one message only", 1, false}, {"no message at all", 0, false}, {"skipped", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        units(c.units);
+        ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
+        ASSERT_NE(open(), nullptr);
+        if (c.skip) overlay()->onClickedSkipButton(nullptr, 32);
+        if (c.units > 0) readMessage();
+        frames(2);
+        EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_BASE);
+        layer->touchedTutorialPartsBaseCard(TUserCardDao::selectById(1));
+        settle();
+        frames(2);
+        EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_MATERIAL)
+            << "with nothing left to read the finger moves on to the material";
+        EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 1);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+}
+
+TEST(PrinceTrainingRules, TheTutorialsTrainingOnTheLocalTables) {
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+    struct Case {
+        int maxLevel;
+        int hp; // after the training
+    } cases[] = {{10, 610}, {1, 500}, {3, 1000}};
+    for (const Case& c : cases) {
+        MCard m;
+        m.cardId = 46;
+        m.maxCardLevel = c.maxLevel;
+        m.baseHp = 500;
+        m.maxHp = 1000;
+        MCardDao::updateEntity(m);
+        TUserCard prince;
+        prince.userCardId = 1;
+        prince.cardId = 46;
+        prince.cardLevel = 2;
+        TUserCardDao::updateEntity(prince);
+        TUserCard material;
+        material.userCardId = 4;
+        material.accountId = kAccount;
+        material.cardId = 71005;
+        material.princeStyleId = 77;
+        TUserCardDao::updateEntity(material);
+        TUserPrinceStyle style;
+        style.accountId = kAccount;
+        style.princeStyleId = 77;
+        style.status = 1;
+        style.ownUserCardId = 4;
+        TUserPrinceStyleDao::updateEntity(style);
+
+        const princetraining::TutorialTraining done = princetraining::trainLocallyForTutorial({4, 4});
+        EXPECT_EQ(TUserCardDao::selectById(1).hp, c.hp) << c.maxLevel;
+        EXPECT_EQ(done.cardData.at("upperHp").asInt(), c.hp - 500);
+        EXPECT_EQ(done.cardData.at("beforeLevel").asInt(), 2);
+        EXPECT_EQ(done.cardData.at("afterLevel").asInt(), 4);
+        EXPECT_EQ(done.cardData.at("userCardId").asString(), "1");
+        EXPECT_FALSE(TUserCardDao::isById(4));
+        const TUserPrinceStyle released = TUserPrinceStyleDao::selectById(kAccount, 77);
+        EXPECT_EQ(released.status, 2) << "the material's outfit is the player's again";
+        EXPECT_EQ(released.ownUserCardId, 0);
+    }
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    const auto [first, last] = TAccountDao::selectAll();
+    EXPECT_TRUE(first == last) << "no account row is made up";
 }
 
 } // namespace

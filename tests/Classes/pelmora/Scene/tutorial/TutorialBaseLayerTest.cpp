@@ -150,6 +150,7 @@ TEST_F(TutorialBaseLayerTest, AnUnacceptedLastFinishKeepsTheTutorial) {
     EXPECT_EQ(s_loaders,
               std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::Ordinary});
     EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700);
+    EXPECT_EQ(TAccountDao::selectById(100001).registerStatus, 0) << "not taken as registered meanwhile";
 }
 
 TEST_F(TutorialBaseLayerTest, TheLastFinishThroughRegistersTheAccount) {
