@@ -730,15 +730,6 @@ EventDispatcher* Node::getEventDispatcher() const {
 
 // --- frame ---
 
-// The lines a visit reads first: the vtable pointer, then the flags and the transform. A big
-// tree is a walk over scattered nodes, so the next child's are fetched while one is visited.
-#define PELMORA_PREFETCH_VISIT(node)                                                                         \
-    do {                                                                                                     \
-        __builtin_prefetch(node);                                                                            \
-        __builtin_prefetch(&(node)->_visible);                                                               \
-        __builtin_prefetch(&(node)->_transform);                                                             \
-    } while (0)
-
 void Node::visit() {
     if (!_visible) return;
     sortAllChildren();
@@ -748,11 +739,8 @@ void Node::visit() {
         return;
     }
     draw();
-    const std::size_t n = _children.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + 1 < n) PELMORA_PREFETCH_VISIT(_children[i + 1]);
-        _children[i]->visit();
-    }
+    for (Node* child : _children)
+        child->visit();
 }
 
 void Node::paintVisit(Canvas& canvas) {
@@ -773,16 +761,12 @@ void Node::paintVisit(Canvas& canvas) {
 
 void Node::paintSubtree(Canvas& canvas) {
     std::size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        if (i + 1 < _children.size()) PELMORA_PREFETCH_VISIT(_children[i + 1]);
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
         _children[i]->visit();
-    }
     if (!_missingArt.empty()) paintMissingArt(canvas, Rect(Vec2::ZERO, _contentSize), _missingArt);
     paint(canvas);
-    for (; i < _children.size(); ++i) {
-        if (i + 1 < _children.size()) PELMORA_PREFETCH_VISIT(_children[i + 1]);
+    for (; i < _children.size(); ++i)
         _children[i]->visit();
-    }
 }
 
 void Node::paint(Canvas&) {}
