@@ -104,9 +104,10 @@ private:
 };
 
 // Runs frames until the condition holds or the bound passes; true when it held.
-// Without runFrames it only waits.
+// Without runFrames it only waits. The bound only stops a hang: real transfers under the
+// sanitizers on a loaded machine (one test process a core) have taken over 5 s.
 bool pumpUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds bound = std::chrono::milliseconds(5000), bool runFrames = true);
+               std::chrono::milliseconds bound = std::chrono::milliseconds(30000), bool runFrames = true);
 // Runs frames for the given time (to see that nothing more arrives).
 void pumpFor(std::chrono::milliseconds time);
 
