@@ -138,12 +138,7 @@ void PrinceCorrelativeStoryLayer::tableCellTouched(engine::TableView* table, eng
 }
 
 void PrinceCorrelativeStoryLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, true)) pressedBack(nullptr);
 }
 
 void PrinceCorrelativeStoryLayer::pressedBack(Caption*) {
@@ -158,11 +153,7 @@ void PrinceCorrelativeStoryLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void PrinceCorrelativeStoryLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_LAST)
-        app->changePreviousScene();
-    else
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    princestory::changeAfterCaption(_nextSceneType);
 }
 
 void PrinceCorrelativeStoryLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
@@ -127,12 +128,7 @@ bool PrinceEventStoryDetailLayer::touchGroup(const MEventStoryGroup& group) {
 }
 
 void PrinceEventStoryDetailLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, true)) pressedBack(nullptr);
 }
 
 void PrinceEventStoryDetailLayer::pressedBack(Caption*) {

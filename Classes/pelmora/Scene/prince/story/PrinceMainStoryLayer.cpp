@@ -284,12 +284,7 @@ void PrinceMainStoryLayer::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void PrinceMainStoryLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(false);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, false)) pressedBack(nullptr);
 }
 
 void PrinceMainStoryLayer::pressedBack(Caption*) {
@@ -304,9 +299,5 @@ void PrinceMainStoryLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void PrinceMainStoryLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_LAST)
-        app->changePreviousScene();
-    else if (_nextSceneType != 0)
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    princestory::changeAfterCaption(_nextSceneType);
 }

@@ -367,11 +367,7 @@ void PrincePrinceStoryLayer::notifyCaptionStartComplete(Caption*) {
 
 void PrincePrinceStoryLayer::notifyCaptionEndComplete(Caption*) {
     if (_nextSceneType < 0) return;
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_LAST)
-        app->changePreviousScene();
-    else
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    princestory::changeAfterCaption(_nextSceneType);
 }
 
 void PrincePrinceStoryLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {

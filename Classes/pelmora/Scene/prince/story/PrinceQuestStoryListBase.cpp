@@ -38,12 +38,7 @@ void PrinceQuestStoryListBase::onEnterTransitionDidFinish() {
 }
 
 void PrinceQuestStoryListBase::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, true)) pressedBack(nullptr);
 }
 
 void PrinceQuestStoryListBase::notifyCaptionStartComplete(Caption*) {

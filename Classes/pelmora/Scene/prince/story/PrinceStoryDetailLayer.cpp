@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -361,12 +362,7 @@ void PrinceStoryDetailLayer::gotoPrinceStoryList(std::int64_t cardId) {
 }
 
 void PrinceStoryDetailLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(false);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, false)) pressedBack(nullptr);
 }
 
 void PrinceStoryDetailLayer::pressedBack(Caption*) {

@@ -165,12 +165,7 @@ void PrinceStoryLayer::hideList() {
 }
 
 void PrinceStoryLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
+    if (!princestory::closeOpenPopupOnBack(this, true)) pressedBack(nullptr);
 }
 
 void PrinceStoryLayer::pressedBack(Caption*) {

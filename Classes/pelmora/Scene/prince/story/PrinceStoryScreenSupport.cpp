@@ -2,11 +2,14 @@
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
@@ -14,6 +17,21 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace princestory {
+
+bool closeOpenPopupOnBack(PelmoraCoreLayer* layer, bool byBackKey) {
+    PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;
+    if (!popup || !popup->isOpen()) return false;
+    layer->hidePopup(byBackKey);
+    return true;
+}
+
+void changeAfterCaption(int next) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (next == SCENE_LAST)
+        app->changePreviousScene();
+    else if (next != 0)
+        app->changeSceneExec(SceneBuildInfo(next, nullptr));
+}
 
 void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();

@@ -19,6 +19,13 @@ void setSectionTutorialParts(PelmoraCoreLayer* layer, int sceneType);
 void onSectionTutorialReply(PelmoraCoreLayer* layer, int sceneType, const std::string& apiPath);
 void removeSectionTutorialParts(PelmoraCoreLayer* layer);
 
+// The back key of a story screen closes its open popup first (hidePopup(byBackKey)); true
+// when it did, and the screen's own back is left for the next press.
+bool closeOpenPopupOnBack(PelmoraCoreLayer* layer, bool byBackKey);
+// Once the caption has gone: back through the history for SCENE_LAST, else to the scene
+// `next`; 0 (nothing chosen) stays.
+void changeAfterCaption(int next);
+
 } // namespace princestory
 
 class PartsBaseObj;
