@@ -402,26 +402,15 @@ SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vec
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                    const std::vector<TUserCard>& cards) const {
-    if (rarities.empty()) return cards;
-    // Each card's rarity is read once, not once per chosen rarity.
     RowCache rows;
-    std::vector<int> rareOf;
-    rareOf.reserve(cards.size());
-    for (const TUserCard& c : cards)
-        rareOf.push_back(rows(c.cardId).rare);
-    std::vector<TUserCard> out;
-    for (int rare : rarities)
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            if (rareOf[i] == rare) out.push_back(cards[i]);
-    return out;
+    return sortedlist::selectByKey(rarities, cards, [&](const TUserCard& c) { return rows(c.cardId).rare; });
 }
 
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
                                                  const std::vector<TUserCard>& cards) const {
     RowCache rows;
-    return sortedlist::selectByValues(
-        attrs, cards, [&](const TUserCard& c, int attr) { return rows(c.cardId).attr == attr; });
+    return sortedlist::selectByKey(attrs, cards, [&](const TUserCard& c) { return rows(c.cardId).attr; });
 }
 
 std::vector<TUserCard>

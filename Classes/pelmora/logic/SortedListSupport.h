@@ -43,6 +43,22 @@ std::vector<Item> selectByValues(const std::vector<int>& values, const std::vect
     return out;
 }
 
+// The same where an item fits a value when its key equals it; each item's key is read once,
+// not once per chosen value.
+template <class Item, class KeyOf>
+std::vector<Item> selectByKey(const std::vector<int>& values, const std::vector<Item>& items, KeyOf keyOf) {
+    if (values.empty()) return items;
+    std::vector<int> keys;
+    keys.reserve(items.size());
+    for (const Item& item : items)
+        keys.push_back(keyOf(item));
+    std::vector<Item> out;
+    for (int value : values)
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (keys[i] == value) out.push_back(items[i]);
+    return out;
+}
+
 // Applies the saved state; when it leaves nothing, the fallback instead, and answers false.
 template <class Config, class Apply>
 bool applyOrFallBack(const Config& config, const Config& fallback, Apply apply) {

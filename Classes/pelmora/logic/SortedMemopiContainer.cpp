@@ -329,9 +329,8 @@ std::vector<int>
 SortedMemopiContainer::getUserMemoryPieceVectorSelectRarity(const std::vector<int>& rarities,
                                                             const std::vector<int>& indices) const {
     RowCache rows;
-    return sortedlist::selectByValues(rarities, indices, [&](int index, int rare) {
-        return rows(pieceOf(index).memoryPieceId).rare == rare;
-    });
+    return sortedlist::selectByKey(rarities, indices,
+                                   [&](int index) { return rows(pieceOf(index).memoryPieceId).rare; });
 }
 
 std::vector<int>
