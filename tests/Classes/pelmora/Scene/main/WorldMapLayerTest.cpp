@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -385,6 +386,13 @@ TEST_F(WorldMapTutorialTest, ATutorialWithoutItsStoryLeavesTheMapUsable) {
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 10s));
+    // The server has the start; its reply is handled once nothing is queued or in flight.
+    ASSERT_TRUE(pumpUntil(
+        [] {
+            return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                   HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+        },
+        10s));
     frames(30); // the overlay comes and finds no story
     EXPECT_EQ(overlay(layer), nullptr);
     EXPECT_EQ(count("tutorial/exec/finish"), 0u);
