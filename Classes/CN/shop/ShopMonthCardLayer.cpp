@@ -8,6 +8,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -157,10 +158,10 @@ void ShopMonthCardLayer::onClickedBtnBuy(engine::Ref*, unsigned int) {
     setCaptionEnable(false);
     setAllGlobalMenuEnable(false, false);
     if (_items.empty()) {
-        createSinglePopup(lang("10016").c_str(), [this](CommonSingleButtonPopup*) {
+        createSinglePopup(lang("10016").c_str(), [this](CommonSingleButtonPopup* popup) {
             shopcell::playSE("11001");
             endPurchase();
-            hidePopup(false);
+            if (popup) popup->close();
         });
         return;
     }
@@ -195,10 +196,10 @@ void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath == reqpath::ShopMonthCardLayer::monthCardDailyPresent) {
         setBtnEnable("_receiveButton", true);
         hideLoadingConnect();
-        createSinglePopup(lang("10017").c_str(), [this](CommonSingleButtonPopup*) {
+        createSinglePopup(lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {
             shopcell::playSE("11001");
             requestShopList();
-            hidePopup(false);
+            if (popup) popup->close();
         });
     } else if (apiPath == reqpath::ConfigSalesShopList::list) {
         hideLoadingConnect();
@@ -226,11 +227,7 @@ void ShopMonthCardLayer::setGrayedOut(bool grey) {
 
 void ShopMonthCardLayer::createSinglePopup(const char* message,
                                            std::function<void(CommonSingleButtonPopup*)> onOk) {
-    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
-    viewSingleButtonPopup(message ? message : "", lang("10001"), engine::CallFunc::create([onOk] {
-                              if (onOk) onOk(nullptr);
-                          }),
-                          "CommonSingleButtonPopup");
+    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, message, std::move(onOk));
 }
 
 void ShopMonthCardLayer::showPutting() {
@@ -252,11 +249,11 @@ void ShopMonthCardLayer::cancelSendPurchaseAgain(const char*) {
 void ShopMonthCardLayer::finishPurchase(const char* message) {
     const std::string text = message ? message : "";
     const bool own = text == lang("10012") || text == lang("10013");
-    createSinglePopup(own ? text.c_str() : lang("10014").c_str(), [this](CommonSingleButtonPopup*) {
+    createSinglePopup(own ? text.c_str() : lang("10014").c_str(), [this](CommonSingleButtonPopup* popup) {
         shopcell::playSE("11001");
         endPurchase();
         requestShopList();
-        hidePopup(false);
+        if (popup) popup->close();
     });
 }
 
@@ -266,10 +263,10 @@ void ShopMonthCardLayer::cancelPurchase(const char*) {
 }
 
 void ShopMonthCardLayer::failPurchase(const char* message) {
-    createSinglePopup(message, [this](CommonSingleButtonPopup*) {
+    createSinglePopup(message, [this](CommonSingleButtonPopup* popup) {
         shopcell::playSE("11001");
         endPurchase();
-        hidePopup(false);
+        if (popup) popup->close();
         rebuild();
     });
 }
@@ -293,8 +290,8 @@ void ShopMonthCardLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopMonthCardLayer::keyBackClicked(engine::Event*) {
+    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (currentPopup && currentPopup->isOpen()) {
-        // The one-button message stands in for the common popup: its button is pressed.
         currentPopup->execSingleButtonPressed();
         return;
     }

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -293,11 +294,7 @@ void ShopPrinceFundPageLayer::hideLoading() {
 
 void ShopPrinceFundPageLayer::createSinglePopup(const char* message,
                                                 std::function<void(CommonSingleButtonPopup*)> onOk) {
-    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
-    viewSingleButtonPopup(message ? message : "", lang("10001"), engine::CallFunc::create([onOk] {
-                              if (onOk) onOk(nullptr);
-                          }),
-                          "CommonSingleButtonPopup");
+    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, message, std::move(onOk));
 }
 
 // ---- leaving
@@ -318,6 +315,7 @@ void ShopPrinceFundPageLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
+    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (currentPopup && currentPopup->isOpen()) {
         currentPopup->execSingleButtonPressed();
         return;

@@ -254,10 +254,10 @@ void PelmoraPurchaseManager::recieveIapIabPayment(float) {
         sendSalesPurchaseNativeErrorLog(0);
         if (_calledClass) {
             _calledClass->hideLoading();
-            _calledClass->createSinglePopup(text("00209").c_str(), [](CommonSingleButtonPopup*) {
+            _calledClass->createSinglePopup(text("00209").c_str(), [](CommonSingleButtonPopup* popup) {
                 PelmoraSoundManager::getInstance()->playSE("11001", false);
                 StoreUtil::restoreTransactions();
-                // waits for CommonSingleButtonPopup: the popup is closed here.
+                closeMessage(popup);
             });
         }
         endPurchase();
@@ -327,10 +327,10 @@ void PelmoraPurchaseManager::onPutReply(ConfigSalesPurchasePut* request) {
     if (code == 27) {
         // The session is gone: the order stays kept and goes again after the next login.
         if (_calledClass)
-            _calledClass->createSinglePopup(text("10282").c_str(), [](CommonSingleButtonPopup*) {
+            _calledClass->createSinglePopup(text("10282").c_str(), [](CommonSingleButtonPopup* popup) {
                 PelmoraSoundManager::getInstance()->playSE("11001", false);
                 ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
-                // waits for CommonSingleButtonPopup: the popup is closed here.
+                closeMessage(popup);
             });
         endPurchase();
         return;

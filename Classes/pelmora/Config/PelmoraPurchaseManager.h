@@ -19,6 +19,7 @@
 class ConfigSalesPurchaseCancel;
 class ConfigSalesPurchasePut;
 class ConfigSalesPurchaseStart;
+class CommonSingleButtonPopup;
 class ShopCoinBase;
 
 class PelmoraPurchaseManager : public StoreUtil, public INetworkManager, public IWaitManager {
@@ -65,6 +66,8 @@ public:
     ShopCoinBase* getCalledClass() const { return _calledClass; }
     // A screen that goes away stops the callbacks, without creating the manager.
     static void forgetCalledClass(const ShopCoinBase* screen);
+    // Closes a message the manager asked its screen for; built beside the popup's class.
+    static void closeMessage(CommonSingleButtonPopup* popup);
 
     void sendSalesPurchaseStart(float);
     void doProductRequestStart(float);

@@ -162,7 +162,9 @@ std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std:
             ++i;
             continue;
         }
-        if (i == 0 || at(i) == kLineFeed) {
+        // A character that starts a line stays on it even when it is wider than the line: a
+        // break before it would only start the same line again.
+        if (i == 0 || at(i) == kLineFeed || at(i - 1) == kLineFeed) {
             x = 0;
             ++i;
             continue;

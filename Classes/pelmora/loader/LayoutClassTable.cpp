@@ -165,6 +165,7 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
@@ -417,6 +418,8 @@
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
+#include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 
 namespace {
 
@@ -901,7 +904,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PlayerInfoBirthdaySetPopup"),
     PENDING("DrumControlPicker"),
     PENDING("DrumControlItemList"),
-    PENDING("CommonSingleButtonPopup"),
+    ROW(BaseNode, "CommonSingleButtonPopup", CommonSingleButtonPopup),
     PENDING("HelpListLayer"),
     PENDING("HelpMenuListItem"),
     PENDING("HelpPage"),
@@ -1241,11 +1244,11 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionTopLayer"),
     PENDING("MissionListCell"),
     PENDING("MissionGroupListCell"),
-    PENDING("MissionClearPopup"),
+    ROW(BaseNode, "MissionClearPopup", MissionClearPopup),
     PENDING("MissionHowToPlayPopup"),
     ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
-    PENDING("MissionClearMessagePopup"),
+    ROW(BaseNode, "MissionClearMessagePopup", MissionClearMessagePopup),
     PENDING("MissionPassLayer"),
     PENDING("MissionPassCell"),
     PENDING("MissionPassItem"),

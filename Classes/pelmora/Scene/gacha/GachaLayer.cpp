@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -104,7 +105,7 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
 GachaLayer::GachaLayer() {
     _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
     ExpandCardLimit::installOn(this);
-    // waits for MissionClearNotification: the "MissionClearNotification" module of dispPopup.
+    MissionClearNotification::installOn(this);
 }
 
 GachaLayer::~GachaLayer() {
@@ -715,7 +716,11 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
 }
 
 bool GachaLayer::dispPopup() {
-    // waits for MissionClearNotification: the mission-clear notices before the expiry check.
+    // Each closed notice asks again, so the expiry check follows the last one.
+    if (auto* notice = MissionClearNotification::findOn(this);
+        notice &&
+        notice->showNotificationPopup(MissionClearNotification::MEET_PRINCE, [this] { dispPopup(); }))
+        return true;
     return showEventExpiredPopup();
 }
 
@@ -827,6 +832,7 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
     }
     if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event))
         return;
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     if (scene) {
         if (auto* confirm = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"))) {

@@ -557,7 +557,8 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
         skill->close();
         return;
     }
-    closeStampDetail();
+    if (closeStampDetail()) return;
+    closeStampRewardPopup();
 }
 
 void GachaResultLayer::showPrinceDetail(std::int64_t cardId) {

@@ -18,6 +18,8 @@ struct MemopiOverLimitBreakGrantItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+class MStampCardDetail;
+
 class GachaResultLayerParameter : public SceneParameter {
 public:
     int returnSceneType = 51;
@@ -29,6 +31,7 @@ class GachaResultLayer : public PelmoraCoreLayer,
                          public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaResultLayer";
+    static constexpr const char* kStampRewardPopupName = "stampRewardPopup";
     static constexpr int kCellTag = 100;
     static constexpr float kAutoPopupDelay = 1.5f;
     static constexpr const char* kPickupGetName = pickupdecision::kGetPopupName;
@@ -95,7 +98,10 @@ private:
     void showPrinceSkillPopup(std::int64_t cardId);
     void setupOkButtonForStampReward();
     void openStampDetail();
-    void closeStampDetail();
+    // True when the back key was taken by the stamp detail or the stamp reward.
+    bool closeStampDetail();
+    bool closeStampRewardPopup();
+    void showStampRewardPopup(const MStampCardDetail& reward);
     void doStampRewardAction();
     void leaveToTopAfterStamp();
     void openPickupGetPopup();

@@ -4,13 +4,18 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/StampGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -81,19 +86,20 @@ void GachaResultLayer::openStampDetail() {
     addChild(popup, 2147483646);
 }
 
-void GachaResultLayer::closeStampDetail() {
+bool GachaResultLayer::closeStampDetail() {
     auto* popup =
         dynamic_cast<StampAchivementDetailPopup*>(getChildByName(StampAchivementDetailPopup::kName));
-    if (!popup || !popup->isOpen()) return;
+    if (!popup || !popup->isOpen()) return false;
     if (popup->closeFrontPopup()) {
         playSE("11002");
-        return;
+        return true;
     }
     playSE("11001");
     if (_isStampAchieved)
         doStampRewardAction();
     else
         leaveToTopAfterStamp();
+    return true;
 }
 
 void GachaResultLayer::leaveToTopAfterStamp() {
@@ -134,8 +140,50 @@ void GachaResultLayer::doStampRewardAction() {
         pickupdecision::decide();
         return;
     default:
-        // waits for MissionClearPopup: the reward's popup ("stampRewardPopup") before the gacha top.
-        app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        showStampRewardPopup(reward);
         return;
     }
+}
+
+void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
+    MissionClearPopup* popup = MissionClearPopup::createPopup();
+    // Without its notice the reward is still in the present box: the screen must not stay locked.
+    if (!popup) {
+        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        return;
+    }
+    const int type = static_cast<int>(reward.gameObjectType);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    std::string name;
+    if (type == 15)
+        name = texts->getCNLang("02248") + PelmoraResourceUtil::getObjectName(type, reward.objectId, false);
+    else if (type == 3 || type == 6)
+        name = PelmoraResourceUtil::createItemCountAndUnitString(type, reward.objectCount, reward.objectId,
+                                                                 false);
+    else
+        name = PelmoraResourceUtil::getObjectName(type, reward.objectId, false) +
+               PelmoraResourceUtil::createItemCountAndUnitString(type, reward.objectCount, reward.objectId,
+                                                                 false);
+    popup->setDispDataForStampReward(PelmoraFormat::format(texts->getCNLang("03074"), reward.seq),
+                                     PelmoraResourceUtil::getObjectImagePath(type, reward.objectId), name,
+                                     reward.gameObjectType);
+    popup->setCallbackOnOk([](MissionClearPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        shown->removeFromParent();
+        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    });
+    popup->setName(kStampRewardPopupName);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    popup->setPosition(engine::Vec2(window.width / 2, window.height / 2));
+    PelmoraSoundManager::getInstance()->playSE("13013", false);
+    addChild(popup, 2147483646);
+}
+
+bool GachaResultLayer::closeStampRewardPopup() {
+    auto* popup = dynamic_cast<MissionClearPopup*>(getChildByName(kStampRewardPopupName));
+    if (!popup) return false;
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    popup->removeFromParent();
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    return true;
 }

@@ -48,6 +48,8 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -147,7 +149,11 @@ MyPageLayer::MyPageLayer() {
     scrollingUtil->tangentFunction = [direction](const engine::Vec2& from, const engine::Vec2&) {
         return direction(from);
     };
-    // waits for MissionClearNotification: registered under that name in the module map.
+    MissionClearNotification::installOn(this);
+}
+
+bool MyPageLayer::showRewardPopup() {
+    return MissionClearNotification::showAnyOn(this, [this] { executeNextAsyncFunction(); });
 }
 
 MyPageLayer::~MyPageLayer() {
@@ -546,6 +552,7 @@ bool MyPageLayer::playSwitchUIEffect() {
 
 void MyPageLayer::keyBackClicked(engine::Event*) {
     if (touchBlocked) return;
+    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
@@ -563,7 +570,7 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         informationPopup->closePopup();
         return;
     }
-    // waits for MissionClearNotification: it gets the key here.
+    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     // A compensation must be answered with its own button.
     if (getParent() &&
         dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))

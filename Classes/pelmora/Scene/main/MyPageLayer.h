@@ -136,8 +136,8 @@ public:
     bool openGetFriendCoinPopup();
     bool showStorySendItemPopup();
     bool showCompensationPopup();
-    // waits for MissionClearNotification: the meet-prince and prince-memories notices.
-    bool showRewardPopup() { return false; }
+    // The meet-prince notice, else the prince-memories one: at most one per entry.
+    bool showRewardPopup();
     // The front home action is a link that leaves the home screen.
     static bool hasSceneChangeMypageAction();
     bool startBannerRotation();

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -235,20 +236,16 @@ void MyPageLayer::shopTopSaleUpdate(float) {
     unschedule(kShopTopSaleSchedule);
 }
 
+// The home's own messages close once their step has run.
 void MyPageLayer::createSinglePopup(const std::string& message, std::function<void()> callback) {
-    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in.
-    viewSingleButtonPopup(message, "OK", engine::CallFunc::create([this, callback] {
-                              if (callback) callback();
-                              hidePopup(false);
-                          }),
-                          "CommonSingleButtonPopup");
+    createSinglePopup(message.c_str(), [callback](CommonSingleButtonPopup* popup) {
+        if (callback) callback();
+        popup->close();
+    });
 }
 
 void MyPageLayer::createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) {
-    // waits for CommonSingleButtonPopup: the base layer's popup stands in, so none is handed on.
-    createSinglePopup(std::string(message ? message : ""), [onOk] {
-        if (onOk) onOk(nullptr);
-    });
+    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, message, std::move(onOk));
 }
 
 void MyPageLayer::finishPurchase(const char* message) {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -93,7 +94,7 @@ NewStoryListLayer* NewStoryListLayer::createWithSpriteBuilderFile(const char* fi
 NewStoryListLayer::NewStoryListLayer() {
     _searchParameter = CardStorySearchParameter::createDefault();
     ExpandCardLimit::installOn(this); // with the warehouse module
-    // waits for MissionClearNotification (missions): the "MissionClearNotification" module.
+    MissionClearNotification::installOn(this);
     if (auto* manager =
             dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
         _sceneType = manager->getCurrentPelmoraSceneType();

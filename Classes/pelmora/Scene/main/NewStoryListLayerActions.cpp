@@ -36,6 +36,7 @@
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
@@ -311,8 +312,7 @@ bool NewStoryListLayer::showStoryCompPopup() {
 }
 
 bool NewStoryListLayer::showRewardPopup() {
-    // waits for MissionClearNotification: its notifications of kinds 0 and 1.
-    return false;
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 bool NewStoryListLayer::showEmtpyNewStoryPopup() {
@@ -630,9 +630,9 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
-    // waits for MissionClearNotification: asked after the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     if (auto* past =
             dynamic_cast<PrinceFinishedStoryPopup*>(getChildByName(PrinceFinishedStoryPopup::kNodeName))) {
         if (past->getIsMovePage()) return;

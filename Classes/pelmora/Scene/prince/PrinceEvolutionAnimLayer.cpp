@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -46,6 +47,10 @@ const char* PrinceEvolutionAnimLayer::formAnimation(CharacterType type) {
 
 PrinceEvolutionAnimLayer* PrinceEvolutionAnimLayer::create() {
     return engine::createAutoreleased<PrinceEvolutionAnimLayer>();
+}
+
+PrinceEvolutionAnimLayer::PrinceEvolutionAnimLayer() {
+    MissionClearNotification::installOn(this);
 }
 
 bool PrinceEvolutionAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -171,7 +176,13 @@ void PrinceEvolutionAnimLayer::btnEvent(engine::Ref* sender, unsigned int event)
     if (!parent) return;
     // A tap that reaches the screen under an end popup must not stack a second one.
     if (parent->getChildByName(kNewStoryConfirmName) || parent->getChildByName(kStoryPopupName)) return;
-    // waits for MissionClearNotification: the prince-meeting completion notice first.
+    // Closing the notice taps again, so the end flow starts over.
+    if (auto* notice = MissionClearNotification::findOn(this)) {
+        engine::RefPtr<engine::Ref> button(sender);
+        if (notice->showNotificationPopup(MissionClearNotification::MEET_PRINCE,
+                                          [this, button, event] { btnEvent(button.get(), event); }))
+            return;
+    }
     ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
     if (evolution->getIsOpenStory()) {
         showNewStoryConfirm(parent);
@@ -224,7 +235,7 @@ void PrinceEvolutionAnimLayer::showHideoutVoicePopup(engine::Node* parent) {
     popup->open();
 }
 
-void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event*) {
+void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event* event) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(true);
         return;
@@ -238,5 +249,5 @@ void PrinceEvolutionAnimLayer::keyBackClicked(engine::Event*) {
         backToIndex();
         return;
     }
-    // waits for MissionClearNotification: the back key closes its open notice.
+    MissionClearNotification::keyBackClickedOn(this, event);
 }

@@ -21,6 +21,7 @@ public:
     static const char* formAnimation(CharacterType type);
 
     static PrinceEvolutionAnimLayer* create();
+    PrinceEvolutionAnimLayer();
     const char* getTypeName() const override { return "PrinceEvolutionAnimLayer"; }
 
     void setSceneParameter(PrinceEvolutionAnimLayerParameter* parameter) { sceneParameter = parameter; }

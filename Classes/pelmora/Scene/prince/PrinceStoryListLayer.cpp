@@ -20,6 +20,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -133,7 +134,7 @@ void PrinceStoryListLayer::onEnter() {
     if (m_rootNode) return;
     ExpandCardLimit::installOn(this);
     PrinceWarehouseModule::installOn(this);
-    // waits for MissionClearNotification: the "MissionClearNotification" module of the screen.
+    MissionClearNotification::installOn(this);
     auto navigate = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -306,8 +307,7 @@ bool PrinceStoryListLayer::showStoryCompPopup() {
 }
 
 bool PrinceStoryListLayer::showRewardPopup() {
-    // waits for MissionClearNotification: its notifications of kinds 0 and 1, each closing into dispPopup.
-    return false;
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 void PrinceStoryListLayer::keyBackClicked(engine::Event* event) {
@@ -319,7 +319,7 @@ void PrinceStoryListLayer::keyBackClicked(engine::Event* event) {
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    // waits for MissionClearNotification: its back-key handling comes after the warehouse's.
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();

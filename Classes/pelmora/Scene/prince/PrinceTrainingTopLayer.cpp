@@ -47,6 +47,7 @@
 #include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
@@ -157,7 +158,7 @@ PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
 PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     PrinceWarehouseModule::installOn(this);
     PrinceSortPopupModule::installOn(this);
-    // waits for MissionClearNotification: the screen's "MissionClearNotification" module.
+    MissionClearNotification::installOn(this);
 }
 
 PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
@@ -792,9 +793,9 @@ bool PrinceTrainingTopLayer::setupShowNotificationPopupFunction() {
     return showNotificationPopup([this] { executeNextFunction(); });
 }
 
-bool PrinceTrainingTopLayer::showNotificationPopup(const std::function<void()>&) {
-    // waits for MissionClearNotification: the notice that the prince memories are complete.
-    return false;
+bool PrinceTrainingTopLayer::showNotificationPopup(const std::function<void()>& onClosed) {
+    auto* notice = MissionClearNotification::findOn(this);
+    return notice && notice->showNotificationPopup(MissionClearNotification::PRINCE_MEMORIES, onClosed);
 }
 
 void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd) {
@@ -869,6 +870,7 @@ void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
+    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);

@@ -59,6 +59,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
@@ -135,11 +136,15 @@ QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestListLayer::QuestListLayer() {
-    // waits for MissionClearNotification: its module beside these two.
+    MissionClearNotification::installOn(this);
     ExpandCardLimit::installOn(this);
     _limitStatusApi = new ConfigCommonSimpleApi();
     _limitStatusApi->setDelegate(this);
     _iconLoader = new QuestIconLoader();
+}
+
+bool QuestListLayer::showRewardPopup() {
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 QuestListLayer::~QuestListLayer() {
@@ -846,9 +851,9 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
-    // waits for MissionClearNotification: asked after the warehouse module.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();

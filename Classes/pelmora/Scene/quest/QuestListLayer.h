@@ -108,7 +108,7 @@ public:
     void dispPopup();
     bool showQuestCompPopup();
     bool showQuestItemCompPopup();
-    bool showRewardPopup() { return false; } // waits for MissionClearNotification
+    bool showRewardPopup();
     bool showQuestEmptyPopup();
     bool showFinalQuestCompPopup();
     bool showNewAreaPopup();

@@ -63,6 +63,7 @@
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -143,8 +144,12 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {
-    // waits for MissionClearNotification: its module beside these two.
+    MissionClearNotification::installOn(this);
     ExpandCardLimit::installOn(this);
+}
+
+bool QuestMapLayer::showRewardPopup() {
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 QuestMapLayer::~QuestMapLayer() {
@@ -988,9 +993,9 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
-    // waits for MissionClearNotification: asked after the warehouse.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     engine::Node* top = getParent() ? getParent() : this;
     PelmoraPopupBase* shown =
         dynamic_cast<PelmoraPopupBase*>(getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));

@@ -105,7 +105,7 @@ public:
     void dispPopup();
     bool showRoadOpenAnime();
     bool showQuestCompPopup();
-    bool showRewardPopup() { return false; } // waits for MissionClearNotification
+    bool showRewardPopup();
     bool showMapNotOpenPopup();
     void showCardLimitOverPopup();
     void showQuestListRecoverStaminaPopup();

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
@@ -313,11 +314,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
 }
 
 void ShopCoinLayer::createSinglePopup(const char* text, std::function<void(CommonSingleButtonPopup*)> onOk) {
-    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
-    viewSingleButtonPopup(text ? text : "", ::text("10001"), engine::CallFunc::create([onOk] {
-                              if (onOk) onOk(nullptr);
-                          }),
-                          "CommonSingleButtonPopup");
+    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, text, std::move(onOk));
 }
 
 void ShopCoinLayer::setBuyButtonEnabled(bool enable) {
@@ -337,9 +334,9 @@ void ShopCoinLayer::rebuild() {
 
 void ShopCoinLayer::finishPurchase(const char* message) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
-    createSinglePopup(message, [this, paid](CommonSingleButtonPopup*) {
+    createSinglePopup(message, [this, paid](CommonSingleButtonPopup* popup) {
         playSE("11001");
-        hidePopup(false);
+        if (popup) popup->close();
         showPaymentAlertOr(paid.paymentMoney, [this] { rebuild(); });
     });
 }
@@ -354,10 +351,10 @@ void ShopCoinLayer::cancelPurchase(const char*) {
 }
 
 void ShopCoinLayer::failPurchase(const char* message) {
-    createSinglePopup(message, [this](CommonSingleButtonPopup*) {
+    createSinglePopup(message, [this](CommonSingleButtonPopup* popup) {
         playSE("11001");
         rebuild();
-        hidePopup(false);
+        if (popup) popup->close();
     });
 }
 
@@ -469,6 +466,7 @@ void ShopCoinLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopCoinLayer::keyBackClicked(engine::Event*) {
+    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (currentPopup && currentPopup->isOpen()) {
         currentPopup->execSingleButtonPressed();
         return;

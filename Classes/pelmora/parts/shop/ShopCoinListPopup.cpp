@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
@@ -202,19 +203,11 @@ bool ShopCoinListPopup::isPaymentItemLimitOver(const MPaymentItem& item) const {
 // ---- buying
 
 void ShopCoinListPopup::message(const std::string& body, std::function<void()> then) {
-    // waits for CommonSingleButtonPopup: the common one-button popup stands in, named so.
-    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup(
-        "", body, text("10001"),
-        [then](PelmoraPopupBase* p) {
-            playSE("11001");
-            p->close();
-            if (then) then();
-        },
-        kMessageName, PartsBaseObj::_color3BMain);
-    if (!popup) return;
-    popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
-    popup->open();
-    addChild(popup, kMessageZOrder);
+    createSinglePopup(body.c_str(), [then](CommonSingleButtonPopup* popup) {
+        playSE("11001");
+        popup->close();
+        if (then) then();
+    });
 }
 
 void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut) {
@@ -245,9 +238,12 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
 
 void ShopCoinListPopup::createSinglePopup(const char* body,
                                           std::function<void(CommonSingleButtonPopup*)> onOk) {
-    message(body ? body : "", [onOk] {
-        if (onOk) onOk(nullptr);
-    });
+    CommonSingleButtonPopup* popup =
+        CommonSingleButtonPopup::showOn(this, body, std::move(onOk), kMessageName, kMessageZOrder);
+    // This popup's origin is the screen's centre.
+    if (popup)
+        popup->setPosition(
+            engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
 }
 
 void ShopCoinListPopup::setBuyButtonEnabled(bool enable) {
@@ -406,10 +402,7 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
         age->close();
         return;
     }
-    if (auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(kMessageName))) {
-        shown->execSingleButtonPressed();
-        return;
-    }
+    if (CommonSingleButtonPopup::pressOkOf(this, kMessageName)) return;
     for (const char* name : {shopgate::kCreditLimitName, shopgate::kUnablePaymentName}) {
         if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
             playSE("11002");

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -94,12 +95,13 @@ TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLift
     ASSERT_TRUE(layer->getMonthCardItems().empty());
     layer->onClickedBtnBuy(nullptr, 32);
     EXPECT_NE(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
-    ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), "CommonSingleButtonPopup");
+    EXPECT_NE(dynamic_cast<CommonSingleButtonPopup*>(scene->getChildByName("CommonSingleButtonPopup")),
+              nullptr);
     seconds(0.5f);
     layer->keyBackClicked(nullptr); // the back key presses the message's button
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    EXPECT_EQ(scene->getChildByName("CommonSingleButtonPopup"), nullptr);
     layer->removeFromParent();
 }
 

@@ -43,6 +43,10 @@ TEST(TextLabelUtil, LineBreakingRules) {
                                                       false),
               "a\n\xE3\x80\x8C"
               "b\nc");
+    // A line narrower than one character (a label without a width): one character a line,
+    // in both directions, and the text ends.
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(0, 12, "abc", false), "a\nb\nc");
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(5, 12, "abc", true), "a\nb\nc");
 }
 
 TEST(ProbabilityUtility, WeightedPick) {

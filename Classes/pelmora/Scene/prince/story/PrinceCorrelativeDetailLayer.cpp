@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -197,7 +198,7 @@ void PrinceCorrelativeDetailLayer::onEnter() {
     if (m_rootNode) return;
     ExpandCardLimit::installOn(this);
     PrinceWarehouseModule::installOn(this);
-    // waits for MissionClearNotification: the "MissionClearNotification" module of the screen.
+    MissionClearNotification::installOn(this);
     auto navigate = [this](PelmoraSceneType type) {
         nextSceneType = type;
         hideCaption();
@@ -344,8 +345,7 @@ bool PrinceCorrelativeDetailLayer::showQuestCompPopup() {
 }
 
 bool PrinceCorrelativeDetailLayer::showRewardPopup() {
-    // waits for MissionClearNotification: its notices of kinds 0 and 1, each closing into dispPopup.
-    return false;
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 // ---- leaving

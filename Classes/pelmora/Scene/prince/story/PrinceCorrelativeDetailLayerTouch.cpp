@@ -28,6 +28,7 @@
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -330,7 +331,7 @@ void PrinceCorrelativeDetailLayer::keyBackClicked(engine::Event* event) {
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
-    // waits for MissionClearNotification: its back-key handling comes after the warehouse's.
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();

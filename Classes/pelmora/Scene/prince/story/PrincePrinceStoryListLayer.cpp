@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -242,7 +243,7 @@ void PrincePrinceStoryListLayer::buildViews() {
 void PrincePrinceStoryListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    // waits for MissionClearNotification: the "MissionClearNotification" module of the screen.
+    MissionClearNotification::installOn(this);
     auto navigate = [this](PelmoraSceneType type) {
         _pendingAction = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
@@ -381,8 +382,7 @@ bool PrincePrinceStoryListLayer::showStoryCompPopup() {
 }
 
 bool PrincePrinceStoryListLayer::showRewardPopup() {
-    // waits for MissionClearNotification: its notifications of kinds 0 and 1, each closing into dispPopup.
-    return false;
+    return MissionClearNotification::showAnyOn(this, [this] { dispPopup(); });
 }
 
 // ---- tutorial, requests and leaving
@@ -396,13 +396,13 @@ void PrincePrinceStoryListLayer::eventConnectionError(std::string apiPath, engin
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void PrincePrinceStoryListLayer::keyBackClicked(engine::Event*) {
+void PrincePrinceStoryListLayer::keyBackClicked(engine::Event* event) {
     PelmoraPopupBase* popup = getCurrentPopup();
     if (popup && popup->isOpen()) {
         hidePopup(true);
         return;
     }
-    // waits for MissionClearNotification: its back-key handling comes before leaving.
+    if (MissionClearNotification::keyBackClickedOn(this, event)) return;
     pressedBack(nullptr);
 }
 

@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -852,6 +853,15 @@ protected:
         frames(15);
         popup->onClickedOkButton(nullptr, 32);
         popup->onClickedOkButton(nullptr, 32);
+        if (achieved) {
+            // An item reward is announced first; the back key is its OK.
+            auto* reward = dynamic_cast<MissionClearPopup*>(
+                result->getChildByName(GachaResultLayer::kStampRewardPopupName));
+            ASSERT_NE(reward, nullptr);
+            frames(2);
+            result->keyBackClicked(nullptr);
+            result->keyBackClicked(nullptr);
+        }
         ASSERT_TRUE(reach(SCENE_GACHA_TOP));
         EXPECT_EQ(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty(), achieved)
             << "the states go once the reward is given";

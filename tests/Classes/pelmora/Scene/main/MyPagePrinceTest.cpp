@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/2d/Sprite.h"
@@ -416,8 +417,10 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
     engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
     frames(framesFor(0.3f));
-    ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), "CommonSingleButtonPopup");
+    ASSERT_NE(layer->getParent(), nullptr);
+    EXPECT_NE(
+        dynamic_cast<CommonSingleButtonPopup*>(layer->getParent()->getChildByName("CommonSingleButtonPopup")),
+        nullptr);
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
 
     // A receipt retry waits 1000 s and is dropped by its cancel.

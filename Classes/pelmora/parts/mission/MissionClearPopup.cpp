@@ -1,0 +1,132 @@
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace {
+constexpr int kPrinceStyle = 15;
+constexpr int kDirectObject = 4;
+} // namespace
+
+MissionClearPopup* MissionClearPopup::create() {
+    return engine::createAutoreleased<MissionClearPopup>();
+}
+
+MissionClearPopup* MissionClearPopup::createPopup() {
+    auto* popup = dynamic_cast<MissionClearPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s cannot be read as a reward notice", kLayout);
+        return nullptr;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [popup](engine::Touch* t, engine::Event* e) {
+        return popup->onTouchBegan(t, e);
+    };
+    listener->onTouchMoved = [popup](engine::Touch* t, engine::Event* e) { popup->onTouchMoved(t, e); };
+    listener->onTouchEnded = [popup](engine::Touch* t, engine::Event* e) { popup->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [popup](engine::Touch* t, engine::Event* e) {
+        popup->onTouchCancelled(t, e);
+    };
+    popup->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, popup);
+    return popup;
+}
+
+engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(MissionClearPopup::onClickedOkButton);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+engine::Node* MissionClearPopup::findNamed(const char* name) {
+    engine::Node* found = nullptr;
+    NodeUtility::recursiveFunction(this, [&found, name](engine::Node* node) {
+        if (!found && node->getName() == name) found = node;
+    });
+    return found;
+}
+
+void MissionClearPopup::showNamed(const char* name, bool visible) {
+    if (engine::Node* node = findNamed(name)) node->setVisible(visible);
+}
+
+void MissionClearPopup::setImage(const std::string& imagePath, GameObjectType type) {
+    // A picture that cannot be loaded leaves the layout's.
+    auto* sprite = getObjectAs<engine::Sprite>("imgReward");
+    if (sprite && !imagePath.empty()) {
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(imagePath)) {
+            const engine::Rect rect = sprite->getTextureRect();
+            sprite->setTexture(texture);
+            sprite->setTextureRect(rect);
+        }
+    }
+    setNodeVisible("imgLabStyle", static_cast<int>(type) == kPrinceStyle);
+}
+
+void MissionClearPopup::setMessage(const std::string& message) {
+    auto* label = getObjectAs<engine::Label>("clearMessageLabel");
+    if (label) label->setString(TextLabelUtil::convertLineBreakedString(label, message, false));
+}
+
+void MissionClearPopup::setDispData(const std::string& title, const std::string& imagePath,
+                                    const std::string& name, GameObjectType type, int missionPoint) {
+    setImage(imagePath, type);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    setMessage(texts->getCNLang("02189") + title + texts->getCNLang("02190"));
+    setText("itemNameLabel", name);
+    const bool direct = static_cast<int>(type) == kDirectObject;
+    showNamed("receiveFromPresentLabel", !direct);
+    showNamed("receiveDirectlyLabel", direct);
+    showNamed("receivePointDirectlyLabel", missionPoint > 0 && !direct);
+    showNamed("node_mission_point", missionPoint > 0);
+    if (missionPoint < 1) {
+        if (engine::Node* item = findNamed("node_item")) item->setPositionX(0);
+    } else {
+        setText("missionPointLabel", PelmoraFormat::format("%dpt", missionPoint));
+    }
+}
+
+void MissionClearPopup::setDispDataForStampReward(const std::string& message, const std::string& imagePath,
+                                                  const std::string& name, GameObjectType type) {
+    setImage(imagePath, type);
+    setMessage(message);
+    setText("itemNameLabel", name);
+    showNamed("receiveFromPresentLabel", false);
+    showNamed("node_mission_point", false);
+    showNamed("receivePointDirectlyLabel", false);
+    showNamed("receiveDirectlyLabel", true);
+    if (engine::Node* item = findNamed("node_item")) item->setPositionX(0);
+}
+
+void MissionClearPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    acknowledge();
+}
+
+void MissionClearPopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    engine::Node* frame = getObject("popupFrame");
+    if (!touch || !frame || !frame->getParent()) return;
+    const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    const engine::Size size = frame->getContentSize();
+    const engine::Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    if (!box.containsPoint(touch->getLocation())) acknowledge();
+}
+
+void MissionClearPopup::acknowledge() {
+    if (_answered) return;
+    _answered = true;
+    // The caller usually removes the popup in the callback: keep both alive through it.
+    Callback onOk = std::move(_onOk);
+    _onOk = nullptr;
+    engine::RefPtr<MissionClearPopup> keep(this);
+    if (onOk) onOk(this);
+}

@@ -1,0 +1,110 @@
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
+
+CommonSingleButtonPopup* CommonSingleButtonPopup::create() {
+    return engine::createAutoreleased<CommonSingleButtonPopup>();
+}
+
+CommonSingleButtonPopup* CommonSingleButtonPopup::createPopup() {
+    auto* popup = dynamic_cast<CommonSingleButtonPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s cannot be read as a one-button popup", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+bool CommonSingleButtonPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    const std::string n = name ? name : "";
+    auto bind = [&](engine::RefPtr<engine::Label>& field) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label) {
+            engine::log(engine::LogLevel::Error, "CommonSingleButtonPopup: member %s is not a label",
+                        n.c_str());
+            return true;
+        }
+        field = label;
+        return true;
+    };
+    if (n == "_titleLabel") return bind(_titleLabel);
+    if (n == "_buttonLabel") return bind(_buttonLabel);
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler CommonSingleButtonPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(CommonSingleButtonPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void CommonSingleButtonPopup::setTextString(const char* text) {
+    if (_titleLabel) _titleLabel->setString(text ? text : "");
+}
+
+void CommonSingleButtonPopup::setButtonCaption(const char* caption) {
+    if (_buttonLabel) _buttonLabel->setString(caption ? caption : "");
+}
+
+void CommonSingleButtonPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    invokeClickOkButton();
+}
+
+void CommonSingleButtonPopup::invokeClickOkButton() {
+    // A second press while it closes (the back key twice) would run the caller's step again.
+    if (!_onOk || getState() == kClosing) return;
+    // The callback may close and release the popup: keep it alive to the end of the call.
+    engine::RefPtr<CommonSingleButtonPopup> keep(this);
+    Callback onOk = _onOk;
+    onOk(this);
+}
+
+void CommonSingleButtonPopup::setBackGroundVisible(bool visible) {
+    if (auto* background = getBackground()) background->setVisible(visible);
+}
+
+void CommonSingleButtonPopup::setTitleLabelVisible(bool visible) {
+    if (_titleLabel) _titleLabel->setVisible(visible);
+}
+
+void CommonSingleButtonPopup::setContainer(engine::Node* node) {
+    if (node) getBase()->addChild(node);
+}
+
+CommonSingleButtonPopup* CommonSingleButtonPopup::showOn(engine::Node* parent, const char* text,
+                                                         Callback onOk, const char* name, int zOrder) {
+    if (!parent) return nullptr;
+    CommonSingleButtonPopup* popup = createPopup();
+    if (!popup) return nullptr;
+    popup->setName(name ? name : kNodeName);
+    popup->setTextString(text);
+    popup->setCallbackOnOk(std::move(onOk));
+    popup->open();
+    parent->addChild(popup, zOrder);
+    return popup;
+}
+
+bool CommonSingleButtonPopup::pressOkOf(engine::Node* parent, const char* name) {
+    if (!parent) return false;
+    auto* popup = dynamic_cast<CommonSingleButtonPopup*>(parent->getChildByName(name ? name : kNodeName));
+    if (!popup) return false;
+    popup->invokeClickOkButton();
+    return true;
+}
+
+CommonSingleButtonPopupLoader* CommonSingleButtonPopupLoader::loader() {
+    auto* l = new CommonSingleButtonPopupLoader();
+    l->autorelease();
+    return l;
+}
+
+engine::Node* CommonSingleButtonPopupLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return CommonSingleButtonPopup::create();
+}
