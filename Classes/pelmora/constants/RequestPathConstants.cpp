@@ -133,6 +133,10 @@ REQPATH(ConfigInformation, detail, "account/information/detail")
 REQPATH(PickupPrinceSelectLayer, registerCustom, "gacha/disp/registerCustom")
 // The pickup result choice's decision.
 REQPATH(PickupResultPrinceSelectLayer, decideCustomGacha, "gacha/play/decideCustomGacha")
+// The mission lists and the rewarded advert's completion.
+REQPATH(ConfigMission, top, "mission/information/top")
+REQPATH(ConfigMission, confirmStableMission, "mission/information/confirmStableMission")
+REQPATH(ConfigMissionAdvertisementComplete, API_PATH, "mission/advertisement/complete")
 
 #undef REQPATH
 

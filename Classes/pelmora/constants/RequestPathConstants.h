@@ -254,4 +254,12 @@ namespace PickupResultPrinceSelectLayer {
 extern const std::string decideCustomGacha;
 }
 
+// The mission lists and the rewarded advert's completion.
+namespace ConfigMission {
+extern const std::string top, confirmStableMission;
+}
+namespace ConfigMissionAdvertisementComplete {
+extern const std::string API_PATH;
+}
+
 } // namespace reqpath

@@ -420,6 +420,7 @@
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 
 namespace {
 
@@ -1245,7 +1246,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionListCell"),
     PENDING("MissionGroupListCell"),
     ROW(BaseNode, "MissionClearPopup", MissionClearPopup),
-    PENDING("MissionHowToPlayPopup"),
+    ROW(BaseNode, "MissionHowToPlayPopup", MissionHowToPlayPopup),
     ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     ROW(BaseNode, "MissionClearMessagePopup", MissionClearMessagePopup),

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/shop/StaminaRecoverLayerBase.h"
 
+#include "Classes/pelmora/Config/ConfigMission.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -32,7 +33,7 @@ StaminaRecoverLayerBase::~StaminaRecoverLayerBase() {
 
 void StaminaRecoverLayerBase::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // waits for RewardAdMissionLayer: loadMission() fetches the advert mission here.
+    loadMission();
 }
 
 void StaminaRecoverLayerBase::showStaminaRecoveryPopup(StaminaRecoverConsumeType consumeType, int amount) {
@@ -50,10 +51,16 @@ void StaminaRecoverLayerBase::showStaminaRecoveryPopup(StaminaRecoverConsumeType
         else
             showRemindForRecoverStaminaAtStone();
     };
-    // waits for RewardAdMissionLayer: the advert button opens showRewardAdMissionDetail().
-    std::function<void()> advert = [] {};
-    // waits for ConfigMission: the views left of the advert mission (needCount - clearCount).
-    const int advertsLeft = 0;
+    std::function<void()> advert = [this] { showRewardAdMissionDetail(); };
+    int advertsLeft = 0;
+    if (const ConfigMission* mission = getConfigMission()) {
+        const int index = mission->getMaxRewardAdMissionIndex();
+        if (index >= 0) {
+            const ConfigMission::MissionInfo info =
+                mission->getDailyWeeklyMissionList()[static_cast<std::size_t>(index)];
+            advertsLeft = static_cast<int>(info.needCount - info.clearCount);
+        }
+    }
     StaminaRecoverPopup* popup = StaminaRecoverPopup::createFromParam(consumeType, amount, account.stamina,
                                                                       after, recover, advert, advertsLeft);
     if (!popup) return;
@@ -88,7 +95,7 @@ void StaminaRecoverLayerBase::showRemindForRecoverStaminaAtStone() {
 }
 
 bool StaminaRecoverLayerBase::processBackKey() {
-    // waits for RewardAdMissionLayer: its own processBackKey() is asked first.
+    if (RewardAdMissionLayer::processBackKey()) return true;
     engine::Node* root = rootOf(this);
     // The recovery popup closes itself on the back key.
     if (root->getChildByName(StaminaRecoverPopup::getPopupName())) return true;

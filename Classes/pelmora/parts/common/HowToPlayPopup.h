@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/HowToInformation.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerAction.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -28,15 +29,7 @@ public:
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
     static constexpr int kRuleTextTag = 100;
 
-    struct HowToInformation {
-        int seq = 0;
-        std::string imageId;
-        std::string message;
-        int fontSize = 0;
-        std::string actionLabel;
-        std::string actionUrl;
-        std::string actionParam;
-    };
+    using HowToInformation = ::HowToInformation;
 
     static HowToPlayPopup* create();
     // Null when the layout cannot be read or its root is another class.

@@ -98,13 +98,3 @@ bool CommonSingleButtonPopup::pressOkOf(engine::Node* parent, const char* name) 
     popup->invokeClickOkButton();
     return true;
 }
-
-CommonSingleButtonPopupLoader* CommonSingleButtonPopupLoader::loader() {
-    auto* l = new CommonSingleButtonPopupLoader();
-    l->autorelease();
-    return l;
-}
-
-engine::Node* CommonSingleButtonPopupLoader::createNode(engine::Node*, engine::LayoutReader*) {
-    return CommonSingleButtonPopup::create();
-}

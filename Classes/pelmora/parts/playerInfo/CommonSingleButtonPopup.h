@@ -48,9 +48,3 @@ private:
     engine::RefPtr<engine::Label> _buttonLabel;
     Callback _onOk;
 };
-
-class CommonSingleButtonPopupLoader : public engine::NodeLoader {
-public:
-    static CommonSingleButtonPopupLoader* loader();
-    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;
-};

@@ -1,0 +1,89 @@
+#include "Classes/pelmora/Scene/mission/RewardAdMissionLayer.h"
+
+#include "Classes/pelmora/Config/ConfigMission.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+RewardAdMissionLayer::~RewardAdMissionLayer() {
+    for (ConfigBase* request : {static_cast<ConfigBase*>(_mission), static_cast<ConfigBase*>(_complete)}) {
+        if (!request) continue;
+        request->setDelegate(nullptr);
+        request->release();
+    }
+}
+
+void RewardAdMissionLayer::loadMission() {
+    if (!_mission) {
+        _mission = ConfigMission::create();
+        if (!_mission) return;
+        _mission->retain();
+    }
+    // No delegate: the reply only fills the lists.
+    _mission->sendTo(reqpath::ConfigMission::top, false, false);
+}
+
+void RewardAdMissionLayer::showRewardAdMissionDetail() {
+    if (!_mission) return;
+    const int index = _mission->getNextRewardAdMissionIndex();
+    if (index < 0) return;
+    const ConfigMission::MissionInfo mission =
+        _mission->getDailyWeeklyMissionList()[static_cast<std::size_t>(index)];
+    std::string reward = PelmoraResourceUtil::createItemNameAndCountString(mission.objectType, mission.amount,
+                                                                           mission.objectId, "", false);
+    if (mission.objectType == 15) reward = CCINIParserManager::getInstance()->getCNLang("10457") + reward;
+    MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
+    if (!popup) return;
+    popup->setDispData(mission.title, mission.detail, reward,
+                       PelmoraResourceUtil::getObjectImagePath(mission.objectType, mission.objectId),
+                       mission.actionLabel, static_cast<GameObjectType>(mission.objectType),
+                       mission.missionPoint);
+    popup->setCallbackOnOk([this](MissionHowToPlayPopup* shown) {
+        commonpopup::playCue("11001");
+        startRewardAd();
+        shown->close();
+    });
+    popup->setCallbackOnCancel([](MissionHowToPlayPopup* shown) {
+        commonpopup::playCue("11002");
+        shown->close();
+    });
+    popup->setName(REWARD_AD_MISSION_POPUP_NAME);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void RewardAdMissionLayer::startRewardAd() {
+    // Playing the advert is the platform's: only the detail goes here.
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME)))
+        popup->close();
+}
+
+void RewardAdMissionLayer::finishRewardAd(bool completed) {
+    if (!completed) return;
+    if (!_complete) {
+        _complete = ConfigMissionAdvertisementComplete::create();
+        if (!_complete) return;
+        _complete->retain();
+        _complete->setDelegate(this);
+    }
+    _complete->request();
+}
+
+void RewardAdMissionLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath != ConfigMissionAdvertisementComplete::API_PATH) return;
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_MISSION_TOP, new MissionTopLayerParameter(MISSION_LIST_DAILY_WEEKLY)));
+}
+
+bool RewardAdMissionLayer::processBackKey() {
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME));
+    if (!popup) return false;
+    commonpopup::playCue("11002");
+    popup->close();
+    return true;
+}

@@ -1,0 +1,70 @@
+// The mission detail from the app's layout: the long-title arrangement from its boundary on,
+// a mission without a destination shows only the back button in the middle, the back button
+// answers once while the destination button answers each press after the last returned.
+#include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MissionHowToPlayPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    static bool shown(MissionHowToPlayPopup* popup, const char* name) {
+        engine::Node* node = popup->getMember(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(MissionHowToPlayPopupTest, TheLongTitleArrangementStartsPastTwiceTheWidthOverTheFontSize) {
+    MissionHowToPlayPopup* probe = MissionHowToPlayPopup::createPopup();
+    ASSERT_NE(probe, nullptr);
+    auto* title = dynamic_cast<engine::Label*>(probe->getMember("missionTitleLabel"));
+    ASSERT_NE(title, nullptr);
+    const int limit = static_cast<int>(2 * title->getDimensions().width / title->getSystemFontSize());
+    for (int length : {limit, limit + 1}) {
+        MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData(std::string(static_cast<std::size_t>(length), 'a'), "d", "Ring", "", "Go",
+                           static_cast<GameObjectType>(2), 10);
+        const bool longTitle = length > limit;
+        EXPECT_EQ(shown(popup, "missionTitleLabel"), !longTitle) << length;
+        EXPECT_EQ(shown(popup, "missionTitleLabelSub"), longTitle) << length;
+        EXPECT_EQ(shown(popup, "missionDetailLabelSub"), longTitle) << length;
+    }
+}
+
+TEST_F(MissionHowToPlayPopupTest, WithoutADestinationOnlyTheBackButtonStandsAndAnswersOnce) {
+    MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    int ok = 0, cancel = 0;
+    popup->setCallbackOnOk([&ok](MissionHowToPlayPopup*) { ++ok; });
+    popup->setCallbackOnCancel([&cancel](MissionHowToPlayPopup*) { ++cancel; });
+    popup->setDispData("Daily", "d", "Ring", "", "", static_cast<GameObjectType>(15), 0);
+    EXPECT_FALSE(shown(popup, "nodeNextBtn"));
+    EXPECT_EQ(popup->getMember("backBtn")->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(shown(popup, "imgLabStyle"));
+    EXPECT_FALSE(shown(popup, "node_mission_point"));
+    EXPECT_EQ(popup->getMember("node_item")->getPositionX(), 0);
+    popup->onClickedOkButton(nullptr, 32);
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(ok, 2);
+    popup->onClickedCancelButton(nullptr, 32);
+    popup->onClickedCancelButton(nullptr, 32);
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(ok, 2);
+}
+
+} // namespace
