@@ -1,20 +1,11 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 
-#include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/pelmora/Config/BeginnerLessonFixedData.h"
 
 namespace {
 ConfigBeginnerLessonFixedId* s_instance = nullptr;
-
-const engine::ValueMap* findMap(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it != map.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                               : nullptr;
-}
-// A number or a numeric text; the leading digits count.
-void readId(const engine::ValueMap& group, const char* key, std::int64_t& out) {
-    auto it = group.find(key);
-    if (it != group.end()) out = gamedata::parseDecimal(it->second.asString().c_str());
-}
+using lessonfixed::findMap;
+using lessonfixed::readId;
 } // namespace
 
 ConfigBeginnerLessonFixedId* ConfigBeginnerLessonFixedId::getInstance() {

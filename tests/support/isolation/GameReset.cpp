@@ -5,6 +5,7 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedVoice.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
@@ -182,6 +183,7 @@ void resetGame() {
     AIController::destroyInstance();
     ConfigAppVoice::destroyInstance();
     ConfigBeginnerLessonFixedId::destroyInstance();
+    ConfigBeginnerLessonFixedVoice::destroyInstance();
     ConfigCardReleaseInfo::destroyInstance();
     ConfigCardMaterial::destroyInstance();
     ConfigChangeDeviceStatus::destroyInstance();

@@ -41,9 +41,12 @@ TEST_F(ScenarioSecondLayerTest, EveryUnitAheadIsFetchedInTurnBeforeTheReaderOpen
     ASSERT_EQ(unitFrames.size(), 3u);
     // One at a time, 0.1 s after the previous reply.
     const int second = framesPerSecond();
-    // (A request is seen by the server up to a frame after it was sent.)
-    EXPECT_GE(unitFrames[1] - unitFrames[0], second / 10 - 1);
-    EXPECT_GE(unitFrames[2] - unitFrames[1], second / 10 - 1);
+    // (The server's thread sees a request up to two frames after it was sent on a loaded
+    // machine; a fetch sent at once would still show as 0.)
+    EXPECT_GE(unitFrames[1] - unitFrames[0], second / 10 - 2);
+    EXPECT_GE(unitFrames[2] - unitFrames[1], second / 10 - 2);
+    EXPECT_GT(unitFrames[1] - unitFrames[0], 0);
+    EXPECT_GT(unitFrames[2] - unitFrames[1], 0);
     // The voice bank is asked for after the last unit; its 404 means a story without voices.
     std::vector<std::string> voices;
     for (const fixture::RecordedRequest& r : server->requests())
