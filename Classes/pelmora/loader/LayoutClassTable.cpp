@@ -421,6 +421,7 @@
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
 namespace {
 
@@ -976,7 +977,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "TutorialStorySkipButton", TutorialStorySkipButton),
     ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
     ROW(BaseNode, "TutorialRegistNameLayer", TutorialRegistNameLayer),
-    PENDING("StorySkipConfirmPopup"),
+    ROW(BaseNode, "StorySkipConfirmPopup", StorySkipConfirmPopup),
     ROW(BaseNode, "TutorialPrinceSelectLayer", TutorialPrinceSelectLayer),
     ROW(BaseNode, "TutorialPrinceSelectDetailPage", TutorialPrinceSelectDetailPage),
     ROW(BaseNode, "BeginnerLogInBonus", BeginnerLogInBonus),

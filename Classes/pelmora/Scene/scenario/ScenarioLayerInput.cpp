@@ -49,6 +49,7 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -416,6 +417,12 @@ void ScenarioLayer::touchUpLogBtn(ScenarioLogPlayGlayScale*) {
 // ---- back key
 
 void ScenarioLayer::keyBackClicked(engine::Event*) {
+    if (auto* skip = dynamic_cast<StorySkipConfirmPopup*>(getChildByName(StorySkipConfirmPopup::kNodeName));
+        skip && skip->isOpen()) {
+        sound("11002");
+        skip->close();
+        return;
+    }
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
         // The tutorial's progress popup goes on as its button does; any other framework
         // popup answers the back key itself.
@@ -445,8 +452,8 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         skip->pressButton(0);
         return;
     }
-    // waits for the reader's other popups (skip confirmation, prince choice, movie attention,
-    // escort clear): each answers the back key before the menu.
+    // waits for the reader's other popups (prince choice, movie attention, escort clear): each
+    // answers the back key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -185,10 +186,23 @@ void ScenarioLayer::setTutorialSkipButton() {
     }
     button->setCallbackOnClickedSkip([this](engine::Ref*, unsigned int event) {
         sound("11001");
-        // waits for StorySkipConfirmPopup: the question before the skip, whose left button
-        // changes nothing; until then the button skips at once.
-        _isTouchEnabled = true;
-        onClickedSkipButton(getObject("_skipButton"), event);
+        // One question at a time.
+        if (getChildByName(StorySkipConfirmPopup::kNodeName)) return;
+        StorySkipConfirmPopup* popup = StorySkipConfirmPopup::createPopup();
+        if (!popup) return;
+        popup->setName(StorySkipConfirmPopup::kNodeName);
+        popup->setCallbackRightButton([this, event](StorySkipConfirmPopup* shown) {
+            sound("11001");
+            _isTouchEnabled = true;
+            onClickedSkipButton(getObject("_skipButton"), event);
+            shown->close();
+        });
+        popup->setCallbackLeftButton([this](StorySkipConfirmPopup* shown) {
+            sound("11002");
+            shown->close();
+        });
+        popup->open();
+        addChild(popup, 2147483647);
     });
     float labelY = 0.f;
     if (engine::Node* label = getObject("txt_autotxt"); label && label->getParent())

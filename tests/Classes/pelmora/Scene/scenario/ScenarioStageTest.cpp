@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
@@ -485,7 +486,25 @@ TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressP
         if (auto* b = dynamic_cast<TutorialStorySkipButton*>(child)) skip = b;
     ASSERT_NE(skip, nullptr) << "the tutorial's skip button stands with the interface";
     frames(framesPerSecond());
+    // The skip is asked first: going back, or the back key, keeps the story where it is.
+    auto question = [&] {
+        return dynamic_cast<StorySkipConfirmPopup*>(r->getChildByName(StorySkipConfirmPopup::kNodeName));
+    };
     skip->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(question(), nullptr);
+    frames(20);
+    question()->onClickedLeftButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return question() == nullptr; }, 5s));
+    skip->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    frames(20);
+    r->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return question() == nullptr; }, 5s));
+    EXPECT_TRUE(presented("t1")) << "still on the first line";
+    EXPECT_EQ(reader()->getCurrentPopup(), nullptr);
+    skip->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
+    frames(20);
+    question()->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+    question()->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 10s));
     EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-PrinceStoryProgress");
     frames(20);

@@ -1,0 +1,45 @@
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
+
+StorySkipConfirmPopup* StorySkipConfirmPopup::create() {
+    return engine::createAutoreleased<StorySkipConfirmPopup>();
+}
+
+StorySkipConfirmPopup* StorySkipConfirmPopup::createPopup() {
+    auto* popup = dynamic_cast<StorySkipConfirmPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s cannot be read as the skip question", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+engine::SEL_CCControlHandler StorySkipConfirmPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                  const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedRightButton") return cccontrol_selector(StorySkipConfirmPopup::onClickedRightButton);
+    if (n == "onClickedLeftButton") return cccontrol_selector(StorySkipConfirmPopup::onClickedLeftButton);
+    return nullptr;
+}
+
+void StorySkipConfirmPopup::onClickedRightButton(engine::Ref*, unsigned int) {
+    answer(_onRight);
+}
+
+void StorySkipConfirmPopup::onClickedLeftButton(engine::Ref*, unsigned int) {
+    answer(_onLeft);
+}
+
+// A double tap must not skip twice, nor skip after going back.
+void StorySkipConfirmPopup::answer(const Callback& callback) {
+    if (_answered || !isOpen()) return;
+    _answered = true;
+    engine::RefPtr<StorySkipConfirmPopup> keep(this);
+    if (Callback run = callback) run(this);
+}
