@@ -218,6 +218,7 @@ void ScenarioLayer::onEnter() {
     if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0))
         setNodeVisible("_textPlayNode", false);
     // waits for TAccountDateStatus: a story before a date also starts with the window hidden.
+    if (engine::Node* text = getObject("_textPlayNode")) _textPlayNodePosition = text->getPosition();
     setupMainMessage();
     playScenario();
     _configScenario->resetChoiceInfo();
@@ -712,9 +713,10 @@ void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
     updateSE(line);
     updateStillImage(line);
     updateStillCameraWork(line);
-    // waits for the still design's menu, the window animation and the long background effect:
-    // updateMenuDesign, updateWindowAnimation and updateLongTimeBgEffect come here.
+    updateMenuDesign(line);
+    updateWindowAnimation(line);
     updateCharacterAnimation(line);
+    updateLongTimeBgEffect(line);
     if (!isChoiceScene() && !isLoadedSendItemEffect(_shownSeqNo) && _eventStillId == -1)
         _isTouchEnabled = true;
     setNodeVisible("_uiBaseNode", _eventStillId == -1);

@@ -118,6 +118,11 @@ public:
     void updateCutinAllCharacterCcb(const MStoryText& line);
     void animationPartsCheck(engine::Node* node, int effectId, float delay);
     void theEntireAnimation(int type, float delay);
+    void updateMenuDesign(const MStoryText& line);
+    void updateWindowAnimation(const MStoryText& line);
+    void updateLongTimeBgEffect(const MStoryText& line);
+    void removeBgLongEffectAddNode();
+    std::int64_t getBgLongEffectId() const { return _bgLongEffectId; }
 
     // --- stills
     void updateStillCameraWork(const MStoryText& line);
@@ -297,6 +302,8 @@ private:
     bool _isStoryFinishSent = false;
     bool _isFinishReplied = false;
     int _eventStillId = -1;
+    std::int64_t _bgLongEffectId = 0; // the long background effect on screen; 0 without one
+    engine::Vec2 _textPlayNodePosition;
     ScenarioChoicesPopup* _choicesPopup = nullptr; // a child while open
     ScenarioPrinceChoice* _princeChoice = nullptr; // a child while open
     std::int64_t _choicePrinceCardId = 0;          // the prince chosen earlier in a story list

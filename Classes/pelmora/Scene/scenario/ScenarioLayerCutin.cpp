@@ -572,7 +572,7 @@ void ScenarioLayer::ringAnimation() {
 // ---- the escort event's still
 
 void ScenarioLayer::runEventStillGetAnim() {
-    // waits for the long background effect: removeBgLongEffectAddNode.
+    removeBgLongEffectAddNode();
     if (_fader) {
         _fader->stopMoya();
         _fader->setMoyaVisible(false);

@@ -128,6 +128,39 @@ TEST_F(ScenarioStageTest, ACutInStaysOverItsLinesStepsItsTimelinesAndGoes) {
     }
 }
 
+TEST_F(ScenarioStageTest, TheLongBackgroundEffectStaysUntilALineNamesAnotherOrNone) {
+    startRoad();
+    effect(700, 1, 1, 0, 0, 1, kManga);
+    effect(701, 1, 1, 0, 0, 1, "ccbi/parts/anim/scenario/NoSuchLongEffect");
+    effect(702, 2, 1, 0, 0, 1, kManga);
+    auto bg = [](int id) { return R"("allEffectId8":)" + std::to_string(id); };
+    serve(row(1, "long", bg(700)) + "," + row(2, "again", bg(700)) + "," + row(3, "other kind", bg(702)) +
+          "," + row(4, "broken", bg(701)) + "," + row(5, "back", bg(700)) + "," + row(6, "none") + "," +
+          row(7, "end"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    auto shown = [&]() -> engine::Node* {
+        engine::Node* holder = r->getObject("_bgLongEffectAddNode");
+        return holder ? holder->getChildByTag(401) : nullptr;
+    };
+    readTo("long");
+    engine::Node* first = shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(r->getBgLongEffectId(), 700);
+    readTo("again");
+    EXPECT_EQ(shown(), first) << "the same effect is not loaded again";
+    readTo("other kind");
+    EXPECT_EQ(shown(), first) << "an effect of another kind leaves it";
+    readTo("broken");
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(r->getBgLongEffectId(), 0) << "nothing is on screen";
+    readTo("back");
+    EXPECT_NE(shown(), nullptr) << "the removed effect comes back when named again";
+    readTo("none");
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(r->getBgLongEffectId(), 0);
+}
+
 TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes) {
     startRoad();
     PelmoraOptionManager::getInstance()->setAutoPlaySpeed(SCENARIO_AUTO_PLAY_SPEED_FAST, true);
