@@ -27,6 +27,13 @@ bool PrincePagedGridLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+engine::SEL_CCControlHandler PrincePagedGridLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrincePagedGridLayer::btnEvent);
+    return nullptr;
+}
+
 void PrincePagedGridLayer::showFrame(int sceneType, SceneCallback navigate) {
     showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
     showStatusBar(true, 0.5f, 0.2f, navigate, true);

@@ -20,6 +20,10 @@ public:
 
     ~PrincePagedGridLayer() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // "btnEvent:" of this layer's buttons reaches the screen's btnEvent.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    virtual void btnEvent(engine::Ref* sender, unsigned int event) = 0;
     void keyBackClicked(engine::Event* event) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     // The section tutorial's replies; the screen's errors end in the base popups.

@@ -40,13 +40,6 @@ PrinceGalleryLayer::~PrinceGalleryLayer() {
     _pendingAction = nullptr;
 }
 
-engine::SEL_CCControlHandler PrinceGalleryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrinceGalleryLayer::btnEvent);
-    return nullptr;
-}
-
 // ---- the list
 
 std::vector<std::int64_t> PrinceGalleryLayer::listForms(std::int64_t cardId, std::int64_t& base) {

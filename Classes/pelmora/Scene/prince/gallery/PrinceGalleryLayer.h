@@ -39,8 +39,6 @@ public:
     void onExit() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
@@ -49,7 +47,7 @@ public:
     void createGalleryItemNodeByPage(int page) { fillPage(page); }
     PrinceGalleryItem* createPageNode(int index, int row, int column);
     PrinceGalleryItem* reusePrinceGalleryItem();
-    void btnEvent(engine::Ref* sender, unsigned int event);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onTouchStill(PrinceGalleryItem* item);
 
     const std::vector<Entry>& getEntries() const { return _entries; }

@@ -52,13 +52,6 @@ PrincePrinceStoryLayer::~PrincePrinceStoryLayer() {
     if (_storyListConfig) _storyListConfig->setDelegate(nullptr);
 }
 
-engine::SEL_CCControlHandler PrincePrinceStoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrincePrinceStoryLayer::btnEvent);
-    return nullptr;
-}
-
 void PrincePrinceStoryLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }

@@ -36,8 +36,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
@@ -45,7 +43,7 @@ public:
     void createTableView();
     void createStoryItemNodeByPage(int page);
     PrinceStoryItem* createPageNode(int index, int row, int column);
-    void btnEvent(engine::Ref* sender, unsigned int event);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onTouchPrince(PrinceStoryItem* item);
 
     const SearchParameter& getSearchParameter() const { return _searchParameter; }
