@@ -19,6 +19,10 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -229,4 +233,32 @@ TEST_F(PrinceGalleryLayerTest, APrinceWithoutReleasedStillsHasNoPages) {
     layer->onArrow(1); // nothing to scroll
 }
 
+TEST_F(PrinceGalleryLayerTest, ASwipeThatStartsOnAStillTurnsThePage) {
+    for (int i = 1; i <= 40; ++i)
+        still(i, i, 1);
+    PrinceGalleryLayer* layer = gallery(1);
+    ASSERT_NE(layer, nullptr);
+    frames(30);
+    auto* item = dynamic_cast<PrinceGalleryItem*>(layer->getPageView()->getPage(0)->getChildByTag(112));
+    ASSERT_NE(item, nullptr);
+    const engine::Vec2 start = item->convertToWorldSpace(
+        engine::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    auto send = [&](engine::EventTouch::EventCode code, engine::Vec2 at) {
+        touch.setTouchInfo(0, at);
+        event.setEventCode(code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        frames(1);
+    };
+    send(engine::EventTouch::EventCode::BEGAN, start);
+    for (int step = 1; step <= 6; ++step)
+        send(engine::EventTouch::EventCode::MOVED, start - engine::Vec2(25.f * step, 0));
+    send(engine::EventTouch::EventCode::ENDED, start - engine::Vec2(150, 0));
+    frames(30);
+    EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 1);
+    EXPECT_TRUE(manager->types.empty()) << "a swipe opens no still";
+}
 } // namespace
