@@ -17,12 +17,14 @@
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -218,6 +220,35 @@ TEST_F(PrinceGalleryLayerTest, TheViewerKeepsThePageAndEveryOtherWayOutForgetsIt
     EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 1);
     layer->removeFromParent(); // back to the prince, the menu or the status bar
     EXPECT_EQ(PrinceGalleryLayer::_serchParamGallery.pageIndex, 0);
+}
+
+TEST_F(PrinceGalleryLayerTest, ThePageJumpGoesToTheChosenPageAndTheBackKeyClosesItFirst) {
+    for (int i = 1; i <= 80; ++i)
+        still(i, i, 1);
+    PrinceGalleryLayer* layer = gallery(1);
+    ASSERT_NE(layer, nullptr);
+    frames(5);
+    layer->btnEvent(layer->getObject("btn_move"), PartsBase::kTouchUpInside);
+    auto* popup = dynamic_cast<PrinceGalleryPagePopup*>(
+        layer->getParent()->getChildByName("pelmora-popup-PrinceGalleryPagePopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPageCount(), 3);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getParent()->getChildByName("pelmora-popup-PrinceGalleryPagePopup"), nullptr);
+    EXPECT_TRUE(manager->types.empty()) << "the screen stays";
+
+    layer->btnEvent(layer->getObject("btn_move"), PartsBase::kTouchUpInside);
+    popup = dynamic_cast<PrinceGalleryPagePopup*>(
+        layer->getParent()->getChildByName("pelmora-popup-PrinceGalleryPagePopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* third =
+        dynamic_cast<engine::ControlButton*>(popup->getObject("node_pages")->getChildByName("btn_page3"));
+    ASSERT_NE(third, nullptr);
+    popup->onClickPage(third, PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 2);
+    EXPECT_EQ(layer->getText("txt_move"), "3/3");
+    EXPECT_EQ(PrinceGalleryLayer::_serchParamGallery.pageIndex, 2);
 }
 
 TEST_F(PrinceGalleryLayerTest, APrinceWithoutReleasedStillsHasNoPages) {
