@@ -65,6 +65,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -403,6 +404,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerShopScreens();
     // The archive screens.
     registerArchiveScreens();
+    // A prince's stills gallery and the still viewer.
+    registerPrinceGalleryScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -309,12 +309,18 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
 // The prince story pages, detail and card story list, their tiles, rows and popups.
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryImage.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
+#include "Classes/pelmora/parts/prince/gallery/MemopiGallerySelectPage.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryCell.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
@@ -536,11 +542,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
     ROW(BaseNode, "PrinceFinishedStoryCell", PrinceFinishedStoryCell),
     ROW(BaseNode, "PrinceFinishedStoryPopup", PrinceFinishedStoryPopup),
-    PENDING("PrinceGalleryLayer"),
-    PENDING("PrinceGalleryItem"),
+    ROW(BaseNode, "PrinceGalleryLayer", PrinceGalleryLayer),
+    ROW(BaseNode, "PrinceGalleryItem", PrinceGalleryItem),
     ROW(BaseNode, "PrinceStoryPopup", PrinceStoryPopup),
-    PENDING("PrinceGalleryDetailLayer"),
-    PENDING("PrinceGalleryImage"),
+    ROW(BaseNode, "PrinceGalleryDetailLayer", PrinceGalleryDetailLayer),
+    ROW(BaseNode, "PrinceGalleryImage", PrinceGalleryImage),
     PENDING("PrinceGalleryPageItem"),
     ROW(BaseNode, "PrinceGalleryPagePopup", PrinceGalleryPagePopup),
     ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
@@ -597,9 +603,9 @@ const LayoutClassRow kRows[] = {
     PENDING("StoryArchiveLayer"),
     ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
     ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
-    PENDING("PrinceGallerySelectPage"),
-    PENDING("MemopiGallerySelectPage"),
-    PENDING("PrinceGalleryItem"),
+    ROW(BaseNode, "PrinceGallerySelectPage", PrinceGallerySelectPage),
+    ROW(BaseNode, "MemopiGallerySelectPage", MemopiGallerySelectPage),
+    ROW(BaseNode, "PrinceGalleryItem", PrinceGalleryItem),
     ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
     ROW(BaseNode, "PrinceVersionSelectView", PrinceVersionSelectView),
     ROW(BaseNode, "PrinceVersionSelectPage", PrinceVersionSelectPage),

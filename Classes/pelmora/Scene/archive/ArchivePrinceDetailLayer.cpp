@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -295,9 +297,10 @@ void ArchivePrinceDetailLayer::onClickedStoryButton(engine::Ref*, unsigned int) 
 void ArchivePrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    // waits for PrinceGalleryLayerParameter: the navigator voice flag, then through the caption
-    // to scene 96 with the base id.
-    setIsMovePage(false);
+    ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
+    const PrinceGalleryLayerParameter parameter(getBaseId());
+    changeSceneWithHideCaption(
+        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_GALLERY, parameter); });
 }
 
 void ArchivePrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {

@@ -2,20 +2,28 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryDetailLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/logic/ArchiveSearchLogic.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/gallery/MemopiGallerySelectPage.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -329,31 +337,48 @@ void ArchivePrinceSelectLayer::fillPage(ViewState view, long page) {
     if (!pageView || page < 0 || page >= pageCountOf(view)) return;
     engine::Layout* holder = pageView->getPage(page);
     if (!holder) return;
-    if (view != PRINCE) {
-        if (view == STILL) {
-            // waits for PrinceGallerySelectPage: the still page (setStillInfo; a touch opens 97).
-        } else {
-            // waits for MemopiGallerySelectPage: the memory-piece page (a touch opens 237).
+    // The page's part, found by its tag, or loaded and placed at the page's top centre (added
+    // once filled); null (logged) when its layout cannot be read. `made`: a new part.
+    auto partOf = [&](auto* typed, const char* layout, bool& made) -> decltype(typed) {
+        using Part = std::remove_pointer_t<decltype(typed)>;
+        made = false;
+        if (auto* shown = dynamic_cast<Part*>(holder->getChildByTag(static_cast<int>(page)))) return shown;
+        auto* part = dynamic_cast<Part*>(PartsBase::loadUI(layout));
+        if (!part) {
+            engine::log(engine::LogLevel::Error, "ArchivePrinceSelectLayer: %s cannot be read", layout);
+            return nullptr;
         }
-        return;
+        part->setTag(static_cast<int>(page));
+        const engine::Size size = pageView->getContentSize();
+        part->setPosition(engine::Vec2(size.width / 2, size.height));
+        made = true;
+        return part;
+    };
+    const auto index = static_cast<std::size_t>(page);
+    bool made = false;
+    if (view == STILL) {
+        auto* part = partOf(static_cast<PrinceGallerySelectPage*>(nullptr), kStillPageLayout, made);
+        if (!part) return;
+        part->setStillInfo(_stillPages[index]);
+        if (!made) return;
+        part->setCallbackOnClicked([this](PrinceGalleryItem* item) { onClickedStill(item); });
+        holder->addChild(part);
+    } else if (view == MEMOPI) {
+        auto* part = partOf(static_cast<MemopiGallerySelectPage*>(nullptr), kMemopiPageLayout, made);
+        if (!part) return;
+        if (made) part->setParentPageView(pageView);
+        part->setMemoryPieceInfo(_memopiPages[index]);
+        if (!made) return;
+        part->setCallBackOnClick([this](MemopiThumbnailViewItem* item) { onClickedMemopi(item); });
+        holder->addChild(part);
+    } else {
+        auto* part = partOf(static_cast<ArchivePrinceSelectPage*>(nullptr), kPrincePageLayout, made);
+        if (!part) return;
+        part->setCardInfo(_princePages[index]);
+        if (!made) return;
+        part->setCallbackOnClicked([this](long cardId) { onClickedPrince(cardId); });
+        holder->addChild(part);
     }
-    const std::vector<long>& ids = _princePages[static_cast<std::size_t>(page)];
-    if (auto* shown = dynamic_cast<ArchivePrinceSelectPage*>(holder->getChildByTag(static_cast<int>(page)))) {
-        shown->setCardInfo(ids);
-        return;
-    }
-    auto* part = dynamic_cast<ArchivePrinceSelectPage*>(PartsBase::loadUI(kPrincePageLayout));
-    if (!part) {
-        engine::log(engine::LogLevel::Error, "ArchivePrinceSelectLayer: %s cannot be read",
-                    kPrincePageLayout);
-        return;
-    }
-    part->setTag(static_cast<int>(page));
-    const engine::Size size = pageView->getContentSize();
-    part->setPosition(engine::Vec2(size.width / 2, size.height));
-    part->setCardInfo(ids);
-    part->setCallbackOnClicked([this](long cardId) { onClickedPrince(cardId); });
-    holder->addChild(part);
 }
 
 void ArchivePrinceSelectLayer::setupPage(long page) {
@@ -540,6 +565,27 @@ void ArchivePrinceSelectLayer::onClickedPrince(long cardId) {
             SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
         sendRegisterActionHistory("SELECT_PRINCE",
                                   PelmoraFormat::format("%lld", static_cast<long long>(cardId)));
+    });
+}
+
+void ArchivePrinceSelectLayer::onClickedStill(PrinceGalleryItem* item) {
+    if (getIsMovePage() || !item) return;
+    PrinceGalleryDetailLayerParameter parameter;
+    parameter.stillId = item->getMStill().stillId;
+    for (const MStill& still : _stillList)
+        parameter.stillIds.push_back(still.stillId);
+    leave([parameter] {
+        ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_GALLERY_DETAIL, parameter);
+    });
+}
+
+void ArchivePrinceSelectLayer::onClickedMemopi(MemopiThumbnailViewItem* item) {
+    if (getIsMovePage() || !item) return;
+    const std::int64_t id = item->getStatus().memoryPieceId;
+    leave([id] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByMemoryPiece(
+                                     id, false, !MemopiLogic::hasPiece(static_cast<long>(id)))));
     });
 }
 

@@ -18,11 +18,15 @@ class ArchivePrinceSelectLayerParameter;
 class ArchiveSearchParameter;
 class ArchiveStillSearchParameter;
 class ImprovedPageView;
+class MemopiThumbnailViewItem;
+class PrinceGalleryItem;
 
 class ArchivePrinceSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/top/ArchivePrinceSelectLayer";
     static constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
+    static constexpr const char* kStillPageLayout = "ccbi/parts/prince/gallery/PrinceGallerySelectPage";
+    static constexpr const char* kMemopiPageLayout = "ccbi/parts/prince/gallery/MemopiGallerySelectPage";
     static constexpr const char* kSearchPopupName = "popup-search";
     static constexpr int kPrincesPerPage = 20;
     static constexpr int kStillsPerPage = 25;
@@ -69,6 +73,8 @@ public:
     void onClickedOrder();
     void btnEvent(engine::Ref* sender, unsigned int event);
     void onClickedPrince(long cardId);
+    void onClickedStill(PrinceGalleryItem* item);
+    void onClickedMemopi(MemopiThumbnailViewItem* item);
 
     // The view's entries in shown order, and its owned and listed counts.
     const std::vector<MCard>& getCardList() const { return _cardList; }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
@@ -286,8 +288,10 @@ void PrinceDetailLayer::refreshStillPictureButton() {
 void PrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {
     if (_isBusy) return;
     playSound("11001");
-    // waits for PrinceGalleryLayerParameter: the one-shot flag of ConfigNaviVoice, then scene
-    // 96 with the card id of the prince.
+    ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
+    const PrinceGalleryLayerParameter parameter(_mCard.cardId);
+    changeSceneWithHideCaption(
+        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_GALLERY, parameter); });
 }
 
 void PrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {

@@ -6,26 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/prince/PrincePagedGridLayer.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigPrinceStoryList;
-class ImprovedPageView;
 class PrincePrinceStoryLayerParameter;
 class PrinceStoryItem;
 
-class PrincePrinceStoryLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class PrincePrinceStoryLayer : public PrincePagedGridLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrincePrinceStoryLayer";
     static constexpr const char* kItemLayout = "ccbi/parts/prince/story/PrinceStoryItem";
-    static constexpr int kColumns = 5;
     static constexpr float kItemHeight = 71.0f;
-    static constexpr int kItemTagBase = 100;
     using Entry = std::pair<bool, MCard>; // in the card book, the card
 
     static PrincePrinceStoryLayer* create();
+    PrincePrinceStoryLayer();
     ~PrincePrinceStoryLayer() override;
     const char* getTypeName() const override { return "PrincePrinceStoryLayer"; }
     // The scene history entry owns it.
@@ -39,40 +36,25 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
-    void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
 
     void createTableViewData();
     void createTableView();
     void createStoryItemNodeByPage(int page);
     PrinceStoryItem* createPageNode(int index, int row, int column);
-    void createPrevNextPage();
-    void scrollToPage(int page);
-    void setArrowBtn();
-    void btnEvent(engine::Ref* sender, unsigned int event);
-    void onArrow(int target);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onTouchPrince(PrinceStoryItem* item);
 
-    ImprovedPageView* getPageView() const { return _pageView; }
     const SearchParameter& getSearchParameter() const { return _searchParameter; }
     const std::vector<Entry>& getEntries() const { return _entries; }
-    int getRows() const { return _rows; }
+
+protected:
+    int entryCount() const override { return static_cast<int>(_entries.size()); }
+    engine::Node* pageNodeAt(int index, int row, int column) override;
+    PartsBase* backKeyPopup(engine::Node* holder) override;
 
 private:
-    int pageCountOfView() const;
-    int lastPage() const { return pageCountOfView() - 1; }
-
-    ImprovedPageView* _pageView = nullptr; // child of "node_scroll"; none while the list is empty
-    int _shownPage = -1;
-    int _columns = 0;
-    int _rows = 0;
     SearchParameter _searchParameter;
     std::vector<Entry> _entries;
     int _nextSceneType = -1; // none until the player leaves; SCENE_LAST goes back

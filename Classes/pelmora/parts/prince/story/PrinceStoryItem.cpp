@@ -76,37 +76,25 @@ void PrinceStoryItem::onExit() {
 }
 
 bool PrinceStoryItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
-    auto* button = getObjectAs<engine::ControlButton>("btn_select");
-    if (!button || !button->onTouchBegan(touch, event)) return false;
-    _touchStart = touch->getLocation();
-    _moved = false;
-    if (_pageView) _pageView->onTouchBegan(touch, event);
-    return true;
+    return _drag.began(getObjectAs<engine::ControlButton>("btn_select"), _pageView, touch, event);
 }
 
 void PrinceStoryItem::onTouchMovedButton(engine::Touch* touch, engine::Event* event) {
-    if (auto* button = getObjectAs<engine::ControlButton>("btn_select")) button->onTouchMoved(touch, event);
-    const engine::Vec2 p = touch->getLocation();
-    if (std::fabs(p.x - _touchStart.x) > kMoveThreshold || std::fabs(p.y - _touchStart.y) > kMoveThreshold)
-        _moved = true;
-    if (_pageView) _pageView->onTouchMoved(touch, event);
+    _drag.moved(getObjectAs<engine::ControlButton>("btn_select"), _pageView, touch, event);
 }
 
 void PrinceStoryItem::onTouchEndedButton(engine::Touch* touch, engine::Event* event) {
-    if (auto* button = getObjectAs<engine::ControlButton>("btn_select")) button->onTouchEnded(touch, event);
-    if (_pageView) _pageView->onTouchEnded(touch, event);
+    _drag.ended(getObjectAs<engine::ControlButton>("btn_select"), _pageView, touch, event);
 }
 
 void PrinceStoryItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
-    if (auto* button = getObjectAs<engine::ControlButton>("btn_select"))
-        button->onTouchCancelled(touch, event);
-    if (_pageView) _pageView->onTouchCancelled(touch, event);
+    _drag.cancelled(getObjectAs<engine::ControlButton>("btn_select"), _pageView, touch, event);
 }
 
 void PrinceStoryItem::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!dynamic_cast<engine::ControlButton*>(sender)) return;
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    if (!_onClick || _moved) return;
+    if (!_onClick || _drag.isMoved()) return;
     // The callback changes scene; the tile stays until the frame ends.
     retain();
     autorelease();

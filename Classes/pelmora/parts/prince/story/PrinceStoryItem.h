@@ -37,14 +37,13 @@ public:
     void onTouchEndedButton(engine::Touch* touch, engine::Event* event);
     void onTouchCancelledButton(engine::Touch* touch, engine::Event* event);
     void btnEvent(engine::Ref* sender, unsigned int event) override;
-    bool isMoved() const { return _moved; }
+    bool isMoved() const { return _drag.isMoved(); }
 
 private:
     ImprovedPageView* _pageView = nullptr; // not owned: the page view the tile sits in
     MCard _card;
     Callback _onClick;
-    engine::Vec2 _touchStart;
-    bool _moved = false;
+    selectbutton::PageDrag _drag{kMoveThreshold};
     selectbutton::Listener _listener;
 };
 

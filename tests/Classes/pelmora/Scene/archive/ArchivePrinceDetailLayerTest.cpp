@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -134,6 +135,18 @@ TEST_F(ArchivePrinceDetailLayerTest, TheFullViewOpensOnceWithTouchesOff) {
     ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_FULL}));
     EXPECT_EQ(manager->last.cardId, 10001);
     EXPECT_FALSE(manager->last.isTouchEnabled);
+}
+
+TEST_F(ArchivePrinceDetailLayerTest, TheGalleryOpensOnceThroughTheCaptionWithTheNavigatorsGreeting) {
+    card(10001);
+    met(10001);
+    open(ArchiveType::Card, 10001);
+    layer->onClickedGalleryButton(nullptr, 0);
+    layer->onClickedGalleryButton(nullptr, 0);
+    EXPECT_TRUE(ConfigNaviVoice::getInstance()->getIsPlayNaviVoice());
+    testsupport::runFramesUntil([this] { return !manager->types.empty(); }, 300);
+    frames(10);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_GALLERY}));
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, TheBackKeyClosesTheSelectorFirstAndAChosenStyleIsKept) {

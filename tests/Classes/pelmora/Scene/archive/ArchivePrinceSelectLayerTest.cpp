@@ -8,15 +8,19 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryDetailLayerParameter.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/story/MStillDao.h"
 #include "Classes/pelmora/logic/ArchiveSearchLogic.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
@@ -152,6 +156,37 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
     settle();
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     EXPECT_EQ(l->getText("txtMove"), "2/2");
+}
+
+TEST_F(ArchivePrinceSelectLayerTest, AStillOfTheStillPagesOpensTheViewerWithTheWholeList) {
+    for (int id = 1; id <= 27; ++id) {
+        MStill still;
+        still.stillId = id;
+        still.seqNo = id;
+        MStillDao::updateEntity(still);
+    }
+    PrinceGalleryDetailLayerParameter viewer;
+    recordScreen(SCENE_PRINCE_GALLERY_DETAIL, [&](SceneParameter* p) {
+        if (auto* given = dynamic_cast<PrinceGalleryDetailLayerParameter*>(p)) viewer = *given;
+    });
+    ArchivePrinceSelectLayer* l = open(2);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->getPageCount(), 2);
+    engine::Layout* holder = l->getPageView()->getPage(0);
+    auto* page = holder ? dynamic_cast<PrinceGallerySelectPage*>(holder->getChildByTag(0)) : nullptr;
+    ASSERT_TRUE(page);
+    auto* item = dynamic_cast<PrinceGalleryItem*>(page->getObject(PrinceGallerySelectPage::itemName(2)));
+    ASSERT_TRUE(item && item->getCallbackOnClick());
+    item->getCallbackOnClick()(item);
+    item->getCallbackOnClick()(item); // a second tap while leaving
+    ASSERT_TRUE(reach(SCENE_PRINCE_GALLERY_DETAIL));
+    frames(30);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_PRINCE_GALLERY_DETAIL), 1);
+    EXPECT_EQ(viewer.cardId, 0);
+    EXPECT_EQ(viewer.stillId, 3);
+    ASSERT_EQ(viewer.stillIds.size(), 27u);
+    EXPECT_EQ(viewer.stillIds.back(), 27);
+    MStillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWrittenBack) {

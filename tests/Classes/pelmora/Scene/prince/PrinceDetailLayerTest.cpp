@@ -4,12 +4,14 @@
 // must not leave the cover up or the screen busy, the lock's outcomes with the row after,
 // and the back button by the previous scene.
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
@@ -632,6 +634,21 @@ TEST_F(PrinceDetailStoryTest, TheStoryButtonLeavesForThePrincesStories) {
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PRINCE_STORY_LIST});
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), 1005);
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), 10100);
+}
+
+TEST_F(PrinceDetailStoryTest, TheGalleryButtonOpensThePrincesStillsOnceWithTheNavigatorsGreeting) {
+    own(1005, 10100, 0);
+    ASSERT_NE(open(0, 1005), nullptr);
+    waitIdle();
+    layer->onClickedGalleryButton(nullptr, 32);
+    layer->onClickedGalleryButton(nullptr, 32); // a second tap while the caption goes
+    EXPECT_TRUE(ConfigNaviVoice::getInstance()->getIsPlayNaviVoice());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    frames(10);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_GALLERY});
+    auto* opened = dynamic_cast<PrinceGalleryLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->cardId, 10100);
 }
 
 TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCameFrom) {

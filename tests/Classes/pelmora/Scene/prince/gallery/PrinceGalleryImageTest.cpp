@@ -1,0 +1,91 @@
+// One still of the viewer from its layout: the cover and note over a still the player lacks,
+// a cached picture shown at once, a picture that may not be fetched yet keeping the loading
+// mark, one that cannot be fetched leaving the cover (not a mark that never ends), and the
+// release of a page's picture.
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+MStill still(int id) {
+    MStill s;
+    s.stillId = id;
+    return s;
+}
+
+class PrinceGalleryImageTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        engine::FileUtils::getInstance()->setWritablePath(cache.path() + "/");
+        PlatformUtils::resetForTests();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+    PrinceGalleryImage* image() {
+        PrinceGalleryImage* i = PrinceGalleryImage::createFromFile();
+        if (i) scene->addChild(i);
+        return i;
+    }
+    testsupport::TempDir cache{"gallery-cache"};
+};
+
+TEST_F(PrinceGalleryImageTest, AStillNotObtainedIsCoveredAndWaitsForItsPicture) {
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->getImageSize().width, 0);
+    view->setDispData(still(5), false, false);
+    EXPECT_TRUE(view->getNodeVisible("img2"));
+    EXPECT_TRUE(view->getNodeVisible("non_text"));
+    EXPECT_FALSE(view->getNodeVisible("img1"));
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_TRUE(view->getNodeVisible("_nodeLoading"));
+    view->releaseStillImg();
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_FALSE(view->getNodeVisible("_nodeLoading"));
+}
+
+TEST_F(PrinceGalleryImageTest, ACachedPictureShowsAtOnceWithoutTheFade) {
+    const std::string path = ScenarioStillLoader::getStillImagePath(6);
+    ASSERT_EQ(path.rfind(cache.path(), 0), 0u) << path;
+    cache.write(path.substr(cache.path().size() + 1), "x");
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(still(6), true, false);
+    EXPECT_TRUE(view->getNodeVisible("img1"));
+    EXPECT_EQ(view->getObject("img1")->getOpacity(), 255);
+    EXPECT_FALSE(view->getNodeVisible("img2"));
+    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+}
+
+TEST_F(PrinceGalleryImageTest, APictureThatCannotBeFetchedLeavesTheCoverAndNoMark) {
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(still(0), true, true); // an id the loader never fetches
+    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_FALSE(view->getNodeVisible("_nodeLoading"));
+    EXPECT_TRUE(view->getNodeVisible("img2"));
+    EXPECT_FALSE(view->getNodeVisible("img1"));
+}
+
+TEST_F(PrinceGalleryImageTest, AStillWithoutAStoryHasNoVoice) {
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(still(7), true, false);
+    view->playStillVoice();
+    EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+}
+
+} // namespace
