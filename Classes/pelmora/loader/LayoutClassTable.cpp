@@ -427,6 +427,7 @@
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
 namespace {
@@ -1241,7 +1242,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "BeginnerLessonSelectPrincePopup", BeginnerLessonSelectPrincePopup),
     ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),
     PENDING("MovieLayer"),
-    PENDING("MovieAttentionPopup"),
+    ROW(BaseNode, "MovieAttentionPopup", MovieAttentionPopup),
     PENDING("MovieSkipPopup"),
     PENDING("WebMovieLayer"),
     PENDING("WebAnimationTopLayer"),

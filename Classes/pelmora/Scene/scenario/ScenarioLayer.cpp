@@ -28,6 +28,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonAnimation.h"
+#include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -119,6 +120,13 @@ bool ScenarioLayer::init() {
     const bool white = scenario->whiteStartFlg;
     scenario->whiteStartFlg = false;
     if (!PelmoraCoreLayer::init()) return false;
+    // The device's turns are followed only over a movie's notice.
+    if (layerModules.find(kOrientationModuleName) == layerModules.end()) {
+        auto* orientation = new ScreenOrientation();
+        layerModules[kOrientationModuleName] = orientation;
+        orientation->init(this);
+        orientation->setEnable(false);
+    }
     if (white) {
         setColor(engine::Color3B(255, 255, 255));
         setOpacity(255);

@@ -118,6 +118,7 @@ public:
     void updateCutinAllCharacterCcb(const MStoryText& line);
     void animationPartsCheck(engine::Node* node, int effectId, float delay);
     void theEntireAnimation(int type, float delay);
+    static constexpr const char* kOrientationModuleName = "ScreenOrientation";
     void updateMenuDesign(const MStoryText& line);
     void updateWindowAnimation(const MStoryText& line);
     void updateLongTimeBgEffect(const MStoryText& line);
@@ -161,6 +162,8 @@ public:
     // --- movies
     bool isStoryMovie(const MStoryText& line) const;
     bool playStoryMovie(const MStoryText& line);
+    bool openMovieAttention(const MStoryMovie& movie, std::function<void()> onEnd,
+                            std::function<void()> onError);
     void playStoryMovie(const MStoryMovie& movie, int orientation, std::function<void()> onEnd,
                         std::function<void()> onError);
     void showStoryMovieSkipPopup(std::function<void()> onCancel, std::function<void()> onSkip);

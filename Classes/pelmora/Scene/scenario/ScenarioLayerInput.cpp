@@ -43,6 +43,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
@@ -446,14 +447,19 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         release->close();
         return;
     }
+    if (auto* attention =
+            dynamic_cast<MovieAttentionPopup*>(getChildByName(MovieAttentionPopup::kNodeName))) {
+        attention->keyBackClicked();
+        return;
+    }
     // The question over a paused movie: back to the movie.
     if (auto* skip = dynamic_cast<PelmoraPopupBase*>(getChildByName("pelmora-popup-MovieSkipPopup"));
         skip && skip->isOpen()) {
         skip->pressButton(0);
         return;
     }
-    // waits for the reader's other popups (prince choice, movie attention, escort clear): each
-    // answers the back key before the menu.
+    // waits for the reader's other popups (prince choice, escort clear): each answers the back
+    // key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {

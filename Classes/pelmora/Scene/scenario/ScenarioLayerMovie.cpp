@@ -12,6 +12,8 @@
 #include "Classes/pelmora/parts/common/PelmoraMovieNode.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/common/ScreenOrientation.h"
+#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
@@ -66,10 +68,43 @@ bool ScenarioLayer::playStoryMovie(const MStoryText& line) {
         });
         viewSingleButtonPopup(lang("01337"), lang("10001"), goOn, "ScenarioMovieErrorPopup");
     };
-    // waits for MovieAttentionPopup: with "showPopupFlg" 1 the attention popup comes first and
-    // the movie starts once it has closed.
+    if (movie.showPopupFlg == 1 && openMovieAttention(movie, onEnd, onError)) return true;
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
     playStoryMovie(movie, 1, onEnd, onError);
+    return true;
+}
+
+// The notice first; the movie starts once it has closed. False when it cannot be shown.
+bool ScenarioLayer::openMovieAttention(const MStoryMovie& movie, std::function<void()> onEnd,
+                                       std::function<void()> onError) {
+    MovieAttentionPopup* popup = MovieAttentionPopup::createPopup();
+    if (!popup) return false;
+    auto it = layerModules.find(kOrientationModuleName);
+    auto* orientation = it == layerModules.end() ? nullptr : dynamic_cast<ScreenOrientation*>(it->second);
+    popup->setName(MovieAttentionPopup::kNodeName);
+    popup->setOrientation(orientation && orientation->getOrientation() == 1 ? 1 : 0);
+    popup->setCallbackOnOk([this, movie, onEnd, onError, orientation](MovieAttentionPopup* shown) {
+        sound("11001");
+        shown->setCallback(nullptr,
+                           engine::CallFunc::create([this, shown, movie, onEnd, onError, orientation] {
+                               if (orientation) {
+                                   orientation->setEnable(false);
+                                   orientation->setCallback(nullptr);
+                               }
+                               PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+                               playStoryMovie(movie, 1, onEnd, onError);
+                               shown->removeFromParent();
+                           }));
+        shown->close();
+    });
+    addChild(popup, 2147483646);
+    popup->open();
+    if (orientation) {
+        orientation->setEnable(true);
+        orientation->setCallback([popup](int turned) {
+            if (turned == 1) popup->changeOrientation(1);
+        });
+    }
     return true;
 }
 

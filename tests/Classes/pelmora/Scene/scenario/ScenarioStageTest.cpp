@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
@@ -357,6 +358,7 @@ TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
     stepTo("movie");
     ASSERT_TRUE(pumpUntil([&] { return reader()->getCurrentPopup() != nullptr; }, 20s));
     EXPECT_EQ(reader()->getCurrentPopup()->getName(), "ScenarioMovieErrorPopup");
+    EXPECT_EQ(r->getChildByName(MovieAttentionPopup::kNodeName), nullptr) << "no notice was asked for";
     EXPECT_FALSE(r->getNodeVisible("_textPlayNode")) << "the movie took the screen";
     frames(20);
     pressPopupButton(reader()->getCurrentPopup(), "10001");
@@ -364,6 +366,39 @@ TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
     EXPECT_EQ(r->getLastStoryMovieId(), 3);
     EXPECT_FALSE(r->playStoryMovie(r->getStoryTexts()[1])) << "once played, its line is an ordinary one";
     EXPECT_EQ(r->getLogTexts().back().textString, "movie");
+}
+
+TEST_F(ScenarioStageTest, AMovieWithANoticeStartsOnlyOnceTheNoticeIsAnsweredAndClosed) {
+    startRoad();
+    MStoryMovie movie;
+    movie.storyMovieId = 4;
+    movie.movieFileName = "op";
+    movie.showPopupFlg = 1;
+    movie.unitId = 700101;
+    movie.seqNo = 2;
+    MStoryMovieDao::updateEntity(movie);
+    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("movie");
+    auto notice = [&] {
+        return dynamic_cast<MovieAttentionPopup*>(r->getChildByName(MovieAttentionPopup::kNodeName));
+    };
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10s));
+    frames(20);
+    r->keyBackClicked(nullptr); // the notice has no answer for the key: it stays
+    frames(10);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(reader()->getCurrentPopup(), nullptr) << "the movie waits for the notice";
+    notice()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    notice()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    // This movie has no files: once the notice has gone, its failure is owned up to once.
+    ASSERT_TRUE(
+        pumpUntil([&] { return notice() == nullptr && reader()->getCurrentPopup() != nullptr; }, 20s));
+    EXPECT_EQ(reader()->getCurrentPopup()->getName(), "ScenarioMovieErrorPopup");
+    frames(20);
+    pressPopupButton(reader()->getCurrentPopup(), "10001");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
 }
 
 TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {
