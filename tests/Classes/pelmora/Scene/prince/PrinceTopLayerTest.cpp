@@ -431,6 +431,13 @@ TEST_F(PrinceTopGuideTest, ArrivalPicksTheNextIntroductionInOrder) {
         frames(30);
         waitIdle();
         frames(10);
+        // On a loaded machine the server may record a request some frames after it was sent.
+        pumpUntil(
+            [&] {
+                return sent("tutorial/exec/start").size() >= c.starts.size() &&
+                       sent("tutorial/exec/finish").size() >= c.finishes.size();
+            },
+            5s);
         EXPECT_EQ(sent("tutorial/exec/start"), c.starts);
         EXPECT_EQ(sent("tutorial/exec/finish"), c.finishes);
         if (c.option >= 0) {
