@@ -128,6 +128,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 // The archive's selection screen and its prince detail's argument.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 // The outfit parts of the prince detail.
 #include "Classes/pelmora/logic/CardStyleLogic.h"
@@ -284,6 +285,7 @@ void resetGame() {
     PrinceGoodbyLayer::s_goodbyeCards.clear();
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();
+    StoryArchiveLayer::resetForTests();
     ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 0);
     // The style release popup's hook, filled with the prince detail screens.
     CardStyleLogic::setStyleReleasePopupHook(nullptr);
