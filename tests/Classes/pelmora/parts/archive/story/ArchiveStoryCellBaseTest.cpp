@@ -4,40 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/OneDayPrinceStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/archive/story/StoryArchivePartsFixture.h"
 
 namespace {
 
 using namespace storyarchivetest;
 
-class ArchiveStoryCellBaseTest : public CustomClassPartsFixture {
+class ArchiveStoryCellBaseTest : public StoryArchivePartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        PlatformUtils::set64AccoutId(std::to_string(archivetest::kAccount));
-    }
-    void TearDown() override {
-        TStoryStatusDao::destroyInstance();
-        MCorrelationStoryGroupDao::destroyInstance();
-        MCorrelationStoryGroupCardDao::destroyInstance();
-        MCardDao::destroyInstance();
-        TUserCardBookDao::destroyInstance();
-        PlatformUtils::resetForTests();
-        CustomClassPartsFixture::TearDown();
-    }
     static engine::Color3B textColour(PartsBase* cell, const char* member) {
         auto* label = dynamic_cast<engine::Label*>(cell->getObject(member));
         if (!label) return engine::Color3B::BLACK;

@@ -4,33 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
-#include "Classes/pelmora/data/story/MCorrelationTextDao.h"
-#include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/archive/story/StoryArchivePartsFixture.h"
 
 namespace {
 
 using namespace storyarchivetest;
 
-class CorrelativeStoryPopupTest : public CustomClassPartsFixture {
+class CorrelativeStoryPopupTest : public StoryArchivePartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-    }
-    void TearDown() override {
-        MCorrelationStoryCardDao::destroyInstance();
-        MCorrelationTextDao::destroyInstance();
-        MCorrelationStoryGroupDao::destroyInstance();
-        MCorrelationStoryGroupCardDao::destroyInstance();
-        CustomClassPartsFixture::TearDown();
-    }
     // The relation group's princes (seq numbers counted down, so the table order is not theirs).
     static void princes(int group, int n) {
         for (int i = 1; i <= n; ++i) {

@@ -5,16 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/data/card/MCardStoryDao.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/archive/story/StoryArchivePartsFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,29 +18,20 @@ namespace {
 using namespace storyarchivetest;
 constexpr int kNone = -1; // no status row
 
-class PrinceMainStoryCellTest : public CustomClassPartsFixture {
+class PrinceMainStoryCellTest : public StoryArchivePartsFixture {
 protected:
     void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        StoryArchivePartsFixture::SetUp();
         auto* files = engine::FileUtils::getInstance();
-        files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
         texts.write(CCINIParserManager::kLanguageFile,
                     "01752=[all read]\n01753=[waiting]\n01754=[neither]\n10477=[not met]\n10478=[ not met]\n"
                     "00321=[base]\n00322=[sun]\n00323=[moon]\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
-        PlatformUtils::set64AccoutId(std::to_string(archivetest::kAccount));
     }
     void TearDown() override {
-        MCardDao::destroyInstance();
-        MCardEvolutionDao::destroyInstance();
-        MCardStoryDao::destroyInstance();
-        TUserCardBookDao::destroyInstance();
-        TStoryStatusDao::destroyInstance();
         CCINIParserManager::destroyInstance();
-        PlatformUtils::resetForTests();
-        CustomClassPartsFixture::TearDown();
+        StoryArchivePartsFixture::TearDown();
     }
     // The card's story number seq of the given sub type, its story `storyId` at that status.
     static void cardStory(std::int64_t cardId, int seq, int subType, std::int64_t storyId, int playStatus) {

@@ -3,7 +3,6 @@
 // scroll bar and position of a list taller or shorter than its view.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,37 +12,18 @@
 #include "Classes/pelmora/data/story/MStory.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/StoryArchiveTableView.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/archive/story/StoryArchivePartsFixture.h"
 
 namespace {
 
 using namespace storyarchivetest;
 using Row = StoryArchiveCellData;
 
-class StoryArchiveTableViewTest : public CustomClassPartsFixture {
+class StoryArchiveTableViewTest : public StoryArchivePartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        PlatformUtils::set64AccoutId(std::to_string(archivetest::kAccount));
-    }
-    void TearDown() override {
-        for (auto reset :
-             {+[] { MCardDao::destroyInstance(); }, +[] { MCardEvolutionDao::destroyInstance(); },
-              +[] { TUserCardBookDao::destroyInstance(); }, +[] { MStoryDao::destroyInstance(); },
-              +[] { TStoryStatusDao::destroyInstance(); }, +[] { MEventGroupDao::destroyInstance(); },
-              +[] { MQuestGroupDao::destroyInstance(); }})
-            reset();
-        PlatformUtils::resetForTests();
-        CustomClassPartsFixture::TearDown();
-    }
     StoryArchiveTableView* list(float height, const std::vector<Row>& rows) {
         StoryArchiveTableView* view = StoryArchiveTableView::create(engine::Size(320, height));
         if (!view) return nullptr;
