@@ -26,7 +26,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutWidget.h"
 
 std::int64_t StoryArchiveLayer::_cardId = 0;
 int StoryArchiveLayer::_currentPageType = StoryArchiveLayer::kPrinceTab;

@@ -3,6 +3,7 @@
 // again after the reader, the relation popup holding other touches, and where each row leads.
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,9 @@ TEST_F(StoryArchiveLayerTest, EachRowLeadsToItsScreenOnceTheCaptionHasGone) {
         EXPECT_TRUE(manager->types.empty()) << "not before the caption has gone";
         layer->notifyCaptionEndComplete(nullptr);
         ASSERT_EQ(manager->types, std::vector<int>{c.scene});
-        if (c.scene == SCENE_SCENARIO_SECOND_TOP) EXPECT_EQ(manager->last.questId, c.questId);
+        if (c.scene == SCENE_SCENARIO_SECOND_TOP) {
+            EXPECT_EQ(manager->last.questId, c.questId);
+        }
     }
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectCardId(), 10002);
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getSelectUserCardId(), 0);

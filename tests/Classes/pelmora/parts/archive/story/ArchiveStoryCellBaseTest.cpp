@@ -101,7 +101,9 @@ TEST_F(ArchiveStoryCellBaseTest, ARelationRowShowsItsTextOnceTheKeyPrinceIsMetAn
         cell->setData(s);
         EXPECT_EQ(cell->getNodeVisible("_nodeUnreleased"), !c.met);
         EXPECT_EQ(cell->getNodeVisible("_textStory"), c.met);
-        if (c.met) EXPECT_EQ(cell->getText("_textStory"), "short");
+        if (c.met) {
+            EXPECT_EQ(cell->getText("_textStory"), "short");
+        }
         EXPECT_EQ(cell->getNodeVisible("_btnInfo"), c.seqNo == 1);
         int asked = 0;
         cell->setCallbackOnClickedInfo([&](const MStory& story) { asked += story.storyId == 101; });

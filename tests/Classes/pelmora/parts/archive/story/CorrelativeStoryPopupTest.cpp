@@ -65,7 +65,9 @@ TEST_F(CorrelativeStoryPopupTest, TheDiagramFollowsThePrincesAndTheirTextsFillIt
         for (int j = 1; j <= c.texts; ++j)
             EXPECT_EQ(popup->getText(prefix + std::to_string(j)), "line" + std::to_string(j));
         // Labels past the texts keep the layout's text.
-        if (c.princes == 4) EXPECT_EQ(popup->getText(prefix + "4"), "");
+        if (c.princes == 4) {
+            EXPECT_EQ(popup->getText(prefix + "4"), "");
+        }
     }
 }
 

@@ -132,7 +132,9 @@ TEST_F(StoryArchiveTableViewTest, TheBarComesWithRowsTallerThanTheViewAndTheList
         view->reloadData();
         view->setupScrollBar(c.distance);
         EXPECT_EQ(view->getScrollBar() != nullptr, c.bar);
-        if (view->getScrollBar()) EXPECT_EQ(view->getScrollBar()->getParent(), scene);
+        if (view->getScrollBar()) {
+            EXPECT_EQ(view->getScrollBar()->getParent(), scene);
+        }
         EXPECT_FLOAT_EQ(view->getContentOffset().y, c.offsetY);
     }
     // The bar goes with the list, and a hidden list gets its bar hidden.
