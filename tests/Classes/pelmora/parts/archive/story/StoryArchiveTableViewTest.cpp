@@ -101,11 +101,12 @@ TEST_F(StoryArchiveTableViewTest, ATapOpensOnlyWhatMayBeOpenedThroughTheCallback
     info->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(asked, 102);
 
-    // Rows shown again on reused cells: still one row cell each.
-    view->setupDataSource(std::vector<Row>(rows.rbegin(), rows.rend()));
+    // Rows shown again on reused cells: one row cell each, none where the row has no kind.
+    const std::vector<Row> reversed(rows.rbegin(), rows.rend());
+    view->setupDataSource(reversed);
     view->reloadData();
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-        EXPECT_EQ(rowCellsIn(view->cellAtIndex(static_cast<ssize_t>(i))), 1) << i;
+    for (std::size_t i = 0; i < reversed.size(); ++i)
+        EXPECT_EQ(rowCellsIn(view->cellAtIndex(static_cast<ssize_t>(i))), reversed[i].type == 9 ? 0 : 1) << i;
 }
 
 TEST_F(StoryArchiveTableViewTest, TheBarComesWithRowsTallerThanTheViewAndTheListShowsTheRememberedDistance) {
