@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -106,15 +107,7 @@ void StoryArchiveLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (_entered) return;
     _entered = true;
-    auto navigate = [this](PelmoraSceneType type) {
-        _pendingAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusLeavingByCaption(this, _pendingAction);
     setCaption(SCENE_STORY_ARCHIVE, true, this);
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
     setupDataSource(_cardId);
