@@ -263,6 +263,38 @@ TEST_F(StoryArchiveLayerTest, AGroupReadFromTheEventPageIsFoundAgainAfterTheRead
     EXPECT_EQ(StoryArchiveLayer::getScrollEventStory(), 0.f);
 }
 
+TEST_F(StoryArchiveLayerTest, TheRelationListIsScrolledAsLeftAfterTheReaderAndAfreshOnANewVisit) {
+    relationGroup(1, 1, kPastSeconds, 10001);
+    for (std::int64_t id = 101; id <= 110; ++id) {
+        story(id, 1);
+        status(id, 2);
+    }
+    enter(10001);
+    layer->changeTabView(1);
+    StoryArchiveTableView* list = layer->getRelationStoryTable();
+    ASSERT_NE(list->getScrollBar(), nullptr) << "ten rows are taller than the view";
+    list->setContentOffset(engine::Vec2(0, list->getContentOffset().y + 120), false);
+    const float left = list->getScrollPosition();
+    layer->onClickedCorrelativeStory(MStoryDao::selectById(105), MQuestGroup());
+    EXPECT_FLOAT_EQ(StoryArchiveLayer::getScrollCorrelativeStory(), left);
+
+    struct Case {
+        const char* what;
+        std::int64_t opened; // 0: back from the reader, without a parameter
+        float distance;
+    } cases[] = {{"back from the reader", 0, left}, {"a new visit", 10001, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->removeFromParent();
+        layer = make(c.opened);
+        ASSERT_NE(layer, nullptr);
+        addToScene(layer);
+        frames(2);
+        ASSERT_NE(layer->getRelationStoryTable(), nullptr);
+        EXPECT_FLOAT_EQ(layer->getRelationStoryTable()->getScrollPosition(), c.distance);
+    }
+}
+
 TEST_F(StoryArchiveLayerTest, TheRelationPopupHoldsOtherRowsUntilTheBackKeyHasClosedIt) {
     relationGroup(1, 1, kPastSeconds, 10001, 10001);
     story(101, 1, 1);
