@@ -21,15 +21,18 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(archivetest::kAccount));
     }
     void TearDown() override {
-        for (auto reset : {+[] { MCardDao::destroyInstance(); }, +[] { MCardEvolutionDao::destroyInstance(); },
-                           +[] { MCardStoryDao::destroyInstance(); }, +[] { TUserCardBookDao::destroyInstance(); },
-                           +[] { MStoryDao::destroyInstance(); }, +[] { TStoryStatusDao::destroyInstance(); },
-                           +[] { MEventGroupDao::destroyInstance(); }, +[] { MQuestGroupDao::destroyInstance(); },
-                           +[] { MCorrelationStoryGroupDao::destroyInstance(); },
-                           +[] { MCorrelationStoryGroupCardDao::destroyInstance(); },
-                           +[] { MCorrelationStoryCardDao::destroyInstance(); },
-                           +[] { MCorrelationTextDao::destroyInstance(); }})
-            reset();
+        MCardDao::destroyInstance();
+        MCardEvolutionDao::destroyInstance();
+        MCardStoryDao::destroyInstance();
+        TUserCardBookDao::destroyInstance();
+        MStoryDao::destroyInstance();
+        TStoryStatusDao::destroyInstance();
+        MEventGroupDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        MCorrelationStoryGroupDao::destroyInstance();
+        MCorrelationStoryGroupCardDao::destroyInstance();
+        MCorrelationStoryCardDao::destroyInstance();
+        MCorrelationTextDao::destroyInstance();
         PlatformUtils::resetForTests();
         CustomClassPartsFixture::TearDown();
     }
