@@ -420,6 +420,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 // The main story part tabs, the episode list and the archive detail screens.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
+#include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
@@ -429,6 +430,11 @@
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
+#include "Classes/pelmora/parts/archive/story/CorrelativeStoryCell.h"
+#include "Classes/pelmora/parts/archive/story/CorrelativeStoryPopup.h"
+#include "Classes/pelmora/parts/archive/story/OneDayPrinceStoryCell.h"
+#include "Classes/pelmora/parts/archive/story/PrinceMainStoryCell.h"
+#include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
 
 namespace {
 
@@ -601,7 +607,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ArchivePrinceSelectLayer", ArchivePrinceSelectLayer),
     ROW(BaseNode, "ArchivePrinceDetailLayer", ArchivePrinceDetailLayer),
     ROW(BaseNode, "VoiceArchiveDetailLayer", VoiceArchiveDetailLayer),
-    PENDING("StoryArchiveLayer"),
+    ROW(BaseNode, "StoryArchiveLayer", StoryArchiveLayer),
     ROW(BaseNode, "ArchivePrinceSelectPage", ArchivePrinceSelectPage),
     ROW(BaseNode, "ArchivePrinceSelectPageItem", ArchivePrinceSelectPageItem),
     ROW(BaseNode, "PrinceGallerySelectPage", PrinceGallerySelectPage),
@@ -610,13 +616,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "VoiceArchiveTableCell", VoiceArchiveTableCell),
     ROW(BaseNode, "PrinceVersionSelectView", PrinceVersionSelectView),
     ROW(BaseNode, "PrinceVersionSelectPage", PrinceVersionSelectPage),
-    PENDING("CorrelativeStoryCell"),
-    PENDING("CorrelativeStoryPopup"),
-    PENDING("SideStoryCell"),
+    ROW(BaseNode, "CorrelativeStoryCell", CorrelativeStoryCell),
+    ROW(BaseNode, "CorrelativeStoryPopup", CorrelativeStoryPopup),
+    ROW(BaseNode, "SideStoryCell", SideStoryCell),
     // rows 151-200
     ROW(BaseNode, "PrinceStoryCell", PrinceStoryCell),
-    PENDING("OneDayPrinceStoryCell"),
-    PENDING("PrinceMainStoryCell"),
+    ROW(BaseNode, "OneDayPrinceStoryCell", OneDayPrinceStoryCell),
+    ROW(BaseNode, "PrinceMainStoryCell", PrinceMainStoryCell),
     ROW(BaseNode, "PrinceStyleItem", PrinceStyleItem),
     ROW(BaseNode, "PrinceStyleView", PrinceStyleView),
     ROW(BaseNode, "PrinceStyleReleasePopup", PrinceStyleReleasePopup),

@@ -130,6 +130,7 @@
 // The archive's selection screen and its prince detail's argument.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayer.h"
+#include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 // The outfit parts of the prince detail.
 #include "Classes/pelmora/logic/CardStyleLogic.h"
@@ -288,6 +289,7 @@ void resetGame() {
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();
     PrinceGalleryLayer::_serchParamGallery.reset();
+    StoryArchiveLayer::resetForTests();
     ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 0);
     // The style release popup's hook, filled with the prince detail screens.
     CardStyleLogic::setStyleReleasePopupHook(nullptr);

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
+#include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -290,8 +291,9 @@ void ArchivePrinceDetailLayer::onClickedVersionButton(engine::Ref*, unsigned int
 void ArchivePrinceDetailLayer::onClickedStoryButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    // waits for StoryArchiveLayerParameter: through the caption to scene 213 with the base id.
-    setIsMovePage(false);
+    const StoryArchiveLayerParameter parameter(getBaseId());
+    changeSceneWithHideCaption(
+        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_STORY_ARCHIVE, parameter); });
 }
 
 void ArchivePrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {

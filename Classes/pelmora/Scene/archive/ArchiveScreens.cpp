@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 
 void registerArchiveScreens() {
@@ -68,5 +70,13 @@ void registerArchiveScreens() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
             return static_cast<engine::Layer*>(VoiceArchiveDetailLayer::createFromParameter(
                 dynamic_cast<VoiceArchiveDetailLayerParameter*>(parameter)));
+        });
+    // Without a parameter (back from the reader) the story archive shows what it showed last.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_STORY_ARCHIVE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<StoryArchiveLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<StoryArchiveLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
         });
 }

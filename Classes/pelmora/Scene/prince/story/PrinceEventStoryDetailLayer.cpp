@@ -66,15 +66,7 @@ void PrinceEventStoryDetailLayer::buildViews() {
 
 void PrinceEventStoryDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto navigate = [this](PelmoraSceneType type) {
-        _pendingAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    princestory::showMenusLeavingByCaption(this, _pendingAction);
     setCaption(SCENE_PRINCE_EVENT_STORY_DETAIL, true, this);
     if (caption) caption->setCaptionName(MEventGroupDao::selectById(_eventId).eventName);
     engine::Node* area = getObject("_listView");

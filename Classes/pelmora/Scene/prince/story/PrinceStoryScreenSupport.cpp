@@ -33,6 +33,18 @@ void changeAfterCaption(int next) {
         app->changeSceneExec(SceneBuildInfo(next, nullptr));
 }
 
+void showMenusLeavingByCaption(PelmoraCoreLayer* layer, std::function<void()>& pending) {
+    auto navigate = [layer, &pending](PelmoraSceneType type) {
+        pending = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        layer->hideCaption();
+        return true;
+    };
+    layer->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+    layer->showStatusBar(true, 0.5f, 0.2f, navigate, true);
+}
+
 void checkSectionTutorial(PelmoraCoreLayer* layer, int sceneType) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (!state->checkShowSectionTutorial(sceneType, 0)) return;

@@ -2,6 +2,7 @@
 // What the prince story screens share: the section tutorial (started once the entering
 // transition has ended, laid over the screen 0.1 s after the start reply, removed when it
 // finishes) and the list table.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ bool closeOpenPopupOnBack(PelmoraCoreLayer* layer, bool byBackKey);
 // Once the caption has gone: back through the history for SCENE_LAST, else to the scene
 // `next`; 0 (nothing chosen) stays.
 void changeAfterCaption(int next);
+// The global menu and the status bar, whose chosen scene is reached through the caption: the
+// change is stored in `pending` (the screen's own, run when the caption has gone) and the
+// caption hidden.
+void showMenusLeavingByCaption(PelmoraCoreLayer* layer, std::function<void()>& pending);
 
 } // namespace princestory
 

@@ -11,7 +11,6 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
-#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace {
@@ -105,22 +104,7 @@ void VoiceArchiveTableCell::setData(const VoiceArchiveCellData& row) {
 // ---- the list
 
 VoiceArchiveTableView* VoiceArchiveTableView::create(const engine::Size& viewSize) {
-    auto* view = new VoiceArchiveTableView();
-    if (!view->initWithViewSize(viewSize, nullptr)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->setDataSource(view);
-    view->_delegate = std::make_unique<PelmoraTableViewDelegate>();
-    view->setDelegate(view->_delegate.get());
-    view->setVerticalFillOrder(VerticalFillOrder::TOP_DOWN);
-    view->reloadData();
-    return view;
-}
-
-VoiceArchiveTableView::~VoiceArchiveTableView() {
-    setDelegate(nullptr);
+    return createList<VoiceArchiveTableView>(viewSize);
 }
 
 std::vector<VoiceArchiveCellData> VoiceArchiveTableView::buildRows(long id,
@@ -204,36 +188,4 @@ void VoiceArchiveTableView::cellTouched(engine::TableViewCell* cell) {
     if (!part || !part->getData().unlocked) return;
     part->show(0.f);
     if (_onClicked) _onClicked(static_cast<long>(part->getData().voiceId));
-}
-
-void VoiceArchiveTableView::setVisible(bool visible) {
-    PelmoraTableView::setVisible(visible);
-    if (_scrollBar) _scrollBar->setVisible(visible);
-}
-
-void VoiceArchiveTableView::setupScrollBar(float distanceFromTop) {
-    if (getContentOffset().y < 0) {
-        if (!_scrollBar && getParent()) {
-            _scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (_scrollBar) getParent()->addChild(_scrollBar);
-        }
-        if (_scrollBar) {
-            _scrollBar->init(this, 0);
-            _scrollBar->setPosition(getPositionX() + getViewSize().width, getPositionY());
-            _delegate->callbackOnDidScroll = [this](engine::ScrollView* view) {
-                if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-            };
-            _scrollBar->setVisible(isVisible());
-        }
-    } else if (_scrollBar) {
-        _delegate->callbackOnDidScroll = nullptr;
-        _scrollBar->removeAllChildren();
-        _scrollBar->removeFromParent();
-        _scrollBar = nullptr;
-    }
-    const float d = getContainer()->getContentSize().height - getViewSize().height;
-    if (d < 0)
-        setContentOffset(engine::Vec2(0, -d), false);
-    else
-        setContentOffset(engine::Vec2(0, -std::max(d - distanceFromTop, 0.f)), false);
 }

@@ -4,17 +4,13 @@
 // A touch on an unlocked row reports the voice id.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/archive/ArchiveTableViewBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class ConfigCardArchiveInfo;
-class PelmoraTableViewDelegate;
-class SpriteBuilderScrollBar;
-
 struct VoiceArchiveCellData {
     std::int64_t cardId = 0;
     int voiceType = 0;
@@ -41,27 +37,24 @@ private:
     VoiceArchiveCellData _row;
 };
 
-class VoiceArchiveTableView : public PelmoraTableView, private engine::TableViewDataSource {
+class VoiceArchiveTableView : public ArchiveTableViewBase {
 public:
     static constexpr float kRowWidth = 320.f;
     static constexpr float kRowHeight = 55.f;
     using Callback = std::function<void(long)>;
 
     static VoiceArchiveTableView* create(const engine::Size& viewSize);
-    ~VoiceArchiveTableView() override;
+    VoiceArchiveTableView() : ArchiveTableViewBase(0) {}
     const char* getTypeName() const override { return "VoiceArchiveTableView"; }
 
     // The rows of a card or style id: listed types only, an evolved form without the voices of
     // the form before it, unlocked first, then by type and number.
     static std::vector<VoiceArchiveCellData> buildRows(long id, const ConfigCardArchiveInfo* archiveInfo);
     void setupDataSource(long id, ConfigCardArchiveInfo* archiveInfo);
-    void setupScrollBar(float distanceFromTop);
-    void setVisible(bool visible) override;
     void onEnter() override;
     virtual Callback getCallbackOnClicked() const { return _onClicked; }
     virtual void setCallbackOnClicked(const Callback& f) { _onClicked = f; }
     const std::vector<VoiceArchiveCellData>& getRows() const { return _rows; }
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
     // What a touch on a table cell does.
     void cellTouched(engine::TableViewCell* cell);
 
@@ -71,7 +64,5 @@ private:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
     std::vector<VoiceArchiveCellData> _rows;
-    std::unique_ptr<PelmoraTableViewDelegate> _delegate;
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // a sibling under the view's parent
     Callback _onClicked;
 };

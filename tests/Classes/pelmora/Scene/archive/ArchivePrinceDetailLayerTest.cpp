@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
+#include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
@@ -147,6 +148,26 @@ TEST_F(ArchivePrinceDetailLayerTest, TheGalleryOpensOnceThroughTheCaptionWithThe
     testsupport::runFramesUntil([this] { return !manager->types.empty(); }, 300);
     frames(10);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_GALLERY}));
+}
+
+TEST_F(ArchivePrinceDetailLayerTest, TheStoryButtonOpensTheBaseFormsStoryArchiveOnceTheCaptionHasGone) {
+    card(10001);
+    card(10002);
+    evolution(10001, CharacterType::Sun, 10002);
+    met(10001);
+    met(10002);
+    open(ArchiveType::Card, 10002);
+    ASSERT_FALSE(layer->getIsMovePage());
+    auto* stories = new princescreentest::RecordingSceneManager<StoryArchiveLayerParameter>();
+    ApplicationManager::getInstance()->setSceneManager(stories);
+    layer->onClickedStoryButton(nullptr, 0);
+    layer->onClickedStoryButton(nullptr, 0);
+    EXPECT_TRUE(stories->types.empty());
+    layer->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(stories->types, (std::vector<int>{SCENE_STORY_ARCHIVE}));
+    EXPECT_EQ(stories->last.cardId, 10001);
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    stories->release();
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, TheBackKeyClosesTheSelectorFirstAndAChosenStyleIsKept) {
