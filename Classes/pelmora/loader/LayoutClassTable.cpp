@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
+#include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
@@ -464,7 +465,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrincePickerListPage", PrincePickerListPage),
     ROW(BaseNode, "PrincePickerDetailPage", PrincePickerDetailPage),
     ROW(BaseNode, "BirthDayAnimLayer", BirthDayAnimLayer),
-    PENDING("LoginJackLayer"),
+    ROW(BaseNode, "LoginJackLayer", LoginJackLayer),
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     ROW(Named, "TermsLayer", TermsLayerLoader),
     ROW(BaseNode, "TermsPopupBase", TermsPopupBase),
