@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialScreens.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimScreens.h"
 // The shop screens.
 #include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/Scene/shop/ShopScreens.h"
@@ -403,6 +404,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerShopScreens();
     // The archive screens.
     registerArchiveScreens();
+    // The web movie screen.
+    registerWebAnimScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

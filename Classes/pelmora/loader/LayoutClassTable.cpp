@@ -56,6 +56,8 @@
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/TermsLayer.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/IOSNode.h"
@@ -257,6 +259,9 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -1233,11 +1238,11 @@ const LayoutClassRow kRows[] = {
     PENDING("MovieLayer"),
     PENDING("MovieAttentionPopup"),
     PENDING("MovieSkipPopup"),
-    PENDING("WebMovieLayer"),
-    PENDING("WebAnimationTopLayer"),
-    PENDING("WebAnimCell"),
-    PENDING("WebAnimIntroPopup"),
-    PENDING("WebAnimPlayMoviePopup"),
+    ROW(BaseNode, "WebMovieLayer", WebMovieLayer),
+    ROW(BaseNode, "WebAnimationTopLayer", WebAnimationTopLayer),
+    ROW(BaseNode, "WebAnimCell", WebAnimCell),
+    ROW(BaseNode, "WebAnimIntroPopup", WebAnimIntroPopup),
+    ROW(BaseNode, "WebAnimPlayMoviePopup", WebAnimPlayMoviePopup),
     PENDING("BlendModeBase"),
     PENDING("MissionTopLayer"),
     PENDING("MissionListCell"),
