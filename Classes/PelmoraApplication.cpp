@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -406,6 +407,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerArchiveScreens();
     // The web movie screen.
     registerWebAnimScreens();
+    // The comic archive and its page viewer.
+    registerComicArchiveScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

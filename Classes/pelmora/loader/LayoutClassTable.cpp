@@ -12,6 +12,8 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -65,6 +67,7 @@
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
+#include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -1255,9 +1258,9 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPassLayer"),
     PENDING("MissionPassCell"),
     PENDING("MissionPassItem"),
-    PENDING("ComicArchiveLayer"),
-    PENDING("ComicMoredetailLayer"),
-    PENDING("ComicArchivePopup"),
+    ROW(BaseNode, "ComicArchiveLayer", ComicArchiveLayer),
+    ROW(BaseNode, "ComicMoredetailLayer", ComicMoredetailLayer),
+    ROW(BaseNode, "ComicArchivePopup", ComicArchivePopup),
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     ROW(BaseNode, "MemopiTab", MemopiTab),
     PENDING("MemopiFirstGetLayer"),

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/Scene/webAnim/WebAnimScreens.h"
 
-#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerWebAnimScreens() {

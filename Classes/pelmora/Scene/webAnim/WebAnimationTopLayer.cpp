@@ -5,7 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigInformation.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"

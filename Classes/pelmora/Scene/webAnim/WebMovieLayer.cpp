@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayerParameter.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
