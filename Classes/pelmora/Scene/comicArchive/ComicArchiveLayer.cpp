@@ -14,6 +14,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchiveSupport.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"

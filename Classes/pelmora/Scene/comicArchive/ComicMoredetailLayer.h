@@ -31,6 +31,7 @@ public:
     ComicMoredetailLayer();
     ~ComicMoredetailLayer() override;
     const char* getTypeName() const override { return "ComicMoredetailLayer"; }
+    using PartsBaseObj::getObject;
 
     void setSceneParameter(ComicMoredetailLayerParameter* parameter);
     void buildViews() override;
@@ -56,6 +57,7 @@ public:
     std::int64_t getIndex() const { return _index; }
     const std::vector<int>& getComicIds() const { return _comicIds; }
     PinchScrollView* getPinchView() const { return _pinchView; }
+    engine::Node* getScrollArea() const { return _scrollArea.get(); }
 
 private:
     std::function<void()> _pendingCaptionAction;

@@ -103,9 +103,8 @@ void LoginJackLayer::startPreloadResource() {
     if (config->isExistMemopi())
         for (const ConfigLoginJack::LoginjackMemopiInfo& memopi : entry().memopiList)
             preloader->registerMemopi(static_cast<long>(memopi.memoryPieceId));
-    engine::RefPtr<LoginJackLayer> self(this);
-    preloader->download([self] { self->_imageLoader->load([self] { self->_preloadFinished = true; }); }, true,
-                        true);
+    // The preloader and the image loader go with the screen and cancel what is left.
+    preloader->download([this] { _imageLoader->load([this] { _preloadFinished = true; }); }, true, true);
 }
 
 void LoginJackLayer::buildViews() {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerAction.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
@@ -96,8 +97,8 @@ void WebAnimationTopLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
     setCaption(kSceneType, true, this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    engine::RefPtr<WebAnimationTopLayer> self(this);
-    _imageDownloader->load([self] { self->receivedMovieImages(); });
+    // The downloader goes with the screen and cancels what is left.
+    _imageDownloader->load([this] { receivedMovieImages(); });
 }
 
 void WebAnimationTopLayer::onEnterTransitionDidFinish() {
@@ -140,12 +141,11 @@ void WebAnimationTopLayer::setDispItems() {
         return;
     }
     _banner = banners.front();
-    engine::RefPtr<WebAnimationTopLayer> self(this);
     const std::string image = _banner.imageId;
-    _bannerLoader->load(_banner, [self, image] {
+    _bannerLoader->load(_banner, [this, image] {
         if (!engine::FileUtils::getInstance()->isFileExist(image)) return;
-        self->setBtnimg("btn_banner", image.c_str());
-        self->setNodeVisible("btn_banner", true);
+        setBtnimg("btn_banner", image.c_str());
+        setNodeVisible("btn_banner", true);
     });
     if (_bannerArea) _bannerArea->setVisible(true);
 }

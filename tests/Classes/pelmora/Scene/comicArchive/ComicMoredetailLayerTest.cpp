@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MComic.h"
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -45,8 +46,8 @@ protected:
     }
     ComicMoredetailLayer* open(std::vector<int> ids, std::int64_t index) {
         recordScreen(SCENE_TOP_PAGE);
-        app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
-        if (!reach(SCENE_TOP_PAGE)) return nullptr;
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        if (!pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s)) return nullptr;
         auto* parameter = new ComicMoredetailLayerParameter();
         parameter->comicIdList = std::move(ids);
         parameter->index = index;
@@ -57,7 +58,7 @@ protected:
     }
     int pinchViews(ComicMoredetailLayer* l) const {
         int n = 0;
-        for (engine::Node* child : l->getObject("node_ScrollArea")->getChildren())
+        for (engine::Node* child : l->getScrollArea()->getChildren())
             if (dynamic_cast<PinchScrollView*>(child)) ++n;
         return n;
     }
@@ -92,14 +93,14 @@ TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingCo
     EXPECT_EQ(pinchViews(l), 0);
 
     // Comic 9 is not in the table: nothing is shown and nothing waits.
-    l->getObjectAs<SwipeRight>("node_SwipeRight")->callback(nullptr);
+    dynamic_cast<SwipeRight*>(l->getObject("node_SwipeRight"))->callback(nullptr);
     frames(2);
     EXPECT_EQ(l->getIndex(), 1);
     EXPECT_EQ(pinchViews(l), 0);
     EXPECT_EQ(l->getPinchView(), nullptr);
 
     // Comic 2: its own answer gives one view; a late answer for comic 4 adds none.
-    l->getObjectAs<SwipeRight>("node_SwipeRight")->callback(nullptr);
+    dynamic_cast<SwipeRight*>(l->getObject("node_SwipeRight"))->callback(nullptr);
     frames(2);
     EXPECT_EQ(l->getIndex(), 2);
     l->comicPictureReady(3, kPicture);
@@ -109,7 +110,7 @@ TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingCo
     EXPECT_EQ(pinchViews(l), 1);
 
     // Stepping back clears the area and drops the view it held.
-    l->getObjectAs<SwipeLeft>("node_SwipeLeft")->callback(nullptr);
+    dynamic_cast<SwipeLeft*>(l->getObject("node_SwipeLeft"))->callback(nullptr);
     EXPECT_EQ(l->getPinchView(), nullptr);
 }
 

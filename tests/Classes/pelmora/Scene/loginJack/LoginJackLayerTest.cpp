@@ -16,7 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ConfigLoginJack::LoginjackInfo promotion(int id, std::string opening, int princes, std::vector<int> rarities) {
+ConfigLoginJack::LoginjackInfo promotion(int id, std::string opening, int princes,
+                                         std::vector<int> rarities) {
     ConfigLoginJack::LoginjackInfo info;
     info.loginjackId = id;
     info.openingText = std::move(opening);
@@ -86,10 +87,13 @@ TEST_F(LoginJackLayerTest, EachShapeOfPromotionPlaysItsStagesInTurnAndTakesTouch
         ConfigLoginJack::LoginjackInfo info;
         std::vector<std::string> stages;
     } cases[] = {
-        {"everything", promotion(1, "Today\\nonly", 2, {3, 5}),
+        {"everything",
+         promotion(1, "Today\\nonly", 2, {3, 5}),
          {"_openingText", "_princeText", "memopiText", "txt_name", "memopiText", "txt_name", "_touchText"}},
         {"no opening", promotion(2, "", 1, {4}), {"_princeText", "memopiText", "txt_name", "_touchText"}},
-        {"no princes", promotion(3, "Hello", 0, {5}), {"_openingText", "memopiText", "txt_name", "_touchText"}},
+        {"no princes",
+         promotion(3, "Hello", 0, {5}),
+         {"_openingText", "memopiText", "txt_name", "_touchText"}},
         {"no memory pieces", promotion(4, "Hello", 1, {}), {"_openingText", "_princeText", "_touchText"}},
         {"nothing but the closing", promotion(5, "", 0, {}), {"_touchText"}},
     };
@@ -106,7 +110,10 @@ TEST_F(LoginJackLayerTest, EachShapeOfPromotionPlaysItsStagesInTurnAndTakesTouch
         EXPECT_EQ(stages, c.stages);
         EXPECT_EQ(l->getState(), 6);
         EXPECT_TRUE(l->getCurrentPart()->getNodeVisible("_touchText"));
-        EXPECT_FALSE(l->getTransitionPart() && l->getTransitionPart()->getParent()) << "the transition went";
+        // Without memory pieces the transition's second half plays over the closing, then goes.
+        ASSERT_TRUE(l->getTransitionPart());
+        EXPECT_TRUE(pumpUntil([&] { return !l->getTransitionPart()->getParent(); }, 2s));
+        EXPECT_EQ(l->getState(), 6) << "the closing waits for its touch";
     }
 }
 
@@ -116,14 +123,16 @@ TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {
         const char* node;
         const char* shown;
         const char* hidden;
-    } cases[] = {{5, "memopi_node_5", "node_rare_5", "node_rare_4"}, {3, "memopi_node_4", "node_rare_4", "node_rare_5"}};
+    } cases[] = {{5, "memopi_node_5", "node_rare_5", "node_rare_4"},
+                 {3, "memopi_node_4", "node_rare_4", "node_rare_5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rarity);
         TearDown();
         SetUp();
         ConfigLoginJack::getInstance()->loginjackList = {promotion(7, "", 0, {c.rarity})};
         app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
-        ASSERT_TRUE(pumpUntil([&] { return layer() && stageOf(layer()->getCurrentPart()) == "txt_name"; }, 20s));
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer() && stageOf(layer()->getCurrentPart()) == "txt_name"; }, 20s));
         PartsBase* detail = layer()->getCurrentPart();
         EXPECT_TRUE(detail->getNodeVisible(c.shown));
         EXPECT_FALSE(detail->getNodeVisible(c.hidden));
@@ -137,7 +146,8 @@ TEST_F(LoginJackLayerTest, ATouchOnTheClosingReportsThePromotionOnceAndHandsCont
         const char* what;
         int before;   // the screen recorded before the promotion
         int expected; // where control goes
-    } cases[] = {{"from the login sequence", SCENE_TOP_PAGE, SCENE_TOP_PAGE}, {"from the event top", 141, 141}};
+    } cases[] = {{"from the login sequence", SCENE_TOP_PAGE, SCENE_TOP_PAGE},
+                 {"from the event top", 141, 141}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
@@ -145,8 +155,8 @@ TEST_F(LoginJackLayerTest, ATouchOnTheClosingReportsThePromotionOnceAndHandsCont
         startServer("startup-promotion");
         recordScreen(SCENE_TOP_PAGE);
         if (c.before != SCENE_TOP_PAGE) recordScreen(c.before);
-        app->runWithSceneExec(SceneBuildInfo(c.before, nullptr));
-        ASSERT_TRUE(reach(c.before));
+        app->changeSceneExec(SceneBuildInfo(c.before, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == c.before && idle(); }, 10s));
         opened.clear();
         ConfigLoginJack::getInstance()->loginjackList = {promotion(11, "", 0, {})};
         app->changeSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));

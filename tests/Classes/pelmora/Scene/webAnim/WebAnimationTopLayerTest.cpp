@@ -10,7 +10,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
-#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ TEST_F(WebAnimationTopLayerTest, CurrentRowsBySeqThenAHeaderAndTheBackNumbers) {
              row(4, 2, 1, p, f);
              row(5, 1, 1, f, f);
          }},
-        {"ending exactly now", {{6, 135}}, [](const std::string& p, const std::string&) {
-             row(6, 1, 0, p, "2026-06-01 10:00:00");
-         }},
+        {"ending exactly now",
+         {{6, 135}},
+         [](const std::string& p, const std::string&) { row(6, 1, 0, p, "2026-06-01 10:00:00"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
