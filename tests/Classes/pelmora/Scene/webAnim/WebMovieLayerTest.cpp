@@ -13,17 +13,10 @@ TEST(WebMovieVideoId, OnlyPlainIdsOfAtMost64CharactersAreTaken) {
         std::string id;
         bool taken;
     } cases[] = {
-        {"dQw4w9WgXcQ", true},
-        {"a-b_C9", true},
-        {std::string(64, 'x'), true},
-        {std::string(65, 'x'), false},
-        {"", false},
-        {"abc\"onload=\"alert(1)", false},
-        {"abc<script>", false},
-        {"abc'", false},
-        {"ab cd", false},
-        {"ab/../cd", false},
-        {"ab\ncd", false},
+        {"dQw4w9WgXcQ", true},         {"a-b_C9", true},  {std::string(64, 'x'), true},
+        {std::string(65, 'x'), false}, {"", false},       {"abc\"onload=\"alert(1)", false},
+        {"abc<script>", false},        {"abc'", false},   {"ab cd", false},
+        {"ab/../cd", false},           {"ab\ncd", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WebMovieLayer::isAcceptableVideoId(c.id), c.taken) << c.id;

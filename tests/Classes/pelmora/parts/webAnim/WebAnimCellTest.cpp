@@ -18,8 +18,9 @@ TEST(WebAnimCellNewPeriod, TheMarksShowFromTheStartToTheSameClockTimeTwoDaysOn) 
         bool shown;
     } cases[] = {{0, true}, {47, true}, {48, true}, {49, false}, {-1, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start, WebAnimCell::newPeriodEnd(start)),
-                  c.shown)
+        EXPECT_EQ(
+            DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start, WebAnimCell::newPeriodEnd(start)),
+            c.shown)
             << c.hoursLater;
 }
 
