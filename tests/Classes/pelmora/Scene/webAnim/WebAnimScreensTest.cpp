@@ -79,7 +79,8 @@ TEST_F(WebAnimScreensTest, TheMovieScreenShowsOnlyAPlainIdAndTellsTheListToKeepI
                     movie = l;
                     page = page || l->getWebView() != nullptr;
                 }
-                return movie && (c.page ? idle() && currentType() == SCENE_WEB_MOVIE : currentType() == c.from);
+                return movie &&
+                       (c.page ? idle() && currentType() == SCENE_WEB_MOVIE : currentType() == c.from);
             },
             10s));
         EXPECT_EQ(page, c.page);
@@ -108,11 +109,13 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     }
     std::vector<std::string> played;
     registered.push_back(SCENE_WEB_MOVIE);
-    PelmoraSceneFactory::registerScreen(SCENE_WEB_MOVIE, [&](PelmoraSceneManager&, const PelmoraSceneFactory::Row&,
-                                                             SceneParameter* parameter) -> engine::Layer* {
-        if (auto* p = dynamic_cast<WebMovieLayerParameter*>(parameter)) played.push_back(p->url);
-        return PelmoraCoreLayer::create();
-    });
+    PelmoraSceneFactory::registerScreen(SCENE_WEB_MOVIE,
+                                        [&](PelmoraSceneManager&, const PelmoraSceneFactory::Row&,
+                                            SceneParameter* parameter) -> engine::Layer* {
+                                            if (auto* p = dynamic_cast<WebMovieLayerParameter*>(parameter))
+                                                played.push_back(p->url);
+                                            return PelmoraCoreLayer::create();
+                                        });
     recordScreen(SCENE_TOP_PAGE);
     app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
     ASSERT_TRUE(settledOn(SCENE_TOP_PAGE));
@@ -120,7 +123,8 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     ASSERT_TRUE(settledOn(WebAnimationTopLayer::kSceneType));
     WebAnimationTopLayer* list = find<WebAnimationTopLayer>();
     ASSERT_TRUE(list);
-    ASSERT_TRUE(pumpUntil([&] { return list->getTableView() != nullptr; }, 10s)) << "built once the thumbnails are in";
+    ASSERT_TRUE(pumpUntil([&] { return list->getTableView() != nullptr; }, 10s))
+        << "built once the thumbnails are in";
     EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 2);
 
     // The second row, made as the table makes it.

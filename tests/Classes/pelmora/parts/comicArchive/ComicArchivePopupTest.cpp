@@ -28,8 +28,9 @@ using namespace std::chrono_literals;
 class ComicArchivePopupTest : public StartupRoadFixture {
 protected:
     void TearDown() override {
-        for (auto destroy : {&MCardDao::destroyInstance, &MComicDao::destroyInstance, &MComicPrinceDao::destroyInstance,
-                             &MCardEvolutionDao::destroyInstance, &MAlternativeCardDao::destroyInstance})
+        for (auto destroy :
+             {&MCardDao::destroyInstance, &MComicDao::destroyInstance, &MComicPrinceDao::destroyInstance,
+              &MCardEvolutionDao::destroyInstance, &MAlternativeCardDao::destroyInstance})
             destroy();
         ConfigCardReleaseInfo::destroyInstance();
         StartupRoadFixture::TearDown();
@@ -74,7 +75,8 @@ protected:
     static ArchivePrinceSelectPageItem* itemOf(ComicArchivePopup* popup, std::int64_t cardId) {
         for (engine::Layout* page : popup->getPageView()->getPages())
             for (engine::Node* child : page->getChildren())
-                if (auto* item = dynamic_cast<ArchivePrinceSelectPageItem*>(child); item && item->getCardId() == cardId)
+                if (auto* item = dynamic_cast<ArchivePrinceSelectPageItem*>(child);
+                    item && item->getCardId() == cardId)
                     return item;
         return nullptr;
     }
@@ -121,7 +123,8 @@ TEST_F(ComicArchivePopupTest, APickMovesTheMarkADarkPrinceIgnoresItAndOkReportsT
     ComicArchivePopup* popup = openPopup(120, 1);
     ASSERT_TRUE(popup && popup->getPageView());
     EXPECT_EQ(popup->getPageCount(), 2);
-    ASSERT_EQ(popup->getPageView()->getPage(1)->getChildren().size(), 1u) << "the 21st prince alone, top left";
+    ASSERT_EQ(popup->getPageView()->getPage(1)->getChildren().size(), 1u)
+        << "the 21st prince alone, top left";
     ArchivePrinceSelectPageItem* preset = itemOf(popup, 120);
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->getName(), ComicArchivePopup::kSelectedName);
