@@ -82,8 +82,8 @@ LoginJackLayer::LoginJackLayer() : _imageLoader(new LoginJackImageLoader()) {
 }
 
 LoginJackLayer::~LoginJackLayer() {
-    if (ConfigLoginJack::getInstance()->getDelegate() == this)
-        ConfigLoginJack::getInstance()->setDelegate(nullptr);
+    // Only while the report is on its way: asking otherwise would make a fresh list.
+    if (_reporting) ConfigLoginJack::getInstance()->setDelegate(nullptr);
 }
 
 void LoginJackLayer::startPreloadResource() {
@@ -492,6 +492,7 @@ void LoginJackLayer::sceneEnd() {
         return;
     }
     config->setDelegate(this);
+    _reporting = true;
     config->sendTo(ConfigLoginJack::API_LOGINJACK_SHOW_FINISH, false, false);
 }
 
@@ -499,6 +500,7 @@ void LoginJackLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath != ConfigLoginJack::API_LOGINJACK_SHOW_FINISH) return;
     ConfigLoginJack* config = ConfigLoginJack::getInstance();
     config->setDelegate(nullptr);
+    _reporting = false;
     if (config->isExistLoginjack()) {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneType, nullptr));
         return;

@@ -98,5 +98,6 @@ private:
     int _entryIndex = 0;
     bool _preloadFinished = false;
     bool _voicePolling = false;
+    bool _reporting = false; // the finish report is on its way with this screen as its delegate
     engine::RefPtr<LoginJackImageLoader> _imageLoader;
 };
