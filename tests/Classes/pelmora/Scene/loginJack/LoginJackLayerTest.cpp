@@ -141,6 +141,30 @@ TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {
     }
 }
 
+TEST_F(LoginJackLayerTest, AClosingPictureThatCannotBeHadHoldsNothingAndIsLeftOut) {
+    struct Case {
+        const char* name;
+        bool asked; // the asset server was asked for it
+    } cases[] = {{"", false}, {"../outside.png", false}, {"images/loginjack/missing.png", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        ConfigLoginJack::LoginjackInfo info = promotion(13, "", 0, {});
+        info.closingImageId = c.name;
+        ConfigLoginJack::getInstance()->loginjackList = {info};
+        app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return layer() && layer()->getState() == 6; }, 20s))
+            << "the screen entered";
+        EXPECT_FALSE(layer()->getCurrentPart()->getNodeVisible("_closingImage"));
+        bool asked = false;
+        for (const fixture::RecordedRequest& r : server->requests())
+            asked = asked || r.path.find("loginjack/") != std::string::npos;
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
 TEST_F(LoginJackLayerTest, ATouchOnTheClosingReportsThePromotionOnceAndHandsControlBack) {
     struct Case {
         const char* what;
