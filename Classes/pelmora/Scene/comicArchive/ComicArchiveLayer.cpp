@@ -183,14 +183,17 @@ void ComicArchiveLayer::createPage(long p) {
         const std::string path = comicarchive::thumbnailPath(comic.comicId);
         engine::RefPtr<PartsBase> held(part);
         const std::uint64_t generation = _viewGeneration;
-        _downloader->downloadFile(PelmoraDownloader::getServerUrl() + path,
-                                  PelmoraDownloader::getCachePath() + path, [this, held, generation, path] {
-                                      if (generation != _viewGeneration) return; // the view was rebuilt
-                                      held->setImg("img_comicThumbnail", path);
-                                      held->setNodeVisible("node_loading", false);
-                                      held->setNodeVisible("img_comicThumbnail", true);
-                                  });
+        _downloader->downloadFile(
+            PelmoraDownloader::getServerUrl() + path, PelmoraDownloader::getCachePath() + path,
+            [this, held, generation, path] { thumbnailReady(generation, held.get(), path); });
     }
+}
+
+void ComicArchiveLayer::thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path) {
+    if (generation != _viewGeneration || !part) return; // the view was rebuilt: the part is gone
+    part->setImg("img_comicThumbnail", path);
+    part->setNodeVisible("node_loading", false);
+    part->setNodeVisible("img_comicThumbnail", true);
 }
 
 void ComicArchiveLayer::openComic(std::size_t k, long p) {

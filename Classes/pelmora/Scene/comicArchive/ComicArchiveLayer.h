@@ -65,6 +65,9 @@ public:
     // The filter's answer: the prince's comics, or every released comic for prince 0.
     void applyFilter(const std::vector<int>& comicIds, long princeId, long popupPage);
 
+    // A thumbnail is in the cache; taken only when it was asked for by the view now shown.
+    void thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path);
+    std::uint64_t getViewGeneration() const { return _viewGeneration; }
     ImprovedPageView* getPageView() const { return _pageView; }
     std::int64_t getPageCount() const { return _pageCount; }
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -112,6 +113,10 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     ComicArchiveLayer* archive = open();
     ASSERT_TRUE(archive);
     ImprovedPageView* before = archive->getPageView();
+    engine::RefPtr<PartsBase> oldThumbnail(
+        dynamic_cast<PartsBase*>(before->getPage(0)->getChildren().front()));
+    ASSERT_TRUE(oldThumbnail);
+    const std::uint64_t oldView = archive->getViewGeneration();
     archive->applyFilter({3, 7, 5}, 500, 1);
     EXPECT_NE(archive->getPageView(), before) << "a new view for the new list";
     EXPECT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{7, 5, 3}));
@@ -119,9 +124,16 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     EXPECT_EQ(ComicArchiveLayer::_popupPageIndex, 1);
     EXPECT_TRUE(shown("node_princeName"));
     EXPECT_EQ(pageText(), "1/1");
-    // Thumbnails asked for by the old view find no part to fill when they come.
-    frames(10);
     EXPECT_EQ(archive->getPageView()->getPage(0)->getChildren().size(), 3u);
+    // A thumbnail asked for by the old view, coming after the rebuild, leaves its part alone.
+    oldThumbnail->setNodeVisible("node_loading", true);
+    archive->thumbnailReady(oldView, oldThumbnail.get(), "pelmora/images/quest/shuffle.png");
+    EXPECT_TRUE(oldThumbnail->getNodeVisible("node_loading"));
+    auto* current = dynamic_cast<PartsBase*>(archive->getPageView()->getPage(0)->getChildren().front());
+    current->setNodeVisible("node_loading", true);
+    archive->thumbnailReady(archive->getViewGeneration(), current, "pelmora/images/quest/shuffle.png");
+    EXPECT_FALSE(current->getNodeVisible("node_loading"));
+    EXPECT_TRUE(current->getNodeVisible("img_comicThumbnail"));
 
     archive->applyFilter({}, 0, 3);
     EXPECT_EQ(ComicArchiveLayer::_comicIdList.size(), 9u);
