@@ -13,10 +13,14 @@
 #include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Touch.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 
 namespace {
 
@@ -65,6 +69,7 @@ TEST_F(WebAnimScreensTest, TheMovieScreenShowsOnlyAPlainIdAndTellsTheListToKeepI
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        FakeWebView web;
         recordScreen(c.from);
         app->changeSceneExec(SceneBuildInfo(c.from, nullptr));
         ASSERT_TRUE(settledOn(c.from));
@@ -84,6 +89,11 @@ TEST_F(WebAnimScreensTest, TheMovieScreenShowsOnlyAPlainIdAndTellsTheListToKeepI
             },
             10s));
         EXPECT_EQ(page, c.page);
+        EXPECT_EQ(web.shows, c.page ? 1 : 0);
+        if (c.page)
+            EXPECT_NE(web.html.find("embed/" + c.id + "?"), std::string::npos) << web.html;
+        else
+            EXPECT_TRUE(web.html.empty()) << "a refused id reaches no page";
         if (c.page) {
             movie->onMovieCompleted();
             movie->onMovieCompleted(); // a second back does nothing more
@@ -140,6 +150,36 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     popup->onClickedPreviewButton(nullptr, 0); // only the first press acts
     ASSERT_TRUE(settledOn(SCENE_WEB_MOVIE));
     EXPECT_EQ(played, std::vector<std::string>{"film2"});
+}
+
+TEST_F(WebAnimScreensTest, TheNoticePopupsPageHasNoFileAccessNorBridgeAndGoesWithATapOutside) {
+    FakeWebView web;
+    recordScreen(SCENE_TOP_PAGE);
+    app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    ASSERT_TRUE(settledOn(SCENE_TOP_PAGE));
+    WebAnimIntroPopup* popup = WebAnimIntroPopup::createPopup();
+    ASSERT_TRUE(popup);
+    lastBuilt->addChild(popup);
+    InformationDetailDto detail;
+    detail.title = "About";
+    detail.body = "<p>notice</p>";
+    popup->setDispData(detail);
+    int backs = 0;
+    popup->setCallbackOnBack([&](WebAnimIntroPopup*) { ++backs; });
+    popup->open();
+    ASSERT_TRUE(pumpUntil([&] { return web.shown; }, 5s)) << "shown once the popup has opened";
+    EXPECT_EQ(web.baseUrl, PlatformUtils::getCachePath());
+    EXPECT_NE(web.html.find("notice"), std::string::npos);
+    const std::map<std::string, bool> locked = {{"setAllowFileAccessFromFileURLs", false},
+                                                {"setAllowUniversalAccessFromFileURLs", false},
+                                                {"setJavaScriptInterfaceEnabled", false}};
+    EXPECT_EQ(web.settingsAtLoad, locked);
+    engine::Touch outside;
+    outside.setTouchInfo(0, engine::Vec2(2, 2));
+    popup->onTouchEnded(&outside, nullptr);
+    EXPECT_FALSE(web.shown);
+    EXPECT_EQ(popup->getWebView(), nullptr);
+    EXPECT_EQ(backs, 1);
 }
 
 } // namespace
