@@ -48,6 +48,17 @@ const ConfigLoginJack::LoginjackInfo& entry() {
 bool rareFive(long memoryPieceId) {
     return MMemoryPieceDao::selectById(memoryPieceId).rare == 5;
 }
+
+// The backgrounds are named by the server: only a plain name inside the resources is read.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || SafePathJoin::isSafeRelativeName(name)) return !name.empty();
+    engine::log(engine::LogLevel::Error, "LoginJackLayer: refused picture name \"%s\"", name.c_str());
+    return false;
+}
+
+void setBackground(PartsBase* part, const std::string& name) {
+    if (isPlainName(name)) part->setImg("_background", name);
+}
 } // namespace
 
 // --- LoginJackImageLoader ---
@@ -203,7 +214,7 @@ void LoginJackLayer::startOpening() {
         nextState();
         return;
     }
-    part->setImg("_background", entry().backgroundImageId);
+    setBackground(part, entry().backgroundImageId);
     part->setText("_openingText", convertLineBreaks(entry().openingText));
     part->setCallFuncCcb([](engine::Node*, PartsBase*) { sound()->playSE("17016", false); });
     part->setCallFuncCcb2([this](engine::Node*, PartsBase*) {
@@ -235,7 +246,7 @@ void LoginJackLayer::startPrinceInfo() {
     part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { nextPrinceInfo(); });
     part->runAnimationsForSequenceNamed(kDefaultTimeline, 0.f);
 
-    part->setImg("_background", entry().backgroundImageId);
+    setBackground(part, entry().backgroundImageId);
     if (auto* background = dynamic_cast<engine::Sprite*>(part->getObject("_background"))) {
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         engine::Node* parent = background->getParent();
@@ -466,14 +477,14 @@ void LoginJackLayer::startClosing() {
     part->setNodeVisible("_touchText", true);
     const ConfigLoginJack::LoginjackInfo& info = entry();
     auto* background = dynamic_cast<engine::Sprite*>(part->getObject("_background"));
-    if (background && !info.closingBackgroundImageId.empty()) {
+    if (background && isPlainName(info.closingBackgroundImageId)) {
         engine::Texture2D* texture =
             engine::TextureCache::getInstance()->addImage(info.closingBackgroundImageId);
         const float w = background->getContentSize().width;
         const float t = texture ? texture->getContentSize().width : 0.f;
         if (w > 0 && t > 0) background->setScale(w / t, w / t);
     }
-    part->setImg("_background", info.closingBackgroundImageId);
+    setBackground(part, info.closingBackgroundImageId);
     // The closing picture is shown only when it was fetched: a refused name or a failed
     // download leaves it out.
     const std::string closing = LoginJackImageLoader::closingImagePath(info.closingImageId);
