@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -23,6 +24,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialScreens.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimScreens.h"
 // The shop screens.
 #include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/Scene/shop/ShopScreens.h"
@@ -406,6 +408,10 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerArchiveScreens();
     // A prince's stills gallery and the still viewer.
     registerPrinceGalleryScreens();
+    // The web movie screen.
+    registerWebAnimScreens();
+    // The comic archive and its page viewer.
+    registerComicArchiveScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

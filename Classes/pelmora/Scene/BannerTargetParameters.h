@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/EventStoryListParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayerParameter.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
@@ -70,11 +72,6 @@ public:
     }
 };
 
-class WebMovieLayerParameter : public SceneParameter {
-public:
-    std::string url;
-};
-
 class PrinceEventStoryDetailLayerParameter : public SceneParameter {
 public:
     int eventId = 0;
@@ -102,11 +99,6 @@ public:
 class PrinceMainStoryLayerParameter : public SceneParameter {
 public:
     int dispType = 0;
-};
-
-class ComicArchiveLayerParameter : public SceneParameter {
-public:
-    std::string returnSceneName;
 };
 
 class PrinceTrainingTopLayerParameter : public SceneParameter {

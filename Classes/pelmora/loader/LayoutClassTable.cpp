@@ -12,6 +12,9 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
@@ -55,6 +58,8 @@
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/TermsLayer.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/IOSNode.h"
@@ -62,6 +67,7 @@
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
+#include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -257,6 +263,9 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -482,7 +491,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrincePickerListPage", PrincePickerListPage),
     ROW(BaseNode, "PrincePickerDetailPage", PrincePickerDetailPage),
     ROW(BaseNode, "BirthDayAnimLayer", BirthDayAnimLayer),
-    PENDING("LoginJackLayer"),
+    ROW(BaseNode, "LoginJackLayer", LoginJackLayer),
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     ROW(Named, "TermsLayer", TermsLayerLoader),
     ROW(BaseNode, "TermsPopupBase", TermsPopupBase),
@@ -1250,11 +1259,11 @@ const LayoutClassRow kRows[] = {
     PENDING("MovieLayer"),
     ROW(BaseNode, "MovieAttentionPopup", MovieAttentionPopup),
     PENDING("MovieSkipPopup"),
-    PENDING("WebMovieLayer"),
-    PENDING("WebAnimationTopLayer"),
-    PENDING("WebAnimCell"),
-    PENDING("WebAnimIntroPopup"),
-    PENDING("WebAnimPlayMoviePopup"),
+    ROW(BaseNode, "WebMovieLayer", WebMovieLayer),
+    ROW(BaseNode, "WebAnimationTopLayer", WebAnimationTopLayer),
+    ROW(BaseNode, "WebAnimCell", WebAnimCell),
+    ROW(BaseNode, "WebAnimIntroPopup", WebAnimIntroPopup),
+    ROW(BaseNode, "WebAnimPlayMoviePopup", WebAnimPlayMoviePopup),
     PENDING("BlendModeBase"),
     PENDING("MissionTopLayer"),
     PENDING("MissionListCell"),
@@ -1267,9 +1276,9 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPassLayer"),
     PENDING("MissionPassCell"),
     PENDING("MissionPassItem"),
-    PENDING("ComicArchiveLayer"),
-    PENDING("ComicMoredetailLayer"),
-    PENDING("ComicArchivePopup"),
+    ROW(BaseNode, "ComicArchiveLayer", ComicArchiveLayer),
+    ROW(BaseNode, "ComicMoredetailLayer", ComicMoredetailLayer),
+    ROW(BaseNode, "ComicArchivePopup", ComicArchivePopup),
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     ROW(BaseNode, "MemopiTab", MemopiTab),
     PENDING("MemopiFirstGetLayer"),

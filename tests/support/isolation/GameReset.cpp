@@ -62,6 +62,7 @@
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -70,6 +71,7 @@
 #include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -285,6 +287,10 @@ void resetGame() {
     PrinceTrainingTopLayer::s_isPrinceMode = true;
     PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
     PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
+    // the web animation list's scroll position and the comic archive's list, page and filter
+    WebAnimationTopLayer::_keepScrollOffsetY = false;
+    WebAnimationTopLayer::_scrollOffsetY = 0;
+    ComicArchiveLayer::resetClassStorage();
     PrinceGoodbyLayer::s_goodbyeCards.clear();
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();

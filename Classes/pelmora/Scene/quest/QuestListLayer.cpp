@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/quest/SupporterPopupsBackKey.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
@@ -819,7 +820,8 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
             SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(_nextKeyquestAreaId, SCENE_TOP_PAGE, 0)));
         return;
     }
-    // waits for WebAnimationTopLayer: the animation list keeps its scroll position.
+    // The animation list comes back where the player left it.
+    if (_nextSceneType == WebAnimationTopLayer::kSceneType) WebAnimationTopLayer::_keepScrollOffsetY = true;
     if (_nextSceneType != 0 && _nextSceneType == getBeforeSceneId()) {
         app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
         return;

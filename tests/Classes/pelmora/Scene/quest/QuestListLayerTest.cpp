@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -410,6 +411,28 @@ TEST_F(QuestListRowsTest, LeavingForTheKeyQuestsOpensTheAreaOfTheKeyQuestInPlay)
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
     MKeyquestDao::destroyInstance();
+}
+
+// Back to the web animation list tells the list to come back where the player left it.
+TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
+    struct Case {
+        int before;
+        bool keep;
+    } cases[] = {{WebAnimationTopLayer::kSceneType, true}, {SCENE_TOP_PAGE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        TearDown();
+        SetUp();
+        auto* manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        WebAnimationTopLayer::_keepScrollOffsetY = false;
+        layer->setBeforeSceneId(c.before);
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(manager->types, std::vector<int>{c.before});
+        EXPECT_EQ(WebAnimationTopLayer::_keepScrollOffsetY, c.keep);
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+    }
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+// The comic archive from its layout: pages of four, newest first, the page text and arrows,
+// the filter's rebuilt list, thumbnails of a rebuilt list dropped, and the class-wide list
+// kept for the viewer but reset when the archive itself is left.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayerParameter.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/data/MComic.h"
+#include "Classes/pelmora/data/MComicDao.h"
+#include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/ui/LayoutWidget.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ComicArchiveLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ComicArchiveLayer::resetClassStorage();
+        startServer("startup");
+        registerComicArchiveScreens();
+    }
+    void TearDown() override {
+        MComicDao::destroyInstance();
+        MCardDao::destroyInstance();
+        ComicArchiveLayer::resetClassStorage();
+        StartupRoadFixture::TearDown();
+    }
+    static void comics(int n) {
+        for (int id = 1; id <= n; ++id) {
+            MComic row;
+            row.comicId = id;
+            row.comicTitle = "Comic " + std::to_string(id);
+            row.startDate = "2000-01-01 00:00:00";
+            MComicDao::updateEntity(row);
+        }
+    }
+    ComicArchiveLayer* open() {
+        recordScreen(SCENE_TOP_PAGE);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        if (!pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s)) return nullptr;
+        auto* parameter = new ComicArchiveLayerParameter();
+        parameter->returnSceneName = "SCENE_TOP_PAGE";
+        app->changeSceneExec(SceneBuildInfo(SCENE_COMIC_ARCHIVE, parameter));
+        ComicArchiveLayer* archive = nullptr;
+        pumpUntil(
+            [&] {
+                archive = find();
+                return archive && idle() && currentType() == SCENE_COMIC_ARCHIVE;
+            },
+            10s);
+        return archive;
+    }
+    ComicArchiveLayer* find() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<ComicArchiveLayer*>(child)) return l;
+        return nullptr;
+    }
+    std::string pageText() const {
+        auto* label = dynamic_cast<engine::Label*>(named("txt_move"));
+        return label ? label->getString() : "";
+    }
+    bool shown(const char* name) const {
+        engine::Node* node = named(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(ComicArchiveLayerTest, PagesOfFourNewestFirstWithThePageTextAndArrows) {
+    struct Case {
+        int comics;
+        std::string text;
+        bool next;
+        std::size_t onFirstPage;
+    } cases[] = {{0, "1/0", false, 0}, {4, "1/1", false, 4}, {5, "1/2", true, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comics);
+        TearDown();
+        SetUp();
+        comics(c.comics);
+        ComicArchiveLayer* archive = open();
+        ASSERT_TRUE(archive && archive->getPageView());
+        EXPECT_EQ(pageText(), c.text);
+        EXPECT_FALSE(shown("node_swipeLeft"));
+        EXPECT_EQ(shown("node_SwipeRight"), c.next);
+        EXPECT_EQ(shown("skipRight"), c.next);
+        engine::Layout* first = archive->getPageView()->getPage(0);
+        EXPECT_EQ(first ? first->getChildren().size() : 0u, c.onFirstPage);
+        std::vector<int> expected;
+        for (int id = c.comics; id >= 1; --id)
+            expected.push_back(id);
+        EXPECT_EQ(ComicArchiveLayer::_comicIdList, expected);
+    }
+}
+
+TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForgetsIt) {
+    comics(9);
+    MCard prince;
+    prince.cardId = 500;
+    prince.name = "Alto";
+    MCardDao::updateEntity(prince);
+    ComicArchiveLayer* archive = open();
+    ASSERT_TRUE(archive);
+    ImprovedPageView* before = archive->getPageView();
+    engine::RefPtr<PartsBase> oldThumbnail(
+        dynamic_cast<PartsBase*>(before->getPage(0)->getChildren().front()));
+    ASSERT_TRUE(oldThumbnail);
+    const std::uint64_t oldView = archive->getViewGeneration();
+    archive->applyFilter({3, 7, 5}, 500, 1);
+    EXPECT_NE(archive->getPageView(), before) << "a new view for the new list";
+    EXPECT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{7, 5, 3}));
+    EXPECT_EQ(ComicArchiveLayer::_searchTargetPrinceId, 500);
+    EXPECT_EQ(ComicArchiveLayer::_popupPageIndex, 1);
+    EXPECT_TRUE(shown("node_princeName"));
+    EXPECT_EQ(pageText(), "1/1");
+    EXPECT_EQ(archive->getPageView()->getPage(0)->getChildren().size(), 3u);
+    // A thumbnail asked for by the old view, coming after the rebuild, leaves its part alone.
+    oldThumbnail->setNodeVisible("node_loading", true);
+    archive->thumbnailReady(oldView, oldThumbnail.get(), "pelmora/images/quest/shuffle.png");
+    EXPECT_TRUE(oldThumbnail->getNodeVisible("node_loading"));
+    auto* current = dynamic_cast<PartsBase*>(archive->getPageView()->getPage(0)->getChildren().front());
+    current->setNodeVisible("node_loading", true);
+    archive->thumbnailReady(archive->getViewGeneration(), current, "pelmora/images/quest/shuffle.png");
+    EXPECT_FALSE(current->getNodeVisible("node_loading"));
+    EXPECT_TRUE(current->getNodeVisible("img_comicThumbnail"));
+
+    archive->applyFilter({}, 0, 3);
+    EXPECT_EQ(ComicArchiveLayer::_comicIdList.size(), 9u);
+    EXPECT_EQ(ComicArchiveLayer::_searchTargetPrinceId, 0);
+    EXPECT_FALSE(shown("node_princeName"));
+
+    ASSERT_TRUE(pumpUntil([&] { return archive->caption && archive->caption->getButtonEnable(); }, 10s));
+    archive->pressedBack(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+    EXPECT_TRUE(ComicArchiveLayer::_comicIdList.empty());
+    EXPECT_EQ(ComicArchiveLayer::_pageIndex, 0);
+}
+
+} // namespace

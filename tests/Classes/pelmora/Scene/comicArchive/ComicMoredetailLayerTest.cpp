@@ -1,0 +1,136 @@
+// The comic page viewer: the arrows for the place in the list, the page it hands back to
+// the archive, and the orders in which pictures arrive (a comic that is not in the table,
+// an answer for a comic no longer shown).
+#include <chrono>
+#include <vector>
+
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayerParameter.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/data/MComic.h"
+#include "Classes/pelmora/data/MComicDao.h"
+#include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr const char* kPicture = "pelmora/images/quest/shuffle.png"; // any picture the engine reads
+
+class ComicMoredetailLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        registerComicArchiveScreens();
+        for (int id : {1, 2, 3, 4}) {
+            MComic row;
+            row.comicId = id;
+            row.comicTitle = "Comic " + std::to_string(id);
+            row.startDate = "2000-01-01 00:00:00";
+            MComicDao::updateEntity(row);
+        }
+    }
+    void TearDown() override {
+        MComicDao::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    ComicMoredetailLayer* layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<ComicMoredetailLayer*>(child)) return l;
+        return nullptr;
+    }
+    ComicMoredetailLayer* open(std::vector<int> ids, std::int64_t index) {
+        recordScreen(SCENE_TOP_PAGE);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        if (!pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s)) return nullptr;
+        auto* parameter = new ComicMoredetailLayerParameter();
+        parameter->comicIdList = std::move(ids);
+        parameter->index = index;
+        parameter->returnSceneName = "SCENE_TOP_PAGE";
+        app->changeSceneExec(SceneBuildInfo(SCENE_COMIC_MORE_DETAIL, parameter));
+        if (!pumpUntil([&] { return layer() && idle(); }, 10s)) return nullptr;
+        return layer();
+    }
+    int pinchViews(ComicMoredetailLayer* l) const {
+        int n = 0;
+        for (engine::Node* child : l->getScrollArea()->getChildren())
+            if (dynamic_cast<PinchScrollView*>(child)) ++n;
+        return n;
+    }
+};
+
+TEST_F(ComicMoredetailLayerTest, ArrowsFollowThePlaceInTheListAndBackHandsTheArchiveItsPage) {
+    struct Case {
+        std::vector<int> ids;
+        std::int64_t index;
+        bool left, right;
+    } cases[] = {{{4, 3, 2, 1}, 0, false, true},
+                 {{4, 3, 2, 1}, 3, true, false},
+                 {{4, 3, 2, 1}, 1, true, true},
+                 {{3}, 0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        TearDown();
+        SetUp();
+        ComicMoredetailLayer* l = open(c.ids, c.index);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->getObject("node_SwipeLeft")->isVisible(), c.left);
+        EXPECT_EQ(l->getObject("node_SwipeRight")->isVisible(), c.right);
+    }
+}
+
+TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingComicShowsNothing) {
+    ComicMoredetailLayer* l = open({4, 9, 2}, 0);
+    ASSERT_TRUE(l);
+    // The fixture server has no pictures: the first comic's answer came and showed none.
+    EXPECT_EQ(pinchViews(l), 0);
+    l->comicPictureReady(0, kPicture); // an answer asked for before the current one
+    EXPECT_EQ(pinchViews(l), 0);
+
+    // Comic 9 is not in the table: nothing is shown and nothing waits.
+    dynamic_cast<SwipeRight*>(l->getObject("node_SwipeRight"))->callback(nullptr);
+    frames(2);
+    EXPECT_EQ(l->getIndex(), 1);
+    EXPECT_EQ(pinchViews(l), 0);
+    EXPECT_EQ(l->getPinchView(), nullptr);
+
+    // Comic 2: its own answer gives one view; a late answer for comic 4 adds none.
+    dynamic_cast<SwipeRight*>(l->getObject("node_SwipeRight"))->callback(nullptr);
+    frames(2);
+    EXPECT_EQ(l->getIndex(), 2);
+    l->comicPictureReady(3, kPicture);
+    EXPECT_EQ(pinchViews(l), 1);
+    ASSERT_TRUE(l->getPinchView());
+    l->comicPictureReady(1, kPicture);
+    EXPECT_EQ(pinchViews(l), 1);
+
+    // Stepping back clears the area and drops the view it held.
+    dynamic_cast<SwipeLeft*>(l->getObject("node_SwipeLeft"))->callback(nullptr);
+    EXPECT_EQ(l->getPinchView(), nullptr);
+}
+
+TEST_F(ComicMoredetailLayerTest, BackFromTheViewerOpensTheArchiveOnThePageOfTheLastComic) {
+    struct Case {
+        std::int64_t index;
+        std::int64_t page;
+    } cases[] = {{3, 0}, {4, 1}, {9, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        TearDown();
+        SetUp();
+        std::vector<int> ids(10, 1);
+        ComicMoredetailLayer* l = open(ids, c.index);
+        ASSERT_TRUE(l);
+        ASSERT_TRUE(pumpUntil([&] { return l->caption && l->caption->getButtonEnable(); }, 10s));
+        l->pressedBack(nullptr);
+        EXPECT_EQ(ComicArchiveLayer::_pageIndex, c.page);
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
+} // namespace

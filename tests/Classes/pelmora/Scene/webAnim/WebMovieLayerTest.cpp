@@ -1,0 +1,32 @@
+// The movie page gets only a plain video id; any other id never reaches the page and the
+// screen goes back at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
+
+namespace {
+
+TEST(WebMovieVideoId, OnlyPlainIdsOfAtMost64CharactersAreTaken) {
+    struct Case {
+        std::string id;
+        bool taken;
+    } cases[] = {
+        {"dQw4w9WgXcQ", true},         {"a-b_C9", true},  {std::string(64, 'x'), true},
+        {std::string(65, 'x'), false}, {"", false},       {"abc\"onload=\"alert(1)", false},
+        {"abc<script>", false},        {"abc'", false},   {"ab cd", false},
+        {"ab/../cd", false},           {"ab\ncd", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WebMovieLayer::isAcceptableVideoId(c.id), c.taken) << c.id;
+        const std::string page = WebMovieLayer::buildPage("<p>@YOUTUBE_VIDEO_ID@</p>", c.id);
+        EXPECT_EQ(page, c.taken ? "<p>" + c.id + "</p>" : "") << c.id;
+    }
+}
+
+TEST(WebMovieVideoId, EveryPlaceOfThePlaceholderGetsTheId) {
+    EXPECT_EQ(WebMovieLayer::buildPage("@YOUTUBE_VIDEO_ID@|@YOUTUBE_VIDEO_ID@|x", "id1"), "id1|id1|x");
+}
+
+} // namespace
