@@ -8,6 +8,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -114,6 +115,16 @@ void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner) {
 
 void cancelPurchaseCheck(engine::Node* view) {
     if (view) view->unschedule(kPurchaseCheck);
+}
+
+void showSingleMessage(PelmoraCoreLayer* layer, const char* message,
+                       std::function<void(CommonSingleButtonPopup*)> onOk) {
+    if (!layer) return;
+    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in, named so.
+    layer->viewSingleButtonPopup(message ? message : "", lang("10001"), engine::CallFunc::create([onOk] {
+                                     if (onOk) onOk(nullptr);
+                                 }),
+                                 "CommonSingleButtonPopup");
 }
 
 void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,
