@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -23,14 +24,10 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 using R = PartsBaseReader;
+using gachaparts::lang;
+using gachaparts::playSE;
 
 namespace {
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
 std::string slotName(int index) {
     return "prince_" + std::to_string(index + 1);
 }

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
@@ -43,15 +44,8 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 using R = PartsBaseReader;
-
-namespace {
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-std::string lang(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-} // namespace
+using gachaparts::lang;
+using gachaparts::playSE;
 
 PickupPrinceSelectLayer* PickupPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
     return gachascreen::read<PickupPrinceSelectLayer>(file, kLayout, "PickupPrinceSelectLayer");

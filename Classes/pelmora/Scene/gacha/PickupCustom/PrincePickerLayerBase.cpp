@@ -16,6 +16,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
@@ -37,6 +38,8 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 using R = PartsBaseReader;
+using gachaparts::lang;
+using gachaparts::playSE;
 
 namespace {
 constexpr int kVoiceType = 16;
@@ -51,9 +54,6 @@ constexpr AttrTab kTabs[] = {{1, "btn_attr_passion", "img_attr_passion"},
                              {4, "btn_attr_cute", "img_attr_cute"},
                              {5, "btn_attr_sexy", "img_attr_sexy"}};
 
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
 engine::Node* findBelow(engine::Node* root, const std::string& name) {
     for (engine::Node* child : root->getChildren()) {
         if (child->getName() == name) return child;

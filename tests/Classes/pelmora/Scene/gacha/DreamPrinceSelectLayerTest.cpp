@@ -311,13 +311,18 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     EXPECT_FALSE(layer->isLeaving());
     EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
     EXPECT_TRUE(scenes.changes.empty());
-    layer->hidePopup(false); // the error's popup closed
-    seconds(1);
+    // The error's popups closed, the back question's "leave" changes the scene once.
+    for (int i = 0; i < 5 && layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); ++i) {
+        layer->hidePopup(false);
+        seconds(1);
+    }
     layer->pressedBack(nullptr);
-    ASSERT_NE(layer->getCurrentPopup(), nullptr);
     seconds(1);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("10447")), std::string::npos);
     layer->getCurrentPopup()->pressButton(1); // "leave"
-    seconds(2);
+    for (int i = 0; i < 10 && scenes.changes.empty(); ++i)
+        seconds(1);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1201);
 }
