@@ -19,15 +19,6 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
-namespace {
-const engine::Color3B kGrey(128, 128, 128);
-const engine::Color3B kWhite(255, 255, 255);
-
-std::string lang(const char* key) {
-    return CCINIParserManager::getInstance()->getCNLang(key);
-}
-} // namespace
-
 ShopMonthCardLayer* ShopMonthCardLayer::create() {
     auto* layer = new ShopMonthCardLayer();
     if (!layer->init()) {
@@ -38,8 +29,9 @@ ShopMonthCardLayer* ShopMonthCardLayer::create() {
     return layer;
 }
 
+ShopMonthCardLayer::ShopMonthCardLayer() : ShopCardPageBase(SCENE_MONTH_CARD) {}
+
 ShopMonthCardLayer::~ShopMonthCardLayer() {
-    PelmoraPurchaseManager::forgetCalledClass(this);
     if (_presentRequest && _presentRequest->getDelegate() == this) _presentRequest->setDelegate(nullptr);
     if (ConfigSalesShopList::getInstance()->getDelegate() == this)
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
@@ -65,35 +57,6 @@ engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(e
     return nullptr;
 }
 
-// ---- entering and leaving
-
-void ShopMonthCardLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    shopcell::showMenusAndCaption(
-        this, SCENE_MONTH_CARD, this, [this](int type) { _nextSceneType = type; }, nullptr);
-    PelmoraPurchaseManager::getInstance()->setCalledClass(this);
-    setShowItemList();
-    if (engine::Node* banner = getObject("node_banner")) {
-        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-        const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-        banner->setPositionX(origin.x + size.width * 0.5f);
-    }
-    updateAllUI();
-    setNodeVisible("_receiveButton", false);
-    setNodeVisible("_receiveButtonLabel", false);
-}
-
-void ShopMonthCardLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void ShopMonthCardLayer::onExit() {
-    shopcell::cancelPurchaseCheck(this);
-    PelmoraCoreLayer::onExit();
-    PelmoraPurchaseManager::forgetCalledClass(this);
-}
-
 void ShopMonthCardLayer::setShowItemList() {
     _items.clear();
     findMonthCardPaymentItem(getPlatformTypeList(), _items);
@@ -107,66 +70,17 @@ void ShopMonthCardLayer::updateAllUI() {
     updateRemainDayLabelAndBuyButton();
 }
 
-void ShopMonthCardLayer::updatePresentType() {
-    // Another state keeps what was shown.
-    switch (ConfigSalesShopList::getInstance()->monthCardGetPresentState) {
-    case 1:
-        _presentType = kPresentReceived;
-        break;
-    case 2:
-        _presentType = kPresentReady;
-        break;
-    case 3:
-        _presentType = kPresentNone;
-        break;
-    default:
-        break;
-    }
-}
-
-void ShopMonthCardLayer::changeReceiveBtnByType(int type) {
-    struct Look {
-        bool enabled;
-        const char* text;
-        engine::Color3B tint;
-    };
-    Look look;
-    if (type == kPresentReceived)
-        look = {false, "10011", kGrey};
-    else if (type == kPresentReady)
-        look = {true, "10010", kWhite};
-    else if (type == kPresentNone)
-        look = {false, "10009", kGrey};
-    else
-        return;
-    setBtnEnable("_receiveButton", look.enabled);
-    setText("_receiveButtonLabel", lang(look.text));
-    setNodeColor("_receiveButton", look.tint);
-    setTextColor("_receiveButtonLabel", look.tint);
-}
-
 void ShopMonthCardLayer::updateRemainDayLabelAndBuyButton() {
     const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
-    setText("_remainDayLabel", PelmoraFormat::format(lang("10008"), list->monthCardRemainDay));
-    setText("_buyButtonLabel", lang(list->activeMonthCard ? "10006" : "10007"));
+    setText("_remainDayLabel", PelmoraFormat::format(shopcell::lang("10008"), list->monthCardRemainDay));
+    setText("_buyButtonLabel", shopcell::lang(list->activeMonthCard ? "10006" : "10007"));
 }
 
 // ---- buttons
 
 void ShopMonthCardLayer::onClickedBtnBuy(engine::Ref*, unsigned int) {
-    setGrayedOut(true);
-    setCaptionEnable(false);
-    setAllGlobalMenuEnable(false, false);
-    if (_items.empty()) {
-        createSinglePopup(lang("10016").c_str(), [this](CommonSingleButtonPopup* popup) {
-            shopcell::playSE("11001");
-            endPurchase();
-            if (popup) popup->close();
-        });
-        return;
-    }
     // Only the first month card is sold; the manager reports the rest.
-    ShopCoinRows::startPurchase(_items.front(), false);
+    beginPurchase(_items.empty() ? nullptr : &_items.front(), "10016");
 }
 
 void ShopMonthCardLayer::onClickedBtnReceive(engine::Ref*, unsigned int) {
@@ -196,7 +110,7 @@ void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath == reqpath::ShopMonthCardLayer::monthCardDailyPresent) {
         setBtnEnable("_receiveButton", true);
         hideLoadingConnect();
-        createSinglePopup(lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {
+        createSinglePopup(shopcell::lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {
             shopcell::playSE("11001");
             requestShopList();
             if (popup) popup->close();
@@ -208,53 +122,12 @@ void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     }
 }
 
-void ShopMonthCardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    hideLoadingConnect();
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
 // ---- the purchase
-
-void ShopMonthCardLayer::endPurchase() {
-    setGrayedOut(false);
-    setCaptionEnable(true);
-    setAllGlobalMenuEnable(true, true);
-}
-
-void ShopMonthCardLayer::setGrayedOut(bool grey) {
-    shopcell::setPurchaseCover(this, grey, kGrayCoverZOrder, kGrayCoverTag);
-}
-
-void ShopMonthCardLayer::createSinglePopup(const char* message,
-                                           std::function<void(CommonSingleButtonPopup*)> onOk) {
-    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, message, std::move(onOk));
-}
-
-void ShopMonthCardLayer::showPutting() {
-    showPurchaseLoading();
-}
-
-void ShopMonthCardLayer::hidePutting() {
-    hidePurchaseLoading();
-}
-
-void ShopMonthCardLayer::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this, this);
-}
-
-void ShopMonthCardLayer::cancelSendPurchaseAgain(const char*) {
-    shopcell::cancelPurchaseCheck(this);
-}
 
 void ShopMonthCardLayer::finishPurchase(const char* message) {
     const std::string text = message ? message : "";
-    const bool own = text == lang("10012") || text == lang("10013");
-    createSinglePopup(own ? text.c_str() : lang("10014").c_str(), [this](CommonSingleButtonPopup* popup) {
-        shopcell::playSE("11001");
-        endPurchase();
-        requestShopList();
-        if (popup) popup->close();
-    });
+    const bool own = text == shopcell::lang("10012") || text == shopcell::lang("10013");
+    createSinglePopup(own ? text.c_str() : shopcell::lang("10014").c_str(), refreshButton());
 }
 
 void ShopMonthCardLayer::cancelPurchase(const char*) {
@@ -269,31 +142,4 @@ void ShopMonthCardLayer::failPurchase(const char* message) {
         if (popup) popup->close();
         rebuild();
     });
-}
-
-// ---- leaving
-
-void ShopMonthCardLayer::pressedBack(Caption*) {
-    shopcell::playSE("11002");
-    if (caption) caption->hide();
-}
-
-void ShopMonthCardLayer::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void ShopMonthCardLayer::notifyCaptionEndComplete(Caption*) {
-    if (_nextSceneType == SCENE_LAST)
-        ApplicationManager::getInstance()->changePreviousScene();
-    else
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
-}
-
-void ShopMonthCardLayer::keyBackClicked(engine::Event*) {
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
-    if (currentPopup && currentPopup->isOpen()) {
-        currentPopup->execSingleButtonPressed();
-        return;
-    }
-    pressedBack(caption);
 }

@@ -97,6 +97,7 @@ REQPATH(ConfigShopAgeCheckRegist, regist, "account/age-check/register")
 REQPATH(ShopMonthCardLayer, monthCardDailyPresent, "sales/shop/monthCardDailyPresent")
 REQPATH(ConfigPrinceFund, getInfo, "/lv-found/getInfo")
 REQPATH(ConfigPrinceFund, receiveReward, "/lv-found/receiveReward")
+REQPATH(ConfigSaleVipCardStatus, info, "/sales/qoroVip/info")
 REQPATH(ConfigQuestRoadBonus, get, "quest/bonus/get")
 REQPATH(ConfigScoreMode, dispInfo, "scoremode/disp/info")
 REQPATH(ConfigScoreMode, dispInfoUltimate, "scoremodeultimate/disp/info")
@@ -131,6 +132,7 @@ REQPATH(ConfigInformation, list, "account/information/list")
 REQPATH(ConfigInformation, detail, "account/information/detail")
 // The pickup-custom pickers' registration.
 REQPATH(PickupPrinceSelectLayer, registerCustom, "gacha/disp/registerCustom")
+REQPATH(DreamPrinceSelectLayer, registerDream, "gacha/disp/registerDream")
 // The pickup result choice's decision.
 REQPATH(PickupResultPrinceSelectLayer, decideCustomGacha, "gacha/play/decideCustomGacha")
 // The mission lists and the rewarded advert's completion.

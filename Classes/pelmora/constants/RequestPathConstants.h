@@ -42,6 +42,9 @@ extern const std::string monthCardDailyPresent;
 namespace ConfigPrinceFund {
 extern const std::string getInfo, receiveReward;
 }
+namespace ConfigSaleVipCardStatus {
+extern const std::string info;
+}
 namespace ConfigCardArchiveInfo {
 extern const std::string RequestTag;
 }
@@ -247,6 +250,9 @@ bool addRow(std::string owner, std::string name, const std::string* path);
 // The pickup-custom pickers' registration.
 namespace PickupPrinceSelectLayer {
 extern const std::string registerCustom;
+}
+namespace DreamPrinceSelectLayer {
+extern const std::string registerDream;
 }
 
 // The pickup result choice's decision.

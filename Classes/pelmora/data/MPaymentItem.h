@@ -29,7 +29,7 @@ public:
     int limitBuy = 0;
     int remainDay = 0;
     std::string title;
-    std::string offerImageId;
+    std::string coinImageId;
     std::string detailImage;
     int type = 0;
     std::string lotteryDesc;

@@ -367,6 +367,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 // pickup prince picker (scene 231) and its parts
+#include "Classes/pelmora/Scene/gacha/PickupCustom/DreamPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
@@ -406,6 +407,8 @@
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
+#include "Classes/CN/shop/ShopVipCardLayer.h"
+#include "Classes/CN/shop/ShopVipCardPageLayer.h"
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
@@ -818,7 +821,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GachaPopupStampCard", GachaPopupStampCard),
     ROW(BaseNode, "GachaStampCardCheckBanner", GachaStampCardCheckBanner),
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
-    PENDING("DreamPrinceSelectLayer"),
+    ROW(BaseNode, "DreamPrinceSelectLayer", DreamPrinceSelectLayer),
     ROW(BaseNode, "Dream10ConfirmPopup", Dream10ConfirmPopup),
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
@@ -1318,8 +1321,8 @@ const LayoutClassRow kRows[] = {
     PENDING("UltimateSerialPopupItem"),
     ROW(BaseNode, "myPageShopSale", myPageShopSale),
     ROW(BaseNode, "CN_topShopLimitSale", CN_topShopLimitSale),
-    PENDING("ShopVipCardLayer"),
-    PENDING("ShopVipCardPageLayer"),
+    ROW(BaseNode, "ShopVipCardLayer", ShopVipCardLayer),
+    ROW(BaseNode, "ShopVipCardPageLayer", ShopVipCardPageLayer),
     ROW(BaseNode, "ShopPrinceFundPageLayer", ShopPrinceFundPageLayer),
     ROW(BaseNode, "ShopPrinceFundPageCell", ShopPrinceFundPageCell),
     ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),

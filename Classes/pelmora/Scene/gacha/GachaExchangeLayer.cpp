@@ -17,6 +17,8 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
@@ -80,7 +82,7 @@ GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* 
     return gachascreen::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
 }
 
-GachaExchangeLayer::GachaExchangeLayer() = default;
+GachaExchangeLayer::GachaExchangeLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
 
 GachaExchangeLayer::~GachaExchangeLayer() {
     if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
@@ -130,7 +132,7 @@ void GachaExchangeLayer::onEnter() {
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     listenPayingErrorClosed();
     requestList();
-    // The banner of the exchange place above the list is not shown on this screen.
+    setupBanner();
     if (auto* full = dynamic_cast<engine::Sprite*>(getObject("_cn_fullscreen")))
         if (DefineFunc::getInstance()->isFullScreen()) full->setScale(1.2f);
 }
@@ -249,6 +251,7 @@ void GachaExchangeLayer::createTableView() {
     }
     engine::Size size = scroll->getContentSize();
     size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
+    if (_banner.bannerId > 0) size.height -= getNodeContentSizeHeight("node_banner");
     _tableView = gachascreen::createList(this, this, size, "exchange_table");
     _tableView->setPosition(scroll->getPosition());
     base->addChild(_tableView);
@@ -475,6 +478,15 @@ void GachaExchangeLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::Control*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     playSE("11001");
+    if (button->getName() == "btn_banner" && _banner.bannerId != 0)
+        BannerLogic::getBannerAction(_banner.actionUrl, _banner.actionParam, 0).execute(this);
+}
+
+void GachaExchangeLayer::setupBanner() {
+    _banner = MBanner();
+    const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_GACHA_EXCHANGE);
+    if (!banners.empty()) _banner = banners.front();
+    gachascreen::showListBanner(*_bannerLoader, *this, _banner);
 }
 
 void GachaExchangeLayer::leave(std::function<void()> next) {

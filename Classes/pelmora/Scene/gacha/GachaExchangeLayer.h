@@ -5,13 +5,16 @@
 // among the results plays the draw animation, anything else goes straight to the result
 // list, which comes back here.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
+class EventBannerLoader;
 class GachaExchangeLayerParameter;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
@@ -94,8 +97,11 @@ public:
     const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
     const std::vector<Entry>& getOthersItemList() const { return _othersItemList; }
     bool isExchanging() const { return _isExchanging; }
+    const MBanner& getBanner() const { return _banner; }
 
 private:
+    // The exchange place's first banner above the list.
+    void setupBanner();
     SceneCallback menuCallback();
     void requestList();
     void listenPayingErrorClosed();
@@ -111,4 +117,6 @@ private:
     std::vector<Entry> _othersItemList;
     int _tabIndex = 0;
     bool _isExchanging = false; // an exchange is on its way: its buttons are off
+    MBanner _banner;            // bannerId 0: none
+    std::unique_ptr<EventBannerLoader> _bannerLoader;
 };

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -15,6 +18,7 @@
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -23,6 +27,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -54,6 +59,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
 using engine::Value;
@@ -104,6 +110,7 @@ GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
 
 GachaLayer::GachaLayer() {
     _tabCaptions = {lang("00260"), lang("00261"), lang("00262"), lang("00263")};
+    _bannerLoader = std::make_unique<EventBannerLoader>();
     ExpandCardLimit::installOn(this);
     MissionClearNotification::installOn(this);
 }
@@ -479,9 +486,7 @@ void GachaLayer::createTableView() {
     else
         setImg("img_bk", background);
     setupGachaData(list);
-    // The tabs' banners above the list are not shown on this screen.
-    setNodeVisible("node_banner", false);
-    setNodeVisible("node_time", false);
+    setupTabBanner(_gachaMode);
 
     engine::Node* scroll = getObject("node_scroll");
     if (!scroll) {
@@ -519,6 +524,9 @@ void GachaLayer::createTableView() {
     };
     engine::Size size = scroll->getContentSize();
     size.height += _extraHeight;
+    // The banner above the prince and friend lists takes its room from them.
+    if ((mode == 0 || mode == 3) && _gachaBanner.bannerId != 0)
+        size.height -= getNodeContentSizeHeight("node_banner");
     _tableView = gachascreen::createList(_dataSource.get(), this, size, "gacha_table");
     _tableView->setCellOriginType(0);
     _tableView->setBounceable(true);
@@ -619,6 +627,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             });
         });
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        friendCell->setCallbackOnBanner([this](GachaFriendNormal*, const MBanner&) { touchGachaBanner(); });
         friendCell->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         return engine::RefPtr<engine::Node>(friendCell);
     } else if (mode == 2 && (subType == 70 || subType == 71)) {
@@ -768,8 +777,7 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         return;
     }
     if (name == "btn_banner") {
-        // No banner is shown above the list, so there is no action to run.
-        scheduleOnce([](float) { stopVoice(); }, 0.01f, kBannerKey);
+        scheduleOnce([this](float) { touchGachaBanner(); }, 0.01f, kBannerKey);
     } else if (name == "btn_exchange") {
         showExchangeSelectPopup();
     }
@@ -777,6 +785,81 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 
 void GachaLayer::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar && _scrollBar->isVisible()) _scrollBar->scrollViewDidScroll(view);
+}
+
+// --- the banner above the list ---
+
+MBanner GachaLayer::chooseGachaBanner(const std::list<MBanner>& banners,
+                                      const std::vector<LimitExchangeTicketDto>& tickets,
+                                      LimitExchangeTicketDto& ticket) {
+    ticket = LimitExchangeTicketDto();
+    MBanner chosen;
+    bool ticketChosen = false;
+    for (const MBanner& banner : banners) {
+        if (banner.priority != banners.front().priority) break;
+        const LimitExchangeTicketDto* held = nullptr;
+        if (static_cast<int>(banner.displayControlType) == 3) {
+            const std::int64_t itemId = std::strtoll(banner.displayControlParam.c_str(), nullptr, 10);
+            for (const LimitExchangeTicketDto& t : tickets)
+                if (t.itemId == itemId && t.conditionType == 1) {
+                    held = &t;
+                    break;
+                }
+        }
+        if (held) {
+            if (!ticketChosen || held->remainTime < ticket.remainTime) {
+                chosen = banner;
+                ticket = *held;
+                ticketChosen = true;
+            }
+        } else if (!ticketChosen && (chosen.bannerId == 0 || banner.bannerId < chosen.bannerId)) {
+            chosen = banner;
+            ticket = LimitExchangeTicketDto();
+        }
+    }
+    return chosen;
+}
+
+void GachaLayer::setupTabBanner(int mode) {
+    _gachaBanner = MBanner();
+    setNodeVisible("node_time", false);
+    if (mode == 0) {
+        LimitExchangeTicketDto ticket;
+        _gachaBanner = chooseGachaBanner(BannerLogic::findBannerList(BANNER_PLACE_GACHA_PRINCE),
+                                         LimitExchangeTicketDao::selectAll(), ticket);
+        // waits for ConfigTicketExchange: the ticket exchange of this banner returns to scene 51.
+        if (ticket.itemId > 0 && ticket.conditionType == 1) {
+            setNodeVisible("node_time", true);
+            auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"));
+            auto* dummy = dynamic_cast<engine::ControlButton*>(getObject("btn_banner_dummy"));
+            if (button && dummy) {
+                button->setPosition(dummy->getPosition());
+                button->setContentSize(dummy->getContentSize());
+                button->setPreferredSize(dummy->getPreferredSize());
+                dummy->setVisible(false);
+            }
+            const int seconds = ticket.remainTime / 1000;
+            const int hours = seconds / 3600;
+            setText("txt_time", PelmoraFormat::format(lang("00265"), hours, (seconds - hours * 3600) / 60));
+        }
+    } else if (mode == 3) {
+        const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_GACHA_FRIEND);
+        if (!banners.empty()) _gachaBanner = banners.front();
+    } else if (mode == 2) {
+        setNodeVisible("banner_tab_bar", true);
+    }
+    if ((mode == 0 || mode == 3) && _gachaBanner.bannerId != 0) {
+        setNodeVisible("btn_banner_dummy", false);
+        gachascreen::showListBanner(*_bannerLoader, *this, _gachaBanner);
+    } else {
+        setNodeVisible("node_banner", false);
+    }
+}
+
+void GachaLayer::touchGachaBanner() {
+    stopVoice();
+    if (_gachaBanner.bannerId == 0) return;
+    BannerLogic::getBannerAction(_gachaBanner, 0).execute(this);
 }
 
 // --- leaving ---

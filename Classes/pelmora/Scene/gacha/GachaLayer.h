@@ -7,16 +7,20 @@
 // may no longer be the server's.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/LimitExchangeTicketDao.h"
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
 class ConfigBeginnerLesson;
+class EventBannerLoader;
 class GachaLayerParameter;
 class MStoryTextLoader;
 class InformationPopup;
@@ -105,8 +109,20 @@ public:
     int getNextSceneType() const { return _nextSceneType; }
     int getListAllRequests() const { return _listAllRequests; }
     PelmoraTableView* getTableView() const { return _tableView; }
+    const MBanner& getGachaBanner() const { return _gachaBanner; }
+
+    // The prince tab's banner among the leading banners of one priority: a banner whose ticket
+    // the player holds wins (the ticket closest to its end), else the smallest banner id; the
+    // ticket shown with it goes to `ticket`.
+    static MBanner chooseGachaBanner(const std::list<MBanner>& banners,
+                                     const std::vector<LimitExchangeTicketDto>& tickets,
+                                     LimitExchangeTicketDto& ticket);
+    // Runs the action of the banner above the list.
+    void touchGachaBanner();
 
 private:
+    // The banner above the prince and friend lists, with the prince banner's ticket time.
+    void setupTabBanner(int mode);
     void sendListAll();
     // The part of one index of the current tab's list; the trailing index gets the empty cell.
     engine::RefPtr<engine::Node> createCellPart(ssize_t index);
@@ -151,4 +167,6 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     std::function<void()> _afterLessonReply;
+    MBanner _gachaBanner; // bannerId 0: none
+    std::unique_ptr<EventBannerLoader> _bannerLoader;
 };

@@ -1,7 +1,10 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -9,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace gachascreen {
@@ -56,6 +60,19 @@ void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type) {
             if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
             return;
         }
+    });
+}
+
+void showListBanner(EventBannerLoader& loader, PartsBaseObj& owner, const MBanner& banner) {
+    if (banner.bannerId == 0) return;
+    owner.setNodeVisible("node_banner", true);
+    owner.setNodeVisible("btn_banner", false);
+    const std::string image = banner.imageId;
+    // The loader goes with its owner, and its downloads with it.
+    loader.load(banner, [&owner, image] {
+        if (!engine::FileUtils::getInstance()->isFileExist(image)) return;
+        owner.setBtnimg("btn_banner", image.c_str());
+        owner.setNodeVisible("btn_banner", true);
     });
 }
 

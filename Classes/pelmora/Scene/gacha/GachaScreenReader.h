@@ -3,6 +3,9 @@
 // making a list of rows filled from the top.
 #include "engine/scene/Node.h"
 
+class EventBannerLoader;
+class MBanner;
+class PartsBaseObj;
 class PelmoraCoreLayer;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
@@ -38,5 +41,9 @@ SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* par
 // Fetches the card's voice data for the screen, then plays its first voice line of `type`
 // in table order; nothing when the card has none.
 void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type);
+
+// The banner above a list: "node_banner" shown, "btn_banner" hidden until the banner's
+// picture is loaded and present, then showing it. A banner id of 0 leaves both alone.
+void showListBanner(EventBannerLoader& loader, PartsBaseObj& owner, const MBanner& banner);
 
 } // namespace gachascreen

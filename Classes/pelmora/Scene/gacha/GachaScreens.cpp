@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
+#include "Classes/pelmora/Scene/gacha/PickupCustom/DreamPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayer.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
@@ -57,6 +58,13 @@ void registerGachaScreens() {
                                                                        SceneParameter* p) {
         PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
         if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
+        return static_cast<engine::Layer*>(layer);
+    });
+    PelmoraSceneFactory::registerScreen(SCENE_DREAM_PRINCE_SELECT, [](PelmoraSceneManager&,
+                                                                      const PelmoraSceneFactory::Row& row,
+                                                                      SceneParameter* p) {
+        DreamPrinceSelectLayer* layer = DreamPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
+        if (layer) layer->setSceneParameter(dynamic_cast<DreamPrinceSelectLayerParameter*>(p));
         return static_cast<engine::Layer*>(layer);
     });
     PelmoraSceneFactory::registerScreen(

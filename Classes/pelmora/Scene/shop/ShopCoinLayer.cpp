@@ -314,7 +314,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
 }
 
 void ShopCoinLayer::createSinglePopup(const char* text, std::function<void(CommonSingleButtonPopup*)> onOk) {
-    CommonSingleButtonPopup::showOn(getParent() ? getParent() : this, text, std::move(onOk));
+    shopcell::showSingleMessage(this, text, std::move(onOk));
 }
 
 void ShopCoinLayer::setBuyButtonEnabled(bool enable) {
@@ -466,42 +466,7 @@ void ShopCoinLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopCoinLayer::keyBackClicked(engine::Event*) {
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
-    if (currentPopup && currentPopup->isOpen()) {
-        currentPopup->execSingleButtonPressed();
-        return;
-    }
-    engine::Node* root = getParent() ? getParent() : this;
-    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(shopgate::kAgeLimitConfirmName))) {
-        playSE("11002");
-        age->close();
-        ApplicationManager::getInstance()->changePreviousScene();
-        return;
-    }
-    for (const char* name : {shopgate::kCreditLimitName, shopgate::kUnablePaymentName}) {
-        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
-            playSE("11002");
-            popup->close();
-            return;
-        }
-    }
-    if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(getChildByName(shopgate::kPaymentAlertName))) {
-        playSE("11002");
-        alert->invokeCancelButton();
-        alert->close();
-        rebuild();
-        return;
-    }
-    if (auto* confirm =
-            dynamic_cast<ShopBirthConfirmationPopup*>(getChildByName(shopgate::kBirthConfirmName))) {
-        confirm->invokeCancelCallback();
-        return;
-    }
-    if (auto* regist =
-            dynamic_cast<ShopBirthYearMonthRegisterPopup*>(getChildByName(shopgate::kBirthRegisterName))) {
-        regist->invokeCancelCallback();
-        return;
-    }
+    if (shopgate::closeOnBackKey(this, [this] { rebuild(); })) return;
     if (_informationPopup && _informationPopup->getParent() == this && _informationPopup->isOpen()) {
         _informationPopup->closePopup();
         return;

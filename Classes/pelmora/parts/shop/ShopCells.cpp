@@ -5,9 +5,11 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -114,6 +116,13 @@ void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner) {
 
 void cancelPurchaseCheck(engine::Node* view) {
     if (view) view->unschedule(kPurchaseCheck);
+}
+
+void showSingleMessage(PelmoraCoreLayer* layer, const char* message,
+                       std::function<void(CommonSingleButtonPopup*)> onOk) {
+    if (!layer) return;
+    CommonSingleButtonPopup::showOn(layer->getParent() ? layer->getParent() : layer, message,
+                                    std::move(onOk));
 }
 
 void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,

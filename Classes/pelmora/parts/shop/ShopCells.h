@@ -6,6 +6,7 @@
 #include "engine/math/Geometry.h"
 
 class CaptionDelegate;
+class CommonSingleButtonPopup;
 class PelmoraCoreLayer;
 class PelmoraTableView;
 class ShopCoinBase;
@@ -38,6 +39,9 @@ PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size
 // One registration check of the purchase manager 2 s after a refusal, for the view it reports to.
 void schedulePurchaseCheck(engine::Node* view, const ShopCoinBase* owner);
 void cancelPurchaseCheck(engine::Node* view);
+// The shops' one-button message, named "CommonSingleButtonPopup"; its button runs onOk.
+void showSingleMessage(PelmoraCoreLayer* layer, const char* message,
+                       std::function<void(CommonSingleButtonPopup*)> onOk);
 // A shop screen's entry: the global menu and the status bar, whose buttons leave through the
 // caption (keep takes the chosen scene, then the caption hides, then hideList), and the caption.
 void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,

@@ -2,8 +2,12 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace shopgate {
 namespace {
@@ -114,6 +118,44 @@ void openAgeConfirmation(engine::Node* view, std::function<void(int)> send,
     });
     popup->open();
     popup->show(view);
+}
+
+bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert) {
+    if (!view) return false;
+    if (CommonSingleButtonPopup::pressOkOf(view->getParent() ? view->getParent() : view)) return true;
+    if (PelmoraPopupBase* current = view->getCurrentPopup(); current && current->isOpen()) {
+        current->execSingleButtonPressed();
+        return true;
+    }
+    engine::Node* root = view->getParent() ? view->getParent() : view;
+    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(kAgeLimitConfirmName))) {
+        closeSound(age);
+        ApplicationManager::getInstance()->changePreviousScene();
+        return true;
+    }
+    for (const char* name : {kCreditLimitName, kUnablePaymentName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(view->getChildByName(name))) {
+            closeSound(popup);
+            return true;
+        }
+    }
+    if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(view->getChildByName(kPaymentAlertName))) {
+        playSE("11002");
+        alert->invokeCancelButton();
+        alert->close();
+        if (afterAlert) afterAlert();
+        return true;
+    }
+    if (auto* confirm = dynamic_cast<ShopBirthConfirmationPopup*>(view->getChildByName(kBirthConfirmName))) {
+        confirm->invokeCancelCallback();
+        return true;
+    }
+    if (auto* regist =
+            dynamic_cast<ShopBirthYearMonthRegisterPopup*>(view->getChildByName(kBirthRegisterName))) {
+        regist->invokeCancelCallback();
+        return true;
+    }
+    return false;
 }
 
 } // namespace shopgate

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class PelmoraCoreLayer;
 class ShopAgeLimitConfirmPopup;
 namespace engine {
 class Node;
@@ -46,5 +47,10 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
 constexpr int kAgeCheckAccepted = 2, kAgeCheckDeclined = 1;
 void openAgeConfirmation(engine::Node* view, std::function<void(int answer)> send,
                          std::function<void(ShopAgeLimitConfirmPopup*)> detail);
+
+// The back key over a coin-selling view's popups, the first that is open: its message, the age
+// confirmation (then back), the refusals, the alert (cancelled, then `afterAlert`), the birth
+// confirmation and registration. False when none is open.
+bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert);
 
 } // namespace shopgate

@@ -19,8 +19,9 @@ TEST(RequestPaths, EveryPathIsAPlainApiPath) {
         const std::string& p = *row.path;
         SCOPED_TRACE(row.owner + "::" + row.name);
         ASSERT_FALSE(p.empty());
-        // The level fund's server names its paths with a leading "/", and they go as written.
-        if (row.owner != "ConfigPrinceFund") {
+        // The level fund's and the VIP cards' servers name their paths with a leading "/", and
+        // they go as written.
+        if (row.owner != "ConfigPrinceFund" && row.owner != "ConfigSaleVipCardStatus") {
             EXPECT_NE('/', p.front());
         }
         EXPECT_NE('/', p.back());

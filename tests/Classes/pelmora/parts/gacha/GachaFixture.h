@@ -26,6 +26,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/SceneRecorder.h"
 
 // Every label text under a node, in tree order, each followed by "|".
 inline void collectTexts(const engine::Node* node, std::string& out) {
@@ -42,29 +43,7 @@ inline std::string allTexts(const engine::Node* node) {
     return out;
 }
 
-// Keeps the scene types asked for and drops their parameters; builds no scene.
-class GachaSceneRecorder : public ISceneManager {
-public:
-    bool init() override { return true; }
-    engine::Scene* nextScene() override { return nullptr; }
-    engine::Scene* previousScene() override { return nullptr; }
-    engine::Scene* runWithScene(int type, SceneParameter* p) override { return record(type, p); }
-    engine::Scene* changeScene(int type, SceneParameter* p) override { return record(type, p); }
-    engine::Scene* pushScene(int type, SceneParameter* p) override { return record(type, p); }
-    void popScene() override {}
-    engine::Scene* createScene(int, SceneParameter* p) override {
-        delete p;
-        return nullptr;
-    }
-    std::vector<int> changes;
-
-private:
-    engine::Scene* record(int type, SceneParameter* p) {
-        changes.push_back(type);
-        delete p;
-        return nullptr;
-    }
-};
+using GachaSceneRecorder = SceneRecorder;
 
 class GachaFixture : public PartsFixture {
 protected:
