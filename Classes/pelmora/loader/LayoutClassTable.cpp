@@ -437,16 +437,16 @@
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
-#include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
-#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
-#include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
-#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
-#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryPopup.h"
 #include "Classes/pelmora/parts/archive/story/OneDayPrinceStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/PrinceMainStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
+#include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
+#include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
 namespace {
 

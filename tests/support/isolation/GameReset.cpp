@@ -131,8 +131,8 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 // The archive's selection screen and its prince detail's argument.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
-#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayer.h"
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
+#include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayer.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 // The outfit parts of the prince detail.
 #include "Classes/pelmora/logic/CardStyleLogic.h"
