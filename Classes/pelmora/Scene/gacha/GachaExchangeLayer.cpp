@@ -250,10 +250,23 @@ void GachaExchangeLayer::createTableView() {
         return;
     }
     engine::Size size = scroll->getContentSize();
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
-    if (_banner.bannerId > 0) size.height -= getNodeContentSizeHeight("node_banner");
+    float d = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
+    if (_banner.bannerId > 0) {
+        d -= getNodeContentSizeHeight("node_banner");
+    } else if (engine::Node* piece = getObject("node_piece")) {
+        // Without a banner its room goes to the list.
+        piece->setPositionY(piece->getPositionY() + getNodeContentSizeHeight("node_banner"));
+    }
+    d -= getNodeContentSizeHeight("node_piece");
+    size.height += d;
+    if (engine::Node* tabs = getObject("tabNode")) tabs->setPositionY(tabs->getPositionY() + d);
+    if (engine::Node* tabBack = getObject("imgTabBackground")) {
+        const engine::Size back = tabBack->getContentSize();
+        tabBack->setContentSize(engine::Size(back.width, back.height + d));
+    }
     _tableView = gachascreen::createList(this, this, size, "exchange_table");
-    _tableView->setPosition(scroll->getPosition());
+    const float inset = (base->getContentSize().width - getNodeContentSize("node_baseScroll").width) * 0.5f;
+    _tableView->setPosition(engine::Vec2(scroll->getPositionX() + inset, scroll->getPositionY()));
     base->addChild(_tableView);
     _tableView->reloadData();
     _scrollBar = gachascreen::addScrollBar(

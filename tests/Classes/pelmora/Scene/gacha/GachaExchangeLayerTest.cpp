@@ -16,6 +16,9 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -149,6 +152,29 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     EXPECT_EQ(times->valueint, 2);
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 20)
         << "an item only: straight to the result list";
+}
+
+TEST_F(GachaExchangeRoadTest, WithoutABannerTheListTakesTheBannersRoom) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_EQ(exchange->getBanner().bannerId, 0);
+    // The layout as it was read, beside the screen as it was built.
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::RefPtr<engine::Node> fresh(reader->readNodeGraphFromFile(
+        GachaExchangeLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize()));
+    reader->release();
+    auto* laid = dynamic_cast<GachaExchangeLayer*>(fresh.get());
+    ASSERT_NE(laid, nullptr);
+    const float banner = laid->getNodeContentSizeHeight("node_banner");
+    const float d = laid->getNodeContentSizeHeight("node_base") -
+                    laid->getNodeContentSizeHeight("node_baseScroll") -
+                    laid->getNodeContentSizeHeight("node_piece");
+    EXPECT_FLOAT_EQ(exchange->getObject("node_piece")->getPositionY(),
+                    laid->getObject("node_piece")->getPositionY() + banner);
+    EXPECT_FLOAT_EQ(exchange->getObject("tabNode")->getPositionY(),
+                    laid->getObject("tabNode")->getPositionY() + d);
+    EXPECT_FLOAT_EQ(exchange->getNodeContentSizeHeight("imgTabBackground"),
+                    laid->getNodeContentSizeHeight("imgTabBackground") + d);
 }
 
 TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) {
