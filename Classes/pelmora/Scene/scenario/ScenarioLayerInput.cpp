@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -452,14 +453,37 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         attention->keyBackClicked();
         return;
     }
+    // The prince choice's questions, then its pickers.
+    auto below = [this](const char* name) {
+        engine::Node* found = nullptr;
+        NodeUtility::recursiveFunction(this, [&found, name](engine::Node* node) {
+            if (!found && node->getName() == name) found = node;
+        });
+        return found;
+    };
+    for (const char* name :
+         {ScenarioPrinceChoice::kConfirmPopupName, ScenarioPrinceChoice::kLastConfirmPopupName}) {
+        if (auto* question = dynamic_cast<PelmoraPopupBase*>(below(name)); question && question->isOpen()) {
+            sound("11002");
+            question->close();
+            return;
+        }
+    }
+    for (const char* name : {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceGallerySerchPopup",
+                             ScenarioPrinceChoice::kSearchPopupName}) {
+        if (auto* picker = dynamic_cast<PartsBase*>(below(name)); picker && picker->isVisible()) {
+            sound("11002");
+            picker->hide(0);
+            return;
+        }
+    }
     // The question over a paused movie: back to the movie.
     if (auto* skip = dynamic_cast<PelmoraPopupBase*>(getChildByName("pelmora-popup-MovieSkipPopup"));
         skip && skip->isOpen()) {
         skip->pressButton(0);
         return;
     }
-    // waits for the reader's other popups (prince choice, escort clear): each answers the back
-    // key before the menu.
+    // waits for EscortEventClearPopup: its close button answers the back key before the menu.
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {

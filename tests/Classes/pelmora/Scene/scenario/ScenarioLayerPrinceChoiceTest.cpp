@@ -57,6 +57,13 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
     ASSERT_EQ(picker->getChoiceDataList().size(), 1u);
     EXPECT_FALSE(reader()->isTouchEnabled());
+    // The back key takes the question back first; the grid stays and asks again.
+    picker->openConfirm(picker->getChoiceDataList().front());
+    frames(10);
+    r->keyBackClicked(nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return !reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName); }, 5s));
+    EXPECT_EQ(reader()->getPrinceChoice(), picker);
     picker->openConfirm(picker->getChoiceDataList().front());
     auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
         reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
