@@ -73,6 +73,18 @@ protected:
         e.ccbFile = std::move(file);
         MStoryTextEffectDao::updateEntity(e);
     }
+    // A movie without files on the second of three lines ("a", "movie", "after").
+    void movieOnSecondLine(int id, int skippable, int notice) {
+        MStoryMovie movie;
+        movie.storyMovieId = id;
+        movie.movieFileName = "op";
+        movie.enableSkipFlg = skippable;
+        movie.showPopupFlg = notice;
+        movie.unitId = 700101;
+        movie.seqNo = 2;
+        MStoryMovieDao::updateEntity(movie);
+        serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    }
     // Taps once the reader takes taps again, and lets the tap's step run.
     void tapWhenReady() {
         ASSERT_TRUE(pumpUntil(
@@ -343,15 +355,7 @@ TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
 
 TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
     startRoad();
-    MStoryMovie movie;
-    movie.storyMovieId = 3;
-    movie.movieFileName = "op";
-    movie.splitNum = 0;
-    movie.enableSkipFlg = 1;
-    movie.unitId = 700101;
-    movie.seqNo = 2;
-    MStoryMovieDao::updateEntity(movie);
-    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    movieOnSecondLine(3, 1, 0);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isSkipStopper(1)) << "a skip stops at a movie";
@@ -370,14 +374,7 @@ TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
 
 TEST_F(ScenarioStageTest, AMovieWithANoticeStartsOnlyOnceTheNoticeIsAnsweredAndClosed) {
     startRoad();
-    MStoryMovie movie;
-    movie.storyMovieId = 4;
-    movie.movieFileName = "op";
-    movie.showPopupFlg = 1;
-    movie.unitId = 700101;
-    movie.seqNo = 2;
-    MStoryMovieDao::updateEntity(movie);
-    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after"));
+    movieOnSecondLine(4, 0, 1);
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     stepTo("movie");
