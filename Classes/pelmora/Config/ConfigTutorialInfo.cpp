@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 
-#include <cjson/cJSON.h>
-
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -16,8 +14,6 @@
 namespace {
 ConfigTutorialInfo* s_configTutorialInfo = nullptr;
 ConfigTutorialInfo::BattleLoaderHook s_battleLoaderHook = nullptr;
-
-constexpr const char* kStoryTextFile = "pelmora/data/tutorialStoryText.json";
 
 struct TutorialStepInfo {
     int sceneType;
@@ -117,35 +113,14 @@ ConfigTutorialInfo::ConfigTutorialInfo() : m_stepUnits(kStepCount) {
 }
 
 void ConfigTutorialInfo::loadTutorialStoryText() {
-    // The steps with messages take the file's elements in order; a missing or short
-    // file leaves the later steps without messages.
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(
-        engine::FileUtils::getInstance()->fullPathForFilename(kStoryTextFile));
-    if (text.empty()) return;
-    cJSON* root = cJSON_Parse(text.c_str());
-    if (!root) {
-        engine::log(engine::LogLevel::Error, "ConfigTutorialInfo: %s is not JSON; no tutorial messages",
-                    kStoryTextFile);
-        return;
-    }
-    const cJSON* steps = cJSON_GetObjectItemCaseSensitive(root, "storyMessageInfo");
-    const cJSON* element = cJSON_IsArray(steps) ? steps->child : nullptr;
-    for (int i = 0; i < kStepCount && element; ++i) {
-        if (!kSteps[i].hasMessages) continue;
-        const cJSON* units = cJSON_GetObjectItemCaseSensitive(element, "sceneMessageList");
-        for (const cJSON* unit = cJSON_IsArray(units) ? units->child : nullptr; unit; unit = unit->next) {
-            MessageUnit lines;
-            const cJSON* list = cJSON_GetObjectItemCaseSensitive(unit, "storyTextList");
-            for (const cJSON* line = cJSON_IsArray(list) ? list->child : nullptr; line; line = line->next) {
-                MStoryText t;
-                if (cJSON_IsObject(line)) t.setup(line);
-                lines.push_back(t);
-            }
-            m_stepUnits[static_cast<std::size_t>(i)].push_back(std::move(lines));
-        }
-        element = element->next;
-    }
-    cJSON_Delete(root);
+    // The steps with messages take the file's elements in order; a missing or short file leaves
+    // the later steps without messages.
+    m_textLoad = new ConfigTutorialTextLoad();
+    m_textLoad->release(); // the holder keeps the one reference
+    m_textLoad->init();
+    m_textLoad->loadTutorialStoryText();
+    for (int i = 0; i < kStepCount && i < m_textLoad->getTextListSize(); ++i)
+        m_stepUnits[static_cast<std::size_t>(i)] = m_textLoad->getStoryTextByIndex(i);
 }
 
 int ConfigTutorialInfo::getNextTutorialSceneType() const {
@@ -159,8 +134,11 @@ bool ConfigTutorialInfo::isNowSceneSkipEnable() {
 }
 
 bool ConfigTutorialInfo::isMessageExistScene(int row) const {
-    const TutorialStepInfo* s = step(row);
-    return s && s->hasMessages;
+    return stepHasMessages(row);
+}
+
+bool ConfigTutorialInfo::stepHasMessages(int row) {
+    return row >= 0 && row < kStepCount && kSteps[static_cast<std::size_t>(row)].hasMessages;
 }
 
 int ConfigTutorialInfo::getTutorialCheckPointId() const {

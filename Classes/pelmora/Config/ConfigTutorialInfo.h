@@ -3,6 +3,7 @@
 // skipping and resuming lead. The step table is fixed: 26 steps, indexed 0 to 25.
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigTutorialTextLoad.h"
 #include "Classes/pelmora/data/MStoryText.h"
 
 class ConfigTutorialInfo {
@@ -32,6 +33,8 @@ public:
     // Whether the step on screen may be skipped; never before the first step.
     bool isNowSceneSkipEnable();
     bool isMessageExistScene(int row) const;
+    // Whether the step table gives a step messages (the story text file's elements go to these).
+    static bool stepHasMessages(int row);
     // Check point of the step entered next, and of the step on screen (0 above 26).
     int getTutorialCheckPointId() const;
     int getTutorialNowCheckPointId() const;
@@ -85,4 +88,5 @@ private:
     long long m_selectPrinceCardId = 0;
     bool m_resumedFromCheckPoint = false;
     std::vector<std::vector<MessageUnit>> m_stepUnits; // one entry per step
+    engine::RefPtr<ConfigTutorialTextLoad> m_textLoad;
 };
