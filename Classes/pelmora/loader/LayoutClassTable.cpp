@@ -341,6 +341,8 @@
 // the memory-piece detail and the memory-piece story's opening.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiFirstGetLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
@@ -734,7 +736,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScenarioPrinceChoiceConfirmPopup", ScenarioPrinceChoiceConfirmPopup),
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     ROW(BaseNode, "MemopiScenarioTopLayer", MemopiScenarioTopLayer),
-    PENDING("MemopiScenarioLayer"),
+    ROW(BaseNode, "MemopiScenarioLayer", MemopiScenarioLayer),
     ROW(BaseNode, "GachaLayer", GachaLayer),
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
@@ -1254,7 +1256,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ComicArchivePopup"),
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     ROW(BaseNode, "MemopiTab", MemopiTab),
-    PENDING("MemopiFirstGetLayer"),
+    ROW(BaseNode, "MemopiFirstGetLayer", MemopiFirstGetLayer),
     PENDING("MemopiModeLayer"),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
