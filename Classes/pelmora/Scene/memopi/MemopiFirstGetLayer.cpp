@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/navigation/MemopiFirstGetLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
@@ -48,7 +49,7 @@ void MemopiFirstGetLayer::startOpening() {
     part->setImg("img_memopi_01", path);
     part->setImg("img_memopi_02", path);
     part->setAnimCallback([this](const char*) { runNextAction(); });
-    part->setCallFuncCcb([this](engine::Node*) { _isTouchEnabled = true; });
+    part->setCallFuncCcb([this](engine::Node*, PartsBase*) { _isTouchEnabled = true; });
     if (!DispUtils::PartsRunSequenceNamed(part, kTimeline)) {
         // Without its timeline the piece would never move on: a tap does it.
         engine::log(engine::LogLevel::Warn, "MemopiFirstGetLayer: node_first_get has no %s", kTimeline);

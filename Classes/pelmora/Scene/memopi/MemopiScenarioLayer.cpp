@@ -18,6 +18,7 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 
@@ -284,8 +285,9 @@ void MemopiScenarioLayer::showStoryEndAnim() {
         return;
     }
     setNodeVisible("_uiBaseNode", false);
-    part->setCallFuncCcb([](engine::Node*) { PelmoraSoundManager::getInstance()->playSE("14005", false); });
-    part->setCallFuncCcb2([this](engine::Node*) { moveBackToParentScene(); });
+    part->setCallFuncCcb(
+        [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("14005", false); });
+    part->setCallFuncCcb2([this](engine::Node*, PartsBase*) { moveBackToParentScene(); });
     holder->addChild(part, INT_MAX);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/memopi/MemopiFirstGetLayer.h"
 #include "Classes/pelmora/navigation/MemopiFirstGetLayerParameter.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {

@@ -39,14 +39,14 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-std::string unitReply(const std::vector<Line>& lines) {
+std::string unitReply(const std::string& unitId, const std::vector<Line>& lines) {
     std::string list;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!list.empty()) list += ",";
         // Sent last line first: the reader orders them by seqNo.
         const std::size_t seq = lines.size() - i;
         const Line& line = lines[seq - 1];
-        list += R"({"unitId":"700101","seqNo":)" + std::to_string(seq) + R"(,"textString":)" +
+        list += R"({"unitId":")" + unitId + R"(","seqNo":)" + std::to_string(seq) + R"(,"textString":)" +
                 quoted(line.text) + R"(,"speakerName":)" + quoted(line.speaker) + "}";
     }
     return R"({"status":0,"result":{"storyTextList":[)" + list + "]}}";
@@ -67,7 +67,7 @@ protected:
         registered.insert(registered.end(), {SCENE_MEMOPI_SCENARIO, SCENE_MEMOPI_SCENARIO_TOP,
                                              SCENE_MEMOPI_FIRST_GET, SCENE_MEMOPI_DETAIL});
         for (int type : {static_cast<int>(SCENE_NEW_STORY_LIST), static_cast<int>(SCENE_MEMOPI_DETAIL),
-                         static_cast<int>(SCENE_PRINCE_TOP), static_cast<int>(SCENE_APP_TOP)})
+                         static_cast<int>(SCENE_PRINCE_TOP)})
             recordScreen(type, [this, type](SceneParameter* p) {
                 handedType = type;
                 handed = p;
@@ -85,13 +85,14 @@ protected:
         PelmoraOptionManager::getInstance()->setDrawTextSpeed(
             typewriter ? DRAW_TEXT_SPEED_NORMAL : DRAW_TEXT_SPEED_ALL, false);
         server->setHandler(
-            "load/data/storyText", [this](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            "load/data/storyText",
+            [this](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
                 ++unitsServed;
                 if (emptyUnitsLeft > 0) {
                     --emptyUnitsLeft;
                     return fixture::Reply::json(R"({"status":0,"result":{"storyTextList":[]}})");
                 }
-                return fixture::Reply::json(unitReply(unit));
+                return fixture::Reply::json(unitReply(r.paramValue("unitId").value_or(""), unit));
             });
     }
     MemopiScenarioLayer* reader() const { return top<MemopiScenarioLayer>(); }
@@ -217,6 +218,7 @@ TEST_F(MemopiScenarioLayerTest, AReadStoryIsReportedOnceAndTheClosingAnimationLe
     auto* kept = MemopiDetailLayerParameter::createParameterByMemoryPiece(42, false, false);
     app->changeSceneExec(SceneBuildInfo(SCENE_MEMOPI_DETAIL, kept));
     ASSERT_TRUE(reach(SCENE_MEMOPI_DETAIL));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     handedType = 0;
     ASSERT_NE(openReading(SCENE_MEMOPI_DETAIL), nullptr);
     EXPECT_TRUE(reader()->getNodeVisible("_uiBaseNode"));
@@ -256,6 +258,7 @@ TEST_P(MemopiScenarioReturnTest, ASkippedStoryIsReportedLikeAReadOneAndGoesBackW
         app->changeSceneExec(SceneBuildInfo(
             SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByMemoryPiece(7, false, false)));
         ASSERT_TRUE(reach(SCENE_MEMOPI_DETAIL));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     }
     handedType = 0;
     handed = nullptr;
@@ -281,7 +284,9 @@ TEST_P(MemopiScenarioReturnTest, ASkippedStoryIsReportedLikeAReadOneAndGoesBackW
         EXPECT_EQ(handedList.startTab, 2);
         EXPECT_EQ(handedList.userCardId, 0);
     }
-    if (c.expectDetailParameter) EXPECT_EQ(handedDetail.memoryPieceId, 7);
+    if (c.expectDetailParameter) {
+        EXPECT_EQ(handedDetail.memoryPieceId, 7);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,6 +354,7 @@ TEST_F(MemopiScenarioLayerTest, AUnitWithoutLinesOffersARetryThatLoadsItAgain) {
     open(SCENE_MEMOPI_DETAIL);
     ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 20s));
     PelmoraPopupBase* popup = reader()->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[1], "");
