@@ -342,6 +342,7 @@
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiFirstGetLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiModeLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
@@ -1257,7 +1258,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     ROW(BaseNode, "MemopiTab", MemopiTab),
     ROW(BaseNode, "MemopiFirstGetLayer", MemopiFirstGetLayer),
-    PENDING("MemopiModeLayer"),
+    ROW(BaseNode, "MemopiModeLayer", MemopiModeLayer),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
     ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),

@@ -201,7 +201,11 @@ void LoadingLayerModule::showDoorLoadingLayer() {
 }
 
 void LoadingLayerModule::playOnPart(const char* timeline, Callback callback) {
-    if (!m_part) return;
+    // Without its part nothing would ever run the callback: the screen would wait for good.
+    if (!m_part) {
+        if (callback) callback();
+        return;
+    }
     m_part->setAnimCallback([callback](const char*) {
         if (callback) callback();
     });
