@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -447,3 +448,34 @@ TEST_F(MemopiModeLayerTest, ASearchThatFindsNothingResetsTheConditionAndTheNextO
 }
 
 } // namespace
+
+// A wall whose slots have no masks: no change effect can start.
+class MemopiModeLayerMasklessTest : public MemopiModeLayerTest {
+protected:
+    void SetUp() override {
+        MemopiModeLayerTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string root = std::string(src ? src : ".");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {root + "/tests/fixtures/Classes/Scene/memopi/", root + "/resources/"});
+    }
+};
+
+TEST_F(MemopiModeLayerMasklessTest, AChangeThatCannotRunItsEffectStillEndsAndFreesTheSelector) {
+    MemopiModeLogic::saveNormalMemoryPieceData({101, 0, 0, 0, 0});
+    storeMode(MemoryModeSelectedType::MySet);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(focus(2));
+    // The piece moves from slot 0: its old slot's change cannot start, nothing more happens.
+    layer->touchedThumbnailMemopi(owned(101), false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds()[0] == 0; }, 3s));
+    EXPECT_EQ(layer->getState(), State::Focused);
+    // Another piece into the focused slot: changed without effect, the selector free again.
+    layer->touchedThumbnailMemopi(owned(103), false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds()[2] == 103; }, 3s));
+    EXPECT_EQ(layer->getState(), State::Focused);
+    layer->touchedThumbnailMemopi(owned(103), true);
+    EXPECT_EQ(layer->getNormalPieceIds()[2], 0);
+    EXPECT_EQ(layer->getState(), State::Focused);
+    EXPECT_EQ(slot(2)->getChildByName("effect-clip"), nullptr);
+}
