@@ -201,11 +201,7 @@ void LoadingLayerModule::showDoorLoadingLayer() {
 }
 
 void LoadingLayerModule::playOnPart(const char* timeline, Callback callback) {
-    // Without its part nothing would ever run the callback: the screen would wait for good.
-    if (!m_part) {
-        if (callback) callback();
-        return;
-    }
+    if (!m_part) return;
     m_part->setAnimCallback([callback](const char*) {
         if (callback) callback();
     });
