@@ -384,6 +384,15 @@ int hostMain(int argc, char** argv) {
     director->setOpenGLView(view);
 
     auto app = std::make_unique<PelmoraApplication>();
+    // The device turns its surface when the app asks for the other orientation, as a phone
+    // does; the app raises "ROTATED" from the turned size, and the screens waiting for it go on.
+    DesktopJavaSide::getInstance()->setOrientationRequestHandler([&app](int request) {
+        engine::GLView* surface = engine::Director::getInstance()->getOpenGLView();
+        if (!surface || !app || (request != 1 && request != 2)) return;
+        const engine::Size frame = surface->getFrameSize();
+        if ((request == 2) == (frame.width > frame.height)) return;
+        app->applicationScreenSizeChanged(static_cast<int>(frame.height), static_cast<int>(frame.width));
+    });
     engine::app::launch();
 
     std::unique_ptr<JourneyRunner> journey;
@@ -468,6 +477,7 @@ int hostMain(int argc, char** argv) {
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
+    DesktopJavaSide::getInstance()->setOrientationRequestHandler(nullptr);
     // The delegate goes first: it shuts the sound front down while the engine still runs.
     app.reset();
     engine::shutdownEngine();

@@ -357,6 +357,9 @@
 // the memory-piece detail and the memory-piece story's opening.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiFirstGetLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiModeLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
@@ -764,7 +767,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScenarioPrinceChoiceConfirmPopup", ScenarioPrinceChoiceConfirmPopup),
     ROW(BaseNode, "ScenarioMemoryPlayConfirmPopup", ScenarioMemoryPlayConfirmPopup),
     ROW(BaseNode, "MemopiScenarioTopLayer", MemopiScenarioTopLayer),
-    PENDING("MemopiScenarioLayer"),
+    ROW(BaseNode, "MemopiScenarioLayer", MemopiScenarioLayer),
     ROW(BaseNode, "GachaLayer", GachaLayer),
     ROW(BaseNode, "GachaPrinceNormal", GachaPrinceNormal),
     ROW(BaseNode, "GachaPrinceAnimationHeader", GachaPrinceAnimationHeader),
@@ -1284,8 +1287,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ComicArchivePopup", ComicArchivePopup),
     ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     ROW(BaseNode, "MemopiTab", MemopiTab),
-    PENDING("MemopiFirstGetLayer"),
-    PENDING("MemopiModeLayer"),
+    ROW(BaseNode, "MemopiFirstGetLayer", MemopiFirstGetLayer),
+    ROW(BaseNode, "MemopiModeLayer", MemopiModeLayer),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
     ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),

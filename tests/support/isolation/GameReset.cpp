@@ -89,6 +89,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/logic/MemopiModeSearchParameter.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
@@ -262,6 +263,7 @@ void resetGame() {
     CardResourceManager::destroyInstance();
     PrinceResController::destroyInstance();
     MemopiResourceManager::destroyInstance();
+    MemopiModeSearchParameter::destroyInstance();
     HideoutPrinceCpkManager::destroyInstance();
     ResourceManager::destroyInstance();
     PelmoraPreloader::destroyInstance();

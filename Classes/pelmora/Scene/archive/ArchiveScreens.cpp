@@ -8,10 +8,15 @@
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiDetailLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiFirstGetLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiModeLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiScenarioLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/MemopiFirstGetLayerParameter.h"
+#include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
@@ -36,6 +41,27 @@ void registerArchiveScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* layer = dynamic_cast<MemopiScenarioTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<MemopiScenarioTopLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_MEMOPI_SCENARIO,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<MemopiScenarioLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<MemopiScenarioLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_MEMOPI_FIRST_GET,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<MemopiFirstGetLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<MemopiFirstGetLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_MEMORY_MODE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<MemopiModeLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<MemopiModeLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
     // The main story part tabs, the side and the area stories: one screen told which it is.

@@ -39,6 +39,7 @@
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
@@ -655,8 +656,7 @@ void MyPageLayer::onPartyPressed() {
 }
 
 void MyPageLayer::onPresentPressed() {
-    // waits for PresentSceneParameter (tab 0, back to home).
-    guardedChangeScene(SCENE_PRESENT_TOP, nullptr);
+    guardedChangeScene(SCENE_PRESENT_TOP, new PresentSceneParameter(0, 0, SCENE_TOP_PAGE));
 }
 
 void MyPageLayer::onMissionPressed() {

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
+#include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
@@ -133,9 +134,8 @@ void MyPageLayer::moveToMemopiMode() {
         [this] {
             showCurtainLoadingLayer();
             closeCurtainLoadingLayer([this] {
-                // waits for MemopiModeLayerParameter (from the home screen, 9).
                 ApplicationManager::getInstance()->changeSceneExec(
-                    SceneBuildInfo(SCENE_MEMORY_MODE, nullptr));
+                    SceneBuildInfo(SCENE_MEMORY_MODE, new MemopiModeLayerParameter(SCENE_TOP_PAGE)));
                 sendRegisterActionHistory(lang("00741"), lang("00742"));
             });
         },

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerSlots.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTextUnit.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
@@ -291,8 +292,7 @@ void ScenarioLayer::playScenario() {
         }
         for (const MStoryText& line : _storyTexts)
             getAppearedCharaIds(line);
-        std::stable_sort(_storyTexts.begin(), _storyTexts.end(),
-                         [](const MStoryText& a, const MStoryText& b) { return a.seqNo < b.seqNo; });
+        scenariotext::sortBySeqNo(_storyTexts);
         _userName = _configScenario->getUserName();
         _story.storyType = 0;
         setTutorialSkipButton();
@@ -338,55 +338,46 @@ void ScenarioLayer::playScenario() {
 void ScenarioLayer::checkFinishPreload(float) {
     if (!_isTextLoaded) return;
     unschedule(schedule_selector(ScenarioLayer::checkFinishPreload));
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
-                                           hideLoadingLayer([this] { startPlayScenario(); }, 0.2f, 0.2f);
-                                       })));
+    scenariotext::hideCoverAfterLoad(this, [this] { startPlayScenario(); });
 }
 
 void ScenarioLayer::loadStoryTextMaster(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly) {
-    ScenarioLayerResourcePreloader* preloader = ScenarioLayerResourcePreloader::getInstance();
-    preloader->setConnectionEventLister(this);
-    preloader->setWaitEventListener(this);
-    preloader->setStoryId(_story.storyId);
-    preloader->getMStoryText(
-        unitId,
-        [this, unitId, onLoaded, textOnly](const std::vector<MStoryText>& lines) {
-            _storyTexts = lines;
-            for (const MStoryText& line : _storyTexts)
-                getAppearedCharaIds(line);
-            if (_storyTexts.empty()) {
-                showEmptyUnitPopup(unitId, onLoaded, textOnly, true);
-                return;
-            }
-            _shownSeqNo = 0;
-            std::stable_sort(_storyTexts.begin(), _storyTexts.end(),
-                             [](const MStoryText& a, const MStoryText& b) { return a.seqNo < b.seqNo; });
-            if (onLoaded) onLoaded();
-            ScenarioLayerResourcePreloader* loaded = ScenarioLayerResourcePreloader::getInstance();
-            _sendItem = loaded->getMStoryTextSendItem(unitId);
-            _storyAnimations = loaded->getMStoryTextAnimation(unitId);
-        },
-        textOnly);
+    scenariotext::request(this, _story.storyId, unitId, textOnly,
+                          [this, unitId, onLoaded, textOnly](const std::vector<MStoryText>& lines) {
+                              _storyTexts = lines;
+                              for (const MStoryText& line : _storyTexts)
+                                  getAppearedCharaIds(line);
+                              if (_storyTexts.empty()) {
+                                  showEmptyUnitPopup(unitId, onLoaded, textOnly, true);
+                                  return;
+                              }
+                              _shownSeqNo = 0;
+                              scenariotext::sortBySeqNo(_storyTexts);
+                              if (onLoaded) onLoaded();
+                              ScenarioLayerResourcePreloader* loaded =
+                                  ScenarioLayerResourcePreloader::getInstance();
+                              _sendItem = loaded->getMStoryTextSendItem(unitId);
+                              _storyAnimations = loaded->getMStoryTextAnimation(unitId);
+                          });
 }
 
 void ScenarioLayer::showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
                                        bool retryAllowed) {
-    engine::CallFunc* toTitle = engine::CallFunc::create([this] {
-        PelmoraSoundManager::getInstance()->playSE("11002", false);
+    auto toTitle = [this] {
         hidePopup(false);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
-    });
+    };
     if (!retryAllowed) {
-        viewSingleButtonPopup(lang("01332"), lang("01333"), toTitle, "ScenarioEmptyUnitPopup");
+        viewSingleButtonPopup(lang("01332"), lang("01333"), engine::CallFunc::create([toTitle] {
+                                  PelmoraSoundManager::getInstance()->playSE("11002", false);
+                                  toTitle();
+                              }),
+                              "ScenarioEmptyUnitPopup");
         return;
     }
-    engine::CallFunc* retry = engine::CallFunc::create([this, unitId, onLoaded, textOnly] {
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-        hidePopup(false);
-        loadStoryTextMaster(unitId, onLoaded, textOnly);
-    });
-    viewDoubleButtonPopup(lang("01332"), lang("01333"), toTitle, lang("01334"), retry,
-                          "ScenarioEmptyUnitPopup");
+    scenariotext::showEmptyUnitPopup(
+        this, {nullptr, "01332", "01333", "01334"}, toTitle,
+        [this, unitId, onLoaded, textOnly] { loadStoryTextMaster(unitId, onLoaded, textOnly); });
 }
 
 void ScenarioLayer::startPlayScenario() {
@@ -630,11 +621,7 @@ void ScenarioLayer::getAppearedCharaIds(const MStoryText& line) {
 }
 
 std::string ScenarioLayer::replaceUserName(const std::string& text) const {
-    std::string out = text;
-    const std::string mark = kUserNameMark;
-    for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + _userName.size()))
-        out.replace(at, mark.size(), _userName);
-    return out;
+    return scenariotext::replaceAll(text, kUserNameMark, _userName);
 }
 
 void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
