@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/parts/scenario/ScenarioAnimation.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr const char* kButtons[] = {"btn_No", "btn_Yes"};
-
-// The points of the answer rise and fade out.
-engine::FiniteTimeAction* riseAndFade() {
-    return engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0.f, 30.f)),
-                                 engine::FadeOut::create(1.0f));
-}
 
 } // namespace
 
@@ -86,8 +81,10 @@ void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int even
     if (sprite && _resultTexture) sprite->setTexture(_resultTexture.get());
     if (auto* result = dynamic_cast<engine::Label*>(getObject("txt_Result")))
         setText("txt_AnimResult", result->getString());
-    if (sprite) sprite->runAction(riseAndFade());
-    if (engine::Node* label = getObject("txt_AnimResult")) label->runAction(riseAndFade());
+    // The story's own rise: up 30 in 1.0 s while fading out over 1.5 s.
+    if (sprite) ScenarioAnimation::animationSelect(sprite, ScenarioAnimation::RISE, 0.f);
+    if (engine::Node* label = getObject("txt_AnimResult"))
+        ScenarioAnimation::animationSelect(label, ScenarioAnimation::RISE, 0.f);
     scheduleOnce(schedule_selector(ScenarioChoiceConfirmation::timerDell), kResultDuration);
 }
 
