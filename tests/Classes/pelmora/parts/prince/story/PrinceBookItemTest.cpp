@@ -310,11 +310,11 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardLosesItsNewM
     card.attackPoint = 321;
     TUserCardSkill skill;
     skill.skillId = 55;
-    skill.skillLevel = 3;
+    skill.skillLevel = 4;
     skill.skillDivision = 1;
     card.skillJson = {skill};
     TUserCardDao::updateEntity(card);
-    for (int level = 1; level <= 3; ++level) { // level 3 has a row, level 4 none
+    for (int level = 1; level <= 3; ++level) { // the card's level 4 has no row
         MCardSkillLevel row;
         row.skillId = 55;
         row.skillLevel = level;
@@ -324,7 +324,7 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardLosesItsNewM
     struct Case {
         int sortType;
         const char* value;
-    } cases[] = {{0, "12"}, {1, "321"}, {9, "3/3"}, {12, "3/3"} /* left as it was */};
+    } cases[] = {{0, "12"}, {1, "321"}, {9, "4/3"}, {12, "4/3"} /* left as it was */};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sortType);
         item->updateCardInfo(c.sortType);
