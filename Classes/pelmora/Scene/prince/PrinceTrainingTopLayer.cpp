@@ -49,6 +49,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/MemopiEnhanceIconManager.h"
+#include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -60,11 +61,14 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -95,6 +99,7 @@ constexpr float kFullScreenBackgroundScale = 1.2f;
 const engine::Color3B kCardLimitColour(255, 131, 138);
 const engine::Color3B kShortColour(255, 0, 0);
 constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+constexpr const char* kStoryOfferName = "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
 
 // Hands the back key to the screen's popup of that kind; false when none is shown.
 template <class Popup> bool forwardKeyBack(engine::Node* screen) {
@@ -249,6 +254,26 @@ std::int64_t cutInFigureCardId(const TUserCard& card) {
 }
 } // namespace princetraining
 
+FrameUpdater* FrameUpdater::create(std::function<void()> function) {
+    FrameUpdater* node = engine::createAutoreleased<FrameUpdater>();
+    if (node) node->_function = std::move(function);
+    return node;
+}
+
+void FrameUpdater::onEnter() {
+    engine::Node::onEnter();
+    scheduleUpdate();
+}
+
+void FrameUpdater::onExit() {
+    engine::Node::onExit();
+    unscheduleUpdate();
+}
+
+void FrameUpdater::update(float) {
+    if (_function) _function();
+}
+
 bool PrinceTrainingTopLayer::s_isPrinceMode = true;
 bool PrinceTrainingTopLayer::s_isAfterTraining = false;
 
@@ -275,6 +300,7 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     delete _memopiMaterialThumbnailView;
     delete _princeIconManager;
     delete _memopiIconManager;
+    delete _memopiLoader;
     if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
         _configMemopiEnhance->setDelegate(nullptr);
     MemopiSortPopup::s_filterScrollOffsetY = -1;
@@ -1239,7 +1265,111 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
         reloadSetDispData();
         _state = STATE_IDLE;
     };
-    showMemopiTrainingResultPopup(result, restored, refresh);
+    auto afterResult = [this, result, refresh] {
+        if (!result.enhanceMemoryPiece.isOpenStory) {
+            refresh();
+            return;
+        }
+        const MMemoryPiece& row = MMemoryPieceDao::selectById(result.enhanceMemoryPiece.memoryPieceId);
+        showScenarioMemoryPlayConfirmPopup(row.memoryPieceId, row.storyId, refresh);
+    };
+    if (restored) {
+        showMemopiTrainingResultPopup(result, true, afterResult);
+        return;
+    }
+    if (!_memopiLoader) _memopiLoader = new MemopiLoader();
+    const long piece = static_cast<long>(result.enhanceMemoryPiece.userMemoryPieceId);
+    _memopiLoader->load(result.enhanceMemoryPiece.memoryPieceId,
+                        [this, piece, result, afterResult](std::int64_t) {
+                            showTrainingMemopiCutIn(piece, [this, result, afterResult] {
+                                showMemopiTrainingResultPopup(result, false, afterResult);
+                            });
+                        });
+}
+
+void PrinceTrainingTopLayer::showTrainingMemopiCutIn(long userMemoryPieceId,
+                                                     const std::function<void()>& onEnd) {
+    const std::int64_t memoryPieceId = TUserMemoryPieceDao::selectById(userMemoryPieceId).memoryPieceId;
+    auto* cutIn = dynamic_cast<PartsBase*>(PartsBase::loadUI(kMemopiCutInLayout));
+    if (!cutIn) {
+        // Without its layout the result is shown at once.
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: %s not read", kMemopiCutInLayout);
+        if (onEnd) onEnd();
+        return;
+    }
+    cutIn->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memoryPieceId));
+    bool ended = false;
+    engine::Node* held = cutIn;
+    cutIn->setAnimCallback([onEnd, ended, held](const char*) mutable {
+        if (ended) return;
+        ended = true;
+        PelmoraSoundManager::getInstance()->stopSENoWait(true);
+        if (onEnd) onEnd();
+        held->runAction(engine::RemoveSelf::create());
+    });
+    engine::Node* anim = cutIn->getObject("node_still_frame_anim");
+    if (engine::Node* frame = cutIn->getObject("node_still_frame")) {
+        if (MemopiStillFrame* still =
+                MemopiStillFrame::create(static_cast<long>(memoryPieceId), nullptr, false)) {
+            still->setCascadeOpacityEnabled(true);
+            still->setTag(kCutInStillTag);
+            if (anim) {
+                still->setPosition(anim->getPosition());
+                still->setOpacity(anim->getOpacity());
+            }
+            frame->addChild(still);
+        }
+    }
+    // The layout's timeline moves a stand-in sprite and a mask size; the still and the mask follow.
+    cutIn->addChild(FrameUpdater::create([cutIn] {
+        engine::Node* size = cutIn->getObject("mask_content_size");
+        if (size) {
+            const engine::Size s(size->getContentSize().width * size->getScaleX(),
+                                 size->getContentSize().height * size->getScaleY());
+            for (const char* member : {"node_mask", "img_mask"})
+                if (engine::Node* mask = cutIn->getObject(member)) mask->setContentSize(s);
+        }
+        engine::Node* anim = cutIn->getObject("node_still_frame_anim");
+        engine::Node* frame = cutIn->getObject("node_still_frame");
+        engine::Node* still = frame ? frame->getChildByTag(kCutInStillTag) : nullptr;
+        if (anim && still) {
+            still->setPosition(anim->getPosition());
+            still->setOpacity(anim->getOpacity());
+        }
+    }));
+    play("16006");
+    addChild(cutIn, kPopupZOrder);
+}
+
+void PrinceTrainingTopLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPieceId,
+                                                                std::int64_t storyId,
+                                                                const std::function<void()>& onCancel) {
+    ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::openOn(
+        this, kStoryOfferName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
+            _state = STATE_LEAVING;
+            changeSceneWithRotation([memoryPieceId, storyId] {
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                    SCENE_MEMOPI_SCENARIO_TOP,
+                    new MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_PRINCE_TRAINING_TOP)));
+            });
+        });
+    if (!popup) {
+        if (onCancel) onCancel();
+        return;
+    }
+    popup->setDispData(memoryPieceId, storyId, true);
+    popup->setCallbackOnCancelButton([popup, onCancel] {
+        play("11002");
+        if (onCancel) onCancel();
+        popup->close();
+    });
+}
+
+bool PrinceTrainingTopLayer::keyBackScenarioMemoryPlayConfirmPopup() {
+    auto* popup = dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(getChildByName(kStoryOfferName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
 }
 
 void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnhance::Result& result,
@@ -1399,7 +1529,8 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
 void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     if (keyBackPrinceSimpleDetailPopup() || keyBackMemopiSimpleDetailPopup() ||
-        keyBackPrinceTrainingPopup() || keyBackMemopiTrainingPopup() || keyBackMemopiTrainingResultPopup())
+        keyBackPrinceTrainingPopup() || keyBackMemopiTrainingPopup() || keyBackMemopiTrainingResultPopup() ||
+        keyBackScenarioMemoryPlayConfirmPopup())
         return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))

@@ -21,6 +21,7 @@ class ConfigBeginnerLesson;
 class ConfigCardEnhance;
 class EnhanceIconManager;
 class MStoryText;
+class MemopiLoader;
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
 class MStoryTextLoader;
@@ -70,6 +71,19 @@ StackTouchResult doubleTouchStack(int chosen, int same, int copies,
                                   const std::function<int(int wanted)>& useful);
 } // namespace princetraining
 
+// Calls one function every frame while it is in the scene.
+class FrameUpdater : public engine::Node {
+public:
+    static FrameUpdater* create(std::function<void()> function);
+    const char* getTypeName() const override { return "FrameUpdater"; }
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+private:
+    std::function<void()> _function;
+};
+
 class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTrainingTopLayer";
@@ -79,6 +93,8 @@ public:
     static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
     static constexpr const char* kCutInTimeline = "play";
+    static constexpr const char* kMemopiCutInLayout = "ccbi/parts/anim/training/TrainigCutin_mp";
+    static constexpr int kCutInStillTag = 1000;
     static constexpr int kTutorialTag = 100;
     static constexpr int kLessonTag = 99;
     static constexpr float kSectionGuideDelay = 0.1f;
@@ -140,6 +156,12 @@ public:
     void showMemopiTrainingResultPopup(const ConfigMemopiEnhance::Result& result, bool restored,
                                        const std::function<void()>& onClosed);
     void changeToMemopiDetail(long userMemoryPieceId, bool flag);
+    // The trained piece's cut-in, then `onEnd` (at once when it cannot be shown).
+    void showTrainingMemopiCutIn(long userMemoryPieceId, const std::function<void()>& onEnd);
+    // The offer to read the story the training opened; `onCancel` when the player declines.
+    void showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId,
+                                            const std::function<void()>& onCancel);
+    bool keyBackScenarioMemoryPlayConfirmPopup();
     void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
     void changeToPrinceTrainingAnimScene();
     void changeToPrinceGoodbyeScene();
@@ -296,6 +318,7 @@ private:
     EnhanceIconManager* _memopiIconManager = nullptr;
     ConfigCardEnhance* _configCardEnhance = nullptr;
     engine::RefPtr<ConfigMemopiEnhance> _configMemopiEnhance;
+    MemopiLoader* _memopiLoader = nullptr; // owned: deleting it cancels its downloads
     // The memory-piece training's error popup is up: closing it without a retry frees the button.
     bool _memopiErrorShown = false;
     // The spent masters of the training in flight, queued for the merge once it succeeded.

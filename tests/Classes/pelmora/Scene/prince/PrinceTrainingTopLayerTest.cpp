@@ -1005,6 +1005,8 @@ TEST_F(PrinceTrainingMemopiTest, TheResultKeepsABaseBelowItsMaximumAndTheScreenI
     confirmMemopiTraining();
     waitIdle();
     EXPECT_EQ(count("piece/enhance/exec"), 1);
+    // The piece's picture is fetched first; the cut-in without its layout goes straight on.
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiTrainingResultPopup::kNodeName); }, 5s));
     auto* result =
         dynamic_cast<MemopiTrainingResultPopup*>(layer->getChildByName(MemopiTrainingResultPopup::kNodeName));
     ASSERT_NE(result, nullptr);
@@ -1017,6 +1019,27 @@ TEST_F(PrinceTrainingMemopiTest, TheResultKeepsABaseBelowItsMaximumAndTheScreenI
     EXPECT_EQ(layer->getChildByName(MemopiTrainingResultPopup::kNodeName), nullptr);
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
     EXPECT_EQ(layer->getText("txt_lvBefore"), "2") << "the grids and the panel read the trained piece";
+}
+
+TEST_F(PrinceTrainingMemopiTest, AnOpenedStoryIsOfferedAfterTheResultAndDecliningFreesTheScreen) {
+    std::string reply = kTrained;
+    reply.replace(reply.find(R"("afterLevel":2})"), 15, R"("afterLevel":2,"isOpenStory":1})");
+    server->setReply("piece/enhance/exec", reply);
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    chooseBaseAndOneMaterial();
+    confirmMemopiTraining();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiTrainingResultPopup::kNodeName); }, 5s));
+    auto* result =
+        dynamic_cast<MemopiTrainingResultPopup*>(layer->getChildByName(MemopiTrainingResultPopup::kNodeName));
+    result->callbackOnClosed(result);
+    frames(2);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT) << "the offer is still open";
+    ASSERT_NE(layer->getChildByName("pelmora-popup-ScenarioMemoryPlayConfirmPopup"), nullptr);
+    // The confirmation has played its closing timeline and is gone.
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(MemopiTrainingPopup::kNodeName); }, 3s));
+    layer->keyBackClicked(nullptr); // the back key declines
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    EXPECT_TRUE(manager->types.empty()) << "no story was opened";
 }
 
 } // namespace
