@@ -1,6 +1,7 @@
 #pragma once
 // The request object of "guild/organize/inclusive": the player's guild data at login.
-// Only whether the player has joined a guild is kept so far.
+// Whether the player has joined a guild; for a member also the guild's members and the
+// invitations it has sent.
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigGuildInclusive : public ConfigBase {

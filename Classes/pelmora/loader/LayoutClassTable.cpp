@@ -190,6 +190,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
@@ -268,6 +269,7 @@
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
+#include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 // The prince menu, list, detail and full view (scenes 70, 77, 79, 81) and their parts.
@@ -1256,10 +1258,10 @@ const LayoutClassRow kRows[] = {
     PENDING("BeginnerLessonClearPopup"),
     ROW(BaseNode, "SelectRewardLayer", SelectRewardLayer),
     PENDING("BeginnerLessonAllClearPopup"),
-    PENDING("ProfilePopup"),
+    ROW(BaseNode, "ProfilePopup", ProfilePopup),
     ROW(BaseNode, "DistributionPopup", DistributionPopup),
     ROW(BaseNode, "DistributionReceivedPopup", DistributionReceivedPopup),
-    PENDING("PrinceLockPopup"),
+    ROW(BaseNode, "PrinceLockPopup", PrinceLockPopup),
     ROW(BaseNode, "BeginnerLessonSelectPrincePopup", BeginnerLessonSelectPrincePopup),
     ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),
     PENDING("MovieLayer"),

@@ -86,6 +86,8 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
@@ -249,6 +251,8 @@ void resetGame() {
     ConfigMyPageShopSale::destroyInstance();
     ConfigShop::destroyInstance();
     LimitExchangeTicketDao::destroyInstance();
+    GuildMemberDao::destroyInstance();
+    GuildInvitationOutboxDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -218,9 +219,14 @@ void GachaExchangeLayer::makePrinceCell(engine::TableViewCell* cell, const Value
     const std::int64_t storyId = R::getDataLL(entry, "storyId");
     info->setCallbackOnPrologue([this, storyId](GachaPrinceInfo*) { openPrologue(storyId); });
     info->setCallbackOnSkillDetail([this, cardId](GachaPrinceInfo*) { openSkillPopup(cardId); });
-    info->setCallbackOnInfo([](GachaPrinceInfo*) {
-        // waits for ProfilePopup: the prince's profile ("pelmora-popup-prince-profile").
+    info->setCallbackOnInfo([this, cardId](GachaPrinceInfo*) {
         playSE("11001");
+        ProfilePopup* popup = ProfilePopup::createFromFile();
+        if (!popup) return;
+        popup->setName(kProfilePopupName);
+        popup->setupDispData(cardId, kSkillPopupName);
+        addChild(popup, kPopupZOrder);
+        popup->open();
     });
     cell->addChild(info);
 }
@@ -259,7 +265,7 @@ void GachaExchangeLayer::openSkillPopup(long cardId) {
         playSE("11002");
         shown->close();
     });
-    popup->setName("pelmora-popup-skill-detail");
+    popup->setName(kSkillPopupName);
     popup->open();
     addChild(popup, kPopupZOrder);
 }

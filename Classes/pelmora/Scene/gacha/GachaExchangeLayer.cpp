@@ -22,6 +22,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
@@ -553,6 +554,14 @@ void GachaExchangeLayer::keyBackClicked(engine::Event*) {
         if (auto* confirm = dynamic_cast<CommonConfirmPopup*>(open)) {
             playSE("11002");
             confirm->close();
+            return;
+        }
+    }
+    // The prince popups of the cells are the screen's own children.
+    for (const char* name : {kSkillPopupName, kProfilePopupName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
             return;
         }
     }

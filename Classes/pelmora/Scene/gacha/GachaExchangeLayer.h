@@ -26,6 +26,9 @@ class GachaExchangeLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaExchangeLayer";
     static constexpr int kPopupZOrder = 2147483646;
+    // The prince popups the back key finds under the screen by these names.
+    static constexpr const char* kSkillPopupName = "pelmora-popup-skill-detail";
+    static constexpr const char* kProfilePopupName = "pelmora-popup-prince-profile";
     static constexpr int kScrollBarTag = 102;
     static constexpr int kCellTag = 100;
     static constexpr int kResultCodeSoldOut = 61;

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
@@ -565,8 +566,18 @@ void GachaPrinceLayer::openRates() {
 // --- popups, voices, the prologue ---
 
 void GachaPrinceLayer::showProfilePopup(long cardId) {
-    // waits for ProfilePopup: the prince's profile with its skill-detail button.
-    (void)cardId;
+    ProfilePopup* popup = ProfilePopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kProfilePopupName);
+    popup->setupDispData(cardId, "");
+    // The skills open as this screen's own skill popup, in place of the profile.
+    popup->setSkillDetailPopup([this, cardId](ProfilePopup* shown) {
+        playSE("11001");
+        showPrinceSkillPopup(cardId);
+        shown->close();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void GachaPrinceLayer::showPrinceSkillPopup(long cardId) {
@@ -756,7 +767,11 @@ void GachaPrinceLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    // waits for ProfilePopup: the open profile ("popup_prince_profile_detail") closes first.
+    if (auto* profile = dynamic_cast<ProfilePopup*>(getChildByName(kProfilePopupName))) {
+        playSE("11002");
+        profile->close();
+        return;
+    }
     if (auto* simple =
             dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
         simple->keyBackClicked();

@@ -34,6 +34,7 @@ public:
     static constexpr int kLessonZOrder = 2147483643;
     static constexpr int kRatesPopupTag = 100;
     static constexpr int kPrinceSkillPopupTag = 400;
+    static constexpr const char* kProfilePopupName = "popup_prince_profile_detail";
     static constexpr int kLessonTag = 101;
     static constexpr int kBannerCellTag = 202;
     static constexpr int kFirstInfoCellTag = 201;

@@ -19,6 +19,8 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/prince/PrinceInfo.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -102,8 +104,10 @@ void GachaSelectLayer::onEnter() {
             dynamic_cast<GachaSelectButton*>(getObject("select_button_" + std::to_string(i))));
     const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
     if (!candidates.empty()) {
-        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
+        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info"))) {
             info->setupPrinceInfo(static_cast<long>(candidates.front().cardId));
+            info->setCallbackInfoButton([this, info] { showProfilePopup(info->getCardId()); });
+        }
     } else {
         engine::log(engine::LogLevel::Error, "GachaSelectLayer: no candidate to choose from");
     }
@@ -328,6 +332,23 @@ void GachaSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
+void GachaSelectLayer::showProfilePopup(long cardId) {
+    playSE("11001");
+    ProfilePopup* popup = ProfilePopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kProfilePopupName);
+    popup->setupDispData(cardId, kSkillPopupName);
+    addChild(popup);
+    popup->open();
+}
+
 void GachaSelectLayer::keyBackClicked(engine::Event*) {
-    // waits for ProfilePopup: the profile and skill popups the back key closes; nothing else leaves.
+    // Only the prince popups close; the choice itself is never left by the back key.
+    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName))) {
+        playSE("11002");
+        skill->close();
+    } else if (auto* profile = dynamic_cast<ProfilePopup*>(getChildByName(kProfilePopupName))) {
+        playSE("11002");
+        profile->close();
+    }
 }

@@ -16,6 +16,8 @@ class GachaSelectButton;
 class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaSelectLayer";
+    static constexpr const char* kProfilePopupName = "popup-prince-profile";
+    static constexpr const char* kSkillPopupName = "popup-skill-detail";
     enum AnimationState : int { STATE_WAIT = 0, STATE_RING = 1, STATE_SELECT = 2, STATE_WHITEOUT = 3 };
 
     static GachaSelectLayer* createWithSpriteBuilderFile(const char* file);
@@ -63,6 +65,7 @@ private:
     void runSelectButtonClickedAnimation(GachaSelectButton* button, int rarity);
     void shakeLayer(GachaSelectButton* button, int rarity);
     void setupPrinceInfo(std::int64_t cardId);
+    void showProfilePopup(long cardId);
 
     std::int64_t _selectedCardId = 0;
     int _selectedSeqNo = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigFriendAction.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
@@ -16,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -46,6 +49,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -92,6 +96,8 @@ PrinceDetailLayer::~PrinceDetailLayer() {
     if (_styleChange) _styleChange->setDelegate(nullptr);
     if (_friendApproach) _friendApproach->setDelegate(nullptr);
     if (_friendDissolve) _friendDissolve->setDelegate(nullptr);
+    if (_guildInvitationExec) _guildInvitationExec->setDelegate(nullptr);
+    if (_guildInvitationReply) _guildInvitationReply->setDelegate(nullptr);
     if (_styleNewFlg) _styleNewFlg->setDelegate(nullptr);
     delete _ownParameter;
 }
@@ -132,6 +138,10 @@ engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(en
         return cccontrol_selector(PrinceDetailLayer::onClickedFriendApproachButton);
     if (n == "onClickedFriendDissolveButton")
         return cccontrol_selector(PrinceDetailLayer::onClickedFriendDissolveButton);
+    if (n == "onClickedCommunityButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedCommunityButton);
+    if (n == "onClickedDisinviteButton")
+        return cccontrol_selector(PrinceDetailLayer::onClickedDisinviteButton);
     return nullptr;
 }
 
@@ -566,7 +576,21 @@ bool PrinceDetailLayer::isVisibleBallon() const {
 void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
     if (_isBusy || _userCard.userCardId == 0) return;
     playSound("11001");
-    // waits for PrinceLockPopup: the beginner lessons' prince stays locked until they are done.
+    if (_userCard.protectionExists == 1 &&
+        _userCard.cardId == ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi &&
+        BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus() == 0) {
+        // The lessons' prince stays locked until the lessons are done.
+        if (PrinceLockPopup* popup = PrinceLockPopup::createPopup()) {
+            popup->setName(PrinceLockPopup::kNodeName);
+            popup->setCallbackOnButton([popup] {
+                playSound("11001");
+                popup->close();
+            });
+            addChild(popup, kLockPopupZOrder);
+            popup->open();
+        }
+        return;
+    }
     const int previous = _userCard.protectionExists;
     _userCard.protectionExists = previous == 1 ? 0 : 1;
     // The lock counts at once; a failed or refused reply puts the row back.
@@ -687,6 +711,11 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         popup->keyBackClicked();
         return;
     }
+    if (auto* popup = dynamic_cast<PrinceLockPopup*>(findBelow(this, PrinceLockPopup::kNodeName))) {
+        playSound("11002");
+        popup->close();
+        return;
+    }
     pressedBack(nullptr);
 }
 
@@ -702,7 +731,7 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     if (config && config->getResultCode() != 0) {
         releaseCoverAfterFailure(apiPath);
         if (apiPath == ConfigStyleNewFlg::RequestTag) return; // the looks stay new; nothing to show
-        friendActionFailed(apiPath);
+        othersActionFailed(apiPath);
         viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
                               langText("00868"), engine::CallFunc::create([this] {
                                   playSound("11002");
@@ -721,7 +750,7 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     } else if (isStyleChangePath(apiPath)) {
         styleChangeArrived(apiPath);
     } else {
-        friendActionArrived(apiPath);
+        othersActionArrived(apiPath);
     }
 }
 
@@ -730,7 +759,7 @@ void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         _userCard.protectionExists = TUserCardDao::selectById(_userCard.userCardId).protectionExists;
         refreshLockButton();
     }
-    friendActionFailed(apiPath);
+    othersActionFailed(apiPath);
     const bool styleChange = isStyleChangePath(apiPath);
     if (!styleChange) releaseCoverAfterFailure(apiPath);
     PrinceScreenLayer::eventConnectionError(apiPath, request);

@@ -15,6 +15,8 @@
 
 class ChibiSelfy;
 class ConfigFriendActionBase;
+class ConfigGuildInvitationExec;
+class ConfigGuildInvitationReply;
 class ConfigOthersStatus;
 class ConfigPrinceProtection;
 class ConfigStyleChange;
@@ -42,6 +44,7 @@ public:
     static constexpr int kStyleViewTag = 101;
     static constexpr const char* kStyleWarningPopupName = "PrinceStyleChangeWarningPopup";
     static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
+    static constexpr int kLockPopupZOrder = 2147483646;
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
     static const engine::Color3B kLoveColour; // (255, 119, 170)
     enum Tab { kTabA = 0, kTabB = 1, kTabC = 2 };
@@ -145,6 +148,10 @@ public:
     void refreshCommunityButton();
     void onClickedFriendApproachButton(engine::Ref* sender, unsigned int event);
     void onClickedFriendDissolveButton(engine::Ref* sender, unsigned int event);
+    void onClickedCommunityButton(engine::Ref* sender, unsigned int event);
+    void onClickedDisinviteButton(engine::Ref* sender, unsigned int event);
+    // The four requests on another player, in the order of their texts' table.
+    enum class OthersAction { FriendApproach, FriendDissolve, GuildInvite, GuildDisinvite };
 
     bool isBusy() const { return _isBusy; }
     const TUserCard& getUserCard() const { return _userCard; }
@@ -173,10 +180,11 @@ private:
     int sweetLevel() const;
     void openStoryPopup(int button);
     void leaveForStoryList();
-    void confirmFriendAction(bool approach);
-    void sendFriendAction(bool approach);
-    bool friendActionArrived(const std::string& apiPath);
-    void friendActionFailed(const std::string& apiPath);
+    void confirmOthersAction(OthersAction action);
+    // False when nothing was sent: an answer is awaited, or no invitation is there to withdraw.
+    bool sendOthersAction(OthersAction action);
+    bool othersActionArrived(const std::string& apiPath);
+    void othersActionFailed(const std::string& apiPath);
 
     PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
@@ -200,6 +208,8 @@ private:
     engine::RefPtr<PartsBase> _styleChangePart; // the change animation while it runs
     engine::RefPtr<ConfigFriendActionBase> _friendApproach;
     engine::RefPtr<ConfigFriendActionBase> _friendDissolve;
-    bool _friendSending = false;
+    engine::RefPtr<ConfigGuildInvitationExec> _guildInvitationExec;
+    engine::RefPtr<ConfigGuildInvitationReply> _guildInvitationReply;
+    bool _othersActionSending = false;
     ChibiSelfy* _chibiSelfy = nullptr; // a child of "_selfyNode"
 };

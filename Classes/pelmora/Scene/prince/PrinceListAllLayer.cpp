@@ -422,29 +422,7 @@ void PrinceListAllLayer::longTouchedThumbnailMemopi(const TUserMemoryPiece& piec
 }
 
 void PrinceListAllLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
-    if (getChildByName(MemopiSimpleDetailPopup::kNodeName)) return;
-    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(MemopiSimpleDetailPopup::kNodeName);
-    popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
-        playSound("11001");
-        changeToMemopiDetail(userMemoryPieceId);
-    };
-    popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
-        playSound("11001");
-        showMemopiSkillPopup(userMemoryPieceId);
-        shown->removeFromParent();
-    };
-    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };
-    addChild(popup, kPopupZOrder);
-}
-
-void PrinceListAllLayer::showMemopiSkillPopup(long userMemoryPieceId) {
-    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(MemopiSkillPopup::kNodeName);
-    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromParent(); });
-    addChild(popup, kPopupZOrder);
+    showMemopiDetailPopup(userMemoryPieceId, kPopupZOrder, [this](long id) { changeToMemopiDetail(id); });
 }
 
 void PrinceListAllLayer::touchedSortButton() {

@@ -98,7 +98,6 @@ public:
     void showPrinceSkillPopup(long userCardId);
     void longTouchedThumbnailMemopi(const TUserMemoryPiece& piece);
     void showMemopiSimpleDetailPopup(long userMemoryPieceId);
-    void showMemopiSkillPopup(long userMemoryPieceId);
     void touchedSortButton();
     void showPrinceSortPopup();
     void showMemopiSortPopup();

@@ -4,6 +4,8 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
@@ -53,6 +55,29 @@ PrinceSimpleDetailPopup* PrinceScreenLayer::createPrinceDetailPopup(const TUserC
         detail(userCardId);
     };
     return popup;
+}
+
+void PrinceScreenLayer::showMemopiDetailPopup(long userMemoryPieceId, int zOrder,
+                                              std::function<void(long)> detail) {
+    if (getChildByName(MemopiSimpleDetailPopup::kNodeName)) return;
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [detail = std::move(detail), userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        playSound("11001");
+        detail(userMemoryPieceId);
+    };
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId, zOrder](MemopiSimpleDetailPopup* shown) {
+        playSound("11001");
+        if (MemopiSkillPopup* skills = MemopiSkillPopup::createPopup(userMemoryPieceId)) {
+            skills->setName(MemopiSkillPopup::kNodeName);
+            skills->setCallbackOnClosed([](MemopiSkillPopup* closed) { closed->removeFromParent(); });
+            addChild(skills, zOrder);
+        }
+        shown->removeFromParent();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };
+    addChild(popup, zOrder);
 }
 
 void PrinceScreenLayer::onEnterTransitionDidFinish() {

@@ -31,6 +31,9 @@ protected:
     // The card's simple detail popup, named, its detail button running detail with the owned
     // card's id; null when it cannot be read. The caller wires the rest and adds it.
     PrinceSimpleDetailPopup* createPrinceDetailPopup(const TUserCard& card, std::function<void(long)> detail);
+    // A memory piece's simple detail popup, added at the popups' height: its detail button runs
+    // detail with the piece's id, its skill button swaps it for the piece's skill popup.
+    void showMemopiDetailPopup(long userMemoryPieceId, int zOrder, std::function<void(long)> detail);
 
     std::function<void()> captionEndAction; // run once, when the caption has closed
 };

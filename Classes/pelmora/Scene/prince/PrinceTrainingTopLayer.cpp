@@ -6,6 +6,7 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -29,6 +30,8 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
@@ -36,23 +39,37 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/MemopiEnhanceLogic.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/MemopiEnhanceIconManager.h"
+#include "Classes/pelmora/parts/common/MemopiLoader.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -82,9 +99,92 @@ constexpr int kPrinceDeckAssignType = 1;
 constexpr float kFullScreenBackgroundScale = 1.2f;
 const engine::Color3B kCardLimitColour(255, 131, 138);
 const engine::Color3B kShortColour(255, 0, 0);
+constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+constexpr const char* kStoryOfferName = "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
+
+// Hands the back key to the screen's popup of that kind; false when none is shown.
+template <class Popup> bool forwardKeyBack(engine::Node* screen) {
+    auto* popup = dynamic_cast<Popup*>(screen->getChildByName(Popup::kNodeName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
 
 ConfigCardEnhance::OnMemorySaveData& selection() {
     return ConfigCardEnhance::s_onMemorySaveData;
+}
+
+ConfigMemopiEnhance::OnMemorySaveData& memopiSelection() {
+    return ConfigMemopiEnhance::s_onMemorySaveData;
+}
+
+// One grid of the screen over "node_scroll": the list behind it and what its three touches
+// do. Every touch waits while the icons of its mode fly.
+template <class Entry> struct GridHooks {
+    std::function<int()> count;
+    std::function<Entry(int index)> at;
+    std::function<bool()> touchable;
+    std::function<void(const Entry&)> tap, doubleTap, longTap;
+};
+
+template <class View, class Item, class Delegate, class Entry, class Fill>
+View* createTrainingGrid(engine::Node* host, GridHooks<Entry> hooks, Fill fill) {
+    if (!host) return nullptr;
+    auto shared = std::make_shared<GridHooks<Entry>>(std::move(hooks));
+    Delegate* delegate = Delegate::create();
+    delegate->itemCount = [shared] { return shared->count(); };
+    delegate->updateItem = [shared, fill = std::move(fill)](View*, Item* item, int column, int row) {
+        const int i = View::convertIndex(column, row);
+        if (item && i < shared->count()) fill(item, shared->at(i));
+    };
+    auto touch = [shared](std::function<void(const Entry&)> GridHooks<Entry>::*action) {
+        return [shared, action](View*, Item*, int column, int row) {
+            const int i = View::convertIndex(column, row);
+            const auto& run = (*shared).*action;
+            if (!run || !shared->touchable() || i >= shared->count()) return;
+            const Entry entry = shared->at(i);
+            run(entry);
+        };
+    };
+    delegate->onTap = touch(&GridHooks<Entry>::tap);
+    delegate->onDoubleTap = touch(&GridHooks<Entry>::doubleTap);
+    delegate->onLongTap = touch(&GridHooks<Entry>::longTap);
+    delegate->isClickEventEnabled = [] { return true; };
+    return View::create(host, delegate);
+}
+
+// The icons of one mode: where they sit, which grid item an id flies from, and the touches,
+// refused while that mode's icons fly.
+struct IconHooks {
+    std::function<std::int64_t()> base;
+    std::function<std::vector<std::int64_t>()> materials;
+    std::function<engine::Node*()> iconNode, baseNode, materialNode;
+    std::function<ThumbnailViewItem*(std::int64_t)> item;
+    std::function<bool()> touchable;
+    std::function<void()> baseTouched;
+    std::function<void(int)> materialTouched;
+    std::function<void(std::int64_t)> longTouched;
+};
+
+EnhanceIconManagerDelegate* iconDelegate(IconHooks h) {
+    EnhanceIconManagerDelegate* delegate = EnhanceIconManagerDelegate::create();
+    auto shared = std::make_shared<IconHooks>(std::move(h));
+    delegate->getBaseId = [shared] { return shared->base(); };
+    delegate->getMaterialIds = [shared] { return shared->materials(); };
+    delegate->getIconNode = [shared] { return shared->iconNode(); };
+    delegate->getBaseNode = [shared] { return shared->baseNode(); };
+    delegate->getMaterialNode = [shared] { return shared->materialNode(); };
+    delegate->getThumbnailItem = [shared](std::int64_t id) { return shared->item(id); };
+    delegate->singleBaseIconTouched = [shared] {
+        if (shared->touchable()) shared->baseTouched();
+    };
+    delegate->singleMaterialIconTouched = [shared](int index) {
+        if (shared->touchable()) shared->materialTouched(index);
+    };
+    delegate->longTouched = [shared](std::int64_t id) {
+        if (shared->touchable()) shared->longTouched(id);
+    };
+    return delegate;
 }
 } // namespace
 
@@ -124,6 +224,17 @@ std::vector<std::int64_t> spentMaterialCardIds(const std::vector<std::int64_t>& 
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
+StackTouchResult doubleTouchStack(int chosen, int same, int copies,
+                                  const std::function<int(int wanted)>& useful) {
+    constexpr int kMax = PrinceTrainingTopLayer::kMaxMaterials;
+    if (chosen < kMax && same < copies) {
+        const int k = useful(std::min(kMax - chosen, copies - same));
+        if (k > 0) return {StackTouch::Add, k};
+        return {same == 0 ? StackTouch::ReachedMax : StackTouch::RemoveAll, 0};
+    }
+    return {same > 0 ? StackTouch::RemoveAll : StackTouch::None, 0};
+}
+
 std::int64_t cutInFigureCardId(const TUserCard& card) {
     const std::int64_t shown = CardStyleLogic::getDispCardId(card);
     if (CharacterTypeUtil::getType(shown) != CharacterType::Twinkle || shown != card.cardId) return shown;
@@ -143,6 +254,26 @@ std::int64_t cutInFigureCardId(const TUserCard& card) {
     return figure;
 }
 } // namespace princetraining
+
+FrameUpdater* FrameUpdater::create(std::function<void()> function) {
+    FrameUpdater* node = engine::createAutoreleased<FrameUpdater>();
+    if (node) node->_function = std::move(function);
+    return node;
+}
+
+void FrameUpdater::onEnter() {
+    engine::Node::onEnter();
+    scheduleUpdate();
+}
+
+void FrameUpdater::onExit() {
+    engine::Node::onExit();
+    unscheduleUpdate();
+}
+
+void FrameUpdater::update(float) {
+    if (_function) _function();
+}
 
 bool PrinceTrainingTopLayer::s_isPrinceMode = true;
 bool PrinceTrainingTopLayer::s_isAfterTraining = false;
@@ -165,7 +296,15 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_TRAINING_TOP, 0);
     if (_sortedCardContainer) _sortedCardContainer->release();
     delete _cardThumbnailView;
+    if (_sortedMemopiContainer) _sortedMemopiContainer->release();
+    delete _memopiPieceThumbnailView;
+    delete _memopiMaterialThumbnailView;
     delete _princeIconManager;
+    delete _memopiIconManager;
+    delete _memopiLoader;
+    if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
+        _configMemopiEnhance->setDelegate(nullptr);
+    MemopiSortPopup::s_filterScrollOffsetY = -1;
     if (_configCardEnhance) {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();
@@ -263,16 +402,21 @@ void PrinceTrainingTopLayer::onEnterTransitionDidFinish() {
 
 void PrinceTrainingTopLayer::onExit() {
     PelmoraCoreLayer::onExit();
-    if (!selection().materialUserCardIds.empty()) {
+    for (bool prince : {true, false}) {
+        const ModeSelection s = modeSelection(prince);
+        if (s.materials.empty()) continue;
         play("11002");
-        removeMaterialsWithIcons();
+        if (s.icons) s.icons->requestMoveIconByRemoveAllMaterial();
+        s.removeAllMaterials();
     }
     unscheduleUpdate();
 }
 
 void PrinceTrainingTopLayer::update(float) {
     if (_princeIconManager) _princeIconManager->update();
-    const bool moving = !isPrinceIconTouchable() && _princeIconManager;
+    if (_memopiIconManager) _memopiIconManager->update();
+    const bool moving = (_princeIconManager && _princeIconManager->isMoving()) ||
+                        (_memopiIconManager && _memopiIconManager->isMoving());
     switch (_state) {
     case STATE_BUILT:
         setNodeVisible("touch_guard", true);
@@ -304,11 +448,18 @@ void PrinceTrainingTopLayer::update(float) {
 
 void PrinceTrainingTopLayer::setupDisp() {
     selection().validate();
+    memopiSelection().validate();
     s_isAfterTraining = false;
     createSortedCardContainer();
     createCardThumbnailView();
+    createSortedMemopiContainer();
+    createMemopiPieceThumbnailView();
+    createMemopiMaterialThumbnailView();
     createPrinceIconManager();
+    createMemopiIconManager();
+    setupTab();
     redraw();
+    dispMemopiEmptyInfo();
     restoreParameter();
     setNodeVisible("node_base", true);
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
@@ -345,75 +496,172 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
 
 void PrinceTrainingTopLayer::createCardThumbnailView() {
     delete _cardThumbnailView;
-    _cardThumbnailView = nullptr;
-    engine::Node* host = getObject("node_scroll");
-    if (!host) return;
-    PrinceThumbnailViewDelegate* delegate = PrinceThumbnailViewDelegate::create();
-    delegate->itemCount = [this] { return _sortedCardContainer ? _sortedCardContainer->getCardCount() : 0; };
-    delegate->updateItem = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (!item || !_sortedCardContainer || i >= _sortedCardContainer->getCardCount()) return;
-        const TUserCard& card = _sortedCardContainer->getUserCard(i);
-        PrinceThumbnailViewItem::Status status = PrinceThumbnailViewItem::Status::createTrainingStatus(
-            card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
-            static_cast<int>(_sortedCardContainer->getCurrentSortType()), true);
-        // The first-run tutorial takes single touches only.
-        if (!ConfigTutorialState::getInstance()->isForceTutorialFinished())
-            status.doubleTapEnabled = status.longTapEnabled = false;
-        item->setStatus(status);
-        item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+    GridHooks<TUserCard> hooks;
+    hooks.count = [this] { return _sortedCardContainer ? _sortedCardContainer->getCardCount() : 0; };
+    hooks.at = [this](int i) { return _sortedCardContainer->getUserCard(i); };
+    hooks.touchable = [this] { return isPrinceIconTouchable(); };
+    hooks.tap = [this](const TUserCard& card) {
+        if (_state == STATE_TUTORIAL_BASE)
+            touchedTutorialPartsBaseCard(card);
+        else if (_state == STATE_TUTORIAL_MATERIAL)
+            touchedTutorialPartsMaterialCard(card);
+        else if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            touchedThumbnailCard(card);
     };
-    auto cardAt = [this](int column, int row, auto action) {
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (!isPrinceIconTouchable() || !_sortedCardContainer || i >= _sortedCardContainer->getCardCount())
-            return;
-        const TUserCard card = _sortedCardContainer->getUserCard(i);
-        action(card);
-    };
-    delegate->onTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
-        cardAt(column, row, [this](const TUserCard& card) {
-            if (_state == STATE_TUTORIAL_BASE)
-                touchedTutorialPartsBaseCard(card);
-            else if (_state == STATE_TUTORIAL_MATERIAL)
-                touchedTutorialPartsMaterialCard(card);
-            else if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
-                touchedThumbnailCard(card);
+    hooks.doubleTap = [this](const TUserCard& card) { doubleTouchedThumbnailCard(card); };
+    hooks.longTap = [this](const TUserCard& card) { longTouchedThumbnailCard(card); };
+    _cardThumbnailView =
+        createTrainingGrid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>(
+            getObject("node_scroll"), std::move(hooks),
+            [this](PrinceThumbnailViewItem* item, const TUserCard& card) {
+                PrinceThumbnailViewItem::Status status =
+                    PrinceThumbnailViewItem::Status::createTrainingStatus(
+                        card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
+                        static_cast<int>(_sortedCardContainer->getCurrentSortType()), true);
+                // The first-run tutorial takes single touches only.
+                if (!ConfigTutorialState::getInstance()->isForceTutorialFinished())
+                    status.doubleTapEnabled = status.longTapEnabled = false;
+                item->setStatus(status);
+                item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+            });
+}
+
+void PrinceTrainingTopLayer::createSortedMemopiContainer() {
+    if (_sortedMemopiContainer) _sortedMemopiContainer->release();
+    _sortedMemopiContainer = new SortedMemopiContainer();
+    _sortedMemopiContainer->setHighPriorityMemberSortComparator(
+        [](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
+            return static_cast<int>(MemopiLogic::isBattleMember(a.userMemoryPieceId)) -
+                   static_cast<int>(MemopiLogic::isBattleMember(b.userMemoryPieceId));
         });
+    std::vector<TUserMemoryPiece> pieces;
+    for (auto [it, end] = TUserMemoryPieceDao::selectAll(); it != end; ++it)
+        pieces.push_back(it->second);
+    _sortedMemopiContainer->setList(std::move(pieces));
+    ConfigSortMemopi& saved = memopiSelection().configSort;
+    const ConfigSortMemopi& defaults = memopiSelection().getDefaultConfigSort();
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        saved.resetAndSave();
+        _sortedMemopiContainer->applySortAndFilterByEnabledConfig(saved, defaults);
+        return;
+    }
+    saved.loadSaveData();
+    if (!_sortedMemopiContainer->applySortAndFilterByEnabledConfig(saved, defaults))
+        saved.overwriteAndSave(defaults);
+}
+
+namespace {
+// The memory-piece grids read their list through the piece or the material index list.
+GridHooks<TUserMemoryPiece> memopiGridHooks(std::function<const SortedMemopiContainer*()> list, bool pieces) {
+    GridHooks<TUserMemoryPiece> hooks;
+    hooks.count = [list, pieces] {
+        const SortedMemopiContainer* l = list();
+        if (!l) return 0;
+        return static_cast<int>(pieces ? l->getViewPieceIndexList().size()
+                                       : l->getViewMaterialIndexList().size());
     };
-    delegate->onDoubleTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
-                                           int row) {
-        cardAt(column, row, [this](const TUserCard& card) { doubleTouchedThumbnailCard(card); });
+    hooks.at = [list, pieces](int i) {
+        return pieces ? list()->getViewPiecePiece(i) : list()->getViewMaterialPiece(i);
     };
-    delegate->onLongTap = [this, cardAt](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column,
-                                         int row) {
-        cardAt(column, row, [this](const TUserCard& card) { longTouchedThumbnailCard(card); });
+    return hooks;
+}
+} // namespace
+
+MemopiThumbnailView* PrinceTrainingTopLayer::createMemopiGrid(bool pieces) {
+    GridHooks<TUserMemoryPiece> hooks = memopiGridHooks([this] { return _sortedMemopiContainer; }, pieces);
+    hooks.touchable = [this] { return isMemopiIconTouchable(); };
+    hooks.tap = [this, pieces](const TUserMemoryPiece& p) {
+        pieces ? touchedThumbnailPiece(p) : touchedThumbnailMaterial(p);
     };
-    delegate->isClickEventEnabled = [] { return true; };
-    _cardThumbnailView = PrinceThumbnailView::create(host, delegate);
+    hooks.doubleTap = [this, pieces](const TUserMemoryPiece& p) {
+        pieces ? doubleTouchedThumbnailPiece(p) : doubleTouchedThumbnailMaterial(p);
+    };
+    hooks.longTap = [this, pieces](const TUserMemoryPiece& p) {
+        pieces ? longTouchedThumbnailPiece(p) : longTouchedThumbnailMaterial(p);
+    };
+    return createTrainingGrid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>(
+        getObject("node_scroll"), std::move(hooks),
+        [this](MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) {
+            fillMemopiItem(item, piece);
+        });
+}
+
+void PrinceTrainingTopLayer::createMemopiPieceThumbnailView() {
+    delete _memopiPieceThumbnailView;
+    _memopiPieceThumbnailView = createMemopiGrid(true);
+}
+
+void PrinceTrainingTopLayer::createMemopiMaterialThumbnailView() {
+    delete _memopiMaterialThumbnailView;
+    _memopiMaterialThumbnailView = createMemopiGrid(false);
+}
+
+void PrinceTrainingTopLayer::fillMemopiItem(MemopiThumbnailViewItem* item,
+                                            const TUserMemoryPiece& piece) const {
+    const ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    item->setStatus(MemopiThumbnailViewItem::Status::createTrainingStatus(
+        piece.userMemoryPieceId, s.baseUserMemoryPieceId, s.materialUserMemoryPieceIdList,
+        static_cast<int>(_sortedMemopiContainer->getCurrentSortType()), true));
+    item->setName("thumb_" + std::to_string(static_cast<long long>(piece.userMemoryPieceId)));
 }
 
 void PrinceTrainingTopLayer::createPrinceIconManager() {
     delete _princeIconManager;
-    _princeIconManager = nullptr;
-    EnhanceIconManagerDelegate* delegate = EnhanceIconManagerDelegate::create();
-    delegate->getBaseId = [] { return selection().baseUserCardId; };
-    delegate->getMaterialIds = [] { return selection().materialUserCardIds; };
-    delegate->getIconNode = [this] { return getObject("node_card_icon"); };
-    delegate->getBaseNode = [this] { return getObject("node_baseCard"); };
-    delegate->getMaterialNode = [this] { return getObject("node_material"); };
-    delegate->getThumbnailItem = [this](std::int64_t id) -> ThumbnailViewItem* {
-        return getCardThumbnailViewItem(id);
+    IconHooks h;
+    h.base = [] { return selection().baseUserCardId; };
+    h.materials = [] { return selection().materialUserCardIds; };
+    h.iconNode = [this] { return getObject("node_card_icon"); };
+    h.baseNode = [this] { return getObject("node_baseCard"); };
+    h.materialNode = [this] { return getObject("node_material"); };
+    h.item = [this](std::int64_t id) -> ThumbnailViewItem* { return getCardThumbnailViewItem(id); };
+    h.touchable = [this] { return isPrinceIconTouchable(); };
+    h.baseTouched = [this] { touchedBaseIconCard(); };
+    h.materialTouched = [this](int index) { touchedMaterialIconCard(index); };
+    h.longTouched = [this](std::int64_t id) { longTouchedThumbnailCard(TUserCardDao::selectById(id)); };
+    _princeIconManager = PrinceEnhanceIconManager::create(iconDelegate(std::move(h)));
+}
+
+void PrinceTrainingTopLayer::createMemopiIconManager() {
+    delete _memopiIconManager;
+    IconHooks h;
+    h.base = [] { return memopiSelection().baseUserMemoryPieceId; };
+    h.materials = [] { return memopiSelection().materialUserMemoryPieceIdList; };
+    h.iconNode = [this] { return getObject("node_memopi_icon"); };
+    h.baseNode = [this] { return getObject("node_baseCard"); };
+    h.materialNode = [this] { return getObject("node_material"); };
+    h.item = [this](std::int64_t id) -> ThumbnailViewItem* {
+        if (MemopiLogic::isPiece(static_cast<long>(id))) return getMemopiPieceThumbnailViewItem(id);
+        return getMemopiMaterialThumbnailViewItem(id);
     };
-    delegate->singleBaseIconTouched = [this] {
-        if (isPrinceIconTouchable()) touchedBaseIconCard();
+    h.touchable = [this] { return isMemopiIconTouchable(); };
+    h.baseTouched = [this] { touchedBaseIconMemopi(); };
+    h.materialTouched = [this](int index) { touchedMaterialIconMemopi(index); };
+    h.longTouched = [this](std::int64_t id) {
+        longTouchedThumbnailPiece(TUserMemoryPieceDao::selectById(id));
     };
-    delegate->singleMaterialIconTouched = [this](int index) {
-        if (isPrinceIconTouchable()) touchedMaterialIconCard(index);
+    _memopiIconManager = MemopiEnhanceIconManager::create(iconDelegate(std::move(h)));
+}
+
+void PrinceTrainingTopLayer::setupTab() {
+    auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
+    if (!tab || !_cardThumbnailView || !_memopiPieceThumbnailView || !_memopiMaterialThumbnailView) return;
+    tab->callbackOnPrinceTab = [this](engine::ControlButton*) {
+        play("11001");
+        s_isPrinceMode = true;
+        redraw();
+        dispMemopiEmptyInfo();
     };
-    delegate->longTouched = [this](std::int64_t id) {
-        if (isPrinceIconTouchable()) longTouchedThumbnailCard(TUserCardDao::selectById(id));
+    tab->callbackOnMemopiTab = [this](engine::ControlButton*) {
+        play("11001");
+        s_isPrinceMode = false;
+        redraw();
+        dispMemopiEmptyInfo();
     };
-    _princeIconManager = PrinceEnhanceIconManager::create(delegate);
+    if (s_isPrinceMode)
+        tab->setMemopiTabActive(true);
+    else
+        tab->setPrinceTabActive(true);
+    redraw();
 }
 
 int PrinceTrainingTopLayer::getSortedCardIndex(std::int64_t userCardId) const {
@@ -430,8 +678,75 @@ PrinceThumbnailViewItem* PrinceTrainingTopLayer::getCardThumbnailViewItem(std::i
     return _cardThumbnailView->getThumbnailViewItem(column, row);
 }
 
+namespace {
+int positionIn(const SortedMemopiContainer* list, bool pieces, std::int64_t userMemoryPieceId) {
+    if (!list) return 0;
+    const std::size_t n =
+        pieces ? list->getViewPieceIndexList().size() : list->getViewMaterialIndexList().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int at = static_cast<int>(i);
+        const TUserMemoryPiece& p = pieces ? list->getViewPiecePiece(at) : list->getViewMaterialPiece(at);
+        if (p.userMemoryPieceId == userMemoryPieceId) return at;
+    }
+    return 0;
+}
+
+MemopiThumbnailViewItem* itemAt(const MemopiThumbnailView* grid, int position) {
+    if (!grid) return nullptr;
+    int column = 0, row = 0;
+    MemopiThumbnailView::convertIndex(position, column, row);
+    return grid->getThumbnailViewItem(column, row);
+}
+} // namespace
+
+MemopiThumbnailViewItem* PrinceTrainingTopLayer::getMemopiPieceThumbnailViewItem(std::int64_t id) const {
+    return itemAt(_memopiPieceThumbnailView, positionIn(_sortedMemopiContainer, true, id));
+}
+
+MemopiThumbnailViewItem* PrinceTrainingTopLayer::getMemopiMaterialThumbnailViewItem(std::int64_t id) const {
+    return itemAt(_memopiMaterialThumbnailView, positionIn(_sortedMemopiContainer, false, id));
+}
+
 bool PrinceTrainingTopLayer::isPrinceIconTouchable() const {
     return _princeIconManager && !_princeIconManager->isMoving();
+}
+
+bool PrinceTrainingTopLayer::isMemopiIconTouchable() const {
+    return _memopiIconManager && !_memopiIconManager->isMoving();
+}
+
+PrinceTrainingTopLayer::ModeSelection PrinceTrainingTopLayer::modeSelection(bool prince) const {
+    ModeSelection s;
+    if (prince) {
+        s.base = selection().baseUserCardId;
+        s.materials = selection().materialUserCardIds;
+        s.icons = _princeIconManager;
+        s.removeBase = [] { selection().removeBaseUserCardId(); };
+        s.removeAllMaterials = [] { selection().removeAllMaterialUserCardId(); };
+        s.removeMaterialAt = [](int i) { selection().removeMaterialUserCardIdByIndex(i); };
+    } else {
+        s.base = memopiSelection().baseUserMemoryPieceId;
+        s.materials = memopiSelection().materialUserMemoryPieceIdList;
+        s.icons = _memopiIconManager;
+        s.removeBase = [] { memopiSelection().removeBaseUserMemoryPieceId(); };
+        s.removeAllMaterials = [] { memopiSelection().removeAllMaterialUserMemoryPieceId(); };
+        s.removeMaterialAt = [](int i) { memopiSelection().removeMaterialUserMemoryPieceIdByIndex(i); };
+    }
+    return s;
+}
+
+void PrinceTrainingTopLayer::removeBaseWithIcon(const ModeSelection& s) {
+    if (s.base <= 0) return;
+    play("11002");
+    if (s.icons) s.icons->requestMoveIconByRemoveBase();
+    s.removeBase();
+}
+
+void PrinceTrainingTopLayer::removeMaterialWithIcon(const ModeSelection& s, int index) {
+    if (index < 0 || index >= static_cast<int>(s.materials.size())) return;
+    play("11002");
+    if (s.icons) s.icons->requestMoveIconByRemoveMaterial(index);
+    s.removeMaterialAt(index);
 }
 
 // --- choosing ---
@@ -483,30 +798,30 @@ void PrinceTrainingTopLayer::doubleTouchedThumbnailCard(const TUserCard& card) {
     }
     ConfigCardEnhance::OnMemorySaveData& s = selection();
     const std::int64_t id = card.userCardId;
-    const int n = static_cast<int>(s.materialUserCardIds.size());
-    const int c = CardEnhanceLogic::getSameMaterialCount(id, s.materialUserCardIds);
-    bool removeAll = false;
-    if (n < kMaxMaterials && c < card.cardCount) {
-        const int k = CardEnhanceLogic::getMaxNeededMaterialCardCount(
-            s.baseUserCardId, static_cast<float>(_simulatedTotalExp), _simulatedLimitBreakGain,
-            _simulatedSkillLevelGain, id, std::min(kMaxMaterials - n, card.cardCount - c));
-        if (k > 0) {
-            play("11001");
-            if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, k);
-            s.addMaterialUserCardId(id, k);
-        } else if (c == 0) {
-            play("11001");
-            showReachedMaxCardLvPopup();
-        } else {
-            removeAll = true;
-        }
-    } else {
-        removeAll = c > 0;
-    }
-    if (removeAll) {
+    const princetraining::StackTouchResult touch = princetraining::doubleTouchStack(
+        static_cast<int>(s.materialUserCardIds.size()),
+        CardEnhanceLogic::getSameMaterialCount(id, s.materialUserCardIds), card.cardCount, [&](int wanted) {
+            return CardEnhanceLogic::getMaxNeededMaterialCardCount(
+                s.baseUserCardId, static_cast<float>(_simulatedTotalExp), _simulatedLimitBreakGain,
+                _simulatedSkillLevelGain, id, wanted);
+        });
+    switch (touch.action) {
+    case princetraining::StackTouch::Add:
+        play("11001");
+        if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, touch.count);
+        s.addMaterialUserCardId(id, touch.count);
+        break;
+    case princetraining::StackTouch::ReachedMax:
+        play("11001");
+        showReachedMaxCardLvPopup();
+        break;
+    case princetraining::StackTouch::RemoveAll:
         play("11002");
         if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveSameMaterial(id);
         s.removeSameMaterialUserCardId(id);
+        break;
+    case princetraining::StackTouch::None:
+        break;
     }
     redraw();
 }
@@ -520,21 +835,93 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
     if (popup) addChild(popup, kPopupZOrder);
 }
 
-void PrinceTrainingTopLayer::touchedBaseIconCard() {
-    if (selection().baseUserCardId > 0) {
-        play("11002");
-        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
-        selection().removeBaseUserCardId();
+void PrinceTrainingTopLayer::touchedThumbnailPiece(const TUserMemoryPiece& piece) {
+    ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    const std::int64_t id = piece.userMemoryPieceId;
+    if (s.baseUserMemoryPieceId <= 0) {
+        play("11001");
+        if (_memopiIconManager) _memopiIconManager->requestMoveIconBySetBase(id);
+        s.setBaseUserMemoryPieceId(id);
+    } else if (s.baseUserMemoryPieceId == id) {
+        removeBaseWithIcon(modeSelection(false));
     }
     redraw();
 }
 
-void PrinceTrainingTopLayer::touchedMaterialIconCard(int index) {
-    if (index >= 0 && index < static_cast<int>(selection().materialUserCardIds.size())) {
-        play("11002");
-        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveMaterial(index);
-        selection().removeMaterialUserCardIdByIndex(index);
+void PrinceTrainingTopLayer::longTouchedThumbnailPiece(const TUserMemoryPiece& piece) {
+    play("11001");
+    showMemopiDetailPopup(static_cast<long>(piece.userMemoryPieceId), kPopupZOrder,
+                          [this](long id) { changeToMemopiDetail(id, false); });
+}
+
+void PrinceTrainingTopLayer::touchedThumbnailMaterial(const TUserMemoryPiece& piece) {
+    ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    const std::int64_t id = piece.userMemoryPieceId;
+    const int chosen = static_cast<int>(s.materialUserMemoryPieceIdList.size());
+    // A single touch only ever adds a copy.
+    if (chosen < kMaxMaterials && MemopiEnhanceLogic::getSameMaterialCount(
+                                      id, s.materialUserMemoryPieceIdList) < piece.memoryPieceCount) {
+        const int useful = MemopiEnhanceLogic::getMaxNeededPieceMaterialCount(
+            s.baseUserMemoryPieceId, static_cast<float>(_simulatedTotalExp), id, 1);
+        play("11001");
+        if (useful < 1) {
+            showReachedMaxMemopiLvPopup();
+        } else {
+            if (_memopiIconManager) _memopiIconManager->requestMoveIconByAddMaterial(id, 1);
+            s.addMaterialUserMemoryPieceId(id, 1);
+        }
     }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::doubleTouchedThumbnailMaterial(const TUserMemoryPiece& piece) {
+    ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    const std::int64_t id = piece.userMemoryPieceId;
+    const int chosen = static_cast<int>(s.materialUserMemoryPieceIdList.size());
+    const int same = MemopiEnhanceLogic::getSameMaterialCount(id, s.materialUserMemoryPieceIdList);
+    if (chosen < kMaxMaterials && same < piece.memoryPieceCount) play("11001");
+    const princetraining::StackTouchResult touch =
+        princetraining::doubleTouchStack(chosen, same, piece.memoryPieceCount, [&](int wanted) {
+            return MemopiEnhanceLogic::getMaxNeededPieceMaterialCount(
+                s.baseUserMemoryPieceId, static_cast<float>(_simulatedTotalExp), id, wanted);
+        });
+    switch (touch.action) {
+    case princetraining::StackTouch::Add:
+        if (_memopiIconManager) _memopiIconManager->requestMoveIconByAddMaterial(id, touch.count);
+        s.addMaterialUserMemoryPieceId(id, touch.count);
+        break;
+    case princetraining::StackTouch::ReachedMax:
+        play("11001");
+        showReachedMaxMemopiLvPopup();
+        break;
+    case princetraining::StackTouch::RemoveAll:
+        play("11002");
+        if (_memopiIconManager) _memopiIconManager->requestMoveIconByRemoveSameMaterial(id);
+        s.removeSameMaterialUserMemoryPieceId(id);
+        break;
+    case princetraining::StackTouch::None:
+        break;
+    }
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedBaseIconCard() {
+    removeBaseWithIcon(modeSelection(true));
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedMaterialIconCard(int index) {
+    removeMaterialWithIcon(modeSelection(true), index);
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedBaseIconMemopi() {
+    removeBaseWithIcon(modeSelection(false));
+    redraw();
+}
+
+void PrinceTrainingTopLayer::touchedMaterialIconMemopi(int index) {
+    removeMaterialWithIcon(modeSelection(false), index);
     redraw();
 }
 
@@ -544,33 +931,32 @@ void PrinceTrainingTopLayer::removeMaterialsWithIcons() {
 }
 
 void PrinceTrainingTopLayer::touchedClearButton() {
-    if (!selection().materialUserCardIds.empty()) {
+    const ModeSelection s = modeSelection(s_isPrinceMode);
+    if (!s.materials.empty()) {
         play("11002");
-        removeMaterialsWithIcons();
-    } else if (selection().baseUserCardId > 0) {
-        play("11002");
-        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
-        selection().removeBaseUserCardId();
+        if (s.icons) s.icons->requestMoveIconByRemoveAllMaterial();
+        s.removeAllMaterials();
+    } else {
+        removeBaseWithIcon(s);
     }
     redraw();
 }
 
 void PrinceTrainingTopLayer::touchedSelectButton() {
-    const int n = static_cast<int>(selection().materialUserCardIds.size());
-    if (n > 0) {
-        play("11002");
-        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveMaterial(n - 1);
-        selection().removeMaterialUserCardIdByIndex(n - 1);
-    } else if (selection().baseUserCardId > 0) {
-        play("11002");
-        if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
-        selection().removeBaseUserCardId();
-    }
+    const ModeSelection s = modeSelection(s_isPrinceMode);
+    if (!s.materials.empty())
+        removeMaterialWithIcon(s, static_cast<int>(s.materials.size()) - 1);
+    else
+        removeBaseWithIcon(s);
     redraw();
 }
 
 void PrinceTrainingTopLayer::touchedSortButton() {
     play("11001");
+    if (!s_isPrinceMode) {
+        showMemopiSortPopup();
+        return;
+    }
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
         module->openSortPopup(&selection().configSort, 0);
 }
@@ -591,7 +977,36 @@ bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
 
 void PrinceTrainingTopLayer::touchedTrainingButton() {
     play("11001");
-    showPrinceTrainingPopup();
+    if (s_isPrinceMode)
+        showPrinceTrainingPopup();
+    else
+        showMemopiTrainingPopup();
+}
+
+void PrinceTrainingTopLayer::showMemopiSortPopup() {
+    if (getChildByName(kMemopiSortPopupName)) return;
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&memopiSelection().configSort);
+    if (!popup) return;
+    popup->setCategoryButtonDisable();
+    popup->setName(kMemopiSortPopupName);
+    popup->setYesCallback([this](MemopiSortPopup* shown) {
+        const ConfigSortMemopi chosen = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(shown);
+        if (_sortedMemopiContainer &&
+            _sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, memopiSelection().configSort))
+            memopiSelection().configSort.overwriteAndSave(chosen);
+        else
+            viewSingleButtonPopup(lang("01132"), lang("10001"), engine::CallFunc::create([this] {
+                                      play("11001");
+                                      hidePopup(false);
+                                  }),
+                                  "");
+        if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
+        if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
+        redraw();
+        shown->removeFromParent();
+    });
+    popup->setNoCallback([](MemopiSortPopup* shown) { shown->removeFromParent(); });
+    addChild(popup, kPopupZOrder);
 }
 
 void PrinceTrainingTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
@@ -681,6 +1096,38 @@ void PrinceTrainingTopLayer::showReachedMaxCardLvPopup() {
                           "");
 }
 
+void PrinceTrainingTopLayer::showMemopiTrainingPopup() {
+    if (getChildByName(MemopiTrainingPopup::kNodeName)) return;
+    const ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    const std::int64_t need =
+        MemopiEnhanceLogic::calcNeedGold(s.baseUserMemoryPieceId, s.materialUserMemoryPieceIdList);
+    auto* popup = dynamic_cast<MemopiTrainingPopup*>(PartsBase::loadUI(MemopiTrainingPopup::kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s: %s not read", __func__, MemopiTrainingPopup::kLayout);
+        return;
+    }
+    popup->setName(MemopiTrainingPopup::kNodeName);
+    popup->setDispData(
+        TMyAccountDao::selectMyTAccount().gold < need,
+        [this](MemopiTrainingPopup*) {
+            if (_state != STATE_SENDING && _state != STATE_LEAVING) sendMemopiEnhance();
+        },
+        [](MemopiTrainingPopup*) {},
+        [this](MemopiTrainingPopup*) {
+            if (_state != STATE_SENDING && _state != STATE_LEAVING) changeToPrinceGoodbyeScene();
+        });
+    addChild(popup, kPopupZOrder);
+}
+
+void PrinceTrainingTopLayer::showReachedMaxMemopiLvPopup() {
+    if (!_isLevelMax) return;
+    viewSingleButtonPopup(lang("02716"), lang("10001"), engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
 void PrinceTrainingTopLayer::showCantUsePopup() {
     viewSingleButtonPopup(lang("02723"), lang("10001"), engine::CallFunc::create([this] {
                               play("11001");
@@ -694,6 +1141,25 @@ bool PrinceTrainingTopLayer::keyBackPrinceTrainingPopup() {
     if (!popup) return false;
     play("11002");
     popup->removeFromParent();
+    return true;
+}
+
+bool PrinceTrainingTopLayer::keyBackMemopiSimpleDetailPopup() {
+    return forwardKeyBack<MemopiSimpleDetailPopup>(this);
+}
+
+bool PrinceTrainingTopLayer::keyBackMemopiTrainingPopup() {
+    return forwardKeyBack<MemopiTrainingPopup>(this);
+}
+
+bool PrinceTrainingTopLayer::keyBackMemopiTrainingResultPopup() {
+    return forwardKeyBack<MemopiTrainingResultPopup>(this);
+}
+
+bool PrinceTrainingTopLayer::keyBackMemopiSortPopup() {
+    engine::Node* popup = getChildByName(kMemopiSortPopupName);
+    if (!popup) return false;
+    popup->removeFromParent(); // its settings are dropped
     return true;
 }
 
@@ -725,6 +1191,9 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
     } else if (apiPath == ConfigCardEnhance::getUrl()) {
         if (request && request != _configCardEnhance) return;
         receiveCardEnhance();
+    } else if (apiPath == ConfigMemopiEnhance::getUrl()) {
+        if (!_configMemopiEnhance || (request && request != _configMemopiEnhance.get())) return;
+        receiveMemopiEnhance();
     } else if (apiPath == ConfigSectionTutorial::kStartPath) {
         if (_awaitedSectionOption == 0) scheduleDoubleTapIntroGuide();
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
@@ -750,6 +1219,193 @@ void PrinceTrainingTopLayer::receiveCardEnhance() {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         changeToPrinceTrainingAnimScene();
     });
+}
+
+void PrinceTrainingTopLayer::sendMemopiEnhance() {
+    if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
+        _configMemopiEnhance->setDelegate(nullptr);
+    _configMemopiEnhance = ConfigMemopiEnhance::create();
+    _configMemopiEnhance->setDelegate(this);
+    _memopiErrorShown = false;
+    _state = STATE_SENDING;
+    const ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
+    if (!_configMemopiEnhance->sendTo(s.baseUserMemoryPieceId, s.materialUserMemoryPieceIdList)) {
+        engine::log(engine::LogLevel::Error,
+                    "PrinceTrainingTopLayer: the memory-piece training was not sent");
+        _configMemopiEnhance->setDelegate(nullptr);
+        _configMemopiEnhance.reset();
+        _state = STATE_IDLE;
+    }
+}
+
+void PrinceTrainingTopLayer::receiveMemopiEnhance() {
+    const ModeSelection s = modeSelection(false);
+    const TUserMemoryPiece base = TUserMemoryPieceDao::selectById(s.base);
+    if (base.memoryPieceLevel < base.maxMemoryPieceLevel) {
+        if (s.icons) s.icons->requestMoveIconByRemoveAllMaterial();
+        s.removeAllMaterials();
+    } else if (s.base > 0) {
+        if (s.icons) s.icons->requestMoveIconByRemoveBase();
+        s.removeBase();
+    }
+    _configMemopiEnhance->setDelegate(nullptr);
+    const ConfigMemopiEnhance::Result result = _configMemopiEnhance->result;
+    _configMemopiEnhance.reset();
+    memopiResultSequence(result, false);
+}
+
+void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Result& result, bool restored) {
+    _state = STATE_MEMOPI_RESULT;
+    auto refresh = [this] {
+        createSortedMemopiContainer();
+        if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
+        if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
+        if (_memopiIconManager) _memopiIconManager->reset();
+        redraw();
+        dispMemopiEmptyInfo();
+        reloadSetDispData();
+        _state = STATE_IDLE;
+    };
+    auto afterResult = [this, result, refresh] {
+        if (!result.enhanceMemoryPiece.isOpenStory) {
+            refresh();
+            return;
+        }
+        const MMemoryPiece& row = MMemoryPieceDao::selectById(result.enhanceMemoryPiece.memoryPieceId);
+        showScenarioMemoryPlayConfirmPopup(row.memoryPieceId, row.storyId, refresh);
+    };
+    if (restored) {
+        showMemopiTrainingResultPopup(result, true, afterResult);
+        return;
+    }
+    if (!_memopiLoader) _memopiLoader = new MemopiLoader();
+    const long piece = static_cast<long>(result.enhanceMemoryPiece.userMemoryPieceId);
+    _memopiLoader->load(result.enhanceMemoryPiece.memoryPieceId,
+                        [this, piece, result, afterResult](std::int64_t) {
+                            showTrainingMemopiCutIn(piece, [this, result, afterResult] {
+                                showMemopiTrainingResultPopup(result, false, afterResult);
+                            });
+                        });
+}
+
+void PrinceTrainingTopLayer::showTrainingMemopiCutIn(long userMemoryPieceId,
+                                                     const std::function<void()>& onEnd) {
+    const std::int64_t memoryPieceId = TUserMemoryPieceDao::selectById(userMemoryPieceId).memoryPieceId;
+    auto* cutIn = dynamic_cast<PartsBase*>(PartsBase::loadUI(kMemopiCutInLayout));
+    if (!cutIn) {
+        // Without its layout the result is shown at once.
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: %s not read", kMemopiCutInLayout);
+        if (onEnd) onEnd();
+        return;
+    }
+    cutIn->setImg("memopi", MemopiResourceManager::getInstance()->getMemopiImagePath(memoryPieceId));
+    bool ended = false;
+    engine::Node* held = cutIn;
+    cutIn->setAnimCallback([onEnd, ended, held](const char*) mutable {
+        if (ended) return;
+        ended = true;
+        PelmoraSoundManager::getInstance()->stopSENoWait(true);
+        if (onEnd) onEnd();
+        held->runAction(engine::RemoveSelf::create());
+    });
+    engine::Node* anim = cutIn->getObject("node_still_frame_anim");
+    if (engine::Node* frame = cutIn->getObject("node_still_frame")) {
+        if (MemopiStillFrame* still =
+                MemopiStillFrame::create(static_cast<long>(memoryPieceId), nullptr, false)) {
+            still->setCascadeOpacityEnabled(true);
+            still->setTag(kCutInStillTag);
+            if (anim) {
+                still->setPosition(anim->getPosition());
+                still->setOpacity(anim->getOpacity());
+            }
+            frame->addChild(still);
+        }
+    }
+    // The layout's timeline moves a stand-in sprite and a mask size; the still and the mask follow.
+    cutIn->addChild(FrameUpdater::create([cutIn] {
+        engine::Node* size = cutIn->getObject("mask_content_size");
+        if (size) {
+            const engine::Size s(size->getContentSize().width * size->getScaleX(),
+                                 size->getContentSize().height * size->getScaleY());
+            for (const char* member : {"node_mask", "img_mask"})
+                if (engine::Node* mask = cutIn->getObject(member)) mask->setContentSize(s);
+        }
+        engine::Node* anim = cutIn->getObject("node_still_frame_anim");
+        engine::Node* frame = cutIn->getObject("node_still_frame");
+        engine::Node* still = frame ? frame->getChildByTag(kCutInStillTag) : nullptr;
+        if (anim && still) {
+            still->setPosition(anim->getPosition());
+            still->setOpacity(anim->getOpacity());
+        }
+    }));
+    play("16006");
+    addChild(cutIn, kPopupZOrder);
+}
+
+void PrinceTrainingTopLayer::showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPieceId,
+                                                                std::int64_t storyId,
+                                                                const std::function<void()>& onCancel) {
+    ScenarioMemoryPlayConfirmPopup* popup = ScenarioMemoryPlayConfirmPopup::openOn(
+        this, kStoryOfferName, memoryPieceId, storyId, [this, memoryPieceId, storyId] {
+            _state = STATE_LEAVING;
+            changeSceneWithRotation([memoryPieceId, storyId] {
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                    SCENE_MEMOPI_SCENARIO_TOP,
+                    new MemopiScenarioTopLayerParameter(storyId, memoryPieceId, SCENE_PRINCE_TRAINING_TOP)));
+            });
+        });
+    if (!popup) {
+        if (onCancel) onCancel();
+        return;
+    }
+    popup->setDispData(memoryPieceId, storyId, true);
+    popup->setCallbackOnCancelButton([popup, onCancel] {
+        play("11002");
+        if (onCancel) onCancel();
+        popup->close();
+    });
+}
+
+bool PrinceTrainingTopLayer::keyBackScenarioMemoryPlayConfirmPopup() {
+    auto* popup = dynamic_cast<ScenarioMemoryPlayConfirmPopup*>(getChildByName(kStoryOfferName));
+    if (!popup) return false;
+    popup->keyBackClicked();
+    return true;
+}
+
+void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnhance::Result& result,
+                                                           bool restored,
+                                                           const std::function<void()>& onClosed) {
+    MemopiTrainingResultPopup* popup = MemopiTrainingResultPopup::createPopup(result, restored);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: %s not read",
+                    MemopiTrainingResultPopup::kLayout);
+        if (onClosed) onClosed();
+        return;
+    }
+    popup->setName(MemopiTrainingResultPopup::kNodeName);
+    const long piece = static_cast<long>(result.enhanceMemoryPiece.userMemoryPieceId);
+    popup->callbackOnDetail = [this, piece](MemopiTrainingResultPopup*) {
+        play("11001");
+        changeToMemopiDetail(piece, true);
+    };
+    popup->callbackOnClosed = [onClosed](MemopiTrainingResultPopup* shown) {
+        if (onClosed) onClosed();
+        shown->runAction(engine::RemoveSelf::create());
+    };
+    addChild(popup, kPopupZOrder);
+    if (!restored) play("16004");
+}
+
+void PrinceTrainingTopLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_memopiErrorShown) return;
+    _memopiErrorShown = false;
+    // A retry took the screen back as the request's listener; anything else ends the training.
+    if (_state == STATE_SENDING && (!_configMemopiEnhance || _configMemopiEnhance->getDelegate() != this)) {
+        _configMemopiEnhance.reset();
+        _state = STATE_IDLE;
+    }
 }
 
 // --- after the set-up ---
@@ -851,6 +1507,13 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
         _state = STATE_IDLE;
         return;
     }
+    if (apiPath == ConfigMemopiEnhance::getUrl() && _configMemopiEnhance &&
+        request == _configMemopiEnhance.get()) {
+        // The error popup decides: its retry sends the request again and makes the screen its
+        // listener once more; closing it without a retry frees the training button.
+        _configMemopiEnhance->setDelegate(nullptr);
+        _memopiErrorShown = true;
+    }
     if (apiPath == ConfigSectionTutorial::kFinishPath) {
         // Offered again on a later visit; the screen is free now.
         princeguides::removeSectionTutorial(this);
@@ -866,12 +1529,16 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
 
 void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
-    if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceTrainingPopup()) return;
+    if (keyBackPrinceSimpleDetailPopup() || keyBackMemopiSimpleDetailPopup() ||
+        keyBackPrinceTrainingPopup() || keyBackMemopiTrainingPopup() || keyBackMemopiTrainingResultPopup() ||
+        keyBackScenarioMemoryPlayConfirmPopup())
+        return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
     if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
+    if (keyBackMemopiSortPopup()) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;
@@ -925,6 +1592,14 @@ void PrinceTrainingTopLayer::changeToPrinceDetail(long userCardId,
     _state = STATE_LEAVING;
 }
 
+void PrinceTrainingTopLayer::changeToMemopiDetail(long userMemoryPieceId, bool flag) {
+    backupParameter();
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+        SCENE_MEMOPI_DETAIL,
+        MemopiDetailLayerParameter::createParameterByUserMemoryPiece(userMemoryPieceId, false, flag)));
+    _state = STATE_LEAVING;
+}
+
 void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
     backupParameter();
     auto* parameter = new PrinceTraningAnimLayerParameter();
@@ -957,20 +1632,35 @@ void PrinceTrainingTopLayer::backupParameter() {
     if (!_trainingParameter) return;
     _trainingParameter->flag = true;
     if (_cardThumbnailView) _trainingParameter->value1 = _cardThumbnailView->getScrollOffset();
+    if (_memopiPieceThumbnailView) _trainingParameter->value2 = _memopiPieceThumbnailView->getScrollOffset();
+    if (_memopiMaterialThumbnailView)
+        _trainingParameter->value3 = _memopiMaterialThumbnailView->getScrollOffset();
 }
 
 void PrinceTrainingTopLayer::restoreParameter() {
     if (!_trainingParameter || !_trainingParameter->flag) return;
     if (_cardThumbnailView) _cardThumbnailView->setScrollOffset(_trainingParameter->value1);
+    if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->setScrollOffset(_trainingParameter->value2);
+    if (_memopiMaterialThumbnailView)
+        _memopiMaterialThumbnailView->setScrollOffset(_trainingParameter->value3);
     _trainingParameter->flag = false;
 }
 
 // --- drawing ---
 
 void PrinceTrainingTopLayer::redraw() {
+    const bool memopiBase = memopiSelection().baseUserMemoryPieceId > 0;
     if (_cardThumbnailView) {
         _cardThumbnailView->setVisible(s_isPrinceMode);
         _cardThumbnailView->updateAllItems();
+    }
+    if (_memopiPieceThumbnailView) {
+        _memopiPieceThumbnailView->setVisible(!s_isPrinceMode && !memopiBase);
+        _memopiPieceThumbnailView->updateAllItems();
+    }
+    if (_memopiMaterialThumbnailView) {
+        _memopiMaterialThumbnailView->setVisible(!s_isPrinceMode && memopiBase);
+        _memopiMaterialThumbnailView->updateAllItems();
     }
     drawButtons();
     drawInfoText();
@@ -984,29 +1674,38 @@ void PrinceTrainingTopLayer::redraw() {
 }
 
 void PrinceTrainingTopLayer::drawButtons() {
-    const ConfigCardEnhance::OnMemorySaveData& s = selection();
-    const bool hasMaterial = !s.materialUserCardIds.empty();
+    const ModeSelection s = modeSelection(s_isPrinceMode);
+    const bool hasMaterial = !s.materials.empty();
     const engine::Color3B& trainingColour = hasMaterial ? _color3BWhite : _color3BGray;
     setBtnEnableWithColor("btn_training", hasMaterial, trainingColour);
-    setTextColor("txt_prince_training", trainingColour);
+    setTextColor(s_isPrinceMode ? "txt_prince_training" : "txt_memopi_training", trainingColour);
     setNodeVisible("node_prince_training", s_isPrinceMode);
     setNodeVisible("node_memopi_training", !s_isPrinceMode);
-    const bool clearable = s.baseUserCardId > 0 || hasMaterial;
+    const bool clearable = s.base > 0 || hasMaterial;
     setBtnEnableWithColor("btn_clear", clearable, clearable ? _color3BWhite : _color3BGray);
     setTextColor("txt_clear", clearable ? _color3BWhite : _color3BGray);
-    const bool filtered = _sortedCardContainer &&
-                          _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
+    bool filtered = false;
+    if (s_isPrinceMode)
+        filtered = _sortedCardContainer &&
+                   _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
+    else
+        filtered = _sortedMemopiContainer &&
+                   _sortedMemopiContainer->getViewIndexList().size() < _sortedMemopiContainer->size();
     setBtnimg("btn_sort", filtered ? "images/ui/btn_00253.png" : "images/ui/btn_00254.png");
 }
 
 void PrinceTrainingTopLayer::drawInfoText() {
-    const ConfigCardEnhance::OnMemorySaveData& s = selection();
-    setNodeVisible("node_training_prince_text", s.baseUserCardId <= 0);
-    setNodeVisible("node_select_prince_material_text", s.baseUserCardId > 0 && s.materialUserCardIds.empty());
-    setNodeVisible("node_member", true);
-    setNodeVisible("node_training_memopi_text", false);
-    setNodeVisible("node_select_memopi_material_text", false);
-    setNodeVisible("node_no_material_message", false);
+    const ModeSelection s = modeSelection(s_isPrinceMode);
+    const bool noBase = s.base <= 0, noMaterial = s.base > 0 && s.materials.empty();
+    setNodeVisible("node_training_prince_text", s_isPrinceMode && noBase);
+    setNodeVisible("node_select_prince_material_text", s_isPrinceMode && noMaterial);
+    setNodeVisible("node_member", s_isPrinceMode);
+    setNodeVisible("node_training_memopi_text", !s_isPrinceMode && noBase);
+    setNodeVisible("node_select_memopi_material_text", !s_isPrinceMode && noMaterial);
+    setNodeVisible("node_no_material_message",
+                   !s_isPrinceMode && s.base > 0 && _sortedMemopiContainer &&
+                       _sortedMemopiContainer->getViewMaterialIndexList().empty());
+    if (!s_isPrinceMode) return;
     const int count = _sortedCardContainer ? _sortedCardContainer->getCardAllCount() : 0;
     const int limit = TMyAccountDao::selectMyTAccount().cardLimit;
     char text[48];
@@ -1015,33 +1714,45 @@ void PrinceTrainingTopLayer::drawInfoText() {
     setTextColor("txt_member_count", count < limit ? _color3BWhite : kCardLimitColour);
 }
 
+void PrinceTrainingTopLayer::dispMemopiEmptyInfo() {
+    setNodeVisible("node_info", !s_isPrinceMode && _sortedMemopiContainer &&
+                                    _sortedMemopiContainer->getViewPieceIndexList().empty());
+}
+
 void PrinceTrainingTopLayer::drawBaseInfo() {
-    const std::int64_t base = selection().baseUserCardId;
+    const std::int64_t base = modeSelection(s_isPrinceMode).base;
     setNodeVisible("txt_prince_name", base > 0);
     if (base <= 0) return;
+    if (!s_isPrinceMode) {
+        setEllipsisText("txt_prince_name",
+                        MMemoryPieceDao::selectById(TUserMemoryPieceDao::selectById(base).memoryPieceId).name,
+                        1);
+        return;
+    }
     const MCard& master = MCardDao::selectById(TUserCardDao::selectById(base).cardId);
     setEllipsisText("txt_prince_name", master.name + " " + master.shortDetail, 1);
 }
 
 void PrinceTrainingTopLayer::drawNeedGold() {
-    const ConfigCardEnhance::OnMemorySaveData& s = selection();
-    if (s.baseUserCardId <= 0) {
+    const ModeSelection s = modeSelection(s_isPrinceMode);
+    if (s.base <= 0) {
         setText("txt_gold", "- -");
         setTextColor("txt_gold", _color3BWhite);
         return;
     }
-    const std::int64_t need = CardEnhanceLogic::calcNeedGold(s.baseUserCardId, s.materialUserCardIds);
+    const std::int64_t need = s_isPrinceMode ? CardEnhanceLogic::calcNeedGold(s.base, s.materials)
+                                             : MemopiEnhanceLogic::calcNeedGold(s.base, s.materials);
     setText("txt_gold", PartsBaseReader::longToStringWithComma(static_cast<long>(need), false));
     setTextColor("txt_gold", TMyAccountDao::selectMyTAccount().gold < need ? kShortColour : _color3BWhite);
 }
 
 void PrinceTrainingTopLayer::drawGetExp() {
-    const ConfigCardEnhance::OnMemorySaveData& s = selection();
+    const ModeSelection s = modeSelection(s_isPrinceMode);
     auto scaleBars = [this](float before, float after) {
         if (engine::Node* b = getObject("img_expBefore")) b->setScale(before, 1);
         if (engine::Node* a = getObject("img_expAfter")) a->setScale(after, 1);
     };
-    if (s.baseUserCardId <= 0) {
+    if (s.base <= 0) {
         for (const char* member : {"node_card_lv", "txt_skill_lv_before", "txt_skill_lv_after",
                                    "txt_expForNext", "img_next_level_exp"})
             setNodeVisible(member, false);
@@ -1050,20 +1761,31 @@ void PrinceTrainingTopLayer::drawGetExp() {
     }
     setNodeVisible("node_card_lv", true);
     int before = 0, after = 0, maxLevel = 0, limitBreak = 0;
-    std::int64_t gained = 0, next = 0;
-    CardEnhanceLogic::simulateEnhance(s.baseUserCardId, s.materialUserCardIds, before, after, maxLevel,
-                                      gained, limitBreak, next);
-    const TUserCard base = TUserCardDao::selectById(s.baseUserCardId);
-    const MCard& master = MCardDao::selectById(base.cardId);
-    const std::int64_t f = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, after);
-    const std::int64_t g =
-        CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
-    const std::int64_t t = base.totalExp;
-    _simulatedLimitBreakGain = limitBreak;
-    _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
+    std::int64_t gained = 0, next = 0, f = 0, g = 0, t = 0;
+    if (s_isPrinceMode) {
+        CardEnhanceLogic::simulateEnhance(s.base, s.materials, before, after, maxLevel, gained, limitBreak,
+                                          next);
+        const TUserCard base = TUserCardDao::selectById(s.base);
+        const MCard& master = MCardDao::selectById(base.cardId);
+        f = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, after);
+        g = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
+        t = base.totalExp;
+        _simulatedLimitBreakGain = limitBreak;
+        _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
+        _isCantUse = master.rare == 7 ||
+                     (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+    } else {
+        MemopiEnhanceLogic::simulateEnhance(s.base, s.materials, before, after, maxLevel, gained, limitBreak,
+                                            next);
+        const TUserMemoryPiece base = TUserMemoryPieceDao::selectById(s.base);
+        f = MemopiEnhanceLogic::getMemoryPieceLevelUpTotalExp(base.memoryPieceId, after);
+        g = MemopiEnhanceLogic::getMemoryPieceLevelUpTotalExp(base.memoryPieceId,
+                                                              std::min(maxLevel, after + 1));
+        t = base.totalExp;
+        _isLimitBreakMax = limitBreak + base.limitBreakCount ==
+                           MMemoryPieceDao::selectById(base.memoryPieceId).maxLimitBreakCount;
+    }
     _simulatedTotalExp = gained + t;
-    _isCantUse = master.rare == 7 ||
-                 (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
     if (f == g) {
         scaleBars(1, 1);
         _isLevelMax = true;
@@ -1083,6 +1805,7 @@ void PrinceTrainingTopLayer::drawGetExp() {
 
 void PrinceTrainingTopLayer::drawSkillUp() {
     setNodeVisible("node_skill_lv", s_isPrinceMode);
+    if (!s_isPrinceMode) return;
     const ConfigCardEnhance::OnMemorySaveData& s = selection();
     if (s.baseUserCardId <= 0) {
         setNodeVisible("txt_skill_lv_before", false);

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -19,6 +21,9 @@ class ConfigBeginnerLesson;
 class ConfigCardEnhance;
 class EnhanceIconManager;
 class MStoryText;
+class MemopiLoader;
+class MemopiThumbnailView;
+class MemopiThumbnailViewItem;
 class MStoryTextLoader;
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
@@ -26,6 +31,8 @@ class PrinceTrainingTopLayerParameter;
 class PrinceSortPopup;
 class PrinceTraningPopup;
 class SortedCardContainer;
+class SortedMemopiContainer;
+class ThumbnailViewItem;
 class TutorialMessageParts;
 
 namespace princetraining {
@@ -53,7 +60,29 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
 // The copy of a beginner lesson's prince that leads the grid (0: none owned outside the
 // warehouse): the lowest user card id for a prince, else the smallest stack.
 std::int64_t lessonCardToLead(std::int64_t cardId);
+// A double touch on a material stack of `copies` with `chosen` materials chosen, `same` of
+// them from this stack. `useful(wanted)` answers how many more copies still add something.
+enum class StackTouch { None, Add, ReachedMax, RemoveAll };
+struct StackTouchResult {
+    StackTouch action = StackTouch::None;
+    int count = 0; // copies to add
+};
+StackTouchResult doubleTouchStack(int chosen, int same, int copies,
+                                  const std::function<int(int wanted)>& useful);
 } // namespace princetraining
+
+// Calls one function every frame while it is in the scene.
+class FrameUpdater : public engine::Node {
+public:
+    static FrameUpdater* create(std::function<void()> function);
+    const char* getTypeName() const override { return "FrameUpdater"; }
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+private:
+    std::function<void()> _function;
+};
 
 class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -64,6 +93,8 @@ public:
     static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
     static constexpr const char* kCutInTimeline = "play";
+    static constexpr const char* kMemopiCutInLayout = "ccbi/parts/anim/training/TrainigCutin_mp";
+    static constexpr int kCutInStillTag = 1000;
     static constexpr int kTutorialTag = 100;
     static constexpr int kLessonTag = 99;
     static constexpr float kSectionGuideDelay = 0.1f;
@@ -118,13 +149,26 @@ public:
     void setupDisp();
     void sendCardEnhance();
     void receiveCardEnhance();
+    void sendMemopiEnhance();
+    void receiveMemopiEnhance();
+    // The trained piece's result popup, then its story offer, then the refreshed grids.
+    void memopiResultSequence(const ConfigMemopiEnhance::Result& result, bool restored);
+    void showMemopiTrainingResultPopup(const ConfigMemopiEnhance::Result& result, bool restored,
+                                       const std::function<void()>& onClosed);
+    void changeToMemopiDetail(long userMemoryPieceId, bool flag);
+    // The trained piece's cut-in, then `onEnd` (at once when it cannot be shown).
+    void showTrainingMemopiCutIn(long userMemoryPieceId, const std::function<void()>& onEnd);
+    // The offer to read the story the training opened; `onCancel` when the player declines.
+    void showScenarioMemoryPlayConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId,
+                                            const std::function<void()>& onCancel);
+    bool keyBackScenarioMemoryPlayConfirmPopup();
     void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
     void changeToPrinceTrainingAnimScene();
     void changeToPrinceGoodbyeScene();
     void backupParameter();
     void restoreParameter();
     bool isPrinceIconTouchable() const;
-    bool isMemopiIconTouchable() const { return true; }
+    bool isMemopiIconTouchable() const;
 
     // --- choosing ---
     void touchedThumbnailCard(const TUserCard& card);
@@ -132,6 +176,14 @@ public:
     void longTouchedThumbnailCard(const TUserCard& card);
     void touchedBaseIconCard();
     void touchedMaterialIconCard(int index);
+    void touchedThumbnailPiece(const TUserMemoryPiece& piece);
+    void doubleTouchedThumbnailPiece(const TUserMemoryPiece& piece) { touchedThumbnailPiece(piece); }
+    void longTouchedThumbnailPiece(const TUserMemoryPiece& piece);
+    void touchedThumbnailMaterial(const TUserMemoryPiece& piece);
+    void doubleTouchedThumbnailMaterial(const TUserMemoryPiece& piece);
+    void longTouchedThumbnailMaterial(const TUserMemoryPiece& piece) { longTouchedThumbnailPiece(piece); }
+    void touchedBaseIconMemopi();
+    void touchedMaterialIconMemopi(int index);
     void touchedClearButton();
     void touchedSelectButton();
     void touchedSortButton();
@@ -191,8 +243,16 @@ public:
     void showPrinceTrainingPopup();
     void showReachedMaxCardLvPopup();
     void showCantUsePopup();
+    void showMemopiTrainingPopup();
+    void showReachedMaxMemopiLvPopup();
+    void showMemopiSortPopup();
+    void popupCompleteClose() override;
     bool keyBackPrinceTrainingPopup();
     bool keyBackPrinceSimpleDetailPopup();
+    bool keyBackMemopiSimpleDetailPopup();
+    bool keyBackMemopiTrainingPopup();
+    bool keyBackMemopiTrainingResultPopup();
+    bool keyBackMemopiSortPopup();
 
     // --- drawing ---
     void redraw();
@@ -203,17 +263,42 @@ public:
     void drawGetExp();
     void drawSkillUp();
     void drawLimitBreak();
+    void dispMemopiEmptyInfo();
+    void setupTab();
 
     int getState() const { return _state; }
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView; }
     PrinceThumbnailViewItem* getCardThumbnailViewItem(std::int64_t userCardId) const;
     int getSortedCardIndex(std::int64_t userCardId) const;
     ConfigCardEnhance* getConfigCardEnhance() const { return _configCardEnhance; }
+    MemopiThumbnailView* getMemopiPieceThumbnailView() const { return _memopiPieceThumbnailView; }
+    MemopiThumbnailView* getMemopiMaterialThumbnailView() const { return _memopiMaterialThumbnailView; }
+    MemopiThumbnailViewItem* getMemopiPieceThumbnailViewItem(std::int64_t userMemoryPieceId) const;
+    MemopiThumbnailViewItem* getMemopiMaterialThumbnailViewItem(std::int64_t userMemoryPieceId) const;
 
 private:
     void createSortedCardContainer();
     void createCardThumbnailView();
     void createPrinceIconManager();
+    void createSortedMemopiContainer();
+    void createMemopiPieceThumbnailView();
+    void createMemopiMaterialThumbnailView();
+    // The base grid (pieces) or the material grid.
+    MemopiThumbnailView* createMemopiGrid(bool pieces);
+    void createMemopiIconManager();
+    // The selection of one mode, so that the buttons and icons act on either the same way.
+    struct ModeSelection {
+        std::int64_t base = 0;
+        std::vector<std::int64_t> materials;
+        EnhanceIconManager* icons = nullptr;
+        std::function<void()> removeBase;
+        std::function<void()> removeAllMaterials;
+        std::function<void(int)> removeMaterialAt;
+    };
+    ModeSelection modeSelection(bool prince) const;
+    void removeBaseWithIcon(const ModeSelection& s);
+    void removeMaterialWithIcon(const ModeSelection& s, int index);
+    void fillMemopiItem(MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) const;
     void setState(int state) { _state = state; }
     void removeMaterialsWithIcons();
     TutorialMessageParts* overlayWithTag(int tag) const;
@@ -226,8 +311,16 @@ private:
     PrinceTrainingTopLayerParameter* _trainingParameter = nullptr; // held by the history
     SortedCardContainer* _sortedCardContainer = nullptr;
     PrinceThumbnailView* _cardThumbnailView = nullptr;
+    SortedMemopiContainer* _sortedMemopiContainer = nullptr;
+    MemopiThumbnailView* _memopiPieceThumbnailView = nullptr;
+    MemopiThumbnailView* _memopiMaterialThumbnailView = nullptr;
     EnhanceIconManager* _princeIconManager = nullptr;
+    EnhanceIconManager* _memopiIconManager = nullptr;
     ConfigCardEnhance* _configCardEnhance = nullptr;
+    engine::RefPtr<ConfigMemopiEnhance> _configMemopiEnhance;
+    MemopiLoader* _memopiLoader = nullptr; // owned: deleting it cancels its downloads
+    // The memory-piece training's error popup is up: closing it without a retry frees the button.
+    bool _memopiErrorShown = false;
     // The spent masters of the training in flight, queued for the merge once it succeeded.
     std::vector<std::int64_t> _pendingSpentCardIds;
     std::int64_t _simulatedTotalExp = 0;

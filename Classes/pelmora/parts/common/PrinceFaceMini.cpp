@@ -6,6 +6,9 @@
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/parts/common/FaceStatusLine.h"
 
 namespace {
@@ -85,4 +88,53 @@ void PrinceFaceMini::setBeforeEvolutionBadge(CharacterType type, int sunPoints, 
 void PrinceFaceMini::setStatusToSkillCount(int skillCount, int count) {
     facestatus::fill(*this, isMaterial(), count, "", facestatus::format("%d", skillCount), false);
     repositionStatusLabel();
+}
+
+void PrinceFaceMini::setStatusForSort(int sortType, const TUserCard& c, int dearnessBonus, int level,
+                                      int maxLevel, int levelCount, int count) {
+    auto boosted = [dearnessBonus](int value) {
+        return DearnessBonusWork::getDearnessBonusStatus(value, dearnessBonus);
+    };
+    switch (sortType) {
+    case 0:
+        setStatusToLevel(level, maxLevel, levelCount);
+        break;
+    case 1:
+        setStatusToAttack(boosted(c.attackPoint), count);
+        break;
+    case 2:
+        setStatusToRecovery(boosted(c.recoveryPoint), count);
+        break;
+    case 3:
+        setStatusToHP(boosted(c.hp), count);
+        break;
+    case 4:
+        setStatusToCost(count);
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+        setStatusToLevel(c.cardLevel, c.maxCardLevel, count);
+        break;
+    case 8:
+        setStatusToLimitBreak(c.limitBreakCount, MCardDao::selectById(c.cardId).maxLimitBreakCount, count);
+        break;
+    case 9: {
+        const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(c);
+        if (skills.empty()) {
+            setStatusToSkillLevel(1, 1, count);
+        } else {
+            const TUserCardSkill& skill = skills.front();
+            setStatusToSkillLevel(skill.skillLevel,
+                                  CardSkillLogic::getMaxSkillLevel(skill.skillId, skill.skillLevel), count);
+        }
+        break;
+    }
+    case 11:
+        setStatusToSkillCount(CardSkillLogic::getSkillCount(c), c.cardCount);
+        break;
+    default:
+        break; // the line stays as it was
+    }
 }

@@ -8,6 +8,8 @@
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/parts/common/FaceMini.h"
 
+class TUserCard;
+
 class PrinceFaceMini : public FaceMini {
 public:
     PrinceFaceMini();
@@ -22,6 +24,11 @@ public:
     void setPrinceImgColor(const engine::Color3B& colour);
     void setBeforeEvolutionBadge(CharacterType type, int sunPoints, int moonPoints);
     void setStatusToSkillCount(int skillCount, int count);
+    // The status line for a list's sort order (orders above 11 leave it as it was). Order 0
+    // shows `level` of `maxLevel` with `levelCount`; the others read the card and end with
+    // `count`, the skill count always with the card's own count.
+    void setStatusForSort(int sortType, const TUserCard& card, int dearnessBonus, int level, int maxLevel,
+                          int levelCount, int count);
 
     const MCard& getCard() const { return m_card; }
 

@@ -378,53 +378,9 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
     face->setStatusVisible(s.dispStatus);
     if (!s.dispStatus) return;
     const TUserCard& c = card(s.userCardId);
-    const int bonus = DearnessBonusWork::getDearnessBonus(s.dearnessLevel, s.isLove);
-    auto boosted = [bonus](int value) { return DearnessBonusWork::getDearnessBonusStatus(value, bonus); };
-    switch (s.sortType) {
-    case 0:
-        face->setStatusToLevel(s.level > 0 ? s.level : c.cardLevel,
-                               s.maxLevel > 0 ? s.maxLevel : c.maxCardLevel, s.statusCount);
-        break;
-    case 1:
-        face->setStatusToAttack(boosted(c.attackPoint), s.statusCount);
-        break;
-    case 2:
-        face->setStatusToRecovery(boosted(c.recoveryPoint), s.statusCount);
-        break;
-    case 3:
-        face->setStatusToHP(boosted(c.hp), s.statusCount);
-        break;
-    case 4:
-        face->setStatusToCost(s.statusCount);
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 10:
-        face->setStatusToLevel(c.cardLevel, c.maxCardLevel, s.statusCount);
-        break;
-    case 8:
-        face->setStatusToLimitBreak(c.limitBreakCount, MCardDao::selectById(c.cardId).maxLimitBreakCount,
-                                    s.statusCount);
-        break;
-    case 9: {
-        const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(c);
-        if (skills.empty()) {
-            face->setStatusToSkillLevel(1, 1, s.statusCount);
-        } else {
-            const TUserCardSkill& skill = skills.front();
-            face->setStatusToSkillLevel(skill.skillLevel,
-                                        CardSkillLogic::getMaxSkillLevel(skill.skillId, skill.skillLevel),
-                                        s.statusCount);
-        }
-        break;
-    }
-    case 11:
-        face->setStatusToSkillCount(CardSkillLogic::getSkillCount(c), c.cardCount);
-        break;
-    default:
-        break; // the line stays as it was
-    }
+    face->setStatusForSort(s.sortType, c, DearnessBonusWork::getDearnessBonus(s.dearnessLevel, s.isLove),
+                           s.level > 0 ? s.level : c.cardLevel, s.maxLevel > 0 ? s.maxLevel : c.maxCardLevel,
+                           s.statusCount, s.statusCount);
 }
 
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {

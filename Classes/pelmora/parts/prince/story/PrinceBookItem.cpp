@@ -2,27 +2,10 @@
 
 #include <cmath>
 
-#include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/data/deck/TUserDeck.h"
-#include "Classes/pelmora/logic/CardSupporterLogic.h"
-#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
-
-namespace {
-// Hidden, in this order, before every status is shown.
-const char* const kMarks[] = {"ccb_new",      "node_mask",     "img_base",   "img_lock",
-                              "node_support", "node_member",   "img_select", "node_select",
-                              "txt_msg",      "node_name",     "ccb_light",  "node_badge_base",
-                              "node_profile", "node_favorite", "img_style",  "img_rea"};
-} // namespace
 
 PrinceBookItem* PrinceBookItem::create() {
     return engine::createAutoreleased<PrinceBookItem>();
@@ -34,6 +17,7 @@ PrinceBookItem* PrinceBookItem::createFromFile() {
 
 PrinceBookItem::~PrinceBookItem() {
     unschedule(kTapTimerKey);
+    stopAllActions();
     _elapsed = 0;
 }
 
@@ -209,165 +193,4 @@ void PrinceBookItem::btnEvent(engine::Ref* sender, unsigned int event) {
     stopTapTimer();
     _elapsed = 0;
     report(_onClick);
-}
-
-void PrinceBookItem::setDispDataTuserCard(const TUserCard& card, ImprovedPageView* pageView,
-                                          engine::TableView* tableView) {
-    _card = card;
-    _master = MCardDao::selectById(card.cardId);
-    _pageView = pageView;
-    _tableView = tableView;
-    setText("txt_name", _master.name);
-    updateLockStatus_wemdolq();
-}
-
-void PrinceBookItem::updateLockStatus_wemdolq() {
-    _card = TUserCardDao::isById(_card.userCardId) ? TUserCardDao::selectById(_card.userCardId) : _card;
-    setNodeVisible("img_lock", _card.protectionExists == 1);
-}
-
-void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo,
-                                        bool masked, ImprovedPageView* pageView, bool inPageView) {
-    disappearParts();
-    _dispType = kDispTypeSelectable;
-    setNodeVisible("img_lock", lockIcon);
-    const char* badge = nullptr;
-    if (TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId == userCardId)
-        badge = "node_profile";
-    else if (FavoritePrinceLogic::isFavoritePrince(userCardId))
-        badge = "node_favorite";
-    else if (battleMember)
-        badge = "node_member";
-    else if (CardSupporterLogic::isCurrentSupporterCard(userCardId))
-        badge = "node_support";
-    if (badge) {
-        _dispType = kDispTypeNotSelectable;
-        setNodeVisible("node_mask", true);
-        setNodeVisible(badge, true);
-        setNodeVisible("img_lock", false);
-    } else if (badgeNo > 0) {
-        if (_badgeNumbered) {
-            setText("num_badge", std::to_string(badgeNo));
-            setNodeVisible("node_badge_base", true);
-        } else {
-            setNodeVisible("node_select", true);
-        }
-    } else if (masked) {
-        setNodeVisible("node_mask", true);
-    }
-    // The outfit picture and the hand-over of sideways drags to the page view belong to the
-    // full item; the warehouse lists need neither yet.
-    _pageView = pageView;
-    _inPageView = inPageView;
-}
-
-void PrinceBookItem::setDeckStatus(const TUserDeck& deck, int slotNo) {
-    disappearParts();
-    const MCard& mine = MCardDao::selectById(_card.cardId);
-    bool inSlot = false;
-    bool leaderInSlot = false;
-    bool elsewhere = false;
-    bool samePrince = false;
-    int othersCost = 0;
-    for (const TUserDeckCard& slot : deck.deckCardList) {
-        if (slot.userCardId == 0) continue;
-        if (slot.slotNo == slotNo) {
-            if (slot.userCardId == _card.userCardId) {
-                inSlot = true;
-                leaderInSlot = slot.leaderFlg == 1;
-            }
-            continue;
-        }
-        if (slot.userCardId == _card.userCardId) {
-            elsewhere = true;
-            continue;
-        }
-        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
-        if (cardId == _card.cardId) samePrince = true;
-        othersCost += MCardDao::selectById(cardId).cost;
-    }
-    const bool overCost =
-        !inSlot &&
-        othersCost + mine.cost > TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
-    if (inSlot && !leaderInSlot) {
-        _dispType = kDispTypeRemovable;
-        setNodeVisible("node_mask", true);
-        setNodeVisible("node_select", true);
-        setNodeVisible("node_name", true);
-    } else if (inSlot || elsewhere || samePrince || overCost) {
-        _dispType = kDispTypeNotSelectable;
-        setNodeVisible("node_mask", true);
-        if (inSlot && leaderInSlot) setNodeVisible("node_select", true);
-        if (elsewhere) setNodeVisible("node_member", true);
-        const char* reason = samePrince ? "02356" : overCost ? "02357" : nullptr;
-        if (reason && !inSlot && !elsewhere) {
-            setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(reason));
-            setNodeVisible("txt_msg", true);
-        }
-    } else {
-        _dispType = kDispTypeSelectable;
-    }
-}
-
-void PrinceBookItem::disappearParts() {
-    for (const char* mark : kMarks)
-        setNodeVisible(mark, false);
-    if (engine::Node* badge = getChildByTag(kSlotBadgeTag)) badge->setVisible(false);
-}
-
-void PrinceBookItem::setGoodbyStatus(long userCardId, bool locked, bool member, bool profile, bool favorite,
-                                     bool selected, bool selectionFull, int selectedCount) {
-    disappearParts();
-    _dispType = kDispTypeSelectable;
-    setNodeVisible("node_selected_count_base", false);
-    const char* badge = profile                                                  ? "node_profile"
-                        : favorite                                               ? "node_favorite"
-                        : member                                                 ? "node_member"
-                        : CardSupporterLogic::isCurrentSupporterCard(userCardId) ? "node_support"
-                                                                                 : nullptr;
-    if (badge) {
-        _dispType = kDispTypeNotSelectable;
-        setNodeVisible("node_mask", true);
-        setNodeVisible(badge, true);
-    } else if (locked) {
-        setNodeVisible("node_mask", true);
-        setNodeVisible("img_lock", true);
-    } else if (selected) {
-        setNodeVisible("node_mask", false);
-        setNodeVisible("node_selected_count_base", true);
-        setNodeVisible("node_selected_count", true);
-        // A prince that goes as a whole shows the frame without a count.
-        const bool whole = MCardDao::selectById(_card.cardId).deckAssignType != 0;
-        setNodeVisible("node_base", !whole);
-        if (!whole) setText("txt_count", PelmoraFormat::format("x%d", selectedCount));
-    } else if (selectionFull) {
-        setNodeVisible("node_mask", true);
-    }
-}
-
-void PrinceBookItem::setEvolutionStatus(bool member, bool light, bool mask, bool locked) {
-    disappearParts();
-    setNodeVisible("ccb_light", light);
-    const long userCardId = static_cast<long>(_card.userCardId);
-    if (TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId == userCardId)
-        setNodeVisible("node_profile", true);
-    else if (FavoritePrinceLogic::isFavoritePrince(userCardId))
-        setNodeVisible("node_favorite", true);
-    else if (member)
-        setNodeVisible("node_member", true);
-    else if (CardSupporterLogic::isCurrentSupporterCard(userCardId))
-        setNodeVisible("node_support", true);
-    setNodeVisible("node_mask", mask);
-    setNodeVisible("img_lock", locked);
-}
-
-void PrinceBookItem::updateCardInfo(int sortType) {
-    _sortType = sortType;
-    std::string status = PelmoraFormat::format("Lv%d", _card.cardLevel);
-    if (_selectedCount != 0) status += PelmoraFormat::format(" x%d", _selectedCount);
-    setText("txt_status", status);
-}
-
-void PrinceBookItem::applyPrinceStyle() {
-    // The outfit picture belongs to the full item; the lists that use it show the card face.
 }

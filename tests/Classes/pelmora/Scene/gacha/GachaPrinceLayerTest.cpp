@@ -14,6 +14,8 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellRule.h"
 #include "Classes/pelmora/parts/gacha/others/GachaInfoBlocks.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
@@ -203,6 +205,30 @@ TEST_F(GachaPrinceLayerTest, RatesOpenOnceAtATimeAndAgainAfterClosing) {
     EXPECT_TRUE(scenes.changes.empty());
     layer->btnEvent(button, PartsBase::kTouchUpInside);
     EXPECT_EQ(count(), 1);
+}
+
+TEST_F(GachaPrinceLayerTest, TheProfileHandsItsSkillsToTheScreensSkillPopupAndTheBackKeyClosesIt) {
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    auto profile = [layer] {
+        return dynamic_cast<ProfilePopup*>(layer->getChildByName(GachaPrinceLayer::kProfilePopupName));
+    };
+    layer->showProfilePopup(51);
+    ASSERT_NE(profile(), nullptr);
+    EXPECT_EQ(profile()->getCardId(), 51);
+    seconds(1);
+    layer->keyBackClicked(nullptr);
+    seconds(1);
+    EXPECT_EQ(profile(), nullptr);
+    EXPECT_TRUE(scenes.changes.empty()) << "the back key took the profile, not the screen";
+
+    layer->showProfilePopup(51);
+    seconds(1);
+    profile()->btnEvent(profile()->getObject("btn_skill_detail"), PartsBase::kTouchUpInside);
+    EXPECT_NE(dynamic_cast<PrinceSkillPopup*>(layer->getChildByTag(GachaPrinceLayer::kPrinceSkillPopupTag)),
+              nullptr);
+    seconds(1);
+    EXPECT_EQ(profile(), nullptr) << "the profile gives way to the skills";
 }
 
 TEST_F(GachaPrinceLayerTest, BackWithoutPopupsReturnsToTheSameGachaOnTheTop) {

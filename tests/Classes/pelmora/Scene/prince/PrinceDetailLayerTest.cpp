@@ -6,15 +6,18 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -24,11 +27,14 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
+#include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/LayoutWidget.h"
@@ -248,6 +254,33 @@ TEST_F(PrinceDetailTest, TheLockStaysOnlyWhenTheServerTookIt) {
         EXPECT_EQ(TUserCardDao::selectById(1001).protectionExists, c.after);
         EXPECT_EQ(layer->getUserCard().protectionExists, c.after);
         server->clearFault("card/detail/protect");
+        close();
+    }
+}
+
+TEST_F(PrinceDetailTest, TheLessonsPrinceStaysLockedUntilTheLessonsAreDone) {
+    ConfigBeginnerLessonFixedId::getInstance()->setup(
+        {{"cardId", engine::Value(engine::ValueMap{{"avi", engine::Value("10001")}})}});
+    for (int lessons : {0, 1}) {
+        SCOPED_TRACE(lessons);
+        BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(lessons);
+        own(1001, 10001, 1);
+        ASSERT_NE(open(0, 1001), nullptr);
+        waitIdle();
+        layer->onClickedLockButton(nullptr, 32);
+        waitIdle();
+        auto* popup = dynamic_cast<PrinceLockPopup*>(layer->getChildByName(PrinceLockPopup::kNodeName));
+        EXPECT_EQ(popup != nullptr, lessons == 0);
+        EXPECT_EQ(TUserCardDao::selectById(1001).protectionExists, lessons == 0 ? 1 : 0);
+        const auto paths = server->apiPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "card/detail/protect"), lessons == 0 ? 0 : 1);
+        if (popup) {
+            frames(10);
+            layer->keyBackClicked(nullptr); // the popup goes first, the screen stays
+            frames(30);
+            EXPECT_EQ(layer->getChildByName(PrinceLockPopup::kNodeName), nullptr);
+            EXPECT_TRUE(manager->types.empty());
+        }
         close();
     }
 }
@@ -750,6 +783,171 @@ TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap
     ASSERT_NE(open(0, 1003), nullptr);
     waitIdle();
     EXPECT_FALSE(layer->getNodeVisible("_selfyNode"));
+}
+
+// --- the guild buttons on another player's prince ---
+
+class PrinceDetailGuildTest : public PrinceDetailStoryTest {
+protected:
+    void SetUp() override {
+        PrinceDetailStoryTest::SetUp();
+        master(10021, 1);
+    }
+    // The own guild 50 with the player in the given role, and the guild's sent invitations.
+    static void guild(int role, const std::vector<std::int64_t>& invited = {}) {
+        GuildMemberDao::getInstance()->resetEntities(
+            {engine::Value(engine::ValueMap{{"guildId", engine::Value("50")},
+                                            {"accountId", engine::Value(std::to_string(kAccount))},
+                                            {"guildRole", engine::Value(role)}})});
+        engine::ValueVector sent;
+        for (std::int64_t account : invited)
+            sent.push_back(engine::Value(engine::ValueMap{
+                {"guildInviteId", engine::Value(std::to_string(account + 1))},
+                {"userInfo",
+                 engine::Value(engine::ValueMap{{"accountId", engine::Value(std::to_string(account))}})}}));
+        GuildInvitationOutboxDao::getInstance()->resetEntities(sent);
+    }
+    PrinceDetailLayer* openOthers(bool isFriend, int openReason, const std::string& guildFields) {
+        server->setReply("account/status",
+                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
+                             (isFriend ? "true" : "false") + guildFields +
+                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = openReason;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        if (!pumpUntil([&] { return !layer->isBusy(); }, 3s)) return nullptr;
+        return layer;
+    }
+    std::string shownGuildButton() const {
+        for (const char* b : {"_communityButtonNode", "_disinviteButtonNode", "_communityGrayButtonNode"})
+            if (layer->getNodeVisible(b)) return b;
+        return "";
+    }
+    // Accepts the open confirmation and waits for the report of the answer.
+    bool acceptAndWaitFor(const char* report) {
+        frames(10);
+        layer->getCurrentPopup()->pressButton(1);
+        return pumpUntil(
+            [&] {
+                PelmoraPopupBase* shown = layer->getCurrentPopup();
+                return shown && shown->isOpen() && !shown->getTexts().empty() &&
+                       shown->getTexts().front() == report;
+            },
+            5s);
+    }
+    std::vector<std::string> bodiesOf(const std::string& path) {
+        std::vector<std::string> out;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == path) out.push_back(homefixture::ownFields(r));
+        return out;
+    }
+};
+
+TEST_F(PrinceDetailGuildTest, TheGuildButtonFollowsTheRoleAndTheOtherPlayersGuild) {
+    constexpr int kFriendList = PrinceDetailLayerParameter::kOpenReasonFriend;
+    constexpr int kGuildList = PrinceDetailLayerParameter::kOpenReasonGuildMember;
+    const std::string noGuild = R"(,"guildJoined":false)";
+    struct Case {
+        const char* what;
+        bool isFriend;
+        int openReason;
+        int role;
+        std::vector<std::int64_t> invited;
+        std::string guildFields;
+        const char* button;
+        bool inFriendRow; // moved up to where the approach button stands
+    } cases[] = {
+        {"a friend, the master may invite", true, kFriendList, 1, {}, noGuild, "_communityButtonNode", false},
+        {"a friend already invited", true, kFriendList, 2, {200002}, noGuild, "_disinviteButtonNode", false},
+        {"a friend in the own guild",
+         true,
+         kFriendList,
+         1,
+         {},
+         R"(,"guildJoined":true,"guildInfo":{"guildId":"50"})",
+         "_communityGrayButtonNode",
+         false},
+        {"a friend in another guild",
+         true,
+         kFriendList,
+         2,
+         {},
+         R"(,"guildJoined":true,"guildInfo":{"guildId":"51"})",
+         "_communityGrayButtonNode",
+         false},
+        {"an ordinary member may not invite", true, kFriendList, 0, {}, noGuild, "", false},
+        {"no friend from the friend list: the friend row",
+         false,
+         kFriendList,
+         1,
+         {},
+         noGuild,
+         "_communityButtonNode",
+         true},
+        {"a guild member who is no friend: only the approach", false, kGuildList, 1, {}, noGuild, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guild(c.role, c.invited);
+        ASSERT_NE(openOthers(c.isFriend, c.openReason, c.guildFields), nullptr);
+        EXPECT_EQ(shownGuildButton(), c.button);
+        const float approachY = layer->getNodePositionY("_friendApproachButtonNode");
+        for (const char* b : {"_communityButtonNode", "_disinviteButtonNode", "_communityGrayButtonNode"})
+            EXPECT_EQ(layer->getNodePositionY(b) == approachY, c.inFriendRow) << b;
+        layer->refreshCommunityButton(); // a second call moves nothing
+        EXPECT_EQ(layer->getNodePositionY("_communityButtonNode") == approachY, c.inFriendRow);
+        close();
+    }
+}
+
+TEST_F(PrinceDetailGuildTest, AnInvitationIsSentOnceAndWithdrawnAgain) {
+    guild(1);
+    server->setReply("guild/invite/invite",
+                     R"({"status":0,"result":{"guildInviteId":"900","userInfo":{"accountId":"200002"}}})");
+    server->setReply("guild/invite/cancel", kOk);
+    ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, R"(,"guildJoined":false)"),
+              nullptr);
+    layer->onClickedCommunityButton(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"00876", "10001"}));
+    ASSERT_TRUE(acceptAndWaitFor("00889"));
+    const std::vector<std::string> invites = bodiesOf("guild/invite/invite");
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_NE(invites[0].find(R"("targetAccountId":"200002")"), std::string::npos) << invites[0];
+    EXPECT_NE(invites[0].find(R"("inviteComment":"")"), std::string::npos) << invites[0];
+    EXPECT_EQ(shownGuildButton(), "_disinviteButtonNode");
+    EXPECT_FALSE(covered());
+
+    frames(10);
+    layer->getCurrentPopup()->pressButton(0);
+    frames(10);
+    layer->onClickedDisinviteButton(nullptr, 32);
+    ASSERT_TRUE(acceptAndWaitFor("00890"));
+    EXPECT_EQ(bodiesOf("guild/invite/cancel"), std::vector<std::string>({R"({"guildInviteId":"900"})"}));
+    EXPECT_EQ(shownGuildButton(), "_communityButtonNode");
+    EXPECT_FALSE(GuildInvitationOutboxDao::getInstance()->containsAccountId(200002));
+}
+
+TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
+    guild(1, {200002});
+    ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, R"(,"guildJoined":false)"),
+              nullptr);
+    ASSERT_EQ(shownGuildButton(), "_disinviteButtonNode");
+    GuildInvitationOutboxDao::getInstance()->resetEntities({}); // withdrawn elsewhere meanwhile
+    layer->onClickedDisinviteButton(nullptr, 32);
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    frames(30);
+    waitIdle();
+    EXPECT_TRUE(bodiesOf("guild/invite/cancel").empty());
+    EXPECT_FALSE(covered());
 }
 
 } // namespace

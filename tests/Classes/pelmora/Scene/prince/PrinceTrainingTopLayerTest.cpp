@@ -4,6 +4,7 @@
 // The result scene's animation list and its timed taps.
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -24,13 +25,21 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
@@ -735,6 +744,302 @@ TEST(PrinceTrainingRules, TheTutorialsTrainingOnTheLocalTables) {
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     const auto [first, last] = TAccountDao::selectAll();
     EXPECT_TRUE(first == last) << "no account row is made up";
+}
+
+} // namespace
+
+// --- the memory-piece mode ---
+
+namespace {
+
+TEST(PrinceTrainingRules, ADoubleTouchOnAStackAddsWhatIsUsefulOrTakesItAllBack) {
+    using princetraining::StackTouch;
+    struct Row {
+        int chosen, same, copies, useful; // useful: copies that still add something
+        StackTouch action;
+        int count;
+        int wanted; // what the rule asked for (-1: not asked)
+    };
+    const Row rows[] = {
+        {0, 0, 3, 3, StackTouch::Add, 3, 3},         // every copy is wanted
+        {8, 0, 5, 2, StackTouch::Add, 2, 2},         // no more than the ten-material limit
+        {2, 1, 3, 1, StackTouch::Add, 1, 2},         // useful copies of the rest of the stack only
+        {0, 0, 3, 0, StackTouch::ReachedMax, 0, 3},  // nothing useful, none chosen: the message
+        {0, 2, 3, 0, StackTouch::RemoveAll, 0, 1},   // nothing useful, some chosen: all back
+        {10, 0, 3, 9, StackTouch::None, 0, -1},      // ten chosen, none of these
+        {10, 2, 3, 9, StackTouch::RemoveAll, 0, -1}, // ten chosen, some of these
+        {3, 3, 3, 9, StackTouch::RemoveAll, 0, -1},  // the whole stack is chosen
+    };
+    for (const Row& row : rows) {
+        int wanted = -1;
+        const princetraining::StackTouchResult r =
+            princetraining::doubleTouchStack(row.chosen, row.same, row.copies, [&](int w) {
+                wanted = w;
+                return std::min(w, row.useful);
+            });
+        EXPECT_EQ(r.action, row.action) << row.chosen << "/" << row.same << "/" << row.copies;
+        EXPECT_EQ(r.count, row.count) << row.chosen << "/" << row.same << "/" << row.copies;
+        EXPECT_EQ(wanted, row.wanted) << row.chosen << "/" << row.same << "/" << row.copies;
+    }
+}
+
+constexpr std::int64_t kPiece = 5001, kFullPiece = 5002, kMaterialPieces = 9001;
+constexpr std::int64_t kPieceMaster = 501, kMaterialMaster = 901;
+constexpr int kMemopiCurve = 7;
+
+class PrinceTrainingMemopiTest : public PrinceTrainingTopLayerTest {
+protected:
+    void SetUp() override {
+        PrinceTrainingTopLayerTest::SetUp();
+        clearMemopiTables();
+        memopiMaster(kPieceMaster, 1, 0);
+        memopiMaster(kMaterialMaster, 0, 100);
+        for (int level = 1; level <= 10; ++level) {
+            MCardLevelUpExp e;
+            e.levelUpId = kMemopiCurve;
+            e.cardLevel = level;
+            e.totalExp = (level - 1) * 100;
+            MCardLevelUpExpDao::updateEntity(e);
+        }
+        ownedPiece(kPiece, kPieceMaster, 1, 1);
+        ownedPiece(kFullPiece, kPieceMaster, 1, 10);
+        ownedPiece(kMaterialPieces, kMaterialMaster, 3, 1);
+    }
+    void TearDown() override {
+        PrinceTrainingTopLayerTest::TearDown();
+        clearMemopiTables();
+        ConfigMemopiEnhance::s_onMemorySaveData.removeBaseUserMemoryPieceId();
+    }
+    static void clearMemopiTables() {
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void memopiMaster(std::int64_t id, int deckAssignType, int enhanceExp) {
+        MMemoryPiece m;
+        m.memoryPieceId = id;
+        m.name = id == kPieceMaster ? "Moonlit Letter" : "Ink";
+        m.deckAssignType = deckAssignType;
+        m.maxMemoryPieceLevel = 10;
+        m.levelUpId = kMemopiCurve;
+        m.baseEnhanceExp = enhanceExp;
+        MMemoryPieceDao::updateEntity(m);
+    }
+    static void ownedPiece(std::int64_t id, std::int64_t master, int copies, int level) {
+        TUserMemoryPiece p;
+        p.userMemoryPieceId = id;
+        p.accountId = kAccount;
+        p.memoryPieceId = master;
+        p.memoryPieceCount = copies;
+        p.memoryPieceLevel = level;
+        p.maxMemoryPieceLevel = 10;
+        p.totalExp = (level - 1) * 100;
+        TUserMemoryPieceDao::updateEntity(p);
+    }
+    PrinceTrainingTopLayer* openInMemopiMode() {
+        PrinceTrainingTopLayer::s_isPrinceMode = false;
+        return open();
+    }
+    void settleMemopi() {
+        ASSERT_TRUE(pumpUntil([&] { return layer->isMemopiIconTouchable(); }, 3s));
+    }
+    static const Ids& memopiMaterials() {
+        return ConfigMemopiEnhance::s_onMemorySaveData.materialUserMemoryPieceIdList;
+    }
+    static std::int64_t memopiBase() { return ConfigMemopiEnhance::s_onMemorySaveData.baseUserMemoryPieceId; }
+    void chooseBaseAndOneMaterial() {
+        layer->touchedThumbnailPiece(TUserMemoryPieceDao::selectById(kPiece));
+        settleMemopi();
+        layer->touchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+        settleMemopi();
+    }
+    // Presses the memory-piece confirmation's right button (train, or more gold when short).
+    void confirmMemopiTraining() {
+        layer->showMemopiTrainingPopup();
+        auto* popup = dynamic_cast<PartsBase*>(layer->getChildByName(MemopiTrainingPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent("btn_right");
+        popup->invokeButtonEvent("btn_right"); // a second tap on the same popup
+    }
+    void pressTrainingButton() { layer->btnEvent(layer->getObject("btn_training"), 32); }
+    static constexpr const char* kTrained =
+        R"({"status":0,"result":{"successType":1,"gold":4900,)"
+        R"("enhanceMemoryPiece":{"userMemoryPieceId":"5001","memoryPieceId":"501","beforeLevel":1,"afterLevel":2},)"
+        R"("tUserMemoryPiece":{"userMemoryPieceId":"5001","memoryPieceId":"501","memoryPieceLevel":2,)"
+        R"("maxMemoryPieceLevel":10,"totalExp":140,"memoryPieceCount":1}}})";
+};
+
+TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemoryPieceGrids) {
+    ASSERT_NE(open(), nullptr);
+    auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(layer->getMemopiPieceThumbnailView(), nullptr);
+    ASSERT_NE(layer->getMemopiMaterialThumbnailView(), nullptr);
+    EXPECT_TRUE(layer->getCardThumbnailView()->isVisible());
+    EXPECT_FALSE(layer->getMemopiPieceThumbnailView()->isVisible());
+
+    tab->callbackOnMemopiTab(nullptr);
+    EXPECT_FALSE(PrinceTrainingTopLayer::s_isPrinceMode);
+    EXPECT_FALSE(layer->getCardThumbnailView()->isVisible());
+    EXPECT_TRUE(layer->getMemopiPieceThumbnailView()->isVisible());
+    EXPECT_FALSE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_TRUE(layer->getNodeVisible("node_training_memopi_text"));
+    EXPECT_FALSE(layer->getNodeVisible("node_member"));
+    EXPECT_EQ(layer->getText("txt_gold"), "- -");
+    // Only pieces can be a base: the base grid lists the two pieces, never the material.
+    ASSERT_NE(layer->getMemopiPieceThumbnailViewItem(kPiece), nullptr);
+    EXPECT_EQ(layer->getMemopiPieceThumbnailViewItem(kPiece)->getName(), "thumb_5001");
+
+    layer->touchedThumbnailPiece(TUserMemoryPieceDao::selectById(kPiece));
+    settleMemopi();
+    EXPECT_EQ(memopiBase(), kPiece);
+    EXPECT_FALSE(layer->getMemopiPieceThumbnailView()->isVisible());
+    EXPECT_TRUE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_TRUE(layer->getNodeVisible("txt_prince_name"));
+    EXPECT_TRUE(layer->getNodeVisible("node_select_memopi_material_text"));
+    EXPECT_EQ(layer->getMemopiMaterialThumbnailViewItem(kMaterialPieces)->getName(), "thumb_9001");
+
+    // The prince selection is untouched by the other mode, and comes back with its tab.
+    tab->callbackOnPrinceTab(nullptr);
+    EXPECT_TRUE(PrinceTrainingTopLayer::s_isPrinceMode);
+    EXPECT_TRUE(layer->getCardThumbnailView()->isVisible());
+    EXPECT_FALSE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
+    EXPECT_EQ(memopiBase(), kPiece);
+}
+
+TEST_F(PrinceTrainingMemopiTest, MaterialCopiesAreAddedOneByOneAndTheButtonsTakeThemBackFirst) {
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(layer->getObject("btn_training"))->isEnabled());
+    chooseBaseAndOneMaterial();
+    EXPECT_EQ(memopiMaterials(), (Ids{kMaterialPieces}));
+    EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(layer->getObject("btn_training"))->isEnabled());
+    EXPECT_EQ(layer->getText("txt_gold"), "200") << "100 x (1 material x base level 1 + material level 1)";
+    EXPECT_EQ(layer->getText("txt_lvAfter"), "2");
+    // A single touch adds copies while the stack has them, never removes one.
+    for (int i = 0; i < 3; ++i) {
+        layer->touchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+        settleMemopi();
+    }
+    EXPECT_EQ(memopiMaterials(), (Ids{kMaterialPieces, kMaterialPieces, kMaterialPieces}));
+    // The whole stack chosen: a double touch takes every copy back.
+    layer->doubleTouchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+    settleMemopi();
+    EXPECT_TRUE(memopiMaterials().empty());
+    layer->doubleTouchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+    settleMemopi();
+    EXPECT_EQ(memopiMaterials().size(), 3u);
+
+    layer->touchedSelectButton();
+    settleMemopi();
+    EXPECT_EQ(memopiMaterials().size(), 2u) << "the last one chosen";
+    layer->touchedClearButton();
+    settleMemopi();
+    EXPECT_TRUE(memopiMaterials().empty());
+    EXPECT_EQ(memopiBase(), kPiece) << "a first clear keeps the base";
+    layer->touchedClearButton();
+    settleMemopi();
+    EXPECT_EQ(memopiBase(), 0);
+}
+
+TEST_F(PrinceTrainingMemopiTest, APieceAtItsMaximumLevelTakesNoMaterial) {
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    layer->touchedThumbnailPiece(TUserMemoryPieceDao::selectById(kFullPiece));
+    settleMemopi();
+    EXPECT_EQ(memopiBase(), kFullPiece);
+    layer->touchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+    settleMemopi();
+    EXPECT_TRUE(memopiMaterials().empty());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr) << "the maximum-level message";
+    layer->hidePopup(false);
+    layer->doubleTouchedThumbnailMaterial(TUserMemoryPieceDao::selectById(kMaterialPieces));
+    settleMemopi();
+    EXPECT_TRUE(memopiMaterials().empty());
+}
+
+TEST_F(PrinceTrainingMemopiTest, TheTrainingIsSentOnceAndARefusalGivesTheButtonBack) {
+    server->setReply("piece/enhance/exec", R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024",)"
+                                           R"("retryAble":true,"closeAble":true,"loginAble":false}})");
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    chooseBaseAndOneMaterial();
+    confirmMemopiTraining();
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING);
+    pressTrainingButton(); // the button while the request is on its way
+    layer->keyBackClicked(nullptr);
+    waitIdle();
+    EXPECT_EQ(count("piece/enhance/exec"), 1);
+    EXPECT_NE(lastBody().find(R"("baseUserMemoryPieceId":"5001","materialMemoryPieceList":[{"count":"1",)"
+                              R"("userMemoryPieceId":"9001"}])"),
+              std::string::npos)
+        << lastBody();
+    EXPECT_TRUE(manager->types.empty()) << "the back key stayed on the screen";
+
+    // Refused: the error popup is up and the screen waits for its answer.
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING);
+    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(close, labels.end());
+    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    EXPECT_EQ(memopiMaterials(), (Ids{kMaterialPieces})) << "nothing was spent";
+
+    // A retry of the next refusal keeps the button off until the server took it.
+    confirmMemopiTraining();
+    waitIdle();
+    popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    server->setReply("piece/enhance/exec", kTrained);
+    popup->pressButton(popup->getButtonLabels().size() - 1);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiTrainingResultPopup::kNodeName); }, 5s));
+    EXPECT_EQ(count("piece/enhance/exec"), 3);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT);
+}
+
+TEST_F(PrinceTrainingMemopiTest, TheResultKeepsABaseBelowItsMaximumAndTheScreenIsFreeWhenItCloses) {
+    server->setReply("piece/enhance/exec", kTrained);
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    chooseBaseAndOneMaterial();
+    confirmMemopiTraining();
+    waitIdle();
+    EXPECT_EQ(count("piece/enhance/exec"), 1);
+    // The piece's picture is fetched first; the cut-in without its layout goes straight on.
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiTrainingResultPopup::kNodeName); }, 5s));
+    auto* result =
+        dynamic_cast<MemopiTrainingResultPopup*>(layer->getChildByName(MemopiTrainingResultPopup::kNodeName));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT);
+    EXPECT_TRUE(memopiMaterials().empty());
+    EXPECT_EQ(memopiBase(), kPiece) << "level 2 of 10: the base stays";
+    ASSERT_TRUE(result->callbackOnClosed);
+    result->callbackOnClosed(result);
+    frames(2);
+    EXPECT_EQ(layer->getChildByName(MemopiTrainingResultPopup::kNodeName), nullptr);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_IDLE);
+    EXPECT_EQ(layer->getText("txt_lvBefore"), "2") << "the grids and the panel read the trained piece";
+}
+
+TEST_F(PrinceTrainingMemopiTest, AnOpenedStoryIsOfferedAfterTheResultAndDecliningFreesTheScreen) {
+    std::string reply = kTrained;
+    reply.replace(reply.find(R"("afterLevel":2})"), 15, R"("afterLevel":2,"isOpenStory":1})");
+    server->setReply("piece/enhance/exec", reply);
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    chooseBaseAndOneMaterial();
+    confirmMemopiTraining();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiTrainingResultPopup::kNodeName); }, 5s));
+    auto* result =
+        dynamic_cast<MemopiTrainingResultPopup*>(layer->getChildByName(MemopiTrainingResultPopup::kNodeName));
+    result->callbackOnClosed(result);
+    frames(2);
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT) << "the offer is still open";
+    ASSERT_NE(layer->getChildByName("pelmora-popup-ScenarioMemoryPlayConfirmPopup"), nullptr);
+    // The confirmation has played its closing timeline and is gone.
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(MemopiTrainingPopup::kNodeName); }, 3s));
+    layer->keyBackClicked(nullptr); // the back key declines
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    EXPECT_TRUE(manager->types.empty()) << "no story was opened";
 }
 
 } // namespace

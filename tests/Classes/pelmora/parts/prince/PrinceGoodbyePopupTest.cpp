@@ -44,8 +44,9 @@ protected:
 };
 
 TEST_F(PrinceGoodbyePopupTest, IconsShowTheirLevelAndTheCopiesChosen) {
+    iconstest::card(2004, 4, 1, 1); // a material: its line is the count of copies
     PrinceGoodbyePopup* popup =
-        show({owned(1, 1004, 12), owned(2, 1002), owned(3, 1004, 3), owned(4, 1008)}, true, false, {{1, 3}});
+        show({owned(1, 2004, 12), owned(2, 1002), owned(3, 1004, 3), owned(4, 1008)}, true, false, {{1, 3}});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), scene) << "over the whole scene";
     ASSERT_EQ(popup->getSections().size(), 1u) << "rarities 1, 2 and above 7 are not shown";
@@ -54,10 +55,12 @@ TEST_F(PrinceGoodbyePopupTest, IconsShowTheirLevelAndTheCopiesChosen) {
     std::vector<std::string> status;
     for (int tag : {100, 101})
         if (auto* icon = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(tag)))
-            status.push_back(icon->getText("txt_status"));
+            if (auto* face = dynamic_cast<PartsBase*>(icon->getObject("ccb_prince")))
+                status.push_back(face->getText("txt_statusValue"));
     std::sort(status.begin(), status.end());
-    // A prince missing from the count map shows no count.
-    EXPECT_EQ(status, (std::vector<std::string>{"Lv12 x3", "Lv3"}));
+    // The chosen copies of the material; a prince shows its level.
+    EXPECT_EQ(status, (std::vector<std::string>{"3", "\xC3\x97"
+                                                     "3"}));
 }
 
 TEST_F(PrinceGoodbyePopupTest, TitlesFollowTheOptionAndWhatIsListed) {

@@ -1,0 +1,36 @@
+#pragma once
+// What every guild store shares: one list of records read from reply maps, a lazily made
+// instance, and its drop for the next run. Not a game table: no null record, no key.
+#include <vector>
+
+#include "engine/base/Value.h"
+
+template <class Store, class Record> class GuildListStore {
+public:
+    static Store* getInstance() {
+        if (!s_instance) s_instance = new Store();
+        return s_instance;
+    }
+    static void destroyInstance() {
+        delete s_instance;
+        s_instance = nullptr;
+    }
+
+    // Replaces the list with one record per map, in order; other values are skipped.
+    void resetEntities(const engine::ValueVector& values) {
+        _records.clear();
+        for (const engine::Value& value : values) {
+            if (value.getType() != engine::Value::Type::MAP) continue;
+            Record record;
+            record.setup(value.asValueMap());
+            _records.push_back(record);
+        }
+    }
+    const std::vector<Record>& findAll() const { return _records; }
+
+protected:
+    std::vector<Record> _records;
+
+private:
+    static inline Store* s_instance = nullptr;
+};
