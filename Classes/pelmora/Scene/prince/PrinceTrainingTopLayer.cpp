@@ -656,6 +656,10 @@ void PrinceTrainingTopLayer::setupTab() {
         s_isPrinceMode = false;
         redraw();
         dispMemopiEmptyInfo();
+        if (_memopiIntroPending) {
+            _memopiIntroPending = false;
+            setupMemopiIntroSecondGuide();
+        }
     };
     if (s_isPrinceMode)
         tab->setMemopiTabActive(true);
@@ -1195,7 +1199,10 @@ void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
         if (!_configMemopiEnhance || (request && request != _configMemopiEnhance.get())) return;
         receiveMemopiEnhance();
     } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (_awaitedSectionOption == 0) scheduleDoubleTapIntroGuide();
+        if (_awaitedSectionOption == 0)
+            scheduleDoubleTapIntroGuide();
+        else if (_awaitedSectionOption == 2)
+            scheduleMemopiIntroSecondGuide();
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         princeguides::removeSectionTutorial(this);
     } else {

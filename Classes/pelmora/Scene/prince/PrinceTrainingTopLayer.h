@@ -235,6 +235,15 @@ public:
     bool setupDoubleTapIntroGuide(const std::function<void()>& onEnd);
     void showDoubleTapIntroGuide(float elapsed);
     void scheduleDoubleTapIntroGuide();
+    // The memory-piece introduction: first the tab is pointed at, then, once the player has
+    // switched to it, the explanation of the mode.
+    bool memopiIntroAllowed() const;
+    bool setupMemopiIntroFirstGuide();
+    void showMemopiIntroFirstGuide(float elapsed);
+    bool setupMemopiIntroSecondGuide();
+    void showMemopiIntroSecondGuide(float elapsed);
+    void scheduleMemopiIntroSecondGuide();
+    bool isMemopiIntroPending() const { return _memopiIntroPending; }
 
     // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
     void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
@@ -336,6 +345,7 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;
     // The section option whose start reply is awaited (0 the double-tap introduction).
     int _awaitedSectionOption = 0;
+    bool _memopiIntroPending = false;         // the tab was pointed at; its switch starts the second guide
     std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
     // The first-run tutorial's training, played here instead of on the server.
     princetraining::TutorialTraining _tutorialTraining;

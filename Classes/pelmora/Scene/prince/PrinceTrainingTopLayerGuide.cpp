@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -45,6 +47,8 @@ constexpr int kTutorialBaseItem = 0;
 constexpr int kTutorialMaterialItem = 3;
 constexpr int kStyleReleased = 2;
 constexpr const char* kDoubleTapIntroKey = "PrinceTrainingTopLayer.doubleTapIntro";
+constexpr const char* kMemopiIntroFirstKey = "PrinceTrainingTopLayer.memopiIntroFirst";
+constexpr const char* kMemopiIntroSecondKey = "PrinceTrainingTopLayer.memopiIntroSecond";
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
@@ -516,7 +520,63 @@ void PrinceTrainingTopLayer::showDoubleTapIntroGuide(float) {
 }
 
 bool PrinceTrainingTopLayer::setupMemopiIntroGuideFunction() {
-    // The memory-piece introduction comes with the screen's memory-piece mode, which it
-    // points at; until then a visit has no second introduction.
-    return false;
+    return setupMemopiIntroFirstGuide();
+}
+
+bool PrinceTrainingTopLayer::memopiIntroAllowed() const {
+    return tutorialFinished() && !isPlayingBeginnerLesson() && TUserMemoryPieceDao::countAll() > 0 &&
+           !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 2);
+}
+
+bool PrinceTrainingTopLayer::setupMemopiIntroFirstGuide() {
+    if (!memopiIntroAllowed()) return false;
+    auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
+    if (!tab) return false;
+    _memopiIntroPending = true;
+    if (!s_isPrinceMode) {
+        s_isPrinceMode = true;
+        tab->setMemopiTabActive(true);
+        redraw();
+    }
+    // The first guide only points: no start is sent for it.
+    ScheduleUtil::scheduleOne(this, kSectionGuideDelay, kMemopiIntroFirstKey,
+                              [this](float dt) { showMemopiIntroFirstGuide(dt); });
+    return true;
+}
+
+void PrinceTrainingTopLayer::showMemopiIntroFirstGuide(float) {
+    TutorialMessageParts* parts = princeguides::showSectionTutorial(this, SCENE_PRINCE_TRAINING_TOP, 1);
+    if (!parts) return;
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
+        if (!tab) return;
+        const engine::Rect target = tab->getMemopiTabButtonRect();
+        shown->setTouchEnableArea(target, false);
+        shown->setArrowAdjustPosition(target, 180, 0);
+        shown->setArrowVisible(true, 0);
+    });
+}
+
+bool PrinceTrainingTopLayer::setupMemopiIntroSecondGuide() {
+    if (!memopiIntroAllowed()) return false;
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_PRINCE_TRAINING_TOP, 2)) {
+        _awaitedSectionOption = 2;
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PRINCE_TRAINING_TOP, this, 2);
+    } else {
+        scheduleMemopiIntroSecondGuide();
+    }
+    return true;
+}
+
+void PrinceTrainingTopLayer::scheduleMemopiIntroSecondGuide() {
+    ScheduleUtil::scheduleOne(this, kSectionGuideDelay, kMemopiIntroSecondKey,
+                              [this](float dt) { showMemopiIntroSecondGuide(dt); });
+}
+
+void PrinceTrainingTopLayer::showMemopiIntroSecondGuide(float) {
+    // The first guide's overlay gives way to the explanation, which finishes the section.
+    princeguides::removeSectionTutorial(this);
+    if (TutorialMessageParts* parts = princeguides::showSectionTutorial(this, SCENE_PRINCE_TRAINING_TOP, 2))
+        parts->setArrowVisible(false, 0);
 }

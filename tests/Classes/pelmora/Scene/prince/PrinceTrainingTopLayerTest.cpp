@@ -804,6 +804,8 @@ protected:
         ownedPiece(kPiece, kPieceMaster, 1, 1);
         ownedPiece(kFullPiece, kPieceMaster, 1, 10);
         ownedPiece(kMaterialPieces, kMaterialMaster, 3, 1);
+        // The memory-piece introduction was seen.
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 2, true);
     }
     void TearDown() override {
         PrinceTrainingTopLayerTest::TearDown();
@@ -905,6 +907,30 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
     EXPECT_FALSE(layer->getMemopiMaterialThumbnailView()->isVisible());
     EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
     EXPECT_EQ(memopiBase(), kPiece);
+}
+
+TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksForTheExplanationOnce) {
+    TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    ASSERT_NE(openInMemopiMode(), nullptr);
+    frames(10);
+    // A first visit with pieces owned: back to the prince grid, the tab pointed at.
+    EXPECT_TRUE(layer->isMemopiIntroPending());
+    EXPECT_TRUE(PrinceTrainingTopLayer::s_isPrinceMode);
+    auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
+    ASSERT_NE(tab, nullptr);
+    tab->callbackOnMemopiTab(nullptr);
+    EXPECT_FALSE(layer->isMemopiIntroPending());
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 3s));
+    frames(10);
+    tab->callbackOnPrinceTab(nullptr);
+    tab->callbackOnMemopiTab(nullptr); // a second switch asks nothing more
+    frames(10);
+    int starts = 0;
+    for (const std::string& path : server->apiPaths())
+        starts += path == "tutorial/exec/start";
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(PrinceTrainingMemopiTest, MaterialCopiesAreAddedOneByOneAndTheButtonsTakeThemBackFirst) {
