@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/EventStoryListParameter.h"
@@ -114,6 +115,8 @@ public:
     // Where the back key returns to the memory-piece detail: the player's piece, else the master one.
     std::int64_t returnUserMemoryPieceId = 0;
     std::int64_t returnMemoryPieceId = 0;
+    // A memory-piece training result shown again after a visit to the piece's detail (the first only).
+    std::vector<ConfigMemopiEnhance::Result> pendingMemopiResults;
 };
 
 class ArchivePrinceSelectLayerParameter : public SceneParameter {

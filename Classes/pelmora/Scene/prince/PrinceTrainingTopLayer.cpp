@@ -464,6 +464,12 @@ void PrinceTrainingTopLayer::setupDisp() {
     setNodeVisible("node_base", true);
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         _state = STATE_IDLE;
+        if (!_restoredMemopiResults.empty()) {
+            const ConfigMemopiEnhance::Result restored = _restoredMemopiResults.front();
+            _restoredMemopiResults.clear();
+            memopiResultSequence(restored, true);
+            return;
+        }
         setupFunctionOrder();
         executeNextFunction();
     } else {
@@ -1392,8 +1398,9 @@ void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnh
     }
     popup->setName(MemopiTrainingResultPopup::kNodeName);
     const long piece = static_cast<long>(result.enhanceMemoryPiece.userMemoryPieceId);
-    popup->callbackOnDetail = [this, piece](MemopiTrainingResultPopup*) {
+    popup->callbackOnDetail = [this, piece, result](MemopiTrainingResultPopup*) {
         play("11001");
+        if (_trainingParameter) _trainingParameter->pendingMemopiResults.assign(1, result);
         changeToMemopiDetail(piece, true);
     };
     popup->callbackOnClosed = [onClosed](MemopiTrainingResultPopup* shown) {
@@ -1650,6 +1657,10 @@ void PrinceTrainingTopLayer::restoreParameter() {
     if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->setScrollOffset(_trainingParameter->value2);
     if (_memopiMaterialThumbnailView)
         _memopiMaterialThumbnailView->setScrollOffset(_trainingParameter->value3);
+    // The result left for the piece's detail comes back, without its cut-in, once the entry
+    // has set the screen up (the entry would otherwise make it idle under the popup).
+    _restoredMemopiResults.clear();
+    _restoredMemopiResults.swap(_trainingParameter->pendingMemopiResults);
     _trainingParameter->flag = false;
 }
 

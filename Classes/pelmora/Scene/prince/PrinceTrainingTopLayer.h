@@ -345,6 +345,7 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;
     // The section option whose start reply is awaited (0 the double-tap introduction).
     int _awaitedSectionOption = 0;
+    std::vector<ConfigMemopiEnhance::Result> _restoredMemopiResults; // from the parameter, shown after entry
     bool _memopiIntroPending = false;         // the tab was pointed at; its switch starts the second guide
     std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
     // The first-run tutorial's training, played here instead of on the server.

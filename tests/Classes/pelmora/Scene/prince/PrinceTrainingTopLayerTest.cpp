@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -931,6 +932,36 @@ TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksFo
     for (const std::string& path : server->apiPaths())
         starts += path == "tutorial/exec/start";
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(PrinceTrainingMemopiTest, AResultLeftForThePiecesDetailIsShownAgainOnReturn) {
+    auto parameter = std::make_unique<PrinceTrainingTopLayerParameter>();
+    PrinceTrainingTopLayer::s_isPrinceMode = false;
+    ASSERT_NE(open(parameter.get()), nullptr);
+    settleMemopi();
+    chooseBaseAndOneMaterial();
+    server->setReply("piece/enhance/exec", kTrained);
+    confirmMemopiTraining();
+    auto result = [&] {
+        return dynamic_cast<MemopiTrainingResultPopup*>(
+            layer->getChildByName(MemopiTrainingResultPopup::kNodeName));
+    };
+    ASSERT_TRUE(pumpUntil([&] { return result() != nullptr; }, 5s));
+    ASSERT_TRUE(result()->callbackOnDetail);
+    result()->callbackOnDetail(result());
+    ASSERT_EQ(parameter->pendingMemopiResults.size(), 1u);
+    EXPECT_EQ(parameter->pendingMemopiResults[0].enhanceMemoryPiece.userMemoryPieceId, kPiece);
+    waitIdle();
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+
+    // Back from the detail: the same parameter, the result again at once.
+    PrinceTrainingTopLayer::s_isPrinceMode = false;
+    ASSERT_NE(open(parameter.get()), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return result() != nullptr; }, 5s));
+    EXPECT_TRUE(parameter->pendingMemopiResults.empty());
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_MEMOPI_RESULT);
 }
 
 TEST_F(PrinceTrainingMemopiTest, MaterialCopiesAreAddedOneByOneAndTheButtonsTakeThemBackFirst) {
