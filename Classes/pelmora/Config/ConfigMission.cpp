@@ -3,6 +3,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -45,10 +46,6 @@ ConfigMission::MissionInfo missionOf(const ValueMap& m, MissionListType type) {
     return info;
 }
 
-const ValueMap& mapOf(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
-}
 } // namespace
 
 ConfigMission* ConfigMission::create() {
@@ -88,12 +85,12 @@ void ConfigMission::setupMissionList(const ValueVector& list, MissionListType ty
                                        : type == MISSION_LIST_EVENT      ? _eventMissionList
                                                                          : _normalMissionList;
     for (const Value& entry : list)
-        target.push_back(missionOf(mapOf(entry), type));
+        target.push_back(missionOf(valueAsMap(entry), type));
 }
 
 void ConfigMission::setupGroupMissionList(const ValueVector& list, MissionListType type) {
     for (const Value& entry : list) {
-        const ValueMap& m = mapOf(entry);
+        const ValueMap& m = valueAsMap(entry);
         MissionGroupInfo group;
         group.endDate = DateUtil::timeValueOf(R::getDataStr(m, "endDate"));
         group.sortNo = R::getDataInt(m, "sortNo");
@@ -104,7 +101,7 @@ void ConfigMission::setupGroupMissionList(const ValueVector& list, MissionListTy
         const ValueVector& missions = R::getDataVec(m, "missionList");
         group.missionList.reserve(missions.size());
         for (const Value& mission : missions)
-            group.missionList.push_back(missionOf(mapOf(mission), type));
+            group.missionList.push_back(missionOf(valueAsMap(mission), type));
         if (type == MISSION_LIST_EVENT)
             _eventGroupMissionList.push_back(std::move(group));
         else if (type == MISSION_LIST_NORMAL)
@@ -114,7 +111,7 @@ void ConfigMission::setupGroupMissionList(const ValueVector& list, MissionListTy
 
 void ConfigMission::setupInformationList(const ValueVector& list) {
     for (const Value& entry : list) {
-        const ValueMap& m = mapOf(entry);
+        const ValueMap& m = valueAsMap(entry);
         HowToInformation page;
         page.seq = R::getDataInt(m, "seq");
         page.imageId = R::getDataStr(m, "imageId");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 
@@ -25,11 +26,6 @@ const ValueVector& vecAt(const ValueMap& m, const char* key) {
     auto it = m.find(key);
     if (it == m.end() || it->second.getType() != Value::Type::VECTOR) return empty;
     return it->second.asValueVector();
-}
-
-const ValueMap& mapOf(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
 }
 
 } // namespace
@@ -175,10 +171,10 @@ ValueMap ConfigPeaceSkillStatus::putBack() const {
 void ConfigPeaceSkillStatus::loadFromData(const ValueMap& map) {
     _list.clear();
     for (const Value& element : vecAt(map, "peaceSkillList")) {
-        const ValueMap& m = mapOf(element);
+        const ValueMap& m = valueAsMap(element);
         PeaceSkill record{intAt(m, "peaceId"), static_cast<SkillStatus>(intAt(m, "status")), {}};
         for (const Value& entry : vecAt(m, "data")) {
-            const ValueMap& e = mapOf(entry);
+            const ValueMap& e = valueAsMap(entry);
             record.data.push_back(PeaceSkill::SkillData{intAt(e, "slotKind"), intAt(e, "isPlayer") > 0,
                                                         intAt(e, "index"), intAt(e, "rateParam")});
         }

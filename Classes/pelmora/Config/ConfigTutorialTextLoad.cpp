@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -11,12 +12,7 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
-namespace {
-const ValueMap& mapOf(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
-}
-} // namespace
+namespace {} // namespace
 
 ValueMap ConfigTutorialTextLoad::putBack() {
     return ValueMap{{"unitId", Value(PelmoraFormat::format("%lld", static_cast<long long>(unitId)))}};
@@ -27,7 +23,7 @@ void ConfigTutorialTextLoad::setup(const ValueMap& map) {
     for (const Value& line :
          PartsBaseReader::getDataVec(PartsBaseReader::getDataMap(map, "result"), "storyTextList")) {
         MStoryText text;
-        text.setup(mapOf(line));
+        text.setup(valueAsMap(line));
         storyTextList.push_back(std::move(text));
     }
 }
@@ -49,13 +45,13 @@ void ConfigTutorialTextLoad::loadTutorialStoryText() {
     for (int i = 0; i < kStepCount; ++i) {
         TutorialSceneText step;
         if (n < elements.size() && ConfigTutorialInfo::stepHasMessages(i)) {
-            const ValueMap& element = mapOf(elements[n++]);
+            const ValueMap& element = valueAsMap(elements[n++]);
             step.storyId = PartsBaseReader::getDataLL(element, "sceneStoryId");
             for (const Value& unit : PartsBaseReader::getDataVec(element, "sceneMessageList")) {
                 std::vector<MStoryText> lines;
-                for (const Value& line : PartsBaseReader::getDataVec(mapOf(unit), "storyTextList")) {
+                for (const Value& line : PartsBaseReader::getDataVec(valueAsMap(unit), "storyTextList")) {
                     MStoryText text;
-                    text.setup(mapOf(line));
+                    text.setup(valueAsMap(line));
                     lines.push_back(std::move(text));
                 }
                 step.units.push_back(std::move(lines));

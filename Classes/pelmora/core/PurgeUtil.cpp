@@ -52,6 +52,14 @@ void NodeUtility::recursiveFunction(engine::Node* node, const std::function<void
     function(node);
 }
 
+engine::Node* NodeUtility::findByName(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findByName(child, name)) return found;
+    return nullptr;
+}
+
 float PrinceImageUtil::getImageScaleFromFractionToDecimal(float scale, int resizeScale) {
     int d = PelmoraAppConfig::getAsInt(APP_CONFIG_PRINCE_IMAGE_SCALE_FRACTION, 0);
     if (d > 0 && resizeScale > 0) return static_cast<float>(resizeScale) * scale / static_cast<float>(d);

@@ -37,6 +37,8 @@ public:
     NodeUtility() = delete;
     // Post-order: every child (in child order) before the node itself.
     static void recursiveFunction(engine::Node* node, const std::function<void(engine::Node*)>& function);
+    // The first node named so at or below `root`, depth first; null when there is none.
+    static engine::Node* findByName(engine::Node* root, const std::string& name);
 };
 
 class PrinceImageUtil {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -64,10 +65,6 @@ std::int64_t idOf(const ValueMap& m, const char* key) {
 bool has(const ValueMap& m, const char* key) {
     return m.count(key) > 0;
 }
-const ValueMap& asMap(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
-}
 bool animatedMemory(std::int64_t id) {
     return MMemoryPieceDao::isById(id) && MMemoryPieceDao::selectById(id).deckAssignType != 0;
 }
@@ -107,7 +104,7 @@ bool GachaAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 ValueVector GachaAnimLayer::collectShownResults(const ValueVector& results) {
     ValueVector shown;
     for (const Value& v : results) {
-        const ValueMap& r = asMap(v);
+        const ValueMap& r = valueAsMap(v);
         if (has(r, "cardId")) {
             if (!MCardDao::isById(idOf(r, "cardId"))) {
                 engine::log(engine::LogLevel::Warn, "GachaAnimLayer: card %lld has no card row, not shown",
@@ -135,7 +132,7 @@ void GachaAnimLayer::startPreloadResource() {
     auto accounts = TAccountDao::selectAll();
     if (accounts.first != accounts.second && accounts.first->second.registerStatus != 0) {
         for (const Value& v : gacha()->getResultList()) {
-            const ValueMap& r = asMap(v);
+            const ValueMap& r = valueAsMap(v);
             if (idOf(r, "cardId") != 0)
                 preloader->registerCard(static_cast<long>(idOf(r, "cardId")), 7, false);
             if (idOf(r, "princeStyleId") != 0 && !R::getDataBool(r, "duplicateFlg")) {
@@ -171,7 +168,7 @@ void GachaAnimLayer::fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned
 void GachaAnimLayer::collectMemoryWall(int mode) {
     _memopiAnimInfoList.clear();
     for (const Value& v : _animResultList) {
-        const std::int64_t id = idOf(asMap(v), "memoryPieceId");
+        const std::int64_t id = idOf(valueAsMap(v), "memoryPieceId");
         if (!animatedMemory(id)) continue;
         const MMemoryPiece& piece = MMemoryPieceDao::selectById(id);
         _memopiAnimInfoList.push_back({0, MemopiResourceManager::getInstance()->getMemopiImagePath(id),
@@ -222,7 +219,7 @@ void GachaAnimLayer::onEnter() {
     collectMemoryWall(mode);
     if (!_hasStyleResult)
         _hasStyleResult = std::any_of(_animResultList.begin(), _animResultList.end(),
-                                      [](const Value& v) { return has(asMap(v), "princeStyleId"); });
+                                      [](const Value& v) { return has(valueAsMap(v), "princeStyleId"); });
 
     if (static_cast<unsigned>(index) >= static_cast<unsigned>(_animCount)) {
         // Back from a story, the prince detail or the party animation: nothing plays.
@@ -238,7 +235,7 @@ void GachaAnimLayer::onEnter() {
     bool wall = false;
     int memories = 0;
     for (const Value& v : _animResultList) {
-        const ValueMap& r = asMap(v);
+        const ValueMap& r = valueAsMap(v);
         if (MCardDao::isById(idOf(r, "cardId"))) {
             const MCard& card = MCardDao::selectById(idOf(r, "cardId"));
             if (card.rare > rarity && (mode > 1 || card.enhanceType == 0)) rarity = card.rare;
@@ -257,7 +254,7 @@ void GachaAnimLayer::onEnter() {
     const bool memoryMode = mode == 15 || mode == 16;
     if ((!wall && !prince && !style) || (!memoryMode && memories == _animCount) || mode == 12 || mode == 14)
         _animStep = 1;
-    _currentResult = asMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount - 1))]);
+    _currentResult = valueAsMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount - 1))]);
 
     setupAnimCcb(mode, rarity, memoryRarity);
     setNextSceneGacha();
@@ -277,19 +274,19 @@ void GachaAnimLayer::onExit() {
 
 bool GachaAnimLayer::isCardExistInGachaResult() const {
     for (const Value& v : ConfigGacha::getInstance()->getResultList())
-        if (MCardDao::isById(idOf(asMap(v), "cardId"))) return true;
+        if (MCardDao::isById(idOf(valueAsMap(v), "cardId"))) return true;
     return false;
 }
 
 bool GachaAnimLayer::isStyleExistInGachaResult() const {
     for (const Value& v : ConfigGacha::getInstance()->getResultList())
-        if (MPrinceStyleDao::isById(idOf(asMap(v), "princeStyleId"))) return true;
+        if (MPrinceStyleDao::isById(idOf(valueAsMap(v), "princeStyleId"))) return true;
     return false;
 }
 
 bool GachaAnimLayer::isMemoryExistInGachaResult() const {
     for (const Value& v : ConfigGacha::getInstance()->getResultList())
-        if (animatedMemory(idOf(asMap(v), "memoryPieceId"))) return true;
+        if (animatedMemory(idOf(valueAsMap(v), "memoryPieceId"))) return true;
     return false;
 }
 
@@ -573,7 +570,7 @@ void GachaAnimLayer::skipScene() {
             }
             index = n;
             gacha()->setGachaAnimeIndex(index);
-            if (isWorthStop(asMap(_animResultList[static_cast<std::size_t>(n)]))) {
+            if (isWorthStop(valueAsMap(_animResultList[static_cast<std::size_t>(n)]))) {
                 gacha()->setGachaAnimeIndex(n - 1);
                 break;
             }
@@ -631,7 +628,7 @@ bool GachaAnimLayer::hasAfterGachaStory() const {
 
 bool GachaAnimLayer::isUserCardExistInGachaResult() const {
     for (const Value& v : ConfigGacha::getInstance()->getResultList())
-        if (has(asMap(v), "userCardId")) return true;
+        if (has(valueAsMap(v), "userCardId")) return true;
     return false;
 }
 
@@ -646,7 +643,8 @@ void GachaAnimLayer::setNextSceneGacha() {
         _shownIndex = s - 1;
         g->setGachaAnimeIndex(s);
     }
-    if (s > 0) _currentResult = asMap(_animResultList[static_cast<std::size_t>(std::max(_shownIndex, 0))]);
+    if (s > 0)
+        _currentResult = valueAsMap(_animResultList[static_cast<std::size_t>(std::max(_shownIndex, 0))]);
     if (R::getDataInt(_currentResult, "newFlg") != 0 && !g->getIsNewChara()) g->setIsNewChara(true);
     if (has(_currentResult, "sendPresentBoxFlg") && R::getDataInt(_currentResult, "sendPresentBoxFlg") != 0) {
         g->setIsPresentBox(true);
@@ -712,7 +710,7 @@ void GachaAnimLayer::finishGachaAnim(float) {
         changeSceneToPrinceDetail(_currentResult);
         return;
     case SCENE_GACHA_DREAM_ANIM:
-        if (!_animResultList.empty()) _currentResult = asMap(_animResultList.back());
+        if (!_animResultList.empty()) _currentResult = valueAsMap(_animResultList.back());
         setIsMovePage(true);
         changeTo(SCENE_GACHA_DREAM_ANIM, new GachaDreamAnimLayerParameter(idOf(_currentResult, "cardId")));
         return;
@@ -767,7 +765,7 @@ void GachaAnimLayer::moveNextScene() {
     if (isCardExistInGachaResult() || isMemoryExistInGachaResult() || _hasStyleResult) {
         if (index >= _animCount && _animCount != 0) {
             _currentResult =
-                asMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount) - 1)]);
+                valueAsMap(_animResultList[static_cast<std::size_t>(std::min(index, _animCount) - 1)]);
             moveNextSceneFromPrevious();
         }
         return;
@@ -808,7 +806,7 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             const ValueVector& results = g->getResultList();
             bool others = false;
             if (!results.empty()) {
-                const ValueMap& first = asMap(results.front());
+                const ValueMap& first = valueAsMap(results.front());
                 others =
                     !has(first, "cardId") || MCardDao::selectById(idOf(first, "cardId")).enhanceType != 0;
             }

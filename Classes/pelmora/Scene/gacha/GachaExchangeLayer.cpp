@@ -16,6 +16,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -66,10 +67,6 @@ constexpr Holding kHoldings[] = {{"label_ring", 50000001, 999999},
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-const ValueMap& asMap(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
 }
 std::string withComma(long long n) {
     std::string digits = std::to_string(n);
@@ -182,10 +179,10 @@ void GachaExchangeLayer::listenPayingErrorClosed() {
 void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<Entry>& princes,
                                       std::vector<Entry>& others) {
     for (const Value& rv : records) {
-        const ValueMap& record = asMap(rv);
+        const ValueMap& record = valueAsMap(rv);
         const bool open = R::getDataInt(record, "openFlg") != 0;
         for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
-            ValueMap entry = asMap(iv);
+            ValueMap entry = valueAsMap(iv);
             const int type = R::getDataInt(entry, "objectType");
             const bool prince =
                 type == 1 && MCardDao::selectById(R::getDataLL(entry, "objectId")).enhanceType == 0;
@@ -214,10 +211,10 @@ void GachaExchangeLayer::buildEntries(const ValueVector& records, std::vector<En
 void GachaExchangeLayer::downloadCardResource() {
     ResourcePreloader* preloader = getResourcePreloader();
     for (const Value& rv : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
-        const ValueMap& record = asMap(rv);
+        const ValueMap& record = valueAsMap(rv);
         if (R::getDataInt(record, "openFlg") == 0) continue;
         for (const Value& iv : R::getDataVec(record, "exchangeItems")) {
-            const ValueMap& item = asMap(iv);
+            const ValueMap& item = valueAsMap(iv);
             const int type = R::getDataInt(item, "objectType");
             if (type == 1 || type == 15)
                 preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
@@ -348,7 +345,7 @@ void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
     const int rewardCount = R::getDataInt(entry, "rewardCount");
     ValueMap record;
     for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
-        const ValueMap& m = asMap(v);
+        const ValueMap& m = valueAsMap(v);
         if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(entry, "objectExchangeId")) continue;
         record = m;
         break;
@@ -444,7 +441,7 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
     if (code == 0) {
         int k = 0;
         for (const Value& v : gacha->getResultList()) {
-            const ValueMap& m = asMap(v);
+            const ValueMap& m = valueAsMap(v);
             k += m.count("cardId") || m.count("princeStyleId") ? 1 : 0;
         }
         gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -90,14 +91,10 @@ void playSE(const char* cue) {
 void stopVoice() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
 }
-const ValueMap& asMap(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
-}
 const ValueMap& firstOf(const Value& group) {
     static const ValueMap empty;
     if (group.getType() != Value::Type::VECTOR || group.asValueVector().empty()) return empty;
-    return asMap(group.asValueVector().front());
+    return valueAsMap(group.asValueVector().front());
 }
 std::int64_t idOf(const ValueMap& m, const char* key) {
     return std::atoll(R::getDataStr(m, key).c_str());
@@ -283,7 +280,7 @@ void GachaLayer::onListAll() {
         gacha->setGachaConditionId(std::atoll(R::getDataStr(choice, "gachaConditionId").c_str()));
         std::vector<ConfigGacha::GachaChoiceCardDto> cards;
         for (const Value& v : R::getDataVec(choice, "choiceGachaPrinceList")) {
-            const ValueMap& m = asMap(v);
+            const ValueMap& m = valueAsMap(v);
             cards.push_back({idOf(m, "cardId"), R::getDataInt(m, "seqNo")});
         }
         gacha->setSelectCardDtoList(cards);
@@ -548,7 +545,7 @@ void GachaLayer::createTableView() {
         for (std::size_t i = 0; i < groups; ++i) {
             for (const Value& g :
                  list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
-                if (idOf(asMap(g), "gachaId") == _returnGachaId) distance = sum;
+                if (idOf(valueAsMap(g), "gachaId") == _returnGachaId) distance = sum;
             sum += heightOf(static_cast<ssize_t>(i));
         }
     }
@@ -599,7 +596,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             bool registered = false;
             if (_sceneParameter && _sceneParameter->flag) {
                 for (const Value& g : group) {
-                    const ValueMap& m = asMap(g);
+                    const ValueMap& m = valueAsMap(g);
                     if (idOf(m, "gachaId") == _returnGachaId && m.count("pickupCustomGachaDto"))
                         registered = true;
                 }

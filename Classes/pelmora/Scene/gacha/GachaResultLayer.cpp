@@ -17,6 +17,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -60,10 +61,6 @@ std::string lang(const char* id) {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
-const ValueMap& asMap(const Value& v) {
-    static const ValueMap empty;
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : empty;
-}
 } // namespace
 
 GachaResultLayer* GachaResultLayer::createWithSpriteBuilderFile(const char* file) {
@@ -99,7 +96,7 @@ void GachaResultLayer::startPreloadResource() {
     if (isBattleReturn(getReturnSceneType())) return;
     ResourcePreloader* preloader = getResourcePreloader();
     for (const Value& v : gacha()->getResultList()) {
-        const ValueMap& r = asMap(v);
+        const ValueMap& r = valueAsMap(v);
         if (R::getDataLL(r, "cardId") != 0)
             preloader->registerCard(static_cast<long>(R::getDataLL(r, "cardId")), 7, false);
         else if (r.count("princeStyleId"))
@@ -253,7 +250,7 @@ engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* tab
     }
     const std::size_t i = static_cast<std::size_t>(idx);
     const ValueVector& results = gacha()->getResultList();
-    const ValueMap result = i < results.size() ? asMap(results[i]) : ValueMap();
+    const ValueMap result = i < results.size() ? valueAsMap(results[i]) : ValueMap();
     auto* item = dynamic_cast<GachaCellItem*>(cell->getChildByTag(kCellTag));
     if (!item) {
         if (cell->getChildByTag(kCellTag)) return cell; // a reused row without its part
@@ -393,7 +390,7 @@ void GachaResultLayer::setUpRingExchangeMultiDto() {
     const ValueVector& results = gacha()->getResultList();
     _ringExchangeMultiDto.resultCount = results.empty() ? 1 : static_cast<int>(results.size());
     if (results.empty()) return; // an exchange without result: the record stays empty
-    const ValueMap& first = asMap(results.front());
+    const ValueMap& first = valueAsMap(results.front());
     if (R::getDataInt(first, "cardId") > 0) {
         _ringExchangeMultiDto.objectType = 1;
         _ringExchangeMultiDto.objectId = R::getDataInt(first, "cardId");

@@ -145,6 +145,15 @@ void GachaResultLayer::doStampRewardAction() {
     }
 }
 
+namespace {
+// The reward's OK, by its button or the back key: the notice goes and the gacha top comes back.
+void leaveStampReward(MissionClearPopup* shown) {
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    shown->removeFromParent();
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+}
+} // namespace
+
 void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
     MissionClearPopup* popup = MissionClearPopup::createPopup();
     // Without its notice the reward is still in the present box: the screen must not stay locked.
@@ -167,11 +176,7 @@ void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
     popup->setDispDataForStampReward(PelmoraFormat::format(texts->getCNLang("03074"), reward.seq),
                                      PelmoraResourceUtil::getObjectImagePath(type, reward.objectId), name,
                                      reward.gameObjectType);
-    popup->setCallbackOnOk([](MissionClearPopup* shown) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false);
-        shown->removeFromParent();
-        ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
-    });
+    popup->setCallbackOnOk([](MissionClearPopup* shown) { leaveStampReward(shown); });
     popup->setName(kStampRewardPopupName);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     popup->setPosition(engine::Vec2(window.width / 2, window.height / 2));
@@ -182,8 +187,6 @@ void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
 bool GachaResultLayer::closeStampRewardPopup() {
     auto* popup = dynamic_cast<MissionClearPopup*>(getChildByName(kStampRewardPopupName));
     if (!popup) return false;
-    PelmoraSoundManager::getInstance()->playSE("11001", false);
-    popup->removeFromParent();
-    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    leaveStampReward(popup);
     return true;
 }

@@ -11,19 +11,13 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 RewardAdMissionLayer::~RewardAdMissionLayer() {
-    for (ConfigBase* request : {static_cast<ConfigBase*>(_mission), static_cast<ConfigBase*>(_complete)}) {
-        if (!request) continue;
-        request->setDelegate(nullptr);
-        request->release();
-    }
+    // A reply after the screen is gone must not reach it.
+    if (_complete) _complete->setDelegate(nullptr);
 }
 
 void RewardAdMissionLayer::loadMission() {
-    if (!_mission) {
-        _mission = ConfigMission::create();
-        if (!_mission) return;
-        _mission->retain();
-    }
+    if (!_mission) _mission = ConfigMission::create();
+    if (!_mission) return;
     // No delegate: the reply only fills the lists.
     _mission->sendTo(reqpath::ConfigMission::top, false, false);
 }
@@ -68,7 +62,6 @@ void RewardAdMissionLayer::finishRewardAd(bool completed) {
     if (!_complete) {
         _complete = ConfigMissionAdvertisementComplete::create();
         if (!_complete) return;
-        _complete->retain();
         _complete->setDelegate(this);
     }
     _complete->request();

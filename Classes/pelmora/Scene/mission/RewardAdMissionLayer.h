@@ -2,10 +2,8 @@
 // A screen base that offers the daily missions cleared by watching adverts: it loads the
 // mission lists quietly, shows the next advert mission's detail, closes it when the advert
 // starts and reports a finished advert, after which the mission screen opens.
+#include "Classes/pelmora/Config/ConfigMission.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-
-class ConfigMission;
-class ConfigMissionAdvertisementComplete;
 
 class RewardAdMissionLayer : public PelmoraCoreLayer {
 public:
@@ -26,9 +24,9 @@ public:
     // The end of an advert; only one watched to the end is reported.
     virtual void finishRewardAd(bool completed);
 
-    ConfigMission* getConfigMission() const { return _mission; }
+    ConfigMission* getConfigMission() const { return _mission.get(); }
 
 private:
-    ConfigMission* _mission = nullptr;                       // owned (retained)
-    ConfigMissionAdvertisementComplete* _complete = nullptr; // owned (retained)
+    engine::RefPtr<ConfigMission> _mission;
+    engine::RefPtr<ConfigMissionAdvertisementComplete> _complete;
 };

@@ -454,13 +454,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     // The prince choice's questions, then its pickers.
-    auto below = [this](const char* name) {
-        engine::Node* found = nullptr;
-        NodeUtility::recursiveFunction(this, [&found, name](engine::Node* node) {
-            if (!found && node->getName() == name) found = node;
-        });
-        return found;
-    };
+    auto below = [this](const char* name) { return NodeUtility::findByName(this, name); };
     for (const char* name :
          {ScenarioPrinceChoice::kConfirmPopupName, ScenarioPrinceChoice::kLastConfirmPopupName}) {
         if (auto* question = dynamic_cast<PelmoraPopupBase*>(below(name)); question && question->isOpen()) {

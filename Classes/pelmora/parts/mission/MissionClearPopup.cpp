@@ -48,16 +48,8 @@ engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(en
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
-engine::Node* MissionClearPopup::findNamed(const char* name) {
-    engine::Node* found = nullptr;
-    NodeUtility::recursiveFunction(this, [&found, name](engine::Node* node) {
-        if (!found && node->getName() == name) found = node;
-    });
-    return found;
-}
-
 void MissionClearPopup::showNamed(const char* name, bool visible) {
-    if (engine::Node* node = findNamed(name)) node->setVisible(visible);
+    if (engine::Node* node = NodeUtility::findByName(this, name)) node->setVisible(visible);
 }
 
 void MissionClearPopup::setImage(const std::string& imagePath, GameObjectType type) {
@@ -90,7 +82,7 @@ void MissionClearPopup::setDispData(const std::string& title, const std::string&
     showNamed("receivePointDirectlyLabel", missionPoint > 0 && !direct);
     showNamed("node_mission_point", missionPoint > 0);
     if (missionPoint < 1) {
-        if (engine::Node* item = findNamed("node_item")) item->setPositionX(0);
+        if (engine::Node* item = NodeUtility::findByName(this, "node_item")) item->setPositionX(0);
     } else {
         setText("missionPointLabel", PelmoraFormat::format("%dpt", missionPoint));
     }
@@ -105,7 +97,7 @@ void MissionClearPopup::setDispDataForStampReward(const std::string& message, co
     showNamed("node_mission_point", false);
     showNamed("receivePointDirectlyLabel", false);
     showNamed("receiveDirectlyLabel", true);
-    if (engine::Node* item = findNamed("node_item")) item->setPositionX(0);
+    if (engine::Node* item = NodeUtility::findByName(this, "node_item")) item->setPositionX(0);
 }
 
 void MissionClearPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -44,7 +44,6 @@ private:
     void setImage(const std::string& imagePath, GameObjectType type);
     void setMessage(const std::string& message);
     void showNamed(const char* name, bool visible);
-    engine::Node* findNamed(const char* name);
     void acknowledge();
 
     Callback _onOk;

@@ -33,11 +33,7 @@ protected:
         CCINIParserManager::destroyInstance();
     }
     static engine::Node* named(engine::Node* root, const char* name) {
-        engine::Node* found = nullptr;
-        NodeUtility::recursiveFunction(root, [&](engine::Node* n) {
-            if (!found && n->getName() == name) found = n;
-        });
-        return found;
+        return NodeUtility::findByName(root, name);
     }
     static bool shown(engine::Node* root, const char* name) {
         engine::Node* node = named(root, name);
