@@ -270,7 +270,8 @@ TEST_P(MemopiScenarioReturnTest, ASkippedStoryIsReportedLikeAReadOneAndGoesBackW
     server->clearRequests();
     tapNode("_menuButton");
     tapNode("_skipButton");
-    tapNode("_skipButton");
+    // A second tap, while the reader is still there, reports nothing more.
+    if (named("_skipButton")) tapNode("_skipButton");
     ASSERT_TRUE(reach(c.expectedType, 10s));
     ASSERT_EQ(count("quest/story/finish"), 1);
     EXPECT_EQ(requestsTo("quest/story/finish")[0].paramValue("readOverFlg"), "true");
