@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Image.h"
@@ -140,6 +145,152 @@ struct MaskWriter {
 };
 
 enum class Sample { FLAT, NEAREST, LINEAR };
+
+// The four texels around a bilinear sample at (ix, iy) .. (ix + 1, iy + 1), clamped at
+// the picture's edges.
+inline void texelQuad(const std::uint32_t* tex, int w, int h, int ix, int iy, std::uint32_t q[4]) {
+    int x0 = ix, x1 = ix + 1, y0 = iy, y1 = iy + 1;
+    if (static_cast<unsigned>(x0) >= static_cast<unsigned>(w - 1) ||
+        static_cast<unsigned>(y0) >= static_cast<unsigned>(h - 1)) {
+        x0 = std::clamp(x0, 0, w - 1);
+        x1 = std::clamp(x1, 0, w - 1);
+        y0 = std::clamp(y0, 0, h - 1);
+        y1 = std::clamp(y1, 0, h - 1);
+    }
+    const std::uint32_t* r0 = tex + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w);
+    const std::uint32_t* r1 = tex + static_cast<std::size_t>(y1) * static_cast<std::size_t>(w);
+    q[0] = r0[x0];
+    q[1] = r0[x1];
+    q[2] = r1[x0];
+    q[3] = r1[x1];
+}
+
+// The weight of the next texel, 0..255, of a 16.16 texel coordinate.
+inline std::uint32_t fraction(std::int64_t c) {
+    return static_cast<std::uint32_t>((c & 0xFFFF) >> 8);
+}
+
+// Across the top pair, across the bottom pair, then down.
+inline std::uint32_t bilinear(const std::uint32_t q[4], std::uint32_t fx, std::uint32_t fy) {
+    if (q[0] == q[1] && q[0] == q[2] && q[0] == q[3]) return q[0]; // what the sums give, sooner
+    return lerpPixel(lerpPixel(q[0], q[1], fx), lerpPixel(q[2], q[3], fx), fy);
+}
+
+#if defined(__SSE2__)
+// Premultiplied "over" of whole spans, the sprites' common case, with SSE2: per channel
+// the same products, roundings and saturation as modulate() and over() above, so every
+// pixel comes out as it does one at a time (a clear or opaque fragment included: over()
+// returns early there with what the sums give anyway).
+
+// Fragments (times the vertex colour, when mod is given) over n pixels of a row.
+void overRow(std::uint32_t* dst, const std::uint32_t* src, int n, const __m128i* mod) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    auto blend = [&](__m128i s, __m128i d) {
+        if (mod) s = _mm_srli_epi16(_mm_mullo_epi16(s, *mod), 8);
+        __m128i inv = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, inv), half);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(s, t);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) {
+        const __m128i s = _mm_cvtsi32_si128(static_cast<int>(src[i]));
+        const __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
+        const __m128i r = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, zero)));
+    }
+}
+
+// The bilinear sample of an inside texel (its right and lower neighbours exist): the
+// same sums as bilinear(), with texel pairs side by side in memory.
+inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, std::uint32_t fx, std::uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + w));
+    // Bytes a0 b0 a1 b1 .. a3 b3 c0 d0 .. c3 d3: each channel beside its right neighbour.
+    const __m128i acbd = _mm_unpacklo_epi32(top, bottom);
+    const __m128i pairs = _mm_unpacklo_epi8(acbd, _mm_srli_si128(acbd, 8));
+    const __m128i across = _mm_set1_epi32(static_cast<int>((fx << 16) | (256 - fx)));
+    const __m128i t = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), across), 8);
+    const __m128i b = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), across), 8);
+    const __m128i down = _mm_set1_epi32(static_cast<int>((fy << 16) | (256 - fy)));
+    const __m128i v = _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), down), 8);
+    const __m128i w16 = _mm_packs_epi32(v, v);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w16, w16)));
+}
+
+// One row of a quad drawn "over" with no mask: fragments gathered a chunk at a time,
+// then blended.
+struct OverSpan {
+    Sample kind;
+    const std::uint32_t* tex;
+    int w, h;
+    std::int64_t dU, dV;
+    std::uint32_t flat;
+    const __m128i* mod; // null: the texels as they are
+
+    void row(std::uint32_t* out, int xs, int xe, std::int64_t U, std::int64_t V) const {
+        constexpr int kChunk = 64;
+        std::uint32_t frag[kChunk];
+        if (kind == Sample::FLAT) {
+            std::fill(frag, frag + std::min(kChunk, xe - xs), flat);
+            for (int x = xs; x < xe; x += kChunk)
+                overRow(out + x, frag, std::min(kChunk, xe - x), nullptr);
+            return;
+        }
+        const bool copy =
+            kind == Sample::LINEAR && dU == 65536 && dV == 0 && (U & 0xFFFF) == 0 && (V & 0xFFFF) == 0;
+        if (copy && (V >> 16) >= 0 && (V >> 16) < h) {
+            // Texel centres on pixel centres: the picture's row itself, clamped at its ends.
+            const std::uint32_t* trow = tex + static_cast<std::size_t>(V >> 16) * static_cast<std::size_t>(w);
+            int ix = static_cast<int>(U >> 16);
+            for (int x = xs; x < xe; x += kChunk, ix += kChunk) {
+                const int n = std::min(kChunk, xe - x);
+                if (ix >= 0 && ix + n <= w) {
+                    overRow(out + x, trow + ix, n, mod);
+                    continue;
+                }
+                for (int k = 0; k < n; ++k)
+                    frag[k] = trow[std::clamp(ix + k, 0, w - 1)];
+                overRow(out + x, frag, n, mod);
+            }
+            return;
+        }
+        for (int x = xs; x < xe; x += kChunk) {
+            const int n = std::min(kChunk, xe - x);
+            if (kind == Sample::NEAREST) {
+                for (int k = 0; k < n; ++k, U += dU, V += dV) {
+                    const int ix = std::clamp(static_cast<int>(U >> 16), 0, w - 1);
+                    const int iy = std::clamp(static_cast<int>(V >> 16), 0, h - 1);
+                    frag[k] = tex[static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) + ix];
+                }
+            } else {
+                for (int k = 0; k < n; ++k, U += dU, V += dV) {
+                    const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+                    if (static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1) &&
+                        static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1)) {
+                        frag[k] = bilinearInside(
+                            tex + static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) + ix, w,
+                            fraction(U), fraction(V));
+                    } else {
+                        std::uint32_t q[4];
+                        texelQuad(tex, w, h, ix, iy, q);
+                        frag[k] = bilinear(q, fraction(U), fraction(V));
+                    }
+                }
+            }
+            overRow(out + x, frag, n, mod);
+        }
+    }
+};
+#endif
 
 } // namespace
 
@@ -289,6 +440,14 @@ void Canvas::quadSpans(const Vec2 p[3], const Vec2 uv[3], const PixelSource* src
     const int w = kind == Sample::FLAT ? 1 : src->width, h = kind == Sample::FLAT ? 1 : src->height;
     const std::uint32_t* tex = kind == Sample::FLAT ? nullptr : src->pixels;
     const std::int64_t dU = std::llround(dudx * 65536.0), dV = std::llround(dvdx * 65536.0);
+#if defined(__SSE2__)
+    const bool fast = std::is_same_v<Writer, OverWriter> && !mask;
+    const __m128i mod =
+        _mm_setr_epi16(static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]),
+                       static_cast<short>(m[3]), static_cast<short>(m[0]), static_cast<short>(m[1]),
+                       static_cast<short>(m[2]), static_cast<short>(m[3]));
+    const OverSpan span{kind, tex, w, h, dU, dV, flat, modulated ? &mod : nullptr};
+#endif
 
     for (int y = by0; y < by1; ++y) {
         const double yc = y + 0.5;
@@ -315,6 +474,12 @@ void Canvas::quadSpans(const Vec2 p[3], const Vec2 uv[3], const PixelSource* src
         const std::uint8_t* mrow =
             mask ? mask + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) : nullptr;
         if (kind == Sample::FLAT) {
+#if defined(__SSE2__)
+            if (fast) {
+                span.row(row, xs, xe, 0, 0);
+                continue;
+            }
+#endif
             for (int x = xs; x < xe; ++x)
                 if (!mrow || mrow[x]) writer(row + x, flat);
             continue;
@@ -323,6 +488,12 @@ void Canvas::quadSpans(const Vec2 p[3], const Vec2 uv[3], const PixelSource* src
         const double s = sa + sx * xc, t = ta + tx * xc;
         std::int64_t U = std::llround((u0 + du_s * s + du_t * t - half) * 65536.0);
         std::int64_t V = std::llround((v0 + dv_s * s + dv_t * t - half) * 65536.0);
+#if defined(__SSE2__)
+        if (fast) {
+            span.row(row, xs, xe, U, V);
+            continue;
+        }
+#endif
         if (kind == Sample::NEAREST) {
             for (int x = xs; x < xe; ++x, U += dU, V += dV) {
                 if (mrow && !mrow[x]) continue;
@@ -349,28 +520,11 @@ void Canvas::quadSpans(const Vec2 p[3], const Vec2 uv[3], const PixelSource* src
         }
         for (int x = xs; x < xe; ++x, U += dU, V += dV) {
             if (mrow && !mrow[x]) continue;
-            int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
-            const std::uint32_t fx = static_cast<std::uint32_t>((U & 0xFFFF) >> 8);
-            const std::uint32_t fy = static_cast<std::uint32_t>((V & 0xFFFF) >> 8);
-            int x0 = ix, x1 = ix + 1, y0 = iy, y1 = iy + 1;
-            if (static_cast<unsigned>(x0) >= static_cast<unsigned>(w - 1) ||
-                static_cast<unsigned>(y0) >= static_cast<unsigned>(h - 1)) {
-                x0 = std::clamp(x0, 0, w - 1);
-                x1 = std::clamp(x1, 0, w - 1);
-                y0 = std::clamp(y0, 0, h - 1);
-                y1 = std::clamp(y1, 0, h - 1);
-            }
-            const std::uint32_t* r0 = tex + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w);
-            const std::uint32_t* r1 = tex + static_cast<std::size_t>(y1) * static_cast<std::size_t>(w);
-            std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
-            std::uint32_t texel;
-            if ((a | b | c | d) == 0) {
-                continue;
-            } else if (a == b && a == c && a == d) {
-                texel = a;
-            } else {
-                texel = lerpPixel(lerpPixel(a, b, fx), lerpPixel(c, d, fx), fy);
-            }
+            std::uint32_t q[4];
+            texelQuad(tex, w, h, static_cast<int>(U >> 16), static_cast<int>(V >> 16), q);
+            // Four clear texels draw nothing (not even into a mask being written).
+            if ((q[0] | q[1] | q[2] | q[3]) == 0) continue;
+            const std::uint32_t texel = bilinear(q, fraction(U), fraction(V));
             writer(row + x, modulated ? modulate(texel, m) : texel);
         }
     }
