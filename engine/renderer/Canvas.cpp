@@ -177,20 +177,27 @@ inline std::uint32_t bilinear(const std::uint32_t q[4], std::uint32_t fx, std::u
 }
 
 #if defined(__SSE2__)
-// Premultiplied "over" of whole spans, the sprites' common case, with SSE2: per channel
-// the same products, roundings and saturation as modulate() and over() above, so every
-// pixel comes out as it does one at a time (a clear or opaque fragment included: over()
-// returns early there with what the sums give anyway).
+// "Over" of whole spans, the common case of sprites, labels and layers, with SSE2: per
+// channel the same products, roundings and saturation as modulate(), over() and
+// straightOver() above, so every pixel comes out as it does one at a time (clear and
+// opaque fragments included: the early returns there give what the sums give).
 
-// Fragments (times the vertex colour, when mod is given) over n pixels of a row.
+// x * f / 255 rounded, per 16-bit lane (mulLanes).
+inline __m128i mulLanes16(__m128i x, __m128i f) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, f), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Fragments (times the vertex colour, when mod is given) over n pixels of a row;
+// Straight: the fragments' colour is not premultiplied.
+template <bool Straight>
 void overRow(std::uint32_t* dst, const std::uint32_t* src, int n, const __m128i* mod) {
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     auto blend = [&](__m128i s, __m128i d) {
         if (mod) s = _mm_srli_epi16(_mm_mullo_epi16(s, *mod), 8);
-        __m128i inv = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, inv), half);
-        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        return _mm_add_epi16(s, t);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i t = mulLanes16(d, _mm_sub_epi16(full, alpha));
+        return _mm_add_epi16(Straight ? mulLanes16(s, alpha) : s, t);
     };
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -229,6 +236,7 @@ inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, std::uint32_
 // One row of a quad drawn "over" with no mask: fragments gathered a chunk at a time,
 // then blended.
 struct OverSpan {
+    bool straight;
     Sample kind;
     const std::uint32_t* tex;
     int w, h;
@@ -236,13 +244,21 @@ struct OverSpan {
     std::uint32_t flat;
     const __m128i* mod; // null: the texels as they are
 
+    void blend(std::uint32_t* out, const std::uint32_t* frag, int n, const __m128i* m) const {
+        if (straight) {
+            overRow<true>(out, frag, n, m);
+        } else {
+            overRow<false>(out, frag, n, m);
+        }
+    }
+
     void row(std::uint32_t* out, int xs, int xe, std::int64_t U, std::int64_t V) const {
         constexpr int kChunk = 64;
         std::uint32_t frag[kChunk];
         if (kind == Sample::FLAT) {
             std::fill(frag, frag + std::min(kChunk, xe - xs), flat);
             for (int x = xs; x < xe; x += kChunk)
-                overRow(out + x, frag, std::min(kChunk, xe - x), nullptr);
+                blend(out + x, frag, std::min(kChunk, xe - x), nullptr);
             return;
         }
         const bool copy =
@@ -254,12 +270,12 @@ struct OverSpan {
             for (int x = xs; x < xe; x += kChunk, ix += kChunk) {
                 const int n = std::min(kChunk, xe - x);
                 if (ix >= 0 && ix + n <= w) {
-                    overRow(out + x, trow + ix, n, mod);
+                    blend(out + x, trow + ix, n, mod);
                     continue;
                 }
                 for (int k = 0; k < n; ++k)
                     frag[k] = trow[std::clamp(ix + k, 0, w - 1)];
-                overRow(out + x, frag, n, mod);
+                blend(out + x, frag, n, mod);
             }
             return;
         }
@@ -286,7 +302,7 @@ struct OverSpan {
                     }
                 }
             }
-            overRow(out + x, frag, n, mod);
+            blend(out + x, frag, n, mod);
         }
     }
 };
@@ -441,12 +457,13 @@ void Canvas::quadSpans(const Vec2 p[3], const Vec2 uv[3], const PixelSource* src
     const std::uint32_t* tex = kind == Sample::FLAT ? nullptr : src->pixels;
     const std::int64_t dU = std::llround(dudx * 65536.0), dV = std::llround(dvdx * 65536.0);
 #if defined(__SSE2__)
-    const bool fast = std::is_same_v<Writer, OverWriter> && !mask;
+    constexpr bool straight = std::is_same_v<Writer, StraightWriter>;
+    const bool fast = (std::is_same_v<Writer, OverWriter> || straight) && !mask;
     const __m128i mod =
         _mm_setr_epi16(static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]),
                        static_cast<short>(m[3]), static_cast<short>(m[0]), static_cast<short>(m[1]),
                        static_cast<short>(m[2]), static_cast<short>(m[3]));
-    const OverSpan span{kind, tex, w, h, dU, dV, flat, modulated ? &mod : nullptr};
+    const OverSpan span{straight, kind, tex, w, h, dU, dV, flat, modulated ? &mod : nullptr};
 #endif
 
     for (int y = by0; y < by1; ++y) {
