@@ -252,13 +252,52 @@ struct OverSpan {
         }
     }
 
+    // One fragment over n pixels; an opaque one (not modulated) replaces them.
+    void same(std::uint32_t* out, int n, std::uint32_t texel, const __m128i* m) const {
+        if (!m && (texel >> 24) == 255) {
+            std::fill(out, out + n, texel);
+            return;
+        }
+        constexpr int kChunk = 64;
+        std::uint32_t frag[kChunk];
+        std::fill(frag, frag + std::min(kChunk, n), texel);
+        for (int x = 0; x < n; x += kChunk)
+            blend(out + x, frag, std::min(kChunk, n - x), m);
+    }
+
+    // A row along the picture's rows (V fixed) whose two rows of texels are each of one
+    // colour where it samples them: every bilinear sample is the same (a blend of two
+    // equal texels is that texel), as in a vertical gradient or a flat nine-slice part.
+    bool sameAlongRow(std::int64_t U, std::int64_t V, int n, std::uint32_t& texel) const {
+        // Texel indices stay well inside int, the steps far from overflowing.
+        constexpr std::int64_t kFar = std::int64_t{1} << 46;
+        if (kind != Sample::LINEAR || dV != 0 || dU <= -(kFar >> 16) || dU >= (kFar >> 16)) return false;
+        const std::int64_t last = U + dU * (n - 1);
+        if (std::min(U, last) <= -kFar || std::max(U, last) >= kFar || V <= -kFar || V >= kFar) return false;
+        const int x0 = static_cast<int>(std::clamp<std::int64_t>(std::min(U, last) >> 16, 0, w - 1));
+        const int x1 = static_cast<int>(std::clamp<std::int64_t>((std::max(U, last) >> 16) + 1, 0, w - 1));
+        const int iy = static_cast<int>(V >> 16);
+        const std::uint32_t* r0 =
+            tex + static_cast<std::size_t>(std::clamp(iy, 0, h - 1)) * static_cast<std::size_t>(w);
+        const std::uint32_t* r1 =
+            tex + static_cast<std::size_t>(std::clamp(iy + 1, 0, h - 1)) * static_cast<std::size_t>(w);
+        for (int x = x0 + 1; x <= x1; ++x)
+            if (r0[x] != r0[x0] || r1[x] != r1[x0]) return false;
+        const std::uint32_t q[4] = {r0[x0], r0[x0], r1[x0], r1[x0]};
+        texel = bilinear(q, 0, fraction(V));
+        return true;
+    }
+
     void row(std::uint32_t* out, int xs, int xe, std::int64_t U, std::int64_t V) const {
         constexpr int kChunk = 64;
         std::uint32_t frag[kChunk];
+        std::uint32_t one;
         if (kind == Sample::FLAT) {
-            std::fill(frag, frag + std::min(kChunk, xe - xs), flat);
-            for (int x = xs; x < xe; x += kChunk)
-                blend(out + x, frag, std::min(kChunk, xe - x), nullptr);
+            same(out + xs, xe - xs, flat, nullptr);
+            return;
+        }
+        if (sameAlongRow(U, V, xe - xs, one)) {
+            same(out + xs, xe - xs, one, mod);
             return;
         }
         const bool copy =

@@ -46,6 +46,14 @@ std::vector<std::uint32_t> picture() {
     return px;
 }
 
+// 2 x 2, opaque: the corners of a vertical gradient, as colour layers draw it.
+constexpr std::uint32_t kRamp[4] = {0xFF2040C0u, 0xFF2040C0u, 0xFF90A010u, 0xFF90A010u};
+// 6 x 4: each row of one colour, with alpha.
+constexpr std::uint32_t kBands[24] = {
+    0x80402010u, 0x80402010u, 0x80402010u, 0x80402010u, 0x80402010u, 0x80402010u, 0xFF3060F0u, 0xFF3060F0u,
+    0xFF3060F0u, 0xFF3060F0u, 0xFF3060F0u, 0xFF3060F0u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
+    0x00000000u, 0x00000000u, 0x20F0F0F0u, 0x20F0F0F0u, 0x20F0F0F0u, 0x20F0F0F0u, 0x20F0F0F0u, 0x20F0F0F0u};
+
 void background(Canvas& canvas) {
     Lcg rnd{99};
     std::uint32_t* px = canvas.pixels();
@@ -75,12 +83,15 @@ void placed(Vec2 out[3], float cx, float cy, float w, float h, float deg) {
 }
 
 enum class Mask { NONE, DRAW_THROUGH, WRITE };
+// What a quad shows: nothing (flat), the picture above, or pictures whose rows are each
+// of one colour (a vertical ramp, opaque; bands with alpha).
+enum class Art { NONE, NOISE, RAMP, BANDS };
 
 struct Case {
     const char* name;
     Vec2 corners[3];
     Vec2 uv[3];
-    bool textured;
+    Art art;
     Color4F color;
     BlendFunc blend;
     bool linear;
@@ -94,7 +105,7 @@ constexpr Color4F kWhite{1, 1, 1, 1};
 constexpr Color4F kTint{0.45f, 0.7f, 0.2f, 0.75f};
 constexpr BlendFunc kMultiply{GL_DST_COLOR, GL_ZERO};
 
-void drawCase(Canvas& canvas, const Case& c, const PixelSource& src) {
+void drawCase(Canvas& canvas, const Case& c, const PixelSource art[]) {
     if (c.scissor) canvas.pushScissorPixels(6, 5, 31, 26);
     if (c.mask != Mask::NONE) {
         // A band across the quads, then (for drawing through it) the quad inside it.
@@ -109,7 +120,8 @@ void drawCase(Canvas& canvas, const Case& c, const PixelSource& src) {
             canvas.endMask(false);
         }
     }
-    canvas.drawQuad(c.corners, c.uv, c.textured ? &src : nullptr, c.color, c.blend, c.linear);
+    const PixelSource* src = c.art == Art::NONE ? nullptr : &art[static_cast<int>(c.art) - 1];
+    canvas.drawQuad(c.corners, c.uv, src, c.color, c.blend, c.linear);
     if (c.mask == Mask::WRITE) {
         canvas.endMask(true);
         const Vec2 all[3] = {{0, 0}, {kW, 0}, {0, kH}};
@@ -124,10 +136,9 @@ void drawCase(Canvas& canvas, const Case& c, const PixelSource& src) {
 std::vector<Case> cases() {
     const BlendFunc over = BlendFunc::ALPHA_PREMULTIPLIED;
     std::vector<Case> out;
-    auto add = [&](const char* name, float cx, float cy, float w, float h, float deg, const Vec2* uv,
-                   bool textured, Color4F color, BlendFunc blend, bool linear, Mask mask, bool scissor,
-                   std::uint64_t hash) {
-        Case c{name, {}, {uv[0], uv[1], uv[2]}, textured, color, blend, linear, mask, scissor, hash};
+    auto add = [&](const char* name, float cx, float cy, float w, float h, float deg, const Vec2* uv, Art art,
+                   Color4F color, BlendFunc blend, bool linear, Mask mask, bool scissor, std::uint64_t hash) {
+        Case c{name, {}, {uv[0], uv[1], uv[2]}, art, color, blend, linear, mask, scissor, hash};
         placed(c.corners, cx, cy, w, h, deg);
         out.push_back(c);
     };
@@ -135,82 +146,98 @@ std::vector<Case> cases() {
     const Vec2 flipY[3] = {{0, 1}, {1, 1}, {0, 0}};
     const Vec2 part[3] = {{3 / 13.f, 2 / 11.f}, {10 / 13.f, 2 / 11.f}, {3 / 13.f, 9 / 11.f}};
     // Texel centres on pixel centres: the unscaled copy, as sprites at whole points draw.
-    add("unscaled on whole pixels", 17.5f, 14.5f, 13, 11, 0, kUp, true, kWhite, over, true, Mask::NONE, false,
-        15595941824766387715ull);
-    add("unscaled, flipped across", 17.5f, 14.5f, 13, 11, 0, flipX, true, kWhite, over, true, Mask::NONE,
-        false, 766481971221110250ull);
-    add("unscaled, flipped upright", 17.5f, 14.5f, 13, 11, 0, flipY, true, kWhite, over, true, Mask::NONE,
-        false, 13670332577275669474ull);
-    add("unscaled, tinted", 17.5f, 14.5f, 13, 11, 0, kUp, true, kTint, over, true, Mask::NONE, false,
+    add("unscaled on whole pixels", 17.5f, 14.5f, 13, 11, 0, kUp, Art::NOISE, kWhite, over, true, Mask::NONE,
+        false, 15595941824766387715ull);
+    add("unscaled, flipped across", 17.5f, 14.5f, 13, 11, 0, flipX, Art::NOISE, kWhite, over, true,
+        Mask::NONE, false, 766481971221110250ull);
+    add("unscaled, flipped upright", 17.5f, 14.5f, 13, 11, 0, flipY, Art::NOISE, kWhite, over, true,
+        Mask::NONE, false, 13670332577275669474ull);
+    add("unscaled, tinted", 17.5f, 14.5f, 13, 11, 0, kUp, Art::NOISE, kTint, over, true, Mask::NONE, false,
         4125762276808900253ull);
-    add("unscaled between pixels", 17.8f, 14.3f, 13, 11, 0, kUp, true, kWhite, over, true, Mask::NONE, false,
-        8533799736418034442ull);
-    add("doubled", 20, 16, 26, 22, 0, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("unscaled between pixels", 17.8f, 14.3f, 13, 11, 0, kUp, Art::NOISE, kWhite, over, true, Mask::NONE,
+        false, 8533799736418034442ull);
+    add("doubled", 20, 16, 26, 22, 0, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         6127095886076302215ull);
-    add("tripled, part of the picture", 20, 16, 21, 21, 0, part, true, kWhite, over, true, Mask::NONE, false,
-        12426385013893782118ull);
-    add("shrunk", 20.3f, 15.6f, 9.1f, 6.7f, 0, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("tripled, part of the picture", 20, 16, 21, 21, 0, part, Art::NOISE, kWhite, over, true, Mask::NONE,
+        false, 12426385013893782118ull);
+    add("shrunk", 20.3f, 15.6f, 9.1f, 6.7f, 0, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         13350178132681373792ull);
-    add("turned", 20, 16, 26, 22, 33, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("turned", 20, 16, 26, 22, 33, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         5231016781157406707ull);
-    add("turned a quarter", 20, 16, 26, 22, 90, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("turned a quarter", 20, 16, 26, 22, 90, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         10856611761740549938ull);
-    add("turned, tinted", 20, 16, 26, 22, 200, kUp, true, kTint, over, true, Mask::NONE, false,
+    add("turned, tinted", 20, 16, 26, 22, 200, kUp, Art::NOISE, kTint, over, true, Mask::NONE, false,
         17856162209562095253ull);
-    add("off the top left", 2, 3, 26, 22, 12, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("off the top left", 2, 3, 26, 22, 12, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         10259849071055267262ull);
-    add("off the bottom right", 36.5f, 29.5f, 13, 11, 0, kUp, true, kWhite, over, true, Mask::NONE, false,
-        15080885617572740196ull);
-    add("wider than the frame", 20, 16, 90, 70, 3, kUp, true, kWhite, over, true, Mask::NONE, false,
+    add("off the bottom right", 36.5f, 29.5f, 13, 11, 0, kUp, Art::NOISE, kWhite, over, true, Mask::NONE,
+        false, 15080885617572740196ull);
+    add("wider than the frame", 20, 16, 90, 70, 3, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, false,
         13593805417020142530ull);
-    add("nearest, turned", 20, 16, 30, 20, -25, kUp, true, kWhite, over, false, Mask::NONE, false,
+    add("nearest, turned", 20, 16, 30, 20, -25, kUp, Art::NOISE, kWhite, over, false, Mask::NONE, false,
         17626916120161747725ull);
-    add("nearest, enlarged", 20.2f, 15.9f, 19.7f, 16.3f, 0, kUp, true, kTint, over, false, Mask::NONE, false,
-        4468363794748633562ull);
-    add("straight alpha", 20, 16, 26, 22, 15, kUp, true, kTint, BlendFunc::ALPHA_NON_PREMULTIPLIED, true,
-        Mask::NONE, false, 13406502860910984654ull);
-    add("straight alpha, unscaled", 17.5f, 14.5f, 13, 11, 0, kUp, true, kWhite,
+    add("nearest, enlarged", 20.2f, 15.9f, 19.7f, 16.3f, 0, kUp, Art::NOISE, kTint, over, false, Mask::NONE,
+        false, 4468363794748633562ull);
+    add("straight alpha", 20, 16, 26, 22, 15, kUp, Art::NOISE, kTint, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+        true, Mask::NONE, false, 13406502860910984654ull);
+    add("straight alpha, unscaled", 17.5f, 14.5f, 13, 11, 0, kUp, Art::NOISE, kWhite,
         BlendFunc::ALPHA_NON_PREMULTIPLIED, true, Mask::NONE, false, 2210524273639076ull);
-    add("additive", 20, 16, 26, 22, 0, kUp, true, kWhite, BlendFunc::ADDITIVE, true, Mask::NONE, false,
+    add("additive", 20, 16, 26, 22, 0, kUp, Art::NOISE, kWhite, BlendFunc::ADDITIVE, true, Mask::NONE, false,
         2096089075240418032ull);
-    add("multiply", 20, 16, 26, 22, 40, kUp, true, kWhite, kMultiply, true, Mask::NONE, false,
+    add("multiply", 20, 16, 26, 22, 40, kUp, Art::NOISE, kWhite, kMultiply, true, Mask::NONE, false,
         11235299731400792229ull);
-    add("flat", 20, 16, 23, 17, 0, kUp, false, kTint, over, false, Mask::NONE, false, 4092016775296099060ull);
-    add("flat, turned", 20, 16, 23, 17, 70, kUp, false, Color4F(0.3f, 0.1f, 0.f, 0.5f), over, false,
+    add("flat", 20, 16, 23, 17, 0, kUp, Art::NONE, kTint, over, false, Mask::NONE, false,
+        4092016775296099060ull);
+    add("flat, turned", 20, 16, 23, 17, 70, kUp, Art::NONE, Color4F(0.3f, 0.1f, 0.f, 0.5f), over, false,
         Mask::NONE, false, 17972391227935695857ull);
-    add("scissored", 20, 16, 34, 30, 10, kUp, true, kWhite, over, true, Mask::NONE, true,
+    const Vec2 ramp[3] = {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.25f, 0.25f}};
+    add("opaque ramp, stretched", 20, 16, 37, 29, 0, ramp, Art::RAMP, kWhite,
+        BlendFunc::ALPHA_NON_PREMULTIPLIED, true, Mask::NONE, false, 12703298350710633720ull);
+    add("opaque ramp, stretched, faded", 20, 16, 37, 29, 0, ramp, Art::RAMP, kTint, over, true, Mask::NONE,
+        false, 8265576132140419716ull);
+    add("opaque ramp, past its ends", 20, 16, 60, 50, 0, kUp, Art::RAMP, kWhite, over, true, Mask::NONE,
+        false, 1934231886204723859ull);
+    add("opaque ramp, turned", 20, 16, 37, 29, 8, ramp, Art::RAMP, kWhite, over, true, Mask::NONE, false,
+        17017674058535197990ull);
+    add("bands, stretched", 19.7f, 16.2f, 31, 27, 0, kUp, Art::BANDS, kWhite, over, true, Mask::NONE, false,
+        2270144880484514421ull);
+    add("bands, flipped, straight alpha", 19.7f, 16.2f, 31, 27, 0, flipY, Art::BANDS, kTint,
+        BlendFunc::ALPHA_NON_PREMULTIPLIED, true, Mask::NONE, false, 10514626037508302166ull);
+    add("scissored", 20, 16, 34, 30, 10, kUp, Art::NOISE, kWhite, over, true, Mask::NONE, true,
         18041289194731126414ull);
-    add("through a mask", 20, 16, 34, 30, -10, kUp, true, kWhite, over, true, Mask::DRAW_THROUGH, false,
+    add("through a mask", 20, 16, 34, 30, -10, kUp, Art::NOISE, kWhite, over, true, Mask::DRAW_THROUGH, false,
         16577351139969096741ull);
-    add("unscaled through a mask", 17.5f, 14.5f, 13, 11, 0, kUp, true, kWhite, over, true, Mask::DRAW_THROUGH,
-        false, 607426033288027492ull);
-    add("writing a mask", 20, 16, 34, 30, 20, kUp, true, kWhite, over, true, Mask::WRITE, false,
+    add("unscaled through a mask", 17.5f, 14.5f, 13, 11, 0, kUp, Art::NOISE, kWhite, over, true,
+        Mask::DRAW_THROUGH, false, 607426033288027492ull);
+    add("writing a mask", 20, 16, 34, 30, 20, kUp, Art::NOISE, kWhite, over, true, Mask::WRITE, false,
         7345186506127643227ull);
     return out;
 }
 
 TEST(CanvasTest, QuadsGiveTheRecordedPixels) {
     const std::vector<std::uint32_t> px = picture();
-    const PixelSource src{px.data(), 13, 11};
+    const PixelSource art[] = {{px.data(), 13, 11}, {kRamp, 2, 2}, {kBands, 6, 4}};
     Canvas untouched(kW, kH);
     background(untouched);
     for (const Case& c : cases()) {
         Canvas canvas(kW, kH);
         background(canvas);
-        drawCase(canvas, c, src);
+        drawCase(canvas, c, art);
         ASSERT_NE(frameHash(canvas), frameHash(untouched)) << c.name << " draws nothing";
         EXPECT_EQ(frameHash(canvas), c.hash) << c.name;
     }
 }
 
 // Many quads over one frame, every kind of placement, picture and blend drawn at random:
-// sub-pixel phases the table does not name, pictures of one texel, a row, a 2 x 2 ramp.
+// sub-pixel phases the table does not name, pictures of one texel, a row, 2 x 2 ramps,
+// rows of one colour.
 TEST(CanvasTest, ASeededPileOfQuadsGivesTheRecordedPixels) {
     const std::vector<std::uint32_t> px = picture();
     const std::uint32_t ramp[4] = {0xFF2040C0u, 0xC0A08060u, 0xFF00FF00u, 0x40402010u};
     const std::uint32_t row[5] = {0u, 0x80808080u, 0xFF0000FFu, 0x20100800u, 0xFFFFFFFFu};
     const std::uint32_t one = 0x9050A0C0u;
-    const PixelSource sources[] = {{px.data(), 13, 11}, {ramp, 2, 2}, {row, 5, 1}, {&one, 1, 1}};
+    const PixelSource sources[] = {{px.data(), 13, 11}, {ramp, 2, 2},  {row, 5, 1},
+                                   {&one, 1, 1},        {kRamp, 2, 2}, {kBands, 6, 4}};
     const BlendFunc blends[] = {BlendFunc::ALPHA_PREMULTIPLIED,
                                 BlendFunc::ALPHA_PREMULTIPLIED,
                                 BlendFunc::ALPHA_PREMULTIPLIED,
@@ -221,7 +248,7 @@ TEST(CanvasTest, ASeededPileOfQuadsGivesTheRecordedPixels) {
     background(canvas);
     Lcg rnd{2024};
     for (int i = 0; i < 400; ++i) {
-        const PixelSource& src = sources[rnd.next() % 4];
+        const PixelSource& src = sources[rnd.next() % 6];
         Vec2 corners[3];
         float w = 1 + rnd.unit() * 40, h = 1 + rnd.unit() * 34;
         float cx = -6 + rnd.unit() * 52, cy = -6 + rnd.unit() * 44, deg = 0;
@@ -251,7 +278,7 @@ TEST(CanvasTest, ASeededPileOfQuadsGivesTheRecordedPixels) {
         const bool textured = rnd.next() % 8 != 0, linear = rnd.next() % 4 != 0;
         canvas.drawQuad(corners, uv, textured ? &src : nullptr, color, blends[rnd.next() % 6], linear);
     }
-    EXPECT_EQ(frameHash(canvas), 13316781260235660834ull);
+    EXPECT_EQ(frameHash(canvas), 16814150952878192383ull);
 }
 
 } // namespace
