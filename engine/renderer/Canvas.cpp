@@ -296,10 +296,6 @@ struct OverSpan {
             same(out + xs, xe - xs, flat, nullptr);
             return;
         }
-        if (sameAlongRow(U, V, xe - xs, one)) {
-            same(out + xs, xe - xs, one, mod);
-            return;
-        }
         const bool copy =
             kind == Sample::LINEAR && dU == 65536 && dV == 0 && (U & 0xFFFF) == 0 && (V & 0xFFFF) == 0;
         if (copy && (V >> 16) >= 0 && (V >> 16) < h) {
@@ -316,6 +312,10 @@ struct OverSpan {
                     frag[k] = trow[std::clamp(ix + k, 0, w - 1)];
                 blend(out + x, frag, n, mod);
             }
+            return;
+        }
+        if (sameAlongRow(U, V, xe - xs, one)) {
+            same(out + xs, xe - xs, one, mod);
             return;
         }
         for (int x = xs; x < xe; x += kChunk) {
