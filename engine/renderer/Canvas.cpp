@@ -217,17 +217,23 @@ void overRow(std::uint32_t* dst, const std::uint32_t* src, int n, const __m128i*
 
 // The bilinear sample of an inside texel (its right and lower neighbours exist): the
 // same sums as bilinear(), with texel pairs side by side in memory.
-inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, std::uint32_t fx, std::uint32_t fy) {
+inline __m128i lerpWeights(std::uint32_t f) {
+    return _mm_set1_epi32(static_cast<int>((f << 16) | (256 - f)));
+}
+
+// The bilinear sample of an inside texel (its right and lower neighbours exist): the
+// same sums as bilinear(), with texel pairs side by side in memory; down: the weights
+// of the lower row.
+inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, std::uint32_t fx, __m128i down) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + w));
     // Bytes a0 b0 a1 b1 .. a3 b3 c0 d0 .. c3 d3: each channel beside its right neighbour.
     const __m128i acbd = _mm_unpacklo_epi32(top, bottom);
     const __m128i pairs = _mm_unpacklo_epi8(acbd, _mm_srli_si128(acbd, 8));
-    const __m128i across = _mm_set1_epi32(static_cast<int>((fx << 16) | (256 - fx)));
+    const __m128i across = lerpWeights(fx);
     const __m128i t = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), across), 8);
     const __m128i b = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), across), 8);
-    const __m128i down = _mm_set1_epi32(static_cast<int>((fy << 16) | (256 - fy)));
     const __m128i v = _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), down), 8);
     const __m128i w16 = _mm_packs_epi32(v, v);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w16, w16)));
@@ -326,6 +332,23 @@ struct OverSpan {
                     const int iy = std::clamp(static_cast<int>(V >> 16), 0, h - 1);
                     frag[k] = tex[static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) + ix];
                 }
+            } else if (dV == 0) {
+                // Along the picture's rows: the pair of rows and the weight down stay.
+                const int iy = static_cast<int>(V >> 16);
+                const bool inside = static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1);
+                const std::uint32_t* r0 =
+                    tex + (inside ? static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) : 0);
+                const __m128i down = lerpWeights(fraction(V));
+                for (int k = 0; k < n; ++k, U += dU) {
+                    const int ix = static_cast<int>(U >> 16);
+                    if (inside && static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1)) {
+                        frag[k] = bilinearInside(r0 + ix, w, fraction(U), down);
+                    } else {
+                        std::uint32_t q[4];
+                        texelQuad(tex, w, h, ix, iy, q);
+                        frag[k] = bilinear(q, fraction(U), fraction(V));
+                    }
+                }
             } else {
                 for (int k = 0; k < n; ++k, U += dU, V += dV) {
                     const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
@@ -333,7 +356,7 @@ struct OverSpan {
                         static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1)) {
                         frag[k] = bilinearInside(
                             tex + static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) + ix, w,
-                            fraction(U), fraction(V));
+                            fraction(U), lerpWeights(fraction(V)));
                     } else {
                         std::uint32_t q[4];
                         texelQuad(tex, w, h, ix, iy, q);
