@@ -215,8 +215,8 @@ void overRow(std::uint32_t* dst, const std::uint32_t* src, int n, const __m128i*
     }
 }
 
-// The bilinear sample of an inside texel (its right and lower neighbours exist): the
-// same sums as bilinear(), with texel pairs side by side in memory.
+// The weights of a pair of texels in each 32-bit lane: 256 - f for the first, f for the
+// second (lerpPixel's).
 inline __m128i lerpWeights(std::uint32_t f) {
     return _mm_set1_epi32(static_cast<int>((f << 16) | (256 - f)));
 }
