@@ -310,8 +310,10 @@ struct OverSpan {
             int ix = static_cast<int>(U >> 16);
             for (int x = xs; x < xe; x += kChunk, ix += kChunk) {
                 const int n = std::min(kChunk, xe - x);
-                if (ix >= 0 && ix + n <= w) {
-                    blend(out + x, trow + ix, n, mod);
+                // Whether the chunk lies inside, asked without overflow however far off it is.
+                const std::int64_t first = (U >> 16) + (x - xs);
+                if (first >= 0 && first + n <= w) {
+                    blend(out + x, trow + first, n, mod);
                     continue;
                 }
                 for (int k = 0; k < n; ++k)
