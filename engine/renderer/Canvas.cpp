@@ -222,16 +222,15 @@ inline __m128i lerpWeights(std::uint32_t f) {
 }
 
 // The bilinear sample of an inside texel (its right and lower neighbours exist): the
-// same sums as bilinear(), with texel pairs side by side in memory; down: the weights
-// of the lower row.
-inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, std::uint32_t fx, __m128i down) {
+// same sums as bilinear(), with texel pairs side by side in memory; across and down:
+// lerpWeights() of the two fractions.
+inline std::uint32_t bilinearInside(const std::uint32_t* r0, int w, __m128i across, __m128i down) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + w));
     // Bytes a0 b0 a1 b1 .. a3 b3 c0 d0 .. c3 d3: each channel beside its right neighbour.
     const __m128i acbd = _mm_unpacklo_epi32(top, bottom);
     const __m128i pairs = _mm_unpacklo_epi8(acbd, _mm_srli_si128(acbd, 8));
-    const __m128i across = lerpWeights(fx);
     const __m128i t = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), across), 8);
     const __m128i b = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), across), 8);
     const __m128i v = _mm_srli_epi32(_mm_madd_epi16(_mm_or_si128(t, _mm_slli_epi32(b, 16)), down), 8);
@@ -344,7 +343,7 @@ struct OverSpan {
                 for (int k = 0; k < n; ++k, U += dU) {
                     const int ix = static_cast<int>(U >> 16);
                     if (inside && static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1)) {
-                        frag[k] = bilinearInside(r0 + ix, w, fraction(U), down);
+                        frag[k] = bilinearInside(r0 + ix, w, lerpWeights(fraction(U)), down);
                     } else {
                         std::uint32_t q[4];
                         texelQuad(tex, w, h, ix, iy, q);
@@ -352,13 +351,20 @@ struct OverSpan {
                     }
                 }
             } else {
-                for (int k = 0; k < n; ++k, U += dU, V += dV) {
+                // Both fractions come from the low halves of U and V: their weights are
+                // made side by side.
+                __m128i uv = _mm_setr_epi32(static_cast<int>(U), static_cast<int>(V), 0, 0);
+                const __m128i duv = _mm_setr_epi32(static_cast<int>(dU), static_cast<int>(dV), 0, 0);
+                const __m128i lowByte = _mm_set1_epi32(0xFF), whole = _mm_set1_epi32(256);
+                for (int k = 0; k < n; ++k, U += dU, V += dV, uv = _mm_add_epi32(uv, duv)) {
                     const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
                     if (static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1) &&
                         static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1)) {
+                        const __m128i f = _mm_and_si128(_mm_srli_epi32(uv, 8), lowByte);
+                        const __m128i weights = _mm_or_si128(_mm_slli_epi32(f, 16), _mm_sub_epi32(whole, f));
                         frag[k] = bilinearInside(
                             tex + static_cast<std::size_t>(iy) * static_cast<std::size_t>(w) + ix, w,
-                            fraction(U), lerpWeights(fraction(V)));
+                            _mm_shuffle_epi32(weights, 0x00), _mm_shuffle_epi32(weights, 0x55));
                     } else {
                         std::uint32_t q[4];
                         texelQuad(tex, w, h, ix, iy, q);
