@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/renderer/Canvas.h"
@@ -113,7 +114,8 @@ void drawCase(Canvas& canvas, const Case& c, const PixelSource art[]) {
         canvas.beginMask(1.f);
         canvas.drawQuad(band, kUp, nullptr, kWhite, BlendFunc::ALPHA_PREMULTIPLIED, false);
         if (c.mask == Mask::WRITE) {
-            // The quad's own coverage above half alpha joins the band.
+            // The quad writes its coverage above half alpha inside the band; the fill
+            // below then draws where the band is and the quad is not.
             canvas.endMask(false);
             canvas.beginMask(0.5f);
         } else {
