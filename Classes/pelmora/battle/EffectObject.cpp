@@ -110,3 +110,16 @@ engine::Animate* EffectObject::getSpriteSheetEffect(int kind) {
     animation->setLoops(1);
     return engine::Animate::create(animation);
 }
+
+engine::Animate* EffectObject::getSpriteSheetEffect(int kind, EffectSheetRun& run) {
+    const KindNames* names = namesOf(kind);
+    // Loaded when the run found its frames and still loaded: preloading would do nothing, and
+    // the same names find the same frames. A sheet that is not loaded is read again each time.
+    if (names && run.animation && run.kind == kind &&
+        engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(names->plist))
+        return engine::Animate::create(run.animation.get());
+    engine::Animate* effect = getSpriteSheetEffect(kind);
+    run.kind = kind;
+    run.animation = effect ? effect->getAnimation() : nullptr;
+    return effect;
+}

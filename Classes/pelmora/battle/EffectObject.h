@@ -3,10 +3,20 @@
 // 3 the puzzle piece burst, 4 slash, 5 blow, 6 hit.
 #include <string>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 class Animate;
+class Animation;
 class Sprite;
 } // namespace engine
+
+// The frames of a run of effects started together, found once: a caller keeps it only while
+// nothing it calls between the effects changes the frame cache. Users include Animation.h.
+struct EffectSheetRun {
+    int kind = 0;
+    engine::RefPtr<engine::Animation> animation;
+};
 
 class EffectObject {
 public:
@@ -19,4 +29,6 @@ public:
     static void unloadSpriteSheet(int kind);
     // The kind's frames at 1/30 s each, played once; none for an unknown kind or no frames.
     static engine::Animate* getSpriteSheetEffect(int kind);
+    // As above; a kind whose sheet is loaded plays the frames the run found first.
+    static engine::Animate* getSpriteSheetEffect(int kind, EffectSheetRun& run);
 };

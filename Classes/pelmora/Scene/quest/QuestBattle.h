@@ -46,6 +46,7 @@ class CutInLayer;
 class CountdownClock;
 class DebugParam;
 class DebugPrimitive;
+struct EffectSheetRun;
 enum class CardVoiceType : int;
 class PartsBase;
 class PeaceBoardLayer;
@@ -1384,6 +1385,9 @@ protected:
     float _princeBonus = 0;
     void releaseSoul(engine::Node* node);
     void flyPrinceBonus();
+    // One of the bursts started together: they play the frames the first one found.
+    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
+                             EffectSheetRun& frames);
 
     // --- hits both ways: enemy hits and rushes on the party, knock-backs on enemies ---
 public:

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "engine/2d/Animation.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -491,6 +493,9 @@ void QuestBattle::doResultJudge() {
     const engine::AffineTransform boardToWorld =
         _pieceContainer ? _pieceContainer->getNodeToWorldTransform() : engine::AffineTransform();
     int handled = 0;
+    // The bursts of plain pieces share the frames the first one found; a bomb's or a
+    // recovery's change between them makes pictures, so the next burst looks its frames up.
+    EffectSheetRun burstFrames;
     for (PeaceView* piece : judged.eraseSet) {
         ++handled;
         const bool coloured = static_cast<unsigned>(piece->colorType) <= 5u;
@@ -499,6 +504,7 @@ void QuestBattle::doResultJudge() {
             colours.push_back(piece->colorType);
         }
         if (piece->isSwitchBombMode()) {
+            burstFrames = {};
             if (piece->kind == PIECE_KIND_NORMAL && coloured) {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
                 recordRemovedPeace(piece, 1);
@@ -525,6 +531,7 @@ void QuestBattle::doResultJudge() {
             continue;
         }
         if (piece->isSwitchRecoveryMode()) {
+            burstFrames = {};
             appearRecoveryPeaceWithPeaceView(piece);
             continue;
         }
@@ -535,7 +542,7 @@ void QuestBattle::doResultJudge() {
                                     ? boardToWorld.apply(getPeaceCenter(engine::Vec2(
                                           static_cast<float>(piece->column), static_cast<float>(piece->row))))
                                     : engine::Vec2::ZERO;
-        showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f);
+        showDisappearEffect(at, nullptr, r >= 1 ? 0.2f : 0.f, burstFrames);
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
         const float delay = r >= 1 ? 0.15f : 0.f;
         const float fade = r >= 1 ? 0.1f : 0.002f;

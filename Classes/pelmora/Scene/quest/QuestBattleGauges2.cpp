@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Animate.h"
+#include "engine/2d/Animation.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -55,6 +56,12 @@ void QuestBattle::releaseSoul(engine::Node* node) {
 }
 
 void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
+    EffectSheetRun frames;
+    showDisappearEffect(position, sound, delay, frames);
+}
+
+void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
+                                      EffectSheetRun& frames) {
     engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
     if (!burst) {
         // Without the burst's art its soul goes at once: the erase waits for every soul.
@@ -81,7 +88,7 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
     engine::FiniteTimeAction* release =
         engine::Sequence::create(engine::DelayTime::create(1.0f / 6.0f),
                                  engine::CallFunc::create([this, burst] { releaseSoul(burst); }));
-    if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kBurstKind))
+    if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kBurstKind, frames))
         steps[count++] = engine::Spawn::create(sheet, release);
     else
         steps[count++] = release;

@@ -1,7 +1,8 @@
 // What skills and missions change about a traced chain: an entrainment sweeps the normal
 // pieces around a long enough chain, a flick takes one straight line of the board, a
 // puzzle mission keeps a record of every judged chain and of the pieces taken off the
-// board, and a score-mode stage waits for its report before the ready step.
+// board, a score-mode stage waits for its report before the ready step, and the erased
+// pieces' bursts play the sheet's frames together.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,12 +13,16 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 #include "Classes/pelmora/data/MPuzzleMission.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "engine/2d/Animate.h"
+#include "engine/2d/Animation.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -227,6 +232,44 @@ TEST_F(QuestBattleChainTest, MissionKeepsOneRecordPerAcceptedChainWithItsCountAn
     battle->touchMovedOnBoard(pos(0, 2));
     battle->touchEndedOnBoard(pos(0, 2));
     EXPECT_EQ(battle->getPanelEraseDataList().size(), 1u);
+}
+
+TEST_F(QuestBattleChainTest, EveryBurstOfAJudgementShowsTheSheetsFramesInStep) {
+    constexpr int kBurstKind = 3, kBurstTag = 3;
+    load();
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 4));
+    battle->touchEndedOnBoard(pos(0, 4));
+    std::vector<engine::RefPtr<engine::Sprite>> bursts; // held: they remove themselves at the end
+    for (engine::Node* child : battle->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getTag() == kBurstTag)
+            bursts.push_back(sprite);
+    ASSERT_EQ(bursts.size(), 3u);
+    std::vector<engine::SpriteFrame*> sheet;
+    for (const engine::AnimationFrame* f :
+         EffectObject::getSpriteSheetEffect(kBurstKind)->getAnimation()->getFrames())
+        sheet.push_back(f->getSpriteFrame());
+    ASSERT_EQ(sheet.size(), 20u);
+    // Started together, the bursts show the same frame at every step, the sheet's in turn.
+    auto shownBy = [&](const engine::Sprite* burst) {
+        for (std::size_t i = 0; i < sheet.size(); ++i)
+            if (burst->isFrameDisplayed(sheet[i])) return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<int> shown;
+    for (int step = 0; step < 40 && battle->getChildByTag(kBurstTag); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        const int first = shownBy(bursts[0].get());
+        for (const engine::RefPtr<engine::Sprite>& burst : bursts)
+            EXPECT_EQ(shownBy(burst.get()), first);
+        if (shown.empty() || shown.back() != first) shown.push_back(first);
+        frames(1);
+    }
+    // Here the souls' release ends them early, after the sheet's first frames.
+    ASSERT_GE(shown.size(), 5u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], static_cast<int>(i));
+    EXPECT_EQ(battle->getChildByTag(kBurstTag), nullptr);
 }
 
 TEST_F(QuestBattleChainTest, RemovedPiecesCountByKindAndColour) {
