@@ -438,6 +438,9 @@ TEST_F(PrinceTopGuideTest, ArrivalPicksTheNextIntroductionInOrder) {
                        sent("tutorial/exec/finish").size() >= c.finishes.size();
             },
             5s);
+        // ... and its reply, which shows the guide, has had its frame.
+        waitIdle();
+        frames(2);
         EXPECT_EQ(sent("tutorial/exec/start"), c.starts);
         EXPECT_EQ(sent("tutorial/exec/finish"), c.finishes);
         if (c.option >= 0) {
