@@ -41,10 +41,8 @@ template <typename Keep> void eraseUnless(std::vector<TUserCard>& cards, Keep ke
                 cards.end());
 }
 
-} // namespace
-
 // What the key chains read of one card, taken once per sort.
-struct SortedCardContainer::SortKey {
+struct SortKey {
     const TUserCard* card = nullptr;
     const MCard* master = nullptr;
     bool prince = false;
@@ -54,97 +52,8 @@ struct SortedCardContainer::SortKey {
     int reached = 0; // grow limit reached
 };
 
-void SortedCardContainer::setCardList(const std::list<TUserCard>& cards) {
-    _viewCardList.assign(cards.begin(), cards.end());
-    _allCardList = _viewCardList;
-}
-
-void SortedCardContainer::setCardList(const std::vector<TUserCard>& cards) {
-    _viewCardList = cards;
-    _allCardList = _viewCardList;
-}
-
-const TUserCard& SortedCardContainer::getUserCard(long index) const {
-    if (index < 0 || index >= static_cast<long>(_viewCardList.size())) return kNoCard;
-    return _viewCardList[static_cast<std::size_t>(index)];
-}
-
-const TUserCard& SortedCardContainer::getUserAllCard(long index) const {
-    if (index < 0 || index >= static_cast<long>(_allCardList.size())) return kNoCard;
-    return _allCardList[static_cast<std::size_t>(index)];
-}
-
-void SortedCardContainer::setCardProtectionExistsByUserCardId(long userCardId) {
-    for (TUserCard& card : _viewCardList)
-        if (card.userCardId == userCardId)
-            card.protectionExists = TUserCardDao::selectById(userCardId).protectionExists;
-    _allCardList = _viewCardList;
-}
-
-std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType type) {
-    static const char* const kIds[] = {"01712", "01713", "01714", "01715", "01716",
-                                       "01717", "01718", "01719", "01720", "01721"};
-    const int t = static_cast<int>(type);
-    return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
-}
-
-int SortedCardContainer::keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const {
-    const auto cardId32 = [](const SortKey& k) { return static_cast<std::int32_t>(k.card->cardId); };
-    const int attrSmaller = cmp(b.master->attr, a.master->attr);
-    const int cardIdSmaller = cmp(cardId32(b), cardId32(a));
-    const int userIdSmaller = cmp(b.card->userCardId, a.card->userCardId);
-    int d = 0;
-    switch (type) {
-    case CardListViewSortType::Level:
-        if ((d = cmp(a.level, b.level)) || (d = attrSmaller) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::AttackPoint:
-    case CardListViewSortType::RecoveryPoint:
-    case CardListViewSortType::Hp:
-        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Cost:
-        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller) || (d = cmp(a.level, b.level))) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Attr:
-        if ((d = attrSmaller) || (d = cmp(a.level, b.level)) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Rarity:
-        if ((d = cmp(a.master->rare, b.master->rare)) || (d = cmp(a.level, b.level)) || (d = attrSmaller) ||
-            (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::GotDate:
-        return cmp(a.card->userCardId, b.card->userCardId);
-    case CardListViewSortType::LimitBreak:
-        if ((d = cmp(a.value, b.value)) || (d = attrSmaller) || (d = cardIdSmaller) ||
-            (d = cmp(a.level, b.level)))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::SkillLevel:
-        if ((d = cmp(a.value, b.value)) || (d = cmp(b.classification, a.classification)) ||
-            (d = cmp(a.master->rare, b.master->rare)) || (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::KanaName: {
-        const int c = b.master->kanaName.compare(a.master->kanaName);
-        if ((d = cmp(c, 0)) || (d = cmp(cardId32(b) % 10000, cardId32(a) % 10000)) || (d = cardIdSmaller) ||
-            (d = cmp(b.card->cardLevel, a.card->cardLevel)))
-            return d;
-        return userIdSmaller;
-    }
-    case CardListViewSortType::SkillCount:
-        if ((d = cmp(b.value, a.value)) || (d = cmp(a.card->cardLevel, b.card->cardLevel)) ||
-            (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    }
-    return 0;
-}
-
 template <typename Rows, typename Bonus>
-SortedCardContainer::SortKey SortedCardContainer::makeKey(CardListViewSortType type, const TUserCard& card,
-                                                          Rows& rows, Bonus& bonus) const {
+SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bonus& bonus) {
     SortKey k;
     k.card = &card;
     k.master = &rows(card.cardId);
@@ -195,17 +104,159 @@ SortedCardContainer::SortKey SortedCardContainer::makeKey(CardListViewSortType t
     return k;
 }
 
-bool SortedCardContainer::comesFirst(CardListViewSortType type, const SortKey& l, const SortKey& r) const {
+// One card's place under one sort and the flags: the greater goes first. The first 32-bit
+// slot holds the steps the direction does not turn (princes first, grow limit), the next ones
+// the key's chain, each figure order-preserving (or reversed where the smaller goes first),
+// so that a sort compares four words instead of walking the chain through the records.
+struct Rank {
+    std::uint64_t w[4] = {0, 0, 0, 0};
+    std::uint32_t at = 0; // position in the sorted list
+
+    std::uint32_t steps() const { return static_cast<std::uint32_t>(w[0] >> 32); }
+    friend bool operator>(const Rank& a, const Rank& b) {
+        for (int i = 0; i < 4; ++i)
+            if (a.w[i] != b.w[i]) return a.w[i] > b.w[i];
+        return false;
+    }
+};
+
+class RankWriter {
+public:
+    RankWriter(Rank& rank, bool asc) : _rank(rank), _turn(asc ? ~0u : 0u) {}
+    void steps(std::uint32_t value) { put(value); }
+    void larger(int value) { put((static_cast<std::uint32_t>(value) ^ 0x80000000u) ^ _turn); }
+    void smaller(int value) { larger(~value); }
+    void larger(std::int64_t value) {
+        const std::uint64_t u = static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63);
+        put(static_cast<std::uint32_t>(u >> 32) ^ _turn);
+        put(static_cast<std::uint32_t>(u) ^ _turn);
+    }
+    void smaller(std::int64_t value) { larger(~value); }
+
+private:
+    void put(std::uint32_t value) {
+        _rank.w[_slot / 2] |= static_cast<std::uint64_t>(value) << (_slot % 2 == 0 ? 32 : 0);
+        ++_slot;
+    }
+    Rank& _rank;
+    std::uint32_t _turn;
+    int _slot = 0;
+};
+
+// The key's chain after the steps; the last figure, the owned card id, makes it total.
+void writeChain(CardListViewSortType type, const SortKey& k, int kanaRank, RankWriter& out) {
+    const int cardId32 = static_cast<std::int32_t>(k.card->cardId);
+    const int attr = k.master->attr;
+    switch (type) {
+    case CardListViewSortType::Level:
+        out.larger(k.level), out.smaller(attr), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::AttackPoint:
+    case CardListViewSortType::RecoveryPoint:
+    case CardListViewSortType::Hp:
+        out.larger(k.value), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::Cost:
+        out.larger(k.value), out.smaller(cardId32), out.larger(k.level);
+        break;
+    case CardListViewSortType::Attr:
+        out.smaller(attr), out.larger(k.level), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::Rarity:
+        out.larger(k.master->rare), out.larger(k.level), out.smaller(attr), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::GotDate:
+        out.larger(k.card->userCardId);
+        return;
+    case CardListViewSortType::LimitBreak:
+        out.larger(k.value), out.smaller(attr), out.smaller(cardId32), out.larger(k.level);
+        break;
+    case CardListViewSortType::SkillLevel:
+        out.larger(k.value), out.smaller(k.classification), out.larger(k.master->rare), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::KanaName:
+        out.smaller(kanaRank), out.smaller(cardId32 % 10000), out.smaller(cardId32),
+            out.smaller(k.card->cardLevel);
+        break;
+    case CardListViewSortType::SkillCount:
+        out.smaller(k.value), out.larger(k.card->cardLevel), out.smaller(cardId32);
+        break;
+    }
+    out.smaller(k.card->userCardId);
+}
+
+// The ranks of keys under the type and flags, each remembering its position.
+std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>& keys, bool asc,
+                           bool growLimit) {
+    // Names are ranked once per master row so that no card pair compares strings.
+    std::unordered_map<const MCard*, int> kanaRanks;
+    if (type == CardListViewSortType::KanaName) {
+        std::vector<const MCard*> rows;
+        for (const SortKey& k : keys)
+            if (kanaRanks.try_emplace(k.master, 0).second) rows.push_back(k.master);
+        std::sort(rows.begin(), rows.end(),
+                  [](const MCard* a, const MCard* b) { return a->kanaName < b->kanaName; });
+        for (std::size_t i = 0, rank = 0; i < rows.size(); ++i) {
+            if (i > 0 && rows[i]->kanaName != rows[i - 1]->kanaName) ++rank;
+            kanaRanks[rows[i]] = static_cast<int>(rank);
+        }
+    }
     const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
                               type != CardListViewSortType::GotDate;
-    int d = 0;
-    if (princesFirst && (d = cmp(l.prince, r.prince))) return d > 0;
-    if (_isGrowLimit && (d = cmp(r.reached, l.reached))) return d > 0;
-    if (_isHighPriorityMember && _highPriorityMemberSortComparator &&
-        (d = _highPriorityMemberSortComparator(*l.card, *r.card)))
-        return d > 0;
-    d = _isAsc ? keyChain(type, r, l) : keyChain(type, l, r);
-    return d > 0;
+    std::vector<Rank> ranks(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const SortKey& k = keys[i];
+        ranks[i].at = static_cast<std::uint32_t>(i);
+        RankWriter out(ranks[i], asc);
+        out.steps((princesFirst && k.prince ? 2u : 0u) | (growLimit && !k.reached ? 1u : 0u));
+        writeChain(type, k, kanaRanks.empty() ? 0 : kanaRanks[k.master], out);
+    }
+    return ranks;
+}
+
+// Whether l goes first: the steps, then the caller's high priority comparator when one is
+// on, then the chain.
+bool comesFirst(const Rank& l, const Rank& r, const TUserCard& lc, const TUserCard& rc,
+                const SortedCardContainer::Comparator* highPriority) {
+    if (highPriority && l.steps() == r.steps())
+        if (const int d = (*highPriority)(lc, rc)) return d > 0;
+    return l > r;
+}
+
+} // namespace
+
+void SortedCardContainer::setCardList(const std::list<TUserCard>& cards) {
+    _viewCardList.assign(cards.begin(), cards.end());
+    _allCardList = _viewCardList;
+}
+
+void SortedCardContainer::setCardList(const std::vector<TUserCard>& cards) {
+    _viewCardList = cards;
+    _allCardList = _viewCardList;
+}
+
+const TUserCard& SortedCardContainer::getUserCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_viewCardList.size())) return kNoCard;
+    return _viewCardList[static_cast<std::size_t>(index)];
+}
+
+const TUserCard& SortedCardContainer::getUserAllCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_allCardList.size())) return kNoCard;
+    return _allCardList[static_cast<std::size_t>(index)];
+}
+
+void SortedCardContainer::setCardProtectionExistsByUserCardId(long userCardId) {
+    for (TUserCard& card : _viewCardList)
+        if (card.userCardId == userCardId)
+            card.protectionExists = TUserCardDao::selectById(userCardId).protectionExists;
+    _allCardList = _viewCardList;
+}
+
+std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType type) {
+    static const char* const kIds[] = {"01712", "01713", "01714", "01715", "01716",
+                                       "01717", "01718", "01719", "01720", "01721"};
+    const int t = static_cast<int>(type);
+    return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
 }
 
 void SortedCardContainer::sort(CardListViewSortType type) {
@@ -225,15 +276,15 @@ void SortedCardContainer::sort(CardListViewSortType type) {
     keys.reserve(_viewCardList.size());
     for (const TUserCard& card : _viewCardList)
         keys.push_back(makeKey(type, card, rows, bonus));
-
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t li, std::size_t ri) { return comesFirst(type, keys[li], keys[ri]); });
+    std::vector<Rank> ranks = rankKeys(type, keys, _isAsc, _isGrowLimit);
+    const Comparator* highPriority = activeHighPriorityComparator();
+    std::sort(ranks.begin(), ranks.end(), [&](const Rank& l, const Rank& r) {
+        return comesFirst(l, r, _viewCardList[l.at], _viewCardList[r.at], highPriority);
+    });
     std::vector<TUserCard> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(_viewCardList[i]));
+    sorted.reserve(ranks.size());
+    for (const Rank& rank : ranks)
+        sorted.push_back(std::move(_viewCardList[rank.at]));
     _viewCardList = std::move(sorted);
 }
 
@@ -247,14 +298,20 @@ long directBonus(const TUserCard& card) {
 }
 } // namespace
 
+const SortedCardContainer::Comparator* SortedCardContainer::activeHighPriorityComparator() const {
+    return _isHighPriorityMember && _highPriorityMemberSortComparator ? &_highPriorityMemberSortComparator
+                                                                      : nullptr;
+}
+
 bool SortedCardContainer::comesFirstByType(CardListViewSortType type, const TUserCard& lhs,
                                            const TUserCard& rhs, const MasterRows& rows,
                                            const DearnessBonuses& bonus) const {
     MasterRows rowsOf = rows ? rows : MasterRows(directRow);
     DearnessBonuses bonusOf = bonus ? bonus : DearnessBonuses(directBonus);
-    const SortKey l = makeKey(type, lhs, rowsOf, bonusOf);
-    const SortKey r = makeKey(type, rhs, rowsOf, bonusOf);
-    return comesFirst(type, l, r);
+    const std::vector<Rank> ranks =
+        rankKeys(type, {makeKey(type, lhs, rowsOf, bonusOf), makeKey(type, rhs, rowsOf, bonusOf)}, _isAsc,
+                 _isGrowLimit);
+    return comesFirst(ranks[0], ranks[1], lhs, rhs, activeHighPriorityComparator());
 }
 
 int SortedCardContainer::isPrinceCardSortCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
@@ -275,8 +332,7 @@ int SortedCardContainer::getGrowLimitCompareResult(const TUserCard& lhs, const T
 int SortedCardContainer::getHighPriorityCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
     if (_isGrowLimit)
         if (const int g = getGrowLimitCompareResult(lhs, rhs)) return g;
-    if (_isHighPriorityMember && _highPriorityMemberSortComparator)
-        return _highPriorityMemberSortComparator(lhs, rhs);
+    if (const Comparator* highPriority = activeHighPriorityComparator()) return (*highPriority)(lhs, rhs);
     return 0;
 }
 
