@@ -36,8 +36,18 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
     return nullptr;
 }
 
-template <typename Keep> void eraseUnless(std::vector<TUserCard>& cards, Keep keep) {
-    cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const TUserCard& c) { return !keep(c); }),
+// A step's cards: the cards themselves (the named steps) or pointers into the
+// full list (a whole sort and filter, which copies only the cards it keeps,
+// once, at its end).
+const TUserCard& cardOf(const TUserCard& card) {
+    return card;
+}
+const TUserCard& cardOf(const TUserCard* card) {
+    return *card;
+}
+
+template <class Item, typename Keep> void eraseUnless(std::vector<Item>& cards, Keep keep) {
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const Item& c) { return !keep(cardOf(c)); }),
                 cards.end());
 }
 
@@ -104,10 +114,11 @@ SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bo
     return k;
 }
 
-// One card's place under one sort and the flags: the greater goes first. The first 32-bit
-// slot holds the steps the direction does not turn (princes first, grow limit), the next ones
-// the key's chain, each figure order-preserving (or reversed where the smaller goes first),
-// so that a sort compares four words instead of walking the chain through the records.
+// One card's place under one sort and the flags: the greater goes first. The
+// first 32-bit slot holds the steps the direction does not turn (princes first,
+// grow limit), the next ones the key's chain, each figure order-preserving (or
+// reversed where the smaller goes first), so that a sort compares four words
+// instead of walking the chain through the records.
 struct Rank {
     std::uint64_t w[4] = {0, 0, 0, 0};
     std::uint32_t at = 0; // position in the sorted list
@@ -143,7 +154,8 @@ private:
     int _slot = 0;
 };
 
-// The key's chain after the steps; the last figure, the owned card id, makes it total.
+// The key's chain after the steps; the last figure, the owned card id, makes it
+// total.
 void writeChain(CardListViewSortType type, const SortKey& k, int kanaRank, RankWriter& out) {
     const int cardId32 = static_cast<std::int32_t>(k.card->cardId);
     const int attr = k.master->attr;
@@ -214,8 +226,8 @@ std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>
     return ranks;
 }
 
-// Whether l goes first: the steps, then the caller's high priority comparator when one is
-// on, then the chain.
+// Whether l goes first: the steps, then the caller's high priority comparator
+// when one is on, then the chain.
 bool comesFirst(const Rank& l, const Rank& r, const TUserCard& lc, const TUserCard& rc,
                 const SortedCardContainer::Comparator* highPriority) {
     if (highPriority && l.steps() == r.steps())
@@ -259,12 +271,14 @@ std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType ty
     return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
 }
 
-void SortedCardContainer::sort(CardListViewSortType type) {
-    _currentSortType = type;
-    const int t = static_cast<int>(type);
-    if (t < 0 || t > 11) return;
-
-    // The keys are read once per card; the order is the one the comparator chain gives.
+namespace {
+// The positions of cards in their order under the type and flags.
+std::vector<std::uint32_t> sortedPositions(CardListViewSortType type,
+                                           const std::vector<const TUserCard*>& cards, bool asc,
+                                           bool growLimit,
+                                           const SortedCardContainer::Comparator* highPriority) {
+    // The keys are read once per card; the order is the one the comparator chain
+    // gives.
     RowCache rows;
     std::unordered_map<std::int64_t, long> bonuses;
     auto bonus = [&bonuses](const TUserCard& card) {
@@ -273,18 +287,39 @@ void SortedCardContainer::sort(CardListViewSortType type) {
         return it->second;
     };
     std::vector<SortKey> keys;
-    keys.reserve(_viewCardList.size());
-    for (const TUserCard& card : _viewCardList)
-        keys.push_back(makeKey(type, card, rows, bonus));
-    std::vector<Rank> ranks = rankKeys(type, keys, _isAsc, _isGrowLimit);
-    const Comparator* highPriority = activeHighPriorityComparator();
+    keys.reserve(cards.size());
+    for (const TUserCard* card : cards)
+        keys.push_back(makeKey(type, *card, rows, bonus));
+    std::vector<Rank> ranks = rankKeys(type, keys, asc, growLimit);
     std::sort(ranks.begin(), ranks.end(), [&](const Rank& l, const Rank& r) {
-        return comesFirst(l, r, _viewCardList[l.at], _viewCardList[r.at], highPriority);
+        return comesFirst(l, r, *cards[l.at], *cards[r.at], highPriority);
     });
-    std::vector<TUserCard> sorted;
-    sorted.reserve(ranks.size());
+    std::vector<std::uint32_t> positions;
+    positions.reserve(ranks.size());
     for (const Rank& rank : ranks)
-        sorted.push_back(std::move(_viewCardList[rank.at]));
+        positions.push_back(rank.at);
+    return positions;
+}
+
+std::vector<const TUserCard*> pointersTo(const std::vector<TUserCard>& cards) {
+    std::vector<const TUserCard*> out;
+    out.reserve(cards.size());
+    for (const TUserCard& card : cards)
+        out.push_back(&card);
+    return out;
+}
+} // namespace
+
+void SortedCardContainer::sort(CardListViewSortType type) {
+    _currentSortType = type;
+    const int t = static_cast<int>(type);
+    if (t < 0 || t > 11) return;
+    const std::vector<std::uint32_t> positions = sortedPositions(
+        type, pointersTo(_viewCardList), _isAsc, _isGrowLimit, activeHighPriorityComparator());
+    std::vector<TUserCard> sorted;
+    sorted.reserve(positions.size());
+    for (std::uint32_t at : positions)
+        sorted.push_back(std::move(_viewCardList[at]));
     _viewCardList = std::move(sorted);
 }
 
@@ -386,191 +421,96 @@ PELMORA_BONUS_COMPARE(getHpSortCompareResult, Hp)
 #undef PELMORA_ROWS_COMPARE
 #undef PELMORA_BONUS_COMPARE
 
-bool SortedCardContainer::applySortAndFilter(
-    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
-    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
-    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
-    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
-    bool isGrowLimit) {
-    std::vector<TUserCard> fallback = std::move(_viewCardList);
-    _isAsc = isAsc;
-    _isHighPriorityMember = isHighPriority;
-    _isGrowLimit = isGrowLimit;
-    _viewCardList.clear();
+namespace {
+// The filter steps over either kind of cards (cardOf); each keeps the order of
+// its input.
 
-    // A step without a selection passes its input through; it is skipped so that no
-    // copy of the whole list is made for it, and the first step that selects reads the
-    // whole list in place.
-    std::vector<TUserCard> view;
-    bool selected = false;
-    auto step = [&](auto&& select) {
-        view = select(selected ? view : _allCardList);
-        selected = true;
-    };
-    if (princeId != 0)
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectPrince(princeId, in); });
-    if (!rarities.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectRarity(rarities, in); });
-    if (!attrs.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectAttr(attrs, in); });
-    if (!cardTypes.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectCard(cardTypes, in); });
-    if (!skillTypes.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectSkill(skillTypes, in); });
-    if (!evoTypes.empty())
-        step(
-            [&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectEvolution(evoTypes, in); });
-    if (!selected) view = _allCardList;
-    eraseViewUserCardByLeaderSkill(leaderSkillTypes, view);
-    eraseViewUserCardByEventId(eventId, view);
-    eraseViewUserCardByCountryName(countryName, view);
-    if (!battleSkillText.empty()) view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
-    if (!leaderSkillText.empty()) view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
-
-    if (view.empty()) {
-        _viewCardList = std::move(fallback);
-        return false;
-    }
-    _viewCardList = std::move(view);
-    // The saved state numbers the keys as the popup's buttons do.
-    static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
-    sort(static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0));
-    return true;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
+template <class Item> std::vector<Item> selectPrince(long princeId, const std::vector<Item>& cards) {
     if (princeId == 0) return cards;
     const std::set<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
     const std::unordered_set<std::int64_t> wanted(ids.begin(), ids.end());
     std::unordered_map<std::int64_t, std::int64_t> baseOf;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards) {
-        auto [it, inserted] = baseOf.try_emplace(card.cardId, card.cardId);
+    std::vector<Item> out;
+    for (const Item& item : cards) {
+        auto [it, inserted] = baseOf.try_emplace(cardOf(item).cardId, cardOf(item).cardId);
         if (inserted)
             for (int step = 0; step < 2; ++step)
                 if (const MCardEvolution* row = evolutionInto(it->second)) it->second = row->cardId;
-        if (wanted.count(it->second)) out.push_back(card);
+        if (wanted.count(it->second)) out.push_back(item);
     }
     return out;
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
-                                                   const std::vector<TUserCard>& cards) const {
+template <class Item, class Field>
+std::vector<Item> selectByMaster(const std::vector<int>& values, const std::vector<Item>& cards,
+                                 Field field) {
     RowCache rows;
-    return sortedlist::selectByKey(rarities, cards, [&](const TUserCard& c) { return rows(c.cardId).rare; });
+    return sortedlist::selectByKey(values, cards,
+                                   [&](const Item& item) { return rows(cardOf(item).cardId).*field; });
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
-                                                 const std::vector<TUserCard>& cards) const {
-    RowCache rows;
-    return sortedlist::selectByKey(attrs, cards, [&](const TUserCard& c) { return rows(c.cardId).attr; });
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
-                                                 const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectSeries(const std::vector<int>& cardTypes, const std::vector<Item>& cards) {
     if (cardTypes.empty()) return cards;
-    std::vector<TUserCard> out;
+    std::vector<Item> out;
     for (int series : cardTypes)
-        for (const TUserCard& card : cards) {
-            const std::int64_t of = card.cardId / 10000;
+        for (const Item& item : cards) {
+            const std::int64_t of = cardOf(item).cardId / 10000;
             // Series 18 is shown with series 8.
-            if (of == series || (of == 18 && series == 8)) out.push_back(card);
+            if (of == series || (of == 18 && series == 8)) out.push_back(item);
         }
     return out;
 }
 
-bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
-    const MCardEvolution* row = evolutionInto(cardId);
-    if (characterType == 0) return row == nullptr;
-    return row && static_cast<int>(row->characterType) == characterType;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
-                                                      const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::vector<int>& evoTypes,
+                                  const std::vector<Item>& cards) {
     if (evoTypes.empty()) return cards;
     RowCache rows;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards) {
+    std::vector<Item> out;
+    for (const Item& item : cards) {
+        const TUserCard& card = cardOf(item);
         if (rows(card.cardId).deckAssignType != 1) continue;
         for (int type : evoTypes)
-            if (isSelectEvoType(card.cardId, type)) {
-                out.push_back(card);
+            if (list.isSelectEvoType(card.cardId, type)) {
+                out.push_back(item);
                 break;
             }
     }
     return out;
 }
 
-bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
-                                           const std::string& text) const {
-    for (const TUserCardSkill& skill : skills) {
-        if (!MCardSkillDao::isById(skill.skillId)) continue;
-        if (normalised(MCardSkillDao::selectById(skill.skillId).skillDetail).find(text) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
-                                                           const std::vector<TUserCard>& cards) const {
-    if (text.empty()) return cards;
-    const std::string wanted = normalised(text);
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findSpecificSkill(card), wanted)) out.push_back(card);
-    return out;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
-                                                           const std::vector<TUserCard>& cards) const {
-    if (text.empty()) return cards;
-    const std::string wanted = normalised(text);
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findLeaderSkill(card), wanted)) out.push_back(card);
-    return out;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
-                                                  const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectSkill(const std::vector<int>& skillTypes, const std::vector<Item>& cards) {
     if (skillTypes.empty()) return cards;
     const auto table =
         CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Specific);
     std::unordered_set<std::int64_t> listed;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
+    std::vector<Item> out;
+    for (const Item& item : cards)
         for (int type : skillTypes)
             if (ConfigSortPrince::checkBattleSkillType(
-                    card.cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
-                listed.insert(card.userCardId).second)
-                out.push_back(card);
+                    cardOf(item).cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
+                listed.insert(cardOf(item).userCardId).second)
+                out.push_back(item);
     return out;
 }
 
-bool SortedCardContainer::hasLeaderSkillBySpecified(
-    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
-    const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
-    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
-    if (leaderSkillTypes.empty()) return false;
-    const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
-    if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
-    for (int type : leaderSkillTypes)
-        if (std::find(found.begin(), found.end(),
-                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
-            return false;
-    return true;
+// The cards with a skill of the finder's kind whose description holds the text.
+template <class Item, class Skills>
+std::vector<Item> selectSkillText(const SortedCardContainer& list, const std::string& text,
+                                  const std::vector<Item>& cards, Skills skillsOf) {
+    if (text.empty()) return cards;
+    const std::string wanted = normalised(text);
+    std::vector<Item> out;
+    for (const Item& item : cards)
+        if (list.compareSkillText(skillsOf(cardOf(item)), wanted)) out.push_back(item);
+    return out;
 }
 
-void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
-                                                         std::vector<TUserCard>& cards) const {
+template <class Item>
+void eraseByLeaderSkill(const SortedCardContainer& list, const std::vector<int>& leaderSkillTypes,
+                        std::vector<Item>& cards) {
     if (leaderSkillTypes.empty()) return;
     std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>> effectsBySkill;
     {
@@ -586,11 +526,11 @@ void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>&
                 static_cast<ConfigSortPrince::LeaderSkillFilterType>(it->second.cardSortLeaderSkillType);
     }
     eraseUnless(cards, [&](const TUserCard& card) {
-        return hasLeaderSkillBySpecified(leaderSkillTypes, card, filterBySkillType, effectsBySkill);
+        return list.hasLeaderSkillBySpecified(leaderSkillTypes, card, filterBySkillType, effectsBySkill);
     });
 }
 
-void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+template <class Item> void eraseByEventId(long eventId, std::vector<Item>& cards) {
     if (eventId == 0) return;
     std::int64_t questGroupId = 0;
     auto [it, end] = MQuestGroupDao::selectAll();
@@ -610,8 +550,7 @@ void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<T
     });
 }
 
-void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
-                                                         std::vector<TUserCard>& cards) const {
+template <class Item> void eraseByCountryName(const std::string& countryName, std::vector<Item>& cards) {
     if (countryName.empty()) return;
     const std::vector<std::int64_t> ids = CardCountryLogic::getPrinceListByCountryName(countryName);
     const std::unordered_set<std::int64_t> princes(ids.begin(), ids.end());
@@ -621,6 +560,138 @@ void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName
         if (inserted) at->second = CardSelectLogic::getMainCardId(card.cardId);
         return princes.count(at->second) > 0;
     });
+}
+} // namespace
+
+bool SortedCardContainer::applySortAndFilter(
+    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
+    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
+    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
+    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
+    bool isGrowLimit) {
+    _isAsc = isAsc;
+    _isHighPriorityMember = isHighPriority;
+    _isGrowLimit = isGrowLimit;
+
+    // The steps pick from the full list in place; only the cards left are copied,
+    // once, into the view's own records (which keep their storage).
+    std::vector<const TUserCard*> view = pointersTo(_allCardList);
+    if (princeId != 0) view = selectPrince(princeId, view);
+    if (!rarities.empty()) view = selectByMaster(rarities, view, &MCard::rare);
+    if (!attrs.empty()) view = selectByMaster(attrs, view, &MCard::attr);
+    if (!cardTypes.empty()) view = selectSeries(cardTypes, view);
+    if (!skillTypes.empty()) view = selectSkill(skillTypes, view);
+    if (!evoTypes.empty()) view = selectEvolution(*this, evoTypes, view);
+    eraseByLeaderSkill(*this, leaderSkillTypes, view);
+    eraseByEventId(eventId, view);
+    eraseByCountryName(countryName, view);
+    if (!battleSkillText.empty())
+        view = selectSkillText(*this, battleSkillText, view, CardSkillLogic::findSpecificSkill);
+    if (!leaderSkillText.empty())
+        view = selectSkillText(*this, leaderSkillText, view, CardSkillLogic::findLeaderSkill);
+    if (view.empty()) return false;
+
+    // The saved state numbers the keys as the popup's buttons do.
+    static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
+    _currentSortType =
+        static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0);
+    const std::vector<std::uint32_t> positions =
+        sortedPositions(_currentSortType, view, _isAsc, _isGrowLimit, activeHighPriorityComparator());
+    _viewCardList.resize(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        _viewCardList[i] = *view[positions[i]];
+    return true;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
+    return selectPrince(princeId, cards);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
+                                                   const std::vector<TUserCard>& cards) const {
+    return selectByMaster(rarities, cards, &MCard::rare);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+                                                 const std::vector<TUserCard>& cards) const {
+    return selectByMaster(attrs, cards, &MCard::attr);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
+                                                 const std::vector<TUserCard>& cards) const {
+    return selectSeries(cardTypes, cards);
+}
+
+bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
+    const MCardEvolution* row = evolutionInto(cardId);
+    if (characterType == 0) return row == nullptr;
+    return row && static_cast<int>(row->characterType) == characterType;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+                                                      const std::vector<TUserCard>& cards) const {
+    return selectEvolution(*this, evoTypes, cards);
+}
+
+bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
+                                           const std::string& text) const {
+    for (const TUserCardSkill& skill : skills) {
+        if (!MCardSkillDao::isById(skill.skillId)) continue;
+        if (normalised(MCardSkillDao::selectById(skill.skillId).skillDetail).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    return selectSkillText(*this, text, cards, CardSkillLogic::findSpecificSkill);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    return selectSkillText(*this, text, cards, CardSkillLogic::findLeaderSkill);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
+                                                  const std::vector<TUserCard>& cards) const {
+    return selectSkill(skillTypes, cards);
+}
+
+bool SortedCardContainer::hasLeaderSkillBySpecified(
+    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+    const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
+    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
+    if (leaderSkillTypes.empty()) return false;
+    const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
+    if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
+    for (int type : leaderSkillTypes)
+        if (std::find(found.begin(), found.end(),
+                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
+            return false;
+    return true;
+}
+
+void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
+                                                         std::vector<TUserCard>& cards) const {
+    eraseByLeaderSkill(*this, leaderSkillTypes, cards);
+}
+
+void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+    eraseByEventId(eventId, cards);
+}
+
+void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
+                                                         std::vector<TUserCard>& cards) const {
+    eraseByCountryName(countryName, cards);
 }
 
 bool SortedCardContainer::applySortAndFilterByConfig(const ConfigSortPrince& config) {
