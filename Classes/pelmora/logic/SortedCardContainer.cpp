@@ -36,9 +36,8 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
     return nullptr;
 }
 
-// A step's cards: the cards themselves (the named steps) or pointers into the
-// full list (a whole sort and filter, which copies only the cards it keeps,
-// once, at its end).
+// A step's cards: the cards themselves (the named steps) or pointers into the full list (a whole sort and
+// filter, which copies only the cards it keeps, once, at its end).
 const TUserCard& cardOf(const TUserCard& card) {
     return card;
 }
@@ -114,11 +113,10 @@ SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bo
     return k;
 }
 
-// One card's place under one sort and the flags: the greater goes first. The
-// first 32-bit slot holds the steps the direction does not turn (princes first,
-// grow limit), the next ones the key's chain, each figure order-preserving (or
-// reversed where the smaller goes first), so that a sort compares four words
-// instead of walking the chain through the records.
+// One card's place under one sort and the flags: the greater goes first. The first 32-bit slot holds the
+// steps the direction does not turn (princes first, grow limit), the next ones the key's chain, each figure
+// order-preserving (or reversed where the smaller goes first), so that a sort compares four words instead of
+// walking the chain through the records.
 struct Rank {
     std::uint64_t w[4] = {0, 0, 0, 0};
     std::uint32_t at = 0; // position in the sorted list
@@ -154,8 +152,7 @@ private:
     int _slot = 0;
 };
 
-// The key's chain after the steps; the last figure, the owned card id, makes it
-// total.
+// The key's chain after the steps; the last figure, the owned card id, makes it total.
 void writeChain(CardListViewSortType type, const SortKey& k, int kanaRank, RankWriter& out) {
     const int cardId32 = static_cast<std::int32_t>(k.card->cardId);
     const int attr = k.master->attr;
@@ -226,8 +223,7 @@ std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>
     return ranks;
 }
 
-// Whether l goes first: the steps, then the caller's high priority comparator
-// when one is on, then the chain.
+// Whether l goes first: the steps, then the caller's high priority comparator when one is on, then the chain.
 bool comesFirst(const Rank& l, const Rank& r, const TUserCard& lc, const TUserCard& rc,
                 const SortedCardContainer::Comparator* highPriority) {
     if (highPriority && l.steps() == r.steps())
@@ -277,8 +273,7 @@ std::vector<std::uint32_t> sortedPositions(CardListViewSortType type,
                                            const std::vector<const TUserCard*>& cards, bool asc,
                                            bool growLimit,
                                            const SortedCardContainer::Comparator* highPriority) {
-    // The keys are read once per card; the order is the one the comparator chain
-    // gives.
+    // The keys are read once per card; the order is the one the comparator chain gives.
     RowCache rows;
     std::unordered_map<std::int64_t, long> bonuses;
     auto bonus = [&bonuses](const TUserCard& card) {
@@ -422,8 +417,7 @@ PELMORA_BONUS_COMPARE(getHpSortCompareResult, Hp)
 #undef PELMORA_BONUS_COMPARE
 
 namespace {
-// The filter steps over either kind of cards (cardOf); each keeps the order of
-// its input.
+// The filter steps over either kind of cards (cardOf); each keeps the order of its input.
 
 template <class Item> std::vector<Item> selectPrince(long princeId, const std::vector<Item>& cards) {
     if (princeId == 0) return cards;
@@ -573,8 +567,8 @@ bool SortedCardContainer::applySortAndFilter(
     _isHighPriorityMember = isHighPriority;
     _isGrowLimit = isGrowLimit;
 
-    // The steps pick from the full list in place; only the cards left are copied,
-    // once, into the view's own records (which keep their storage).
+    // The steps pick from the full list in place; only the cards left are copied, once, into the view's own
+    // records (which keep their storage).
     std::vector<const TUserCard*> view = pointersTo(_allCardList);
     if (princeId != 0) view = selectPrince(princeId, view);
     if (!rarities.empty()) view = selectByMaster(rarities, view, &MCard::rare);
