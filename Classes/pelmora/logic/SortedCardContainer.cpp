@@ -36,15 +36,22 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
     return nullptr;
 }
 
-template <typename Keep> void eraseUnless(std::vector<TUserCard>& cards, Keep keep) {
-    cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const TUserCard& c) { return !keep(c); }),
+// A step's cards: the cards themselves (the named steps) or pointers into the full list (a whole sort and
+// filter, which copies only the cards it keeps, once, at its end).
+const TUserCard& cardOf(const TUserCard& card) {
+    return card;
+}
+const TUserCard& cardOf(const TUserCard* card) {
+    return *card;
+}
+
+template <class Item, typename Keep> void eraseUnless(std::vector<Item>& cards, Keep keep) {
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const Item& c) { return !keep(cardOf(c)); }),
                 cards.end());
 }
 
-} // namespace
-
 // What the key chains read of one card, taken once per sort.
-struct SortedCardContainer::SortKey {
+struct SortKey {
     const TUserCard* card = nullptr;
     const MCard* master = nullptr;
     bool prince = false;
@@ -54,97 +61,8 @@ struct SortedCardContainer::SortKey {
     int reached = 0; // grow limit reached
 };
 
-void SortedCardContainer::setCardList(const std::list<TUserCard>& cards) {
-    _viewCardList.assign(cards.begin(), cards.end());
-    _allCardList = _viewCardList;
-}
-
-void SortedCardContainer::setCardList(const std::vector<TUserCard>& cards) {
-    _viewCardList = cards;
-    _allCardList = _viewCardList;
-}
-
-const TUserCard& SortedCardContainer::getUserCard(long index) const {
-    if (index < 0 || index >= static_cast<long>(_viewCardList.size())) return kNoCard;
-    return _viewCardList[static_cast<std::size_t>(index)];
-}
-
-const TUserCard& SortedCardContainer::getUserAllCard(long index) const {
-    if (index < 0 || index >= static_cast<long>(_allCardList.size())) return kNoCard;
-    return _allCardList[static_cast<std::size_t>(index)];
-}
-
-void SortedCardContainer::setCardProtectionExistsByUserCardId(long userCardId) {
-    for (TUserCard& card : _viewCardList)
-        if (card.userCardId == userCardId)
-            card.protectionExists = TUserCardDao::selectById(userCardId).protectionExists;
-    _allCardList = _viewCardList;
-}
-
-std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType type) {
-    static const char* const kIds[] = {"01712", "01713", "01714", "01715", "01716",
-                                       "01717", "01718", "01719", "01720", "01721"};
-    const int t = static_cast<int>(type);
-    return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
-}
-
-int SortedCardContainer::keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const {
-    const auto cardId32 = [](const SortKey& k) { return static_cast<std::int32_t>(k.card->cardId); };
-    const int attrSmaller = cmp(b.master->attr, a.master->attr);
-    const int cardIdSmaller = cmp(cardId32(b), cardId32(a));
-    const int userIdSmaller = cmp(b.card->userCardId, a.card->userCardId);
-    int d = 0;
-    switch (type) {
-    case CardListViewSortType::Level:
-        if ((d = cmp(a.level, b.level)) || (d = attrSmaller) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::AttackPoint:
-    case CardListViewSortType::RecoveryPoint:
-    case CardListViewSortType::Hp:
-        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Cost:
-        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller) || (d = cmp(a.level, b.level))) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Attr:
-        if ((d = attrSmaller) || (d = cmp(a.level, b.level)) || (d = cardIdSmaller)) return d;
-        return userIdSmaller;
-    case CardListViewSortType::Rarity:
-        if ((d = cmp(a.master->rare, b.master->rare)) || (d = cmp(a.level, b.level)) || (d = attrSmaller) ||
-            (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::GotDate:
-        return cmp(a.card->userCardId, b.card->userCardId);
-    case CardListViewSortType::LimitBreak:
-        if ((d = cmp(a.value, b.value)) || (d = attrSmaller) || (d = cardIdSmaller) ||
-            (d = cmp(a.level, b.level)))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::SkillLevel:
-        if ((d = cmp(a.value, b.value)) || (d = cmp(b.classification, a.classification)) ||
-            (d = cmp(a.master->rare, b.master->rare)) || (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    case CardListViewSortType::KanaName: {
-        const int c = b.master->kanaName.compare(a.master->kanaName);
-        if ((d = cmp(c, 0)) || (d = cmp(cardId32(b) % 10000, cardId32(a) % 10000)) || (d = cardIdSmaller) ||
-            (d = cmp(b.card->cardLevel, a.card->cardLevel)))
-            return d;
-        return userIdSmaller;
-    }
-    case CardListViewSortType::SkillCount:
-        if ((d = cmp(b.value, a.value)) || (d = cmp(a.card->cardLevel, b.card->cardLevel)) ||
-            (d = cardIdSmaller))
-            return d;
-        return userIdSmaller;
-    }
-    return 0;
-}
-
 template <typename Rows, typename Bonus>
-SortedCardContainer::SortKey SortedCardContainer::makeKey(CardListViewSortType type, const TUserCard& card,
-                                                          Rows& rows, Bonus& bonus) const {
+SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bonus& bonus) {
     SortKey k;
     k.card = &card;
     k.master = &rows(card.cardId);
@@ -195,24 +113,166 @@ SortedCardContainer::SortKey SortedCardContainer::makeKey(CardListViewSortType t
     return k;
 }
 
-bool SortedCardContainer::comesFirst(CardListViewSortType type, const SortKey& l, const SortKey& r) const {
-    const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
-                              type != CardListViewSortType::GotDate;
-    int d = 0;
-    if (princesFirst && (d = cmp(l.prince, r.prince))) return d > 0;
-    if (_isGrowLimit && (d = cmp(r.reached, l.reached))) return d > 0;
-    if (_isHighPriorityMember && _highPriorityMemberSortComparator &&
-        (d = _highPriorityMemberSortComparator(*l.card, *r.card)))
-        return d > 0;
-    d = _isAsc ? keyChain(type, r, l) : keyChain(type, l, r);
-    return d > 0;
+// One card's place under one sort and the flags: the greater goes first. The first 32-bit slot holds the
+// steps the direction does not turn (princes first, grow limit), the next ones the key's chain, each figure
+// order-preserving (or reversed where the smaller goes first), so that a sort compares four words instead of
+// walking the chain through the records.
+struct Rank {
+    std::uint64_t w[4] = {0, 0, 0, 0};
+    std::uint32_t at = 0; // position in the sorted list
+
+    std::uint32_t steps() const { return static_cast<std::uint32_t>(w[0] >> 32); }
+    friend bool operator>(const Rank& a, const Rank& b) {
+        for (int i = 0; i < 4; ++i)
+            if (a.w[i] != b.w[i]) return a.w[i] > b.w[i];
+        return false;
+    }
+};
+
+class RankWriter {
+public:
+    RankWriter(Rank& rank, bool asc) : _rank(rank), _turn(asc ? ~0u : 0u) {}
+    void steps(std::uint32_t value) { put(value); }
+    void larger(int value) { put((static_cast<std::uint32_t>(value) ^ 0x80000000u) ^ _turn); }
+    void smaller(int value) { larger(~value); }
+    void larger(std::int64_t value) {
+        const std::uint64_t u = static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63);
+        put(static_cast<std::uint32_t>(u >> 32) ^ _turn);
+        put(static_cast<std::uint32_t>(u) ^ _turn);
+    }
+    void smaller(std::int64_t value) { larger(~value); }
+
+private:
+    void put(std::uint32_t value) {
+        _rank.w[_slot / 2] |= static_cast<std::uint64_t>(value) << (_slot % 2 == 0 ? 32 : 0);
+        ++_slot;
+    }
+    Rank& _rank;
+    std::uint32_t _turn;
+    int _slot = 0;
+};
+
+// The key's chain after the steps; the last figure, the owned card id, makes it total.
+void writeChain(CardListViewSortType type, const SortKey& k, int kanaRank, RankWriter& out) {
+    const int cardId32 = static_cast<std::int32_t>(k.card->cardId);
+    const int attr = k.master->attr;
+    switch (type) {
+    case CardListViewSortType::Level:
+        out.larger(k.level), out.smaller(attr), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::AttackPoint:
+    case CardListViewSortType::RecoveryPoint:
+    case CardListViewSortType::Hp:
+        out.larger(k.value), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::Cost:
+        out.larger(k.value), out.smaller(cardId32), out.larger(k.level);
+        break;
+    case CardListViewSortType::Attr:
+        out.smaller(attr), out.larger(k.level), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::Rarity:
+        out.larger(k.master->rare), out.larger(k.level), out.smaller(attr), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::GotDate:
+        out.larger(k.card->userCardId);
+        return;
+    case CardListViewSortType::LimitBreak:
+        out.larger(k.value), out.smaller(attr), out.smaller(cardId32), out.larger(k.level);
+        break;
+    case CardListViewSortType::SkillLevel:
+        out.larger(k.value), out.smaller(k.classification), out.larger(k.master->rare), out.smaller(cardId32);
+        break;
+    case CardListViewSortType::KanaName:
+        out.smaller(kanaRank), out.smaller(cardId32 % 10000), out.smaller(cardId32),
+            out.smaller(k.card->cardLevel);
+        break;
+    case CardListViewSortType::SkillCount:
+        out.smaller(k.value), out.larger(k.card->cardLevel), out.smaller(cardId32);
+        break;
+    }
+    out.smaller(k.card->userCardId);
 }
 
-void SortedCardContainer::sort(CardListViewSortType type) {
-    _currentSortType = type;
-    const int t = static_cast<int>(type);
-    if (t < 0 || t > 11) return;
+// The ranks of keys under the type and flags, each remembering its position.
+std::vector<Rank> rankKeys(CardListViewSortType type, const std::vector<SortKey>& keys, bool asc,
+                           bool growLimit) {
+    // Names are ranked once per master row so that no card pair compares strings.
+    std::unordered_map<const MCard*, int> kanaRanks;
+    if (type == CardListViewSortType::KanaName) {
+        std::vector<const MCard*> rows;
+        for (const SortKey& k : keys)
+            if (kanaRanks.try_emplace(k.master, 0).second) rows.push_back(k.master);
+        std::sort(rows.begin(), rows.end(),
+                  [](const MCard* a, const MCard* b) { return a->kanaName < b->kanaName; });
+        for (std::size_t i = 0, rank = 0; i < rows.size(); ++i) {
+            if (i > 0 && rows[i]->kanaName != rows[i - 1]->kanaName) ++rank;
+            kanaRanks[rows[i]] = static_cast<int>(rank);
+        }
+    }
+    const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
+                              type != CardListViewSortType::GotDate;
+    std::vector<Rank> ranks(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const SortKey& k = keys[i];
+        ranks[i].at = static_cast<std::uint32_t>(i);
+        RankWriter out(ranks[i], asc);
+        out.steps((princesFirst && k.prince ? 2u : 0u) | (growLimit && !k.reached ? 1u : 0u));
+        writeChain(type, k, kanaRanks.empty() ? 0 : kanaRanks[k.master], out);
+    }
+    return ranks;
+}
 
+// Whether l goes first: the steps, then the caller's high priority comparator when one is on, then the chain.
+bool comesFirst(const Rank& l, const Rank& r, const TUserCard& lc, const TUserCard& rc,
+                const SortedCardContainer::Comparator* highPriority) {
+    if (highPriority && l.steps() == r.steps())
+        if (const int d = (*highPriority)(lc, rc)) return d > 0;
+    return l > r;
+}
+
+} // namespace
+
+void SortedCardContainer::setCardList(const std::list<TUserCard>& cards) {
+    _viewCardList.assign(cards.begin(), cards.end());
+    _allCardList = _viewCardList;
+}
+
+void SortedCardContainer::setCardList(const std::vector<TUserCard>& cards) {
+    _viewCardList = cards;
+    _allCardList = _viewCardList;
+}
+
+const TUserCard& SortedCardContainer::getUserCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_viewCardList.size())) return kNoCard;
+    return _viewCardList[static_cast<std::size_t>(index)];
+}
+
+const TUserCard& SortedCardContainer::getUserAllCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_allCardList.size())) return kNoCard;
+    return _allCardList[static_cast<std::size_t>(index)];
+}
+
+void SortedCardContainer::setCardProtectionExistsByUserCardId(long userCardId) {
+    for (TUserCard& card : _viewCardList)
+        if (card.userCardId == userCardId)
+            card.protectionExists = TUserCardDao::selectById(userCardId).protectionExists;
+    _allCardList = _viewCardList;
+}
+
+std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType type) {
+    static const char* const kIds[] = {"01712", "01713", "01714", "01715", "01716",
+                                       "01717", "01718", "01719", "01720", "01721"};
+    const int t = static_cast<int>(type);
+    return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
+}
+
+namespace {
+// The positions of cards in their order under the type and flags.
+std::vector<std::uint32_t> sortedPositions(CardListViewSortType type,
+                                           const std::vector<const TUserCard*>& cards, bool asc,
+                                           bool growLimit,
+                                           const SortedCardContainer::Comparator* highPriority) {
     // The keys are read once per card; the order is the one the comparator chain gives.
     RowCache rows;
     std::unordered_map<std::int64_t, long> bonuses;
@@ -222,18 +282,39 @@ void SortedCardContainer::sort(CardListViewSortType type) {
         return it->second;
     };
     std::vector<SortKey> keys;
-    keys.reserve(_viewCardList.size());
-    for (const TUserCard& card : _viewCardList)
-        keys.push_back(makeKey(type, card, rows, bonus));
+    keys.reserve(cards.size());
+    for (const TUserCard* card : cards)
+        keys.push_back(makeKey(type, *card, rows, bonus));
+    std::vector<Rank> ranks = rankKeys(type, keys, asc, growLimit);
+    std::sort(ranks.begin(), ranks.end(), [&](const Rank& l, const Rank& r) {
+        return comesFirst(l, r, *cards[l.at], *cards[r.at], highPriority);
+    });
+    std::vector<std::uint32_t> positions;
+    positions.reserve(ranks.size());
+    for (const Rank& rank : ranks)
+        positions.push_back(rank.at);
+    return positions;
+}
 
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t li, std::size_t ri) { return comesFirst(type, keys[li], keys[ri]); });
+std::vector<const TUserCard*> pointersTo(const std::vector<TUserCard>& cards) {
+    std::vector<const TUserCard*> out;
+    out.reserve(cards.size());
+    for (const TUserCard& card : cards)
+        out.push_back(&card);
+    return out;
+}
+} // namespace
+
+void SortedCardContainer::sort(CardListViewSortType type) {
+    _currentSortType = type;
+    const int t = static_cast<int>(type);
+    if (t < 0 || t > 11) return;
+    const std::vector<std::uint32_t> positions = sortedPositions(
+        type, pointersTo(_viewCardList), _isAsc, _isGrowLimit, activeHighPriorityComparator());
     std::vector<TUserCard> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(_viewCardList[i]));
+    sorted.reserve(positions.size());
+    for (std::uint32_t at : positions)
+        sorted.push_back(std::move(_viewCardList[at]));
     _viewCardList = std::move(sorted);
 }
 
@@ -247,14 +328,20 @@ long directBonus(const TUserCard& card) {
 }
 } // namespace
 
+const SortedCardContainer::Comparator* SortedCardContainer::activeHighPriorityComparator() const {
+    return _isHighPriorityMember && _highPriorityMemberSortComparator ? &_highPriorityMemberSortComparator
+                                                                      : nullptr;
+}
+
 bool SortedCardContainer::comesFirstByType(CardListViewSortType type, const TUserCard& lhs,
                                            const TUserCard& rhs, const MasterRows& rows,
                                            const DearnessBonuses& bonus) const {
     MasterRows rowsOf = rows ? rows : MasterRows(directRow);
     DearnessBonuses bonusOf = bonus ? bonus : DearnessBonuses(directBonus);
-    const SortKey l = makeKey(type, lhs, rowsOf, bonusOf);
-    const SortKey r = makeKey(type, rhs, rowsOf, bonusOf);
-    return comesFirst(type, l, r);
+    const std::vector<Rank> ranks =
+        rankKeys(type, {makeKey(type, lhs, rowsOf, bonusOf), makeKey(type, rhs, rowsOf, bonusOf)}, _isAsc,
+                 _isGrowLimit);
+    return comesFirst(ranks[0], ranks[1], lhs, rhs, activeHighPriorityComparator());
 }
 
 int SortedCardContainer::isPrinceCardSortCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
@@ -275,8 +362,7 @@ int SortedCardContainer::getGrowLimitCompareResult(const TUserCard& lhs, const T
 int SortedCardContainer::getHighPriorityCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
     if (_isGrowLimit)
         if (const int g = getGrowLimitCompareResult(lhs, rhs)) return g;
-    if (_isHighPriorityMember && _highPriorityMemberSortComparator)
-        return _highPriorityMemberSortComparator(lhs, rhs);
+    if (const Comparator* highPriority = activeHighPriorityComparator()) return (*highPriority)(lhs, rhs);
     return 0;
 }
 
@@ -330,191 +416,95 @@ PELMORA_BONUS_COMPARE(getHpSortCompareResult, Hp)
 #undef PELMORA_ROWS_COMPARE
 #undef PELMORA_BONUS_COMPARE
 
-bool SortedCardContainer::applySortAndFilter(
-    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
-    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
-    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
-    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
-    bool isGrowLimit) {
-    std::vector<TUserCard> fallback = std::move(_viewCardList);
-    _isAsc = isAsc;
-    _isHighPriorityMember = isHighPriority;
-    _isGrowLimit = isGrowLimit;
-    _viewCardList.clear();
+namespace {
+// The filter steps over either kind of cards (cardOf); each keeps the order of its input.
 
-    // A step without a selection passes its input through; it is skipped so that no
-    // copy of the whole list is made for it, and the first step that selects reads the
-    // whole list in place.
-    std::vector<TUserCard> view;
-    bool selected = false;
-    auto step = [&](auto&& select) {
-        view = select(selected ? view : _allCardList);
-        selected = true;
-    };
-    if (princeId != 0)
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectPrince(princeId, in); });
-    if (!rarities.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectRarity(rarities, in); });
-    if (!attrs.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectAttr(attrs, in); });
-    if (!cardTypes.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectCard(cardTypes, in); });
-    if (!skillTypes.empty())
-        step([&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectSkill(skillTypes, in); });
-    if (!evoTypes.empty())
-        step(
-            [&](const std::vector<TUserCard>& in) { return getUserCardVectorSelectEvolution(evoTypes, in); });
-    if (!selected) view = _allCardList;
-    eraseViewUserCardByLeaderSkill(leaderSkillTypes, view);
-    eraseViewUserCardByEventId(eventId, view);
-    eraseViewUserCardByCountryName(countryName, view);
-    if (!battleSkillText.empty()) view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
-    if (!leaderSkillText.empty()) view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
-
-    if (view.empty()) {
-        _viewCardList = std::move(fallback);
-        return false;
-    }
-    _viewCardList = std::move(view);
-    // The saved state numbers the keys as the popup's buttons do.
-    static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
-    sort(static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0));
-    return true;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
+template <class Item> std::vector<Item> selectPrince(long princeId, const std::vector<Item>& cards) {
     if (princeId == 0) return cards;
     const std::set<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
     const std::unordered_set<std::int64_t> wanted(ids.begin(), ids.end());
     std::unordered_map<std::int64_t, std::int64_t> baseOf;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards) {
-        auto [it, inserted] = baseOf.try_emplace(card.cardId, card.cardId);
+    std::vector<Item> out;
+    for (const Item& item : cards) {
+        auto [it, inserted] = baseOf.try_emplace(cardOf(item).cardId, cardOf(item).cardId);
         if (inserted)
             for (int step = 0; step < 2; ++step)
                 if (const MCardEvolution* row = evolutionInto(it->second)) it->second = row->cardId;
-        if (wanted.count(it->second)) out.push_back(card);
+        if (wanted.count(it->second)) out.push_back(item);
     }
     return out;
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
-                                                   const std::vector<TUserCard>& cards) const {
+template <class Item, class Field>
+std::vector<Item> selectByMaster(const std::vector<int>& values, const std::vector<Item>& cards,
+                                 Field field) {
     RowCache rows;
-    return sortedlist::selectByKey(rarities, cards, [&](const TUserCard& c) { return rows(c.cardId).rare; });
+    return sortedlist::selectByKey(values, cards,
+                                   [&](const Item& item) { return rows(cardOf(item).cardId).*field; });
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
-                                                 const std::vector<TUserCard>& cards) const {
-    RowCache rows;
-    return sortedlist::selectByKey(attrs, cards, [&](const TUserCard& c) { return rows(c.cardId).attr; });
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
-                                                 const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectSeries(const std::vector<int>& cardTypes, const std::vector<Item>& cards) {
     if (cardTypes.empty()) return cards;
-    std::vector<TUserCard> out;
+    std::vector<Item> out;
     for (int series : cardTypes)
-        for (const TUserCard& card : cards) {
-            const std::int64_t of = card.cardId / 10000;
+        for (const Item& item : cards) {
+            const std::int64_t of = cardOf(item).cardId / 10000;
             // Series 18 is shown with series 8.
-            if (of == series || (of == 18 && series == 8)) out.push_back(card);
+            if (of == series || (of == 18 && series == 8)) out.push_back(item);
         }
     return out;
 }
 
-bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
-    const MCardEvolution* row = evolutionInto(cardId);
-    if (characterType == 0) return row == nullptr;
-    return row && static_cast<int>(row->characterType) == characterType;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
-                                                      const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectEvolution(const SortedCardContainer& list, const std::vector<int>& evoTypes,
+                                  const std::vector<Item>& cards) {
     if (evoTypes.empty()) return cards;
     RowCache rows;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards) {
+    std::vector<Item> out;
+    for (const Item& item : cards) {
+        const TUserCard& card = cardOf(item);
         if (rows(card.cardId).deckAssignType != 1) continue;
         for (int type : evoTypes)
-            if (isSelectEvoType(card.cardId, type)) {
-                out.push_back(card);
+            if (list.isSelectEvoType(card.cardId, type)) {
+                out.push_back(item);
                 break;
             }
     }
     return out;
 }
 
-bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
-                                           const std::string& text) const {
-    for (const TUserCardSkill& skill : skills) {
-        if (!MCardSkillDao::isById(skill.skillId)) continue;
-        if (normalised(MCardSkillDao::selectById(skill.skillId).skillDetail).find(text) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
-                                                           const std::vector<TUserCard>& cards) const {
-    if (text.empty()) return cards;
-    const std::string wanted = normalised(text);
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findSpecificSkill(card), wanted)) out.push_back(card);
-    return out;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
-                                                           const std::vector<TUserCard>& cards) const {
-    if (text.empty()) return cards;
-    const std::string wanted = normalised(text);
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findLeaderSkill(card), wanted)) out.push_back(card);
-    return out;
-}
-
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
-                                                  const std::vector<TUserCard>& cards) const {
+template <class Item>
+std::vector<Item> selectSkill(const std::vector<int>& skillTypes, const std::vector<Item>& cards) {
     if (skillTypes.empty()) return cards;
     const auto table =
         CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Specific);
     std::unordered_set<std::int64_t> listed;
-    std::vector<TUserCard> out;
-    for (const TUserCard& card : cards)
+    std::vector<Item> out;
+    for (const Item& item : cards)
         for (int type : skillTypes)
             if (ConfigSortPrince::checkBattleSkillType(
-                    card.cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
-                listed.insert(card.userCardId).second)
-                out.push_back(card);
+                    cardOf(item).cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
+                listed.insert(cardOf(item).userCardId).second)
+                out.push_back(item);
     return out;
 }
 
-bool SortedCardContainer::hasLeaderSkillBySpecified(
-    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
-    const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
-    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
-    if (leaderSkillTypes.empty()) return false;
-    const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
-    if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
-    for (int type : leaderSkillTypes)
-        if (std::find(found.begin(), found.end(),
-                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
-            return false;
-    return true;
+// The cards with a skill of the finder's kind whose description holds the text.
+template <class Item, class Skills>
+std::vector<Item> selectSkillText(const SortedCardContainer& list, const std::string& text,
+                                  const std::vector<Item>& cards, Skills skillsOf) {
+    if (text.empty()) return cards;
+    const std::string wanted = normalised(text);
+    std::vector<Item> out;
+    for (const Item& item : cards)
+        if (list.compareSkillText(skillsOf(cardOf(item)), wanted)) out.push_back(item);
+    return out;
 }
 
-void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
-                                                         std::vector<TUserCard>& cards) const {
+template <class Item>
+void eraseByLeaderSkill(const SortedCardContainer& list, const std::vector<int>& leaderSkillTypes,
+                        std::vector<Item>& cards) {
     if (leaderSkillTypes.empty()) return;
     std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>> effectsBySkill;
     {
@@ -530,11 +520,11 @@ void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>&
                 static_cast<ConfigSortPrince::LeaderSkillFilterType>(it->second.cardSortLeaderSkillType);
     }
     eraseUnless(cards, [&](const TUserCard& card) {
-        return hasLeaderSkillBySpecified(leaderSkillTypes, card, filterBySkillType, effectsBySkill);
+        return list.hasLeaderSkillBySpecified(leaderSkillTypes, card, filterBySkillType, effectsBySkill);
     });
 }
 
-void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+template <class Item> void eraseByEventId(long eventId, std::vector<Item>& cards) {
     if (eventId == 0) return;
     std::int64_t questGroupId = 0;
     auto [it, end] = MQuestGroupDao::selectAll();
@@ -554,8 +544,7 @@ void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<T
     });
 }
 
-void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
-                                                         std::vector<TUserCard>& cards) const {
+template <class Item> void eraseByCountryName(const std::string& countryName, std::vector<Item>& cards) {
     if (countryName.empty()) return;
     const std::vector<std::int64_t> ids = CardCountryLogic::getPrinceListByCountryName(countryName);
     const std::unordered_set<std::int64_t> princes(ids.begin(), ids.end());
@@ -565,6 +554,138 @@ void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName
         if (inserted) at->second = CardSelectLogic::getMainCardId(card.cardId);
         return princes.count(at->second) > 0;
     });
+}
+} // namespace
+
+bool SortedCardContainer::applySortAndFilter(
+    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
+    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
+    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
+    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
+    bool isGrowLimit) {
+    _isAsc = isAsc;
+    _isHighPriorityMember = isHighPriority;
+    _isGrowLimit = isGrowLimit;
+
+    // The steps pick from the full list in place; only the cards left are copied, once, into the view's own
+    // records (which keep their storage).
+    std::vector<const TUserCard*> view = pointersTo(_allCardList);
+    if (princeId != 0) view = selectPrince(princeId, view);
+    if (!rarities.empty()) view = selectByMaster(rarities, view, &MCard::rare);
+    if (!attrs.empty()) view = selectByMaster(attrs, view, &MCard::attr);
+    if (!cardTypes.empty()) view = selectSeries(cardTypes, view);
+    if (!skillTypes.empty()) view = selectSkill(skillTypes, view);
+    if (!evoTypes.empty()) view = selectEvolution(*this, evoTypes, view);
+    eraseByLeaderSkill(*this, leaderSkillTypes, view);
+    eraseByEventId(eventId, view);
+    eraseByCountryName(countryName, view);
+    if (!battleSkillText.empty())
+        view = selectSkillText(*this, battleSkillText, view, CardSkillLogic::findSpecificSkill);
+    if (!leaderSkillText.empty())
+        view = selectSkillText(*this, leaderSkillText, view, CardSkillLogic::findLeaderSkill);
+    if (view.empty()) return false;
+
+    // The saved state numbers the keys as the popup's buttons do.
+    static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
+    _currentSortType =
+        static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0);
+    const std::vector<std::uint32_t> positions =
+        sortedPositions(_currentSortType, view, _isAsc, _isGrowLimit, activeHighPriorityComparator());
+    _viewCardList.resize(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        _viewCardList[i] = *view[positions[i]];
+    return true;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
+    return selectPrince(princeId, cards);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
+                                                   const std::vector<TUserCard>& cards) const {
+    return selectByMaster(rarities, cards, &MCard::rare);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+                                                 const std::vector<TUserCard>& cards) const {
+    return selectByMaster(attrs, cards, &MCard::attr);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
+                                                 const std::vector<TUserCard>& cards) const {
+    return selectSeries(cardTypes, cards);
+}
+
+bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
+    const MCardEvolution* row = evolutionInto(cardId);
+    if (characterType == 0) return row == nullptr;
+    return row && static_cast<int>(row->characterType) == characterType;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+                                                      const std::vector<TUserCard>& cards) const {
+    return selectEvolution(*this, evoTypes, cards);
+}
+
+bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
+                                           const std::string& text) const {
+    for (const TUserCardSkill& skill : skills) {
+        if (!MCardSkillDao::isById(skill.skillId)) continue;
+        if (normalised(MCardSkillDao::selectById(skill.skillId).skillDetail).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    return selectSkillText(*this, text, cards, CardSkillLogic::findSpecificSkill);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    return selectSkillText(*this, text, cards, CardSkillLogic::findLeaderSkill);
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
+                                                  const std::vector<TUserCard>& cards) const {
+    return selectSkill(skillTypes, cards);
+}
+
+bool SortedCardContainer::hasLeaderSkillBySpecified(
+    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+    const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
+    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
+    if (leaderSkillTypes.empty()) return false;
+    const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
+    if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
+    for (int type : leaderSkillTypes)
+        if (std::find(found.begin(), found.end(),
+                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
+            return false;
+    return true;
+}
+
+void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
+                                                         std::vector<TUserCard>& cards) const {
+    eraseByLeaderSkill(*this, leaderSkillTypes, cards);
+}
+
+void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+    eraseByEventId(eventId, cards);
+}
+
+void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
+                                                         std::vector<TUserCard>& cards) const {
+    eraseByCountryName(countryName, cards);
 }
 
 bool SortedCardContainer::applySortAndFilterByConfig(const ConfigSortPrince& config) {

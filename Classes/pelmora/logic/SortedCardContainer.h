@@ -132,11 +132,8 @@ public:
     bool compareSkillText(const std::vector<TUserCardSkill>& skills, const std::string& text) const;
 
 private:
-    struct SortKey;
-    int keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const;
-    template <typename Rows, typename Bonus>
-    SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bonus& bonus) const;
-    bool comesFirst(CardListViewSortType type, const SortKey& l, const SortKey& r) const;
+    // The high priority comparator when the flag is on and one is set, else null.
+    const Comparator* activeHighPriorityComparator() const;
     bool comesFirstByType(CardListViewSortType type, const TUserCard& lhs, const TUserCard& rhs,
                           const MasterRows& rows, const DearnessBonuses& bonus) const;
 

@@ -204,6 +204,158 @@ TEST_F(SortedCardContainerTest, EachSavedSortTypeUsesItsKey) {
     }
 }
 
+// A seeded list full of ties (shared levels, masters, names and figures, princes and
+// materials, maxed and growing cards) under every key and flag: the orders are recorded, and
+// each named comparator agrees with the order its key gives.
+TEST_F(SortedCardContainerTest, SeededOrderUnderEveryKeyAndFlag) {
+    struct Master {
+        std::int64_t id;
+        int attr, rare, cost;
+        const char* kana;
+        bool prince;
+    };
+    const Master masters[] = {{10001, 1, 5, 10, "ka", true}, {10002, 2, 4, 10, "ka", true},
+                              {20001, 1, 4, 5, "a", true},   {20002, 3, 5, 5, "", true},
+                              {30003, 2, 3, 10, "sa", true}, {90001, 1, 5, 1, "a", false},
+                              {90002, 3, 3, 1, "ta", false}};
+    for (const Master& m : masters) {
+        master(m.id, m.attr, m.rare, m.prince, m.cost, m.kana);
+        MCard row = MCardDao::selectById(m.id);
+        row.maxLimitBreakCount = 2;
+        MCardDao::updateEntity(row);
+    }
+    skill(51, 1);
+    skill(52, 2);
+    for (std::int64_t id : {51, 52})
+        for (int level = 1; level <= 3; ++level) {
+            MCardSkillLevel row;
+            row.skillId = id;
+            row.skillLevel = level;
+            row.activeConditionNum = static_cast<int>(id % 2) + level / 2;
+            MCardSkillLevelDao::updateEntity(row);
+        }
+    std::vector<TUserCard> cards;
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % range);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const int levels[] = {1, 25, 50};
+        TUserCard c = card(0, masters[next(7)].id, levels[next(3)], next(2) ? 50 : 60);
+        c.limitBreakCount = next(3);
+        c.attackPoint = 100 * (1 + next(2));
+        c.hp = 100 * (1 + next(2));
+        c.recoveryPoint = 100 * (1 + next(3));
+        if (const int s = next(3)) c.skillJson = {learned(50 + s, 1)};
+        if (!c.skillJson.empty()) c.skillJson.front().skillLevel = 1 + next(3);
+        cards.push_back(c);
+    }
+    // Owned card ids unique but not in list order.
+    for (int i = 0; i < 40; ++i)
+        cards[static_cast<std::size_t>(i)].userCardId = 1 + (i * 17) % 40;
+
+    using Named = bool (SortedCardContainer::*)(const TUserCard&, const TUserCard&,
+                                                SortedCardContainer::MasterRows) const;
+    using Boosted = bool (SortedCardContainer::*)(const TUserCard&, const TUserCard&,
+                                                  SortedCardContainer::DearnessBonuses) const;
+    struct Case {
+        int sortType; // the saved numbering
+        Named named;
+        Boosted boosted;
+        // FNV-1a of the ids in order, for asc / grow limit / high priority as the bits 4 / 2 / 1.
+        std::uint64_t orders[8];
+    } cases[] = {
+        {0,
+         &SortedCardContainer::getLevelSortCompareResult,
+         nullptr,
+         {0x5d1ab846b1e42329ull, 0x289a9c11281772b3ull, 0x411b6cd21f768c97ull, 0xa79fe45d2143e193ull,
+          0x9a0e4d86cbce29c5ull, 0xb53cad2a398eeb11ull, 0xd9dfe69761c1a737ull, 0x6118ca68636c3f69ull}},
+        {1,
+         nullptr,
+         &SortedCardContainer::getAttackPointSortCompareResult,
+         {0xa6584ebc105f2579ull, 0xefa977c51812631full, 0xa6584ebc105f2579ull, 0xefa977c51812631full,
+          0x12c9b60572e01d69ull, 0x9a411247e66af951ull, 0x12c9b60572e01d69ull, 0x9a411247e66af951ull}},
+        {2,
+         nullptr,
+         &SortedCardContainer::getRecoveryPointCompareResult,
+         {0xa2c399bad17a28abull, 0xcd6723f87ca66d11ull, 0xa2c399bad17a28abull, 0xcd6723f87ca66d11ull,
+          0x54add20c3809926full, 0xa9427657a2ec56b7ull, 0x54add20c3809926full, 0xa9427657a2ec56b7ull}},
+        {3,
+         nullptr,
+         &SortedCardContainer::getHpSortCompareResult,
+         {0xd1d43eb1aee5a189ull, 0x318d13cd1814cd77ull, 0xd1d43eb1aee5a189ull, 0x318d13cd1814cd77ull,
+          0x75c62d5eeeb59299ull, 0xce7a7e2f37ffc8edull, 0x75c62d5eeeb59299ull, 0xce7a7e2f37ffc8edull}},
+        {4,
+         &SortedCardContainer::getCostSortCompareResult,
+         nullptr,
+         {0x43d271e13a40e89full, 0x21c254a98b068309ull, 0x43d271e13a40e89full, 0x21c254a98b068309ull,
+          0x2f47930e03d7b87bull, 0x5671e58229e8a2d3ull, 0x2f47930e03d7b87bull, 0x5671e58229e8a2d3ull}},
+        {5,
+         &SortedCardContainer::getLimitBreakSortCompareResult,
+         nullptr,
+         {0x8fd23dfcb5111405ull, 0x56edb08f54b83741ull, 0x8a73a36276224ef3ull, 0x16fbdc8f9a7fc6bdull,
+          0xbfc6599b6d82d3adull, 0x2e59387631e4d96bull, 0xbfc6599b6d82d3adull, 0x679be41ab4c8f235ull}},
+        {6,
+         nullptr,
+         nullptr,
+         {0x18badbe44be6c995ull, 0xcbb7e6f5b0c4d9ffull, 0x18badbe44be6c995ull, 0xcbb7e6f5b0c4d9ffull,
+          0xa8d39f7350d6ca8dull, 0x3d60799c9d35e47full, 0xa8d39f7350d6ca8dull, 0x3d60799c9d35e47full}},
+        {7,
+         &SortedCardContainer::getSkillLevelSortCompareResult,
+         nullptr,
+         {0x969c6f564183cd4bull, 0x50481933d594443bull, 0xdeae4dfe742dc93bull, 0x2aa64338783a417bull,
+          0x1f2e1ee3c6fb2913ull, 0x563cbf2232623cd9ull, 0x405864a74d3c3537ull, 0x623d6b20030f41cdull}},
+        {8,
+         &SortedCardContainer::getRaritySortCompareResult,
+         nullptr,
+         {0x7986635f6886f5bdull, 0xda389c21f7b67ce7ull, 0x75cb038adc7751c3ull, 0xb3b08d151ffc9281ull,
+          0xb2a87b4e109a50b5ull, 0xb3e195edb129a5f3ull, 0x9a5c9ceff554105bull, 0x3532cb9484286cc9ull}},
+        {9,
+         &SortedCardContainer::getAttrSortCompareResult,
+         nullptr,
+         {0xdb4de2545a4a99bull, 0xe1f6bb969471d2fbull, 0x7a7e83a80d33e78dull, 0x8f0f984063628b43ull,
+          0x6e288bfc9ee10fbull, 0x2c6dfb5a56c71c1full, 0xbab3787e166f81c5ull, 0x930a5f5d99c85827ull}},
+        {10,
+         &SortedCardContainer::getPrinceNameSortCompareResult,
+         nullptr,
+         {0x89a4dd5373a9be55ull, 0x6aa95b9ec7e4122full, 0x89a4dd5373a9be55ull, 0x6aa95b9ec7e4122full,
+          0x50c8fb9def1cdc01ull, 0x96d846d7ebe226a1ull, 0x50c8fb9def1cdc01ull, 0x96d846d7ebe226a1ull}},
+        {11,
+         &SortedCardContainer::getSkillCountSortCompareResult,
+         nullptr,
+         {0x9fd76fa9a8aae13ull, 0x6b349f7a155a7ae1ull, 0x9fd76fa9a8aae13ull, 0x6b349f7a155a7ae1ull,
+          0x4f667fc240d1b647ull, 0x7be6027bdba43d97ull, 0x4f667fc240d1b647ull, 0x7be6027bdba43d97ull}},
+    };
+    for (const Case& c : cases)
+        for (int flags = 0; flags < 8; ++flags) {
+            SCOPED_TRACE(testing::Message() << "sort type " << c.sortType << " flags " << flags);
+            SortedCardContainer list;
+            list.setCardList(cards);
+            list.setHighPriorityMemberSortComparator([](const TUserCard& l, const TUserCard& r) {
+                return (l.userCardId % 3 == 0) - (r.userCardId % 3 == 0);
+            });
+            ASSERT_TRUE(list.applySortAndFilter(c.sortType, {}, {}, {}, {}, {}, {}, 0, 0, "", "", "",
+                                                (flags & 4) != 0, (flags & 1) != 0, (flags & 2) != 0));
+            std::uint64_t hash = 14695981039346656037ull;
+            for (std::int64_t id : ids(list))
+                hash = (hash ^ static_cast<std::uint64_t>(id)) * 1099511628211ull;
+            EXPECT_EQ(hash, c.orders[flags]);
+            const std::vector<TUserCard>& view = list.getAllUserCards();
+            for (std::size_t i = 0; i + 1 < view.size(); ++i) {
+                const TUserCard &l = view[i], &r = view[i + 1];
+                if (c.named) {
+                    EXPECT_TRUE((list.*c.named)(l, r, nullptr)) << i;
+                    EXPECT_FALSE((list.*c.named)(r, l, nullptr)) << i;
+                }
+                if (c.boosted) {
+                    EXPECT_TRUE((list.*c.boosted)(l, r, nullptr)) << i;
+                    EXPECT_FALSE((list.*c.boosted)(r, l, nullptr)) << i;
+                }
+            }
+        }
+}
+
 TEST_F(SortedCardContainerTest, SortAboveTheKeysKeepsTheOrder) {
     master(10001, 1, 5);
     SortedCardContainer list;
