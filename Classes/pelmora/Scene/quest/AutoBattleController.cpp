@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -749,82 +750,109 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 namespace {
 
-// PathWalk on members numbered 0..n-1 with their links in a flat table instead of a map,
-// with a flag per member for "on the path": the same walk, step for step.
-template <class Links, class Level> class MemberWalk {
+// Members on the path are bits of one word.
+constexpr std::size_t kMaxChainMembers = 64;
+
+// PathWalk on members numbered 0..n-1 with their links in a flat table, iterative, with
+// the path in an array and its members in a bit set: the same answer and the same limiter.
+// What findPath's levels hand up is always the first of the longest dead ends below them,
+// so the walk keeps only that: the first dead end of the greatest length met, the one that
+// set the limiter's length. A branch that cannot reach that length is not entered: none of
+// its dead ends could change the limiter or the answer, nor can it pass every member.
+template <class Links> class ChainWalk {
 public:
-    MemberWalk(const std::vector<Links>& links, std::vector<Level>& levels, std::vector<int>& path,
-               std::vector<char>& onPath)
-        : _links(links), _levels(levels), _path(path), _onPath(onPath), _goal(links.size()) {}
-
-    void start(int member) {
-        for (int m : _path)
-            _onPath[static_cast<std::size_t>(m)] = 0;
-        _path.assign(1, member);
-        _onPath[static_cast<std::size_t>(member)] = 1;
+    ChainWalk(const Links* links, int n) : _links(links), _n(n) {
+        for (int i = 0; i < n; ++i) {
+            std::uint64_t near = 0;
+            for (int k = 0; k < links[i].count; ++k)
+                near |= bit(links[i].cells[static_cast<std::size_t>(k)]);
+            _near[static_cast<std::size_t>(i)] = near;
+        }
     }
 
-    void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
+    // One start of startFindPath; true when the search ends here (a path through every
+    // member, or the limiter's last dead end).
+    bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
-        if (limiter.count >= kLimit || _path.empty()) {
-            out = _path;
-            return;
-        }
-        // Levels are made for every length before the walk starts: a level stays where it is.
-        Level& level = _levels[_path.size()];
-        level.longest.clear();
-        bool remembered = false;
-        const Links& next = _links[static_cast<std::size_t>(_path.back())];
-        for (int i = 0; i < next.count; ++i) {
-            const int n = next.cells[static_cast<std::size_t>(i)];
-            if (_onPath[static_cast<std::size_t>(n)]) continue;
-            push(n);
-            if (_path.size() == _goal) {
-                out = _path;
-                pop();
-                return;
+        int depth = 1;
+        _path[0] = static_cast<std::uint8_t>(start);
+        _next[0] = 0;
+        _extended[0] = false;
+        std::uint64_t on = bit(start);
+        while (depth > 0) {
+            const std::size_t at = static_cast<std::size_t>(depth - 1);
+            const Links& links = _links[_path[at]];
+            bool pushed = false;
+            while (_next[at] < links.count) {
+                const int n = links.cells[static_cast<std::size_t>(_next[at]++)];
+                if (on & bit(n)) continue;
+                _extended[at] = true;
+                if (depth + 1 == _n) {
+                    _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+                    keep(depth + 1);
+                    return true;
+                }
+                if (!canReach(n, on | bit(n), limiter.longest - depth - 1)) continue;
+                _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+                _next[static_cast<std::size_t>(depth)] = 0;
+                _extended[static_cast<std::size_t>(depth)] = false;
+                on |= bit(n);
+                ++depth;
+                pushed = true;
+                break;
             }
-            walk(limiter, level.sub);
-            pop();
-            if (level.sub.size() == _goal) {
-                out = level.sub;
-                return;
+            if (pushed) continue;
+            if (!_extended[at]) {
+                if (depth > limiter.longest) {
+                    limiter.longest = depth;
+                    limiter.count = 1;
+                    keep(depth);
+                } else if (depth == limiter.longest) {
+                    ++limiter.count;
+                }
+                if (limiter.count >= kLimit) return true;
             }
-            if (level.sub.size() > level.longest.size()) {
-                std::swap(level.longest, level.sub);
-                remembered = true;
-            }
-            if (limiter.count >= kLimit) break;
+            on &= ~bit(_path[at]);
+            --depth;
         }
-        if (remembered) {
-            out = level.longest;
-            return;
-        }
-        const int length = static_cast<int>(_path.size());
-        if (length > limiter.longest) {
-            limiter.longest = length;
-            limiter.count = 1;
-        } else if (length == limiter.longest) {
-            ++limiter.count;
-        }
-        out = _path;
+        return _length == _n;
     }
+
+    // The answer as member numbers.
+    const std::uint8_t* best() const { return _best.data(); }
+    int length() const { return _length; }
 
 private:
-    void push(int n) {
-        _path.push_back(n);
-        _onPath[static_cast<std::size_t>(n)] = 1;
+    static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
+
+    // Whether a walk from `from` could still reach `wanted` members off the path.
+    bool canReach(int from, std::uint64_t on, int wanted) const {
+        if (wanted <= 0) return true;
+        std::uint64_t seen = 0;
+        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on; edge; edge &= ~seen) {
+            seen |= edge;
+            if (__builtin_popcountll(seen) >= wanted) return true;
+            std::uint64_t grow = 0;
+            for (std::uint64_t e = edge; e; e &= e - 1)
+                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
+            edge = grow & ~on;
+        }
+        return false;
     }
-    void pop() {
-        _onPath[static_cast<std::size_t>(_path.back())] = 0;
-        _path.pop_back();
+    void keep(int length) {
+        std::copy(_path.begin(), _path.begin() + length, _best.begin());
+        _length = length;
     }
 
-    const std::vector<Links>& _links;
-    std::vector<Level>& _levels;
-    std::vector<int>& _path;
-    std::vector<char>& _onPath;
-    std::size_t _goal;
+    const Links* _links;
+    int _n;
+    int _length = 0;
+    // Written for the members and the depths in use before they are read.
+    std::array<std::uint64_t, kMaxChainMembers> _near;
+    std::array<std::uint8_t, kMaxChainMembers> _path;
+    std::array<std::uint8_t, kMaxChainMembers> _best;
+    std::array<int, kMaxChainMembers> _next;
+    std::array<bool, kMaxChainMembers> _extended;
 };
 
 } // namespace
@@ -832,15 +860,15 @@ private:
 std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& members) const {
     // Runs on every traced chain. The map's keys are the members in ascending order, so a
     // strictly ascending list of table cells numbers them as the map orders them; any other
-    // list takes the maps.
+    // list, or one too large for the bit sets, takes the maps.
     const std::size_t size = tableSize();
-    bool flat = size > 0;
-    for (std::size_t i = 0; flat && i < members.size(); ++i)
+    const std::size_t n = members.size();
+    bool flat = size > 0 && n <= kMaxChainMembers;
+    for (std::size_t i = 0; flat && i < n; ++i)
         flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
                (i == 0 || members[i - 1] < members[i]);
     if (!flat) return startFindPath(createNeighborIndexMap(members));
     if (members.empty()) return {};
-    const std::size_t n = members.size();
     std::vector<int>& memberOf = _scratchMemberOf;
     memberOf.assign(size, -1);
     for (std::size_t i = 0; i < n; ++i)
@@ -857,32 +885,16 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
             if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
         }
     }
-    std::vector<int>& order = _scratchOrder;
-    order.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return links[static_cast<std::size_t>(a)].count < links[static_cast<std::size_t>(b)].count;
-    });
-    if (_scratchLevels.size() < n + 1) _scratchLevels.resize(n + 1);
-    _scratchOnPath.assign(n, 0);
-    _scratchPath.clear();
-    MemberWalk<CellNeighbours, PathLevel> walk(links, _scratchLevels, _scratchPath, _scratchOnPath);
+    ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
     FindPathLimiter limiter;
-    std::vector<int> best;
-    std::vector<int> path;
-    for (int m : order) {
-        walk.start(m);
-        walk.walk(limiter, path);
-        if (path.size() == n) {
-            best = path;
-            break;
-        }
-        if (path.size() > best.size()) best = path;
-        if (limiter.count >= kPathDeadEndLimit) break;
-    }
-    for (int& m : best)
-        m = members[static_cast<std::size_t>(m)];
+    // Starts by fewest links, ties in member order (a stable sort by link count).
+    bool over = false;
+    for (int count = 0; count <= 6 && !over; ++count)
+        for (std::size_t i = 0; i < n && !over; ++i)
+            if (links[i].count == count) over = walk.walk(static_cast<int>(i), limiter);
+    std::vector<int> best(static_cast<std::size_t>(walk.length()));
+    for (std::size_t i = 0; i < best.size(); ++i)
+        best[i] = members[walk.best()[i]];
     return best;
 }
 
