@@ -311,6 +311,9 @@ TEST_F(AIControllerTest, GreedyWalkAndFallbackCases) {
         // last walks through all five and is taken.
         // Positions the battle never hands in: one twice, which no walk can take twice.
         {"a position twice", nullptr, {{0, 0}, {0, 2}, {0, 0}}, {{0, 0}, {0, 2}, {0, 0}}},
+        // (1,2) and (1,0.5) share the keys of (1,2.5) and (1,0) without being them: each
+        // walk ends there instead of stepping onto them forever.
+        {"a fraction", nullptr, {{1, 0}, {1, 2.5f}}, {{1, 0}, {1, 2.5f}}},
         {"a later start takes all",
          nullptr,
          {{2, 2}, {2, 4}, {3, 3}, {3, 5}, {1, 5}},
