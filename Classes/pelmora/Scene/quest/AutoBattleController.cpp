@@ -569,7 +569,8 @@ AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
     if (size > 0 && !cells.empty() && cells.begin()->first >= 0 &&
         static_cast<std::size_t>(cells.rbegin()->first) < size &&
         std::none_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == kNoCell; })) {
-        std::vector<int> colours(size, kNoCell);
+        std::vector<int>& colours = _scratchColours;
+        colours.assign(size, kNoCell);
         for (const auto& [cell, color] : cells)
             colours[static_cast<std::size_t>(cell)] = color;
         groupsOfTable(colours, _scratchGroups);
@@ -828,13 +829,16 @@ private:
     // Whether a walk from `from` could still reach `wanted` members off the path.
     bool canReach(int from, std::uint64_t on, int wanted) const {
         if (wanted <= 0) return true;
+        // Counted bit by bit while the flood spreads: the build has no popcount instruction.
         std::uint64_t seen = 0;
+        int count = 0;
         for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on; edge; edge &= ~seen) {
             seen |= edge;
-            if (__builtin_popcountll(seen) >= wanted) return true;
             std::uint64_t grow = 0;
-            for (std::uint64_t e = edge; e; e &= e - 1)
+            for (std::uint64_t e = edge; e; e &= e - 1) {
+                if (++count >= wanted) return true;
                 grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
+            }
             edge = grow & ~on;
         }
         return false;
