@@ -4,9 +4,10 @@
 //
 // Timed for the automatic player (AutoBattleController), per board, what the battle's step
 // runs for a new chain when no rainbow piece is out: the colour groups of the board's cells
-// (getPieceGroup), the target group (selectTargetGroupIndex) and the path through it
-// (findChainPath, which answers startFindPath(createNeighborIndexMap(members))). Its input is
-// the board's cell map (cell index -> colour), built before the clock starts.
+// (getPieceGroup of the cell map, the groups the battle's getPieceGroup() reads from its
+// pieces), the target group (selectTargetGroupIndex) and the path through it (findChainPath,
+// which answers startFindPath(createNeighborIndexMap(members))). Its input is the board's
+// cell map (cell index -> colour), built before the clock starts.
 // Timed for the reference: a plain depth-first search from every cell of that target group
 // over its touching pairs in bit sets, keeping the longest simple chain; it is handed the
 // group's cells.
@@ -18,7 +19,10 @@
 // getEnableToClearPeaceListForAI), timed together, against the same exhaustive search of
 // that offered group.
 //
-// Each side's figure is the median of 9 interleaved rounds over all boards.
+// Each side's figure is the median of 9 interleaved rounds over all boards. Printed before
+// the figures, to show where the time goes: the automatic player's two parts timed apart
+// (groups with the target group; the path through a given target group), and both sides'
+// time a board by the target group's size.
 // Last lines: auto_chain_length_ratio (the automatic player's chain cells over the longest
 // chains' cells, summed over the boards) and auto_chain_search_vs_exhaustive_ratio (boards a
 // second of the automatic player over boards a second of the exhaustive search; higher is
@@ -68,8 +72,9 @@ PeaceBoardLayer* standardBoard() {
 struct Board {
     std::map<int, int> cells; // cell index (row + column × rows) -> colour type
     questboard::Pieces pieces;
-    Group target;  // the automatic player's target group
-    Group offered; // the CN edition's offered group
+    Group target;                 // the automatic player's target group
+    std::vector<int> targetCells; // the same as cell indices
+    Group offered;                // the CN edition's offered group
 };
 
 Point pointOf(int cell) {
@@ -103,7 +108,8 @@ std::vector<Board> makeBoards(const PeaceBoardLayer& layer, AutoBattleController
                 piece->release();
             continue;
         }
-        for (int cell : groups[static_cast<std::size_t>(target)].members)
+        board.targetCells = groups[static_cast<std::size_t>(target)].members;
+        for (int cell : board.targetCells)
             board.target.push_back(pointOf(cell));
         for (const questboard::Cell& c :
              questboard::getEnableToClearPeaceList(layer, board.pieces, kPartyAttrs))
@@ -172,6 +178,18 @@ int main() {
     AIController* cn = AIController::getInstance();
     long autoLength = 0, longestLength = 0, cnLength = 0, cnLongest = 0, sizes = 0, offeredSizes = 0;
     std::vector<double> autoTimes, exhaustiveTimes, cnTimes, cnExhaustiveTimes;
+    // Boards by target group size: 3-6, 7-10, 11-13, 14-16 cells.
+    constexpr int kBands = 4;
+    const std::size_t bandTop[kBands] = {6, 10, 13, 16};
+    std::vector<const Board*> bands[kBands];
+    for (const Board& b : boards)
+        for (int i = 0; i < kBands; ++i)
+            if (b.target.size() <= bandTop[i]) {
+                bands[i].push_back(&b);
+                break;
+            }
+    std::vector<double> groupTimes, pathTimes, bandAuto[kBands], bandExhaustive[kBands];
+    long checksum = 0;
     for (int round = 0; round < kRounds; ++round) {
         long a = 0, l = 0, c = 0, cl = 0;
         timed(autoTimes, [&] {
@@ -201,6 +219,29 @@ int main() {
             for (const Board& b : boards)
                 cl += exhaustive.longest(b.offered);
         });
+        timed(groupTimes, [&] {
+            for (const Board& b : boards)
+                checksum += ai.selectTargetGroupIndex(ai.getPieceGroup(b.cells));
+        });
+        timed(pathTimes, [&] {
+            for (const Board& b : boards)
+                checksum += static_cast<long>(ai.findChainPath(b.targetCells).size());
+        });
+        for (int i = 0; i < kBands; ++i) {
+            timed(bandAuto[i], [&] {
+                for (const Board* b : bands[i]) {
+                    const auto groups = ai.getPieceGroup(b->cells);
+                    checksum += static_cast<long>(
+                        ai.findChainPath(
+                              groups[static_cast<std::size_t>(ai.selectTargetGroupIndex(groups))].members)
+                            .size());
+                }
+            });
+            timed(bandExhaustive[i], [&] {
+                for (const Board* b : bands[i])
+                    checksum += exhaustive.longest(b->target);
+            });
+        }
         autoLength = a;
         longestLength = l;
         cnLength = c;
@@ -229,6 +270,16 @@ int main() {
                 static_cast<double>(offeredSizes) / kBoards, cnTime * 1e3, cnExhaustiveTime * 1e3,
                 static_cast<double>(cnLength) / kBoards, ratio(cnLength, cnLongest),
                 cnTime > 0 ? cnExhaustiveTime / cnTime : 0.0);
+    std::printf("automatic player's parts: groups and target %.3f ms, path through the target %.3f ms\n",
+                median(groupTimes) * 1e3, median(pathTimes) * 1e3);
+    for (int i = 0; i < kBands; ++i) {
+        const double n = static_cast<double>(std::max<std::size_t>(bands[i].size(), 1));
+        std::printf(
+            "target of %zu-%zu cells: %zu boards, automatic player %.2f us a board, exhaustive %.2f us\n",
+            i == 0 ? std::size_t{3} : bandTop[i - 1] + 1, bandTop[i], bands[i].size(),
+            median(bandAuto[i]) * 1e6 / n, median(bandExhaustive[i]) * 1e6 / n);
+    }
+    if (checksum == 0) std::printf("(no work)\n");
     std::printf("auto_chain_length_ratio: %.3f\n", ratio(autoLength, longestLength));
     std::printf("auto_chain_search_vs_exhaustive_ratio: %.2f\n",
                 autoTime > 0 ? exhaustiveTime / autoTime : 0.0);
