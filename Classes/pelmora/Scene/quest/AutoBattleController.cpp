@@ -779,6 +779,7 @@ public:
         _path[0] = static_cast<std::uint8_t>(start);
         _next[0] = 0;
         _extended[0] = false;
+        _around[0] = 0;
         std::uint64_t on = bit(start);
         while (depth > 0) {
             const std::size_t at = static_cast<std::size_t>(depth - 1);
@@ -793,10 +794,16 @@ public:
                     keep(depth + 1);
                     return true;
                 }
-                if (!canReach(n, on | bit(n), limiter.longest - depth - 1)) continue;
+                if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
+                    // The members a walk from n can still reach are n's part of those off
+                    // the path, the same for every next step of this level that lies in it.
+                    if (!(_around[at] & bit(n))) flood(at, n, on);
+                    if (_aroundCount[at] - 1 < wanted) continue;
+                }
                 _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
                 _next[static_cast<std::size_t>(depth)] = 0;
                 _extended[static_cast<std::size_t>(depth)] = false;
+                _around[static_cast<std::size_t>(depth)] = 0;
                 on |= bit(n);
                 ++depth;
                 pushed = true;
@@ -826,22 +833,22 @@ public:
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
 
-    // Whether a walk from `from` could still reach `wanted` members off the path.
-    bool canReach(int from, std::uint64_t on, int wanted) const {
-        if (wanted <= 0) return true;
+    // The members off the path connected to `from` (itself included), kept for the level.
+    void flood(std::size_t level, int from, std::uint64_t on) {
         // Counted bit by bit while the flood spreads: the build has no popcount instruction.
-        std::uint64_t seen = 0;
-        int count = 0;
-        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on; edge; edge &= ~seen) {
+        std::uint64_t seen = bit(from);
+        int count = 1;
+        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen; edge;) {
             seen |= edge;
             std::uint64_t grow = 0;
             for (std::uint64_t e = edge; e; e &= e - 1) {
-                if (++count >= wanted) return true;
+                ++count;
                 grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
             }
-            edge = grow & ~on;
+            edge = grow & ~on & ~seen;
         }
-        return false;
+        _around[level] = seen;
+        _aroundCount[level] = count;
     }
     void keep(int length) {
         std::copy(_path.begin(), _path.begin() + length, _best.begin());
@@ -857,6 +864,8 @@ private:
     std::array<std::uint8_t, kMaxChainMembers> _best;
     std::array<int, kMaxChainMembers> _next;
     std::array<bool, kMaxChainMembers> _extended;
+    std::array<std::uint64_t, kMaxChainMembers> _around;
+    std::array<int, kMaxChainMembers> _aroundCount;
 };
 
 } // namespace
