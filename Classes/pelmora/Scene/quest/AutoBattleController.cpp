@@ -503,17 +503,139 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
     return _neighbourTable;
 }
 
+namespace {
+
+// A set of up to 128 table cells, bit i for cell i.
+struct CellBits {
+    std::uint64_t lo = 0, hi = 0;
+
+    bool empty() const { return (lo | hi) == 0; }
+    CellBits operator&(const CellBits& o) const { return {lo & o.lo, hi & o.hi}; }
+    CellBits operator|(const CellBits& o) const { return {lo | o.lo, hi | o.hi}; }
+    CellBits operator~() const { return {~lo, ~hi}; }
+    // Shifts by 1 to 63.
+    CellBits up(int k) const { return {lo << k, (hi << k) | (lo >> (64 - k))}; }
+    CellBits down(int k) const { return {(lo >> k) | (hi << (64 - k)), hi >> k}; }
+    void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
+    // The lowest cell; the set must not be empty.
+    int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
+    template <class Each> void forEach(Each each) const {
+        for (std::uint64_t w = lo; w; w &= w - 1)
+            each(__builtin_ctzll(w));
+        for (std::uint64_t w = hi; w; w &= w - 1)
+            each(64 + __builtin_ctzll(w));
+    }
+};
+
+// The six steps between neighbouring cells as shifts of a whole set: the cells a step may
+// leave from, and how far their bits move (index = row + column × rows).
+struct CellSteps {
+    // False when the table does not fit: more than 128 cells, or columns of fewer than 2
+    // or more than 62 cells (a step must move bits by 1 to 63).
+    bool make(int columns, int rows) {
+        if (columns <= 0 || rows < 2 || rows > 62 || columns * rows > 128) return false;
+        _rows = rows;
+        for (int x = 0; x < columns; ++x) {
+            for (int y = 0; y < rows; ++y) {
+                const std::size_t cell = static_cast<std::size_t>(y + x * rows);
+                if (y >= 2) _from[kUp].set(cell);
+                if (y < rows - 2) _from[kDown].set(cell);
+                if (x < columns - 1 && y >= 1) _from[kUpRight].set(cell);
+                if (x < columns - 1 && y < rows - 1) _from[kDownRight].set(cell);
+                if (x >= 1 && y < rows - 1) _from[kDownLeft].set(cell);
+                if (x >= 1 && y >= 1) _from[kUpLeft].set(cell);
+            }
+        }
+        return true;
+    }
+    // Every cell one step from a cell of the set.
+    CellBits around(const CellBits& cells) const {
+        return (cells & _from[kUp]).down(2) | (cells & _from[kDown]).up(2) |
+               (cells & _from[kUpRight]).up(_rows - 1) | (cells & _from[kDownRight]).up(_rows + 1) |
+               (cells & _from[kDownLeft]).down(_rows - 1) | (cells & _from[kUpLeft]).down(_rows + 1);
+    }
+
+private:
+    enum { kUp, kDown, kUpRight, kDownRight, kDownLeft, kUpLeft };
+    int _rows = 0;
+    std::array<CellBits, 6> _from{};
+};
+
+// Colours the cell sets keep apart; more take the joins.
+constexpr int kSetColours = 8;
+
+} // namespace
+
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                                          std::vector<PieceGroup>& groups) const {
-    // Groups in the order of their lowest cell, members ascending: what the search below
-    // answers. One pass joins each cell to its same-coloured neighbours before it, each set
-    // named by its lowest cell; a second pass lists the cells in order into their sets, so
-    // that no list needs sorting. The last answer's member lists are set aside and filled
-    // again, so that a move allocates no groups once the lists have grown.
+    // Groups in the order of their lowest cell, members ascending: what the search of a
+    // cell map answers. Either as floods of cell sets (below), or by joins: one pass joins
+    // each cell to its same-coloured neighbours before it, each set named by its lowest
+    // cell; a second pass lists the cells in order into their sets, so that no list needs
+    // sorting. The last answer's member lists are set aside and filled again, so that a
+    // move allocates no groups once the lists have grown.
     for (PieceGroup& group : groups)
         if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
     groups.clear();
+    auto open = [&](int color) -> std::vector<int>& {
+        std::vector<int> members;
+        if (!_spareMembers.empty()) {
+            members = std::move(_spareMembers.back());
+            _spareMembers.pop_back();
+            members.clear();
+        }
+        groups.push_back({color, std::move(members)});
+        return groups.back().members;
+    };
     const std::size_t size = colours.size();
+    // A table of 128 cells or fewer in a few colours: each group is the flood of its lowest
+    // cell left through the cells of its colour, a step of the whole front at a time.
+    CellSteps steps;
+    if (size == static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) &&
+        steps.make(_columns, _rows)) {
+        std::array<int, kSetColours> palette{};
+        std::array<CellBits, kSetColours> ofColour{};
+        int used = 0;
+        CellBits left;
+        bool fits = true;
+        for (std::size_t cell = 0; cell < size && fits; ++cell) {
+            const int color = colours[cell];
+            if (color == kNoCell) continue;
+            int slot = 0;
+            while (slot < used && palette[static_cast<std::size_t>(slot)] != color)
+                ++slot;
+            if (slot == used) {
+                if (used == kSetColours) {
+                    fits = false;
+                    break;
+                }
+                palette[static_cast<std::size_t>(used++)] = color;
+            }
+            ofColour[static_cast<std::size_t>(slot)].set(cell);
+            left.set(cell);
+        }
+        if (fits) {
+            while (!left.empty()) {
+                const int first = left.lowest();
+                const int color = colours[static_cast<std::size_t>(first)];
+                int slot = 0;
+                while (palette[static_cast<std::size_t>(slot)] != color)
+                    ++slot;
+                const CellBits same = ofColour[static_cast<std::size_t>(slot)];
+                CellBits group;
+                group.set(static_cast<std::size_t>(first));
+                for (CellBits front = group; !front.empty();) {
+                    front = steps.around(front) & same & ~group;
+                    group = group | front;
+                }
+                left = left & ~group;
+                std::vector<int>& members = open(color);
+                group.forEach([&members](int cell) { members.push_back(cell); });
+            }
+            return;
+        }
+        // Too many colours for the sets (no group was opened): the joins below.
+    }
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<int>& root = _scratchRoot;
@@ -551,13 +673,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
         const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
         if (r == cell) {
             groupOf[cell] = static_cast<int>(groups.size());
-            std::vector<int> members;
-            if (!_spareMembers.empty()) {
-                members = std::move(_spareMembers.back());
-                _spareMembers.pop_back();
-                members.clear();
-            }
-            groups.push_back({colours[cell], std::move(members)});
+            open(colours[cell]);
         }
         groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }

@@ -107,22 +107,34 @@ std::vector<AutoBattleController::PieceGroup> plainGroups(const AutoBattleContro
 }
 
 TEST_F(AutoBattleAnalysisTest, GroupsMatchThePlainFlood) {
+    // The standard table, the largest the cell sets hold and one past it, a single column,
+    // columns of one cell, and colour counts past what the sets keep apart (the joins then
+    // group the cells).
+    const struct {
+        int columns, rows, minColours, maxColours;
+    } tables[] = {{7, kRows, 1, 5},  {7, kRows, 9, 12}, {8, 16, 1, 6},
+                  {12, kRows, 1, 5}, {1, 9, 1, 3},      {9, 1, 1, 2}};
     std::mt19937 rng(20261230u);
-    for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE(round);
-        // Few colours make long winding groups, many make pairs and singles; some cells empty.
-        const int colours = 1 + static_cast<int>(rng() % 5);
-        const int empty = static_cast<int>(rng() % 4);
-        std::map<int, int> cells;
-        for (int cell = 0; cell < 7 * kRows; ++cell)
-            if (static_cast<int>(rng() % 10) >= empty)
-                cells[cell] = static_cast<int>(rng() % static_cast<unsigned>(colours));
-        const auto groups = ai.getPieceGroup(cells);
-        const auto plain = plainGroups(ai, cells);
-        ASSERT_EQ(groups.size(), plain.size());
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            EXPECT_EQ(groups[i].colorType, plain[i].colorType) << i;
-            EXPECT_EQ(groups[i].members, plain[i].members) << i;
+    for (const auto& t : tables) {
+        AutoBattleController board(t.columns, t.rows);
+        for (int round = 0; round < 200; ++round) {
+            SCOPED_TRACE(testing::Message() << t.columns << "x" << t.rows << " round " << round);
+            // Few colours make long winding groups, many make pairs and singles; some cells empty.
+            const int colours =
+                t.minColours +
+                static_cast<int>(rng() % static_cast<unsigned>(t.maxColours - t.minColours + 1));
+            const int empty = static_cast<int>(rng() % 4);
+            std::map<int, int> cells;
+            for (int cell = 0; cell < t.columns * t.rows; ++cell)
+                if (static_cast<int>(rng() % 10) >= empty)
+                    cells[cell] = static_cast<int>(rng() % static_cast<unsigned>(colours));
+            const auto groups = board.getPieceGroup(cells);
+            const auto plain = plainGroups(board, cells);
+            ASSERT_EQ(groups.size(), plain.size());
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                EXPECT_EQ(groups[i].colorType, plain[i].colorType) << i;
+                EXPECT_EQ(groups[i].members, plain[i].members) << i;
+            }
         }
     }
 }
