@@ -517,6 +517,15 @@ struct CellBits {
     CellBits up(int k) const { return {lo << k, (hi << k) | (lo >> (64 - k))}; }
     CellBits down(int k) const { return {(lo >> k) | (hi << (64 - k)), hi >> k}; }
     void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
+    // Adds the bits of `bits` from cell `at` on; they must end below cell 128.
+    void place(std::uint64_t bits, int at) {
+        if (at >= 64) {
+            hi |= bits << (at - 64);
+        } else {
+            lo |= bits << at;
+            if (at > 0) hi |= bits >> (64 - at);
+        }
+    }
     // The lowest cell; the set must not be empty.
     int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
     template <class Each> void forEach(Each each) const {
@@ -535,15 +544,21 @@ struct CellSteps {
     bool make(int columns, int rows) {
         if (columns <= 0 || rows < 2 || rows > 62 || columns * rows > 128) return false;
         _rows = rows;
+        // One column's cells by row condition, placed in every column the step leaves.
+        const std::uint64_t column = (std::uint64_t{1} << rows) - 1;
+        const std::uint64_t fromRow1 = column & ~std::uint64_t{1}, fromRow2 = column & ~std::uint64_t{3};
+        const std::uint64_t toLast = column >> 1, toLast2 = column >> 2;
         for (int x = 0; x < columns; ++x) {
-            for (int y = 0; y < rows; ++y) {
-                const std::size_t cell = static_cast<std::size_t>(y + x * rows);
-                if (y >= 2) _from[kUp].set(cell);
-                if (y < rows - 2) _from[kDown].set(cell);
-                if (x < columns - 1 && y >= 1) _from[kUpRight].set(cell);
-                if (x < columns - 1 && y < rows - 1) _from[kDownRight].set(cell);
-                if (x >= 1 && y < rows - 1) _from[kDownLeft].set(cell);
-                if (x >= 1 && y >= 1) _from[kUpLeft].set(cell);
+            const int at = x * rows;
+            _from[kUp].place(fromRow2, at);
+            _from[kDown].place(toLast2, at);
+            if (x < columns - 1) {
+                _from[kUpRight].place(fromRow1, at);
+                _from[kDownRight].place(toLast, at);
+            }
+            if (x >= 1) {
+                _from[kDownLeft].place(toLast, at);
+                _from[kUpLeft].place(fromRow1, at);
             }
         }
         return true;
@@ -683,14 +698,19 @@ std::vector<AutoBattleController::PieceGroup>
 AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
     const std::size_t size = tableSize();
     if (size > 0 && !cells.empty() && cells.begin()->first >= 0 &&
-        static_cast<std::size_t>(cells.rbegin()->first) < size &&
-        std::none_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == kNoCell; })) {
+        static_cast<std::size_t>(cells.rbegin()->first) < size) {
+        // A colour that reads as an empty cell in the table takes the map's search.
         std::vector<int>& colours = _scratchColours;
         colours.assign(size, kNoCell);
-        for (const auto& [cell, color] : cells)
-            colours[static_cast<std::size_t>(cell)] = color;
-        groupsOfTable(colours, _scratchGroups);
-        return _scratchGroups;
+        bool fits = true;
+        for (auto it = cells.begin(); fits && it != cells.end(); ++it) {
+            fits = it->second != kNoCell;
+            colours[static_cast<std::size_t>(it->first)] = it->second;
+        }
+        if (fits) {
+            groupsOfTable(colours, _scratchGroups);
+            return _scratchGroups;
+        }
     }
     std::vector<PieceGroup> groups;
     std::set<int> grouped;

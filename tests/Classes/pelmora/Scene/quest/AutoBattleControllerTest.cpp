@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <random>
 #include <set>
@@ -136,6 +137,17 @@ TEST_F(AutoBattleAnalysisTest, GroupsMatchThePlainFlood) {
                 EXPECT_EQ(groups[i].members, plain[i].members) << i;
             }
         }
+    }
+    // Any int is a colour, the lowest too (the tables' mark for an empty cell).
+    const std::map<int, int> cells = {
+        {at(0, 0), INT_MIN}, {at(1, 1), INT_MIN}, {at(0, 2), 1}, {at(1, 3), INT_MIN}};
+    const auto mixed = ai.getPieceGroup(cells);
+    const auto plain = plainGroups(ai, cells);
+    ASSERT_EQ(mixed.size(), 2u);
+    ASSERT_EQ(plain.size(), 2u);
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        EXPECT_EQ(mixed[i].colorType, plain[i].colorType) << i;
+        EXPECT_EQ(mixed[i].members, plain[i].members) << i;
     }
 }
 
