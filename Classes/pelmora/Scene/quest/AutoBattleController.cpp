@@ -592,7 +592,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
     for (PieceGroup& group : groups)
         if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
     groups.clear();
-    auto open = [&](int color) -> std::vector<int>& {
+    auto openGroup = [&](int color) -> std::vector<int>& {
         std::vector<int> members;
         if (!_spareMembers.empty()) {
             members = std::move(_spareMembers.back());
@@ -644,7 +644,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                     group = group | front;
                 }
                 left = left & ~group;
-                std::vector<int>& members = open(color);
+                std::vector<int>& members = openGroup(color);
                 group.forEach([&members](int cell) { members.push_back(cell); });
             }
             return;
@@ -688,7 +688,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
         const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
         if (r == cell) {
             groupOf[cell] = static_cast<int>(groups.size());
-            open(colours[cell]);
+            openGroup(colours[cell]);
         }
         groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }
