@@ -1,20 +1,41 @@
-// The automatic player's chain search against an exhaustive longest-chain search, on 1,000
-// seeded full boards of the standard board (the piece library's "peaceBoard") in five
-// colours. On each board the battle's offered group (the largest in a party colour) is
-// handed to both: the automatic player's search as the battle calls it, and a depth-first
-// walk of every simple chain through the group that keeps the longest. The boards are the
-// same for both and built before either is timed.
-// Last lines: auto_chain_length_ratio (the automatic player's chain length over the longest,
-// summed over the boards) and auto_chain_search_vs_exhaustive_ratio (exhaustive time / the
-// automatic player's time; higher is better).
+// The automatic player's chain choice against an exhaustive longest-chain search, on 1,000
+// seeded full boards of the standard board (the piece library's "peaceBoard": 39 cells) in
+// three colours, with a party that attacks in all three.
+//
+// Timed for the automatic player (AutoBattleController), per board, what the battle's step
+// runs for a new chain when no rainbow piece is out: the colour groups of the board's cells
+// (getPieceGroup of the cell map, the groups the battle's getPieceGroup() reads from its
+// pieces), the target group (selectTargetGroupIndex) and the path through it (findChainPath,
+// which answers startFindPath(createNeighborIndexMap(members))). Its input is the board's
+// cell map (cell index -> colour), built before the clock starts.
+// Timed for the reference: a plain depth-first search from every cell of that target group
+// over its touching pairs in bit sets, keeping the longest simple chain; it is handed the
+// group's cells.
+// Only boards whose target group has 3 to 16 cells are used: further seeds are drawn until
+// 1,000 boards qualify, so the exhaustive search stays within a run's time.
+//
+// Also printed, for the CN edition's automatic player on the same boards: the offered group
+// (questboard::getEnableToClearPeaceList) and its chain (AIController::
+// getEnableToClearPeaceListForAI), timed together, against the same exhaustive search of
+// that offered group.
+//
+// Each side's figure is the median of 9 interleaved rounds over all boards. Printed before
+// the figures, to show where the time goes: the automatic player's two parts timed apart
+// (groups with the target group; the path through a given target group), and both sides'
+// time a board by the target group's size.
+// Last lines: auto_chain_length_ratio (the automatic player's chain cells over the longest
+// chains' cells, summed over the boards) and auto_chain_search_vs_exhaustive_ratio (boards a
+// second of the automatic player over boards a second of the exhaustive search; higher is
+// better).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "Classes/CN/AIController.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -23,9 +44,14 @@
 namespace {
 
 constexpr int kBoards = 1000;
-// Colours on the board: the five attributes; a different count may be given as the argument.
-int g_colours = 5;
+constexpr int kColours = 3;
+constexpr std::size_t kLargestGroup = 16;
 constexpr int kRounds = 9;
+constexpr int kColumns = 7, kRows = 11;
+// The party's attack per colour type (all three attack, so the largest group is the target).
+const std::map<int, int> kPartyAttack = {{0, 3200}, {1, 2400}, {2, 1600}};
+// The same party as prince attributes, for the CN edition's offered group.
+const std::vector<int> kPartyAttrs = {1, 2, 3};
 
 using Point = AIController::Point;
 using Group = std::vector<Point>;
@@ -33,8 +59,8 @@ using Group = std::vector<Point>;
 // The standard board as the piece library file gives it.
 PeaceBoardLayer* standardBoard() {
     PeaceBoardLayer* board = PeaceBoardLayer::create();
-    board->column = 7;
-    board->row = 11;
+    board->column = kColumns;
+    board->row = kRows;
     board->oddColumnStartIndex = 1;
     board->evenColumnStartIndex = 0;
     board->evenColumnRowUnit = 1;
@@ -43,32 +69,54 @@ PeaceBoardLayer* standardBoard() {
     return board;
 }
 
-std::vector<Group> makeGroups(const PeaceBoardLayer& board) {
-    std::vector<Group> groups;
+struct Board {
+    std::map<int, int> cells; // cell index (row + column × rows) -> colour type
+    questboard::Pieces pieces;
+    Group target;                 // the automatic player's target group
+    std::vector<int> targetCells; // the same as cell indices
+    Group offered;                // the CN edition's offered group
+};
+
+Point pointOf(int cell) {
+    return {static_cast<float>(cell / kRows), static_cast<float>(cell % kRows)};
+}
+
+std::vector<Board> makeBoards(const PeaceBoardLayer& layer, AutoBattleController& ai) {
+    std::vector<Board> boards;
     std::uint32_t seed = 20261230u;
-    const std::vector<int> party = {1, 2, 3, 4, 5};
-    for (int b = 0; b < kBoards; ++b) {
-        questboard::Pieces pieces;
-        int id = 1;
-        for (const questboard::Cell& c : board.columnWalk()) {
+    int id = 1;
+    while (static_cast<int>(boards.size()) < kBoards) {
+        Board board;
+        for (const questboard::Cell& c : layer.columnWalk()) {
             seed = seed * 1664525u + 1013904223u;
+            const int colour = static_cast<int>((seed >> 16) % kColours);
+            board.cells[c.y + c.x * kRows] = colour;
             PeaceView* piece = PeaceView::create();
             piece->retain();
             piece->column = c.x;
             piece->row = c.y;
-            piece->colorType = static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(g_colours));
+            piece->colorType = colour;
             piece->kind = PIECE_KIND_NORMAL;
             piece->setID(id++);
-            pieces.push_back(piece);
+            board.pieces.push_back(piece);
         }
-        Group group;
-        for (const questboard::Cell& c : questboard::getEnableToClearPeaceList(board, pieces, party))
-            group.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
-        groups.push_back(std::move(group));
-        for (PeaceView* piece : pieces)
-            piece->release();
+        const auto groups = ai.getPieceGroup(board.cells);
+        const int target = ai.selectTargetGroupIndex(groups);
+        const std::size_t size = target < 0 ? 0 : groups[static_cast<std::size_t>(target)].members.size();
+        if (size < 3 || size > kLargestGroup) {
+            for (PeaceView* piece : board.pieces)
+                piece->release();
+            continue;
+        }
+        board.targetCells = groups[static_cast<std::size_t>(target)].members;
+        for (int cell : board.targetCells)
+            board.target.push_back(pointOf(cell));
+        for (const questboard::Cell& c :
+             questboard::getEnableToClearPeaceList(layer, board.pieces, kPartyAttrs))
+            board.offered.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+        boards.push_back(std::move(board));
     }
-    return groups;
+    return boards;
 }
 
 bool touching(const Point& a, const Point& b) {
@@ -110,46 +158,129 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+template <class Run> double timed(std::vector<double>& times, Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    times.push_back(seconds(std::chrono::steady_clock::now() - start));
+    return times.back();
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1) g_colours = std::max(2, std::atoi(argv[1]));
+int main() {
     engine::setLogLevel(engine::LogLevel::Info);
-    PeaceBoardLayer* board = standardBoard();
-    board->retain();
-    const std::vector<Group> groups = makeGroups(*board);
-    board->release();
+    PeaceBoardLayer* layer = standardBoard();
+    layer->retain();
+    AutoBattleController ai(kColumns, kRows);
+    ai.loadPartyColorAndAttack(kPartyAttack);
+    const std::vector<Board> boards = makeBoards(*layer, ai);
 
-    AIController* ai = AIController::getInstance();
-    long autoLength = 0, longestLength = 0, sizes = 0;
-    std::vector<double> autoTimes, exhaustiveTimes;
+    AIController* cn = AIController::getInstance();
+    long autoLength = 0, longestLength = 0, cnLength = 0, cnLongest = 0, sizes = 0, offeredSizes = 0;
+    std::vector<double> autoTimes, exhaustiveTimes, cnTimes, cnExhaustiveTimes;
+    // Boards by target group size: 3-6, 7-10, 11-13, 14-16 cells.
+    constexpr int kBands = 4;
+    const std::size_t bandTop[kBands] = {6, 10, 13, 16};
+    std::vector<const Board*> bands[kBands];
+    for (const Board& b : boards)
+        for (int i = 0; i < kBands; ++i)
+            if (b.target.size() <= bandTop[i]) {
+                bands[i].push_back(&b);
+                break;
+            }
+    std::vector<double> groupTimes, pathTimes, bandAuto[kBands], bandExhaustive[kBands];
+    long checksum = 0;
     for (int round = 0; round < kRounds; ++round) {
-        long a = 0, l = 0;
-        auto start = std::chrono::steady_clock::now();
-        for (const Group& g : groups)
-            a += static_cast<long>(ai->getEnableToClearPeaceListForAI(g).size());
-        autoTimes.push_back(seconds(std::chrono::steady_clock::now() - start));
+        long a = 0, l = 0, c = 0, cl = 0;
+        timed(autoTimes, [&] {
+            for (const Board& b : boards) {
+                const auto groups = ai.getPieceGroup(b.cells);
+                const int target = ai.selectTargetGroupIndex(groups);
+                if (target >= 0)
+                    a += static_cast<long>(
+                        ai.findChainPath(groups[static_cast<std::size_t>(target)].members).size());
+            }
+        });
         Exhaustive exhaustive;
-        start = std::chrono::steady_clock::now();
-        for (const Group& g : groups)
-            l += exhaustive.longest(g);
-        exhaustiveTimes.push_back(seconds(std::chrono::steady_clock::now() - start));
+        timed(exhaustiveTimes, [&] {
+            for (const Board& b : boards)
+                l += exhaustive.longest(b.target);
+        });
+        timed(cnTimes, [&] {
+            for (const Board& b : boards) {
+                Group group;
+                for (const questboard::Cell& cell :
+                     questboard::getEnableToClearPeaceList(*layer, b.pieces, kPartyAttrs))
+                    group.emplace_back(static_cast<float>(cell.x), static_cast<float>(cell.y));
+                c += static_cast<long>(cn->getEnableToClearPeaceListForAI(group).size());
+            }
+        });
+        timed(cnExhaustiveTimes, [&] {
+            for (const Board& b : boards)
+                cl += exhaustive.longest(b.offered);
+        });
+        timed(groupTimes, [&] {
+            for (const Board& b : boards)
+                checksum += ai.selectTargetGroupIndex(ai.getPieceGroup(b.cells));
+        });
+        timed(pathTimes, [&] {
+            for (const Board& b : boards)
+                checksum += static_cast<long>(ai.findChainPath(b.targetCells).size());
+        });
+        for (int i = 0; i < kBands; ++i) {
+            timed(bandAuto[i], [&] {
+                for (const Board* b : bands[i]) {
+                    const auto groups = ai.getPieceGroup(b->cells);
+                    checksum += static_cast<long>(
+                        ai.findChainPath(
+                              groups[static_cast<std::size_t>(ai.selectTargetGroupIndex(groups))].members)
+                            .size());
+                }
+            });
+            timed(bandExhaustive[i], [&] {
+                for (const Board* b : bands[i])
+                    checksum += exhaustive.longest(b->target);
+            });
+        }
         autoLength = a;
         longestLength = l;
+        cnLength = c;
+        cnLongest = cl;
     }
-    for (const Group& g : groups)
-        sizes += static_cast<long>(g.size());
+    for (const Board& b : boards) {
+        sizes += static_cast<long>(b.target.size());
+        offeredSizes += static_cast<long>(b.offered.size());
+        for (PeaceView* piece : b.pieces)
+            piece->release();
+    }
     AIController::destroyInstance();
+    layer->release();
 
     const double autoTime = median(autoTimes), exhaustiveTime = median(exhaustiveTimes);
-    std::printf("boards: %d in %d colours, mean group: %.2f pieces\n", kBoards, g_colours,
+    const double cnTime = median(cnTimes), cnExhaustiveTime = median(cnExhaustiveTimes);
+    auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+    std::printf("boards: %d in %d colours, mean target group: %.2f cells\n", kBoards, kColours,
                 static_cast<double>(sizes) / kBoards);
     std::printf("automatic player: %.3f ms, mean chain %.2f\n", autoTime * 1e3,
                 static_cast<double>(autoLength) / kBoards);
     std::printf("exhaustive: %.3f ms, mean longest chain %.2f\n", exhaustiveTime * 1e3,
                 static_cast<double>(longestLength) / kBoards);
-    std::printf("auto_chain_length_ratio: %.3f\n",
-                longestLength ? static_cast<double>(autoLength) / static_cast<double>(longestLength) : 0.0);
+    std::printf("CN edition: offered group %.2f cells, %.3f ms (exhaustive %.3f ms), mean chain %.2f, "
+                "length ratio %.3f, speed ratio %.2f\n",
+                static_cast<double>(offeredSizes) / kBoards, cnTime * 1e3, cnExhaustiveTime * 1e3,
+                static_cast<double>(cnLength) / kBoards, ratio(cnLength, cnLongest),
+                cnTime > 0 ? cnExhaustiveTime / cnTime : 0.0);
+    std::printf("automatic player's parts: groups and target %.3f ms, path through the target %.3f ms\n",
+                median(groupTimes) * 1e3, median(pathTimes) * 1e3);
+    for (int i = 0; i < kBands; ++i) {
+        const double n = static_cast<double>(std::max<std::size_t>(bands[i].size(), 1));
+        std::printf(
+            "target of %zu-%zu cells: %zu boards, automatic player %.2f us a board, exhaustive %.2f us\n",
+            i == 0 ? std::size_t{3} : bandTop[i - 1] + 1, bandTop[i], bands[i].size(),
+            median(bandAuto[i]) * 1e6 / n, median(bandExhaustive[i]) * 1e6 / n);
+    }
+    if (checksum == 0) std::printf("(no work)\n");
+    std::printf("auto_chain_length_ratio: %.3f\n", ratio(autoLength, longestLength));
     std::printf("auto_chain_search_vs_exhaustive_ratio: %.2f\n",
                 autoTime > 0 ? exhaustiveTime / autoTime : 0.0);
     return 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "engine/base/Log.h"
 
 using Point = AIController::Point;
 using Points = std::vector<Point>;
@@ -299,12 +301,117 @@ TEST_F(AIControllerTest, GreedyWalkAndFallbackCases) {
         {"neighbour order", nullptr, diamond, {{0, 4}, {0, 2}, {1, 3}, {1, 1}}},
         // Negative columns never match as neighbours: (-1,1) is left out of every walk.
         {"off the board", "3", {{0, 2}, {-1, 1}, {0, 0}, {1, 1}}, {{0, 2}, {0, 0}, {1, 1}}},
+        // Along the standard board's left and top edges, and its far corner.
+        {"edges",
+         nullptr,
+         {{0, 4}, {0, 2}, {0, 0}, {1, 1}, {2, 0}, {3, 1}},
+         {{0, 4}, {0, 2}, {0, 0}, {1, 1}, {2, 0}, {3, 1}}},
+        {"far corner", nullptr, {{6, 10}, {5, 9}, {6, 8}, {4, 10}}, {{6, 10}, {6, 8}, {5, 9}, {4, 10}}},
+        // The first four starts use every piece in walks of four (one piece given up); the
+        // last walks through all five and is taken.
+        // Positions the battle never hands in: one twice, which no walk can take twice.
+        {"a position twice", nullptr, {{0, 0}, {0, 2}, {0, 0}}, {{0, 0}, {0, 2}, {0, 0}}},
+        // (1,2) and (1,0.5) share the keys of (1,2.5) and (1,0) without being them: each
+        // walk ends there instead of stepping onto them forever.
+        {"a fraction", nullptr, {{1, 0}, {1, 2.5f}}, {{1, 0}, {1, 2.5f}}},
+        {"a later start takes all",
+         nullptr,
+         {{2, 2}, {2, 4}, {3, 3}, {3, 5}, {1, 5}},
+         {{1, 5}, {2, 4}, {2, 2}, {3, 3}, {3, 5}}},
     };
     for (const Case& c : cases) {
         MAppConfigDao::destroyInstance();
         if (c.maxPeace) setting("cn_ai_max_peace", c.maxPeace);
         EXPECT_EQ(ai().getEnableToClearPeaceListForAI(c.group), c.expected) << c.name;
     }
+}
+
+// Same-coloured connected groups of a seeded full standard board (7 columns, pieces where
+// column + row is even), in group order of their first cell, cells in flood order.
+std::vector<Points> seededGroups(std::uint32_t seed, int colours) {
+    std::map<std::pair<int, int>, int> colour;
+    for (int x = 0; x < 7; ++x) {
+        for (int y = x % 2; y < 11; y += 2) {
+            seed = seed * 1664525u + 1013904223u;
+            colour[{x, y}] = static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(colours));
+        }
+    }
+    const int steps[6][2] = {{0, 2}, {0, -2}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+    std::set<std::pair<int, int>> taken;
+    std::vector<Points> groups;
+    for (const auto& [cell, c] : colour) {
+        if (!taken.insert(cell).second) continue;
+        Points group;
+        std::vector<std::pair<int, int>> open{cell};
+        while (!open.empty()) {
+            const auto at = open.back();
+            open.pop_back();
+            group.emplace_back(static_cast<float>(at.first), static_cast<float>(at.second));
+            for (const auto& d : steps) {
+                const std::pair<int, int> n{at.first + d[0], at.second + d[1]};
+                const auto it = colour.find(n);
+                if (it != colour.end() && it->second == c && taken.insert(n).second) open.push_back(n);
+            }
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::uint64_t mix(std::uint64_t hash, const Points& points) {
+    for (const Point& p : points)
+        hash = (hash ^ static_cast<std::uint64_t>(p.x * 100 + p.y + 1)) * 1099511628211ull;
+    return (hash ^ 0xffu) * 1099511628211ull;
+}
+
+TEST_F(AIControllerTest, ChainsOfSeededBoardsAreThoseRecorded) {
+    // Checksums of every chosen chain, recorded from the list-based search: every group of
+    // 100 boards per row, and per board a scattered pick of its cells too (groups that do
+    // not hang together, which end in the pair-wise fallback or the warning).
+    const struct {
+        std::uint32_t firstSeed;
+        int colours;
+        const char* maxPeace;
+        std::uint64_t expected;
+    } rows[] = {
+        {1, 3, nullptr, 16258936877903529758ull},  {101, 2, nullptr, 13393140838158185303ull},
+        {201, 5, nullptr, 3798540407302537456ull}, {301, 3, "5", 7551163809630864433ull},
+        {401, 4, "3", 1963608739082047892ull},
+    };
+    // Untraced, as a battle runs; the warnings of the groups without a chain are left out.
+    const engine::LogLevel level = engine::getLogLevel();
+    engine::setLogLevel(engine::LogLevel::Error);
+    for (const auto& row : rows) {
+        MAppConfigDao::destroyInstance();
+        if (row.maxPeace) setting("cn_ai_max_peace", row.maxPeace);
+        std::uint64_t hash = 1469598103934665603ull;
+        for (std::uint32_t seed = row.firstSeed; seed < row.firstSeed + 100; ++seed) {
+            Points scattered;
+            for (const Points& group : seededGroups(seed, row.colours)) {
+                hash = mix(hash, ai().getEnableToClearPeaceListForAI(group));
+                if (scattered.size() < 9 && group.size() % 3 == 1) scattered.push_back(group.front());
+            }
+            hash = mix(hash, ai().getEnableToClearPeaceListForAI(scattered));
+        }
+        EXPECT_EQ(hash, row.expected) << "seeds from " << row.firstSeed;
+    }
+    // Traced, the search writes its steps and chooses the same chains.
+    MAppConfigDao::destroyInstance();
+    const std::vector<Points> groups = seededGroups(7, 3);
+    std::vector<Points> untraced;
+    for (const Points& group : groups)
+        untraced.push_back(ai().getEnableToClearPeaceListForAI(group));
+    engine::setLogLevel(engine::LogLevel::Debug);
+    int lines = 0;
+    const int sink = engine::addLogSink([&lines](engine::LogLevel, const std::string&) { ++lines; });
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].size() >= 3) {
+            EXPECT_EQ(ai().getEnableToClearPeaceListForAI(groups[i]), untraced[i]) << i;
+        }
+    }
+    engine::removeLogSink(sink);
+    engine::setLogLevel(level);
+    EXPECT_GT(lines, 0);
 }
 
 TEST_F(AIControllerTest, NextPositionTakesTheFirstFreeNeighbourOnTheBoard) {

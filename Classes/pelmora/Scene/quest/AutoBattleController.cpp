@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -502,17 +503,154 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
     return _neighbourTable;
 }
 
+namespace {
+
+// A set of up to 128 table cells, bit i for cell i.
+struct CellBits {
+    std::uint64_t lo = 0, hi = 0;
+
+    bool empty() const { return (lo | hi) == 0; }
+    CellBits operator&(const CellBits& o) const { return {lo & o.lo, hi & o.hi}; }
+    CellBits operator|(const CellBits& o) const { return {lo | o.lo, hi | o.hi}; }
+    CellBits operator~() const { return {~lo, ~hi}; }
+    // Shifts by 1 to 63.
+    CellBits up(int k) const { return {lo << k, (hi << k) | (lo >> (64 - k))}; }
+    CellBits down(int k) const { return {(lo >> k) | (hi << (64 - k)), hi >> k}; }
+    void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
+    // Adds the bits of `bits` from cell `at` on; they must end below cell 128.
+    void place(std::uint64_t bits, int at) {
+        if (at >= 64) {
+            hi |= bits << (at - 64);
+        } else {
+            lo |= bits << at;
+            if (at > 0) hi |= bits >> (64 - at);
+        }
+    }
+    // The lowest cell; the set must not be empty.
+    int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
+    template <class Each> void forEach(Each each) const {
+        for (std::uint64_t w = lo; w; w &= w - 1)
+            each(__builtin_ctzll(w));
+        for (std::uint64_t w = hi; w; w &= w - 1)
+            each(64 + __builtin_ctzll(w));
+    }
+};
+
+// The six steps between neighbouring cells as shifts of a whole set: the cells a step may
+// leave from, and how far their bits move (index = row + column × rows).
+struct CellSteps {
+    // False when the table does not fit: more than 128 cells, or columns of fewer than 2
+    // or more than 62 cells (a step must move bits by 1 to 63).
+    bool make(int columns, int rows) {
+        if (columns <= 0 || rows < 2 || rows > 62 || columns * rows > 128) return false;
+        _rows = rows;
+        // One column's cells by row condition, placed in every column the step leaves.
+        const std::uint64_t column = (std::uint64_t{1} << rows) - 1;
+        const std::uint64_t fromRow1 = column & ~std::uint64_t{1}, fromRow2 = column & ~std::uint64_t{3};
+        const std::uint64_t toLast = column >> 1, toLast2 = column >> 2;
+        for (int x = 0; x < columns; ++x) {
+            const int at = x * rows;
+            _from[kUp].place(fromRow2, at);
+            _from[kDown].place(toLast2, at);
+            if (x < columns - 1) {
+                _from[kUpRight].place(fromRow1, at);
+                _from[kDownRight].place(toLast, at);
+            }
+            if (x >= 1) {
+                _from[kDownLeft].place(toLast, at);
+                _from[kUpLeft].place(fromRow1, at);
+            }
+        }
+        return true;
+    }
+    // Every cell one step from a cell of the set.
+    CellBits around(const CellBits& cells) const {
+        return (cells & _from[kUp]).down(2) | (cells & _from[kDown]).up(2) |
+               (cells & _from[kUpRight]).up(_rows - 1) | (cells & _from[kDownRight]).up(_rows + 1) |
+               (cells & _from[kDownLeft]).down(_rows - 1) | (cells & _from[kUpLeft]).down(_rows + 1);
+    }
+
+private:
+    enum { kUp, kDown, kUpRight, kDownRight, kDownLeft, kUpLeft };
+    int _rows = 0;
+    std::array<CellBits, 6> _from{};
+};
+
+// Colours the cell sets keep apart; more take the joins.
+constexpr int kSetColours = 8;
+
+} // namespace
+
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                                          std::vector<PieceGroup>& groups) const {
-    // Groups in the order of their lowest cell, members ascending: what the search below
-    // answers. One pass joins each cell to its same-coloured neighbours before it, each set
-    // named by its lowest cell; a second pass lists the cells in order into their sets, so
-    // that no list needs sorting. The last answer's member lists are set aside and filled
-    // again, so that a move allocates no groups once the lists have grown.
+    // Groups in the order of their lowest cell, members ascending: what the search of a
+    // cell map answers. Either as floods of cell sets (below), or by joins: one pass joins
+    // each cell to its same-coloured neighbours before it, each set named by its lowest
+    // cell; a second pass lists the cells in order into their sets, so that no list needs
+    // sorting. The last answer's member lists are set aside and filled again, so that a
+    // move allocates no groups once the lists have grown.
     for (PieceGroup& group : groups)
         if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
     groups.clear();
+    auto openGroup = [&](int color) -> std::vector<int>& {
+        std::vector<int> members;
+        if (!_spareMembers.empty()) {
+            members = std::move(_spareMembers.back());
+            _spareMembers.pop_back();
+            members.clear();
+        }
+        groups.push_back({color, std::move(members)});
+        return groups.back().members;
+    };
     const std::size_t size = colours.size();
+    // A table of 128 cells or fewer in a few colours: each group is the flood of its lowest
+    // cell left through the cells of its colour, a step of the whole front at a time.
+    CellSteps steps;
+    if (size == static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) &&
+        steps.make(_columns, _rows)) {
+        std::array<int, kSetColours> palette{};
+        std::array<CellBits, kSetColours> ofColour{};
+        int used = 0;
+        CellBits left;
+        bool fits = true;
+        for (std::size_t cell = 0; cell < size && fits; ++cell) {
+            const int color = colours[cell];
+            if (color == kNoCell) continue;
+            int slot = 0;
+            while (slot < used && palette[static_cast<std::size_t>(slot)] != color)
+                ++slot;
+            if (slot == used) {
+                if (used == kSetColours) {
+                    fits = false;
+                    break;
+                }
+                palette[static_cast<std::size_t>(used++)] = color;
+            }
+            ofColour[static_cast<std::size_t>(slot)].set(cell);
+            left.set(cell);
+        }
+        if (fits) {
+            while (!left.empty()) {
+                const int first = left.lowest();
+                const int color = colours[static_cast<std::size_t>(first)];
+                int slot = 0;
+                while (palette[static_cast<std::size_t>(slot)] != color)
+                    ++slot;
+                const CellBits same = ofColour[static_cast<std::size_t>(slot)];
+                CellBits group;
+                group.set(static_cast<std::size_t>(first));
+                for (CellBits front = group; !front.empty();) {
+                    front = steps.around(front) & same & ~group;
+                    group = group | front;
+                }
+                left = left & ~group;
+                std::vector<int>& members = openGroup(color);
+                group.forEach([&members](int cell) { members.push_back(cell); });
+            }
+            return;
+        }
+        // Too many colours for the sets (no group was opened): the joins below.
+    }
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<int>& root = _scratchRoot;
@@ -550,13 +688,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
         const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
         if (r == cell) {
             groupOf[cell] = static_cast<int>(groups.size());
-            std::vector<int> members;
-            if (!_spareMembers.empty()) {
-                members = std::move(_spareMembers.back());
-                _spareMembers.pop_back();
-                members.clear();
-            }
-            groups.push_back({colours[cell], std::move(members)});
+            openGroup(colours[cell]);
         }
         groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }
@@ -566,13 +698,19 @@ std::vector<AutoBattleController::PieceGroup>
 AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
     const std::size_t size = tableSize();
     if (size > 0 && !cells.empty() && cells.begin()->first >= 0 &&
-        static_cast<std::size_t>(cells.rbegin()->first) < size &&
-        std::none_of(cells.begin(), cells.end(), [](const auto& c) { return c.second == kNoCell; })) {
-        std::vector<int> colours(size, kNoCell);
-        for (const auto& [cell, color] : cells)
-            colours[static_cast<std::size_t>(cell)] = color;
-        groupsOfTable(colours, _scratchGroups);
-        return _scratchGroups;
+        static_cast<std::size_t>(cells.rbegin()->first) < size) {
+        // A colour that reads as an empty cell in the table takes the map's search.
+        std::vector<int>& colours = _scratchColours;
+        colours.assign(size, kNoCell);
+        bool fits = true;
+        for (auto it = cells.begin(); fits && it != cells.end(); ++it) {
+            fits = it->second != kNoCell;
+            colours[static_cast<std::size_t>(it->first)] = it->second;
+        }
+        if (fits) {
+            groupsOfTable(colours, _scratchGroups);
+            return _scratchGroups;
+        }
     }
     std::vector<PieceGroup> groups;
     std::set<int> grouped;
@@ -749,82 +887,121 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 namespace {
 
-// PathWalk on members numbered 0..n-1 with their links in a flat table instead of a map,
-// with a flag per member for "on the path": the same walk, step for step.
-template <class Links, class Level> class MemberWalk {
+// Members on the path are bits of one word.
+constexpr std::size_t kMaxChainMembers = 64;
+
+// PathWalk on members numbered 0..n-1 with their links in a flat table, iterative, with
+// the path in an array and its members in a bit set: the same answer and the same limiter.
+// What findPath's levels hand up is always the first of the longest dead ends below them,
+// so the walk keeps only that: the first dead end of the greatest length met, the one that
+// set the limiter's length. A branch that cannot reach that length is not entered: none of
+// its dead ends could change the limiter or the answer, nor can it pass every member.
+template <class Links> class ChainWalk {
 public:
-    MemberWalk(const std::vector<Links>& links, std::vector<Level>& levels, std::vector<int>& path,
-               std::vector<char>& onPath)
-        : _links(links), _levels(levels), _path(path), _onPath(onPath), _goal(links.size()) {}
-
-    void start(int member) {
-        for (int m : _path)
-            _onPath[static_cast<std::size_t>(m)] = 0;
-        _path.assign(1, member);
-        _onPath[static_cast<std::size_t>(member)] = 1;
+    ChainWalk(const Links* links, int n) : _links(links), _n(n) {
+        for (int i = 0; i < n; ++i) {
+            std::uint64_t near = 0;
+            for (int k = 0; k < links[i].count; ++k)
+                near |= bit(links[i].cells[static_cast<std::size_t>(k)]);
+            _near[static_cast<std::size_t>(i)] = near;
+        }
     }
 
-    void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
+    // One start of startFindPath; true when the search ends here (a path through every
+    // member, or the limiter's last dead end).
+    bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
-        if (limiter.count >= kLimit || _path.empty()) {
-            out = _path;
-            return;
-        }
-        // Levels are made for every length before the walk starts: a level stays where it is.
-        Level& level = _levels[_path.size()];
-        level.longest.clear();
-        bool remembered = false;
-        const Links& next = _links[static_cast<std::size_t>(_path.back())];
-        for (int i = 0; i < next.count; ++i) {
-            const int n = next.cells[static_cast<std::size_t>(i)];
-            if (_onPath[static_cast<std::size_t>(n)]) continue;
-            push(n);
-            if (_path.size() == _goal) {
-                out = _path;
-                pop();
-                return;
+        int depth = 1;
+        _path[0] = static_cast<std::uint8_t>(start);
+        _next[0] = 0;
+        _extended[0] = false;
+        _around[0] = 0;
+        std::uint64_t on = bit(start);
+        while (depth > 0) {
+            const std::size_t at = static_cast<std::size_t>(depth - 1);
+            const Links& links = _links[_path[at]];
+            bool pushed = false;
+            while (_next[at] < links.count) {
+                const int n = links.cells[static_cast<std::size_t>(_next[at]++)];
+                if (on & bit(n)) continue;
+                _extended[at] = true;
+                if (depth + 1 == _n) {
+                    _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+                    keep(depth + 1);
+                    return true;
+                }
+                if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
+                    // The members a walk from n can still reach are n's part of those off
+                    // the path, the same for every next step of this level that lies in it.
+                    if (!(_around[at] & bit(n))) flood(at, n, on);
+                    if (_aroundCount[at] - 1 < wanted) continue;
+                }
+                _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+                _next[static_cast<std::size_t>(depth)] = 0;
+                _extended[static_cast<std::size_t>(depth)] = false;
+                _around[static_cast<std::size_t>(depth)] = 0;
+                on |= bit(n);
+                ++depth;
+                pushed = true;
+                break;
             }
-            walk(limiter, level.sub);
-            pop();
-            if (level.sub.size() == _goal) {
-                out = level.sub;
-                return;
+            if (pushed) continue;
+            if (!_extended[at]) {
+                if (depth > limiter.longest) {
+                    limiter.longest = depth;
+                    limiter.count = 1;
+                    keep(depth);
+                } else if (depth == limiter.longest) {
+                    ++limiter.count;
+                }
+                if (limiter.count >= kLimit) return true;
             }
-            if (level.sub.size() > level.longest.size()) {
-                std::swap(level.longest, level.sub);
-                remembered = true;
-            }
-            if (limiter.count >= kLimit) break;
+            on &= ~bit(_path[at]);
+            --depth;
         }
-        if (remembered) {
-            out = level.longest;
-            return;
-        }
-        const int length = static_cast<int>(_path.size());
-        if (length > limiter.longest) {
-            limiter.longest = length;
-            limiter.count = 1;
-        } else if (length == limiter.longest) {
-            ++limiter.count;
-        }
-        out = _path;
+        return _length == _n;
     }
+
+    // The answer as member numbers.
+    const std::uint8_t* best() const { return _best.data(); }
+    int length() const { return _length; }
 
 private:
-    void push(int n) {
-        _path.push_back(n);
-        _onPath[static_cast<std::size_t>(n)] = 1;
+    static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
+
+    // The members off the path connected to `from` (itself included), kept for the level.
+    void flood(std::size_t level, int from, std::uint64_t on) {
+        // Counted bit by bit while the flood spreads: the build has no popcount instruction.
+        std::uint64_t seen = bit(from);
+        int count = 1;
+        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen; edge;) {
+            seen |= edge;
+            std::uint64_t grow = 0;
+            for (std::uint64_t e = edge; e; e &= e - 1) {
+                ++count;
+                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
+            }
+            edge = grow & ~on & ~seen;
+        }
+        _around[level] = seen;
+        _aroundCount[level] = count;
     }
-    void pop() {
-        _onPath[static_cast<std::size_t>(_path.back())] = 0;
-        _path.pop_back();
+    void keep(int length) {
+        std::copy(_path.begin(), _path.begin() + length, _best.begin());
+        _length = length;
     }
 
-    const std::vector<Links>& _links;
-    std::vector<Level>& _levels;
-    std::vector<int>& _path;
-    std::vector<char>& _onPath;
-    std::size_t _goal;
+    const Links* _links;
+    int _n;
+    int _length = 0;
+    // Written for the members and the depths in use before they are read.
+    std::array<std::uint64_t, kMaxChainMembers> _near;
+    std::array<std::uint8_t, kMaxChainMembers> _path;
+    std::array<std::uint8_t, kMaxChainMembers> _best;
+    std::array<int, kMaxChainMembers> _next;
+    std::array<bool, kMaxChainMembers> _extended;
+    std::array<std::uint64_t, kMaxChainMembers> _around;
+    std::array<int, kMaxChainMembers> _aroundCount;
 };
 
 } // namespace
@@ -832,15 +1009,15 @@ private:
 std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& members) const {
     // Runs on every traced chain. The map's keys are the members in ascending order, so a
     // strictly ascending list of table cells numbers them as the map orders them; any other
-    // list takes the maps.
+    // list, or one too large for the bit sets, takes the maps.
     const std::size_t size = tableSize();
-    bool flat = size > 0;
-    for (std::size_t i = 0; flat && i < members.size(); ++i)
+    const std::size_t n = members.size();
+    bool flat = size > 0 && n <= kMaxChainMembers;
+    for (std::size_t i = 0; flat && i < n; ++i)
         flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
                (i == 0 || members[i - 1] < members[i]);
     if (!flat) return startFindPath(createNeighborIndexMap(members));
     if (members.empty()) return {};
-    const std::size_t n = members.size();
     std::vector<int>& memberOf = _scratchMemberOf;
     memberOf.assign(size, -1);
     for (std::size_t i = 0; i < n; ++i)
@@ -857,32 +1034,16 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
             if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
         }
     }
-    std::vector<int>& order = _scratchOrder;
-    order.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return links[static_cast<std::size_t>(a)].count < links[static_cast<std::size_t>(b)].count;
-    });
-    if (_scratchLevels.size() < n + 1) _scratchLevels.resize(n + 1);
-    _scratchOnPath.assign(n, 0);
-    _scratchPath.clear();
-    MemberWalk<CellNeighbours, PathLevel> walk(links, _scratchLevels, _scratchPath, _scratchOnPath);
+    ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
     FindPathLimiter limiter;
-    std::vector<int> best;
-    std::vector<int> path;
-    for (int m : order) {
-        walk.start(m);
-        walk.walk(limiter, path);
-        if (path.size() == n) {
-            best = path;
-            break;
-        }
-        if (path.size() > best.size()) best = path;
-        if (limiter.count >= kPathDeadEndLimit) break;
-    }
-    for (int& m : best)
-        m = members[static_cast<std::size_t>(m)];
+    // Starts by fewest links, ties in member order (a stable sort by link count).
+    bool over = false;
+    for (int count = 0; count <= 6 && !over; ++count)
+        for (std::size_t i = 0; i < n && !over; ++i)
+            if (links[i].count == count) over = walk.walk(static_cast<int>(i), limiter);
+    std::vector<int> best(static_cast<std::size_t>(walk.length()));
+    for (std::size_t i = 0; i < best.size(); ++i)
+        best[i] = members[walk.best()[i]];
     return best;
 }
 

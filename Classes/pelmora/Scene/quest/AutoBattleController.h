@@ -169,17 +169,9 @@ private:
     mutable std::vector<int> _scratchGroupOf;
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
-    // Buffers of findChainPath: members by cell, their links, the walk's path and levels.
-    struct PathLevel {
-        std::vector<int> longest;
-        std::vector<int> sub;
-    };
+    // Buffers of findChainPath: members by cell and their links.
     mutable std::vector<int> _scratchMemberOf;
     mutable std::vector<CellNeighbours> _scratchLinks;
-    mutable std::vector<int> _scratchOrder;
-    mutable std::vector<int> _scratchPath;
-    mutable std::vector<char> _scratchOnPath;
-    mutable std::vector<PathLevel> _scratchLevels;
     // The piece getPeaceFromCell answers for each table cell, filled by piecesOf.
     mutable std::vector<PeaceView*> _scratchStanding;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <random>
 #include <set>
@@ -107,23 +108,46 @@ std::vector<AutoBattleController::PieceGroup> plainGroups(const AutoBattleContro
 }
 
 TEST_F(AutoBattleAnalysisTest, GroupsMatchThePlainFlood) {
+    // The standard table, the largest the cell sets hold and one past it, a single column,
+    // columns of one cell, and colour counts past what the sets keep apart (the joins then
+    // group the cells).
+    const struct {
+        int columns, rows, minColours, maxColours;
+    } tables[] = {{7, kRows, 1, 5},  {7, kRows, 9, 12}, {8, 16, 1, 6},
+                  {12, kRows, 1, 5}, {1, 9, 1, 3},      {9, 1, 1, 2}};
     std::mt19937 rng(20261230u);
-    for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE(round);
-        // Few colours make long winding groups, many make pairs and singles; some cells empty.
-        const int colours = 1 + static_cast<int>(rng() % 5);
-        const int empty = static_cast<int>(rng() % 4);
-        std::map<int, int> cells;
-        for (int cell = 0; cell < 7 * kRows; ++cell)
-            if (static_cast<int>(rng() % 10) >= empty)
-                cells[cell] = static_cast<int>(rng() % static_cast<unsigned>(colours));
-        const auto groups = ai.getPieceGroup(cells);
-        const auto plain = plainGroups(ai, cells);
-        ASSERT_EQ(groups.size(), plain.size());
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            EXPECT_EQ(groups[i].colorType, plain[i].colorType) << i;
-            EXPECT_EQ(groups[i].members, plain[i].members) << i;
+    for (const auto& t : tables) {
+        AutoBattleController board(t.columns, t.rows);
+        for (int round = 0; round < 200; ++round) {
+            SCOPED_TRACE(testing::Message() << t.columns << "x" << t.rows << " round " << round);
+            // Few colours make long winding groups, many make pairs and singles; some cells empty.
+            const int colours =
+                t.minColours +
+                static_cast<int>(rng() % static_cast<unsigned>(t.maxColours - t.minColours + 1));
+            const int empty = static_cast<int>(rng() % 4);
+            std::map<int, int> cells;
+            for (int cell = 0; cell < t.columns * t.rows; ++cell)
+                if (static_cast<int>(rng() % 10) >= empty)
+                    cells[cell] = static_cast<int>(rng() % static_cast<unsigned>(colours));
+            const auto groups = board.getPieceGroup(cells);
+            const auto plain = plainGroups(board, cells);
+            ASSERT_EQ(groups.size(), plain.size());
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                EXPECT_EQ(groups[i].colorType, plain[i].colorType) << i;
+                EXPECT_EQ(groups[i].members, plain[i].members) << i;
+            }
         }
+    }
+    // Any int is a colour, the lowest too (the tables' mark for an empty cell).
+    const std::map<int, int> cells = {
+        {at(0, 0), INT_MIN}, {at(1, 1), INT_MIN}, {at(0, 2), 1}, {at(1, 3), INT_MIN}};
+    const auto mixed = ai.getPieceGroup(cells);
+    const auto plain = plainGroups(ai, cells);
+    ASSERT_EQ(mixed.size(), 2u);
+    ASSERT_EQ(plain.size(), 2u);
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        EXPECT_EQ(mixed[i].colorType, plain[i].colorType) << i;
+        EXPECT_EQ(mixed[i].members, plain[i].members) << i;
     }
 }
 
@@ -177,6 +201,24 @@ std::vector<int> plainFindPath(const std::map<int, std::vector<int>>& map, std::
     return path;
 }
 
+// startFindPath written plainly on plainFindPath.
+std::vector<int> plainStartFindPath(const std::map<int, std::vector<int>>& map) {
+    std::vector<int> order;
+    for (const auto& [m, list] : map)
+        order.push_back(m);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return map.at(a).size() < map.at(b).size(); });
+    AutoBattleController::FindPathLimiter limiter;
+    std::vector<int> best;
+    for (int m : order) {
+        std::vector<int> path = plainFindPath(map, {m}, limiter);
+        if (path.size() == map.size()) return path;
+        if (path.size() > best.size()) best = path;
+        if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
+    }
+    return best;
+}
+
 TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
     std::mt19937 rng(20261229u);
     for (int round = 0; round < 300; ++round) {
@@ -200,20 +242,7 @@ TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
         EXPECT_EQ(mine.count, plain.count);
         EXPECT_EQ(mine.longest, plain.longest);
         // The whole search, which gives up after a number of dead ends.
-        std::vector<int> order = members;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return map.at(a).size() < map.at(b).size(); });
-        AutoBattleController::FindPathLimiter limiter;
-        std::vector<int> best;
-        for (int m : order) {
-            std::vector<int> path = plainFindPath(map, {m}, limiter);
-            if (path.size() == map.size()) {
-                best = path;
-                break;
-            }
-            if (path.size() > best.size()) best = path;
-            if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
-        }
+        const std::vector<int> best = plainStartFindPath(map);
         EXPECT_EQ(ai.startFindPath(map), best);
         // The chain search without the maps, on buffers kept from the rounds before; a list
         // out of order is the same group.
@@ -225,6 +254,35 @@ TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
     // Cells off the board are walked as the maps walk them.
     const std::vector<int> outside = {at(0, 0), at(1, 1), 7 * kRows + 3};
     EXPECT_EQ(ai.findChainPath(outside), ai.startFindPath(ai.createNeighborIndexMap(outside)));
+}
+
+TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSearch) {
+    // Every group of full boards, singles and pairs included, in two to four colours: fewer
+    // colours make groups of twenty and more, where the search most often gives up.
+    std::mt19937 rng(20261231u);
+    for (int board = 0; board < 120; ++board) {
+        SCOPED_TRACE(board);
+        const unsigned colours = 2 + static_cast<unsigned>(board % 3);
+        std::map<int, int> cells;
+        for (int x = 0; x < 7; ++x)
+            for (int y = x % 2; y < kRows; y += 2)
+                cells[at(x, y)] = static_cast<int>(rng() % colours);
+        for (const auto& group : ai.getPieceGroup(cells))
+            ASSERT_EQ(ai.findChainPath(group.members),
+                      plainStartFindPath(ai.createNeighborIndexMap(group.members)))
+                << group.members.size() << " members";
+    }
+    // Past 64 members (every cell of the table) the search takes the maps; at 39 (every cell
+    // of the standard board) it does not.
+    std::vector<int> all(7 * kRows), standard;
+    for (int cell = 0; cell < 7 * kRows; ++cell) {
+        all[static_cast<std::size_t>(cell)] = cell;
+        if ((cell / kRows + cell % kRows) % 2 == 0) standard.push_back(cell);
+    }
+    for (const auto& members : {all, standard})
+        EXPECT_EQ(ai.findChainPath(members), plainStartFindPath(ai.createNeighborIndexMap(members)))
+            << members.size();
+    EXPECT_EQ(ai.findChainPath({at(3, 5)}), (std::vector<int>{at(3, 5)}));
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
