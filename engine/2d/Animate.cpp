@@ -31,6 +31,7 @@ bool Animate::initWithAnimation(Animation* animation) {
     if (_animation) _animation->release();
     _animation = animation;
     _splitTimes.clear();
+    _splitTimes.reserve(animation->getFrames().size());
     float accumulated = 0.f;
     float total = animation->getTotalDelayUnits();
     for (AnimationFrame* f : animation->getFrames()) {
