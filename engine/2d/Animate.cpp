@@ -31,6 +31,7 @@ bool Animate::initWithAnimation(Animation* animation) {
     if (_animation) _animation->release();
     _animation = animation;
     _splitTimes.clear();
+    _splitTimes.reserve(animation->getFrames().size());
     float accumulated = 0.f;
     float total = animation->getTotalDelayUnits();
     for (AnimationFrame* f : animation->getFrames()) {
@@ -53,12 +54,15 @@ Animate* Animate::reverse() const {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    // A new run may be on a node made where an earlier target was freed: look it up afresh.
+    _castTarget = target;
+    _sprite = dynamic_cast<Sprite*>(target);
     if (_origFrame) {
         _origFrame->release();
         _origFrame = nullptr;
     }
-    if (auto* sprite = dynamic_cast<Sprite*>(target); sprite && _animation->getRestoreOriginalFrame()) {
-        _origFrame = sprite->getSpriteFrame();
+    if (_sprite && _animation->getRestoreOriginalFrame()) {
+        _origFrame = _sprite->getSpriteFrame();
         _origFrame->retain();
     }
     _nextFrame = 0;
@@ -69,14 +73,21 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target);
-        sprite && _animation->getRestoreOriginalFrame() && _origFrame)
+    if (Sprite* sprite = targetSprite(); sprite && _animation->getRestoreOriginalFrame() && _origFrame)
         sprite->setSpriteFrame(_origFrame);
     ActionInterval::stop();
 }
 
+Sprite* Animate::targetSprite() {
+    if (_target != _castTarget) {
+        _castTarget = _target;
+        _sprite = dynamic_cast<Sprite*>(_target);
+    }
+    return _sprite;
+}
+
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    Sprite* sprite = targetSprite();
     if (!sprite || _splitTimes.empty()) return;
     unsigned int loops = _animation->getLoops() ? _animation->getLoops() : 1;
     // Frame starts are met within the time tolerance, so a frame due on this very

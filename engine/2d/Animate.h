@@ -8,6 +8,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 class Animate : public ActionInterval {
@@ -28,11 +29,16 @@ public:
     void update(float t) override;
 
 private:
+    Sprite* targetSprite();
+
     Animation* _animation = nullptr; // retained
     std::vector<float> _splitTimes;  // start of each frame as a fraction of one loop
     int _nextFrame = 0;
     int _currentFrameIndex = -1;
     SpriteFrame* _origFrame = nullptr; // retained while running with restore
+    // The target as a sprite, looked up again only when the target changes (not owned).
+    Node* _castTarget = nullptr;
+    Sprite* _sprite = nullptr;
     unsigned int _executedLoops = 0;
 };
 

@@ -41,14 +41,16 @@ template <class Init> Sprite* make(Init init) {
 } // namespace
 
 Texture2D* Sprite::blankTexture() {
+    // Looked up for every sprite made and every texture set: the key is made once.
+    static const std::string key(BLANK_TEXTURE_KEY);
     TextureCache* cache = TextureCache::getInstance();
-    if (Texture2D* t = cache->getTextureForKey(BLANK_TEXTURE_KEY)) return t;
+    if (Texture2D* t = cache->getTextureForKey(key)) return t;
     unsigned char white[2 * 2 * 4];
     for (unsigned char& c : white)
         c = 255;
     Image img;
     img.initWithRawData(white, 2, 2);
-    return cache->addImage(&img, BLANK_TEXTURE_KEY);
+    return cache->addImage(&img, key);
 }
 
 Sprite::Sprite() {

@@ -239,3 +239,41 @@ TEST_F(SpriteTest, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     AnimationCache::getInstance()->removeAnimation("walk");
     EXPECT_EQ(AnimationCache::getInstance()->getAnimation("walk"), nullptr);
 }
+
+// One animation run in turn on a sprite, on a node that is not a sprite and on another
+// sprite: each run shows its frames on its own target only.
+TEST_F(SpriteTest, AnimateRunAgainFollowsItsNewTarget) {
+    loadSheets();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    std::vector<SpriteFrame*> frames2 = {cache->getSpriteFrameByName("walk_01.png"),
+                                         cache->getSpriteFrameByName("walk_02.png")};
+    Animation* anim = Animation::createWithSpriteFrames(frames2, 1.f / 30.f);
+    anim->setRestoreOriginalFrame(true);
+    RefPtr<Animate> kept(Animate::create(anim)); // outlives each run
+    Animate* a = kept.get();
+    Sprite* first = Sprite::createWithSpriteFrameName("btn_on.png");
+    Node* plain = Node::create();
+    Sprite* second = Sprite::createWithSpriteFrameName("btn_on.png");
+    for (Node* n : {static_cast<Node*>(first), plain, static_cast<Node*>(second)})
+        scene->addChild(n);
+
+    first->runAction(a);
+    EXPECT_EQ(first->getSpriteFrameName(), "walk_01.png");
+    frames(1);
+    EXPECT_EQ(first->getSpriteFrameName(), "walk_02.png");
+    frames(3);
+    EXPECT_EQ(first->getSpriteFrameName(), "btn_on.png");
+
+    plain->runAction(a);
+    frames(4);
+    EXPECT_EQ(plain->getNumberOfRunningActions(), 0u);
+
+    second->runAction(a);
+    EXPECT_EQ(second->getSpriteFrameName(), "walk_01.png");
+    frames(1);
+    EXPECT_EQ(second->getSpriteFrameName(), "walk_02.png");
+    EXPECT_EQ(first->getSpriteFrameName(), "btn_on.png");
+    frames(3);
+    EXPECT_EQ(second->getSpriteFrameName(), "btn_on.png");
+    EXPECT_EQ(first->getSpriteFrameName(), "btn_on.png");
+}
