@@ -21,12 +21,17 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -141,9 +146,39 @@ long journeyEndFrame(const std::string& log) {
     return frame;
 }
 
+// A line of the host's output the tour's model reads: a step met, a screen reached, a
+// request the server got.
+struct Event {
+    enum Kind { Step, Screen, Request } kind;
+    long frame = 0;
+    int type = 0;      // Screen: the scene type
+    std::string text;  // Step: the step as written; Request: the API path
+    std::string where; // Step: "file line N"
+};
+
+std::vector<Event> readEvents(const std::string& log) {
+    std::istringstream in(readFile(log));
+    std::vector<Event> events;
+    for (std::string line; std::getline(in, line);) {
+        long frame = 0;
+        int type = 0;
+        char text[512] = {};
+        char where[128] = {};
+        if (std::sscanf(line.c_str(), "screen %ld %d", &frame, &type) == 2) {
+            events.push_back({Event::Screen, frame, type, "", ""});
+        } else if (std::sscanf(line.c_str(), "step %ld %127[^:]: %511[^\n]", &frame, where, text) == 3) {
+            events.push_back({Event::Step, frame, 0, text, where});
+        } else if (std::sscanf(line.c_str(), "request %ld %*s %511s", &frame, text) == 2) {
+            events.push_back({Event::Request, frame, 0, text, ""});
+        }
+    }
+    return events;
+}
+
 struct Walk {
-    long frames = 0; // the processes' frames added
-    long peakKb = 0; // the largest of the processes
+    long frames = 0;                        // the processes' frames added
+    long peakKb = 0;                        // the largest of the processes
+    std::vector<std::vector<Event>> events; // each process's lines
 };
 
 // A road of one or more processes on one fresh data folder.
@@ -159,6 +194,7 @@ Walk walk(const std::filesystem::path& dir, const std::string& name, const std::
         if (child.status != 0 || frames < 0)
             fail(name + " failed (status " + std::to_string(child.status) + "); see " + log);
         w.frames += frames;
+        w.events.push_back(readEvents(log));
         w.peakKb = std::max(w.peakKb, child.peakKb);
     }
     return w;
@@ -219,9 +255,283 @@ Run runJourney(const std::filesystem::path& dir) {
     return run;
 }
 
+// What one step of the tour took against the frames its waits allow.
+struct StepCost {
+    std::string where, text;
+    long taken = 0, minimum = 0;
+    bool bounded = false; // the minimum is a lower bound: some of its waits are not modelled
+};
+
+std::string firstWord(const std::string& text) {
+    return text.substr(0, text.find(' '));
+}
+
+// Steps after which the runner lets a frame pass before it looks at the next one.
+bool breaksFrame(const std::string& kind) {
+    return kind == "tap" || kind == "type" || kind == "trace" || kind == "frames";
+}
+
+// A wait of one screen that the general rules do not see: counted from an event of the run,
+// before a step of the tour can be met. Its screen is the one shown when the step's wait
+// began (for a change, the screen left).
+struct ScreenWait {
+    enum From { Change, Tap, Request };
+    int sceneType;
+    const char* step; // the step's text as the journey starts it
+    From from;
+    long frames;
+    long perDownload; // and these for each file fetched since that event
+    bool bounded;     // the screen waits for more than this, which is not modelled
+    const char* what;
+};
+
+// The frames of the general waits.
+struct Rates {
+    long fade;     // a whole fade: the old screen out, the new one in
+    long halfFade; // the new screen enters after the old one's half
+    long tick;     // the scene manager ends a change on the next scheduler tick
+    long leave;    // a screen that leaves through its caption plays the caption's end first
+};
+
+// The tour's steps from `from` on, each against the frames its waits add up to. A wait is
+// counted from the event that starts it (a tap, a screen change, a request) as the run saw
+// that event, so what an earlier step took too long is charged to that step alone. Where
+// two waits run at once (a request during a fade) the later end counts.
+//
+// The general rules: a count of frames takes its count; a tap lands on the next frame, and
+// not before the screen's change has ended (the fade and the manager's tick); a screen
+// change follows its tap on the next frame, or the reply that starts it; a screen's first
+// request goes out as it enters (the fade's half), each further one a frame after the
+// reply before it; every other check is met as soon as it is looked at. `waits` adds what
+// one screen does beyond them.
+std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t from, const Rates& rates,
+                                const std::vector<ScreenWait>& waits) {
+    std::vector<StepCost> costs;
+    long prevEnd = 0;
+    for (std::size_t i = 0; i < from; ++i)
+        if (events[i].kind == Event::Step) prevEnd = events[i].frame;
+    bool prevBreaks = false;
+    int scene = -1, sceneAtStart = -1; // the current screen; the one the step's wait began on
+    for (std::size_t i = 0; i < from; ++i)
+        if (events[i].kind == Event::Screen) scene = events[i].type;
+    long change = -1;    // the frame of the last screen change
+    bool settled = true; // a tap has waited for that change's end
+    long lastTap = -1, lastRequest = -1, downloads = 0;
+    long downloadsAt[3] = {0, 0, 0}; // the count at the last change, tap, request
+    sceneAtStart = scene;
+    long changeAtStart = change, downloadsAtStart = 0;
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const Event& e = events[i];
+        if (e.kind == Event::Screen) {
+            change = e.frame;
+            scene = e.type;
+            settled = false;
+            downloadsAt[ScreenWait::Change] = downloads;
+            continue;
+        }
+        if (e.kind == Event::Request) {
+            const bool file = e.text.rfind("/cdn/", 0) == 0;
+            if (file) {
+                ++downloads;
+                continue;
+            }
+            lastRequest = e.frame;
+            downloadsAt[ScreenWait::Request] = downloads;
+            continue;
+        }
+        const std::string kind = firstWord(e.text);
+        StepCost c;
+        long ready = prevEnd + (prevBreaks ? 1 : 0);
+        if (kind == "frames") {
+            ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
+        } else if (kind == "tap") {
+            if (!settled) ready = std::max(ready, change + rates.fade + rates.tick);
+        } else if (kind == "screen" && change > prevEnd) {
+            // Started by the last tap or the last reply, whichever came later.
+            if (lastTap >= lastRequest || lastRequest >= change)
+                ready = std::max(ready, lastTap + 1);
+            else
+                ready = std::max(ready, lastRequest + 1);
+        } else if (kind == "request" && lastRequest > prevEnd) {
+            // The request met is the newest one; each of those before it took a round trip.
+            long sent = prevEnd;
+            for (std::size_t j = i; j-- > from && events[j].frame > prevEnd;)
+                if (events[j].kind == Event::Request && events[j].text.rfind("/cdn/", 0) != 0) ++sent;
+            // A screen's own requests go out as it enters; one in the frame of the change
+            // is the tap's, which started both.
+            if (change >= prevEnd && lastRequest > change) sent = std::max(sent, change + rates.halfFade);
+            ready = std::max(ready, sent);
+        }
+        for (const ScreenWait& w : waits) {
+            if (w.sceneType != sceneAtStart || e.text.rfind(w.step, 0) != 0) continue;
+            // A screen's wait counts from its own change, not from the one the step saw.
+            const bool own = w.from != ScreenWait::Change || change <= prevEnd;
+            const long at = w.from == ScreenWait::Change ? (own ? change : changeAtStart)
+                            : w.from == ScreenWait::Tap  ? lastTap
+                                                         : lastRequest;
+            if (at < 0) continue;
+            const long fetched = downloads - (own ? downloadsAt[w.from] : downloadsAtStart);
+            ready = std::max(ready, at + w.frames + w.perDownload * fetched);
+            c.bounded = c.bounded || w.bounded;
+        }
+        if (kind == "tap") {
+            settled = true;
+            lastTap = e.frame;
+            downloadsAt[ScreenWait::Tap] = downloads;
+        }
+        c.where = e.where;
+        c.text = e.text;
+        c.taken = e.frame - prevEnd;
+        c.minimum = std::max(0L, ready - prevEnd);
+        costs.push_back(c);
+        prevEnd = e.frame;
+        prevBreaks = breaksFrame(kind);
+        sceneAtStart = scene;
+        changeAtStart = change;
+        downloadsAtStart = downloadsAt[ScreenWait::Change];
+    }
+    return costs;
+}
+
+long sumOf(const std::vector<Wait>& waits) {
+    long frames = 0;
+    for (const Wait& w : waits)
+        frames += w.frames;
+    return frames;
+}
+
+struct TourFigure {
+    long minimum = 0;
+    int bounded = 0; // steps whose minimum is a lower bound
+};
+
+bool startsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// The tour's frames its waits allow: each process's start (launch to home, whose waits are
+// the launch-to-home ones, or launch to the tutorial), then each step by stepCosts. The
+// steps that took longest beyond their waits go to stderr; all of them with allSteps.
+TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long toHomeMinimum, bool allSteps) {
+    const double game = StartPelmoraLayer::kGameFrameInterval;
+    const double turnRate = QuestBattle::kPlayerTurnInterval;
+    const double half = SceneManager::kFadeDuration / 2;
+    const double poll = StartPelmoraLayer::kPollInterval;
+    const Rates rates{framesOf(SceneManager::kFadeDuration, game), framesOf(half, game), 1,
+                      framesOf(timelineSeconds(Caption::kLayout, "end"), game)};
+    // The battle's turn: its time limit in timer frames (30 a second), drained at the
+    // player-turn rate; the frame that switches to that rate still runs at the ready rate.
+    double turnSeconds = 0;
+    for (const DebugParamInfo& p : QuestBattle::defaultDebugParams())
+        if (p.name == "IntervalMax") turnSeconds = std::floor(std::strtod(p.value.c_str(), nullptr));
+    if (turnSeconds <= 0) fail("the battle has no turn time");
+    const long turn = framesOf(turnSeconds - QuestBattle::kNormalInterval, turnRate);
+
+    using W = ScreenWait;
+    // clang-format off
+    const std::vector<ScreenWait> waits = {
+        // Screens that leave through their caption: its end timeline, then the change.
+        {SCENE_KEYQUEST_AREA, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_QUEST_LIST, "screen 9", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_SELECT_SUPPORTER, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_SHOP_TOP, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_SHOP_COIN, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_GACHA_TOP, "screen 9", W::Tap, rates.leave, 0, false, "caption end"},
+        // Screens that send their first request once the fade has ended
+        // (onEnterTransitionDidFinish), not as they enter.
+        {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, false, "fade end"},
+        {SCENE_SELECT_SUPPORTER, "request quest/play/support", W::Change, rates.fade, 0, false, "fade end"},
+        {SCENE_SHOP_COIN, "request sales/shop/status", W::Change, rates.fade, 0, false, "fade end"},
+        // A purchase's end opens a fresh coin shop: the change on the tap's frame, then its fade.
+        {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, "fresh coin shop"},
+        // The supporters' list is shown once the loading cover has been up for its time.
+        {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
+         framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, "loading cover"},
+        // The battle's loading screen: it enters, fetches the princes' files (each seen done
+        // a frame after it started, the next started a frame later), polls the preloader
+        // and leaves after its delay.
+        {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change,
+         rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game),
+         2, false, "loading"},
+        // The battle's start: the loading screen's masked fade-out (0.4 + 0.3 + 0.1 + 0.05 s,
+        // TransitionFadeCustom::startExitEffect), then the quest-start cut-in's actions
+        // (0.2 + 1.1 + 0.23333 s, QuestStartCutIn::startAnimation) at the battle's rate. What
+        // the start's view events and the stage cut-in add is not modelled.
+        {SCENE_QUEST_BATTLE, "node questMode=1", W::Change,
+         framesOf(0.85, game) + framesOf(0.2 + 1.1 + 0.23333, turnRate), 0, true, "battle start"},
+        // The battle that plays itself: the automatic player starts the turn on the frame the
+        // tap lands, the turn runs its time out (the player's moves do not end it), and the
+        // clear cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the finish
+        // request. The turn's result and the party's attack between them are not modelled.
+        {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
+         1 + turn + framesOf(3.2 + 0.2, game), 0, true, "battle"},
+        // The result removes the battle's resume file as it enters; the last touch waits for
+        // its two 1 s delays (QuestResultLayer: before the count and after the princes'
+        // level animation); the count and the animation themselves are not modelled.
+        {SCENE_QUEST_RESULT, "nofile ", W::Change, rates.halfFade, 0, false, "result entry"},
+        {SCENE_QUEST_RESULT, "node _touchScreen", W::Change, rates.halfFade + 2 * framesOf(1.0, game), 0, true,
+         "result count"},
+        // The draw's opening animation hides the skip button; its length is not modelled.
+        {SCENE_GACHA_ANIM, "tap btn_skip", W::Change, rates.fade + rates.tick, 0, true, "draw opening"},
+    };
+    // clang-format on
+
+    std::vector<StepCost> all;
+    TourFigure figure;
+    for (const std::vector<Event>& events : tour.events) {
+        // The start: up to the first screen a road goes on from.
+        std::size_t end = 0;
+        long lastTap = -1;
+        int requests = 0; // after the title's tap
+        StepCost start;
+        for (; end < events.size(); ++end) {
+            const Event& e = events[end];
+            if (e.kind == Event::Request && lastTap >= 0 && !startsWith(e.text, "/")) ++requests;
+            if (e.kind != Event::Step) continue;
+            if (startsWith(e.text, "tap ")) lastTap = e.frame;
+            if (e.text == "screen 9" || startsWith(e.text, "screen 9 ") ||
+                startsWith(e.text, "screen 135 ")) {
+                start.taken = e.frame;
+                start.where = "launch";
+                start.text = e.text;
+                break;
+            }
+        }
+        if (end == events.size()) fail("a tour process reached neither home nor the tutorial");
+        if (startsWith(start.text, "screen 9")) {
+            start.minimum = toHomeMinimum;
+        } else {
+            // A new account: the login and the data loads, each a round trip after the
+            // title's login poll, then the title's leave poll, which starts on the last
+            // reply's frame.
+            start.minimum = sumOf(launch) + framesOf(poll, StartPelmoraLayer::kTitleFrameInterval) +
+                            requests + framesOf(poll, StartPelmoraLayer::kTitleFrameInterval) - 1;
+        }
+        all.push_back(start);
+        const std::vector<StepCost> rest = stepCosts(events, end + 1, rates, waits);
+        all.insert(all.end(), rest.begin(), rest.end());
+    }
+    for (const StepCost& c : all) {
+        figure.minimum += c.minimum;
+        if (c.bounded) ++figure.bounded;
+    }
+    std::vector<StepCost> worst = all;
+    std::stable_sort(worst.begin(), worst.end(), [](const StepCost& a, const StepCost& b) {
+        return a.taken - a.minimum > b.taken - b.minimum;
+    });
+    if (!allSteps) worst.resize(std::min<std::size_t>(worst.size(), 12));
+    std::fprintf(stderr, "tour steps beyond their waits (taken, minimum, over; * a lower bound):\n");
+    for (const StepCost& c : worst)
+        std::fprintf(stderr, "  %5ld %5ld %5ld%s %s: %s\n", c.taken, c.minimum, c.taken - c.minimum,
+                     c.bounded ? "*" : " ", c.where.c_str(), c.text.c_str());
+    return figure;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --steps: every step of the tour on stderr, not only the worst.
+    const bool allSteps = argc > 1 && std::string(argv[1]) == "--steps";
     std::error_code ec;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench-journey-" + std::to_string(getpid()));
@@ -241,7 +551,8 @@ int main() {
 
     // Time runs at the game's frame rate until the title's layer is made, at the title's
     // while it lives; the download scene runs at the game's again.
-    const std::vector<Wait> waits = {
+    // Launch to the title's tap, where every road starts.
+    const std::vector<Wait> launch = {
         {"publisher fade", framesOf(half, game)},
         {"publisher timeline", framesOf(timelineSeconds(publisher, PublisherLayer::kStartTimeline), game)},
         {"notice fade", framesOf(half, game)},
@@ -253,27 +564,31 @@ int main() {
         // Touches reach the title once its entering transition has ended.
         {"title fade", framesOf(fade, title)},
         {"title tap", 1},
-        {"login poll", framesOf(poll, title)},
-        {"login and data requests", run.requestsBeforeList},
-        // The list poll starts with the asset-list requests and covers them.
-        {"asset list poll",
-         std::max<long>(framesOf(poll, title), run.requestsAfterTap - run.requestsBeforeList)},
-        {"leave poll", framesOf(poll, title)},
-        {"download scene fade", framesOf(half, title) + framesOf(half, game)},
-        {"download tap", 1},
-        // The installer sees a file done in the frame after it started it, and starts the
-        // next one in the frame after that.
-        {"downloads", 2L * run.downloads},
-        {"download finish delay", framesOf(ResourceDownloader::kFinishDelay, game)},
-        {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
-        {"title fade", framesOf(half, title)},
-        {"network poll", framesOf(poll, title)},
-        // A wait started by a reply counts the reply's frame: the login's reply starts the
-        // sequence poll, the last sequence reply the music delay.
-        {"login and sequence requests", std::max(0, run.secondTitleRequests - 2)},
-        {"sequence poll", framesOf(poll, title)},
-        {"stop music delay", framesOf(LoginSequenceManager::kStopBgmDelay, title)},
     };
+    std::vector<Wait> waits = launch;
+    waits.insert(waits.end(),
+                 {
+                     {"login poll", framesOf(poll, title)},
+                     {"login and data requests", run.requestsBeforeList},
+                     // The list poll starts with the asset-list requests and covers them.
+                     {"asset list poll",
+                      std::max<long>(framesOf(poll, title), run.requestsAfterTap - run.requestsBeforeList)},
+                     {"leave poll", framesOf(poll, title)},
+                     {"download scene fade", framesOf(half, title) + framesOf(half, game)},
+                     {"download tap", 1},
+                     // The installer sees a file done in the frame after it started it, and starts the
+                     // next one in the frame after that.
+                     {"downloads", 2L * run.downloads},
+                     {"download finish delay", framesOf(ResourceDownloader::kFinishDelay, game)},
+                     {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
+                     {"title fade", framesOf(half, title)},
+                     {"network poll", framesOf(poll, title)},
+                     // A wait started by a reply counts the reply's frame: the login's reply starts the
+                     // sequence poll, the last sequence reply the music delay.
+                     {"login and sequence requests", std::max(0, run.secondTitleRequests - 2)},
+                     {"sequence poll", framesOf(poll, title)},
+                     {"stop music delay", framesOf(LoginSequenceManager::kStopBgmDelay, title)},
+                 });
     long minimum = 0;
     for (const Wait& w : waits) {
         std::printf("  %-28s %4ld\n", w.what, w.frames);
@@ -287,7 +602,13 @@ int main() {
     std::printf("main_road_peak_resident_memory_kb: %ld\n", mainRoad.peakKb);
     // Its processes' frames added; the memory of the larger one.
     std::printf("tour_frames: %ld\n", tour.frames);
+    const TourFigure figure = tourFigure(tour, launch, minimum, allSteps);
+    std::printf("tour_minimum_frames: %ld\n", figure.minimum);
+    std::printf("tour_bounded_steps: %d\n", figure.bounded);
     std::printf("tour_peak_resident_memory_kb: %ld\n", tour.peakKb);
     std::printf("launch_to_home_extra_frames: %ld\n", run.homeFrame - minimum);
+    std::printf("tour_frames_over_waits_percent: %.2f\n",
+                100.0 * static_cast<double>(tour.frames - figure.minimum) /
+                    static_cast<double>(figure.minimum));
     return 0;
 }
