@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -291,6 +293,7 @@ struct Rates {
     long halfFade; // the new screen enters after the old one's half
     long tick;     // the scene manager ends a change on the next scheduler tick
     long leave;    // a screen that leaves through its caption plays the caption's end first
+    long hold;     // a screen that fetched files before it entered holds its loading cover this long
 };
 
 // The tour's steps from `from` on, each against the frames its waits add up to. A wait is
@@ -342,10 +345,14 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const std::string kind = firstWord(e.text);
         StepCost c;
         long ready = prevEnd + (prevBreaks ? 1 : 0);
+        // A screen that fetches files enters once they are in: each is seen done a frame after
+        // it started, the next started a frame later; then the preloader holds its cover.
+        const long fetched = downloads - downloadsAt[ScreenWait::Change];
+        const long preload = change > prevEnd || !settled ? (fetched > 0 ? 2 * fetched + rates.hold : 0) : 0;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
         } else if (kind == "tap") {
-            if (!settled) ready = std::max(ready, change + rates.fade + rates.tick);
+            if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
         } else if (kind == "screen" && change > prevEnd) {
             // Started by the last tap or the last reply, whichever came later.
             if (lastTap >= lastRequest || lastRequest >= change)
@@ -359,7 +366,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                 if (events[j].kind == Event::Request && events[j].text.rfind("/cdn/", 0) != 0) ++sent;
             // A screen's own requests go out as it enters; one in the frame of the change
             // is the tap's, which started both.
-            if (change >= prevEnd && lastRequest > change) sent = std::max(sent, change + rates.halfFade);
+            if (change >= prevEnd && lastRequest > change)
+                sent = std::max(sent, change + rates.halfFade + preload);
             ready = std::max(ready, sent);
         }
         for (const ScreenWait& w : waits) {
@@ -370,8 +378,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                             : w.from == ScreenWait::Tap  ? lastTap
                                                          : lastRequest;
             if (at < 0) continue;
-            const long fetched = downloads - (own ? downloadsAt[w.from] : downloadsAtStart);
-            ready = std::max(ready, at + w.frames + w.perDownload * fetched);
+            const long files = downloads - (own ? downloadsAt[w.from] : downloadsAtStart);
+            ready = std::max(ready, at + w.frames + w.perDownload * files);
             c.bounded = c.bounded || w.bounded;
         }
         if (kind == "tap") {
@@ -417,8 +425,9 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const double turnRate = QuestBattle::kPlayerTurnInterval;
     const double half = SceneManager::kFadeDuration / 2;
     const double poll = StartPelmoraLayer::kPollInterval;
+    // The preloader's cover stays 0.1 s after the files are in (ResourcePreloader::completion).
     const Rates rates{framesOf(SceneManager::kFadeDuration, game), framesOf(half, game), 1,
-                      framesOf(timelineSeconds(Caption::kLayout, "end"), game)};
+                      framesOf(timelineSeconds(Caption::kLayout, "end"), game), framesOf(0.1, game)};
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
     double turnSeconds = 0;
@@ -426,6 +435,9 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         if (p.name == "IntervalMax") turnSeconds = std::floor(std::strtod(p.value.c_str(), nullptr));
     if (turnSeconds <= 0) fail("the battle has no turn time");
     const long turn = framesOf(turnSeconds - QuestBattle::kNormalInterval, turnRate);
+    // Without its mask picture the battle's masked fades are plain ones.
+    const bool masked =
+        std::filesystem::is_regular_file(std::string(kResources) + TransitionFadeCustom::kMaskImage);
 
     using W = ScreenWait;
     // clang-format off
@@ -453,24 +465,37 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change,
          rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game),
          2, false, "loading"},
-        // The battle's start: the loading screen's masked fade-out (0.4 + 0.3 + 0.1 + 0.05 s,
-        // TransitionFadeCustom::startExitEffect), then the quest-start cut-in's actions
-        // (0.2 + 1.1 + 0.23333 s, QuestStartCutIn::startAnimation) at the battle's rate. What
-        // the start's view events and the stage cut-in add is not modelled.
+        // The battle's start, at the battle's rate, which its layer sets when it is made: the
+        // loading screen fades out (masked when the mask picture is there), the battle's
+        // preload fetches the princes' files and ends after its delay, the battle fades in;
+        // a frame later the controller starts (an execDelay of 0), then the quest-start
+        // cut-in's actions (QuestStartCutIn: 0.2 + 1.1 + 0.23333 s, then its end after
+        // 0.001 + 0.01 s), the party's run-in (questparty::runInMember: 0.4 + 0.5 s), the
+        // stage cut-in after its 0.5 s (showCutIn) and its timeline, and the stage start's
+        // 0.5 s (kStageStartDelay, QuestBattleStageStart.cpp) before the board is ready.
         {SCENE_QUEST_BATTLE, "node questMode=1", W::Change,
-         framesOf(0.85, game) + framesOf(0.2 + 1.1 + 0.23333, turnRate), 0, true, "battle start"},
+         (masked ? framesOf(0.4 + 0.3 + 0.1 + 0.05, turnRate) : framesOf(half, turnRate)) +
+             framesOf(ResourceDownloader::kFinishDelay, turnRate) +
+             (masked ? framesOf(0.8 + 0.02, turnRate) : framesOf(half, turnRate)) + 1 +
+             framesOf(0.2 + 1.1 + 0.23333, turnRate) + framesOf(0.001 + 0.01, turnRate) +
+             framesOf(0.4 + 0.5, turnRate) + framesOf(0.5, turnRate) +
+             framesOf(timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline"), turnRate) +
+             framesOf(0.5, turnRate),
+         2, false, "battle start"},
         // The battle that plays itself: the automatic player starts the turn on the frame the
-        // tap lands, the turn runs its time out (the player's moves do not end it), and the
-        // clear cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the finish
-        // request. The turn's result and the party's attack between them are not modelled.
+        // tap lands, the turn runs its time out (the player's moves do not end it); the
+        // defeated enemy's drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll),
+        // and the clear cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the
+        // finish request. The turn's result cut-in and the party's attack between them are
+        // not modelled.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
-         1 + turn + framesOf(3.2 + 0.2, game), 0, true, "battle"},
+         1 + turn + framesOf(0.2, game) + framesOf(3.2 + 0.2, game), 0, true, "battle"},
         // The result removes the battle's resume file as it enters; the last touch waits for
         // its two 1 s delays (QuestResultLayer: before the count and after the princes'
         // level animation); the count and the animation themselves are not modelled.
         {SCENE_QUEST_RESULT, "nofile ", W::Change, rates.halfFade, 0, false, "result entry"},
-        {SCENE_QUEST_RESULT, "node _touchScreen", W::Change, rates.halfFade + 2 * framesOf(1.0, game), 0, true,
-         "result count"},
+        {SCENE_QUEST_RESULT, "node _touchScreen", W::Change, rates.halfFade + rates.hold + 2 * framesOf(1.0, game),
+         2, true, "result count"},
         // The draw's opening animation hides the skip button; its length is not modelled.
         {SCENE_GACHA_ANIM, "tap btn_skip", W::Change, rates.fade + rates.tick, 0, true, "draw opening"},
     };
