@@ -46,6 +46,8 @@ constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's two processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour-start", "resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
+// The draw's opening layouts, one a rarity and kind of draw.
+constexpr const char* kGachaOpenings = "ccbi/parts/anim/gacha/";
 
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "bench_journey: %s\n", why.c_str());
@@ -282,8 +284,9 @@ struct ScreenWait {
     const char* step; // the step's text as the journey starts it
     From from;
     long frames;
-    long perDownload; // and these for each file fetched since that event
-    bool bounded;     // the screen waits for more than this, which is not modelled
+    long perDownload;  // and these for each file fetched since that event
+    bool afterPreload; // it starts once the screen's preload (stepCosts) has ended
+    bool bounded;      // the screen waits for more than this, which is not modelled
     const char* what;
 };
 
@@ -308,7 +311,7 @@ struct Rates {
 // reply before it; every other check is met as soon as it is looked at. `waits` adds what
 // one screen does beyond them.
 std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t from, const Rates& rates,
-                                const std::vector<ScreenWait>& waits) {
+                                const std::vector<ScreenWait>& waits, const std::vector<int>& preloading) {
     std::vector<StepCost> costs;
     long prevEnd = 0;
     for (std::size_t i = 0; i < from; ++i)
@@ -345,10 +348,15 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const std::string kind = firstWord(e.text);
         StepCost c;
         long ready = prevEnd + (prevBreaks ? 1 : 0);
-        // A screen that fetches files enters once they are in: each is seen done a frame after
-        // it started, the next started a frame later; then the preloader holds its cover.
+        // A screen that preloads enters once its files are in: each is seen done a frame after
+        // it started, the next started a frame later; then the preloader holds 0.1 s, which
+        // with nothing to fetch runs from the frame the scenes are swapped.
         const long fetched = downloads - downloadsAt[ScreenWait::Change];
-        const long preload = change > prevEnd || !settled ? (fetched > 0 ? 2 * fetched + rates.hold : 0) : 0;
+        const bool preloads =
+            fetched > 0 || std::find(preloading.begin(), preloading.end(), scene) != preloading.end();
+        const long preload = (change > prevEnd || !settled) && preloads
+                                 ? (fetched > 0 ? 2 * fetched + rates.hold : rates.hold - 1)
+                                 : 0;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
         } else if (kind == "tap") {
@@ -379,7 +387,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                                          : lastRequest;
             if (at < 0) continue;
             const long files = downloads - (own ? downloadsAt[w.from] : downloadsAtStart);
-            ready = std::max(ready, at + w.frames + w.perDownload * files);
+            ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0));
             c.bounded = c.bounded || w.bounded;
         }
         if (kind == "tap") {
@@ -435,6 +443,16 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         if (p.name == "IntervalMax") turnSeconds = std::floor(std::strtod(p.value.c_str(), nullptr));
     if (turnSeconds <= 0) fail("the battle has no turn time");
     const long turn = framesOf(turnSeconds - QuestBattle::kNormalInterval, turnRate);
+    long opening = -1;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(kResources) + kGachaOpenings)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("Gatyastar") == std::string::npos) continue;
+        const long frames = framesOf(
+            timelineSeconds(std::string(kGachaOpenings) + name, autoPlay(std::string(kGachaOpenings) + name)),
+            game);
+        opening = opening < 0 ? frames : std::min(opening, frames);
+    }
+    if (opening < 0) fail("no draw openings in " + std::string(kGachaOpenings));
     // Without its mask picture the battle's masked fades are plain ones.
     const bool masked =
         std::filesystem::is_regular_file(std::string(kResources) + TransitionFadeCustom::kMaskImage);
@@ -443,28 +461,28 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // clang-format off
     const std::vector<ScreenWait> waits = {
         // Screens that leave through their caption: its end timeline, then the change.
-        {SCENE_KEYQUEST_AREA, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
-        {SCENE_QUEST_LIST, "screen 9", W::Tap, rates.leave, 0, false, "caption end"},
-        {SCENE_SELECT_SUPPORTER, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
-        {SCENE_SHOP_TOP, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
-        {SCENE_SHOP_COIN, "screen ", W::Tap, rates.leave, 0, false, "caption end"},
-        {SCENE_GACHA_TOP, "screen 9", W::Tap, rates.leave, 0, false, "caption end"},
+        {SCENE_KEYQUEST_AREA, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_QUEST_LIST, "screen 9", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_SELECT_SUPPORTER, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_SHOP_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_SHOP_COIN, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_GACHA_TOP, "screen 9", W::Tap, rates.leave, 0, false, false, "caption end"},
         // Screens that send their first request once the fade has ended
         // (onEnterTransitionDidFinish), not as they enter.
-        {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, false, "fade end"},
-        {SCENE_SELECT_SUPPORTER, "request quest/play/support", W::Change, rates.fade, 0, false, "fade end"},
-        {SCENE_SHOP_COIN, "request sales/shop/status", W::Change, rates.fade, 0, false, "fade end"},
+        {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
+        {SCENE_SELECT_SUPPORTER, "request quest/play/support", W::Change, rates.fade, 0, true, false, "fade end"},
+        {SCENE_SHOP_COIN, "request sales/shop/status", W::Change, rates.fade, 0, true, false, "fade end"},
         // A purchase's end opens a fresh coin shop: the change on the tap's frame, then its fade.
-        {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, "fresh coin shop"},
+        {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, false, "fresh coin shop"},
         // The supporters' list is shown once the loading cover has been up for its time.
         {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
-         framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, "loading cover"},
+         framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, false, "loading cover"},
         // The battle's loading screen: it enters, fetches the princes' files (each seen done
         // a frame after it started, the next started a frame later), polls the preloader
         // and leaves after its delay.
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change,
          rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game),
-         2, false, "loading"},
+         2, false, false, "loading"},
         // The battle's start, at the battle's rate, which its layer sets when it is made: the
         // loading screen fades out (masked when the mask picture is there), the battle's
         // preload fetches the princes' files and ends after its delay, the battle fades in;
@@ -481,24 +499,35 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
              framesOf(0.4 + 0.5, turnRate) + framesOf(0.5, turnRate) +
              framesOf(timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline"), turnRate) +
              framesOf(0.5, turnRate),
-         2, false, "battle start"},
+         2, false, false, "battle start"},
         // The battle that plays itself: the automatic player starts the turn on the frame the
-        // tap lands, the turn runs its time out (the player's moves do not end it); the
-        // defeated enemy's drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll),
-        // and the clear cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the
-        // finish request. The turn's result cut-in and the party's attack between them are
-        // not modelled.
+        // tap lands, the turn runs its time out (the player's moves do not end it), then the
+        // turn-result cut-in shows the chain's number for at least 0.05 + 0.1 + 0.3 + 0.3 s and
+        // ends 0.4 s after (QuestTurnResultCutIn; a grade's timeline between them is not
+        // counted), the party attacks (not modelled), the defeated enemy's drops wait 0.2 s
+        // before the stage clear (QuestBattle::onDefeatAll) and the clear cut-in (3.2 s, then
+        // its 0.2 s fade: QuestClearCutIn) ends in the finish request.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
-         1 + turn + framesOf(0.2, game) + framesOf(3.2 + 0.2, game), 0, true, "battle"},
-        // The result removes the battle's resume file as it enters; the last touch waits for
-        // its two 1 s delays (QuestResultLayer: before the count and after the princes'
-        // level animation); the count and the animation themselves are not modelled.
-        {SCENE_QUEST_RESULT, "nofile ", W::Change, rates.halfFade, 0, false, "result entry"},
-        {SCENE_QUEST_RESULT, "node _touchScreen", W::Change, rates.halfFade + rates.hold + 2 * framesOf(1.0, game),
-         2, true, "result count"},
-        // The draw's opening animation hides the skip button; its length is not modelled.
-        {SCENE_GACHA_ANIM, "tap btn_skip", W::Change, rates.fade + rates.tick, 0, true, "draw opening"},
+         1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) + framesOf(0.2, game) +
+             framesOf(3.2 + 0.2, game),
+         0, false, true, "battle"},
+        // The result removes the battle's resume file as its change starts its fade. It enters
+        // once its princes' files are in; 1 s later the gold and experience count up (a frame
+        // at least), then the princes' level bars run (QuestResultLv::getTotalAnimTime:
+        // 2 × (0.9 + 0.2 a level gained) s; a level gained is not counted) and 1 s after them
+        // the last touch is taken (QuestResultLayer::animPrinceExp).
+        {SCENE_QUEST_RESULT, "nofile ", W::Change, rates.halfFade, 0, false, false, "result entry"},
+        {SCENE_QUEST_RESULT, "node _touchScreen", W::Change,
+         rates.halfFade + rates.hold + framesOf(1.0, game) + 1 + framesOf(2 * 0.9, game) + framesOf(1.0, game), 2, false, true, "result count"},
+        // The draw enters once its princes' files are in, and its opening timeline hides the
+        // skip button (the openings differ by rarity; the shortest one is counted).
+        {SCENE_GACHA_ANIM, "tap btn_skip", W::Change, rates.halfFade + rates.hold + opening, 2, false, false,
+         "draw opening"},
     };
+    // The screens that preload through the preloader with its cover (their layers'
+    // startPreloadResource), so they hold it even with nothing to fetch.
+    const std::vector<int> preloading = {SCENE_TOP_PAGE,    SCENE_KEYQUEST_AREA, SCENE_QUEST_MEMBER, SCENE_QUEST_BATTLE,
+                                         SCENE_QUEST_RESULT, SCENE_GACHA_ANIM,   SCENE_GACHA_RESULT};
     // clang-format on
 
     std::vector<StepCost> all;
@@ -533,7 +562,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                             requests + framesOf(poll, StartPelmoraLayer::kTitleFrameInterval) - 1;
         }
         all.push_back(start);
-        const std::vector<StepCost> rest = stepCosts(events, end + 1, rates, waits);
+        const std::vector<StepCost> rest = stepCosts(events, end + 1, rates, waits, preloading);
         all.insert(all.end(), rest.begin(), rest.end());
     }
     for (const StepCost& c : all) {
