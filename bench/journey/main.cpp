@@ -418,7 +418,8 @@ long sumOf(const std::vector<Wait>& waits) {
 
 struct TourFigure {
     long minimum = 0;
-    int bounded = 0; // steps whose minimum is a lower bound
+    int bounded = 0;      // steps whose minimum is a lower bound
+    long boundedOver = 0; // the frames those steps took beyond it
 };
 
 bool startsWith(const std::string& text, const char* start) {
@@ -504,12 +505,13 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // tap lands, the turn runs its time out (the player's moves do not end it), then the
         // turn-result cut-in shows the chain's number for at least 0.05 + 0.1 + 0.3 + 0.3 s and
         // ends 0.4 s after (QuestTurnResultCutIn; a grade's timeline between them is not
-        // counted), the party attacks (not modelled), the defeated enemy's drops wait 0.2 s
-        // before the stage clear (QuestBattle::onDefeatAll) and the clear cut-in (3.2 s, then
-        // its 0.2 s fade: QuestClearCutIn) ends in the finish request.
+        // counted), at least one prince attacks (QuestPlayer::doAttackAction: 0.2 + 0.2 + 0.5
+        // + 0.2 + 0.1 s; each further one 0.2 s later is not counted), the defeated enemy's
+        // drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll) and the clear
+        // cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the finish request.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
-         1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) + framesOf(0.2, game) +
-             framesOf(3.2 + 0.2, game),
+         1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
+             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + framesOf(0.2, game) + framesOf(3.2 + 0.2, game),
          0, false, true, "battle"},
         // The result removes the battle's resume file as its change starts its fade. It enters
         // once its princes' files are in; 1 s later the gold and experience count up (a frame
@@ -519,6 +521,8 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_QUEST_RESULT, "nofile ", W::Change, rates.halfFade, 0, false, false, "result entry"},
         {SCENE_QUEST_RESULT, "node _touchScreen", W::Change,
          rates.halfFade + rates.hold + framesOf(1.0, game) + 1 + framesOf(2 * 0.9, game) + framesOf(1.0, game), 2, false, true, "result count"},
+        // The draw leaves 0.1 s after its last tap (GachaAnimLayer::moveScene).
+        {SCENE_GACHA_ANIM, "screen 54", W::Tap, framesOf(0.1, game), 0, false, false, "draw leave"},
         // The draw enters once its princes' files are in, and its opening timeline hides the
         // skip button (the openings differ by rarity; the shortest one is counted).
         {SCENE_GACHA_ANIM, "tap btn_skip", W::Change, rates.halfFade + rates.hold + opening, 2, false, false,
@@ -567,7 +571,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     }
     for (const StepCost& c : all) {
         figure.minimum += c.minimum;
-        if (c.bounded) ++figure.bounded;
+        if (c.bounded) {
+            ++figure.bounded;
+            figure.boundedOver += c.taken - c.minimum;
+        }
     }
     std::vector<StepCost> worst = all;
     std::stable_sort(worst.begin(), worst.end(), [](const StepCost& a, const StepCost& b) {
@@ -659,6 +666,7 @@ int main(int argc, char** argv) {
     const TourFigure figure = tourFigure(tour, launch, minimum, allSteps);
     std::printf("tour_minimum_frames: %ld\n", figure.minimum);
     std::printf("tour_bounded_steps: %d\n", figure.bounded);
+    std::printf("tour_frames_over_waits_in_bounded_steps: %ld\n", figure.boundedOver);
     std::printf("tour_peak_resident_memory_kb: %ld\n", tour.peakKb);
     std::printf("launch_to_home_extra_frames: %ld\n", run.homeFrame - minimum);
     std::printf("tour_frames_over_waits_percent: %.2f\n",
