@@ -1,8 +1,13 @@
 // The main road from launch to the home screen in a fast run: the frame at which the home
 // screen is reached, against the frames the road's own waits add up to (screen timelines,
 // fades, polls, fixed delays, one frame per round trip), read from the constants and layout
-// files the screens use; the last line is the difference. Before it, the frames and the peak
-// memory of the whole main road and of the tour. Each run is a process of its own.
+// files the screens use. Then the frames and the peak memory of the whole main road and of
+// the tour, and the tour's minimum: each of its steps against the frames its own waits allow,
+// by the same kind of reading (stepCosts and tourFigure below); the steps that took longest
+// beyond their waits go to stderr (all of them with --steps). The last line is the tour's
+// frames over that minimum, in per cent of it. Where a wait is not modelled the step's
+// minimum is a lower bound, so the figure is never below the truth; the frames such steps
+// took beyond it are printed apart. Each run is a process of its own.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,6 +51,9 @@ constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's two processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour-start", "resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
+// The scene manager ends a change, and starts one that waited, on the scheduler's next tick
+// (onSceneChangeFinished).
+constexpr long kManagerTick = 1;
 // The draw's opening layouts, one a rarity and kind of draw.
 constexpr const char* kGachaOpenings = "ccbi/parts/anim/gacha/";
 
@@ -435,7 +443,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const double half = SceneManager::kFadeDuration / 2;
     const double poll = StartPelmoraLayer::kPollInterval;
     // The preloader's cover stays 0.1 s after the files are in (ResourcePreloader::completion).
-    const Rates rates{framesOf(SceneManager::kFadeDuration, game), framesOf(half, game), 1,
+    const Rates rates{framesOf(SceneManager::kFadeDuration, game), framesOf(half, game), kManagerTick,
                       framesOf(timelineSeconds(Caption::kLayout, "end"), game), framesOf(0.1, game)};
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
@@ -506,12 +514,14 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // turn-result cut-in shows the chain's number for at least 0.05 + 0.1 + 0.3 + 0.3 s and
         // ends 0.4 s after (QuestTurnResultCutIn; a grade's timeline between them is not
         // counted), at least one prince attacks (QuestPlayer::doAttackAction: 0.2 + 0.2 + 0.5
-        // + 0.2 + 0.1 s; each further one 0.2 s later is not counted), the defeated enemy's
+        // + 0.2 + 0.1 s; each further one 0.2 s later is not counted), whose end a check run
+        // each frame from the next one sees (updateForCheckDamageMonsterByTurn), as another one
+        // then sees the enemies' turn (updateForCheckToMonsterAttack); the defeated enemy's
         // drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll) and the clear
         // cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the finish request.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
-             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + framesOf(0.2, game) + framesOf(3.2 + 0.2, game),
+             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + framesOf(0.2, game) + framesOf(3.2 + 0.2, game),
          0, false, true, "battle"},
         // The result removes the battle's resume file as its change starts its fade. It enters
         // once its princes' files are in; 1 s later the gold and experience count up (a frame
@@ -576,6 +586,12 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
             figure.boundedOver += c.taken - c.minimum;
         }
     }
+    for (const StepCost& c : all)
+        if (c.minimum > c.taken)
+            std::fprintf(
+                stderr,
+                "bench_journey: the waits of %s: %s add up to %ld frames, more than the %ld it took\n",
+                c.where.c_str(), c.text.c_str(), c.minimum, c.taken);
     std::vector<StepCost> worst = all;
     std::stable_sort(worst.begin(), worst.end(), [](const StepCost& a, const StepCost& b) {
         return a.taken - a.minimum > b.taken - b.minimum;
@@ -622,8 +638,12 @@ int main(int argc, char** argv) {
         {"movie leave delay", framesOf(OpeningMovieLayer::kNextSceneDelay, game)},
         // The title's change waits for the movie screen's fade to end.
         {"movie fade end", framesOf(std::max(0.0, half - OpeningMovieLayer::kNextSceneDelay), title)},
-        // Touches reach the title once its entering transition has ended.
+        // The title's change waited behind the movie's fade and starts on the scene manager's
+        // tick after it, which ends every change.
+        {"movie change end", kManagerTick},
+        // Touches reach the title once its entering transition has ended, on that tick.
         {"title fade", framesOf(fade, title)},
+        {"title change end", kManagerTick},
         {"title tap", 1},
     };
     std::vector<Wait> waits = launch;
