@@ -80,16 +80,12 @@ class TourScenarioTest(unittest.TestCase):
 
     def test_refusals(self):
         self.scenario("other-shop", "main", {"api/shop/list.json": {"items": 3}})
-        self.scenario("columns", "main", {
-            "api/load/static/master/stable.json": master({"MQuest": {"meta": ["id", "name"], "records": []}}),
-        })
         self.scenario("alone", None, {"api/x.json": {}})
         self.scenario("circle-a", "circle-b", {})
         self.scenario("circle-b", "circle-a", {})
         cases = [
             # (roads, what the refusal names)
             ([("shop", set()), ("other-shop", set())], "two roads answer api/shop/list.json differently"),
-            ([("columns", set())], "columns changes the columns of MQuest"),
             ([("alone", set())], "alone shares no base with main"),
             ([("circle-a", set())], "go round in a circle"),
             ([("shop", {"api/user/account.json"})], "shop has no api/user/account.json to leave out"),
@@ -99,6 +95,20 @@ class TourScenarioTest(unittest.TestCase):
                 with self.assertRaises(SystemExit) as refused:
                     self.files(roads)
                 self.assertIn(message, str(refused.exception))
+
+    def test_tables_as_changes_of_each_road_base(self):
+        # A road on main that names its quest and adds a column: main's row goes, the road's
+        # comes; the tutorial's rows over startup (which has no master) are all its own, and
+        # a row main has already is not taken twice. Rows without a column have it null.
+        self.scenario("named", "main", {
+            "api/load/static/master/stable.json": master({
+                "MQuest": {"meta": ["id", "name"], "records": [[1, "one"]]},
+            }),
+        })
+        out = self.files([("tutorial", {"api/user/account.json"}), ("named", set()), ("shop", set())])
+        stable = json.loads(out[self.script.STABLE]["result"])["master"]
+        self.assertEqual(stable["MQuest"], {"meta": ["id", "name"], "records": [[111, None], [1, "one"]]})
+        self.assertEqual(stable["MItem"], {"meta": ["id"], "records": [[7]]})
 
     def test_same_reply_of_two_roads_is_taken_once(self):
         self.scenario("shop-again", "main", {"api/shop/list.json": {"items": 2}})
