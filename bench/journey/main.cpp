@@ -49,7 +49,7 @@ namespace {
 constexpr const char* kJourney = "resources/journeys/to-home";
 constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's two processes, in order, on one data folder.
-constexpr const char* kTourParts[] = {"resources/journeys/tour-start", "resources/journeys/tour"};
+constexpr const char* kTourParts[] = {"resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
 // The scene manager ends a change, and starts one that waited, on the scheduler's next tick
 // (onSceneChangeFinished).
