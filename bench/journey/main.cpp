@@ -36,6 +36,7 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
+#include "Classes/pelmora/constants/TutorialGuideTables.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -48,7 +49,7 @@ namespace {
 // Launch to home, which every road starts with.
 constexpr const char* kJourney = "resources/journeys/to-home";
 constexpr const char* kMainRoad = "resources/journeys/main-road";
-// The tour's two processes, in order, on one data folder.
+// The tour's processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
 // The scene manager ends a change, and starts one that waited, on the scheduler's next tick
@@ -278,6 +279,10 @@ std::string firstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
 }
 
+bool startsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
 // Steps after which the runner lets a frame pass before it looks at the next one.
 bool breaksFrame(const std::string& kind) {
     return kind == "tap" || kind == "type" || kind == "trace" || kind == "frames";
@@ -287,7 +292,8 @@ bool breaksFrame(const std::string& kind) {
 // before a step of the tour can be met. Its screen is the one shown when the step's wait
 // began (for a change, the screen left).
 struct ScreenWait {
-    enum From { Change, Tap, Request };
+    // EarlierChange: the change to the screen before this one (perDownload is not counted).
+    enum From { Change, Tap, Request, EarlierChange };
     int sceneType;
     const char* step; // the step's text as the journey starts it
     From from;
@@ -307,6 +313,28 @@ struct Rates {
     long hold;     // a screen that fetched files before it entered holds its loading cover this long
 };
 
+// A tutorial battle that its guide plays: the guide's rows, whose traces the journey draws.
+struct GuidedBattle {
+    int sceneType;
+    const tutorial::GuideRow* rows;
+    std::size_t count;
+    bool in(int row) const { return row >= 0 && static_cast<std::size_t>(row) < count; }
+    bool traces(int row) const { return in(row) && rows[row].targets > 0; }
+    bool taps(int row) const { return in(row) && (rows[row].windowVisible || rows[row].tapAdvances); }
+    // A row the battle plays through (the last row ends the battle instead).
+    bool passes(int row) const {
+        return in(row) && static_cast<std::size_t>(row) + 1 < count && !traces(row) && !taps(row);
+    }
+};
+
+// What a guided battle's turn waits for, from the frame its first trace row shows (the guide
+// starts the turn there) to the step after the turn's last trace.
+struct GuidedTurn {
+    const std::vector<GuidedBattle>& battles;
+    long frames;
+    long noChain; // a turn passed without a chain: its result's cut-in
+};
+
 // The tour's steps from `from` on, each against the frames its waits add up to. A wait is
 // counted from the event that starts it (a tap, a screen change, a request) as the run saw
 // that event, so what an earlier step took too long is charged to that step alone. Where
@@ -319,7 +347,8 @@ struct Rates {
 // reply before it; every other check is met as soon as it is looked at. `waits` adds what
 // one screen does beyond them.
 std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t from, const Rates& rates,
-                                const std::vector<ScreenWait>& waits, const std::vector<int>& preloading) {
+                                const std::vector<ScreenWait>& waits, const std::vector<int>& preloading,
+                                const GuidedTurn& guided) {
     std::vector<StepCost> costs;
     long prevEnd = 0;
     for (std::size_t i = 0; i < from; ++i)
@@ -334,9 +363,16 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     long downloadsAt[3] = {0, 0, 0}; // the count at the last change, tap, request
     sceneAtStart = scene;
     long changeAtStart = change, downloadsAtStart = 0;
+    long earlierChange = -1, earlierAtStart = -1; // the change before the last one
+    // A guided battle: the row the guide showed last, where its turn started, and whether the
+    // last trace ended that turn (the guide's next row traces no more).
+    int guideRow = -1;
+    long turnStart = -1;
+    bool turnEnded = false;
     for (std::size_t i = from; i < events.size(); ++i) {
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
+            earlierChange = change;
             change = e.frame;
             scene = e.type;
             settled = false;
@@ -389,14 +425,50 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         for (const ScreenWait& w : waits) {
             if (w.sceneType != sceneAtStart || e.text.rfind(w.step, 0) != 0) continue;
             // A screen's wait counts from its own change, not from the one the step saw.
-            const bool own = w.from != ScreenWait::Change || change <= prevEnd;
-            const long at = w.from == ScreenWait::Change ? (own ? change : changeAtStart)
-                            : w.from == ScreenWait::Tap  ? lastTap
-                                                         : lastRequest;
+            const bool fromChange = w.from == ScreenWait::Change || w.from == ScreenWait::EarlierChange;
+            const bool own = !fromChange || change <= prevEnd;
+            const long at = w.from == ScreenWait::Change          ? (own ? change : changeAtStart)
+                            : w.from == ScreenWait::EarlierChange ? (own ? earlierChange : earlierAtStart)
+                            : w.from == ScreenWait::Tap           ? lastTap
+                                                                  : lastRequest;
             if (at < 0) continue;
-            const long files = downloads - (own ? downloadsAt[w.from] : downloadsAtStart);
+            const long files = w.from == ScreenWait::EarlierChange ? 0
+                               : own                               ? downloads - downloadsAt[w.from]
+                                                                   : downloads - downloadsAtStart;
             ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0));
             c.bounded = c.bounded || w.bounded;
+        }
+        const GuidedBattle* battle = nullptr;
+        for (const GuidedBattle& b : guided.battles)
+            if (b.sceneType == sceneAtStart) battle = &b;
+        if (battle) {
+            // The rows the guide passes on its way to the one this step reaches: a row that
+            // neither traces nor waits for a tap, entered from a tap row, passes the party's
+            // turn without a chain (goToRow), a turn of its own.
+            int toRow = -1;
+            if (startsWith(e.text, "node guideRow="))
+                toRow = static_cast<int>(std::strtol(e.text.c_str() + 14, nullptr, 10));
+            else if (kind == "screen")
+                toRow = static_cast<int>(battle->count);
+            long passed = 0;
+            for (int row = std::max(guideRow + 1, 1); row < toRow; ++row)
+                if (battle->passes(row) && battle->taps(row - 1)) ++passed;
+            const long after = turnEnded && turnStart >= 0           ? turnStart + guided.frames
+                               : passed > 0 && lastTap > prevEnd - 2 ? lastTap
+                                                                     : -1;
+            if (after >= 0) {
+                ready = std::max(ready, after + passed * guided.noChain);
+                c.bounded = true;
+            }
+        }
+        if (battle && kind == "trace") {
+            turnEnded = !battle->traces(guideRow + 1);
+        } else {
+            turnEnded = false;
+        }
+        if (battle && startsWith(e.text, "node guideRow=")) {
+            guideRow = static_cast<int>(std::strtol(e.text.c_str() + 14, nullptr, 10));
+            if (battle->traces(guideRow) && !battle->traces(guideRow - 1)) turnStart = e.frame;
         }
         if (kind == "tap") {
             settled = true;
@@ -412,6 +484,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         prevBreaks = breaksFrame(kind);
         sceneAtStart = scene;
         changeAtStart = change;
+        earlierAtStart = earlierChange;
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
     return costs;
@@ -429,10 +502,6 @@ struct TourFigure {
     int bounded = 0;      // steps whose minimum is a lower bound
     long boundedOver = 0; // the frames those steps took beyond it
 };
-
-bool startsWith(const std::string& text, const char* start) {
-    return text.rfind(start, 0) == 0;
-}
 
 // The tour's frames its waits allow: each process's start (launch to home, whose waits are
 // the launch-to-home ones, or launch to the tutorial), then each step by stepCosts. The
@@ -466,6 +535,28 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const bool masked =
         std::filesystem::is_regular_file(std::string(kResources) + TransitionFadeCustom::kMaskImage);
 
+    // The battle's loading screen: it enters, fetches the princes' files (each seen done a
+    // frame after it started, the next started a frame later), polls the preloader and leaves
+    // after its delay.
+    const long loading =
+        rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game);
+    // The battle's start, at the battle's rate, which its layer sets when it is made: the
+    // loading screen fades out (masked when the mask picture is there), the battle's
+    // preload fetches the princes' files and ends after its delay, the battle fades in;
+    // a frame later the controller starts (an execDelay of 0), then the quest-start
+    // cut-in's actions (QuestStartCutIn: 0.2 + 1.1 + 0.23333 s, then its end after
+    // 0.001 + 0.01 s), the party's run-in (questparty::runInMember: 0.4 + 0.5 s), the
+    // stage cut-in after its 0.5 s (showCutIn) and its timeline, and the stage start's
+    // 0.5 s (kStageStartDelay, QuestBattleStageStart.cpp) before the board is ready.
+    const long battleStart =
+        (masked ? framesOf(0.4 + 0.3 + 0.1 + 0.05, turnRate) : framesOf(half, turnRate)) +
+        framesOf(ResourceDownloader::kFinishDelay, turnRate) +
+        (masked ? framesOf(0.8 + 0.02, turnRate) : framesOf(half, turnRate)) + 1 +
+        framesOf(0.2 + 1.1 + 0.23333, turnRate) + framesOf(0.001 + 0.01, turnRate) +
+        framesOf(0.4 + 0.5, turnRate) + framesOf(0.5, turnRate) +
+        framesOf(timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline"), turnRate) +
+        framesOf(0.5, turnRate);
+
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -486,29 +577,18 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // The supporters' list is shown once the loading cover has been up for its time.
         {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
          framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, false, "loading cover"},
-        // The battle's loading screen: it enters, fetches the princes' files (each seen done
-        // a frame after it started, the next started a frame later), polls the preloader
-        // and leaves after its delay.
-        {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change,
-         rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game),
-         2, false, false, "loading"},
-        // The battle's start, at the battle's rate, which its layer sets when it is made: the
-        // loading screen fades out (masked when the mask picture is there), the battle's
-        // preload fetches the princes' files and ends after its delay, the battle fades in;
-        // a frame later the controller starts (an execDelay of 0), then the quest-start
-        // cut-in's actions (QuestStartCutIn: 0.2 + 1.1 + 0.23333 s, then its end after
-        // 0.001 + 0.01 s), the party's run-in (questparty::runInMember: 0.4 + 0.5 s), the
-        // stage cut-in after its 0.5 s (showCutIn) and its timeline, and the stage start's
-        // 0.5 s (kStageStartDelay, QuestBattleStageStart.cpp) before the board is ready.
-        {SCENE_QUEST_BATTLE, "node questMode=1", W::Change,
-         (masked ? framesOf(0.4 + 0.3 + 0.1 + 0.05, turnRate) : framesOf(half, turnRate)) +
-             framesOf(ResourceDownloader::kFinishDelay, turnRate) +
-             (masked ? framesOf(0.8 + 0.02, turnRate) : framesOf(half, turnRate)) + 1 +
-             framesOf(0.2 + 1.1 + 0.23333, turnRate) + framesOf(0.001 + 0.01, turnRate) +
-             framesOf(0.4 + 0.5, turnRate) + framesOf(0.5, turnRate) +
-             framesOf(timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline"), turnRate) +
-             framesOf(0.5, turnRate),
-         2, false, false, "battle start"},
+        // The battles' loading screen.
+        {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change, loading, 2, false, false, "loading"},
+        {SCENE_LOADING_QUEST_BATTLE, "screen 136", W::Change, loading, 2, false, false, "loading"},
+        {SCENE_LOADING_QUEST_BATTLE, "screen 137", W::Change, loading, 2, false, false, "loading"},
+        {SCENE_QUEST_BATTLE, "node questMode=1", W::Change, battleStart, 2, false, false, "battle start"},
+        // The tutorial's battles load and start alike, counted together from the loading
+        // screen's change (their screens are reported up later in the start than the quest
+        // battle's); the guide's first message follows the ready board.
+        {SCENE_TUTORIAL_QUEST_BATTLE, "tap messageArea", W::EarlierChange, loading + battleStart, 0, false, false,
+         "battle start"},
+        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, "tap messageArea", W::EarlierChange, loading + battleStart, 0, false,
+         false, "battle start"},
         // The battle that plays itself: the automatic player starts the turn on the frame the
         // tap lands, the turn runs its time out (the player's moves do not end it), then the
         // turn-result cut-in shows the chain's number for at least 0.05 + 0.1 + 0.3 + 0.3 s and
@@ -544,6 +624,26 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                                          SCENE_QUEST_RESULT, SCENE_GACHA_ANIM,   SCENE_GACHA_RESULT};
     // clang-format on
 
+    // The tutorial's battles, which their guides play: each turn runs its time out from the
+    // frame its first trace row shows (the guide starts the turn there, and in that frame the
+    // clock may already have run once), then the turn-result cut-in shows the chain's number
+    // and ends (0.05 + 0.1 + 0.3 + 0.3 s, then 0.4 s: QuestTurnResultCutIn; a grade is not
+    // counted) and at least the leader attacks (the traced pieces are the leader's colour:
+    // 1.2 s, QuestPlayer::doAttackAction), whose end the per-frame checks see two frames on.
+    // Further attackers, the enemies' turn and the ready board are not counted. A turn the
+    // guide passes without a chain shows the cut-in's no-chain line for 1.6 s and ends 0.4 s
+    // after.
+    const std::vector<GuidedBattle> guidedBattles = {
+        {SCENE_TUTORIAL_QUEST_BATTLE, tutorial::kTutorialQuestBattleGuide.data(),
+         tutorial::kTutorialQuestBattleGuide.size()},
+        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, tutorial::kTutorialSecondQuestBattleGuide.data(),
+         tutorial::kTutorialSecondQuestBattleGuide.size()},
+    };
+    const GuidedTurn guided{guidedBattles,
+                            turn - 1 + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
+                                framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2,
+                            framesOf(1.6 + 0.4, turnRate)};
+
     std::vector<StepCost> all;
     TourFigure figure;
     for (const std::vector<Event>& events : tour.events) {
@@ -576,7 +676,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                             requests + framesOf(poll, StartPelmoraLayer::kTitleFrameInterval) - 1;
         }
         all.push_back(start);
-        const std::vector<StepCost> rest = stepCosts(events, end + 1, rates, waits, preloading);
+        const std::vector<StepCost> rest = stepCosts(events, end + 1, rates, waits, preloading, guided);
         all.insert(all.end(), rest.begin(), rest.end());
     }
     for (const StepCost& c : all) {
