@@ -36,6 +36,7 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -162,11 +163,13 @@ long journeyEndFrame(const std::string& log) {
 // A line of the host's output the tour's model reads: a step met, a screen reached, a
 // request the server got.
 struct Event {
-    enum Kind { Step, Screen, Request } kind;
+    // Attack: a battle's turn attacked (its Debug line, which has no frame)
+    enum Kind { Step, Screen, Request, Attack } kind;
     long frame = 0;
-    int type = 0;      // Screen: the scene type
+    int type = 0;      // Screen: the scene type; Attack: the pieces chained
     std::string text;  // Step: the step as written; Request: the API path
     std::string where; // Step: "file line N"
+    int princes = 0;   // Attack: the princes that attacked
 };
 
 std::vector<Event> readEvents(const std::string& log) {
@@ -175,9 +178,14 @@ std::vector<Event> readEvents(const std::string& log) {
     for (std::string line; std::getline(in, line);) {
         long frame = 0;
         int type = 0;
+        int princes = 0;
         char text[512] = {};
         char where[128] = {};
-        if (std::sscanf(line.c_str(), "screen %ld %d", &frame, &type) == 2) {
+        if (std::sscanf(line.c_str(), "[D] QuestBattle: the turn's attack: %d chained, %d princes", &type,
+                        &princes) == 2) {
+            events.push_back({Event::Attack, -1, type, "", ""});
+            events.back().princes = princes;
+        } else if (std::sscanf(line.c_str(), "screen %ld %d", &frame, &type) == 2) {
             events.push_back({Event::Screen, frame, type, "", ""});
         } else if (std::sscanf(line.c_str(), "step %ld %127[^:]: %511[^\n]", &frame, where, text) == 3) {
             events.push_back({Event::Step, frame, 0, text, where});
@@ -302,6 +310,7 @@ struct ScreenWait {
     bool afterPreload; // it starts once the screen's preload (stepCosts) has ended
     bool bounded;      // the screen waits for more than this, which is not modelled
     const char* what;
+    bool byTurn = false; // and a battle turn's grade and further attackers (TurnLength)
 };
 
 // The frames of the general waits.
@@ -311,6 +320,18 @@ struct Rates {
     long tick;     // the scene manager ends a change on the next scheduler tick
     long leave;    // a screen that leaves through its caption plays the caption's end first
     long hold;     // a screen that fetched files before it entered holds its loading cover this long
+};
+
+// What a battle's turn adds by what it reports of its attack (its Debug line): the grade's
+// timeline that the turn-result cut-in plays between the chain's number and its end, and each
+// attacker after the first, 0.2 s later than the one before (QuestBattle::attackToEnemy).
+struct TurnLength {
+    QuestTurnResultCutIn::Thresholds thresholds;
+    long grade[QuestTurnResultCutIn::kGradeFantastic + 1];
+    long stagger;
+    long of(int chain, int princes) const {
+        return grade[QuestTurnResultCutIn::gradeOf(chain, thresholds)] + stagger * std::max(0, princes - 1);
+    }
 };
 
 // A tutorial battle that its guide plays: the guide's rows, whose traces the journey draws.
@@ -331,6 +352,7 @@ struct GuidedBattle {
 // starts the turn there) to the step after the turn's last trace.
 struct GuidedTurn {
     const std::vector<GuidedBattle>& battles;
+    const TurnLength& length;
     long frames;
     long noChain; // a turn passed without a chain: its result's cut-in
 };
@@ -369,6 +391,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     int guideRow = -1;
     long turnStart = -1;
     bool turnEnded = false;
+    int chained = -1, princes = 0; // the first attack reported since the last step
     for (std::size_t i = from; i < events.size(); ++i) {
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
@@ -377,6 +400,13 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             scene = e.type;
             settled = false;
             downloadsAt[ScreenWait::Change] = downloads;
+            continue;
+        }
+        if (e.kind == Event::Attack) {
+            if (chained < 0) {
+                chained = e.type;
+                princes = e.princes;
+            }
             continue;
         }
         if (e.kind == Event::Request) {
@@ -435,7 +465,9 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             const long files = w.from == ScreenWait::EarlierChange ? 0
                                : own                               ? downloads - downloadsAt[w.from]
                                                                    : downloads - downloadsAtStart;
-            ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0));
+            const long turnFrames = w.byTurn && chained >= 0 ? guided.length.of(chained, princes) : 0;
+            ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0) +
+                                        turnFrames);
             c.bounded = c.bounded || w.bounded;
         }
         const GuidedBattle* battle = nullptr;
@@ -453,7 +485,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             long passed = 0;
             for (int row = std::max(guideRow + 1, 1); row < toRow; ++row)
                 if (battle->passes(row) && battle->taps(row - 1)) ++passed;
-            const long after = turnEnded && turnStart >= 0           ? turnStart + guided.frames
+            const long turn = guided.frames + (chained >= 0 ? guided.length.of(chained, princes) : 0);
+            const long after = turnEnded && turnStart >= 0           ? turnStart + turn
                                : passed > 0 && lastTap > prevEnd - 2 ? lastTap
                                                                      : -1;
             if (after >= 0) {
@@ -485,6 +518,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         sceneAtStart = scene;
         changeAtStart = change;
         earlierAtStart = earlierChange;
+        chained = -1;
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
     return costs;
@@ -602,7 +636,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + framesOf(0.2, game) + framesOf(3.2 + 0.2, game),
-         0, false, true, "battle"},
+         0, false, true, "battle", true},
         // The result removes the battle's resume file as its change starts its fade. It enters
         // once its princes' files are in; 1 s later the gold and experience count up (a frame
         // at least), then the princes' level bars run (QuestResultLv::getTotalAnimTime:
@@ -639,7 +673,27 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, tutorial::kTutorialSecondQuestBattleGuide.data(),
          tutorial::kTutorialSecondQuestBattleGuide.size()},
     };
-    const GuidedTurn guided{guidedBattles,
+    // The grades' timelines and the thresholds of the battle's tuning table ("upper.lower").
+    auto tuning = [](const char* name) {
+        for (const DebugParamInfo& p : QuestBattle::defaultDebugParams())
+            if (p.name == name) return p.value;
+        fail(std::string("the battle's tuning table has no ") + name);
+    };
+    const std::string niceGreat = tuning("ResultNice.Great"), excellentFantastic = tuning("ResultExc.Fanta");
+    auto upper = [](const std::string& v) { return static_cast<int>(std::strtol(v.c_str(), nullptr, 10)); };
+    auto lower = [](const std::string& v) {
+        return static_cast<int>(std::strtol(v.c_str() + v.find('.') + 1, nullptr, 10));
+    };
+    TurnLength length{
+        {upper(niceGreat), lower(niceGreat), upper(excellentFantastic), lower(excellentFantastic)},
+        {0},
+        framesOf(0.2, turnRate)};
+    for (int g = QuestTurnResultCutIn::kGradeNice; g <= QuestTurnResultCutIn::kGradeFantastic; ++g)
+        length.grade[g] = framesOf(
+            timelineSeconds(QuestTurnResultCutIn::layoutPath(static_cast<QuestTurnResultCutIn::Grade>(g)),
+                            "Default Timeline"),
+            turnRate);
+    const GuidedTurn guided{guidedBattles, length,
                             turn - 1 + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
                                 framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2,
                             framesOf(1.6 + 0.4, turnRate)};
