@@ -7,7 +7,9 @@
 // beyond their waits go to stderr (all of them with --steps). The last line is the tour's
 // frames over that minimum, in per cent of it. Where a wait is not modelled the step's
 // minimum is a lower bound, so the figure is never below the truth; the frames such steps
-// took beyond it are printed apart. Each run is a process of its own.
+// took beyond it are printed apart. What a battle's turn chained and how many princes
+// attacked, which its length depends on, the model reads from the battle's Debug line for
+// the turn. Each run is a process of its own.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -486,9 +488,9 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             for (int row = std::max(guideRow + 1, 1); row < toRow; ++row)
                 if (battle->passes(row) && battle->taps(row - 1)) ++passed;
             const long turn = guided.frames + (chained >= 0 ? guided.length.of(chained, princes) : 0);
-            const long after = turnEnded && turnStart >= 0           ? turnStart + turn
-                               : passed > 0 && lastTap > prevEnd - 2 ? lastTap
-                                                                     : -1;
+            const long after = turnEnded && turnStart >= 0        ? turnStart + turn
+                               : passed > 0 && lastTap == prevEnd ? lastTap
+                                                                  : -1;
             if (after >= 0) {
                 ready = std::max(ready, after + passed * guided.noChain);
                 c.bounded = true;
@@ -626,9 +628,9 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // The battle that plays itself: the automatic player starts the turn on the frame the
         // tap lands, the turn runs its time out (the player's moves do not end it), then the
         // turn-result cut-in shows the chain's number for at least 0.05 + 0.1 + 0.3 + 0.3 s and
-        // ends 0.4 s after (QuestTurnResultCutIn; a grade's timeline between them is not
-        // counted), at least one prince attacks (QuestPlayer::doAttackAction: 0.2 + 0.2 + 0.5
-        // + 0.2 + 0.1 s; each further one 0.2 s later is not counted), whose end a check run
+        // ends 0.4 s after (QuestTurnResultCutIn; the grade's timeline between them by the
+        // turn's reported chain), the princes attack (QuestPlayer::doAttackAction: 0.2 + 0.2 +
+        // 0.5 + 0.2 + 0.1 s, each further one as reported 0.2 s later), whose end a check run
         // each frame from the next one sees (updateForCheckDamageMonsterByTurn), as another one
         // then sees the enemies' turn (updateForCheckToMonsterAttack); the defeated enemy's
         // drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll) and the clear
@@ -661,10 +663,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // The tutorial's battles, which their guides play: each turn runs its time out from the
     // frame its first trace row shows (the guide starts the turn there, and in that frame the
     // clock may already have run once), then the turn-result cut-in shows the chain's number
-    // and ends (0.05 + 0.1 + 0.3 + 0.3 s, then 0.4 s: QuestTurnResultCutIn; a grade is not
-    // counted) and at least the leader attacks (the traced pieces are the leader's colour:
-    // 1.2 s, QuestPlayer::doAttackAction), whose end the per-frame checks see two frames on.
-    // Further attackers, the enemies' turn and the ready board are not counted. A turn the
+    // and ends (0.05 + 0.1 + 0.3 + 0.3 s, then 0.4 s: QuestTurnResultCutIn) and the princes
+    // attack (1.2 s, QuestPlayer::doAttackAction), whose end the per-frame checks see two frames
+    // on; the grade and the further attackers are the turn's as its attack reports them
+    // (TurnLength). The enemies' turn and the ready board are not counted. A turn the
     // guide passes without a chain shows the cut-in's no-chain line for 1.6 s and ends 0.4 s
     // after.
     const std::vector<GuidedBattle> guidedBattles = {
