@@ -603,6 +603,13 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_SHOP_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_SHOP_COIN, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_GACHA_TOP, "screen 9", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // The prince screens leave through theirs too (PrinceScreenLayer::leaveTo; the
+        // evolution index's hideCaption); the training's back to the menu.
+        {SCENE_PRINCE_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PRINCE_LIST_ALL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PRINCE_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PRINCE_TRAINING_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PRINCE_EVOLUTION_INDEX, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         // Screens that send their first request once the fade has ended
         // (onEnterTransitionDidFinish), not as they enter.
         {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
