@@ -357,6 +357,7 @@ struct GuidedTurn {
     const TurnLength& length;
     long frames;
     long noChain; // a turn passed without a chain: its result's cut-in
+    long end;     // after the last turn: the last row defeats the field, then the clear
 };
 
 // The tour's steps from `from` on, each against the frames its waits add up to. A wait is
@@ -492,7 +493,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                : passed > 0 && lastTap == prevEnd ? lastTap
                                                                   : -1;
             if (after >= 0) {
-                ready = std::max(ready, after + passed * guided.noChain);
+                const long end = toRow == static_cast<int>(battle->count) ? guided.end : 0;
+                ready = std::max(ready, after + passed * guided.noChain + end);
                 c.bounded = true;
             }
         }
@@ -593,6 +595,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         framesOf(timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline"), turnRate) +
         framesOf(0.5, turnRate);
 
+    // A battle's clear: the defeated enemies' drops wait 0.2 s before the stage clear
+    // (QuestBattle::onDefeatAll) and the clear cut-in (3.2 s, then its 0.2 s fade:
+    // QuestClearCutIn) ends in the battle's finish.
+    const long clear = framesOf(0.2, game) + framesOf(3.2 + 0.2, game);
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -639,12 +645,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // turn's reported chain), the princes attack (QuestPlayer::doAttackAction: 0.2 + 0.2 +
         // 0.5 + 0.2 + 0.1 s, each further one as reported 0.2 s later), whose end a check run
         // each frame from the next one sees (updateForCheckDamageMonsterByTurn), as another one
-        // then sees the enemies' turn (updateForCheckToMonsterAttack); the defeated enemy's
-        // drops wait 0.2 s before the stage clear (QuestBattle::onDefeatAll) and the clear
-        // cut-in (3.2 s, then its 0.2 s fade: QuestClearCutIn) ends in the finish request.
+        // then sees the enemies' turn (updateForCheckToMonsterAttack); then the clear, which
+        // ends in the finish request.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
-             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + framesOf(0.2, game) + framesOf(3.2 + 0.2, game),
+             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},
         // The result removes the battle's resume file as its change starts its fade. It enters
         // once its princes' files are in; 1 s later the gold and experience count up (a frame
@@ -675,7 +680,8 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // on; the grade and the further attackers are the turn's as its attack reports them
     // (TurnLength). The enemies' turn and the ready board are not counted. A turn the
     // guide passes without a chain shows the cut-in's no-chain line for 1.6 s and ends 0.4 s
-    // after.
+    // after. The guide's last row defeats the field on the frame after the ready board
+    // (defeatTheField), and the battle clears as a quest battle does.
     const std::vector<GuidedBattle> guidedBattles = {
         {SCENE_TUTORIAL_QUEST_BATTLE, tutorial::kTutorialQuestBattleGuide.data(),
          tutorial::kTutorialQuestBattleGuide.size()},
@@ -705,7 +711,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const GuidedTurn guided{guidedBattles, length,
                             turn - 1 + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
                                 framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2,
-                            framesOf(1.6 + 0.4, turnRate)};
+                            framesOf(1.6 + 0.4, turnRate), 1 + clear};
 
     std::vector<StepCost> all;
     TourFigure figure;
