@@ -162,16 +162,23 @@ long journeyEndFrame(const std::string& log) {
     return frame;
 }
 
+bool startsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
 // A line of the host's output the tour's model reads: a step met, a screen reached, a
 // request the server got.
 struct Event {
-    // Attack: a battle's turn attacked (its Debug line, which has no frame)
-    enum Kind { Step, Screen, Request, Attack } kind;
+    // Attack: a battle's turn attacked; TurnEnd: how it ended (their Debug lines, which have
+    // no frame)
+    enum Kind { Step, Screen, Request, Attack, TurnEnd } kind;
     long frame = 0;
-    int type = 0;      // Screen: the scene type; Attack: the pieces chained
+    int type = 0;      // Screen: the scene type; Attack: the pieces chained; TurnEnd: the stage
+                       // cleared, 0 for the enemies' turn
     std::string text;  // Step: the step as written; Request: the API path
     std::string where; // Step: "file line N"
-    int princes = 0;   // Attack: the princes that attacked
+    int princes = 0;   // Attack: the princes that attacked; TurnEnd: the stages, or whether an
+                       // enemy acted
 };
 
 std::vector<Event> readEvents(const std::string& log) {
@@ -187,6 +194,13 @@ std::vector<Event> readEvents(const std::string& log) {
                         &princes) == 2) {
             events.push_back({Event::Attack, -1, type, "", ""});
             events.back().princes = princes;
+        } else if (std::sscanf(line.c_str(), "[D] QuestBattle: the turn's end: stage %d of %d cleared", &type,
+                               &princes) == 2) {
+            events.push_back({Event::TurnEnd, -1, type, "", ""});
+            events.back().princes = princes;
+        } else if (startsWith(line, "[D] QuestBattle: the turn's end: the enemies' turn, ")) {
+            events.push_back({Event::TurnEnd, -1, 0, "", ""});
+            events.back().princes = line.find("an enemy acts") != std::string::npos ? 1 : 0;
         } else if (std::sscanf(line.c_str(), "screen %ld %d", &frame, &type) == 2) {
             events.push_back({Event::Screen, frame, type, "", ""});
         } else if (std::sscanf(line.c_str(), "step %ld %127[^:]: %511[^\n]", &frame, where, text) == 3) {
@@ -289,10 +303,6 @@ std::string firstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
 }
 
-bool startsWith(const std::string& text, const char* start) {
-    return text.rfind(start, 0) == 0;
-}
-
 // Steps after which the runner lets a frame pass before it looks at the next one.
 bool breaksFrame(const std::string& kind) {
     return kind == "tap" || kind == "type" || kind == "trace" || kind == "frames";
@@ -356,8 +366,20 @@ struct GuidedTurn {
     const std::vector<GuidedBattle>& battles;
     const TurnLength& length;
     long frames;
-    long noChain; // a turn passed without a chain: its result's cut-in
-    long end;     // after the last turn: the last row defeats the field, then the clear
+    long noChain;    // a turn passed without a chain, from the frame it starts to its end's check
+    long end;        // after the last turn: the last row defeats the field, then the clear
+    long enemies[2]; // after the enemies' turn, the next ready board: none acted, one did
+    long stageClear; // a stage's clear, up to the next stage's step
+    long nextStage;  // that step up to a stage that is not the last one
+    long bossStage;  // that step up to the last stage
+    long stageReady; // and the next stage's ready board
+    // What a turn's end adds by what the run reported of it (a TurnEnd event).
+    long after(const Event& e) const {
+        if (e.type == 0) return enemies[e.princes != 0 ? 1 : 0];
+        // The last stage's clear ends the battle, which the guide's end counts.
+        if (e.type >= e.princes) return 0;
+        return stageClear + (e.type + 1 == e.princes ? bossStage : nextStage) + stageReady;
+    }
 };
 
 // The tour's steps from `from` on, each against the frames its waits add up to. A wait is
@@ -394,7 +416,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     int guideRow = -1;
     long turnStart = -1;
     bool turnEnded = false;
-    int chained = -1, princes = 0; // the first attack reported since the last step
+    int chained = -1, princes = 0;  // the first attack reported since the last step
+    std::vector<const Event*> ends; // the turns' ends reported since the last step
     for (std::size_t i = from; i < events.size(); ++i) {
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
@@ -403,6 +426,10 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             scene = e.type;
             settled = false;
             downloadsAt[ScreenWait::Change] = downloads;
+            continue;
+        }
+        if (e.kind == Event::TurnEnd) {
+            ends.push_back(&e);
             continue;
         }
         if (e.kind == Event::Attack) {
@@ -488,13 +515,21 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             long passed = 0;
             for (int row = std::max(guideRow + 1, 1); row < toRow; ++row)
                 if (battle->passes(row) && battle->taps(row - 1)) ++passed;
+            // The turns' ends the run reported, in order, tell what followed each turn; where
+            // they say more turns were played than the guide's rows show, those count.
+            const long traced = turnEnded && turnStart >= 0 ? 1 : 0;
+            passed = std::max(passed, static_cast<long>(ends.size()) - traced);
+            std::size_t reported = 0;
+            auto afterTurn = [&] { return reported < ends.size() ? guided.after(*ends[reported++]) : 0L; };
             const long turn = guided.frames + (chained >= 0 ? guided.length.of(chained, princes) : 0);
-            const long after = turnEnded && turnStart >= 0        ? turnStart + turn
-                               : passed > 0 && lastTap == prevEnd ? lastTap
-                                                                  : -1;
+            long after = traced                             ? turnStart + turn + afterTurn()
+                         : passed > 0 && lastTap == prevEnd ? lastTap
+                                                            : -1;
             if (after >= 0) {
+                for (long k = 0; k < passed; ++k)
+                    after += guided.noChain + afterTurn();
                 const long end = toRow == static_cast<int>(battle->count) ? guided.end : 0;
-                ready = std::max(ready, after + passed * guided.noChain + end);
+                ready = std::max(ready, after + end);
                 c.bounded = true;
             }
         }
@@ -523,6 +558,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         changeAtStart = change;
         earlierAtStart = earlierChange;
         chained = -1;
+        ends.clear();
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
     return costs;
@@ -678,10 +714,12 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // and ends (0.05 + 0.1 + 0.3 + 0.3 s, then 0.4 s: QuestTurnResultCutIn) and the princes
     // attack (1.2 s, QuestPlayer::doAttackAction), whose end the per-frame checks see two frames
     // on; the grade and the further attackers are the turn's as its attack reports them
-    // (TurnLength). The enemies' turn and the ready board are not counted. A turn the
-    // guide passes without a chain shows the cut-in's no-chain line for 1.6 s and ends 0.4 s
-    // after. The guide's last row defeats the field on the frame after the ready board
-    // (defeatTheField), and the battle clears as a quest battle does.
+    // (TurnLength). Then the enemies' turn or the stage's clear, as the turn's end reports it,
+    // up to the next ready board (GuidedTurn::after); the board's settling before the guide's
+    // finger shows is not counted. A turn the guide passes without a chain shows the cut-in's
+    // no-chain line for 1.6 s and ends 0.4 s after. The guide's last row defeats the field on
+    // the frame after the ready board (defeatTheField), and the battle clears as a quest
+    // battle does.
     const std::vector<GuidedBattle> guidedBattles = {
         {SCENE_TUTORIAL_QUEST_BATTLE, tutorial::kTutorialQuestBattleGuide.data(),
          tutorial::kTutorialQuestBattleGuide.size()},
@@ -708,10 +746,31 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
             timelineSeconds(QuestTurnResultCutIn::layoutPath(static_cast<QuestTurnResultCutIn::Grade>(g)),
                             "Default Timeline"),
             turnRate);
-    const GuidedTurn guided{guidedBattles, length,
+    // What follows a turn, at the battle's normal rate, which its damage check sets: the
+    // enemies' turn schedules the next ready board 0.5 s on, 1.0 s when an enemy acted
+    // (QuestBattle::onEndTurn); a stage's clear waits 0.2 s for the drops (onDefeatAll), shows
+    // its cut-in (StageClearCutIn: 1.5 s, then its 0.2 s fade), then the next stage's step
+    // ends with its cut-in or after 2.0 s, whichever comes first (showNextStage): a stage step
+    // after 0.5 s, the last stage's boss cut-in after 0.2 s (showCutIn), each its layout's
+    // timeline; 1.0 s later the stage moves on (readyFromNextStage) and the stage start's
+    // 0.5 s (kStageStartDelay) brings the ready board. A passed turn starts a frame after the
+    // ready board or its tap, and its end is seen as a traced turn's is, two frames on.
+    const double normal = QuestBattle::kNormalInterval;
+    const double stageCutIn = timelineSeconds(QuestStageStepCutIn::kLayoutPath, "Default Timeline");
+    auto stageStep = [&](double delay) {
+        return std::min(framesOf(2.0, normal), framesOf(delay + stageCutIn, normal));
+    };
+    const GuidedTurn guided{guidedBattles,
+                            length,
                             turn - 1 + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
                                 framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2,
-                            framesOf(1.6 + 0.4, turnRate), 1 + clear};
+                            1 + framesOf(1.6 + 0.4, turnRate) + 2,
+                            1 + clear,
+                            {framesOf(0.5, normal), framesOf(1.0, normal)},
+                            framesOf(0.2, normal) + framesOf(1.5 + 0.2, normal),
+                            stageStep(0.5),
+                            stageStep(0.2),
+                            framesOf(1.0, normal) + framesOf(0.5, normal)};
 
     std::vector<StepCost> all;
     TourFigure figure;

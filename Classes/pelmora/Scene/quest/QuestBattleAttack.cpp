@@ -701,6 +701,10 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
         });
     };
     if (isDefeatAll()) {
+        // How the turn ends, which its length depends on: the stage's clear here, else the
+        // enemies' turn and a longer pause when one of them acted.
+        engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: stage %d of %d cleared",
+                    _stageCounter + 1, getStageNum());
         recoveryByTurn();
         pushQueue([this](Done next) {
             onDefeatAll(1.25f);
@@ -714,6 +718,8 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
     for (QuestMonster* monster : _monsterList) {
         acting |= questparty::isAlive(monster) && questparty::remainTurnCount(monster) < 1;
     }
+    engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: the enemies' turn, %s",
+                acting ? "an enemy acts" : "no enemy acts");
     pushQueue([this](Done next) {
         checkStageEvent(1, next);
         return true;
