@@ -388,7 +388,8 @@ struct GuidedTurn {
 // two waits run at once (a request during a fade) the later end counts.
 //
 // The general rules: a count of frames takes its count; a tap lands on the next frame, and
-// not before the screen's change has ended (the fade and the manager's tick); a screen
+// not before the screen's change has ended (the fade and the manager's tick); a trace takes
+// a frame a piece; a screen
 // change follows its tap on the next frame, or the reply that starts it; a screen's first
 // request goes out as it enters (the fade's half), each further one a frame after the
 // reply before it; every other check is met as soon as it is looked at. `waits` adds what
@@ -463,6 +464,14 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                  : 0;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
+        } else if (kind == "trace") {
+            // The finger goes down on the frame the pieces are found, moves to one more piece
+            // each frame and is lifted on the frame after the last (JourneyRunner::traceDone).
+            std::istringstream names(e.text.substr(0, e.text.find(" within")));
+            std::string name;
+            names >> name; // the step's kind
+            while (names >> name)
+                ++ready;
         } else if (kind == "tap") {
             if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
         } else if (kind == "screen" && change > prevEnd) {
