@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -37,6 +38,7 @@
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
@@ -373,6 +375,18 @@ struct GuidedTurn {
     long nextStage;  // that step up to a stage that is not the last one
     long bossStage;  // that step up to the last stage
     long stageReady; // and the next stage's ready board
+    // The opening board slides in from the first ready board; its pieces come to rest after
+    // this many seconds of the battle's clock, which runs at the ready rate until the guide
+    // starts the first turn and at the turn's rate from then on.
+    double slide;
+    double readyRate, turnRate;
+    // The frame the opening board is at rest: it slid in from `from`, and the rate changed
+    // after `switchAt`.
+    long boardAtRest(long from, long switchAt) const {
+        const double atReadyRate = static_cast<double>(switchAt - from) * readyRate;
+        if (slide <= atReadyRate) return from + framesOf(slide, readyRate);
+        return switchAt + framesOf(slide - atReadyRate, turnRate);
+    }
     // What a turn's end adds by what the run reported of it (a TurnEnd event).
     long after(const Event& e) const {
         if (e.type == 0) return enemies[e.princes != 0 ? 1 : 0];
@@ -419,9 +433,13 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     bool turnEnded = false;
     int chained = -1, princes = 0;  // the first attack reported since the last step
     std::vector<const Event*> ends; // the turns' ends reported since the last step
+    // A guided battle's first ready board, the frame of the first tap on it (-1: not yet;
+    // -2: its first trace has been counted).
+    long boardAt = -1;
     for (std::size_t i = from; i < events.size(); ++i) {
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
+            boardAt = -1;
             earlierChange = change;
             change = e.frame;
             scene = e.type;
@@ -453,6 +471,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const std::string kind = firstWord(e.text);
         StepCost c;
         long ready = prevEnd + (prevBreaks ? 1 : 0);
+        long pieces = 0; // a trace's
         // A screen that preloads enters once its files are in: each is seen done a frame after
         // it started, the next started a frame later; then the preloader holds 0.1 s, which
         // with nothing to fetch runs from the frame the scenes are swapped.
@@ -471,7 +490,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             std::string name;
             names >> name; // the step's kind
             while (names >> name)
-                ++ready;
+                ++pieces;
+            ready += pieces;
         } else if (kind == "tap") {
             if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
         } else if (kind == "screen" && change > prevEnd) {
@@ -512,6 +532,13 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const GuidedBattle* battle = nullptr;
         for (const GuidedBattle& b : guided.battles)
             if (b.sceneType == sceneAtStart) battle = &b;
+        if (battle && boardAt == -1 && kind == "tap") boardAt = ready;
+        if (battle && kind == "trace" && boardAt >= 0) {
+            // The guide's finger shows once the opening board is at rest; the guide starts the
+            // turn a frame after the first trace row shows.
+            ready = std::max(ready, guided.boardAtRest(boardAt, std::max(boardAt, prevEnd + 1)) + pieces);
+            boardAt = -2;
+        }
         if (battle) {
             // The rows the guide passes on its way to the one this step reaches: a row that
             // neither traces nor waits for a tap, entered from a tap row, passes the party's
@@ -571,6 +598,22 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
     return costs;
+}
+
+// The seconds the battle's opening board takes to slide in and come to rest: column by column,
+// each 4 engine frames after the one before, its pieces falling the board's height in 18
+// with a cubic ease out (QuestBattle::slideInPuzzlePeace), at rest within half a point of
+// their cells (TutorialQuestBattleCommon::isBoardAtRest). The board is the piece library's.
+double openingSlide() {
+    picojson::value doc;
+    const std::string error =
+        picojson::parse(doc, readFile(std::string(kResources) + ConfigPuzzle::kLibraryFile));
+    const picojson::value& board = doc.get("peaceBoard");
+    if (!error.empty() || !board.get("column").is<double>() || !board.get("boardHeight").is<double>())
+        fail(std::string(ConfigPuzzle::kLibraryFile) + ": no board size " + error);
+    const double columns = board.get("column").get<double>(), height = board.get("boardHeight").get<double>();
+    const double fall = 18 * (1 - std::cbrt(0.5 / height));
+    return ((columns - 1) * 4 + fall) * TurnTimer::getFrameRateForEngineAction();
 }
 
 long sumOf(const std::vector<Wait>& waits) {
@@ -779,7 +822,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                             framesOf(0.2, normal) + framesOf(1.5 + 0.2, normal),
                             stageStep(0.5),
                             stageStep(0.2),
-                            framesOf(1.0, normal) + framesOf(0.5, normal)};
+                            framesOf(1.0, normal) + framesOf(0.5, normal),
+                            openingSlide(),
+                            QuestBattle::kNormalInterval,
+                            turnRate};
 
     std::vector<StepCost> all;
     TourFigure figure;
