@@ -315,7 +315,9 @@ bool breaksFrame(const std::string& kind) {
 // began (for a change, the screen left).
 struct ScreenWait {
     // EarlierChange: the change to the screen before this one (perDownload is not counted).
-    enum From { Change, Tap, Request, EarlierChange };
+    // Through: the change to this screen, when the step's own change left it (a screen passed
+    // on the way; the step's wait may have begun on another one).
+    enum From { Change, Tap, Request, EarlierChange, Through };
     int sceneType;
     const char* step; // the step's text as the journey starts it
     From from;
@@ -426,6 +428,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     sceneAtStart = scene;
     long changeAtStart = change, downloadsAtStart = 0;
     long earlierChange = -1, earlierAtStart = -1; // the change before the last one
+    int earlierScene = -1;                        // the screen that change went to
     // A guided battle: the row the guide showed last, where its turn started, and whether the
     // last trace ended that turn (the guide's next row traces no more).
     int guideRow = -1;
@@ -441,6 +444,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         if (e.kind == Event::Screen) {
             boardAt = -1;
             earlierChange = change;
+            earlierScene = scene;
             change = e.frame;
             scene = e.type;
             settled = false;
@@ -512,6 +516,12 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             ready = std::max(ready, sent);
         }
         for (const ScreenWait& w : waits) {
+            if (w.from == ScreenWait::Through) {
+                if (w.sceneType == earlierScene && change > prevEnd && earlierChange >= 0 &&
+                    e.text.rfind(w.step, 0) == 0)
+                    ready = std::max(ready, earlierChange + w.frames);
+                continue;
+            }
             if (w.sceneType != sceneAtStart || e.text.rfind(w.step, 0) != 0) continue;
             // A screen's wait counts from its own change, not from the one the step saw.
             const bool fromChange = w.from == ScreenWait::Change || w.from == ScreenWait::EarlierChange;
@@ -704,6 +714,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_PRINCE_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PRINCE_TRAINING_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PRINCE_EVOLUTION_INDEX, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // The tutorial's base enters after the fade's half and takes its step on the next
+        // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's request.
+        {SCENE_TUTORIAL_BASE, "screen ", W::Through, rates.halfFade + 1, 0, false, false, "base step"},
+        {SCENE_TUTORIAL_BASE, "request tutorial/exec/", W::Change, rates.halfFade + 1, 0, false, false, "base step"},
         // Screens that send their first request once the fade has ended
         // (onEnterTransitionDidFinish), not as they enter.
         {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
