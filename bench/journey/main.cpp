@@ -60,6 +60,8 @@ constexpr const char* kResources = "resources/";
 // The scene manager ends a change, and starts one that waited, on the scheduler's next tick
 // (onSceneChangeFinished).
 constexpr long kManagerTick = 1;
+// The event login bonus's opening that the tour's reply names.
+constexpr const char* kEventBonusOpening = "ccbi/parts/loginbonus/total/EventLoginBonusOpening";
 // The draw's opening layouts, one a rarity and kind of draw.
 constexpr const char* kGachaOpenings = "ccbi/parts/anim/gacha/";
 
@@ -697,6 +699,8 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // (QuestBattle::onDefeatAll) and the clear cut-in (3.2 s, then its 0.2 s fade:
     // QuestClearCutIn) ends in the battle's finish.
     const long clear = framesOf(0.2, game) + framesOf(3.2 + 0.2, game);
+    // The event bonus's opening, the layout the tour's login-bonus reply names (openingDataId1).
+    const long eventOpening = framesOf(timelineSeconds(kEventBonusOpening, "opening"), game);
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -728,6 +732,12 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // The supporters' list is shown once the loading cover has been up for its time.
         {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
          framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, false, "loading cover"},
+        // The login bonuses show their first bonus as the screen enters, once its files are in;
+        // the event bonus's opening plays its timeline from there, then its total bonus
+        // follows (EventLoginBonusOpening).
+        {SCENE_LOGIN_BONUS, "node ", W::Change, rates.halfFade, 0, true, false, "login bonus entry"},
+        {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
+         "event bonus opening"},
         // The battles' loading screen.
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change, loading, 2, false, false, "loading"},
         {SCENE_LOADING_QUEST_BATTLE, "screen 136", W::Change, loading, 2, false, false, "loading"},
@@ -771,7 +781,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // The screens that preload through the preloader with its cover (their layers'
     // startPreloadResource), so they hold it even with nothing to fetch.
     const std::vector<int> preloading = {SCENE_TOP_PAGE,    SCENE_KEYQUEST_AREA, SCENE_QUEST_MEMBER, SCENE_QUEST_BATTLE,
-                                         SCENE_QUEST_RESULT, SCENE_GACHA_ANIM,   SCENE_GACHA_RESULT};
+                                         SCENE_QUEST_RESULT, SCENE_GACHA_ANIM,   SCENE_GACHA_RESULT, SCENE_LOGIN_BONUS};
     // clang-format on
 
     // The tutorial's battles, which their guides play: each turn runs its time out from the
