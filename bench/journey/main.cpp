@@ -38,6 +38,7 @@
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/tutorial/TutorialBaseLayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
@@ -722,6 +723,9 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's request.
         {SCENE_TUTORIAL_BASE, "screen ", W::Through, rates.halfFade + 1, 0, false, false, "base step"},
         {SCENE_TUTORIAL_BASE, "request tutorial/exec/", W::Change, rates.halfFade + 1, 0, false, false, "base step"},
+        // The last row's finish (tutorial 10, the last check point) goes out after its delay.
+        {SCENE_TUTORIAL_BASE, "request tutorial/exec/finish tutorialId=10 ", W::Change,
+         rates.halfFade + 1 + framesOf(TutorialBaseLayer::kLastFinishDelay, game), 0, false, false, "last finish"},
         // Screens that send their first request once the fade has ended
         // (onEnterTransitionDidFinish), not as they enter.
         {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
