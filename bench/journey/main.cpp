@@ -30,6 +30,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
+#include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
@@ -702,6 +703,8 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const long clear = framesOf(0.2, game) + framesOf(3.2 + 0.2, game);
     // The event bonus's opening, the layout the tour's login-bonus reply names (openingDataId1).
     const long eventOpening = framesOf(timelineSeconds(kEventBonusOpening, "opening"), game);
+    const long trainingCutIn = framesOf(
+        timelineSeconds(PrinceTrainingTopLayer::kCutInLayout, PrinceTrainingTopLayer::kCutInTimeline), game);
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -736,6 +739,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // The supporters' list is shown once the loading cover has been up for its time.
         {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
          framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, false, "loading cover"},
+        // A training plays its prince's cut-in before the result's screen: from its tap in the
+        // tutorial, from the server's reply otherwise (PrinceTrainingTopLayer::showTrainingPrinceCutIn);
+        // its timeline takes its first step in the frame it starts.
+        {SCENE_PRINCE_TRAINING_TOP, "screen 72", W::Tap, trainingCutIn, 0, false, false, "training cut-in"},
+        {SCENE_PRINCE_TRAINING_TOP, "screen 72", W::Request, trainingCutIn - 1, 0, false, false, "training cut-in"},
         // The login bonuses show their first bonus as the screen enters, once its files are in;
         // the event bonus's opening plays its timeline from there, then its total bonus
         // follows (EventLoginBonusOpening).
