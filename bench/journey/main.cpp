@@ -408,7 +408,8 @@ struct GuidedTurn {
 // two waits run at once (a request during a fade) the later end counts.
 //
 // The general rules: a count of frames takes its count; a tap lands on the next frame, and
-// not before the screen's change has ended (the fade and the manager's tick); a trace takes
+// not before the screen's change has ended (the fade and the manager's tick), and typing
+// too; a trace takes
 // a frame a piece; a screen
 // change follows its tap on the next frame, or the reply that starts it; a screen's first
 // request goes out as it enters (the fade's half), each further one a frame after the
@@ -500,7 +501,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             while (names >> name)
                 ++pieces;
             ready += pieces;
-        } else if (kind == "tap") {
+        } else if (kind == "tap" || kind == "type") {
+            // Typing taps the box first.
             if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
         } else if (kind == "screen" && change > prevEnd) {
             // Started by the last tap or the last reply, whichever came later.
@@ -592,6 +594,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             guideRow = static_cast<int>(std::strtol(e.text.c_str() + 14, nullptr, 10));
             if (battle->traces(guideRow) && !battle->traces(guideRow - 1)) turnStart = e.frame;
         }
+        if (kind == "type") settled = true;
         if (kind == "tap") {
             settled = true;
             lastTap = e.frame;
