@@ -751,6 +751,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // the event bonus's opening plays its timeline from there, then its total bonus
         // follows (EventLoginBonusOpening).
         {SCENE_LOGIN_BONUS, "node ", W::Change, rates.halfFade, 0, true, false, "login bonus entry"},
+        // After the last bonus the login sequence's last reply starts its music's stop delay,
+        // then home (LoginSequenceManager::waitForStopBGM).
+        {SCENE_LOGIN_BONUS, "screen 9", W::Request, framesOf(LoginSequenceManager::kStopBgmDelay, game), 0, false,
+         false, "stop music delay"},
         {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
          "event bonus opening"},
         // The battles' loading screen.
