@@ -501,6 +501,9 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             while (names >> name)
                 ++pieces;
             ready += pieces;
+        } else if ((kind == "text" || kind == "node") && (change >= prevEnd || !settled) && change >= 0) {
+            // The new screen's nodes are shown once it has entered, at the fade's half.
+            ready = std::max(ready, change + rates.halfFade);
         } else if (kind == "tap" || kind == "type") {
             // Typing taps the box first.
             if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
