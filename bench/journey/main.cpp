@@ -758,6 +758,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // then home (LoginSequenceManager::waitForStopBGM).
         {SCENE_LOGIN_BONUS, "screen 9", W::Request, framesOf(LoginSequenceManager::kStopBgmDelay, game), 0, false,
          false, "stop music delay"},
+        // The series bonus after an event's comes on a fresh login-bonus screen (the same
+        // screen type, so no change is reported): its change on the frame the tap lands, then
+        // its entry at the fade's half and the preloader's hold with nothing to fetch.
+        {SCENE_LOGIN_BONUS, "node type=NormalLogInBonus", W::Tap, 1 + rates.halfFade + rates.hold - 1, 0, false,
+         false, "series bonus entry"},
         {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
          "event bonus opening"},
         // The battles' loading screen.
