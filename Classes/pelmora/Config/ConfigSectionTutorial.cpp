@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -103,6 +104,18 @@ void ConfigSectionTutorial::destroyInstance() {
 
 void ConfigSectionTutorial::clearDelegate(INetworkManager* delegate) {
     if (s_instance && s_instance->getDelegate() == delegate) s_instance->setDelegate(nullptr);
+}
+
+void ConfigSectionTutorial::setTutorialId(int id) {
+    tutorialId = id;
+    // Without these the title would take a first-run tutorial's entry for a return from the
+    // game, and the battle's automatic play would stay off after the tutorial until a restart.
+    LoginManager* sdk = LoginManager::GetInstance();
+    if (id <= TUTORIAL_FORCE_LAST_CHECK_POINT) {
+        sdk->_bInTutorial = true;
+    } else {
+        sdk->_bGuildFinished = true;
+    }
 }
 
 bool ConfigSectionTutorial::sendSectionTutorialReady(TutorialId id, INetworkManager* listener) {

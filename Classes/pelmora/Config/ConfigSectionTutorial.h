@@ -31,7 +31,9 @@ public:
     engine::ValueMap putBack() override;
     virtual bool sendTo(const char* path);
 
-    void setTutorialId(int id) { tutorialId = id; }
+    // Also tells the login manager where the player is: a check point of the first-run
+    // tutorial (10 or less) marks it under way, a section tutorial (above 10) that it is over.
+    void setTutorialId(int id);
     int getTutorialId() const { return tutorialId; }
     void setSelectPrinceCardId(long long cardId) { selectPrinceCardId = cardId; }
 

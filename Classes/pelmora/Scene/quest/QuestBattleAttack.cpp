@@ -36,6 +36,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -455,6 +456,7 @@ void QuestBattle::attackToEnemy(float delay) {
     std::vector<std::vector<int>> erased(std::begin(_erasedPeaceIdList), std::end(_erasedPeaceIdList));
     int accumulated = 0;
     int stagger = 0;
+    int attackers = 0;
     for (QuestPlayer* player : getPlayerList()) {
         if (!questparty::isPrepared(player)) continue;
         QuestMonster* target = getTargetMonster();
@@ -478,6 +480,7 @@ void QuestBattle::attackToEnemy(float delay) {
             cutEffect = kDamageLimitEffect;
         }
         ++_pendingAttackCount;
+        ++attackers;
         questparty::memberAttack(
             this, player, delay, aim,
             [this, target, player, damage, critical, numberOffset, ignoreDefenceEffect, cutEffect] {
@@ -499,6 +502,9 @@ void QuestBattle::attackToEnemy(float delay) {
         delay += 0.2f;
     }
     _damageVoicedMonsters.clear();
+    // What the turn's length depends on: the grade its chain earned and the staggered attackers.
+    engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's attack: %d chained, %d princes",
+                _chainCounter, attackers);
     unschedule(kDamageCheckKey);
     schedule([this](float dt) { updateForCheckDamageMonsterByTurn(dt); }, kFrame, kDamageCheckKey);
 }
@@ -695,6 +701,10 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
         });
     };
     if (isDefeatAll()) {
+        // How the turn ends, which its length depends on: the stage's clear here, else the
+        // enemies' turn and a longer pause when one of them acted.
+        engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: stage %d of %d cleared",
+                    _stageCounter + 1, getStageNum());
         recoveryByTurn();
         pushQueue([this](Done next) {
             onDefeatAll(1.25f);
@@ -708,6 +718,8 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
     for (QuestMonster* monster : _monsterList) {
         acting |= questparty::isAlive(monster) && questparty::remainTurnCount(monster) < 1;
     }
+    engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's end: the enemies' turn, %s",
+                acting ? "an enemy acts" : "no enemy acts");
     pushQueue([this](Done next) {
         checkStageEvent(1, next);
         return true;

@@ -41,6 +41,12 @@ constexpr const char* kPathTutorialFinish = "tutorial/exec/finish";
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
+
+// The skills used and the pieces erased, which the score-mode and puzzle-mission finishes report.
+void setModeFinishCounts(ConfigQuest* quest, const ConfigQuestBattle* config) {
+    quest->setUseSkillCnt(config ? config->getUseSkillCntSum() : 0);
+    quest->setPanelCnt(config ? config->getErasePanelCnt() : 0);
+}
 } // namespace
 
 // --- sending ---
@@ -71,6 +77,7 @@ void QuestBattle::setHideoutPieceCounts(ConfigQuest* quest) const {
 void QuestBattle::sendToScoreModePlayFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->obtainGold = _goldCounter;
+    setModeFinishCounts(quest, _config.get());
     setHideoutPieceCounts(quest);
     quest->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
@@ -80,6 +87,7 @@ void QuestBattle::sendToScoreModePlayFinish() {
 void QuestBattle::sendToPuzzleMissionFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->obtainGold = _goldCounter;
+    setModeFinishCounts(quest, _config.get());
     setHideoutPieceCounts(quest);
     quest->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -199,6 +200,35 @@ TEST_F(ConfigSectionTutorialTest, AFailedReplyStoresNothing) {
     ASSERT_TRUE(pumpUntil([&] { return !layer->events.empty(); }, 5s));
     waitIdle();
     EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(101));
+}
+
+// The login manager's two marks follow the id given: a first-run check point (10 or less)
+// marks the tutorial under way, a section tutorial (above 10) that the first run is over,
+// which brings the battle's automatic play back after the first run.
+TEST(ConfigSectionTutorialMarks, TheIdTellsTheLoginManagerWhereThePlayerIs) {
+    struct Case {
+        bool inTutorial, outOfTutorial; // the marks before
+        int id;
+        bool inTutorialAfter, outOfTutorialAfter;
+    };
+    const Case cases[] = {
+        {false, true, 5, true, true},    // a fresh login manager: only the first mark is set
+        {false, false, 10, true, false}, // the last check point does not end the first run
+        {false, false, 11, false, true}, // the first section tutorial does
+        {true, false, 120, true, true},  // a mark already set stays
+        {false, false, 101, false, true},
+    };
+    for (const Case& c : cases) {
+        LoginManager* sdk = LoginManager::GetInstance();
+        sdk->_bInTutorial = c.inTutorial;
+        sdk->_bGuildFinished = c.outOfTutorial;
+        ConfigSectionTutorial::getInstance()->setTutorialId(c.id);
+        EXPECT_EQ(ConfigSectionTutorial::getInstance()->getTutorialId(), c.id);
+        EXPECT_EQ(sdk->_bInTutorial, c.inTutorialAfter) << c.id;
+        EXPECT_EQ(sdk->_bGuildFinished, c.outOfTutorialAfter) << c.id;
+        ConfigSectionTutorial::destroyInstance();
+        LoginManager::destroyInstance();
+    }
 }
 
 TEST(ConfigSectionTutorialKeys, ScreensHaveTheirStoryUnitKeys) {

@@ -737,6 +737,49 @@ TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
 }
 
+TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased) {
+    struct Case {
+        const char* what;
+        void (QuestBattle::*send)();
+        bool reachesServer; // the puzzle mission's server is not this one
+    };
+    const Case cases[] = {
+        {"score mode", &QuestBattle::sendToScoreModePlayFinish, true},
+        {"puzzle mission", &QuestBattle::sendToPuzzleMissionFinish, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearRequests();
+        enter();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->setUseSkillCntSum(3);
+        config->setErasePanelCnt(41);
+        battle->setConfig(config);
+        (battle->*c.send)();
+        EXPECT_EQ(ConfigQuest::getInstance()->getUseSkillCnt(), 3);
+        EXPECT_EQ(ConfigQuest::getInstance()->getPanelCnt(), 41);
+        if (c.reachesServer) {
+            ASSERT_TRUE(pumpUntil([this] { return !server->apiPaths().empty(); }, 10s));
+            EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"scoremode/play/finish"});
+            const cJSON* param = server->requests()[0].param.get();
+            const cJSON* skills = cJSON_GetObjectItemCaseSensitive(param, "useSkillCount");
+            const cJSON* pieces = cJSON_GetObjectItemCaseSensitive(param, "delPanelCount");
+            ASSERT_TRUE(cJSON_IsString(skills) && cJSON_IsString(pieces));
+            EXPECT_STREQ(skills->valuestring, "3");
+            EXPECT_STREQ(pieces->valuestring, "41");
+        }
+        pumpUntil(
+            [] {
+                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                       HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+            },
+            10s);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(QuestBattleServerTest, FinishTransportFailureKeepsTheWonBattle) {
     fixture::Fault fail;
     fail.httpStatus = 500;
