@@ -368,24 +368,21 @@ void Node::markTransformDirty() {
     _transformDirty = true;
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
-    // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
-    // about the anchor point. base is the position, or position + anchor when the
-    // anchor is ignored for positioning (the node's origin then sits at the position).
-    AffineTransform m;
-    m.a = _scaleX;
-    m.d = _scaleY;
-    if (_skewX != 0 || _skewY != 0) {
+namespace {
+// The skew and the rotation, scale first, of a node that has either. Out of line, and the
+// transforms go by value, so that the plain case keeps its numbers in registers.
+[[gnu::noinline]] AffineTransform skewedAndRotated(AffineTransform m, float skewX, float skewY,
+                                                   float rotationX, float rotationY) {
+    if (skewX != 0 || skewY != 0) {
         AffineTransform k;
-        k.b = std::tan(_skewY * kDegToRad);
-        k.c = std::tan(_skewX * kDegToRad);
+        k.b = std::tan(skewY * kDegToRad);
+        k.c = std::tan(skewX * kDegToRad);
         m = m.concat(k);
     }
-    if (_rotationX != 0 || _rotationY != 0) {
+    if (rotationX != 0 || rotationY != 0) {
         // Clockwise degrees in a y-up space; the y axis follows rotationX, the x axis rotationY.
-        float rx = _rotationX * kDegToRad;
-        float ry = _rotationY * kDegToRad;
+        float rx = rotationX * kDegToRad;
+        float ry = rotationY * kDegToRad;
         AffineTransform r;
         r.a = std::cos(ry);
         r.b = -std::sin(ry);
@@ -393,14 +390,35 @@ AffineTransform Node::getNodeToParentTransform() const {
         r.d = std::cos(rx);
         m = m.concat(r);
     }
+    return m;
+}
+
+[[gnu::noinline]] AffineTransform concatenated(AffineTransform m, const AffineTransform& then) {
+    return m.concat(then);
+}
+} // namespace
+
+AffineTransform Node::getNodeToParentTransform() const {
+    if (_transformDirty) updateTransform();
+    return _transform;
+}
+
+void Node::updateTransform() const {
+    // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
+    // about the anchor point. base is the position, or position + anchor when the
+    // anchor is ignored for positioning (the node's origin then sits at the position).
+    AffineTransform m;
+    m.a = _scaleX;
+    m.d = _scaleY;
+    if (_skewX != 0 || _skewY != 0 || _rotationX != 0 || _rotationY != 0)
+        m = skewedAndRotated(m, _skewX, _skewY, _rotationX, _rotationY);
     Vec2 anchor = _anchorPointInPoints;
     Vec2 base = _ignoreAnchorPointForPosition ? _position + anchor : _position;
     m.tx = base.x - (m.a * anchor.x + m.c * anchor.y);
     m.ty = base.y - (m.b * anchor.x + m.d * anchor.y);
-    if (_useAdditionalTransform) m = m.concat(_additionalTransform);
+    if (_useAdditionalTransform) m = concatenated(m, _additionalTransform);
     _transform = m;
     _transformDirty = false;
-    return _transform;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -730,6 +748,14 @@ EventDispatcher* Node::getEventDispatcher() const {
 
 // --- frame ---
 
+namespace {
+// What a visit reads of a node sits in its first 32 bytes, which may cross a cache line.
+inline void prefetchForVisit(const Node* node) {
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + 31);
+}
+} // namespace
+
 void Node::visit() {
     if (!_visible) return;
     sortAllChildren();
@@ -739,8 +765,16 @@ void Node::visit() {
         return;
     }
     draw();
-    for (Node* child : _children)
-        child->visit();
+    // The children sit apart in memory and a visit reads little of each: their first lines
+    // are fetched together, and each one's child list while the one before is visited.
+    Node* const* const begin = _children.data();
+    Node* const* const end = begin + _children.size();
+    for (Node* const* c = begin; c != end; ++c)
+        prefetchForVisit(*c);
+    for (Node* const* c = begin; c != end; ++c) {
+        if (c + 1 != end && !c[1]->_children.empty()) __builtin_prefetch(c[1]->_children.data());
+        (*c)->visit();
+    }
 }
 
 void Node::paintVisit(Canvas& canvas) {
