@@ -177,6 +177,18 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
         resumeTarget(target);
 }
 
+namespace {
+constexpr std::size_t kEntriesAhead = 8;
+constexpr std::size_t kTargetsAhead = 4;
+} // namespace
+
+void ActionManager::prefetchForStep(const Entry& e) {
+    // The node's first line and its position, which most steps move.
+    __builtin_prefetch(e.target);
+    __builtin_prefetch(&e.target->getPosition());
+    if (!e.actions.empty()) __builtin_prefetch(e.actions[0]);
+}
+
 void ActionManager::update(float dt) {
     ++_updating;
     // Targets and actions added during this pass start stepping next frame. Nothing
@@ -184,6 +196,10 @@ void ActionManager::update(float dt) {
     // (an action list may grow and move, hence the index).
     const std::size_t targets = _order.size();
     for (std::size_t t = 0; t < targets; ++t) {
+        // Targets lie scattered: those of the entries a few steps on are fetched meanwhile,
+        // with their first action (the list only grows during the pass).
+        if (t + kEntriesAhead < targets) __builtin_prefetch(_order[t + kEntriesAhead]);
+        if (t + kTargetsAhead < targets) prefetchForStep(*_order[t + kTargetsAhead]);
         Entry& e = *_order[t];
         if (e.paused) continue;
         const std::size_t count = e.actions.size();

@@ -93,6 +93,7 @@ private:
         return slot ? slot->entry : nullptr;
     }
 
+    static void prefetchForStep(const Entry& e);
     void removeSlot(Entry& e, std::size_t index);
     void compact();
     static Entry* makeEntry();
