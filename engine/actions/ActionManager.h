@@ -93,7 +93,6 @@ private:
         return slot ? slot->entry : nullptr;
     }
 
-    static void prefetchForStep(const Entry& e);
     void removeSlot(Entry& e, std::size_t index);
     void compact();
     static Entry* makeEntry();

@@ -14,6 +14,7 @@
 #include "engine/renderer/NodePaint.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/scene/VisitAhead.h"
 
 namespace engine {
 
@@ -399,11 +400,7 @@ namespace {
 } // namespace
 
 AffineTransform Node::getNodeToParentTransform() const {
-    if (_transformDirty) updateTransform();
-    return _transform;
-}
-
-void Node::updateTransform() const {
+    if (!_transformDirty) return _transform;
     // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
     // about the anchor point. base is the position, or position + anchor when the
     // anchor is ignored for positioning (the node's origin then sits at the position).
@@ -419,6 +416,7 @@ void Node::updateTransform() const {
     if (_useAdditionalTransform) m = concatenated(m, _additionalTransform);
     _transform = m;
     _transformDirty = false;
+    return _transform;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -749,15 +747,21 @@ EventDispatcher* Node::getEventDispatcher() const {
 // --- frame ---
 
 namespace {
-// What a visit reads of a node sits in its first 32 bytes, which may cross a cache line.
-inline void prefetchForVisit(const Node* node) {
-    __builtin_prefetch(node);
-    __builtin_prefetch(reinterpret_cast<const char*>(node) + 31);
-}
+// Nodes the visits reached since the frame began, and whether this frame's visits fetch ahead.
+std::size_t g_nodesVisited = 0;
+bool g_fetchAhead = false;
+// About where the lines a visit reads of the nodes no longer fit a core's cache.
+constexpr std::size_t kFetchAheadNodes = 2000;
 } // namespace
+
+void visitahead::frameBegins() {
+    g_fetchAhead = g_nodesVisited >= kFetchAheadNodes;
+    g_nodesVisited = 0;
+}
 
 void Node::visit() {
     if (!_visible) return;
+    ++g_nodesVisited;
     sortAllChildren();
     getNodeToParentTransform();
     if (Canvas* canvas = Canvas::current()) {
@@ -765,16 +769,30 @@ void Node::visit() {
         return;
     }
     draw();
-    // The children sit apart in memory and a visit reads little of each: their first lines
-    // are fetched together, and each one's child list while the one before is visited.
-    Node* const* const begin = _children.data();
-    Node* const* const end = begin + _children.size();
-    for (Node* const* c = begin; c != end; ++c)
-        prefetchForVisit(*c);
-    for (Node* const* c = begin; c != end; ++c) {
-        if (c + 1 != end && !c[1]->_children.empty()) __builtin_prefetch(c[1]->_children.data());
-        (*c)->visit();
+    if (g_fetchAhead && _children.size() > 1) {
+        // The children sit apart in memory and a visit reads little of each: the lines it
+        // reads are fetched for all of them together, and each one's child list while the
+        // one before is visited. Out of line, so that a small tree's visit stays as it was.
+        struct Ahead {
+            [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
+                for (Node* const* p = c; p != end; ++p) {
+                    __builtin_prefetch(*p);
+                    __builtin_prefetch(&(*p)->_visible);
+                    __builtin_prefetch(&(*p)->_transformDirty);
+                }
+                for (; c + 1 != end; ++c) {
+                    const Node* next = c[1];
+                    if (!next->_children.empty()) __builtin_prefetch(next->_children.data());
+                    (*c)->visit();
+                }
+                (*c)->visit();
+            }
+        };
+        Ahead::visit(_children.data(), _children.data() + _children.size());
+        return;
     }
+    for (Node* child : _children)
+        child->visit();
 }
 
 void Node::paintVisit(Canvas& canvas) {
