@@ -565,3 +565,41 @@ TEST_F(NodeTest, SeededFramesKeepTransformsAndVisitOrderToTheBit) {
     }
     EXPECT_EQ(h, 0x9fbb49e9815a978aull) << std::hex << h;
 }
+
+// A tree big enough for the visits to fetch the nodes ahead is visited in the order of a plain
+// depth-first walk over the sorted children, hidden subtrees left out, frame after frame.
+TEST_F(NodeTest, ABigTreeIsVisitedDepthFirstInDrawingOrder) {
+    constexpr int kNodes = 6000;
+    Random rng(7);
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < kNodes; ++i) {
+        VisitMark* n = VisitMark::create(&order, i);
+        if (rng.draw(0, 60) == 0) n->setVisible(false);
+        Node* parent = nodes.empty() || rng.draw(0, 20) == 0 ? scene : nodes[rng.draw(0, i - 1)];
+        parent->addChild(n, rng.draw(-2, 2));
+        nodes.push_back(n);
+    }
+    std::vector<int> want;
+    auto walk = [&](auto& self, const Node* n) -> void {
+        if (!n->isVisible()) return;
+        if (n != scene) want.push_back(static_cast<const VisitMark*>(n)->getTag());
+        for (const Node* c : n->getChildren())
+            self(self, c);
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->setTag(static_cast<int>(i));
+    for (int frame = 0; frame < 4; ++frame) {
+        order.clear();
+        frames(1);
+        want.clear();
+        walk(walk, scene);
+        EXPECT_EQ(order, want) << "frame " << frame;
+        EXPECT_GT(want.size(), 3000u) << "big enough for the visits to fetch ahead";
+        for (int k = 0; k < 20; ++k) {
+            nodes[rng.draw(0, kNodes - 1)]->setLocalZOrder(rng.draw(-2, 2));
+            Node* toggled = nodes[rng.draw(0, kNodes - 1)];
+            toggled->setVisible(!toggled->isVisible());
+        }
+    }
+}
