@@ -566,8 +566,9 @@ TEST_F(NodeTest, SeededFramesKeepTransformsAndVisitOrderToTheBit) {
     EXPECT_EQ(h, 0x9fbb49e9815a978aull) << std::hex << h;
 }
 
-// A tree big enough for the visits to fetch the nodes ahead is visited in the order of a plain
-// depth-first walk over the sorted children, hidden subtrees left out, frame after frame.
+// A tree big enough for the visits to fetch the nodes ahead, with actions running, is visited
+// in the order of a plain depth-first walk over the sorted children, hidden subtrees left
+// out, frame after frame.
 TEST_F(NodeTest, ABigTreeIsVisitedDepthFirstInDrawingOrder) {
     constexpr int kNodes = 6000;
     Random rng(7);
@@ -579,6 +580,16 @@ TEST_F(NodeTest, ABigTreeIsVisitedDepthFirstInDrawingOrder) {
         Node* parent = nodes.empty() || rng.draw(0, 20) == 0 ? scene : nodes[rng.draw(0, i - 1)];
         parent->addChild(n, rng.draw(-2, 2));
         nodes.push_back(n);
+    }
+    // Enough moving targets for the action passes to fetch ahead too; the short moves end
+    // and leave the passes while others go on.
+    for (int i = 0; i < 600; ++i) {
+        Node* n = nodes[rng.draw(0, kNodes - 1)];
+        if (i % 2) {
+            n->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2(1, 2))));
+        } else {
+            n->runAction(MoveBy::create(0.03f, Vec2(-1, 0)));
+        }
     }
     std::vector<int> want;
     auto walk = [&](auto& self, const Node* n) -> void {
