@@ -177,13 +177,30 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
         resumeTarget(target);
 }
 
+namespace {
+constexpr std::size_t kFetchAheadTargets = 256;
+constexpr std::size_t kEntriesAhead = 8;
+constexpr std::size_t kTargetsAhead = 4;
+} // namespace
+
 void ActionManager::update(float dt) {
     ++_updating;
     // Targets and actions added during this pass start stepping next frame. Nothing
     // is erased before compact(), so the entries and their slots stay put meanwhile
     // (an action list may grow and move, hence the index).
     const std::size_t targets = _order.size();
+    // Many targets lie scattered beyond the caches: those of the entries a few steps on are
+    // fetched meanwhile, with their first action (the list only grows during the pass).
+    const bool fetchAhead = targets >= kFetchAheadTargets;
     for (std::size_t t = 0; t < targets; ++t) {
+        if (fetchAhead && t + kEntriesAhead < targets) __builtin_prefetch(_order[t + kEntriesAhead]);
+        if (fetchAhead && t + kTargetsAhead < targets) {
+            // The node's first line and its position, which most steps move.
+            const Entry& next = *_order[t + kTargetsAhead];
+            __builtin_prefetch(next.target);
+            __builtin_prefetch(&next.target->getPosition());
+            if (!next.actions.empty()) __builtin_prefetch(next.actions[0]);
+        }
         Entry& e = *_order[t];
         if (e.paused) continue;
         const std::size_t count = e.actions.size();

@@ -14,6 +14,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/scene/VisitAhead.h"
 
 namespace engine {
 
@@ -222,6 +223,7 @@ void Director::drawScene() {
         ++_defaultClears;
     }
     if (_nextScene) setNextScene();
+    visitahead::frameBegins();
     if (_drawEveryFrame) {
         paintFrame();
     } else if (_runningScene) {

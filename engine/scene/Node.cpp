@@ -14,6 +14,7 @@
 #include "engine/renderer/NodePaint.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/scene/VisitAhead.h"
 
 namespace engine {
 
@@ -368,6 +369,36 @@ void Node::markTransformDirty() {
     _transformDirty = true;
 }
 
+namespace {
+// The skew and the rotation, scale first, of a node that has either. Out of line, and the
+// transforms go by value, so that the plain case keeps its numbers in registers.
+[[gnu::noinline]] AffineTransform skewedAndRotated(AffineTransform m, float skewX, float skewY,
+                                                   float rotationX, float rotationY) {
+    if (skewX != 0 || skewY != 0) {
+        AffineTransform k;
+        k.b = std::tan(skewY * kDegToRad);
+        k.c = std::tan(skewX * kDegToRad);
+        m = m.concat(k);
+    }
+    if (rotationX != 0 || rotationY != 0) {
+        // Clockwise degrees in a y-up space; the y axis follows rotationX, the x axis rotationY.
+        float rx = rotationX * kDegToRad;
+        float ry = rotationY * kDegToRad;
+        AffineTransform r;
+        r.a = std::cos(ry);
+        r.b = -std::sin(ry);
+        r.c = std::sin(rx);
+        r.d = std::cos(rx);
+        m = m.concat(r);
+    }
+    return m;
+}
+
+[[gnu::noinline]] AffineTransform concatenated(AffineTransform m, const AffineTransform& then) {
+    return m.concat(then);
+}
+} // namespace
+
 AffineTransform Node::getNodeToParentTransform() const {
     if (!_transformDirty) return _transform;
     // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
@@ -376,28 +407,13 @@ AffineTransform Node::getNodeToParentTransform() const {
     AffineTransform m;
     m.a = _scaleX;
     m.d = _scaleY;
-    if (_skewX != 0 || _skewY != 0) {
-        AffineTransform k;
-        k.b = std::tan(_skewY * kDegToRad);
-        k.c = std::tan(_skewX * kDegToRad);
-        m = m.concat(k);
-    }
-    if (_rotationX != 0 || _rotationY != 0) {
-        // Clockwise degrees in a y-up space; the y axis follows rotationX, the x axis rotationY.
-        float rx = _rotationX * kDegToRad;
-        float ry = _rotationY * kDegToRad;
-        AffineTransform r;
-        r.a = std::cos(ry);
-        r.b = -std::sin(ry);
-        r.c = std::sin(rx);
-        r.d = std::cos(rx);
-        m = m.concat(r);
-    }
+    if (_skewX != 0 || _skewY != 0 || _rotationX != 0 || _rotationY != 0)
+        m = skewedAndRotated(m, _skewX, _skewY, _rotationX, _rotationY);
     Vec2 anchor = _anchorPointInPoints;
     Vec2 base = _ignoreAnchorPointForPosition ? _position + anchor : _position;
     m.tx = base.x - (m.a * anchor.x + m.c * anchor.y);
     m.ty = base.y - (m.b * anchor.x + m.d * anchor.y);
-    if (_useAdditionalTransform) m = m.concat(_additionalTransform);
+    if (_useAdditionalTransform) m = concatenated(m, _additionalTransform);
     _transform = m;
     _transformDirty = false;
     return _transform;
@@ -730,8 +746,22 @@ EventDispatcher* Node::getEventDispatcher() const {
 
 // --- frame ---
 
+namespace {
+// Nodes the visits reached since the frame began, and whether this frame's visits fetch ahead.
+std::size_t g_nodesVisited = 0;
+bool g_fetchAhead = false;
+// About where the lines a visit reads of the nodes no longer fit a core's cache.
+constexpr std::size_t kFetchAheadNodes = 2000;
+} // namespace
+
+void visitahead::frameBegins() {
+    g_fetchAhead = g_nodesVisited >= kFetchAheadNodes;
+    g_nodesVisited = 0;
+}
+
 void Node::visit() {
     if (!_visible) return;
+    ++g_nodesVisited;
     sortAllChildren();
     getNodeToParentTransform();
     if (Canvas* canvas = Canvas::current()) {
@@ -739,6 +769,28 @@ void Node::visit() {
         return;
     }
     draw();
+    if (g_fetchAhead && _children.size() > 1) {
+        // The children sit apart in memory and a visit reads little of each: the lines it
+        // reads are fetched for all of them together, and each one's child list while the
+        // one before is visited. Out of line, so that a small tree's visit stays as it was.
+        struct Ahead {
+            [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
+                for (Node* const* p = c; p != end; ++p) {
+                    __builtin_prefetch(*p);
+                    __builtin_prefetch(&(*p)->_visible);
+                    __builtin_prefetch(&(*p)->_transformDirty);
+                }
+                for (; c + 1 != end; ++c) {
+                    const Node* next = c[1];
+                    if (!next->_children.empty()) __builtin_prefetch(next->_children.data());
+                    (*c)->visit();
+                }
+                (*c)->visit();
+            }
+        };
+        Ahead::visit(_children.data(), _children.data() + _children.size());
+        return;
+    }
     for (Node* child : _children)
         child->visit();
 }

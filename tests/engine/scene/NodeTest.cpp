@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
@@ -433,4 +437,180 @@ TEST_F(NodeTest, AChildThatRemovesASiblingOnItsWayOutDoesNotDisturbItsParentsEnd
     EXPECT_EQ(parent->getChildren().size(), 2u);
     parent->release(); // ASan reports a use after free here if the list is touched
     SUCCEED();
+}
+
+namespace {
+// Notes the order in which the visit reaches it.
+class VisitMark : public Node {
+public:
+    static VisitMark* create(std::vector<int>* order, int id) {
+        auto* n = new VisitMark();
+        n->_order = order;
+        n->_id = id;
+        n->autorelease();
+        return n;
+    }
+    void draw() override { _order->push_back(_id); }
+
+private:
+    std::vector<int>* _order = nullptr;
+    int _id = 0;
+};
+
+std::uint64_t fold(std::uint64_t h, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        h = (h ^ (v & 0xffu)) * 0x100000001b3ull;
+    return h;
+}
+std::uint64_t fold(std::uint64_t h, const AffineTransform& t) {
+    for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = fold(h, bits);
+    }
+    return h;
+}
+} // namespace
+
+// A seeded tree under every kind of transform, with actions running, nodes hidden and
+// reordered and moved between frames: every transform, bit for bit, and the order in which
+// the visits reach the nodes, frame after frame, are the ones recorded.
+TEST_F(NodeTest, SeededFramesKeepTransformsAndVisitOrderToTheBit) {
+    Random rng(20);
+    auto unit = [&] { return static_cast<float>(rng.unit()); };
+    auto span = [&](float lo, float hi) { return lo + (hi - lo) * unit(); };
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 240; ++i) {
+        VisitMark* n = VisitMark::create(&order, i);
+        n->setContentSize(Size(span(0, 80), span(0, 80)));
+        const float anchors[] = {0.f, 0.5f, 1.f, unit()};
+        n->setAnchorPoint(Vec2(anchors[rng.draw(0, 3)], anchors[rng.draw(0, 3)]));
+        n->setPosition(span(-200, 200), span(-200, 200));
+        switch (rng.draw(0, 7)) {
+        case 0:
+            n->setScale(span(-2, 3));
+            break;
+        case 1:
+            n->setScale(span(-2, 3), span(0, 2));
+            break;
+        case 2:
+            n->setRotation(span(-720, 720));
+            break;
+        case 3:
+            n->setRotationSkewX(span(-90, 90));
+            n->setRotationSkewY(span(-90, 90));
+            break;
+        case 4:
+            n->setSkewX(span(-60, 60));
+            n->setSkewY(span(-60, 60));
+            break;
+        case 5: {
+            AffineTransform extra;
+            extra.a = span(0.5f, 1.5f);
+            extra.b = span(-0.5f, 0.5f);
+            extra.tx = span(-20, 20);
+            n->setAdditionalTransform(&extra);
+            break;
+        }
+        default:
+            break;
+        }
+        if (rng.draw(0, 5) == 0) n->setIgnoreAnchorPointForPosition(true);
+        if (rng.draw(0, 12) == 0) n->setVisible(false);
+        Node* parent = nodes.empty() || rng.draw(0, 9) == 0
+                           ? scene
+                           : nodes[rng.draw(0, static_cast<int>(nodes.size()) - 1)];
+        parent->addChild(n, rng.draw(-2, 2));
+        nodes.push_back(n);
+    }
+    for (int i = 0; i < 80; ++i) {
+        Node* n = nodes[rng.draw(0, static_cast<int>(nodes.size()) - 1)];
+        const float d = span(0.05f, 1.f);
+        switch (rng.draw(0, 5)) {
+        case 0:
+            n->runAction(MoveBy::create(d, Vec2(span(-50, 50), span(-50, 50))));
+            break;
+        case 1:
+            n->runAction(RepeatForever::create(RotateBy::create(d, span(-360, 360))));
+            break;
+        case 2:
+            n->runAction(ScaleTo::create(d, span(-1, 2), span(0, 2)));
+            break;
+        case 3:
+            n->runAction(SkewBy::create(d, span(-30, 30), span(-30, 30)));
+            break;
+        case 4:
+            n->runAction(Sequence::create(DelayTime::create(d), MoveTo::create(d, Vec2(span(0, 99), 7.f))));
+            break;
+        default:
+            n->runAction(RotateTo::create(d, span(-180, 180), span(-180, 180)));
+            break;
+        }
+    }
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (int frame = 0; frame < 40; ++frame) {
+        order.clear();
+        frames(1);
+        for (int id : order)
+            h = fold(h, static_cast<std::uint32_t>(id));
+        for (const Node* n : nodes)
+            h = fold(fold(h, n->getNodeToParentTransform()), n->getNodeToWorldTransform());
+        // Between frames: a reorder, a move, a node shown or hidden.
+        Node* n = nodes[rng.draw(0, static_cast<int>(nodes.size()) - 1)];
+        n->setLocalZOrder(rng.draw(-2, 2));
+        nodes[rng.draw(0, static_cast<int>(nodes.size()) - 1)]->setPosition(span(-9, 9), span(-9, 9));
+        Node* toggled = nodes[rng.draw(0, static_cast<int>(nodes.size()) - 1)];
+        toggled->setVisible(!toggled->isVisible());
+    }
+    EXPECT_EQ(h, 0x9fbb49e9815a978aull) << std::hex << h;
+}
+
+// A tree big enough for the visits to fetch the nodes ahead, with actions running, is visited
+// in the order of a plain depth-first walk over the sorted children, hidden subtrees left
+// out, frame after frame.
+TEST_F(NodeTest, ABigTreeIsVisitedDepthFirstInDrawingOrder) {
+    constexpr int kNodes = 6000;
+    Random rng(7);
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < kNodes; ++i) {
+        VisitMark* n = VisitMark::create(&order, i);
+        if (rng.draw(0, 60) == 0) n->setVisible(false);
+        Node* parent = nodes.empty() || rng.draw(0, 20) == 0 ? scene : nodes[rng.draw(0, i - 1)];
+        parent->addChild(n, rng.draw(-2, 2));
+        nodes.push_back(n);
+    }
+    // Enough moving targets for the action passes to fetch ahead too; the short moves end
+    // and leave the passes while others go on.
+    for (int i = 0; i < 600; ++i) {
+        Node* n = nodes[rng.draw(0, kNodes - 1)];
+        if (i % 2) {
+            n->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2(1, 2))));
+        } else {
+            n->runAction(MoveBy::create(0.03f, Vec2(-1, 0)));
+        }
+    }
+    std::vector<int> want;
+    auto walk = [&](auto& self, const Node* n) -> void {
+        if (!n->isVisible()) return;
+        if (n != scene) want.push_back(static_cast<const VisitMark*>(n)->getTag());
+        for (const Node* c : n->getChildren())
+            self(self, c);
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->setTag(static_cast<int>(i));
+    for (int frame = 0; frame < 4; ++frame) {
+        order.clear();
+        frames(1);
+        want.clear();
+        walk(walk, scene);
+        EXPECT_EQ(order, want) << "frame " << frame;
+        EXPECT_GT(want.size(), 3000u) << "big enough for the visits to fetch ahead";
+        for (int k = 0; k < 20; ++k) {
+            nodes[rng.draw(0, kNodes - 1)]->setLocalZOrder(rng.draw(-2, 2));
+            Node* toggled = nodes[rng.draw(0, kNodes - 1)];
+            toggled->setVisible(!toggled->isVisible());
+        }
+    }
 }
