@@ -22,6 +22,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
@@ -306,8 +307,8 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     listPopup(layer)->onClickYes(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(layer->isLeaving());
     // No server answers here: the request fails on every line.
-    for (int i = 0; i < 20 && layer->isLeaving(); ++i)
-        seconds(1);
+    // Frames that wait for the failing line's answer in real time, however busy the machine.
+    testsupport::runFramesUntil([&] { return !layer->isLeaving(); }, testsupport::framesIn(20));
     EXPECT_FALSE(layer->isLeaving());
     EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
     EXPECT_TRUE(scenes.changes.empty());
@@ -321,8 +322,8 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("10447")), std::string::npos);
     layer->getCurrentPopup()->pressButton(1); // "leave"
-    for (int i = 0; i < 10 && scenes.changes.empty(); ++i)
-        seconds(1);
+    // A change asked for while a request is out waits for its answer.
+    testsupport::runFramesUntil([&] { return !scenes.changes.empty(); }, testsupport::framesIn(10));
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1201);
 }
