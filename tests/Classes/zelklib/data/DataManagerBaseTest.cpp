@@ -386,4 +386,51 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
     TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A column of a table's own reads a text cell as a C string: the text road hands it the
+// cell's text alone, as the parsed tree does, never the document after the cell.
+class TNoteRow {
+public:
+    int id = 0;
+    std::string note;
+    std::int64_t code = 0;
+    PELMORA_GAME_RECORD(TNoteRow)
+};
+const RecordSchema<TNoteRow>& TNoteRow::schema() {
+    static const RecordSchema<TNoteRow> s{column<&TNoteRow::id>("id"),
+                                          {"note",
+                                           [](TNoteRow& r, const cJSON* item) {
+                                               r.note = gamedata::isJsonString(item)
+                                                            ? "<" + std::string(item->valuestring) + ">"
+                                                            : "?";
+                                           },
+                                           [](TNoteRow& r, const engine::Value& v) { r.note = v.asString(); },
+                                           [](const TNoteRow& r) { return engine::Value(r.note); }},
+                                          column<&TNoteRow::code>("code")};
+    return s;
+}
+class TNoteRowDao : public GameDataDao<TNoteRowDao, TNoteRow, int> {
+public:
+    static Key keyOf(const TNoteRow& r) { return Key(r.id); }
+};
+
+TEST(DataManagerStreaming, OwnColumnsReadTheCellsTextAlone) {
+    DataManagerBase registry;
+    registry.registRepository("TNote", TNoteRowDao::getInstance());
+    const std::string group =
+        R"({"TNote":{"meta":["id","note","code"],"records":[[1,"ab","12"],[2,"a text past sixteen bytes","-7x"],[3,"",""],[4,"esc\"aped",7],[5,7,"0000000000000000000042"]]}})";
+    std::string viaTree;
+    cJSON* tree = cJSON_Parse(group.c_str());
+    ASSERT_TRUE(tree && registry.setTableData(tree, true));
+    cJSON_Delete(tree);
+    for (auto [it, end] = TNoteRowDao::selectAll(); it != end; ++it)
+        viaTree += it->second.note + std::to_string(it->second.code) + "|";
+    EXPECT_EQ(viaTree, "<ab>12|<a text past sixteen bytes>-7|<>0|<esc\"aped>7|?42|");
+    ASSERT_TRUE(registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", true));
+    std::string inPlace;
+    for (auto [it, end] = TNoteRowDao::selectAll(); it != end; ++it)
+        inPlace += it->second.note + std::to_string(it->second.code) + "|";
+    EXPECT_EQ(inPlace, viaTree);
+    TNoteRowDao::destroyInstance();
+}
+
 } // namespace
