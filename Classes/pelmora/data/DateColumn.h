@@ -8,15 +8,18 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
+namespace datecell {
+// DateUtil::timeValueOf of a cell's text; 0 when the cell is not text (the server always
+// sends text). Within one table load a text seen before gives its earlier value again:
+// the conversion asks the system's time zone every time, and tables repeat their dates.
+std::int64_t timeOf(const cJSON* item);
+} // namespace datecell
+
 template <auto Member>
 RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> dateColumn(const char* name) {
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;
     static_assert(std::is_same_v<typename gamedata::MemberOf<decltype(Member)>::Type, std::int64_t>);
-    return {name,
-            // The server always sends text; any other cell reads as 0.
-            [](R& r, const cJSON* item) {
-                r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
-            },
+    return {name, [](R& r, const cJSON* item) { r.*Member = datecell::timeOf(item); },
             [](R& r, const engine::Value& v) { r.*Member = DateUtil::timeValueOf(v.asString()); },
             [](const R& r) { return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member)); }};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/DateColumn.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 // A time value: seconds since 1970, sent as local-time text "%Y-%m-%d %H:%M:%S" and
@@ -12,16 +12,7 @@
 // that is not text (the server always sends text) reads as 0.
 template <auto Member>
 RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> timeValueColumn(const char* name) {
-    using R = typename gamedata::MemberOf<decltype(Member)>::Record;
-    static_assert(std::is_same_v<typename gamedata::MemberOf<decltype(Member)>::Type, std::int64_t>);
-    return {name,
-            [](R& r, const cJSON* item) {
-                std::string text;
-                gamedata::readJson(text, item);
-                r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(text) : 0;
-            },
-            [](R& r, const engine::Value& v) { r.*Member = DateUtil::timeValueOf(v.asString()); },
-            [](const R& r) { return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member)); }};
+    return dateColumn<Member>(name);
 }
 
 // An int32 column that only value maps fill: the JSON readers pass it by, so a row

@@ -18,6 +18,7 @@
 
 #include "Classes/zelklib/data/GameDataDao.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
+#include "Classes/zelklib/data/TableLoad.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/base/Log.h"
 
@@ -566,6 +567,7 @@ bool DataManagerBase::checkGroup(const cJSON* group, const char* what) const {
 
 bool DataManagerBase::setTableData(cJSON* group, bool clear) {
     if (!group || !checkGroup(group, "table data")) return false;
+    const gamedata::LoadScope load;
     if (clear) clearTableData();
     for (cJSON* m = group->child; m; m = m->next)
         resetEntityFromDataParentObject(m);
@@ -574,6 +576,7 @@ bool DataManagerBase::setTableData(cJSON* group, bool clear) {
 
 bool DataManagerBase::setTableData(const char* text, const char* rootName, bool clear) {
     if (!text || !rootName) return false;
+    const gamedata::LoadScope load;
     const char* end = text + std::strlen(text);
     const char* p = text;
     if (isByteOrderMark(p, end)) p += 3; // as cJSON reads a whole text
@@ -596,6 +599,7 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
 
 const char* DataManagerBase::parseRootObject(const char* text, const char* rootName) {
     if (!text || !rootName) return nullptr;
+    const gamedata::LoadScope load;
     PendingTables pending;
     const char* after = readRootObject(this, text, text + std::strlen(text), rootName, pending);
     if (after) pending.apply();
@@ -604,6 +608,7 @@ const char* DataManagerBase::parseRootObject(const char* text, const char* rootN
 
 const char* DataManagerBase::parseEntityGroup(const char* text) {
     if (!text) return nullptr;
+    const gamedata::LoadScope load;
     PendingTables pending;
     const char* after = readEntityGroup(this, text, text + std::strlen(text), pending);
     if (after) pending.apply();
@@ -617,6 +622,7 @@ void DataManagerBase::resetEntityFromDataParentObject(cJSON* table) {
 
 bool DataManagerBase::updateTableData(cJSON* group) {
     if (!group || !checkGroup(group, "master update")) return false;
+    const gamedata::LoadScope load;
     for (cJSON* m = group->child; m; m = m->next) {
         if (!m->string) continue;
         IGameDataRepository* repo = findRepository(m->string);
@@ -634,6 +640,7 @@ bool DataManagerBase::updateTableData(cJSON* group) {
 bool DataManagerBase::updateTableDataDel(cJSON* group) {
     engine::log(engine::LogLevel::Debug, "--------- delMaster1");
     if (!group || !checkGroup(group, "master deletion")) return false;
+    const gamedata::LoadScope load;
     for (cJSON* m = group->child; m; m = m->next) {
         engine::log(engine::LogLevel::Debug, "--------- delMaster2");
         if (!m->string) continue;
@@ -649,6 +656,7 @@ bool DataManagerBase::updateTableDataDel(cJSON* group) {
 
 bool DataManagerBase::initOperationData(cJSON* group) {
     if (!group || !checkGroup(group, "master options")) return false;
+    const gamedata::LoadScope load;
     for (cJSON* m = group->child; m; m = m->next) {
         if (!m->string || std::strcmp(m->string, "MMasterOption") != 0) continue;
         if (IGameDataRepository* repo = findRepository(m->string)) repo->resetEntities(m, false, false);

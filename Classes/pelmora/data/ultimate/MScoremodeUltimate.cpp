@@ -4,26 +4,12 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateColumn.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 
 namespace {
-
-// A date held as seconds and sent as local-time text.
-template <std::int64_t MScoremodeUltimate::*Member>
-RecordColumn<MScoremodeUltimate> dateColumn(const char* name) {
-    return {name,
-            [](MScoremodeUltimate& r, const cJSON* item) {
-                r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
-            },
-            [](MScoremodeUltimate& r, const engine::Value& v) {
-                r.*Member = DateUtil::timeValueOf(v.asString());
-            },
-            [](const MScoremodeUltimate& r) {
-                return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member));
-            }};
-}
 
 std::vector<MScoremodeUltimate> openSpecialThemes() {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();

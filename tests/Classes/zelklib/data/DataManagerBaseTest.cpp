@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -24,6 +25,28 @@ namespace {
 using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 Json parse(const std::string& text) {
     return Json(cJSON_Parse(text.c_str()), cJSON_Delete);
+}
+
+// The out-of-range lines that a full load of a table group says, on the text road (under
+// the root name) or the parsed one; the load must succeed.
+std::vector<std::string> outOfRangeLines(DataManagerBase* registry, const std::string& group,
+                                         const char* root, bool textRoad) {
+    std::vector<std::string> lines;
+    std::mutex m;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        std::lock_guard<std::mutex> lock(m);
+        if (line.find("out of range") != std::string::npos) lines.push_back(line);
+    });
+    bool ok = false;
+    if (textRoad) {
+        ok = registry->setTableData((std::string("{\"") + root + "\":" + group + "}").c_str(), root, true);
+    } else {
+        Json tree = parse(group);
+        ok = tree && registry->setTableData(tree.get(), true);
+    }
+    engine::removeLogSink(sink);
+    EXPECT_TRUE(ok);
+    return lines;
 }
 
 std::string versionTable(const std::string& records) {
@@ -153,19 +176,7 @@ TEST_F(DataManagerTest, OutOfRangeColumnsAreSaidOncePerLoad) {
                               R"(["9223372036854775806",3e12],["12","77777777777777777777"]]}})";
     for (bool textRoad : {true, false}) {
         SCOPED_TRACE(textRoad ? "text" : "parsed");
-        std::vector<std::string> lines;
-        std::mutex m;
-        int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(m);
-            if (line.find("out of range") != std::string::npos) lines.push_back(line);
-        });
-        if (textRoad) {
-            ASSERT_TRUE(master()->setTableData((R"({"master":)" + table + "}").c_str(), "master", true));
-        } else {
-            Json group = parse(table);
-            ASSERT_TRUE(master()->setTableData(group.get(), true));
-        }
-        engine::removeLogSink(sink);
+        const std::vector<std::string> lines = outOfRangeLines(master(), table, "master", textRoad);
         const std::vector<std::string> expected = {
             "table MCard: row 1: cardId \"99999999999999999999\" is out of range; kept as "
             "9223372036854775807",
@@ -384,6 +395,124 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         }
     }
     TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A column of a table's own reads a text cell as a C string: the text road hands it the
+// cell's text alone, as the parsed tree does, never the document after the cell.
+class TNoteRow {
+public:
+    int id = 0;
+    std::string note;
+    std::int64_t code = 0;
+    PELMORA_GAME_RECORD(TNoteRow)
+};
+const RecordSchema<TNoteRow>& TNoteRow::schema() {
+    static const RecordSchema<TNoteRow> s{column<&TNoteRow::id>("id"),
+                                          {"note",
+                                           [](TNoteRow& r, const cJSON* item) {
+                                               r.note = gamedata::isJsonString(item)
+                                                            ? "<" + std::string(item->valuestring) + ">"
+                                                            : "?";
+                                           },
+                                           [](TNoteRow& r, const engine::Value& v) { r.note = v.asString(); },
+                                           [](const TNoteRow& r) { return engine::Value(r.note); }},
+                                          column<&TNoteRow::code>("code")};
+    return s;
+}
+// A table of rows keyed by their id.
+template <class R> class TIdDao : public GameDataDao<TIdDao<R>, R, int> {
+public:
+    static std::tuple<int> keyOf(const R& r) { return {r.id}; }
+};
+using TNoteRowDao = TIdDao<TNoteRow>;
+
+TEST(DataManagerStreaming, OwnColumnsReadTheCellsTextAlone) {
+    DataManagerBase registry;
+    registry.registRepository("TNote", TNoteRowDao::getInstance());
+    const std::string group =
+        R"({"TNote":{"meta":["id","note","code"],"records":[[1,"ab","12"],[2,"a text past sixteen bytes","-7x"],[3,"",""],[4,"esc\"aped",7],[5,7,"0000000000000000000042"]]}})";
+    std::string viaTree;
+    cJSON* tree = cJSON_Parse(group.c_str());
+    ASSERT_TRUE(tree && registry.setTableData(tree, true));
+    cJSON_Delete(tree);
+    for (auto [it, end] = TNoteRowDao::selectAll(); it != end; ++it)
+        viaTree += it->second.note + std::to_string(it->second.code) + "|";
+    EXPECT_EQ(viaTree, "<ab>12|<a text past sixteen bytes>-7|<>0|<esc\"aped>7|?42|");
+    ASSERT_TRUE(registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", true));
+    std::string inPlace;
+    for (auto [it, end] = TNoteRowDao::selectAll(); it != end; ++it)
+        inPlace += it->second.note + std::to_string(it->second.code) + "|";
+    EXPECT_EQ(inPlace, viaTree);
+    TNoteRowDao::destroyInstance();
+}
+
+// Which cells a column keeps at a limit, and so says, by the column's kind, on both roads.
+enum class TKindCode { None };
+class TKindRow {
+public:
+    int id = 0;
+    int n = 0;
+    std::int64_t big = 0;
+    std::string text;
+    bool flag = false;
+    int code = 0;
+    TKindCode kind = TKindCode::None;
+    std::vector<int> listJson;
+    PELMORA_GAME_RECORD(TKindRow)
+};
+const RecordSchema<TKindRow>& TKindRow::schema() {
+    static const RecordSchema<TKindRow> s{
+        column<&TKindRow::id>("id"),     column<&TKindRow::n>("n"),
+        column<&TKindRow::big>("big"),   column<&TKindRow::text>("text"),
+        column<&TKindRow::flag>("flag"), textColumn<&TKindRow::code>("code"),
+        column<&TKindRow::kind>("kind"), column<&TKindRow::listJson>("listJson")};
+    return s;
+}
+using TKindRowDao = TIdDao<TKindRow>;
+
+TEST(DataManagerStreaming, OutOfRangeNotesFollowTheColumnsKind) {
+    DataManagerBase registry;
+    registry.registRepository("TKind", TKindRowDao::getInstance());
+    const struct {
+        const char* column;
+        const char* cell;
+        const char* said; // the end of the line said, or "" for none
+    } cases[] = {
+        {"n", "3e12", "n 3e+12 is out of range; kept as 2147483647"},
+        {"n", R"("99999999999")", ""},
+        {"big", "3e12", ""},
+        {"big", "1e19", "big 1e+19 is out of range; kept as 9223372036854775807"},
+        {"big", R"("-99999999999999999999")",
+         R"(big "-99999999999999999999" is out of range; kept as -9223372036854775808)"},
+        {"big", R"("000000000000000000000042")", ""},
+        {"big", R"("123456789012")", ""},
+        {"text", "3e12", ""},
+        {"text", R"("99999999999999999999")", ""},
+        {"flag", "3e12", ""},
+        {"flag", R"("99999999999")", ""},
+        {"code", R"("99999999999")", R"(code "99999999999" is out of range; kept as 2147483647)"},
+        {"code", R"(" -99999999999x")", R"(code " -99999999999x" is out of range; kept as -2147483648)"},
+        {"code", "-3e12", "code -3e+12 is out of range; kept as -2147483648"},
+        {"code", R"("2147483647")", ""},
+        {"kind", R"("99999999999")", R"(kind "99999999999" is out of range; kept as 2147483647)"},
+        {"listJson", "3e12", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string group =
+            std::string(R"({"TKind":{"meta":["id",")") + c.column + R"("],"records":[[1,)" + c.cell + "]]}}";
+        for (bool textRoad : {true, false}) {
+            SCOPED_TRACE(group + (textRoad ? " (text)" : " (parsed)"));
+            const std::vector<std::string> lines = outOfRangeLines(&registry, group, "user", textRoad);
+            if (!*c.said) {
+                EXPECT_TRUE(lines.empty()) << (lines.empty() ? "" : lines[0]);
+            } else {
+                ASSERT_EQ(lines.size(), 1u);
+                EXPECT_NE(lines[0].find(std::string("table TKind: row 1: ") + c.said), std::string::npos)
+                    << lines[0];
+            }
+        }
+    }
+    TKindRowDao::destroyInstance();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -266,29 +267,45 @@ TEST(GameDataDao, ValueMapRoundTripAndObjectSetup) {
 
 // The table reader's own decimal conversion must read every text as strtoll does.
 TEST(GameDataDao, DecimalTextReadsAsStrtoll) {
-    const char* texts[] = {"",
-                           "0",
-                           "42",
-                           "-42",
-                           "+42",
-                           " \t\n\v\f\r17",
-                           "12abc",
-                           "abc",
-                           "-",
-                           "+-3",
-                           "00012",
-                           "9223372036854775807",
-                           "9223372036854775808",
-                           "-9223372036854775808",
-                           "-9223372036854775809",
-                           "123456789012345678901234567890",
-                           "-99999999999999999999999",
-                           "2147483648",
-                           "1e5",
-                           "3.9"};
+    const char* texts[] = {
+        "",
+        "0",
+        "42",
+        "-42",
+        "+42",
+        " \t\n\v\f\r17",
+        "12abc",
+        "abc",
+        "-",
+        "+-3",
+        "00012",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "123456789012345678901234567890",
+        "-99999999999999999999999",
+        "2147483648",
+        "1e5",
+        "3.9",
+        // Around the 64-bit limit, and past it only by leading zeros.
+        "999999999999999999",
+        "-999999999999999999",
+        "1000000000000000000",
+        "9999999999999999999",
+        "000000000000000000000009223372036854775807",
+        "-00000000000000000000009223372036854775808",
+        "00000000000000000000009223372036854775808",
+        "000000000000000000012\"tail",
+    };
     for (const char* t : texts) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(gamedata::parseDecimal(t), std::strtoll(t, nullptr, 10));
+        errno = 0;
+        const long long expected = std::strtoll(t, nullptr, 10);
+        const bool range = errno == ERANGE;
+        bool overflowed = !range;
+        EXPECT_EQ(gamedata::parseDecimal(t, &overflowed), expected);
+        EXPECT_EQ(overflowed, range);
         const long long v = std::strtoll(t, nullptr, 10);
         EXPECT_EQ(gamedata::parseTextInt(t), v > INT_MAX   ? INT_MAX
                                              : v < INT_MIN ? INT_MIN
