@@ -112,13 +112,14 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     MCardDao::updateEntity(prince);
     ComicArchiveLayer* archive = open();
     ASSERT_TRUE(archive);
-    ImprovedPageView* before = archive->getPageView();
+    // Held, so that the new view cannot take the old one's freed address.
+    engine::RefPtr<ImprovedPageView> before(archive->getPageView());
     engine::RefPtr<PartsBase> oldThumbnail(
         dynamic_cast<PartsBase*>(before->getPage(0)->getChildren().front()));
     ASSERT_TRUE(oldThumbnail);
     const std::uint64_t oldView = archive->getViewGeneration();
     archive->applyFilter({3, 7, 5}, 500, 1);
-    EXPECT_NE(archive->getPageView(), before) << "a new view for the new list";
+    EXPECT_NE(archive->getPageView(), before.get()) << "a new view for the new list";
     EXPECT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{7, 5, 3}));
     EXPECT_EQ(ComicArchiveLayer::_searchTargetPrinceId, 500);
     EXPECT_EQ(ComicArchiveLayer::_popupPageIndex, 1);
