@@ -756,6 +756,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
         {SCENE_SELECT_SUPPORTER, "request quest/play/support", W::Change, rates.fade, 0, true, false, "fade end"},
         {SCENE_SHOP_COIN, "request sales/shop/status", W::Change, rates.fade, 0, true, false, "fade end"},
+        // The deck top takes the tutorial's step there (DeckTopLayer::setTutorialParts), whose
+        // check point's start goes out after its delay.
+        {SCENE_DECK_TOP, "request tutorial/exec/start", W::Change, rates.fade + rates.checkPoint, 0, true, false,
+         "fade end"},
         // A purchase's end opens a fresh coin shop: the change on the tap's frame, then its fade.
         {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, false, "fresh coin shop"},
         // The supporters' list is shown once the loading cover has been up for its time.
