@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
@@ -336,11 +337,12 @@ struct ScreenWait {
 
 // The frames of the general waits.
 struct Rates {
-    long fade;     // a whole fade: the old screen out, the new one in
-    long halfFade; // the new screen enters after the old one's half
-    long tick;     // the scene manager ends a change on the next scheduler tick
-    long leave;    // a screen that leaves through its caption plays the caption's end first
-    long hold;     // a screen that fetched files before it entered holds its loading cover this long
+    long fade;       // a whole fade: the old screen out, the new one in
+    long halfFade;   // the new screen enters after the old one's half
+    long tick;       // the scene manager ends a change on the next scheduler tick
+    long leave;      // a screen that leaves through its caption plays the caption's end first
+    long hold;       // a screen that fetched files before it entered holds its loading cover this long
+    long checkPoint; // a check point's start or finish goes out this long after it is asked for
 };
 
 // What a battle's turn adds by what it reports of its attack (its Debug line): the grade's
@@ -523,6 +525,11 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             // is the tap's, which started both.
             if (change >= prevEnd && lastRequest > change)
                 sent = std::max(sent, change + rates.halfFade + preload);
+            // A check point's start or finish asked for from a reply or a tap waits its delay
+            // from that frame, whose own scheduler tick is its first.
+            const std::string met = e.text.substr(8, e.text.find(' ', 8) - 8);
+            if (met == ConfigSectionTutorial::kStartPath || met == ConfigSectionTutorial::kFinishPath)
+                sent += rates.checkPoint - 1;
             ready = std::max(ready, sent);
         }
         for (const ScreenWait& w : waits) {
@@ -659,8 +666,14 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const double half = SceneManager::kFadeDuration / 2;
     const double poll = StartPelmoraLayer::kPollInterval;
     // The preloader's cover stays 0.1 s after the files are in (ResourcePreloader::completion).
-    const Rates rates{framesOf(SceneManager::kFadeDuration, game), framesOf(half, game), kManagerTick,
-                      framesOf(timelineSeconds(Caption::kLayout, "end"), game), framesOf(0.1, game)};
+    // A check point's requests go out after their delay (ConfigSectionTutorial::schedule; the
+    // map's and the deck top's requestTutorialStart and requestTutorialFinish wait the same).
+    const Rates rates{framesOf(SceneManager::kFadeDuration, game),
+                      framesOf(half, game),
+                      kManagerTick,
+                      framesOf(timelineSeconds(Caption::kLayout, "end"), game),
+                      framesOf(0.1, game),
+                      framesOf(ConfigSectionTutorial::kSendDelay, game)};
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
     double turnSeconds = 0;
@@ -730,9 +743,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_PRINCE_TRAINING_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PRINCE_EVOLUTION_INDEX, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         // The tutorial's base enters after the fade's half and takes its step on the next
-        // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's request.
+        // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's start,
+        // which goes out after its delay.
         {SCENE_TUTORIAL_BASE, "screen ", W::Through, rates.halfFade + 1, 0, false, false, "base step"},
-        {SCENE_TUTORIAL_BASE, "request tutorial/exec/", W::Change, rates.halfFade + 1, 0, false, false, "base step"},
+        {SCENE_TUTORIAL_BASE, "request tutorial/exec/", W::Change, rates.halfFade + 1 + rates.checkPoint, 0, false,
+         false, "base step"},
         // The last row's finish (tutorial 10, the last check point) goes out after its delay.
         {SCENE_TUTORIAL_BASE, "request tutorial/exec/finish tutorialId=10 ", W::Change,
          rates.halfFade + 1 + framesOf(TutorialBaseLayer::kLastFinishDelay, game), 0, false, false, "last finish"},
@@ -741,6 +756,10 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_KEYQUEST_AREA, "request quest/keyquest/restrictunction", W::Change, rates.fade, 0, true, false, "fade end"},
         {SCENE_SELECT_SUPPORTER, "request quest/play/support", W::Change, rates.fade, 0, true, false, "fade end"},
         {SCENE_SHOP_COIN, "request sales/shop/status", W::Change, rates.fade, 0, true, false, "fade end"},
+        // The deck top takes the tutorial's step there (DeckTopLayer::setTutorialParts), whose
+        // check point's start goes out after its delay.
+        {SCENE_DECK_TOP, "request tutorial/exec/start", W::Change, rates.fade + rates.checkPoint, 0, true, false,
+         "fade end"},
         // A purchase's end opens a fresh coin shop: the change on the tap's frame, then its fade.
         {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, false, "fresh coin shop"},
         // The supporters' list is shown once the loading cover has been up for its time.
