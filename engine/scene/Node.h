@@ -251,37 +251,41 @@ protected:
     void updateCascadeColor();
     virtual void updateColor() {}
 
-    // Sorted children, parent and identity.
-    std::vector<Node*> _children;
-    Node* _parent = nullptr;
+    // What every visit reads comes first, beside the reference count, then what a
+    // transform is made of and the transform itself: a visit of a node that has nothing
+    // to redo touches one cache line of it, one that moved two or three.
+    bool _visible = true;
     bool _reorderChildDirty = false;
+    mutable bool _transformDirty = true;
+    bool _ignoreAnchorPointForPosition = false;
+    // Sorted children.
+    std::vector<Node*> _children;
     int _localZOrder = 0;
+    float _scaleX = 1.f, _scaleY = 1.f;
+    float _rotationX = 0.f, _rotationY = 0.f;
+    float _skewX = 0.f, _skewY = 0.f;
+    Vec2 _position;
+    Vec2 _anchorPointInPoints;
+    mutable AffineTransform _transform;
+    bool _useAdditionalTransform = false;
+    bool _usingNormalizedPosition = false;
+
+    // Parent and identity.
+    Node* _parent = nullptr;
     float _globalZOrder = 0.f;
     std::uint64_t _orderOfArrival = 0;
     int _tag = INVALID_TAG;
     std::string _name;
 
-    Vec2 _position;
     Vec2 _anchorPoint;
-    Vec2 _anchorPointInPoints;
     Size _contentSize;
-    bool _ignoreAnchorPointForPosition = false;
-    float _scaleX = 1.f, _scaleY = 1.f;
-    float _rotationX = 0.f, _rotationY = 0.f;
-    float _skewX = 0.f, _skewY = 0.f;
-    bool _visible = true;
-    bool _usingNormalizedPosition = false;
     Vec2 _normalizedPosition;
+    AffineTransform _additionalTransform;
 
     unsigned char _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
     bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
     bool _opacityModifyRGB = false;
-
-    mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
-    AffineTransform _additionalTransform;
-    bool _useAdditionalTransform = false;
 
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
