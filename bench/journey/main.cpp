@@ -662,6 +662,7 @@ struct TourFigure {
 // steps that took longest beyond their waits go to stderr; all of them with allSteps.
 TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long toHomeMinimum, bool allSteps) {
     const double game = StartPelmoraLayer::kGameFrameInterval;
+    const double title = StartPelmoraLayer::kTitleFrameInterval;
     const double turnRate = QuestBattle::kPlayerTurnInterval;
     const double half = SceneManager::kFadeDuration / 2;
     const double poll = StartPelmoraLayer::kPollInterval;
@@ -785,6 +786,15 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          false, "series bonus entry"},
         {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
          "event bonus opening"},
+        // The download scene comes from the title, whose layer keeps the title's rate through
+        // the old screen's half; the new one enters at the game's. After the tap each file is
+        // seen done a frame after it started, the next started a frame later, then the
+        // downloader's finish delay and the scene's leave delay (as on launch to home).
+        {SCENE_RESOURCE_DOWNLOAD, "tap ", W::Change, framesOf(half, title) + rates.halfFade + rates.tick, 0, false,
+         false, "download scene fade"},
+        {SCENE_RESOURCE_DOWNLOAD, "screen 1 ", W::Tap,
+         1 + framesOf(ResourceDownloader::kFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
+         2, false, false, "download leave"},
         // The battles' loading screen.
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change, loading, 2, false, false, "loading"},
         {SCENE_LOADING_QUEST_BATTLE, "screen 136", W::Change, loading, 2, false, false, "loading"},
