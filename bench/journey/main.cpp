@@ -322,7 +322,8 @@ bool breaksFrame(const std::string& kind) {
 struct ScreenWait {
     // EarlierChange: the change to the screen before this one (perDownload is not counted).
     // Through: the change to this screen, when the step's own change left it (a screen passed
-    // on the way; the step's wait may have begun on another one).
+    // on the way; the step's wait may have begun on another one); its frames count from the
+    // screen's entry.
     enum From { Change, Tap, Request, EarlierChange, Through };
     int sceneType;
     const char* step; // the step's text as the journey starts it
@@ -339,6 +340,7 @@ struct ScreenWait {
 struct Rates {
     long fade;       // a whole fade: the old screen out, the new one in
     long halfFade;   // the new screen enters after the old one's half
+    long titleHalf;  // from the title, whose layer keeps the title's rate through its half
     long tick;       // the scene manager ends a change on the next scheduler tick
     long leave;      // a screen that leaves through its caption plays the caption's end first
     long hold;       // a screen that fetched files before it entered holds its loading cover this long
@@ -426,17 +428,24 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     for (std::size_t i = 0; i < from; ++i)
         if (events[i].kind == Event::Step) prevEnd = events[i].frame;
     bool prevBreaks = false;
-    int scene = -1, sceneAtStart = -1; // the current screen; the one the step's wait began on
+    int scene = -1, sceneAtStart = -1;            // the current screen; the one the step's wait began on
+    long change = -1;                             // the frame of the last screen change
+    long earlierChange = -1, earlierAtStart = -1; // the change before the last one
+    int earlierScene = -1, earlierFrom = -1;      // the screen that change went to, and the one it left
     for (std::size_t i = 0; i < from; ++i)
-        if (events[i].kind == Event::Screen) scene = events[i].type;
-    long change = -1;    // the frame of the last screen change
+        if (events[i].kind == Event::Screen) {
+            earlierFrom = earlierScene;
+            earlierChange = change;
+            earlierScene = scene;
+            change = events[i].frame;
+            scene = events[i].type;
+        }
     bool settled = true; // a tap has waited for that change's end
     long lastTap = -1, lastRequest = -1, downloads = 0;
     long downloadsAt[3] = {0, 0, 0}; // the count at the last change, tap, request
     sceneAtStart = scene;
     long changeAtStart = change, downloadsAtStart = 0;
-    long earlierChange = -1, earlierAtStart = -1; // the change before the last one
-    int earlierScene = -1;                        // the screen that change went to
+    earlierAtStart = earlierChange;
     // A guided battle: the row the guide showed last, where its turn started, and whether the
     // last trace ended that turn (the guide's next row traces no more).
     int guideRow = -1;
@@ -451,6 +460,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
             boardAt = -1;
+            earlierFrom = earlierScene;
             earlierChange = change;
             earlierScene = scene;
             change = e.frame;
@@ -536,7 +546,10 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             if (w.from == ScreenWait::Through) {
                 if (w.sceneType == earlierScene && change > prevEnd && earlierChange >= 0 &&
                     e.text.rfind(w.step, 0) == 0)
-                    ready = std::max(ready, earlierChange + w.frames);
+                    ready = std::max(ready,
+                                     earlierChange +
+                                         (earlierFrom == SCENE_APP_TOP ? rates.titleHalf : rates.halfFade) +
+                                         w.frames);
                 continue;
             }
             if (w.sceneType != sceneAtStart || e.text.rfind(w.step, 0) != 0) continue;
@@ -671,6 +684,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // map's and the deck top's requestTutorialStart and requestTutorialFinish wait the same).
     const Rates rates{framesOf(SceneManager::kFadeDuration, game),
                       framesOf(half, game),
+                      framesOf(half, title),
                       kManagerTick,
                       framesOf(timelineSeconds(Caption::kLayout, "end"), game),
                       framesOf(0.1, game),
@@ -746,7 +760,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // The tutorial's base enters after the fade's half and takes its step on the next
         // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's start,
         // which goes out after its delay.
-        {SCENE_TUTORIAL_BASE, "screen ", W::Through, rates.halfFade + 1, 0, false, false, "base step"},
+        {SCENE_TUTORIAL_BASE, "screen ", W::Through, 1, 0, false, false, "base step"},
         {SCENE_TUTORIAL_BASE, "request tutorial/exec/", W::Change, rates.halfFade + 1 + rates.checkPoint, 0, false,
          false, "base step"},
         // The last row's finish (tutorial 10, the last check point) goes out after its delay.
@@ -786,11 +800,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          false, "series bonus entry"},
         {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
          "event bonus opening"},
-        // The download scene comes from the title, whose layer keeps the title's rate through
-        // the old screen's half; the new one enters at the game's. After the tap each file is
+        // The download scene comes from the title (Rates::titleHalf); a tap waits for the rest
+        // of its fade and the manager's tick. After the tap each file is
         // seen done a frame after it started, the next started a frame later, then the
         // downloader's finish delay and the scene's leave delay (as on launch to home).
-        {SCENE_RESOURCE_DOWNLOAD, "tap ", W::Change, framesOf(half, title) + rates.halfFade + rates.tick, 0, false,
+        {SCENE_RESOURCE_DOWNLOAD, "tap ", W::Change, rates.titleHalf + rates.halfFade + rates.tick, 0, false,
          false, "download scene fade"},
         {SCENE_RESOURCE_DOWNLOAD, "screen 1 ", W::Tap,
          1 + framesOf(ResourceDownloader::kFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
