@@ -418,7 +418,8 @@ struct GuidedTurn {
 // a frame a piece; a screen
 // change follows its tap on the next frame, or the reply that starts it; a screen's first
 // request goes out as it enters (the fade's half), each further one a frame after the
-// reply before it; every other check is met as soon as it is looked at. `waits` adds what
+// reply before it; a new screen's nodes are found once its fade has ended; every other check
+// is met as soon as it is looked at. `waits` adds what
 // one screen does beyond them.
 std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t from, const Rates& rates,
                                 const std::vector<ScreenWait>& waits, const std::vector<int>& preloading,
@@ -503,6 +504,11 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const long preload = (change > prevEnd || !settled) && preloads
                                  ? (fetched > 0 ? 2 * fetched + rates.hold : rates.hold - 1)
                                  : 0;
+        // The change's fade ends here; a change from the title runs its first half at the
+        // title's rate.
+        const long faded = change +
+                           (earlierScene == SCENE_APP_TOP ? rates.titleHalf + rates.halfFade : rates.fade) +
+                           preload;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
         } else if (kind == "trace") {
@@ -515,11 +521,12 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                 ++pieces;
             ready += pieces;
         } else if ((kind == "text" || kind == "node") && (change >= prevEnd || !settled) && change >= 0) {
-            // The new screen's nodes are shown once it has entered, at the fade's half.
-            ready = std::max(ready, change + rates.halfFade);
+            // The runner looks for nodes in the running scene, which the new screen becomes as
+            // its fade ends.
+            ready = std::max(ready, faded);
         } else if (kind == "tap" || kind == "type") {
             // Typing taps the box first.
-            if (!settled) ready = std::max(ready, change + rates.fade + rates.tick + preload);
+            if (!settled) ready = std::max(ready, faded + rates.tick);
         } else if (kind == "screen" && change > prevEnd) {
             // Started by the last tap or the last reply, whichever came later.
             if (lastTap >= lastRequest || lastRequest >= change)
@@ -787,7 +794,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_PRINCE_TRAINING_TOP, "screen 72", W::Request, trainingCutIn - 1, 0, false, false, "training cut-in"},
         // The login bonuses show their first bonus as the screen enters, once its files are in;
         // the event bonus's opening plays its timeline from there, then its total bonus
-        // follows (EventLoginBonusOpening).
+        // follows (EventLoginBonusOpening). The login sequence changes to them from the title.
         {SCENE_LOGIN_BONUS, "node ", W::Change, rates.halfFade, 0, true, false, "login bonus entry"},
         // After the last bonus the login sequence's last reply starts its music's stop delay,
         // then home (LoginSequenceManager::waitForStopBGM).
@@ -798,14 +805,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // its entry at the fade's half and the preloader's hold with nothing to fetch.
         {SCENE_LOGIN_BONUS, "node type=NormalLogInBonus", W::Tap, 1 + rates.halfFade + rates.hold - 1, 0, false,
          false, "series bonus entry"},
-        {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.halfFade + eventOpening, 0, true, false,
+        {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.titleHalf + eventOpening, 0, true, false,
          "event bonus opening"},
-        // The download scene comes from the title (Rates::titleHalf); a tap waits for the rest
-        // of its fade and the manager's tick. After the tap each file is
-        // seen done a frame after it started, the next started a frame later, then the
-        // downloader's finish delay and the scene's leave delay (as on launch to home).
-        {SCENE_RESOURCE_DOWNLOAD, "tap ", W::Change, rates.titleHalf + rates.halfFade + rates.tick, 0, false,
-         false, "download scene fade"},
+        // The download scene leaves after its tap once its files are in: each is seen done a
+        // frame after it started, the next started a frame later, then the downloader's
+        // finish delay and the scene's leave delay (as on launch to home).
         {SCENE_RESOURCE_DOWNLOAD, "screen 1 ", W::Tap,
          1 + framesOf(ResourceDownloader::kFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
          2, false, false, "download leave"},
