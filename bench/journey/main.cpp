@@ -505,10 +505,14 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                  ? (fetched > 0 ? 2 * fetched + rates.hold : rates.hold - 1)
                                  : 0;
         // The change's fade ends here; a change from the title runs its first half at the
-        // title's rate.
-        const long faded = change +
-                           (earlierScene == SCENE_APP_TOP ? rates.titleHalf + rates.halfFade : rates.fade) +
-                           preload;
+        // title's rate. A change asked for while the one before still fades starts on the
+        // manager's tick after that one's end.
+        const auto fadeOf = [&](int left) {
+            return left == SCENE_APP_TOP ? rates.titleHalf + rates.halfFade : rates.fade;
+        };
+        const long earlierFaded = earlierChange < 0 ? -1 : earlierChange + fadeOf(earlierFrom);
+        const long faded =
+            (change < earlierFaded ? earlierFaded + rates.tick : change) + fadeOf(earlierScene) + preload;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
         } else if (kind == "trace") {
