@@ -433,19 +433,30 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     long change = -1;                             // the frame of the last screen change
     long earlierChange = -1, earlierAtStart = -1; // the change before the last one
     int earlierScene = -1, earlierFrom = -1;      // the screen that change went to, and the one it left
+    long fadeStart = -1, fadeAtStart = -1;        // the frame the last change's fade started
+    // A change from the title runs its first half at the title's rate.
+    const auto fadeOf = [&](int left) {
+        return left == SCENE_APP_TOP ? rates.titleHalf + rates.halfFade : rates.fade;
+    };
+    const auto enter = [&](const Event& screen) {
+        // A change asked for while the one before still fades starts on the manager's tick
+        // after that one's end.
+        const long before = change < 0 ? -1 : fadeStart + fadeOf(earlierScene);
+        earlierFrom = earlierScene;
+        earlierChange = change;
+        earlierScene = scene;
+        change = screen.frame;
+        scene = screen.type;
+        fadeStart = change < before ? before + rates.tick : change;
+    };
     for (std::size_t i = 0; i < from; ++i)
-        if (events[i].kind == Event::Screen) {
-            earlierFrom = earlierScene;
-            earlierChange = change;
-            earlierScene = scene;
-            change = events[i].frame;
-            scene = events[i].type;
-        }
+        if (events[i].kind == Event::Screen) enter(events[i]);
     bool settled = true; // a tap has waited for that change's end
     long lastTap = -1, lastRequest = -1, downloads = 0;
     long downloadsAt[3] = {0, 0, 0}; // the count at the last change, tap, request
     sceneAtStart = scene;
-    long changeAtStart = change, downloadsAtStart = 0;
+    long downloadsAtStart = 0;
+    fadeAtStart = fadeStart;
     earlierAtStart = earlierChange;
     // A guided battle: the row the guide showed last, where its turn started, and whether the
     // last trace ended that turn (the guide's next row traces no more).
@@ -461,11 +472,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const Event& e = events[i];
         if (e.kind == Event::Screen) {
             boardAt = -1;
-            earlierFrom = earlierScene;
-            earlierChange = change;
-            earlierScene = scene;
-            change = e.frame;
-            scene = e.type;
+            enter(e);
             settled = false;
             downloadsAt[ScreenWait::Change] = downloads;
             continue;
@@ -504,15 +511,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         const long preload = (change > prevEnd || !settled) && preloads
                                  ? (fetched > 0 ? 2 * fetched + rates.hold : rates.hold - 1)
                                  : 0;
-        // The change's fade ends here; a change from the title runs its first half at the
-        // title's rate. A change asked for while the one before still fades starts on the
-        // manager's tick after that one's end.
-        const auto fadeOf = [&](int left) {
-            return left == SCENE_APP_TOP ? rates.titleHalf + rates.halfFade : rates.fade;
-        };
-        const long earlierFaded = earlierChange < 0 ? -1 : earlierChange + fadeOf(earlierFrom);
-        const long faded =
-            (change < earlierFaded ? earlierFaded + rates.tick : change) + fadeOf(earlierScene) + preload;
+        // The change's fade ends here.
+        const long faded = fadeStart + fadeOf(earlierScene) + preload;
         if (kind == "frames") {
             ready = prevEnd + std::strtol(e.text.c_str() + 7, nullptr, 10);
         } else if (kind == "trace") {
@@ -545,7 +545,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             // A screen's own requests go out as it enters; one in the frame of the change
             // is the tap's, which started both.
             if (change >= prevEnd && lastRequest > change)
-                sent = std::max(sent, change + rates.halfFade + preload);
+                sent = std::max(sent, fadeStart + rates.halfFade + preload);
             // A check point's start or finish asked for from a reply or a tap waits its delay
             // from that frame, whose own scheduler tick is its first.
             const std::string met = e.text.substr(8, e.text.find(' ', 8) - 8);
@@ -567,7 +567,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             // A screen's wait counts from its own change, not from the one the step saw.
             const bool fromChange = w.from == ScreenWait::Change || w.from == ScreenWait::EarlierChange;
             const bool own = !fromChange || change <= prevEnd;
-            const long at = w.from == ScreenWait::Change          ? (own ? change : changeAtStart)
+            const long at = w.from == ScreenWait::Change          ? (own ? fadeStart : fadeAtStart)
                             : w.from == ScreenWait::EarlierChange ? (own ? earlierChange : earlierAtStart)
                             : w.from == ScreenWait::Tap           ? lastTap
                                                                   : lastRequest;
@@ -643,7 +643,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         prevEnd = e.frame;
         prevBreaks = breaksFrame(kind);
         sceneAtStart = scene;
-        changeAtStart = change;
+        fadeAtStart = fadeStart;
         earlierAtStart = earlierChange;
         chained = -1;
         ends.clear();
