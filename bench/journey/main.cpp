@@ -806,8 +806,9 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          false, "stop music delay"},
         // The series bonus after an event's comes on a fresh login-bonus screen (the same
         // screen type, so no change is reported): its change on the frame the tap lands, then
-        // its entry at the fade's half and the preloader's hold with nothing to fetch.
-        {SCENE_LOGIN_BONUS, "node type=NormalLogInBonus", W::Tap, 1 + rates.halfFade + rates.hold - 1, 0, false,
+        // the preloader's hold with nothing to fetch and its fade, after which its nodes are
+        // found.
+        {SCENE_LOGIN_BONUS, "node type=NormalLogInBonus", W::Tap, 1 + rates.fade + rates.hold - 1, 0, false,
          false, "series bonus entry"},
         {SCENE_LOGIN_BONUS, "node type=TotalLoginBonus", W::Change, rates.titleHalf + eventOpening, 0, true, false,
          "event bonus opening"},
