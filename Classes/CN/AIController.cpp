@@ -1,9 +1,6 @@
 #include "Classes/CN/AIController.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -152,117 +149,11 @@ bool AIController::getNextPos(Path& path, Path& remaining, long) const {
     return nextPos(path, remaining);
 }
 
-namespace {
-// The greedy walk on the cells of a 16 × 16 grid, which holds every group the battle
-// hands in: positions with whole coordinates from 0 to 15, each once. The walk is the one
-// below on vectors, with the positions left in a bit set.
-constexpr int kGridSide = 16;
-
-class GridWalk {
-public:
-    // False when a position is not such a cell (the walk on vectors takes the group then).
-    bool load(const std::vector<engine::Vec2>& group) {
-        if (group.size() > kMaxCells) return false;
-        _count = 0;
-        for (const engine::Vec2& p : group) {
-            const int cell = cellOf(p);
-            if (cell < 0 || has(_all, cell)) return false;
-            set(_all, cell);
-            _cells[_count++] = static_cast<std::uint8_t>(cell);
-        }
-        return true;
-    }
-
-    // The walk from the start-th position: true when it reached `wanted` positions.
-    bool walk(std::size_t start, long wanted) {
-        Bits remaining = _all;
-        clear(remaining, _cells[start]);
-        std::size_t left = _count - 1;
-        _length = 0;
-        if (left == 0) return false;
-        _path[_length++] = _cells[start];
-        while (true) {
-            if (step(remaining)) {
-                --left;
-                if (static_cast<long>(_length) >= wanted) return true;
-                if (left == 0) return false;
-                continue;
-            }
-            // A dead end: give the last position up for this walk and step back.
-            if (--_length == 0) return false;
-        }
-    }
-
-    std::size_t length() const { return _length; }
-    const std::uint8_t* path() const { return _path.data(); }
-    static engine::Vec2 pointOf(std::uint8_t cell) {
-        return {static_cast<float>(cell / kGridSide), static_cast<float>(cell % kGridSide)};
-    }
-
-private:
-    static constexpr std::size_t kMaxCells = kGridSide * kGridSide;
-    using Bits = std::array<std::uint64_t, kMaxCells / 64>;
-    static bool has(const Bits& bits, int cell) { return (bits[cell >> 6] >> (cell & 63)) & 1u; }
-    static void set(Bits& bits, int cell) { bits[cell >> 6] |= std::uint64_t{1} << (cell & 63); }
-    static void clear(Bits& bits, int cell) { bits[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
-
-    static int cellOf(const engine::Vec2& p) {
-        const auto whole = [](float v) {
-            return v >= 0 && v < kGridSide && !std::signbit(v) &&
-                   v == static_cast<float>(static_cast<int>(v));
-        };
-        if (!whole(p.x) || !whole(p.y)) return -1;
-        return static_cast<int>(p.x) * kGridSide + static_cast<int>(p.y);
-    }
-
-    // nextPos on the grid: the first neighbour, in the offsets' order, still left.
-    bool step(Bits& remaining) {
-        const int last = _path[_length - 1];
-        const int x = last / kGridSide, y = last % kGridSide;
-        for (const engine::Vec2& offset : kNeighbourOffsets) {
-            const int nx = x + static_cast<int>(offset.x), ny = y + static_cast<int>(offset.y);
-            if (nx < 0 || ny < 0 || nx >= kGridSide || ny >= kGridSide) continue;
-            const int cell = nx * kGridSide + ny;
-            if (!has(remaining, cell)) continue;
-            clear(remaining, cell);
-            _path[_length++] = static_cast<std::uint8_t>(cell);
-            return true;
-        }
-        return false;
-    }
-
-    Bits _all{};
-    // The group's cells in its order, and the walk's path: written before they are read.
-    std::array<std::uint8_t, kMaxCells> _cells;
-    std::size_t _count = 0;
-    std::array<std::uint8_t, kMaxCells> _path;
-    std::size_t _length = 0;
-};
-} // namespace
-
 std::vector<AIController::Point>
 AIController::getEnableToClearPeaceListForAIOpt(const std::vector<Point>& group) const {
     const long n = getMaxPeace(static_cast<long>(group.size()));
     const bool trace = tracing();
     if (trace) engine::log(engine::LogLevel::Debug, "******************************* maxPeace = %ld", n);
-    // Untraced, the walk runs on the grid when the group fits it: the same walks, no lists.
-    if (GridWalk grid; !trace && grid.load(group)) {
-        std::size_t bestStart = 0, bestLength = 0;
-        std::array<std::uint8_t, kGridSide * kGridSide> bestPath;
-        for (std::size_t start = 0; start < group.size(); ++start) {
-            const bool reached = grid.walk(start, n);
-            if (!reached && (grid.length() <= 2 || grid.length() <= bestLength)) continue;
-            bestStart = start;
-            bestLength = grid.length();
-            std::copy(grid.path(), grid.path() + bestLength, bestPath.begin());
-            if (reached) break;
-        }
-        std::vector<Point> best;
-        best.reserve(bestLength);
-        for (std::size_t i = 0; i < bestLength; ++i)
-            best.push_back(i == 0 ? group[bestStart] : GridWalk::pointOf(bestPath[i]));
-        return best;
-    }
     // The first of the longest walks, as a stable sort by length would put it first.
     std::vector<Point> best;
     std::vector<Point> path, remaining;
