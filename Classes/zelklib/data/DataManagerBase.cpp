@@ -141,8 +141,8 @@ private:
 
 // --- Rows without the parsed tree -------------------------------------------
 // The rows of "records" are read straight into the table: scalars the way cJSON
-// reads them (the same number conversion, strings without escapes copied as they
-// are), anything else (escapes, nested values) by cJSON itself. Whatever this reader
+// reads them (the same number conversion, strings without escapes taken as they
+// stand in the text), anything else (escapes, nested values) by cJSON itself. Whatever this reader
 // is not sure of sends the table back to the general reader, so what is accepted
 // and what it gives are cJSON's.
 class StreamedRows final : public TableRows {
@@ -166,7 +166,6 @@ public:
 private:
     struct Slot {
         cJSON item{};
-        std::string text;
         cJSON* owned = nullptr;
     };
 
@@ -233,15 +232,10 @@ private:
             }
         }
         _p = p;
-        // Text pointers are taken only now: the slots may have moved while the row grew.
+        // Item pointers are taken only now: the slots may have moved while the row grew.
         for (std::size_t i = 0; i < _count; ++i) {
             Slot& s = _slots[i];
-            if (s.owned) {
-                values.push_back(s.owned);
-            } else {
-                if ((s.item.type & 0xFF) == cJSON_String) s.item.valuestring = s.text.data();
-                values.push_back(&s.item);
-            }
+            values.push_back(s.owned ? s.owned : &s.item);
         }
         return 1;
     }
@@ -288,13 +282,11 @@ private:
             const char* q = stringStop(p + 1, end);
             if (q >= end) return nullptr;
             // Escapes (and a raw NUL, where cJSON's text ends) are cJSON's to read.
-            if (*q != '"') return readNested(s, p);
-            s.text.assign(p + 1, q);
-            setScalar(s, cJSON_String);
-            if (q - p - 1 <= INT_MAX) {
-                s.item.type |= gamedata::kStringLengthInValueint;
-                s.item.valueint = static_cast<int>(q - p - 1);
-            }
+            if (*q != '"' || q - p - 1 > INT_MAX) return readNested(s, p);
+            // The text is not copied: the plain columns read it where it stands.
+            setScalar(s, cJSON_String | gamedata::kStringLengthInValueint | gamedata::kStringInDocument);
+            s.item.valuestring = const_cast<char*>(p + 1);
+            s.item.valueint = static_cast<int>(q - p - 1);
             return q + 1;
         }
         case 'n':

@@ -97,34 +97,41 @@ template <class Record>
     return clamped;
 }
 
-// Whether a text starts as a number of ten digits or more (white space and a sign skipped,
-// as the readers do): only such a number can be beyond a 32-bit column. Never reads past
-// the text's end (its length, or the first byte that is no digit).
-inline bool mayBeLongDecimal(const cJSON* item) {
+// Whether a text starts as a number of at least that many digits (white space and a sign
+// skipped, as the readers do): only a number of ten digits can be beyond a 32-bit column,
+// of nineteen beyond a 64-bit one. Never reads past the text's end (its length, or the
+// first byte that is no digit).
+inline bool mayBeLongDecimal(const cJSON* item, int digits = 10) {
     const char* p = item->valuestring;
     const char* end = (item->type & kStringLengthInValueint) ? p + item->valueint : nullptr;
     while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
         ++p;
     if ((!end || p < end) && (*p == '-' || *p == '+')) ++p;
-    for (int i = 0; i < 10; ++i, ++p)
+    for (int i = 0; i < digits; ++i, ++p)
         if ((end && p >= end) || *p < '0' || *p > '9') return false;
     return true;
 }
 
 // One cell into its field. A number beyond what an integer column holds is kept at the
 // column's limit, and said so: once a column in a load (said is that column's flag), so a
-// table of a million such rows does not write a million lines.
+// table of a million such rows does not write a million lines. The column's kind rules
+// out at once the values it never keeps at a limit (texts, flags and lists never; a
+// 32-bit column of numbers no text; a 64-bit column nothing in its range).
 template <class Record>
 inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
                      std::size_t row, bool& said) {
     column.fromJson(r, value);
     if (said) return;
+    const ColumnKind kind = column.kind;
+    if (kind == ColumnKind::Text || kind == ColumnKind::Bool || kind == ColumnKind::List) return;
     const int type = value->type & 0xFF;
     if (type == cJSON_Number) {
         const double d = value->valuedouble;
         if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
+        if (kind == ColumnKind::Int64 && d > -9223372036854775808.0 && d < 9223372036854775808.0) return;
         said = noteOutOfRange(r, column, d, table, row);
-    } else if (type == cJSON_String && value->valuestring && mayBeLongDecimal(value)) {
+    } else if (type == cJSON_String && value->valuestring && kind != ColumnKind::Int &&
+               mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
         said = noteTextOutOfRange(r, column, value, table, row);
     }
 }
@@ -221,6 +228,7 @@ public:
         auto said = std::make_unique<bool[]>(columns.size()); // columns already said out of range
         auto staged = std::make_unique<Staged>(this);
         std::vector<const cJSON*> values;
+        std::string copy; // a text in the document, for a column of the table's own
         while (rows.next(values)) {
             const std::size_t number = rows.rowNumber();
             // Filled where it stays: no record is moved per row.
@@ -228,8 +236,18 @@ public:
             const std::size_t n = values.size() < columns.size() ? values.size() : columns.size();
             for (std::size_t i = 0; i < n; ++i) {
                 const RecordColumn<Record>* column = columns[i];
-                if (!column || (values[i]->type & 0xFF) == cJSON_NULL) continue;
-                gamedata::readCell(r, *column, values[i], name, number, said[i]);
+                const cJSON* value = values[i];
+                if (!column || (value->type & 0xFF) == cJSON_NULL) continue;
+                if ((value->type & gamedata::kStringInDocument) &&
+                    column->kind == gamedata::ColumnKind::Other) {
+                    copy.assign(value->valuestring, static_cast<std::size_t>(value->valueint));
+                    cJSON terminated = *value;
+                    terminated.type &= ~gamedata::kStringInDocument;
+                    terminated.valuestring = copy.data();
+                    gamedata::readCell(r, *column, &terminated, name, number, said[i]);
+                    continue;
+                }
+                gamedata::readCell(r, *column, value, name, number, said[i]);
             }
             staged->rows.appended();
         }

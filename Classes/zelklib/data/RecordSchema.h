@@ -34,6 +34,15 @@ template <class T> struct HasSchema<T, std::void_t<decltype(T::schema())>> : std
 
 // A flag of the table reader's own string items: the text's length is in valueint.
 constexpr int kStringLengthInValueint = 1 << 12;
+// With it, a flag of a text that is read where it stands in the document: its bytes end
+// at the closing quote, with no NUL after them. Only the readers of the plain column
+// kinds below (which stop at the length or at the first byte that is no digit) are handed
+// such an item; a column of its own gets a NUL-terminated copy.
+constexpr int kStringInDocument = 1 << 13;
+
+// What a column holds, so that the table reader knows which of its values can be beyond
+// the column; Other for the columns a table defines itself.
+enum class ColumnKind : unsigned char { Other, Int, Int64, Text, Bool, TextInt, Enum, List };
 
 inline bool isJsonString(const cJSON* item) {
     return item && (item->type & 0xFF) == cJSON_String && item->valuestring;
@@ -62,6 +71,9 @@ inline long long parseDecimal(const char* p, bool* overflowed = nullptr) {
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     unsigned long long v = 0;
+    // Eighteen digits stay below the limit: the check starts at the nineteenth.
+    for (const char* first = p; *p >= '0' && *p <= '9' && p - first < 18; ++p)
+        v = v * 10 + static_cast<unsigned>(*p - '0');
     const unsigned long long limit = negative ? 9223372036854775808ULL : 9223372036854775807ULL;
     bool over = false;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -212,6 +224,25 @@ template <class R, class T> struct MemberOf<T R::*> {
     using Type = T;
 };
 
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> constexpr ColumnKind kindOf() {
+    if constexpr (std::is_same_v<T, int>)
+        return ColumnKind::Int;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return ColumnKind::Int64;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return ColumnKind::Text;
+    else if constexpr (std::is_same_v<T, bool>)
+        return ColumnKind::Bool;
+    else if constexpr (std::is_enum_v<T>)
+        return ColumnKind::Enum;
+    else if constexpr (IsVector<T>::value)
+        return ColumnKind::List;
+    else
+        return ColumnKind::Other;
+}
+
 } // namespace gamedata
 
 template <class R> struct RecordColumn {
@@ -219,6 +250,7 @@ template <class R> struct RecordColumn {
     void (*fromJson)(R&, const cJSON*);
     void (*fromValue)(R&, const engine::Value&);
     engine::Value (*toValue)(const R&);
+    gamedata::ColumnKind kind = gamedata::ColumnKind::Other;
 };
 
 // A column read straight into a data member.
@@ -227,7 +259,8 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> column(const
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;
     return {name, [](R& r, const cJSON* item) { gamedata::readJson(r.*Member, item); },
             [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
-            [](const R& r) { return gamedata::writeValue(r.*Member); }};
+            [](const R& r) { return gamedata::writeValue(r.*Member); },
+            gamedata::kindOf<typename gamedata::MemberOf<decltype(Member)>::Type>()};
 }
 
 // An int32 column that JSON delivers as decimal text.
@@ -236,7 +269,7 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> textColumn(c
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;
     return {name, [](R& r, const cJSON* item) { r.*Member = gamedata::readTextIntJson(item); },
             [](R& r, const engine::Value& v) { r.*Member = v.asInt(); },
-            [](const R& r) { return engine::Value(r.*Member); }};
+            [](const R& r) { return engine::Value(r.*Member); }, gamedata::ColumnKind::TextInt};
 }
 
 template <class R> class RecordSchema {
