@@ -761,7 +761,6 @@ void visitahead::frameBegins() {
 
 void Node::visit() {
     if (!_visible) return;
-    ++g_nodesVisited;
     sortAllChildren();
     getNodeToParentTransform();
     if (Canvas* canvas = Canvas::current()) {
@@ -769,30 +768,32 @@ void Node::visit() {
         return;
     }
     draw();
-    if (g_fetchAhead && _children.size() > 1) {
-        // The children sit apart in memory and a visit reads little of each: the lines it
-        // reads are fetched for all of them together, and each one's child list while the
-        // one before is visited. Out of line, so that a small tree's visit stays as it was.
-        struct Ahead {
-            [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
-                for (Node* const* p = c; p != end; ++p) {
-                    __builtin_prefetch(*p);
-                    __builtin_prefetch(&(*p)->_visible);
-                    __builtin_prefetch(&(*p)->_transformDirty);
-                }
-                for (; c + 1 != end; ++c) {
-                    const Node* next = c[1];
-                    if (!next->_children.empty()) __builtin_prefetch(next->_children.data());
+    // Most nodes are leaves: their visit ends here, without a frame of its own.
+    if (_children.empty()) return;
+    struct Children {
+        [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
+            g_nodesVisited += static_cast<std::size_t>(end - c);
+            if (!g_fetchAhead || c + 1 == end) {
+                for (; c != end; ++c)
                     (*c)->visit();
-                }
+                return;
+            }
+            // The children sit apart in memory and a visit reads little of each: what it
+            // reads (two 16-byte blocks, one or two lines) is fetched for all of them
+            // together, and each one's child list while the one before is visited.
+            for (Node* const* p = c; p != end; ++p) {
+                __builtin_prefetch(*p);
+                __builtin_prefetch(&(*p)->_children);
+            }
+            for (; c + 1 != end; ++c) {
+                const Node* next = c[1];
+                if (!next->_children.empty()) __builtin_prefetch(next->_children.data());
                 (*c)->visit();
             }
-        };
-        Ahead::visit(_children.data(), _children.data() + _children.size());
-        return;
-    }
-    for (Node* child : _children)
-        child->visit();
+            (*c)->visit();
+        }
+    };
+    Children::visit(_children.data(), _children.data() + _children.size());
 }
 
 void Node::paintVisit(Canvas& canvas) {
