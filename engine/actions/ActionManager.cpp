@@ -191,10 +191,11 @@ void ActionManager::update(float dt) {
     const std::size_t targets = _order.size();
     // Many targets lie scattered beyond the caches: those of the entries a few steps on are
     // fetched meanwhile, with their first action (the list only grows during the pass).
-    const bool fetchAhead = targets >= kFetchAheadTargets;
+    // The last few entries fetch nothing: one bound instead of two tests every step.
+    const std::size_t fetchUntil = targets >= kFetchAheadTargets ? targets - kEntriesAhead : 0;
     for (std::size_t t = 0; t < targets; ++t) {
-        if (fetchAhead && t + kEntriesAhead < targets) __builtin_prefetch(_order[t + kEntriesAhead]);
-        if (fetchAhead && t + kTargetsAhead < targets) {
+        if (t < fetchUntil) {
+            __builtin_prefetch(_order[t + kEntriesAhead]);
             // The node's first line and its position, which most steps move.
             const Entry& next = *_order[t + kTargetsAhead];
             __builtin_prefetch(next.target);

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -394,28 +395,42 @@ namespace {
     return m;
 }
 
+// Whether any of the four is other than zero (either sign), as x != 0 says of each: a
+// NaN counts. One test on their bits instead of four compares.
+bool anyNonZero(float a, float b, float c, float d) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(a) | std::bit_cast<std::uint32_t>(b) |
+                               std::bit_cast<std::uint32_t>(c) | std::bit_cast<std::uint32_t>(d);
+    return (bits & 0x7fffffffu) != 0;
+}
+
 [[gnu::noinline]] AffineTransform concatenated(AffineTransform m, const AffineTransform& then) {
     return m.concat(then);
 }
 } // namespace
 
 AffineTransform Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
-    // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
-    // about the anchor point. base is the position, or position + anchor when the
-    // anchor is ignored for positioning (the node's origin then sits at the position).
-    AffineTransform m;
-    m.a = _scaleX;
-    m.d = _scaleY;
-    if (_skewX != 0 || _skewY != 0 || _rotationX != 0 || _rotationY != 0)
-        m = skewedAndRotated(m, _skewX, _skewY, _rotationX, _rotationY);
-    Vec2 anchor = _anchorPointInPoints;
-    Vec2 base = _ignoreAnchorPointForPosition ? _position + anchor : _position;
-    m.tx = base.x - (m.a * anchor.x + m.c * anchor.y);
-    m.ty = base.y - (m.b * anchor.x + m.d * anchor.y);
-    if (_useAdditionalTransform) m = concatenated(m, _additionalTransform);
-    _transform = m;
-    _transformDirty = false;
+    // The remaking is out of line and returns nothing, so that a visit, which only wants
+    // the cached transform up to date, gives it no room of its own.
+    struct Remake {
+        [[gnu::noinline]] static void transform(const Node& n) {
+            // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
+            // about the anchor point. base is the position, or position + anchor when the
+            // anchor is ignored for positioning (the node's origin then sits at the position).
+            AffineTransform m;
+            m.a = n._scaleX;
+            m.d = n._scaleY;
+            if (anyNonZero(n._skewX, n._skewY, n._rotationX, n._rotationY))
+                m = skewedAndRotated(m, n._skewX, n._skewY, n._rotationX, n._rotationY);
+            Vec2 anchor = n._anchorPointInPoints;
+            Vec2 base = n._ignoreAnchorPointForPosition ? n._position + anchor : n._position;
+            m.tx = base.x - (m.a * anchor.x + m.c * anchor.y);
+            m.ty = base.y - (m.b * anchor.x + m.d * anchor.y);
+            if (n._useAdditionalTransform) m = concatenated(m, n._additionalTransform);
+            n._transform = m;
+            n._transformDirty = false;
+        }
+    };
+    if (_transformDirty) Remake::transform(*this);
     return _transform;
 }
 
