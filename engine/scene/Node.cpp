@@ -793,16 +793,14 @@ void Node::visit() {
                     (*c)->visit();
                 return;
             }
-            // The children sit apart in memory and a visit reads little of each: what it
-            // reads (two 16-byte blocks, one or two lines) is fetched for all of them
-            // together, and each one's child list while the one before is visited.
-            for (Node* const* p = c; p != end; ++p) {
+            // The children sit apart in memory and a visit reads little of each: the line it
+            // reads first is fetched for all of them together, and each one's child list
+            // while the one before is visited (a fetch of an empty list's null or spare
+            // storage reads nothing that matters and never faults).
+            for (Node* const* p = c; p != end; ++p)
                 __builtin_prefetch(*p);
-                __builtin_prefetch(&(*p)->_children);
-            }
             for (; c + 1 != end; ++c) {
-                const Node* next = c[1];
-                if (!next->_children.empty()) __builtin_prefetch(next->_children.data());
+                __builtin_prefetch(c[1]->_children.data());
                 (*c)->visit();
             }
             (*c)->visit();
