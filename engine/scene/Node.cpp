@@ -783,20 +783,23 @@ void Node::visit() {
         return;
     }
     draw();
-    // Most nodes are leaves: their visit ends here, without a frame of its own.
+    if (!g_fetchAhead) {
+        for (Node* child : _children) {
+            ++g_nodesVisited;
+            child->visit();
+        }
+        return;
+    }
+    // Most nodes are leaves: their visit ends here.
     if (_children.empty()) return;
-    struct Children {
+    struct Ahead {
+        // The children sit apart in memory and a visit reads little of each: the line it
+        // reads first is fetched for all of them together, and each one's child list
+        // while the one before is visited (a fetch of an empty list's null or spare
+        // storage reads nothing that matters and never faults). Out of line, so that a
+        // small tree's visit stays as it was.
         [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
             g_nodesVisited += static_cast<std::size_t>(end - c);
-            if (!g_fetchAhead || c + 1 == end) {
-                for (; c != end; ++c)
-                    (*c)->visit();
-                return;
-            }
-            // The children sit apart in memory and a visit reads little of each: the line it
-            // reads first is fetched for all of them together, and each one's child list
-            // while the one before is visited (a fetch of an empty list's null or spare
-            // storage reads nothing that matters and never faults).
             for (Node* const* p = c; p != end; ++p)
                 __builtin_prefetch(*p);
             for (; c + 1 != end; ++c) {
@@ -806,7 +809,7 @@ void Node::visit() {
             (*c)->visit();
         }
     };
-    Children::visit(_children.data(), _children.data() + _children.size());
+    Ahead::visit(_children.data(), _children.data() + _children.size());
 }
 
 void Node::paintVisit(Canvas& canvas) {
