@@ -199,6 +199,44 @@ TEST_F(NodeTest, HitTestThroughRotatedParentUsesRealTransform) {
     EXPECT_FALSE(hit(160, 310));
 }
 
+// Angles that are zero only together (opposite values) or only by sign, and a NaN: the plain
+// transform is made only when each angle is zero.
+TEST_F(NodeTest, OnlyAnglesThatAreEachZeroGiveThePlainTransform) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        float rotationX, rotationY, skewX, skewY;
+        float a, b, c, d; // what the node's x and y axes become
+    } cases[] = {
+        {"negative zeros", -0.f, -0.f, -0.f, -0.f, 1, 0, 0, 1},
+        {"opposite rotation skews", 30, -30, 0, 0, 0.8660254f, 0.5f, 0.5f, 0.8660254f},
+        {"opposite skews", 0, 0, 20, -20, 1, -0.36397023f, 0.36397023f, 1},
+        {"a NaN rotation", nan, 0, 0, 0, nan, nan, nan, nan},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Node* n = Node::create();
+        n->setRotationSkewX(k.rotationX);
+        n->setRotationSkewY(k.rotationY);
+        n->setSkewX(k.skewX);
+        n->setSkewY(k.skewY);
+        const AffineTransform t = n->getNodeToParentTransform();
+        const float got[] = {t.a, t.b, t.c, t.d};
+        const float want[] = {k.a, k.b, k.c, k.d};
+        for (int i = 0; i < 4; ++i) {
+            if (std::isnan(want[i])) {
+                EXPECT_TRUE(std::isnan(got[i])) << i;
+            } else {
+                EXPECT_NEAR(got[i], want[i], 1e-6) << i;
+            }
+        }
+        if (k.rotationX == 0 && k.rotationY == 0 && k.skewX == 0 && k.skewY == 0) {
+            const AffineTransform plain = Node::create()->getNodeToParentTransform();
+            EXPECT_EQ(std::memcmp(&t, &plain, sizeof t), 0) << "bit for bit";
+        }
+    }
+}
+
 TEST_F(NodeTest, BoundingBoxOfScaledAnchoredNode) {
     Node* n = Node::create();
     n->setContentSize(Size(10, 20));
