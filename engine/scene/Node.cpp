@@ -776,6 +776,7 @@ void visitahead::frameBegins() {
 
 void Node::visit() {
     if (!_visible) return;
+    ++g_nodesVisited;
     sortAllChildren();
     getNodeToParentTransform();
     if (Canvas* canvas = Canvas::current()) {
@@ -784,10 +785,8 @@ void Node::visit() {
     }
     draw();
     if (!g_fetchAhead) {
-        for (Node* child : _children) {
-            ++g_nodesVisited;
+        for (Node* child : _children)
             child->visit();
-        }
         return;
     }
     // Most nodes are leaves: their visit ends here.
@@ -799,7 +798,6 @@ void Node::visit() {
         // storage reads nothing that matters and never faults). Out of line, so that a
         // small tree's visit stays as it was.
         [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
-            g_nodesVisited += static_cast<std::size_t>(end - c);
             for (Node* const* p = c; p != end; ++p)
                 __builtin_prefetch(*p);
             for (; c + 1 != end; ++c) {
