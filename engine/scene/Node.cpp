@@ -409,8 +409,8 @@ bool anyNonZero(float a, float b, float c, float d) {
 } // namespace
 
 AffineTransform Node::getNodeToParentTransform() const {
-    // The remaking is out of line and returns nothing, so that a visit, which only wants
-    // the cached transform up to date, gives it no room of its own.
+    // The remaking is out of line and returns nothing: a visit, which only wants the cached
+    // transform up to date, then keeps no room on its stack for a copy it would drop.
     struct Remake {
         [[gnu::noinline]] static void transform(const Node& n) {
             // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
