@@ -943,6 +943,10 @@ public:
             on &= ~bit(_path[at]);
             --depth;
         }
+        if (_length < _cap && !_partsTried) {
+            _partsTried = true;
+            capByParts();
+        }
         return _length >= _cap;
     }
 
@@ -953,50 +957,104 @@ public:
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
 
-    // A tail is a member with one link and the members of two links behind it, up to one
-    // with more. A path that enters a tail cannot leave it, so it ends there: it touches two
-    // tails at most, and no path is longer than the members outside the tails and the two
-    // longest tails. (A tail that reaches a member with one link is a whole line: no cap.)
+    // A tail is a member with one link and the members of two links behind it, up to the
+    // member of more links it hangs from. A path that enters a tail cannot leave it, so it
+    // ends there: it touches two tails at most, and when those two hang from one member it
+    // is no more than them and that member. (A tail that reaches a member with one link is
+    // a whole line: no cap.)
     void capByTails() {
-        int tails = 0, inTails = 0, longest = 0, second = 0;
+        std::array<int, kMaxChainMembers> length, from;
+        int tails = 0, inTails = 0;
         for (int i = 0; i < _n; ++i) {
             if (_links[i].count != 1) continue;
-            int from = i, at = _links[i].cells[0], length = 1;
+            int back = i, at = _links[i].cells[0], size = 1;
             while (_links[at].count == 2) {
-                const int next = _links[at].cells[0] == from ? _links[at].cells[1] : _links[at].cells[0];
-                from = at;
+                const int next = _links[at].cells[0] == back ? _links[at].cells[1] : _links[at].cells[0];
+                back = at;
                 at = next;
-                ++length;
+                ++size;
             }
             if (_links[at].count == 1) return;
-            ++tails;
-            inTails += length;
-            if (length > longest) {
-                second = longest;
-                longest = length;
-            } else if (length > second) {
-                second = length;
-            }
+            length[static_cast<std::size_t>(tails)] = size;
+            from[static_cast<std::size_t>(tails++)] = at;
+            inTails += size;
         }
-        if (tails > 2) _cap = _n - inTails + longest + second;
+        capByEnds(length.data(), from.data(), tails, inTails);
+    }
+    // Ends: parts of the members, none sharing a member, each joined to the rest through one
+    // member only (`from`). A path that enters one cannot leave it. The longest path runs
+    // through one end, through two apart, or through two and the member they share.
+    void capByEnds(const int* length, const int* from, int ends, int inEnds) {
+        if (ends < 2) return;
+        int cap = 0;
+        for (int a = 0; a < ends; ++a) {
+            cap = std::max(cap, _n - inEnds + length[a]);
+            for (int b = a + 1; b < ends; ++b)
+                cap = std::max(cap, from[a] == from[b] ? length[a] + length[b] + 1
+                                                       : _n - inEnds + length[a] + length[b]);
+        }
+        _cap = std::min(_cap, cap);
+    }
+    // The smallest parts a member's removal cuts off are ends too; found when the first start
+    // has not ended the search.
+    void capByParts() {
+        constexpr std::size_t kMost = kMaxChainMembers * 6;
+        std::array<std::uint64_t, kMost> part;
+        std::array<int, kMost> size, from;
+        int parts = 0;
+        for (int v = 0; v < _n; ++v) {
+            const Links& links = _links[v];
+            if (links.count < 2) continue;
+            std::uint64_t off = bit(v);
+            const int first = parts;
+            for (int k = 0; k < links.count; ++k) {
+                const int u = links.cells[static_cast<std::size_t>(k)];
+                if (off & bit(u)) continue;
+                part[static_cast<std::size_t>(parts)] = spread(u, off, size[static_cast<std::size_t>(parts)]);
+                from[static_cast<std::size_t>(parts)] = v;
+                off |= part[static_cast<std::size_t>(parts++)];
+            }
+            if (parts - first < 2) parts = first;
+        }
+        std::array<int, kMaxChainMembers> length, at;
+        std::uint64_t taken = 0;
+        int ends = 0, inEnds = 0;
+        for (int i = 0; i < parts; ++i) {
+            const std::uint64_t p = part[static_cast<std::size_t>(i)];
+            if (p & taken) continue;
+            bool smallest = true;
+            for (int j = 0; j < parts && smallest; ++j) {
+                const std::uint64_t q = part[static_cast<std::size_t>(j)];
+                smallest = q == p || (q & ~p) != 0;
+            }
+            if (!smallest) continue;
+            taken |= p;
+            length[static_cast<std::size_t>(ends)] = size[static_cast<std::size_t>(i)];
+            at[static_cast<std::size_t>(ends++)] = from[static_cast<std::size_t>(i)];
+            inEnds += size[static_cast<std::size_t>(i)];
+        }
+        capByEnds(length.data(), at.data(), ends, inEnds);
     }
 
     // The members off the path connected to `from` (itself included), kept for the level.
     void flood(std::size_t level, int from, std::uint64_t on) {
+        _around[level] = spread(from, on, _aroundCount[level]);
+    }
+    // The members outside `off` connected to `from` (itself included), and how many.
+    std::uint64_t spread(int from, std::uint64_t off, int& count) const {
         // Counted bit by bit while the flood spreads: the build has no popcount instruction.
         std::uint64_t seen = bit(from);
-        int count = 1;
-        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen; edge;) {
+        count = 1;
+        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~off & ~seen; edge;) {
             seen |= edge;
             std::uint64_t grow = 0;
             for (std::uint64_t e = edge; e; e &= e - 1) {
                 ++count;
                 grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
             }
-            edge = grow & ~on & ~seen;
+            edge = grow & ~off & ~seen;
         }
-        _around[level] = seen;
-        _aroundCount[level] = count;
+        return seen;
     }
     void keep(int length) {
         std::copy(_path.begin(), _path.begin() + length, _best.begin());
@@ -1007,6 +1065,7 @@ private:
     int _n;
     // No path is longer.
     int _cap;
+    bool _partsTried = false;
     int _length = 0;
     // Written for the members and the depths in use before they are read.
     std::array<std::uint64_t, kMaxChainMembers> _near;

@@ -285,10 +285,11 @@ TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSea
     EXPECT_EQ(ai.findChainPath({at(3, 5)}), (std::vector<int>{at(3, 5)}));
 }
 
-TEST_F(AutoBattleAnalysisTest, GroupsWithTailsEndTheirSearchAtTheLongestPossiblePath) {
-    // Tails (a member with one link and the line of two-link members behind it) that no path
-    // can pass: the search may stop at the first path as long as the tails allow, and must
-    // answer what the whole search answers.
+TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossiblePath) {
+    // Ends that no path can pass through (a member with one link and the line of two-link
+    // members behind it, or any part that one member joins to the rest): the search may stop
+    // at the first path as long as the ends allow, and must answer what the whole search
+    // answers.
     const struct {
         const char* shape;
         std::vector<int> members;
@@ -303,6 +304,12 @@ TEST_F(AutoBattleAnalysisTest, GroupsWithTailsEndTheirSearchAtTheLongestPossible
         {"tails of one, two and three",
          {at(3, 3), at(3, 5), at(4, 6), at(5, 7), at(2, 6), at(1, 7), at(0, 8)},
          6},
+        {"two tails on one member of a ring",
+         {at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 8), at(2, 10), at(3, 1), at(3, 5), at(3, 7)},
+         8},
+        {"a triangle, a line and a tail, each joined by one member",
+         {at(1, 1), at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 6), at(2, 8), at(2, 10), at(3, 7)},
+         8},
         {"a line: no tails to leave out", {at(0, 0), at(1, 1), at(2, 2), at(3, 3), at(4, 4)}, 5},
     };
     for (const auto& c : cases) {
