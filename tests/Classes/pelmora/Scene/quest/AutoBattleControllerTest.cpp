@@ -307,8 +307,8 @@ TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossibleP
         {"two tails on one member of a ring",
          {at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 8), at(2, 10), at(3, 1), at(3, 5), at(3, 7)},
          8},
-        {"a triangle, a line and a tail, each joined by one member",
-         {at(1, 1), at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 6), at(2, 8), at(2, 10), at(3, 7)},
+        {"two tails and a triangle, each hanging from a member of its own",
+         {at(1, 3), at(1, 5), at(2, 4), at(2, 6), at(3, 3), at(4, 0), at(4, 2), at(4, 4), at(4, 6)},
          8},
         {"a line: no tails to leave out", {at(0, 0), at(1, 1), at(2, 2), at(3, 3), at(4, 4)}, 5},
     };
