@@ -890,7 +890,7 @@ public:
     }
 
     // One start of startFindPath; true when the search ends here (a path through every
-    // member, or the limiter's last dead end).
+    // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
         int depth = 1;
