@@ -11,8 +11,9 @@
 // Timed for the reference: a plain depth-first search from every cell of that target group
 // over its touching pairs in bit sets, keeping the longest simple chain; it is handed the
 // group's cells.
-// Only boards whose target group has 3 to 16 cells are used: further seeds are drawn until
-// 1,000 boards qualify, so the exhaustive search stays within a run's time.
+// The boards are the first 1,000 the seed draws, whatever their target group's size (the
+// largest has 22 cells, and the exhaustive search of all of them takes tens of ms); a
+// board with no group of 3 would have no target and no chain, and count for neither side.
 //
 // Also printed, for the CN edition's automatic player on the same boards: the offered group
 // (questboard::getEnableToClearPeaceList) and its chain (AIController::
@@ -45,7 +46,6 @@ namespace {
 
 constexpr int kBoards = 1000;
 constexpr int kColours = 3;
-constexpr std::size_t kLargestGroup = 16;
 constexpr int kRounds = 9;
 constexpr int kColumns = 7, kRows = 11;
 // The party's attack per colour type (all three attack, so the largest group is the target).
@@ -72,7 +72,7 @@ PeaceBoardLayer* standardBoard() {
 struct Board {
     std::map<int, int> cells; // cell index (row + column × rows) -> colour type
     questboard::Pieces pieces;
-    Group target;                 // the automatic player's target group
+    Group target;                 // the automatic player's target group (empty: none)
     std::vector<int> targetCells; // the same as cell indices
     Group offered;                // the CN edition's offered group
 };
@@ -101,14 +101,8 @@ std::vector<Board> makeBoards(const PeaceBoardLayer& layer, AutoBattleController
             board.pieces.push_back(piece);
         }
         const auto groups = ai.getPieceGroup(board.cells);
-        const int target = ai.selectTargetGroupIndex(groups);
-        const std::size_t size = target < 0 ? 0 : groups[static_cast<std::size_t>(target)].members.size();
-        if (size < 3 || size > kLargestGroup) {
-            for (PeaceView* piece : board.pieces)
-                piece->release();
-            continue;
-        }
-        board.targetCells = groups[static_cast<std::size_t>(target)].members;
+        if (const int target = ai.selectTargetGroupIndex(groups); target >= 0)
+            board.targetCells = groups[static_cast<std::size_t>(target)].members;
         for (int cell : board.targetCells)
             board.target.push_back(pointOf(cell));
         for (const questboard::Cell& c :
@@ -178,16 +172,19 @@ int main() {
     AIController* cn = AIController::getInstance();
     long autoLength = 0, longestLength = 0, cnLength = 0, cnLongest = 0, sizes = 0, offeredSizes = 0;
     std::vector<double> autoTimes, exhaustiveTimes, cnTimes, cnExhaustiveTimes;
-    // Boards by target group size: 3-6, 7-10, 11-13, 14-16 cells.
-    constexpr int kBands = 4;
-    const std::size_t bandTop[kBands] = {6, 10, 13, 16};
+    // Boards by target group size: 3-6, 7-10, 11-13, 14-16 and 17 cells or more.
+    constexpr int kBands = 5;
+    const std::size_t bandTop[kBands] = {6, 10, 13, 16, kColumns * kRows};
     std::vector<const Board*> bands[kBands];
-    for (const Board& b : boards)
-        for (int i = 0; i < kBands; ++i)
+    int untargeted = 0;
+    for (const Board& b : boards) {
+        if (b.target.empty()) ++untargeted;
+        for (int i = 0; i < kBands && !b.target.empty(); ++i)
             if (b.target.size() <= bandTop[i]) {
                 bands[i].push_back(&b);
                 break;
             }
+    }
     std::vector<double> groupTimes, pathTimes, bandAuto[kBands], bandExhaustive[kBands];
     long checksum = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -259,8 +256,8 @@ int main() {
     const double autoTime = median(autoTimes), exhaustiveTime = median(exhaustiveTimes);
     const double cnTime = median(cnTimes), cnExhaustiveTime = median(cnExhaustiveTimes);
     auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
-    std::printf("boards: %d in %d colours, mean target group: %.2f cells\n", kBoards, kColours,
-                static_cast<double>(sizes) / kBoards);
+    std::printf("boards: %d in %d colours, mean target group: %.2f cells, %d without a group of 3\n", kBoards,
+                kColours, static_cast<double>(sizes) / kBoards, untargeted);
     std::printf("automatic player: %.3f ms, mean chain %.2f\n", autoTime * 1e3,
                 static_cast<double>(autoLength) / kBoards);
     std::printf("exhaustive: %.3f ms, mean longest chain %.2f\n", exhaustiveTime * 1e3,
@@ -274,10 +271,13 @@ int main() {
                 median(groupTimes) * 1e3, median(pathTimes) * 1e3);
     for (int i = 0; i < kBands; ++i) {
         const double n = static_cast<double>(std::max<std::size_t>(bands[i].size(), 1));
+        std::size_t largest = 0;
+        for (const Board* b : bands[i])
+            largest = std::max(largest, b->target.size());
         std::printf(
             "target of %zu-%zu cells: %zu boards, automatic player %.2f us a board, exhaustive %.2f us\n",
-            i == 0 ? std::size_t{3} : bandTop[i - 1] + 1, bandTop[i], bands[i].size(),
-            median(bandAuto[i]) * 1e6 / n, median(bandExhaustive[i]) * 1e6 / n);
+            i == 0 ? std::size_t{3} : bandTop[i - 1] + 1, i + 1 < kBands ? bandTop[i] : largest,
+            bands[i].size(), median(bandAuto[i]) * 1e6 / n, median(bandExhaustive[i]) * 1e6 / n);
     }
     if (checksum == 0) std::printf("(no work)\n");
     std::printf("auto_chain_length_ratio: %.3f\n", ratio(autoLength, longestLength));

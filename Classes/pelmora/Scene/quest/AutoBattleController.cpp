@@ -36,6 +36,8 @@ namespace {
 constexpr float kSkillHpRate = 0.7f;
 // A sealed or paralysed prince cannot fire its skill.
 constexpr int kSealKind = 13, kParalysisKind = 16;
+// The largest table whose cells are grouped as sets of bits.
+constexpr std::size_t kSetCells = 128;
 
 engine::Vec2 cellOf(const PeaceView* piece) {
     return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
@@ -503,9 +505,26 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
     return _neighbourTable;
 }
 
+const std::vector<std::uint64_t>& AutoBattleController::neighbourMasks() const {
+    const std::size_t size = tableSize();
+    if (size > kSetCells) {
+        _neighbourMasks.clear();
+    } else if (_neighbourMasks.size() != size * 2) {
+        const std::vector<CellNeighbours>& around = neighbourTable();
+        _neighbourMasks.assign(size * 2, 0);
+        for (std::size_t cell = 0; cell < size; ++cell)
+            for (int i = 0; i < around[cell].count; ++i) {
+                const std::size_t n =
+                    static_cast<std::size_t>(around[cell].cells[static_cast<std::size_t>(i)]);
+                _neighbourMasks[cell * 2 + n / 64] |= std::uint64_t{1} << (n % 64);
+            }
+    }
+    return _neighbourMasks;
+}
+
 namespace {
 
-// A set of up to 128 table cells, bit i for cell i.
+// A set of up to kSetCells table cells, bit i for cell i.
 struct CellBits {
     std::uint64_t lo = 0, hi = 0;
 
@@ -513,67 +532,26 @@ struct CellBits {
     CellBits operator&(const CellBits& o) const { return {lo & o.lo, hi & o.hi}; }
     CellBits operator|(const CellBits& o) const { return {lo | o.lo, hi | o.hi}; }
     CellBits operator~() const { return {~lo, ~hi}; }
-    // Shifts by 1 to 63.
-    CellBits up(int k) const { return {lo << k, (hi << k) | (lo >> (64 - k))}; }
-    CellBits down(int k) const { return {(lo >> k) | (hi << (64 - k)), hi >> k}; }
     void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
-    // Adds the bits of `bits` from cell `at` on; they must end below cell 128.
-    void place(std::uint64_t bits, int at) {
-        if (at >= 64) {
-            hi |= bits << (at - 64);
-        } else {
-            lo |= bits << at;
-            if (at > 0) hi |= bits >> (64 - at);
-        }
-    }
     // The lowest cell; the set must not be empty.
     int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
+    // Takes the lowest cell out and answers it; the set must not be empty.
+    int pop() {
+        if (lo) {
+            const int cell = __builtin_ctzll(lo);
+            lo &= lo - 1;
+            return cell;
+        }
+        const int cell = 64 + __builtin_ctzll(hi);
+        hi &= hi - 1;
+        return cell;
+    }
     template <class Each> void forEach(Each each) const {
         for (std::uint64_t w = lo; w; w &= w - 1)
             each(__builtin_ctzll(w));
         for (std::uint64_t w = hi; w; w &= w - 1)
             each(64 + __builtin_ctzll(w));
     }
-};
-
-// The six steps between neighbouring cells as shifts of a whole set: the cells a step may
-// leave from, and how far their bits move (index = row + column × rows).
-struct CellSteps {
-    // False when the table does not fit: more than 128 cells, or columns of fewer than 2
-    // or more than 62 cells (a step must move bits by 1 to 63).
-    bool make(int columns, int rows) {
-        if (columns <= 0 || rows < 2 || rows > 62 || columns * rows > 128) return false;
-        _rows = rows;
-        // One column's cells by row condition, placed in every column the step leaves.
-        const std::uint64_t column = (std::uint64_t{1} << rows) - 1;
-        const std::uint64_t fromRow1 = column & ~std::uint64_t{1}, fromRow2 = column & ~std::uint64_t{3};
-        const std::uint64_t toLast = column >> 1, toLast2 = column >> 2;
-        for (int x = 0; x < columns; ++x) {
-            const int at = x * rows;
-            _from[kUp].place(fromRow2, at);
-            _from[kDown].place(toLast2, at);
-            if (x < columns - 1) {
-                _from[kUpRight].place(fromRow1, at);
-                _from[kDownRight].place(toLast, at);
-            }
-            if (x >= 1) {
-                _from[kDownLeft].place(toLast, at);
-                _from[kUpLeft].place(fromRow1, at);
-            }
-        }
-        return true;
-    }
-    // Every cell one step from a cell of the set.
-    CellBits around(const CellBits& cells) const {
-        return (cells & _from[kUp]).down(2) | (cells & _from[kDown]).up(2) |
-               (cells & _from[kUpRight]).up(_rows - 1) | (cells & _from[kDownRight]).up(_rows + 1) |
-               (cells & _from[kDownLeft]).down(_rows - 1) | (cells & _from[kUpLeft]).down(_rows + 1);
-    }
-
-private:
-    enum { kUp, kDown, kUpRight, kDownRight, kDownLeft, kUpLeft };
-    int _rows = 0;
-    std::array<CellBits, 6> _from{};
 };
 
 // Colours the cell sets keep apart; more take the joins.
@@ -603,11 +581,10 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
         return groups.back().members;
     };
     const std::size_t size = colours.size();
-    // A table of 128 cells or fewer in a few colours: each group is the flood of its lowest
-    // cell left through the cells of its colour, a step of the whole front at a time.
-    CellSteps steps;
-    if (size == static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) &&
-        steps.make(_columns, _rows)) {
+    // A table of kSetCells cells or fewer in a few colours: each group is the flood of its lowest
+    // cell left through the cells of its colour, one cell's neighbour set at a time.
+    const std::vector<std::uint64_t>& near = neighbourMasks();
+    if (size == near.size() / 2 && size <= kSetCells) {
         std::array<int, kSetColours> palette{};
         std::array<CellBits, kSetColours> ofColour{};
         int used = 0;
@@ -639,9 +616,11 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                 const CellBits same = ofColour[static_cast<std::size_t>(slot)];
                 CellBits group;
                 group.set(static_cast<std::size_t>(first));
-                for (CellBits front = group; !front.empty();) {
-                    front = steps.around(front) & same & ~group;
-                    group = group | front;
+                for (CellBits todo = group; !todo.empty();) {
+                    const std::size_t at = static_cast<std::size_t>(todo.pop()) * 2;
+                    const CellBits grown = CellBits{near[at], near[at + 1]} & same & ~group;
+                    group = group | grown;
+                    todo = todo | grown;
                 }
                 left = left & ~group;
                 std::vector<int>& members = openGroup(color);
@@ -896,19 +875,22 @@ constexpr std::size_t kMaxChainMembers = 64;
 // so the walk keeps only that: the first dead end of the greatest length met, the one that
 // set the limiter's length. A branch that cannot reach that length is not entered: none of
 // its dead ends could change the limiter or the answer, nor can it pass every member.
+// Once a dead end is as long as any path can be, the search ends: no later one could be
+// longer.
 template <class Links> class ChainWalk {
 public:
-    ChainWalk(const Links* links, int n) : _links(links), _n(n) {
+    ChainWalk(const Links* links, int n) : _links(links), _n(n), _cap(n) {
         for (int i = 0; i < n; ++i) {
             std::uint64_t near = 0;
             for (int k = 0; k < links[i].count; ++k)
                 near |= bit(links[i].cells[static_cast<std::size_t>(k)]);
             _near[static_cast<std::size_t>(i)] = near;
         }
+        capByTails();
     }
 
     // One start of startFindPath; true when the search ends here (a path through every
-    // member, or the limiter's last dead end).
+    // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
         int depth = 1;
@@ -951,6 +933,8 @@ public:
                     limiter.longest = depth;
                     limiter.count = 1;
                     keep(depth);
+                    // No later dead end can be longer, so none can change the answer.
+                    if (depth >= _cap) return true;
                 } else if (depth == limiter.longest) {
                     ++limiter.count;
                 }
@@ -959,7 +943,11 @@ public:
             on &= ~bit(_path[at]);
             --depth;
         }
-        return _length == _n;
+        if (_length < _cap && !_partsTried) {
+            _partsTried = true;
+            capByParts();
+        }
+        return _length >= _cap;
     }
 
     // The answer as member numbers.
@@ -969,22 +957,104 @@ public:
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
 
+    // A tail is a member with one link and the members of two links behind it, up to the
+    // member of more links it hangs from. A path that enters a tail cannot leave it, so it
+    // ends there: it touches two tails at most, and when those two hang from one member it
+    // is no more than them and that member. (A tail that reaches a member with one link is
+    // a whole line: no cap.)
+    void capByTails() {
+        std::array<int, kMaxChainMembers> length, from;
+        int tails = 0, inTails = 0;
+        for (int i = 0; i < _n; ++i) {
+            if (_links[i].count != 1) continue;
+            int back = i, at = _links[i].cells[0], size = 1;
+            while (_links[at].count == 2) {
+                const int next = _links[at].cells[0] == back ? _links[at].cells[1] : _links[at].cells[0];
+                back = at;
+                at = next;
+                ++size;
+            }
+            if (_links[at].count == 1) return;
+            length[static_cast<std::size_t>(tails)] = size;
+            from[static_cast<std::size_t>(tails++)] = at;
+            inTails += size;
+        }
+        capByEnds(length.data(), from.data(), tails, inTails);
+    }
+    // Ends: parts of the members, none sharing a member, each joined to the rest through one
+    // member only (`from`). A path that enters one cannot leave it. The longest path runs
+    // through one end, through two apart, or through two and the member they share.
+    void capByEnds(const int* length, const int* from, int ends, int inEnds) {
+        if (ends < 2) return;
+        int cap = 0;
+        for (int a = 0; a < ends; ++a) {
+            cap = std::max(cap, _n - inEnds + length[a]);
+            for (int b = a + 1; b < ends; ++b)
+                cap = std::max(cap, from[a] == from[b] ? length[a] + length[b] + 1
+                                                       : _n - inEnds + length[a] + length[b]);
+        }
+        _cap = std::min(_cap, cap);
+    }
+    // The smallest parts a member's removal cuts off are ends too; found when the first start
+    // has not ended the search.
+    void capByParts() {
+        constexpr std::size_t kMost = kMaxChainMembers * 6;
+        std::array<std::uint64_t, kMost> part;
+        std::array<int, kMost> size, from;
+        int parts = 0;
+        for (int v = 0; v < _n; ++v) {
+            const Links& links = _links[v];
+            if (links.count < 2) continue;
+            std::uint64_t off = bit(v);
+            const int first = parts;
+            for (int k = 0; k < links.count; ++k) {
+                const int u = links.cells[static_cast<std::size_t>(k)];
+                if (off & bit(u)) continue;
+                part[static_cast<std::size_t>(parts)] = spread(u, off, size[static_cast<std::size_t>(parts)]);
+                from[static_cast<std::size_t>(parts)] = v;
+                off |= part[static_cast<std::size_t>(parts++)];
+            }
+            if (parts - first < 2) parts = first;
+        }
+        std::array<int, kMaxChainMembers> length, at;
+        std::uint64_t taken = 0;
+        int ends = 0, inEnds = 0;
+        for (int i = 0; i < parts; ++i) {
+            const std::uint64_t p = part[static_cast<std::size_t>(i)];
+            if (p & taken) continue;
+            bool smallest = true;
+            for (int j = 0; j < parts && smallest; ++j) {
+                const std::uint64_t q = part[static_cast<std::size_t>(j)];
+                smallest = q == p || (q & ~p) != 0;
+            }
+            if (!smallest) continue;
+            taken |= p;
+            length[static_cast<std::size_t>(ends)] = size[static_cast<std::size_t>(i)];
+            at[static_cast<std::size_t>(ends++)] = from[static_cast<std::size_t>(i)];
+            inEnds += size[static_cast<std::size_t>(i)];
+        }
+        capByEnds(length.data(), at.data(), ends, inEnds);
+    }
+
     // The members off the path connected to `from` (itself included), kept for the level.
     void flood(std::size_t level, int from, std::uint64_t on) {
+        _around[level] = spread(from, on, _aroundCount[level]);
+    }
+    // The members outside `off` connected to `from` (itself included), and how many.
+    std::uint64_t spread(int from, std::uint64_t off, int& count) const {
         // Counted bit by bit while the flood spreads: the build has no popcount instruction.
         std::uint64_t seen = bit(from);
-        int count = 1;
-        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen; edge;) {
+        count = 1;
+        for (std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~off & ~seen; edge;) {
             seen |= edge;
             std::uint64_t grow = 0;
             for (std::uint64_t e = edge; e; e &= e - 1) {
                 ++count;
                 grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
             }
-            edge = grow & ~on & ~seen;
+            edge = grow & ~off & ~seen;
         }
-        _around[level] = seen;
-        _aroundCount[level] = count;
+        return seen;
     }
     void keep(int length) {
         std::copy(_path.begin(), _path.begin() + length, _best.begin());
@@ -993,6 +1063,9 @@ private:
 
     const Links* _links;
     int _n;
+    // No path is longer.
+    int _cap;
+    bool _partsTried = false;
     int _length = 0;
     // Written for the members and the depths in use before they are read.
     std::array<std::uint64_t, kMaxChainMembers> _near;

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -136,6 +137,9 @@ private:
     };
     // neighbours() of every table cell, made on first use: the board's size never changes.
     const std::vector<CellNeighbours>& neighbourTable() const;
+    // The same as sets, two words a cell (bit n of cell c's words: n is c's neighbour), for
+    // tables of up to 128 cells; empty for larger ones.
+    const std::vector<std::uint64_t>& neighbourMasks() const;
     // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
     // member lists are reused for the new ones.
     void groupsOfTable(const std::vector<int>& colours, std::vector<PieceGroup>& groups) const;
@@ -163,6 +167,7 @@ private:
     // The chain being traced; held, since the board may drop a piece before its turn comes.
     std::vector<engine::RefPtr<PeaceView>> _pendingPieces;
     mutable std::vector<CellNeighbours> _neighbourTable;
+    mutable std::vector<std::uint64_t> _neighbourMasks;
     // Buffers of the group search, kept between moves so that a move allocates no tables.
     mutable std::vector<int> _scratchColours;
     mutable std::vector<int> _scratchRoot; // each cell's way to its set's lowest cell

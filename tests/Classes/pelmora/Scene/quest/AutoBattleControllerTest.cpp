@@ -285,6 +285,45 @@ TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSea
     EXPECT_EQ(ai.findChainPath({at(3, 5)}), (std::vector<int>{at(3, 5)}));
 }
 
+TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossiblePath) {
+    // Ends that no path can pass through (a member with one link and the line of two-link
+    // members behind it, or any part that one member joins to the rest): the search may stop
+    // at the first path as long as the ends allow, and must answer what the whole search
+    // answers.
+    const struct {
+        const char* shape;
+        std::vector<int> members;
+        std::size_t longest;
+    } cases[] = {
+        {"three tails of two on one member",
+         {at(3, 1), at(3, 3), at(3, 5), at(4, 6), at(5, 7), at(2, 6), at(1, 7)},
+         5},
+        {"a triangle with a tail on each corner",
+         {at(3, 1), at(3, 3), at(3, 5), at(4, 6), at(5, 5), at(6, 4), at(3, 7), at(2, 8), at(1, 9)},
+         7},
+        {"tails of one, two and three",
+         {at(3, 3), at(3, 5), at(4, 6), at(5, 7), at(2, 6), at(1, 7), at(0, 8)},
+         6},
+        {"two tails on one member of a ring",
+         {at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 8), at(2, 10), at(3, 1), at(3, 5), at(3, 7)},
+         8},
+        {"two tails and a triangle, each hanging from a member of its own",
+         {at(1, 3), at(1, 5), at(2, 4), at(2, 6), at(3, 3), at(4, 0), at(4, 2), at(4, 4), at(4, 6)},
+         8},
+        {"a line: no tails to leave out", {at(0, 0), at(1, 1), at(2, 2), at(3, 3), at(4, 4)}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        std::vector<int> members = c.members;
+        std::sort(members.begin(), members.end());
+        const std::vector<int> path = ai.findChainPath(members);
+        EXPECT_EQ(path, plainStartFindPath(ai.createNeighborIndexMap(members)));
+        EXPECT_EQ(path.size(), c.longest);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            EXPECT_TRUE(ai.isNeighbor(path[i - 1], path[i])) << i;
+    }
+}
+
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
     // Touching rainbows join at once.
     EXPECT_EQ(ai.getAllClearPair({at(1, 1), at(1, 3)}, {}), (std::vector<int>{at(1, 1), at(1, 3)}));
