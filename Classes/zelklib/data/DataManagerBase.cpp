@@ -34,6 +34,15 @@ const char* skipBlanks(const char* p, const char* end) {
     return p;
 }
 
+// The number of eight digit values (0 to 9), one a byte, the first one lowest: digit pairs,
+// then pairs of pairs, in three multiplications.
+std::uint64_t eightDigitsValue(std::uint64_t x) {
+    x = x * 10 + (x >> 8);
+    return ((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+            ((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+           32;
+}
+
 // A UTF-8 byte-order mark. cJSON skips one at the start of the text it is given, so it
 // must be refused before cJSON is handed a position inside a document.
 bool isByteOrderMark(const char* p, const char* end) {
@@ -153,7 +162,12 @@ public:
     bool next(std::vector<const cJSON*>& values) override {
         for (;;) {
             int r = nextRow(values);
-            if (r >= 0) return r == 1;
+            if (r == 1) return true;
+            if (r == 0) {
+                values.clear();
+                _handed = nullptr;
+                return false;
+            }
             // A row that is not a list: read over, said, skipped.
             gamedata::logSkippedRow(_name.c_str(), _row, "not a list");
         }
@@ -173,7 +187,6 @@ private:
     // kept in a local while a row is read: the member would be reloaded after every
     // copy of a text.
     int nextRow(std::vector<const cJSON*>& values) {
-        values.clear();
         dropOwned();
         if (_done || _failed) return 0;
         const char* p = _p;
@@ -202,42 +215,69 @@ private:
         _count = 0;
         ++_row;
         if (p >= end || *p != '[') {
-            p = readValue(p);
+            p = readValue(slot(), p);
             if (!p) return fail();
             _p = p;
             return -1;
         }
         p = skipBlanks(p + 1, end);
+        // The slots in locals while the row is read: the members would be reloaded after
+        // every value.
+        Slot* slots = _slots.data();
+        std::size_t capacity = _slots.size();
+        std::size_t count = 0;
         if (p < end && *p == ']') {
             ++p;
         } else {
             for (;;) {
-                p = readValue(p);
-                if (!p) return fail();
+                if (count == capacity) [[unlikely]] {
+                    _slots.resize(capacity ? 2 * capacity : 16);
+                    slots = _slots.data();
+                    capacity = _slots.size();
+                }
+                p = readValue(slots[count++], p);
+                if (!p) break;
                 if (p < end && *p == ',') { // the usual case: no blanks
                     p = skipBlanks(p + 1, end);
                     continue;
                 }
                 p = skipBlanks(p, end);
-                if (p >= end) return fail();
-                if (*p == ',') {
+                if (p < end && *p == ',') {
                     p = skipBlanks(p + 1, end);
                     continue;
                 }
-                if (*p == ']') {
+                if (p < end && *p == ']') {
                     ++p;
                     break;
                 }
-                return fail();
+                p = nullptr;
+                break;
             }
         }
+        _count = count; // also on failure: the slots cJSON's items are in are freed later
+        if (!p) return fail();
         _p = p;
-        // Item pointers are taken only now: the slots may have moved while the row grew.
+        handOver(values);
+        return 1;
+    }
+
+    // The item pointers of the row, taken only now: the slots may have moved while the row
+    // grew. A list handed in again still holds those of the row before, unless a value of
+    // either row was one of cJSON's own.
+    void handOver(std::vector<const cJSON*>& values) {
+        values.resize(_count);
+        if (!_anyOwned && values.data() == _handed && _slots.data() == _handedSlots &&
+            _count <= _handedCount) {
+            _handedCount = _count; // the pointers past the row are gone with the resize
+            return;
+        }
         for (std::size_t i = 0; i < _count; ++i) {
             Slot& s = _slots[i];
-            values.push_back(s.owned ? s.owned : &s.item);
+            values[i] = s.owned ? s.owned : &s.item;
         }
-        return 1;
+        _handed = _anyOwned ? nullptr : values.data();
+        _handedSlots = _slots.data();
+        _handedCount = _count;
     }
 
     int fail() {
@@ -255,7 +295,8 @@ private:
     // The next slot. Only the members a reader looks at are set again: the links and
     // the name of a slot's item are never written, so they stay null.
     Slot& slot() {
-        if (_count == _slots.size()) _slots.emplace_back();
+        if (_count == _slots.size()) [[unlikely]]
+            _slots.emplace_back();
         return _slots[_count++];
     }
     static void setScalar(Slot& s, int type) {
@@ -264,7 +305,7 @@ private:
         s.item.valueint = 0;
         s.item.valuedouble = 0;
     }
-    const char* readNested(Slot& s, const char* p) {
+    [[gnu::noinline]] const char* readNested(Slot& s, const char* p) {
         setScalar(s, cJSON_NULL);
         const char* next = nullptr;
         s.owned = parseValueAt(p, _end, &next);
@@ -272,21 +313,23 @@ private:
         _anyOwned = true;
         return next;
     }
-    // One value from p: the position after it, null on failure.
-    const char* readValue(const char* p) {
+    // One value from p into s: the position after it, null on failure. Inlined into the
+    // row loop, with the rare cases out of line.
+    [[gnu::always_inline]] const char* readValue(Slot& s, const char* p) {
         const char* const end = _end;
         if (p >= end) return nullptr;
-        Slot& s = slot();
         switch (*p) {
         case '"': {
             const char* q = stringStop(p + 1, end);
             if (q >= end) return nullptr;
             // Escapes (and a raw NUL, where cJSON's text ends) are cJSON's to read.
-            if (*q != '"' || q - p - 1 > INT_MAX) return readNested(s, p);
+            if (*q != '"' || q - p - 1 > INT_MAX) [[unlikely]]
+                return readNested(s, p);
             // The text is not copied: the plain columns read it where it stands.
-            setScalar(s, cJSON_String | gamedata::kStringLengthInValueint | gamedata::kStringInDocument);
+            s.item.type = cJSON_String | gamedata::kStringLengthInValueint | gamedata::kStringInDocument;
             s.item.valuestring = const_cast<char*>(p + 1);
             s.item.valueint = static_cast<int>(q - p - 1);
+            s.item.valuedouble = 0;
             return q + 1;
         }
         case 'n':
@@ -337,27 +380,55 @@ private:
             ++p;
         return p;
     }
+    // Whether a byte may go on a number that cJSON reads: its alphabet "+-.0123456789Ee"
+    // lies within 64 bytes from '+', one bit each.
+    static constexpr std::uint64_t numberAlphabet() {
+        std::uint64_t bits = 0;
+        for (const char* c = "+-.0123456789Ee"; *c; ++c)
+            bits |= 1ULL << (*c - '+');
+        return bits;
+    }
+    static bool numberGoesOn(char c) {
+        const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('+');
+        return d < 64 && ((numberAlphabet() >> d) & 1);
+    }
     // cJSON's number reader: up to 63 characters of the number alphabet, then strtod.
     // A plain integer of up to 18 digits is converted directly: its double is the same
     // correctly rounded value strtod gives.
     static const char* readNumber(Slot& s, const char* p, const char* end) {
-        {
-            const char* q = p;
-            const bool negative = *q == '-';
-            if (negative) ++q;
-            const char* digits = q;
-            long long v = 0;
-            while (q < end && *q >= '0' && *q <= '9' && q - digits < 18)
-                v = v * 10 + (*q++ - '0');
-            const bool more = q < end && ((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' ||
-                                          *q == '+' || *q == '-');
-            if (q > digits && !more) {
-                const double d =
-                    negative ? (v == 0 ? -0.0 : -static_cast<double>(v)) : static_cast<double>(v);
-                setNumber(s, d);
-                return q;
+        const char* q = p;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        const char* const digits = q;
+        long long v = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if (end - q >= 8) {
+            // The digits of the next eight bytes, up to the first byte that is none: a
+            // byte below '0' borrows, one above '9' carries into its top bit, and the
+            // bytes before the first such byte are digits, so neither crosses into it.
+            std::uint64_t x;
+            std::memcpy(&x, q, 8);
+            const std::uint64_t flags =
+                ((x - 0x3030303030303030ULL) | (x + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
+            const unsigned n = flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
+            if (n > 0 && n < 8 && !numberGoesOn(q[n])) {
+                // The digits' values moved to the top, zeros below them.
+                const std::uint64_t aligned = (x - 0x3030303030303030ULL) << (8 * (8 - n));
+                v = static_cast<long long>(eightDigitsValue(aligned));
+                setInteger(s, negative ? -v : v, negative);
+                return q + n;
             }
         }
+#endif
+        while (q < end && *q >= '0' && *q <= '9' && q - digits < 18)
+            v = v * 10 + (*q++ - '0');
+        if (q > digits && !(q < end && numberGoesOn(*q))) {
+            setInteger(s, negative ? -v : v, negative);
+            return q;
+        }
+        return readNumberText(s, p, end);
+    }
+    [[gnu::noinline]] static const char* readNumberText(Slot& s, const char* p, const char* end) {
         char number[64];
         std::size_t i = 0;
         const char point = *localeconv()->decimal_point;
@@ -376,6 +447,14 @@ private:
         if (after == number) return nullptr;
         setNumber(s, v);
         return p + (after - number);
+    }
+    // An integer of at most eighteen digits as cJSON keeps it: its double (-0 for "-0"),
+    // and the int it clamps to, compared as integers (the same answer for such a value).
+    static void setInteger(Slot& s, long long v, bool negative) {
+        s.item.type = cJSON_Number;
+        s.item.valuestring = nullptr;
+        s.item.valuedouble = negative && v == 0 ? -0.0 : static_cast<double>(v);
+        s.item.valueint = v >= INT_MAX ? INT_MAX : v <= INT_MIN ? INT_MIN : static_cast<int>(v);
     }
     static void setNumber(Slot& s, double v) {
         s.item.type = cJSON_Number;
@@ -399,6 +478,10 @@ private:
     bool _anyOwned = false;
     std::vector<Slot> _slots;
     std::size_t _count = 0;
+    // The list the last row was handed over in, and what its pointers point into.
+    const cJSON* const* _handed = nullptr;
+    const Slot* _handedSlots = nullptr;
+    std::size_t _handedCount = 0;
 };
 
 // One registered table read in place, staged. Null when the fast way cannot take it

@@ -367,6 +367,15 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         "{" + meta +
             R"(,"records":[[48,1,"0123456"],[49,1,"0123456789abcde"],[50,1,"0123456789abcdef"],[51,1,"0123456789abcdef0123456789abcdef"],[52,1,"0123456789abcde\"x"],[53,1,"a plain text well past sixteen bytes, and past thirty-two"],[54,1,"seventeen bytes..\nthen an escape"],[55,1,"王子の物語 第一章 long text"]]})",
         "{" + meta + R"(,"records":[[56,1,"a text that is never closed and longer than sixteen bytes)",
+        // Numbers around the eight-byte reader: up to nine digits, then a byte that may go on.
+        "{" + meta +
+            R"(,"records":[[60,1234567,"a",true,{"l":[]},-1234567],[61,12345678,"b",false,{"l":[]},7654321.5],[62,-1,"c",true,{"l":[]},1234567e1],[63,123456789,"d",true,{"l":[]},-7E2],[64,0,"e",true,{"l":[]},-0.5],[65,1,"f",false,{"l":[]},1234567 ]]})",
+        "{" + meta + R"(,"records":[[66,-]]})",
+        "{" + meta + R"(,"records":[[67,1234567-1]]})",
+        "{" + meta + R"(,"records":[[68,123456x]]})",
+        // 64-bit ids as text around the blocks of eight digits.
+        "{" + meta +
+            R"(,"records":[[70,"12345678"],[71,"1234567812345678"],[72,"12345678123456781"],[73,"-1234567812345678123"],[74,"1234567x9"],[75," 12345678"],[76,"123456781234567812345"]]})",
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t);
