@@ -143,13 +143,23 @@ ProgressTo* ProgressTo::reverse() const {
     return create(_duration, _from);
 }
 
+ProgressTimer* ProgressTo::targetTimer() {
+    if (_target != _castTarget) {
+        _castTarget = _target;
+        _timer = dynamic_cast<ProgressTimer*>(_target);
+    }
+    return _timer;
+}
+
 void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (auto* p = dynamic_cast<ProgressTimer*>(target)) _from = p->getPercentage();
+    _castTarget = _target;
+    _timer = dynamic_cast<ProgressTimer*>(_target);
+    if (_timer) _from = _timer->getPercentage();
 }
 
 void ProgressTo::update(float t) {
-    if (auto* p = dynamic_cast<ProgressTimer*>(_target)) p->setPercentage(_from + (_to - _from) * t);
+    if (ProgressTimer* p = targetTimer()) p->setPercentage(_from + (_to - _from) * t);
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {

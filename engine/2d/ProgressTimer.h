@@ -65,7 +65,11 @@ public:
     void update(float t) override;
 
 private:
+    ProgressTimer* targetTimer();
     float _to = 0.f, _from = 0.f;
+    // The target as a progress timer, looked up again only when the target changes (not owned).
+    Node* _castTarget = nullptr;
+    ProgressTimer* _timer = nullptr;
 };
 
 class ProgressFromTo : public ActionInterval {

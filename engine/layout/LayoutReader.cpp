@@ -52,6 +52,20 @@ struct LayoutReader::PreparedNode {
 };
 
 namespace {
+// dynamic_cast<T*>(object), remembering per class whether the cast can succeed: a cast that
+// fails walks the whole class graph, and a layout asks it of the same few classes for each
+// of its nodes. Whether a class derives from T never changes; only the classes that do are
+// cast.
+template <class T, class From> T* castIfDerived(From* object) {
+    if (!object) return nullptr;
+    thread_local std::vector<std::pair<const std::type_info*, bool>> derives;
+    const std::type_info* type = &typeid(*object);
+    for (const auto& [known, yes] : derives)
+        if (known == type) return yes ? dynamic_cast<T*>(object) : nullptr;
+    T* cast = dynamic_cast<T*>(object);
+    derives.emplace_back(type, cast != nullptr);
+    return cast;
+}
 
 struct PreparedTrack {
     bool hasNode = false;
@@ -638,7 +652,7 @@ Node* LayoutReader::readNode(const PreparedNode& prepared, Node* parent, FileSta
     }
 
     loader->onLoaded(node, this);
-    if (auto* listener = dynamic_cast<LayoutNodeLoaderListener*>(node)) {
+    if (auto* listener = castIfDerived<LayoutNodeLoaderListener>(node)) {
         listener->onNodeLoaded(node, loader);
     } else if (_nodeLoaderListener) {
         _nodeLoaderListener->onNodeLoaded(node, loader);
@@ -653,8 +667,8 @@ namespace {
 void noteArtNotNamed(const std::vector<std::pair<std::string, Value>>& properties, const std::string& label,
                      Node* node) {
     if (!node->getMissingArt().empty()) return;
-    if (!dynamic_cast<Sprite*>(node) && !dynamic_cast<Scale9Sprite*>(node) &&
-        !dynamic_cast<ControlButton*>(node) && !dynamic_cast<MenuItemImage*>(node))
+    if (!castIfDerived<Sprite>(node) && !castIfDerived<Scale9Sprite>(node) &&
+        !castIfDerived<ControlButton>(node) && !castIfDerived<MenuItemImage>(node))
         return;
     for (const auto& [name, value] : properties)
         if (name.find("SpriteFrame") != std::string::npos || name.find("spriteFrame") != std::string::npos ||
@@ -675,7 +689,7 @@ void LayoutReader::applyNodeFields(const PreparedNode& prepared, Node* node, Nod
     noteArtNotNamed(prepared.properties, prepared.hasMember ? prepared.memberName : prepared.cls, node);
 
     auto* nodeAssigner =
-        prepared.custom.empty() ? nullptr : dynamic_cast<LayoutMemberVariableAssigner*>(node);
+        prepared.custom.empty() ? nullptr : castIfDerived<LayoutMemberVariableAssigner>(node);
     for (const auto& [name, value] : prepared.custom) {
         bool taken = false;
         if (nodeAssigner) taken = nodeAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
@@ -700,7 +714,7 @@ Ref* LayoutReader::targetOf(const std::string& which) const {
 bool LayoutReader::assignMember(const std::string& target, const std::string& name, Node* node) {
     Ref* t = targetOf(target);
     bool taken = false;
-    if (auto* assigner = dynamic_cast<LayoutMemberVariableAssigner*>(t))
+    if (auto* assigner = castIfDerived<LayoutMemberVariableAssigner>(t))
         taken = assigner->onAssignCCBMemberVariable(t, name.c_str(), node);
     if (!taken && _memberAssigner) taken = _memberAssigner->onAssignCCBMemberVariable(t, name.c_str(), node);
     return taken;

@@ -199,12 +199,17 @@ void GLProgramCache::reloadDefaultGLPrograms() {
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& key) const {
+    if (_lastProgram && key == _lastKey) return _lastProgram;
     auto it = _programs.find(key);
-    return it == _programs.end() ? nullptr : it->second;
+    if (it == _programs.end()) return nullptr;
+    _lastKey = key;
+    _lastProgram = it->second;
+    return _lastProgram;
 }
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
     if (!program) return;
+    _lastProgram = nullptr;
     program->retain();
     auto it = _programs.find(key);
     if (it != _programs.end()) {
@@ -219,6 +224,7 @@ void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
 void GLProgramCache::removeGLProgram(const std::string& key) {
     auto it = _programs.find(key);
     if (it == _programs.end()) return;
+    _lastProgram = nullptr;
     it->second->release();
     _programs.erase(it);
 }

@@ -33,6 +33,10 @@ private:
     ~GLProgramCache() override;
     void loadDefaultGLPrograms();
     std::unordered_map<std::string, GLProgram*> _programs; // retained
+    // The last key found and its program: every new sprite asks for the same one. Cleared
+    // whenever a key is added, replaced or removed.
+    mutable std::string _lastKey;
+    mutable GLProgram* _lastProgram = nullptr;
 };
 
 } // namespace engine

@@ -47,14 +47,6 @@ bool PeaceBoardLayer::init() {
     return CoreLayer::init();
 }
 
-bool PeaceBoardLayer::isCell(int x, int y) const {
-    if (x < 0 || y < 0 || x >= column || y >= row) return false;
-    const bool sameParity = ((x ^ y) & 1) == 0;
-    if (evenColumnStartIndex == 0) return sameParity;
-    if (evenColumnStartIndex == 1) return !sameParity;
-    return true;
-}
-
 std::vector<PeaceBoardLayer::Cell> PeaceBoardLayer::columnWalk() const {
     std::vector<Cell> cells;
     const int step = columnRowUnit();

@@ -24,7 +24,14 @@ public:
 
     // Whether (x, y) is a cell: evenColumnStartIndex 0 wants x and y of one parity, 1 of
     // different parity, anything else admits every pair.
-    bool isCell(int x, int y) const;
+    // Inline: the board analysis asks it for every cell of every scan.
+    bool isCell(int x, int y) const {
+        if (x < 0 || y < 0 || x >= column || y >= row) return false;
+        const bool sameParity = ((x ^ y) & 1) == 0;
+        if (evenColumnStartIndex == 0) return sameParity;
+        if (evenColumnStartIndex == 1) return !sameParity;
+        return true;
+    }
     // Column by column (x ascending, y from the column's start by evenColumnRowUnit): the
     // order of hit tests, slide-in, resume text and patterns. Steps below 1 walk by 1.
     std::vector<Cell> columnWalk() const;

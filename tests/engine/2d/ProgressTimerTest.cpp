@@ -52,3 +52,30 @@ TEST_F(ProgressTimerTest, ClampsAndProgressActionsStepOnTheClock) {
         << dump;
     EXPECT_NE(dump.find("progressType=radial percentage=25 reverse=true"), std::string::npos) << dump;
 }
+
+TEST_F(ProgressTimerTest, AProgressActionRunAgainMovesItsNewTargetOnly) {
+    ProgressTimer* first = ProgressTimer::create(solidSprite(10, 10));
+    ProgressTimer* second = ProgressTimer::create(solidSprite(10, 10));
+    scene->addChild(first);
+    scene->addChild(second);
+    RefPtr<ProgressTo> to(ProgressTo::create(0.1f, 100));
+    first->runAction(to.get());
+    frames(3);
+    EXPECT_NEAR(first->getPercentage(), 100, 1e-3f);
+    first->setPercentage(10);
+    second->setPercentage(40);
+    second->runAction(to.get());
+    frames(1);
+    EXPECT_NEAR(second->getPercentage(), 60, 1e-3f); // from 40, a third of the way
+    frames(2);
+    EXPECT_NEAR(second->getPercentage(), 100, 1e-3f);
+    EXPECT_EQ(first->getPercentage(), 10);
+    // On a node that is no progress timer it moves nothing.
+    second->setPercentage(50);
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    plain->runAction(to.get());
+    frames(3);
+    EXPECT_EQ(second->getPercentage(), 50);
+    EXPECT_EQ(first->getPercentage(), 10);
+}

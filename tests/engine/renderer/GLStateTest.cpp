@@ -78,6 +78,32 @@ TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
     EXPECT_EQ(GLProgram::createWithFilenames(path("missing.vsh"), path("missing.fsh")), nullptr);
 }
 
+TEST_F(GLStateTest, ProgramCacheAnswersWhatAKeyHoldsNowAfterItIsReplacedOrRemoved) {
+    GLProgramCache* cache = GLProgramCache::getInstance();
+    const std::string key = "test::ReplacedProgram";
+    auto make = [] {
+        return GLProgram::createWithByteArrays(GLProgramCache::positionTextureColorNoMvpVert(),
+                                               GLProgramCache::positionTextureColorFrag());
+    };
+    GLProgram* first = make();
+    GLProgram* second = make();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(cache->getGLProgram(key), nullptr);
+    cache->addGLProgram(first, key);
+    EXPECT_EQ(cache->getGLProgram(key), first);
+    EXPECT_EQ(cache->getGLProgram(key), first); // asked again, as every new sprite does
+    cache->addGLProgram(second, key);
+    EXPECT_EQ(cache->getGLProgram(key), second);
+    GLProgram* stock = cache->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR);
+    EXPECT_NE(stock, nullptr);
+    EXPECT_EQ(cache->getGLProgram("test::NoSuchProgram"), nullptr);
+    EXPECT_EQ(cache->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR), stock);
+    EXPECT_EQ(cache->getGLProgram(key), second);
+    cache->removeGLProgram(key);
+    EXPECT_EQ(cache->getGLProgram(key), nullptr);
+}
+
 TEST_F(GLStateTest, ProgramStateKeepsUniformsAndRunsCallbacksEachDraw) {
     GLProgram* p =
         GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);

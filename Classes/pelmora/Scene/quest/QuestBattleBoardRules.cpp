@@ -311,6 +311,22 @@ bool contains(const std::vector<Cell>& cells, const Cell& cell) {
 
 constexpr int kGroupNeighbours[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
+// The neighbours a column-by-column scan (x, then y, ascending) has reached before the cell,
+// in kGroupNeighbours' order: the others have no group yet when the cell is scanned.
+constexpr bool scannedBefore(const int (&d)[2]) {
+    return d[0] < 0 || (d[0] == 0 && d[1] < 0);
+}
+constexpr std::size_t kScannedNeighbourCount =
+    static_cast<std::size_t>(std::count_if(std::begin(kGroupNeighbours), std::end(kGroupNeighbours),
+                                           [](const int (&d)[2]) { return scannedBefore(d); }));
+constexpr auto kScannedNeighbours = [] {
+    std::array<std::array<int, 2>, kScannedNeighbourCount> out{};
+    std::size_t n = 0;
+    for (const auto& d : kGroupNeighbours)
+        if (scannedBefore(d)) out[n++] = {d[0], d[1]};
+    return out;
+}();
+
 bool isGroupKind(int kind) {
     return kind == PIECE_KIND_NORMAL || kind == PIECE_KIND_BOMB || kind == PIECE_KIND_HIDEOUT;
 }
@@ -324,8 +340,7 @@ public:
     // says so); the groups are then incomplete and only good for that answer.
     GroupScan(const PeaceBoardLayer& board, const Pieces& pieces, std::size_t stopAt = 0)
         : grid(board, pieces), _rows(std::max(board.row, 0)), _owner(cellCount(board), 0),
-          _next(cellCount(board), -1), _groups(cellCount(board) + 1, Group{}) {
-        const int columns = std::max(board.column, 0);
+          _next(cellCount(board), -1), _groups(cellCount(board) + 1, Group{-1, -1, 0}) {
         for (int x = 0; x < board.column; ++x) {
             for (int y = 0; y < board.row; ++y) {
                 if (!board.isCell(x, y)) continue;
@@ -337,11 +352,12 @@ public:
                 _groups[static_cast<std::size_t>(id)] = {cell, cell, 1};
                 _owner[static_cast<std::size_t>(cell)] = id;
                 if (piece->kind != PIECE_KIND_NORMAL) continue;
-                for (const auto& d : kGroupNeighbours) {
+                for (const auto& d : kScannedNeighbours) {
                     const int nx = x + d[0];
                     const int ny = y + d[1];
-                    // Cells off the board are never grouped.
-                    if (nx < 0 || ny < 0 || nx >= columns || ny >= _rows) continue;
+                    // Cells off the board are never grouped; the scanned ones lie at or
+                    // before this column, above this row.
+                    if (nx < 0 || ny < 0 || ny >= _rows) continue;
                     // Only cells already grouped have an owner.
                     const int other = _owner[static_cast<std::size_t>(index(nx, ny))];
                     if (other == 0 || other == id) continue;
@@ -405,10 +421,11 @@ public:
     const PieceGrid grid;
 
 private:
+    // No member initialisers: the local table is then left as it is beyond the board's cells.
     struct Group {
-        int head = -1;
-        int tail = -1;
-        std::size_t size = 0;
+        int head;
+        int tail;
+        std::size_t size;
     };
     int index(int x, int y) const { return x * _rows + y; }
     Cell cellOf(int cell) const { return {cell / _rows, cell % _rows}; }
@@ -421,7 +438,7 @@ private:
         _next[static_cast<std::size_t>(mine.tail)] = theirs.head;
         mine.tail = theirs.tail;
         mine.size += theirs.size;
-        theirs = Group{};
+        theirs = Group{-1, -1, 0};
     }
 
     int _rows;

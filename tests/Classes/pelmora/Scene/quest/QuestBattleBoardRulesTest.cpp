@@ -232,6 +232,21 @@ TEST_F(QuestBattleBoardRulesTest, GroupsAndPlayability) {
     EXPECT_TRUE(checkAvailablePeace(*board, pieces, {1}, false));
 }
 
+TEST_F(QuestBattleBoardRulesTest, GroupsJoinThroughTheNeighboursScannedBeforeThem) {
+    // Two red pieces apart in column 0 are joined by the red pair in column 1: (1,1) meets
+    // (0,0) up-left, (1,3) meets (1,1) above and (0,4) down-left. Ids run in scan order and a
+    // group merged into a later one stays as an empty id; the later group's cells come first.
+    put(0, 0, 0);
+    put(0, 2, 1);
+    put(0, 4, 0);
+    put(1, 1, 0);
+    put(1, 3, 0);
+    const GroupMap expected = {
+        {1, {}}, {2, {{0, 2}}}, {3, {}}, {4, {}}, {5, {{1, 3}, {1, 1}, {0, 0}, {0, 4}}}};
+    EXPECT_EQ(getEnableToClearPeaceGroupMap(*board, pieces), expected);
+    EXPECT_EQ(getEnableToClearPeaceList(*board, pieces, {1}), expected.at(5));
+}
+
 TEST_F(QuestBattleBoardRulesTest, BombHeadingAGroupEmptiesTheOfferedGroup) {
     put(1, 1, 2);
     put(1, 3, 2);
