@@ -181,7 +181,7 @@ private:
     }
     void init(std::string_view s) {
         if (s.size() <= kInline) {
-            std::memcpy(_b, s.data(), s.size());
+            if (!s.empty()) std::memcpy(_b, s.data(), s.size()); // an empty view may have no bytes at all
             _b[s.size()] = '\0';
             _b[kTag] = static_cast<char>(kInline - s.size());
             return;
