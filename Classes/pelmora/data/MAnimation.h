@@ -4,16 +4,17 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MAnimation {
 public:
     std::int64_t animationId = 0;
-    std::string animationPath;
-    std::string soundEffect1;
-    std::string soundEffect2;
-    std::string soundEffect3;
-    std::string soundEffect4;
-    std::string soundEffect5;
+    RecordText animationPath;
+    RecordText soundEffect1;
+    RecordText soundEffect2;
+    RecordText soundEffect3;
+    RecordText soundEffect4;
+    RecordText soundEffect5;
 
     PELMORA_GAME_RECORD(MAnimation)
     bool operator==(const MAnimation&) const = default;

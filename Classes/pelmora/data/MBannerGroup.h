@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MBannerGroup {
 public:
     int bannerGroupId = 0;
     int bannerPlace = 0;
     int sortOrder = 0;
-    std::string memo;
-    std::string groupName;
+    RecordText memo;
+    RecordText groupName;
 
     PELMORA_GAME_RECORD(MBannerGroup)
     bool operator==(const MBannerGroup&) const = default;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MBeginnerLessonGuide {
 public:
     int beginnerLessonId = 0;
     int seq = 0;
     int dispAllCaseFlag = 0;
-    std::string sceneId;
+    RecordText sceneId;
     int guideType = 0;
     std::int64_t guideParam = 0;
     int syncTutorialId = 0;

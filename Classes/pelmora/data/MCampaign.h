@@ -3,20 +3,21 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCampaign {
 public:
     int campaignCd = 0;
-    std::string tieupName;
-    std::string tieupInfo;
-    std::string tieupImage;
-    std::string tieupUrl;
+    RecordText tieupName;
+    RecordText tieupInfo;
+    RecordText tieupImage;
+    RecordText tieupUrl;
     int presentLimit = 0;
-    std::string startDate;
-    std::string endDate;
+    RecordText startDate;
+    RecordText endDate;
     int sort = 0;
-    std::string campaignName;
-    std::string campaignMessage;
+    RecordText campaignName;
+    RecordText campaignMessage;
     int campaignType = 0;
 
     PELMORA_GAME_RECORD(MCampaign)

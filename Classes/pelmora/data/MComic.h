@@ -3,12 +3,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MComic {
 public:
     int comicId = 0;
-    std::string comicTitle;
-    std::string startDate;
+    RecordText comicTitle;
+    RecordText startDate;
 
     PELMORA_GAME_RECORD(MComic)
     bool operator==(const MComic&) const = default;

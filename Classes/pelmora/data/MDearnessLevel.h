@@ -5,13 +5,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MDearnessLevel {
 public:
     std::int64_t dearnessLevelId = 0;
     int dearnessLevel = 0;
     std::int64_t totalExp = 0;
-    std::string openDate;
+    RecordText openDate;
     int dearnessQuestBonus = 0; // in ten-thousandths
 
     PELMORA_GAME_RECORD(MDearnessLevel)

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MFacility {
 public:
     int facilityId = 0;
-    std::string facilityName;
-    std::string facilityText;
+    RecordText facilityName;
+    RecordText facilityText;
     int showPosition = 0;
     int sortOrder = 0;
     std::int64_t effectStartDate = 0;
@@ -18,7 +19,7 @@ public:
     std::int64_t investStartDate = 0;
     std::int64_t investEndDate = 0;
     std::int64_t investItemId = 0;
-    std::string newVisitorImageName;
+    RecordText newVisitorImageName;
 
     PELMORA_GAME_RECORD(MFacility)
     bool operator==(const MFacility&) const = default;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MFacilityLevel {
 public:
     int facilityId = 0;
     int facilityLevel = 0;
-    std::string imageName;
+    RecordText imageName;
     int investPoint = 0;
     int conversationGroupId = 0;
 

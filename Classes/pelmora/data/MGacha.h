@@ -5,31 +5,32 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MGacha {
 public:
     std::int64_t gachaId = 0;
-    std::string gachaName;
+    RecordText gachaName;
     int gachaType = 0;
     int gachaSubType = 0;
     std::int64_t gachaParentId = 0;
     int priority = 0;
-    std::string saleStartDate;
-    std::string saleEndDate;
-    std::string newStartDate;
-    std::string newEndDate;
-    std::string headerImageId;
-    std::string eventImageId;
-    std::string backgroundImageId;
+    RecordText saleStartDate;
+    RecordText saleEndDate;
+    RecordText newStartDate;
+    RecordText newEndDate;
+    RecordText headerImageId;
+    RecordText eventImageId;
+    RecordText backgroundImageId;
     int testerOnly = 0; // only a value map sets it: table rows always carry 0
-    std::string eventPopStartDate;
-    std::string eventPopEndDate;
+    RecordText eventPopStartDate;
+    RecordText eventPopEndDate;
     int beginnerFlg = 0;
-    std::string effectDataId;
+    RecordText effectDataId;
     int effectDataPositionType = 0;
     int headerInformationId = 0;
-    std::string playBgmId; // empty: none
-    std::string themeId;
+    RecordText playBgmId; // empty: none
+    RecordText themeId;
     int displayPriority = 0; // the higher first
     int showPercentageFlg = 0;
 

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MGuildOption {
 public:
     int guildOptionGroupId = 0; // GuildOptionGroupType
     int guildOptionId = 0;
-    std::string guildOptionName;
+    RecordText guildOptionName;
     int sortOrder = 0;
     int wildCard = 0; // 1: the group's wild card
-    std::string note;
+    RecordText note;
 
     PELMORA_GAME_RECORD(MGuildOption)
     bool operator==(const MGuildOption&) const = default;

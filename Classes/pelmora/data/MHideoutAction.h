@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MHideoutAction {
 public:
     std::int64_t hideoutActionId = 0;
-    std::string detail;
+    RecordText detail;
 
     PELMORA_GAME_RECORD(MHideoutAction)
 };

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MHideoutClothesGroup {
 public:
     std::int64_t hideoutClothesGroupId = 0;
-    std::string clothesImageId;
-    std::string displayClothesName;
+    RecordText clothesImageId;
+    RecordText displayClothesName;
 
     PELMORA_GAME_RECORD(MHideoutClothesGroup)
 };

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MHowtoInfo {
 public:
     int infoGroupId = 0;
     int seq = 0;
-    std::string imageId;
-    std::string message;
+    RecordText imageId;
+    RecordText message;
     int fontSize = 0;
-    std::string actionLabel;
-    std::string actionUrl;
-    std::string actionParam;
+    RecordText actionLabel;
+    RecordText actionUrl;
+    RecordText actionParam;
 
     PELMORA_GAME_RECORD(MHowtoInfo)
     bool operator==(const MHowtoInfo&) const = default;

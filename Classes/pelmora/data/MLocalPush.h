@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MLocalPush {
 public:
@@ -11,9 +12,9 @@ public:
     int pushType = 0;
     std::int64_t subId = 0;
     int minute = 0;
-    std::string message;
-    std::string startDate;
-    std::string endDate;
+    RecordText message;
+    RecordText startDate;
+    RecordText endDate;
     int minuteType = 0;
 
     PELMORA_GAME_RECORD(MLocalPush)

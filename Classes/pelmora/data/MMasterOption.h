@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMasterOption {
 public:
     int id = 0;
-    std::string tableName;
+    RecordText tableName;
     int optionType = 0;
 
     PELMORA_GAME_RECORD(MMasterOption)

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMasterVersion {
 public:
     int versionId = 0;
-    std::string versionName;
+    RecordText versionName;
     int versionCode = 0; // the newest version has the largest code
 
     PELMORA_GAME_RECORD(MMasterVersion)

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMessageTemplate {
 public:
     int messageTemplateId = 0;
     int messageType = 0;
-    std::string message;
-    std::string param;
-    std::string note;
+    RecordText message;
+    RecordText param;
+    RecordText note;
 
     PELMORA_GAME_RECORD(MMessageTemplate)
     bool operator==(const MMessageTemplate&) const = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMissionPassReward {
 public:
@@ -13,7 +14,7 @@ public:
     int needPoint = 0;
     int gameObjectType = 0;
     std::int64_t objectId = 0;
-    std::string objectImageId;
+    RecordText objectImageId;
     int objectCount = 0;
 
     PELMORA_GAME_RECORD(MMissionPassReward)

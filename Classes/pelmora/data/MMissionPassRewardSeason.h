@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMissionPassRewardSeason {
 public:
     int missionPassRewardGroupId = 0;
     int priority = 0;
-    std::string startDate;
-    std::string backgroundImageId;
-    std::string name;
+    RecordText startDate;
+    RecordText backgroundImageId;
+    RecordText name;
 
     PELMORA_GAME_RECORD(MMissionPassRewardSeason)
     bool operator==(const MMissionPassRewardSeason&) const = default;

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPack {
 public:
     int packId = 0;
-    std::string packName;
-    std::string packImage;
+    RecordText packName;
+    RecordText packImage;
     int packType = 0;
     std::int64_t lotteryId = 0;
-    std::string nextSceneId;
-    std::string nextSceneParam;
+    RecordText nextSceneId;
+    RecordText nextSceneParam;
     int informationId = 0;
 
     PELMORA_GAME_RECORD(MPack)

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPaymentStatus {
 public:
     int id = 0;
     int paymentStatus = 0;
-    std::string name;
-    std::string detail;
+    RecordText name;
+    RecordText detail;
     int errorCheckFlg = 0;
 
     PELMORA_GAME_RECORD(MPaymentStatus)

@@ -4,17 +4,18 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPhotoStamp {
 public:
     int photoStampId = 0;
-    std::string name;
-    std::string imageFile;
+    RecordText name;
+    RecordText imageFile;
     int stampOpenType = 0;
     std::int64_t openItemId = 0;
     int cost = 0;
-    std::string startDate;
-    std::string endDate;
+    RecordText startDate;
+    RecordText endDate;
     int seq = 0;
 
     PELMORA_GAME_RECORD(MPhotoStamp)

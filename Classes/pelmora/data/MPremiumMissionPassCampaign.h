@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPremiumMissionPassCampaign {
 public:
     int campaignId = 0;
     int campaignType = 0;
-    std::string startDate;
-    std::string endDate;
+    RecordText startDate;
+    RecordText endDate;
 
     PELMORA_GAME_RECORD(MPremiumMissionPassCampaign)
     bool operator==(const MPremiumMissionPassCampaign&) const = default;

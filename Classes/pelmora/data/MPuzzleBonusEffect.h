@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPuzzleBonusEffect {
 public:
     int puzzleBonusEffectId = 0;
     int effectType = 0;
     int effectVal = 0;
-    std::string selectedEffectImg; // the boost item's icon
+    RecordText selectedEffectImg; // the boost item's icon
 
     PELMORA_GAME_RECORD(MPuzzleBonusEffect)
     bool operator==(const MPuzzleBonusEffect&) const = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPuzzleMission {
 public:
@@ -11,12 +12,12 @@ public:
     int puzzleEventStillId = 0;
     int seq = 0;
     int limitationType = 0;
-    std::string limitationParam;
+    RecordText limitationParam;
     int recordingType = 0;
     int measurementItem = 0;
     std::int64_t targetValue = 0;
-    std::string summaryText;
-    std::string descText;
+    RecordText summaryText;
+    RecordText descText;
     int pieceType = 0;
     std::int64_t rewardLotteryId = 0;
     int puzzleMissionHintId = 0;

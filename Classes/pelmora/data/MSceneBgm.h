@@ -4,12 +4,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MSceneBgm {
 public:
-    std::string sceneId;       // scene type name, e.g. "SCENE_QUEST_LIST"
-    std::string sceneKeyParam; // the screen's key text, e.g. a quest id in decimal
-    std::string playBgmId;     // cue name
+    RecordText sceneId;       // scene type name, e.g. "SCENE_QUEST_LIST"
+    RecordText sceneKeyParam; // the screen's key text, e.g. a quest id in decimal
+    RecordText playBgmId;     // cue name
     int dateActivationId = 0;
 
     PELMORA_GAME_RECORD(MSceneBgm)

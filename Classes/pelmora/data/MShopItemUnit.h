@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MShopItemUnit {
 public:
@@ -11,9 +12,9 @@ public:
     int shopId = 0;
     int sortNo = 0;
     int showType = 0;
-    std::string itemUnitName;
-    std::string itemUnitText;
-    std::string itemUnitImageId; // under "images/ui"
+    RecordText itemUnitName;
+    RecordText itemUnitText;
+    RecordText itemUnitImageId; // under "images/ui"
     int coin = 0;
     int paymentCoinType = 0;
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MShopItemUnitCondition {
 public:
     int shopItemUnitConditionId = 0;
     int shopItemUnitId = 0;
     int conditionType = 0;
-    std::string conditionParam; // kept as text; type 3 reads it as a buy count limit
+    RecordText conditionParam; // kept as text; type 3 reads it as a buy count limit
 
     PELMORA_GAME_RECORD(MShopItemUnitCondition)
     bool operator==(const MShopItemUnitCondition&) const = default;

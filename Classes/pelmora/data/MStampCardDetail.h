@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStampCardDetail {
 public:
@@ -14,7 +15,7 @@ public:
     int seq = 0;
     GameObjectType gameObjectType{};
     std::int64_t objectId = 0;
-    std::string objectImageId;
+    RecordText objectImageId;
     int objectCount = 0;
 
     PELMORA_GAME_RECORD(MStampCardDetail)

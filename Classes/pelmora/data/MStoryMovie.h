@@ -5,13 +5,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStoryMovie {
 public:
     int storyMovieId = 0;
     std::int64_t storyId = 0;
-    std::string movieFileName;
-    std::string bgmId;
+    RecordText movieFileName;
+    RecordText bgmId;
     int splitNum = 0;
     int enableSkipFlg = 0; // 1: the player may skip it
     int showPopupFlg = 0;  // 1: the attention popup comes first

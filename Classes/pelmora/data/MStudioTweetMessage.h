@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStudioTweetMessage {
 public:
     int tweetMessageId = 0;
-    std::string message;
+    RecordText message;
     int priority = 0;
-    std::string startDate;
-    std::string endDate;
+    RecordText startDate;
+    RecordText endDate;
 
     PELMORA_GAME_RECORD(MStudioTweetMessage)
     bool operator==(const MStudioTweetMessage&) const = default;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MTips {
 public:
     int tipsId = 0;
     int tipsGroupId = 0;
     std::int64_t cardId = 0;
-    std::string tipsText;
+    RecordText tipsText;
     bool beginnerFlg = false; // levels 1 to 10
     bool middleFlg = false;   // levels 11 to 30
     bool expertFlg = false;   // every other level

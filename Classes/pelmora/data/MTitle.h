@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MTitle {
 public:
     int titleId = 0;
-    std::string titleName;
+    RecordText titleName;
     std::int64_t needTitlePoint = 0;
     int titleRank = 0;
     int titleBonusRate = 0;

@@ -5,22 +5,23 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MTopBackground {
 public:
     int topBackgroundId = 0;
-    std::string topBackgroundImageId; // under "images/backgrounds/"
-    std::string showStartTime;        // time of day, 12-hour form
-    std::string showEndTime;
-    std::string effectId;
+    RecordText topBackgroundImageId; // under "images/backgrounds/"
+    RecordText showStartTime;        // time of day, 12-hour form
+    RecordText showEndTime;
+    RecordText effectId;
     int timeSlotType = 0;
-    std::string showStartDate;
-    std::string showEndDate;
-    std::string themeId;
-    std::string showStartDatetime; // "%Y-%m-%d %T%z", optionally ".000" after the seconds
-    std::string showEndDatetime;
+    RecordText showStartDate;
+    RecordText showEndDate;
+    RecordText themeId;
+    RecordText showStartDatetime; // "%Y-%m-%d %T%z", optionally ".000" after the seconds
+    RecordText showEndDatetime;
     int scene = 0; // BackgroundSceneType: 1 home, 2 guild
-    std::string bgm;
+    RecordText bgm;
 
     PELMORA_GAME_RECORD(MTopBackground)
     bool operator==(const MTopBackground&) const = default;

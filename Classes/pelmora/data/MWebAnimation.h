@@ -3,25 +3,26 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MWebAnimation {
 public:
     int webAnimationId = 0;
-    std::string title;
+    RecordText title;
     int seq = 0;
     int informationId = 0;
     int prequelAreaId = 0;
     int backNumberFlag = 0;
-    std::string showStartDate;
-    std::string showEndDate;
-    std::string displayUpdDate;
-    std::string imageId;
-    std::string videoPath;
-    std::string previewVideoPath;
+    RecordText showStartDate;
+    RecordText showEndDate;
+    RecordText displayUpdDate;
+    RecordText imageId;
+    RecordText videoPath;
+    RecordText previewVideoPath;
     int animationNewFlag = 0;
     int prequelNewFlag = 0;
-    std::string playTime;
-    std::string previewPlayTime;
+    RecordText playTime;
+    RecordText previewPlayTime;
 
     PELMORA_GAME_RECORD(MWebAnimation)
     bool operator==(const MWebAnimation&) const = default;

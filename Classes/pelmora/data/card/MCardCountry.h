@@ -5,16 +5,17 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCardCountry {
 public:
     std::int64_t baseCardId = 0;
     int countryId = 0;
-    std::string countryName;
-    std::string countryKanaName;
-    std::string countryDetailName;
-    std::string roleName;
-    std::string memo;
+    RecordText countryName;
+    RecordText countryKanaName;
+    RecordText countryDetailName;
+    RecordText roleName;
+    RecordText memo;
 
     PELMORA_GAME_RECORD(MCardCountry)
     bool operator==(const MCardCountry&) const = default;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCardTextOption {
 public:
     std::int64_t cardId = 0;
     std::int64_t voiceId = 0;
-    std::string gachaVoiceText;
+    RecordText gachaVoiceText;
     int positionNewline = 0;
 
     PELMORA_GAME_RECORD(MCardTextOption)

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCharacter {
 public:
-    std::string characterId;
+    RecordText characterId;
     std::int64_t cardId = 0;
-    std::string characterName;
-    std::string kanaName;
+    RecordText characterName;
+    RecordText kanaName;
 
     PELMORA_GAME_RECORD(MCharacter)
     bool operator==(const MCharacter&) const = default;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MImageBoxQoro {
 public:
-    std::string imageId;
+    RecordText imageId;
 
     PELMORA_GAME_RECORD(MImageBoxQoro)
     bool operator==(const MImageBoxQoro&) const = default;

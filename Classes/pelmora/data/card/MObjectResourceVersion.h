@@ -6,12 +6,13 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MObjectResourceVersion {
 public:
     std::int64_t objectId = 0;
     int imageResourceVersion = 0;
-    std::string checkSum;
+    RecordText checkSum;
     GameObjectType objectType{};
     int soundResourceVersion = 0;
 

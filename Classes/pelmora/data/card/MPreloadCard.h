@@ -5,11 +5,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MPreloadCard {
 public:
     std::int64_t cardId = 0;
-    std::string memo;
+    RecordText memo;
 
     PELMORA_GAME_RECORD(MPreloadCard)
     bool operator==(const MPreloadCard&) const = default;

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStyleOpenCondition {
 public:
     int styleOpenConditionId = 0;
     int styleOpenType = 0;
-    std::string targetParam;
+    RecordText targetParam;
 
     PELMORA_GAME_RECORD(MStyleOpenCondition)
     bool operator==(const MStyleOpenCondition&) const = default;

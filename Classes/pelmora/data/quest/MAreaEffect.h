@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MAreaEffect {
 public:
@@ -11,12 +12,12 @@ public:
     int targetAreaId = 0;
     std::int64_t triggerQuestId = 0;
     int areaIconVisible = 0;
-    std::string effectImageName;
-    std::string questBackgroundImageFile;
-    std::string iconImageName;
+    RecordText effectImageName;
+    RecordText questBackgroundImageFile;
+    RecordText iconImageName;
     int targetPriority = 0;
-    std::string effectStartDate;
-    std::string effectEndDate;
+    RecordText effectStartDate;
+    RecordText effectEndDate;
 
     PELMORA_GAME_RECORD(MAreaEffect)
     bool operator==(const MAreaEffect&) const = default;

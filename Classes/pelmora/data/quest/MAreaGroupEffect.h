@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MAreaGroupEffect {
 public:
@@ -11,12 +12,12 @@ public:
     int areaGroupEffectRange = 0;
     std::int64_t targetAreaGroupId = 0;
     std::int64_t triggerQuestId = 0;
-    std::string areaEffectFront;
-    std::string areaEffectBack;
-    std::string areaBackgroundImageName;
+    RecordText areaEffectFront;
+    RecordText areaEffectBack;
+    RecordText areaBackgroundImageName;
     int targetPriority = 0;
-    std::string effectStartDate;
-    std::string effectEndDate;
+    RecordText effectStartDate;
+    RecordText effectEndDate;
     int areaGroupBgmChange = 0;
 
     PELMORA_GAME_RECORD(MAreaGroupEffect)

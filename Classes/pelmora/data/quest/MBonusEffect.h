@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MBonusEffect {
 public:
@@ -10,8 +11,8 @@ public:
     int bonusEffectType = 0;
     int bonusEffectTime = 0;
     int bonusEffectParam = 0;
-    std::string targetParam;
-    std::string iconText;
+    RecordText targetParam;
+    RecordText iconText;
 
     PELMORA_GAME_RECORD(MBonusEffect)
     bool operator==(const MBonusEffect&) const = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCardEntryCondition {
 public:
@@ -11,7 +12,7 @@ public:
     std::int64_t questGroupId = 0;
     int cardAttribute = 0;
     int nationalOriginId = 0;
-    std::string note;
+    RecordText note;
 
     PELMORA_GAME_RECORD(MCardEntryCondition)
     bool operator==(const MCardEntryCondition&) const = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MDetailAreaChange {
 public:
@@ -11,8 +12,8 @@ public:
     std::int64_t areaId = 0;
     int priority = 0;
     std::int64_t triggerQuestId = 0;
-    std::string areaBackGroundImageName;
-    std::string areaName;
+    RecordText areaBackGroundImageName;
+    RecordText areaName;
 
     PELMORA_GAME_RECORD(MDetailAreaChange)
     bool operator==(const MDetailAreaChange&) const = default;

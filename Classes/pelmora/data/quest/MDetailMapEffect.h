@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MDetailMapEffect {
 public:
@@ -12,16 +13,16 @@ public:
     std::int64_t areaGroupId = 0;
     int effectTiming = 0;
     std::int64_t triggerQuestId = 0;
-    std::string viewCenterNodeName;
-    std::string moveToNodeName;
-    std::string moveToCcbPath;
-    std::string moveToTimeline;
-    std::string effectAddNodeName;
-    std::string effectCcbPath;
-    std::string effectTimeLine;
-    std::string areaBackgroundImageName;
-    std::string effectStartDate;
-    std::string effectEndDate;
+    RecordText viewCenterNodeName;
+    RecordText moveToNodeName;
+    RecordText moveToCcbPath;
+    RecordText moveToTimeline;
+    RecordText effectAddNodeName;
+    RecordText effectCcbPath;
+    RecordText effectTimeLine;
+    RecordText areaBackgroundImageName;
+    RecordText effectStartDate;
+    RecordText effectEndDate;
     int changeBgm = 0;
 
     PELMORA_GAME_RECORD(MDetailMapEffect)

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MKeyquestArea {
 public:
     int keyquestAreaId = 0;
-    std::string keyquestAreaName;
-    std::string howToObtainKey;
+    RecordText keyquestAreaName;
+    RecordText howToObtainKey;
     int keyquestTabType = 0;
 
     PELMORA_GAME_RECORD(MKeyquestArea)

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MMonsterAbnormalConditionEffect {
 public:
     std::int64_t id = 0;
     int abnormalCondition = 0;
-    std::string successEffectCcb;
-    std::string errorEffectCcb;
+    RecordText successEffectCcb;
+    RecordText errorEffectCcb;
 
     PELMORA_GAME_RECORD(MMonsterAbnormalConditionEffect)
     bool operator==(const MMonsterAbnormalConditionEffect&) const = default;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MNpc {
 public:
     std::int64_t npcId = 0;
     std::int64_t cardId = 0;
     int lv = 0;
-    std::string message;
+    RecordText message;
 
     PELMORA_GAME_RECORD(MNpc)
     bool operator==(const MNpc&) const = default;

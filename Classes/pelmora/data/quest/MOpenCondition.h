@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MOpenCondition {
 public:
@@ -11,7 +12,7 @@ public:
     int priority = 0;
     int playStatus = 0;
     int conditionGroupId = 0;
-    std::string note;
+    RecordText note;
     int testerOnly = 0;
     bool viewPopupFlg = false;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MQuestGroupOpenConditionWeek {
 public:
@@ -16,9 +17,9 @@ public:
     int weekThur = 0;
     int weekFri = 0;
     int weekSat = 0;
-    std::string startTime;
-    std::string endTime;
-    std::string note;
+    RecordText startTime;
+    RecordText endTime;
+    RecordText note;
     int shiftGroupSeq = 0;
 
     PELMORA_GAME_RECORD(MQuestGroupOpenConditionWeek)

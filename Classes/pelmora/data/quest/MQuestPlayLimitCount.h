@@ -4,15 +4,16 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MQuestPlayLimitCount {
 public:
     std::int64_t questPlayLimitCountId = 0;
     int playLimitCount = 0;
-    std::string resetTime;
+    RecordText resetTime;
     int resetType = 0;
     int clearResetFlg = 0;
-    std::string detail;
+    RecordText detail;
 
     PELMORA_GAME_RECORD(MQuestPlayLimitCount)
     bool operator==(const MQuestPlayLimitCount&) const = default;

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MQuestRestriction {
 public:
     int restrictionId = 0;
-    std::string restrictionText;
+    RecordText restrictionText;
     int restrictionType = 0;
-    std::string restrictionParam;
+    RecordText restrictionParam;
     int restrictionSubParam = 0;
 
     PELMORA_GAME_RECORD(MQuestRestriction)

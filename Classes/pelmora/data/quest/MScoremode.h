@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MScoremode {
 public:
@@ -18,8 +19,8 @@ public:
     std::int64_t rewardItemId = 0;
     std::int64_t rewardItemCountLimit = 0;
     std::int64_t rewardTitlePointLimit = 0;
-    std::string playableStartDate;
-    std::string playableEndDate;
+    RecordText playableStartDate;
+    RecordText playableEndDate;
 
     PELMORA_GAME_RECORD(MScoremode)
     bool operator==(const MScoremode&) const = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MScoremodeMission {
 public:
@@ -11,9 +12,9 @@ public:
     int scoreType = 0;
     int termType = 0;
     std::int64_t passingAmount = 0;
-    std::string missionText;
-    std::string missionDetail;
-    std::string missionPassingText;
+    RecordText missionText;
+    RecordText missionDetail;
+    RecordText missionPassingText;
     std::int64_t tryNeedTitleRank = 0;
     std::int64_t rewardLotteryId = 0;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MSuddenQuestGroup {
 public:
@@ -11,9 +12,9 @@ public:
     std::int64_t questGroupId = 0;
     int dayPlayableCount = 0;
     int battlePlayableMin = 0;
-    std::string popDicisionStartDate;
-    std::string popDicisionEndDate;
-    std::string popupMonsterImageId;
+    RecordText popDicisionStartDate;
+    RecordText popDicisionEndDate;
+    RecordText popupMonsterImageId;
 
     PELMORA_GAME_RECORD(MSuddenQuestGroup)
     bool operator==(const MSuddenQuestGroup&) const = default;

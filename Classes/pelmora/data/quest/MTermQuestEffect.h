@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MTermQuestEffect {
 public:
@@ -10,8 +11,8 @@ public:
     int questGroupType = 0;
     int effectParam = 0;
     int rounding = 0;
-    std::string effectStartDate;
-    std::string effectEndDate;
+    RecordText effectStartDate;
+    RecordText effectEndDate;
 
     PELMORA_GAME_RECORD(MTermQuestEffect)
     bool operator==(const MTermQuestEffect&) const = default;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MVignetteEffect {
 public:
     std::int64_t areaGroupId = 0;
     int priority = 0;
     std::int64_t triggerQuestId = 0;
-    std::string imageId;
+    RecordText imageId;
 
     PELMORA_GAME_RECORD(MVignetteEffect)
     bool operator==(const MVignetteEffect&) const = default;

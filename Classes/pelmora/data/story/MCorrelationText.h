@@ -3,12 +3,13 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MCorrelationText {
 public:
     int correlationGroupId = 0;
     int textSeqNo = 0;
-    std::string correlationText;
+    RecordText correlationText;
 
     PELMORA_GAME_RECORD(MCorrelationText)
     bool operator==(const MCorrelationText&) const = default;

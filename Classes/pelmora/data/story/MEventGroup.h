@@ -4,17 +4,18 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MEventGroup {
 public:
     int eventId = 0;
-    std::string eventName;
-    std::string eventPrinceName;
-    std::string storyImageId;
-    std::string showStartDate;
-    std::string showEndDate;
-    std::string viewableStartDate;
-    std::string viewableEndDate;
+    RecordText eventName;
+    RecordText eventPrinceName;
+    RecordText storyImageId;
+    RecordText showStartDate;
+    RecordText showEndDate;
+    RecordText viewableStartDate;
+    RecordText viewableEndDate;
     int eventStoryType = 0;
 
     PELMORA_GAME_RECORD(MEventGroup)

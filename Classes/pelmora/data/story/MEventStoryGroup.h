@@ -3,18 +3,19 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MEventStoryGroup {
 public:
     int eventId = 0;
     int eventStoryGroupId = 0;
-    std::string eventGroupTitle;
-    std::string eventGroupSubtitle;
-    std::string storyImageId;
-    std::string showStartDate;
-    std::string showEndDate;
-    std::string viewableStartDate;
-    std::string viewableEndDate;
+    RecordText eventGroupTitle;
+    RecordText eventGroupSubtitle;
+    RecordText storyImageId;
+    RecordText showStartDate;
+    RecordText showEndDate;
+    RecordText viewableStartDate;
+    RecordText viewableEndDate;
 
     PELMORA_GAME_RECORD(MEventStoryGroup)
     bool operator==(const MEventStoryGroup&) const = default;

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStoryMob {
 public:
     std::int64_t mobId = 0;
-    std::string name;
+    RecordText name;
 
     PELMORA_GAME_RECORD(MStoryMob)
     bool operator==(const MStoryMob&) const = default;

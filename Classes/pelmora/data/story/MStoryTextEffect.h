@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MStoryTextEffect {
 public:
@@ -12,8 +13,8 @@ public:
     int showFrontViewFlg = 0;
     int unusualCutinType = 0;
     int timeLineCount = 0;
-    std::string ccbFile;
-    std::string note;
+    RecordText ccbFile;
+    RecordText note;
 
     PELMORA_GAME_RECORD(MStoryTextEffect)
     bool operator==(const MStoryTextEffect&) const = default;

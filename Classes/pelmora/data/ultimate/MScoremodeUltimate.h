@@ -5,19 +5,20 @@
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MScoremodeUltimate {
 public:
     virtual ~MScoremodeUltimate() = default;
     int ultimateId = 0;
     int scoremodeUltimateId = 0;
-    std::string questId; // decimal text
-    std::string ultimateType;
+    RecordText questId; // decimal text
+    RecordText ultimateType;
     int needParam = 0;
-    std::string rewardItemId;
-    std::string rewardItemCount;
+    RecordText rewardItemId;
+    RecordText rewardItemCount;
     int rewardItemRate = 0;
-    std::string rewardItemCountLimit;
+    RecordText rewardItemCountLimit;
     std::int64_t startDate = 0; // seconds; the window excludes endDate
     std::int64_t endDate = 0;
     int ultimateOpenType = 0; // 1: a special theme

@@ -42,9 +42,9 @@ PartsBase* CommonAnimation::load(std::int64_t animationId) {
     const Setter setters[5] = {&PartsBase::setCallFuncCcb, &PartsBase::setCallFuncCcb2,
                                &PartsBase::setCallFuncCcb3, &PartsBase::setCallFuncCcb4,
                                &PartsBase::setCallFuncCcb5};
-    const std::string MAnimation::*cues[5] = {&MAnimation::soundEffect1, &MAnimation::soundEffect2,
-                                              &MAnimation::soundEffect3, &MAnimation::soundEffect4,
-                                              &MAnimation::soundEffect5};
+    const RecordText MAnimation::*cues[5] = {&MAnimation::soundEffect1, &MAnimation::soundEffect2,
+                                             &MAnimation::soundEffect3, &MAnimation::soundEffect4,
+                                             &MAnimation::soundEffect5};
     for (int k = 0; k < 5; ++k) {
         if ((row.*cues[k]).empty()) continue;
         // Each callback keeps its own copy of the row: the table may be reloaded while the part lives.

@@ -68,8 +68,8 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
          MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(group.areaGroupId, time)) {
         if (e.areaGroupEffectRange != 3 || !isCleared(accountId, e.triggerQuestId)) continue;
         if (!e.areaBackgroundImageName.empty()) bg = e.areaBackgroundImageName;
-        const std::pair<const std::string*, const char*> layers[] = {{&e.areaEffectFront, "front_effect"},
-                                                                     {&e.areaEffectBack, "back_effect"}};
+        const std::pair<const RecordText*, const char*> layers[] = {{&e.areaEffectFront, "front_effect"},
+                                                                    {&e.areaEffectBack, "back_effect"}};
         for (const auto& [file, member] : layers) {
             if (file->empty()) continue;
             const std::string path = addSuffixToCCBFileName(*file);
