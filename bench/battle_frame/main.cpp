@@ -35,6 +35,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLStateRecorder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
@@ -173,6 +174,9 @@ int main() {
         director->stepFrames(1);
     if (battle->getQuestMode() != QUEST_MODE_PLAYER_TURN) fail("the battle never reached a player turn");
 
+    // The GL call list grows to its full size before the clock starts: its one-off regrowth
+    // would otherwise land in whichever half crosses a doubling.
+    engine::GLStateRecorder::getInstance()->reserve();
     const double running = meanFrameMicros(kFrames);
     if (battle->getPlayerHpRate() <= 0) fail("the party fell: the quest must not end");
     battle->pauseInternal();

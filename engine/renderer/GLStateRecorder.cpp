@@ -1,5 +1,6 @@
 #include "engine/renderer/GLStateRecorder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -23,17 +24,46 @@ void GLStateRecorder::destroyInstance() {
     g_positions = nullptr;
 }
 
-void GLStateRecorder::record(const std::string& name, std::vector<double> args, std::vector<float> data) {
+void GLStateRecorder::record(std::string_view name, std::vector<double> args, std::vector<float> data) {
     if (_capacity == 0) return;
-    if (_calls.size() >= _capacity)
-        _calls.erase(_calls.begin(), _calls.begin() + static_cast<long>(_calls.size() / 2));
-    _calls.push_back(GLCall{name, std::move(args), std::move(data)});
+    if (_size >= _capacity) {
+        const std::size_t dropped = _size / 2;
+        _head = (_head + dropped) % _slots.size();
+        _size -= dropped;
+    }
+    if (_size == _slots.size()) {
+        // Every slot holds a kept call: grow, with the oldest first again if the ring wrapped.
+        std::rotate(_slots.begin(), _slots.begin() + static_cast<long>(_head), _slots.end());
+        _head = 0;
+        _slots.push_back(GLCall{std::string(name), std::move(args), std::move(data)});
+    } else {
+        GLCall& slot = _slots[(_head + _size) % _slots.size()];
+        slot.name.assign(name);
+        slot.args = std::move(args);
+        slot.data = std::move(data);
+    }
+    ++_size;
+}
+
+void GLStateRecorder::clear() {
+    _head = 0;
+    _size = 0;
+}
+
+std::vector<GLCall> GLStateRecorder::calls() const {
+    std::vector<GLCall> out;
+    out.reserve(_size);
+    for (std::size_t i = 0; i < _size; ++i)
+        out.push_back(_slots[(_head + i) % _slots.size()]);
+    return out;
 }
 
 std::vector<GLCall> GLStateRecorder::callsNamed(const std::string& name) const {
     std::vector<GLCall> out;
-    for (const GLCall& c : _calls)
+    for (std::size_t i = 0; i < _size; ++i) {
+        const GLCall& c = _slots[(_head + i) % _slots.size()];
         if (c.name == name) out.push_back(c);
+    }
     return out;
 }
 

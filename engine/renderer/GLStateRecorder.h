@@ -5,6 +5,7 @@
 // (Canvas.h), which draws what the nodes ask for.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -23,13 +24,16 @@ public:
     static GLStateRecorder* getInstance();
     static void destroyInstance();
 
-    void record(const std::string& name, std::vector<double> args, std::vector<float> data = {});
-    const std::vector<GLCall>& calls() const { return _calls; }
+    void record(std::string_view name, std::vector<double> args, std::vector<float> data = {});
+    // The calls kept, oldest first.
+    std::vector<GLCall> calls() const;
     // Calls of one name, in order.
     std::vector<GLCall> callsNamed(const std::string& name) const;
-    void clear() { _calls.clear(); }
-    // Recording stops growing past this many calls (oldest dropped) so a long run stays small.
+    void clear();
+    // Once this many calls are kept, the older half is dropped so a long run stays small.
     void setCapacity(std::size_t capacity) { _capacity = capacity; }
+    // Sets aside room for the full capacity now, so that later calls never regrow it.
+    void reserve() { _slots.reserve(_capacity); }
 
     // Current state.
     BlendFunc blendFunc;
@@ -40,7 +44,11 @@ public:
     unsigned vertexAttribFlags = 0;
 
 private:
-    std::vector<GLCall> _calls;
+    // A ring: the oldest call is at _head. Dropping calls only moves _head; the dropped
+    // slots are written over later, their buffers reused, so no frame pays for the drop.
+    std::vector<GLCall> _slots;
+    std::size_t _head = 0;
+    std::size_t _size = 0;
     std::size_t _capacity = 100000;
 };
 

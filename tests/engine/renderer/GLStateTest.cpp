@@ -53,6 +53,54 @@ TEST_F(GLStateTest, RecorderKeepsCallsAndStateInOrder) {
     EXPECT_EQ(views[0].args, (std::vector<double>{0, 0, 640, 1136}));
 }
 
+// Each time the recorder fills, the older half of what it keeps goes; the rest still reads
+// oldest first, with each call's own arguments and vertex data, however often it has filled,
+// and after its capacity is raised on a list that has wrapped.
+TEST_F(GLStateTest, RecorderDropsTheOlderHalfEachTimeItFills) {
+    struct Case {
+        std::size_t capacity;
+        int records;
+        std::size_t raisedTo; // capacity from the middle record on (0: unchanged)
+    };
+    auto* rec = GLStateRecorder::getInstance();
+    for (const Case& c : {Case{1, 5, 0}, Case{4, 4, 0}, Case{4, 5, 0}, Case{5, 23, 0}, Case{8, 100, 0},
+                          Case{4, 12, 9}, Case{9, 30, 3}}) {
+        rec->clear();
+        rec->setCapacity(c.capacity);
+        std::size_t capacity = c.capacity;
+        std::vector<int> kept;
+        for (int i = 0; i < c.records; ++i) {
+            if (c.raisedTo && i == c.records / 2) rec->setCapacity(capacity = c.raisedTo);
+            if (kept.size() >= capacity)
+                kept.erase(kept.begin(), kept.begin() + static_cast<long>(kept.size() / 2));
+            kept.push_back(i);
+            std::vector<float> data;
+            if (i % 3 == 0) data = {static_cast<float>(i), 0.f};
+            rec->record(i % 2 ? "glClear" : "GL::setUniformsForBuiltins", {static_cast<double>(i)}, data);
+        }
+        std::vector<int> got, gotClears, expectedClears;
+        for (const GLCall& call : rec->calls()) {
+            got.push_back(static_cast<int>(call.args.at(0)));
+            EXPECT_EQ(call.name, got.back() % 2 ? "glClear" : "GL::setUniformsForBuiltins");
+            EXPECT_EQ(call.data.size(), got.back() % 3 == 0 ? 2u : 0u) << "call " << got.back();
+        }
+        for (const GLCall& call : rec->callsNamed("glClear"))
+            gotClears.push_back(static_cast<int>(call.args.at(0)));
+        for (int i : kept)
+            if (i % 2) expectedClears.push_back(i);
+        EXPECT_EQ(got, kept) << "capacity " << c.capacity << ", " << c.records << " calls";
+        EXPECT_EQ(gotClears, expectedClears) << "capacity " << c.capacity << ", " << c.records << " calls";
+    }
+    rec->clear();
+    EXPECT_TRUE(rec->calls().empty());
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_EQ(rec->calls().size(), 1u);
+    EXPECT_EQ(rec->calls()[0].name, "glClear");
+    rec->setCapacity(0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(rec->calls().size(), 1u);
+}
+
 TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
     GLProgramCache* cache = GLProgramCache::getInstance();
     for (const char* name :
