@@ -989,6 +989,33 @@ public:
     const std::uint8_t* best() const { return _best.data(); }
     int length() const { return _length; }
 
+    // After starts `done` have each been walked to the end: true when no path can still be
+    // longer than the best. A longer one would run from such a start, read backwards, so
+    // both its ends lie outside `done` and every start it passes is inside it, between two
+    // neighbours: a start left with fewer than two neighbours cannot be on it.
+    bool outgrown(std::uint64_t done) const {
+        std::uint64_t left = _n == 64 ? ~std::uint64_t{0} : bit(_n) - 1;
+        for (bool dropped = true; dropped;) {
+            dropped = false;
+            for (std::uint64_t d = done & left; d; d &= d - 1) {
+                const int v = __builtin_ctzll(d);
+                const std::uint64_t near = _near[static_cast<std::size_t>(v)] & left;
+                if ((near & (near - 1)) == 0) {
+                    left &= ~bit(v);
+                    dropped = true;
+                }
+            }
+        }
+        for (std::uint64_t rest = left; rest;) {
+            int size = 0;
+            const std::uint64_t part = spread(__builtin_ctzll(rest), ~left, size);
+            rest &= ~part;
+            const std::uint64_t ends = part & ~done;
+            if (size > _length && (ends & (ends - 1)) != 0) return false;
+        }
+        return true;
+    }
+
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
 
@@ -1146,9 +1173,16 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     FindPathLimiter limiter;
     // Starts by fewest links, ties in member order (a stable sort by link count).
     bool over = false;
+    std::uint64_t done = 0;
     for (int count = 0; count <= 6 && !over; ++count)
         for (std::size_t i = 0; i < n && !over; ++i)
-            if (links[i].count == count) over = walk.walk(static_cast<int>(i), limiter);
+            if (links[i].count == count) {
+                over = walk.walk(static_cast<int>(i), limiter);
+                // The answer is the first longest dead end: once none can be longer, the
+                // starts left cannot change it.
+                done |= std::uint64_t{1} << i;
+                over = over || walk.outgrown(done);
+            }
     std::vector<int> best(static_cast<std::size_t>(walk.length()));
     for (std::size_t i = 0; i < best.size(); ++i)
         best[i] = members[walk.best()[i]];
