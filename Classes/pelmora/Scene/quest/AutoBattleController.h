@@ -100,7 +100,8 @@ public:
     // Groups of a cell map (cell index → colour type of a live normal piece).
     std::vector<PieceGroup> getPieceGroup(const std::map<int, int>& cells) const;
     // What getPieceGroup() answers for a board list as the battle's, in a list kept by the
-    // controller: valid until the next getPieceGroup call. The battle's move reads it.
+    // controller: valid until the next getPieceGroup or getBoardPieceGroup call. The
+    // battle's move reads it.
     const std::vector<PieceGroup>& getBoardPieceGroup(const std::vector<PeaceView*>& board) const;
     std::vector<int> findPieceGroup(const std::map<int, int>& cells, int start, std::vector<int> group) const;
     static int getPieceGroupIndex(const std::vector<PieceGroup>& groups, int index);
