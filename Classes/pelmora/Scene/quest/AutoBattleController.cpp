@@ -1153,14 +1153,18 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
                (i == 0 || members[i - 1] < members[i]);
     if (!flat) return startFindPath(createNeighborIndexMap(members));
     if (members.empty()) return {};
-    std::vector<int>& memberOf = _scratchMemberOf;
-    memberOf.assign(size, -1);
-    for (std::size_t i = 0; i < n; ++i)
-        memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<CellNeighbours>& links = _scratchLinks;
     links.assign(n, CellNeighbours{});
+    // Left all -1 by each call: only the members' cells are set, and set back before
+    // anything else can fail.
+    std::vector<int>& memberOf = _scratchMemberOf;
+    if (memberOf.size() != size) memberOf.assign(size, -1);
+    for (std::size_t i = 0; i < n; ++i)
+        memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
+    // The members by their number of links.
+    std::array<std::uint64_t, 7> byLinks{};
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
@@ -1168,21 +1172,24 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
             const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
             if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
         }
+        byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
     }
+    for (std::size_t i = 0; i < n; ++i)
+        memberOf[static_cast<std::size_t>(members[i])] = -1;
     ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
     FindPathLimiter limiter;
     // Starts by fewest links, ties in member order (a stable sort by link count).
     bool over = false;
     std::uint64_t done = 0;
-    for (int count = 0; count <= 6 && !over; ++count)
-        for (std::size_t i = 0; i < n && !over; ++i)
-            if (links[i].count == count) {
-                over = walk.walk(static_cast<int>(i), limiter);
-                // The answer is the first longest dead end: once none can be longer, the
-                // starts left cannot change it.
-                done |= std::uint64_t{1} << i;
-                over = over || walk.outgrown(done);
-            }
+    for (std::size_t count = 0; count < byLinks.size() && !over; ++count)
+        for (std::uint64_t starts = byLinks[count]; starts && !over; starts &= starts - 1) {
+            const int start = __builtin_ctzll(starts);
+            over = walk.walk(start, limiter);
+            // The answer is the first longest dead end: once none can be longer, the starts
+            // left cannot change it.
+            done |= std::uint64_t{1} << start;
+            over = over || walk.outgrown(done);
+        }
     std::vector<int> best(static_cast<std::size_t>(walk.length()));
     for (std::size_t i = 0; i < best.size(); ++i)
         best[i] = members[walk.best()[i]];
