@@ -3,11 +3,12 @@
 // three colours, with a party that attacks in all three.
 //
 // Timed for the automatic player (AutoBattleController), per board, what the battle's step
-// runs for a new chain when no rainbow piece is out: the colour groups of the board's cells
-// (getPieceGroup of the cell map, the groups the battle's getPieceGroup() reads from its
-// pieces), the target group (selectTargetGroupIndex) and the path through it (findChainPath,
-// which answers startFindPath(createNeighborIndexMap(members))). Its input is the board's
-// cell map (cell index -> colour), built before the clock starts.
+// runs for a new chain when no rainbow piece is out: the colour groups of the board's pieces
+// (getBoardPieceGroup of the board list, the road by which the battle's getPieceGroup()
+// reads its pieces, into the controller's list), the target group (selectTargetGroupIndex)
+// and the path through it (findChainPath, which answers
+// startFindPath(createNeighborIndexMap(members))). Its input is the board's piece views,
+// made before the clock starts.
 // Timed for the reference: a plain depth-first search from every cell of that target group
 // over its touching pairs in bit sets, keeping the longest simple chain; it is handed the
 // group's cells.
@@ -191,7 +192,7 @@ int main() {
         long a = 0, l = 0, c = 0, cl = 0;
         timed(autoTimes, [&] {
             for (const Board& b : boards) {
-                const auto groups = ai.getPieceGroup(b.cells);
+                const auto& groups = ai.getBoardPieceGroup(b.pieces);
                 const int target = ai.selectTargetGroupIndex(groups);
                 if (target >= 0)
                     a += static_cast<long>(
@@ -218,7 +219,7 @@ int main() {
         });
         timed(groupTimes, [&] {
             for (const Board& b : boards)
-                checksum += ai.selectTargetGroupIndex(ai.getPieceGroup(b.cells));
+                checksum += ai.selectTargetGroupIndex(ai.getBoardPieceGroup(b.pieces));
         });
         timed(pathTimes, [&] {
             for (const Board& b : boards)
@@ -227,7 +228,7 @@ int main() {
         for (int i = 0; i < kBands; ++i) {
             timed(bandAuto[i], [&] {
                 for (const Board* b : bands[i]) {
-                    const auto groups = ai.getPieceGroup(b->cells);
+                    const auto& groups = ai.getBoardPieceGroup(b->pieces);
                     checksum += static_cast<long>(
                         ai.findChainPath(
                               groups[static_cast<std::size_t>(ai.selectTargetGroupIndex(groups))].members)

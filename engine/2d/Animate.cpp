@@ -55,14 +55,13 @@ Animate* Animate::reverse() const {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     // A new run may be on a node made where an earlier target was freed: look it up afresh.
-    _castTarget = target;
-    _sprite = dynamic_cast<Sprite*>(target);
+    Sprite* sprite = _sprite.reset(target);
     if (_origFrame) {
         _origFrame->release();
         _origFrame = nullptr;
     }
-    if (_sprite && _animation->getRestoreOriginalFrame()) {
-        _origFrame = _sprite->getSpriteFrame();
+    if (sprite && _animation->getRestoreOriginalFrame()) {
+        _origFrame = sprite->getSpriteFrame();
         _origFrame->retain();
     }
     _nextFrame = 0;
@@ -73,21 +72,13 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (Sprite* sprite = targetSprite(); sprite && _animation->getRestoreOriginalFrame() && _origFrame)
+    if (Sprite* sprite = _sprite.of(_target); sprite && _animation->getRestoreOriginalFrame() && _origFrame)
         sprite->setSpriteFrame(_origFrame);
     ActionInterval::stop();
 }
 
-Sprite* Animate::targetSprite() {
-    if (_target != _castTarget) {
-        _castTarget = _target;
-        _sprite = dynamic_cast<Sprite*>(_target);
-    }
-    return _sprite;
-}
-
 void Animate::update(float t) {
-    Sprite* sprite = targetSprite();
+    Sprite* sprite = _sprite.of(_target);
     if (!sprite || _splitTimes.empty()) return;
     unsigned int loops = _animation->getLoops() ? _animation->getLoops() : 1;
     // Frame starts are met within the time tolerance, so a frame due on this very

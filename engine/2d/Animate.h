@@ -3,6 +3,7 @@
 // delay per unit, over all loops.
 #include <vector>
 
+#include "engine/2d/TargetCast.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {
@@ -29,16 +30,12 @@ public:
     void update(float t) override;
 
 private:
-    Sprite* targetSprite();
-
     Animation* _animation = nullptr; // retained
     std::vector<float> _splitTimes;  // start of each frame as a fraction of one loop
     int _nextFrame = 0;
     int _currentFrameIndex = -1;
     SpriteFrame* _origFrame = nullptr; // retained while running with restore
-    // The target as a sprite, looked up again only when the target changes (not owned).
-    Node* _castTarget = nullptr;
-    Sprite* _sprite = nullptr;
+    TargetCast<Sprite> _sprite;
     unsigned int _executedLoops = 0;
 };
 

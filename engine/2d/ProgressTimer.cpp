@@ -143,23 +143,13 @@ ProgressTo* ProgressTo::reverse() const {
     return create(_duration, _from);
 }
 
-ProgressTimer* ProgressTo::targetTimer() {
-    if (_target != _castTarget) {
-        _castTarget = _target;
-        _timer = dynamic_cast<ProgressTimer*>(_target);
-    }
-    return _timer;
-}
-
 void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _castTarget = _target;
-    _timer = dynamic_cast<ProgressTimer*>(_target);
-    if (_timer) _from = _timer->getPercentage();
+    if (ProgressTimer* timer = _timer.reset(_target)) _from = timer->getPercentage();
 }
 
 void ProgressTo::update(float t) {
-    if (ProgressTimer* p = targetTimer()) p->setPercentage(_from + (_to - _from) * t);
+    if (ProgressTimer* p = _timer.of(_target)) p->setPercentage(_from + (_to - _from) * t);
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows part of a sprite: a radial sweep from 12 o'clock around a midpoint, or a bar
 // growing from a midpoint along the change rate. The percentage is clamped to 0..100.
+#include "engine/2d/TargetCast.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/scene/Node.h"
@@ -65,11 +66,8 @@ public:
     void update(float t) override;
 
 private:
-    ProgressTimer* targetTimer();
     float _to = 0.f, _from = 0.f;
-    // The target as a progress timer, looked up again only when the target changes (not owned).
-    Node* _castTarget = nullptr;
-    ProgressTimer* _timer = nullptr;
+    TargetCast<ProgressTimer> _timer;
 };
 
 class ProgressFromTo : public ActionInterval {

@@ -165,7 +165,7 @@ bool ActionManager::isTargetPaused(Node* target) const {
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
     for (Entry* e : _order) {
-        if (e->paused) continue;
+        if (e->paused || !e->target) continue;
         e->paused = true;
         paused.push_back(e->target);
     }
@@ -184,6 +184,7 @@ constexpr std::size_t kTargetsAhead = 4;
 } // namespace
 
 void ActionManager::update(float dt) {
+    if (_gone && !_updating) purgeGone();
     ++_updating;
     // Targets and actions added during this pass start stepping next frame. Nothing
     // is erased before compact(), so the entries and their slots stay put meanwhile
@@ -223,11 +224,15 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     if (_holed.empty()) return;
-    bool emptied = false;
+    std::size_t emptied = 0;
+    Entry* last = nullptr;
     for (Entry* e : _holed) {
         e->hasHoles = false;
         e->actions.removeNulls();
-        if (e->actions.empty()) emptied = true;
+        if (e->actions.empty()) {
+            ++emptied;
+            last = e;
+        }
     }
     _holed.clear();
     if (!emptied) return;
@@ -236,20 +241,47 @@ void ActionManager::compact() {
     // The list borrows the storage of earlier passes; a release may run a pass of its own.
     std::vector<Node*> released;
     released.swap(_releaseScratch);
-    _order.erase(std::remove_if(_order.begin(), _order.end(),
-                                [&](Entry* e) {
-                                    if (!e->actions.empty()) return false;
-                                    if (e->retainedTarget) released.push_back(e->target);
-                                    if (e->target->_actionManager == this) e->target->_hasActionEntry = false;
-                                    _targets.erase(e->target);
-                                    dropEntry(e);
-                                    return true;
-                                }),
-                 _order.end());
+    auto letGo = [&](Entry* e) {
+        if (e->retainedTarget) released.push_back(e->target);
+        if (e->target->_actionManager == this) e->target->_hasActionEntry = false;
+        _targets.erase(e->target);
+    };
+    if (emptied == 1) {
+        // One target leaving, as when a node stops its actions, leaves its entry in the order
+        // list until the next pass over it: a tree stopping all its nodes' actions one by
+        // one then costs one pass, not one for every node.
+        letGo(last);
+        last->target = nullptr;
+        ++_gone;
+        if (_gone > _order.size() / 2) purgeGone();
+    } else {
+        _order.erase(std::remove_if(_order.begin(), _order.end(),
+                                    [&](Entry* e) {
+                                        if (e->target) {
+                                            if (!e->actions.empty()) return false;
+                                            letGo(e);
+                                        }
+                                        dropEntry(e);
+                                        return true;
+                                    }),
+                     _order.end());
+        _gone = 0;
+    }
     for (Node* n : released)
         n->release();
     released.clear();
     if (released.capacity() > _releaseScratch.capacity()) _releaseScratch.swap(released);
+}
+
+void ActionManager::purgeGone() {
+    _order.erase(std::remove_if(_order.begin(), _order.end(),
+                                [](Entry* e) {
+                                    if (e->target) return false;
+                                    dropEntry(e);
+                                    return true;
+                                }),
+                 _order.end());
+    _gone = 0;
 }
 
 } // namespace engine

@@ -77,8 +77,8 @@ private:
         Action* _inline[kInline] = {};
     };
     struct Entry {
-        Node* target = nullptr;
-        ActionList actions; // null slots are removed after the current step
+        Node* target = nullptr; // null once gone: it waits in the order list for purgeGone()
+        ActionList actions;     // null slots are removed after the current step
         bool paused = false;
         bool retainedTarget = false;
         bool hasHoles = false; // listed in _holed
@@ -95,6 +95,7 @@ private:
 
     void removeSlot(Entry& e, std::size_t index);
     void compact();
+    void purgeGone();
     static Entry* makeEntry();
     static void dropEntry(Entry* e);
 
@@ -104,6 +105,7 @@ private:
     AddressIndex<TargetSlot> _targets;
     std::vector<Entry*> _order;         // targets in order of their first action; every entry is here
     std::vector<Entry*> _holed;         // entries with null slots, in order of the first removal
+    std::size_t _gone = 0;              // entries in _order whose target has gone
     int _updating = 0;                  // depth of update() calls
     std::vector<Node*> _releaseScratch; // empty between passes
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -767,6 +769,10 @@ std::size_t g_nodesVisited = 0;
 bool g_fetchAhead = false;
 // About where the lines a visit reads of the nodes no longer fit a core's cache.
 constexpr std::size_t kFetchAheadNodes = 2000;
+// The first three of the four bytes from _visible on: shown, and neither dirty flag set.
+constexpr bool kLittle = std::endian::native == std::endian::little;
+constexpr std::uint32_t kVisitStateMask = kLittle ? 0x00ffffffu : 0xffffff00u;
+constexpr std::uint32_t kVisitStatePlain = kLittle ? 0x00000001u : 0x01000000u;
 } // namespace
 
 void visitahead::frameBegins() {
@@ -775,36 +781,48 @@ void visitahead::frameBegins() {
 }
 
 void Node::visit() {
-    if (!_visible) return;
+    // The shown flag and the two dirty ones sit side by side, and a fourth flag after
+    // them: one load tests the three.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, _reorderChildDirty) == offsetof(Node, _visible) + 1 &&
+                  offsetof(Node, _transformDirty) == offsetof(Node, _visible) + 2 &&
+                  offsetof(Node, _ignoreAnchorPointForPosition) == offsetof(Node, _visible) + 3);
+#pragma GCC diagnostic pop
+    std::uint32_t state;
+    std::memcpy(&state, &_visible, sizeof state);
+    if ((state & kVisitStateMask) != kVisitStatePlain) {
+        if (!_visible) return;
+        // Both keep their work behind these flags; tested here, most visits dispatch neither.
+        if (_reorderChildDirty) sortAllChildren();
+        if (_transformDirty) getNodeToParentTransform();
+    }
     ++g_nodesVisited;
-    sortAllChildren();
-    getNodeToParentTransform();
     if (Canvas* canvas = Canvas::current()) {
         paintVisit(*canvas);
         return;
     }
     draw();
+    // Most nodes are leaves: their visit ends here.
+    if (_children.empty()) return;
     if (!g_fetchAhead) {
         for (Node* child : _children)
             child->visit();
         return;
     }
-    // Most nodes are leaves: their visit ends here.
-    if (_children.empty()) return;
     struct Ahead {
         // The children sit apart in memory and a visit reads little of each: the line it
         // reads first is fetched for all of them together, and each one's child list
         // while the one before is visited (a fetch of an empty list's null or spare
-        // storage reads nothing that matters and never faults). Out of line, so that a
-        // small tree's visit stays as it was.
+        // storage reads nothing that matters and never faults). Every child is visited
+        // by the same call. Out of line, so that a small tree's visit stays as it was.
         [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
             for (Node* const* p = c; p != end; ++p)
                 __builtin_prefetch(*p);
-            for (; c + 1 != end; ++c) {
-                __builtin_prefetch(c[1]->_children.data());
+            for (; c != end; ++c) {
+                if (c + 1 != end) __builtin_prefetch(c[1]->_children.data());
                 (*c)->visit();
             }
-            (*c)->visit();
         }
     };
     Ahead::visit(_children.data(), _children.data() + _children.size());

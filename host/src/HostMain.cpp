@@ -31,6 +31,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JavaThread.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -220,11 +221,14 @@ void waitForNetwork() {
     const auto giveUp = clock::now() + std::chrono::seconds(60);
     auto* director = engine::Director::getInstance();
     // Files read ahead on the preloader's thread count too: a frame hands over what is read.
+    // So do images loaded in the background: a screen that waits for one goes on in the
+    // same frame on a busy machine as on a quiet one.
     FilePreloader* files = FilePreloader::getInstance();
     while (files->unreadCount() > 0 || (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
                                         (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
                                          engine::Downloader::getUnfinishedTaskCount() > 0 ||
-                                         middleware::webInstallerRunningTransfers() > 0))) {
+                                         middleware::webInstallerRunningTransfers() > 0 ||
+                                         engine::TextureCache::getInstance()->pendingAsyncCount() > 0))) {
         if (clock::now() > giveUp) {
             engine::log(engine::LogLevel::Warn, "host: the network is still busy after 60 s; frames go on");
             return;

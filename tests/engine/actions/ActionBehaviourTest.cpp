@@ -498,6 +498,77 @@ TEST_F(ActionBehaviourTest, ManyTargetsKeepTheirOwnActionsAsOthersGo) {
         EXPECT_EQ(n->getReferenceCount(), 1u);
 }
 
+namespace {
+// Notes its number at every step and never ends.
+class NoteStep : public FiniteTimeAction {
+public:
+    NoteStep(std::vector<int>* log, int id) : _log(log), _id(id) {}
+    NoteStep* clone() const override { return new NoteStep(_log, _id); }
+    NoteStep* reverse() const override { return clone(); }
+    bool isDone() const override { return false; }
+    void step(float) override { _log->push_back(_id); }
+
+private:
+    std::vector<int>* _log;
+    int _id;
+};
+// Notes its tag when it is destroyed.
+class NoteGone : public Node {
+public:
+    explicit NoteGone(std::vector<int>* log) : _log(log) {}
+    ~NoteGone() override { _log->push_back(getTag()); }
+
+private:
+    std::vector<int>* _log;
+};
+} // namespace
+
+// Targets stopped one by one with no frame between, as a tree's cleanup stops them: each
+// node the manager alone held goes at once, in the order stopped; the others step in their
+// order of arrival, pausing all leaves the stopped ones out, and one that runs again steps
+// last. Stopping more than half of them on the way changes none of that.
+TEST_F(ActionBehaviourTest, TargetsStoppedOneByOneLeaveTheRestInOrder) {
+    ActionManager* am = Director::getInstance()->getActionManager();
+    std::vector<int> steps, gone;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 12; ++i) {
+        auto* n = new NoteGone(&gone);
+        n->autorelease();
+        n->setTag(i);
+        auto* a = new NoteStep(&steps, i);
+        a->autorelease();
+        am->addAction(a, n, false);
+        nodes.push_back(n);
+    }
+    RefPtr<Node> kept(nodes[5]);
+    frames(1); // the manager now holds the others alone
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    for (int i : {3, 7, 1, 5})
+        am->removeAllActionsFromTarget(nodes[i]);
+    EXPECT_EQ(gone, (std::vector<int>{3, 7, 1}));
+    std::vector<Node*> paused = am->pauseAllRunningActions();
+    EXPECT_EQ(paused, (std::vector<Node*>{nodes[0], nodes[2], nodes[4], nodes[6], nodes[8], nodes[9],
+                                          nodes[10], nodes[11]}));
+    am->resumeTargets(paused);
+    auto* again = new NoteStep(&steps, 5);
+    again->autorelease();
+    am->addAction(again, kept.get(), false);
+    EXPECT_EQ(am->getNumberOfRunningActions(), 9u);
+    steps.clear();
+    frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 2, 4, 6, 8, 9, 10, 11, 5}));
+    for (int i : {10, 0, 8, 4, 11, 9})
+        am->removeAllActionsFromTarget(nodes[i]);
+    EXPECT_EQ(gone, (std::vector<int>{3, 7, 1, 10, 0, 8, 4, 11, 9}));
+    EXPECT_EQ(am->pauseAllRunningActions(), (std::vector<Node*>{nodes[2], nodes[6], kept.get()}));
+    am->resumeTargets({nodes[2], nodes[6], kept.get()});
+    steps.clear();
+    frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{2, 6, 5}));
+    am->removeAllActions();
+    EXPECT_EQ(gone, (std::vector<int>{3, 7, 1, 10, 0, 8, 4, 11, 9, 2, 6}));
+}
+
 TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
     Node* other = Node::create();
     scene->addChild(other);

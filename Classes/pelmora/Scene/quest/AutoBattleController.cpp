@@ -457,37 +457,11 @@ std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGrou
 }
 
 const std::vector<AutoBattleController::PieceGroup>& AutoBattleController::boardGroups() const {
-    std::vector<PieceGroup>& groups = _scratchGroups;
     if (!_battle) {
-        groups.clear();
-        return groups;
+        _scratchGroups.clear();
+        return _scratchGroups;
     }
-    const std::vector<PeaceView*>& pieces = _battle->getPeaceViewList();
-    // Runs on every automatic move: the cells go straight into a board-sized table, the
-    // last piece on a cell winning as in the map; a piece off the table takes the map.
-    const std::size_t size = tableSize();
-    std::vector<int>& colours = _scratchColours;
-    colours.assign(size, kNoCell);
-    bool fits = size > 0;
-    for (const PeaceView* p : pieces) {
-        if (!fits) break;
-        if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
-        const int index = getPieceIndex(p);
-        if (index < 0 || static_cast<std::size_t>(index) >= size || p->colorType == kNoCell) {
-            fits = false;
-            break;
-        }
-        colours[static_cast<std::size_t>(index)] = p->colorType;
-    }
-    if (fits) {
-        groupsOfTable(colours, groups);
-        return groups;
-    }
-    std::map<int, int> cells;
-    for (const PeaceView* p : pieces)
-        if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
-    groups = getPieceGroup(cells);
-    return groups;
+    return getBoardPieceGroup(_battle->getPeaceViewList());
 }
 
 std::size_t AutoBattleController::tableSize() const {
@@ -529,10 +503,16 @@ struct CellBits {
     std::uint64_t lo = 0, hi = 0;
 
     bool empty() const { return (lo | hi) == 0; }
+    bool has(int cell) const { return ((cell < 64 ? lo : hi) >> (cell & 63)) & 1; }
     CellBits operator&(const CellBits& o) const { return {lo & o.lo, hi & o.hi}; }
     CellBits operator|(const CellBits& o) const { return {lo | o.lo, hi | o.hi}; }
     CellBits operator~() const { return {~lo, ~hi}; }
     void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
+    static CellBits of(std::size_t cell) {
+        CellBits bits;
+        bits.set(cell);
+        return bits;
+    }
     // The lowest cell; the set must not be empty.
     int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
     // Takes the lowest cell out and answers it; the set must not be empty.
@@ -554,81 +534,134 @@ struct CellBits {
     }
 };
 
-// Colours the cell sets keep apart; more take the joins.
+// Colour types the cell sets keep apart (0 to kSetColours - 1); others take the joins.
 constexpr int kSetColours = 8;
 
 } // namespace
 
+// The cells of a table of kSetCells cells or fewer by colour type.
+struct AutoBattleController::ColourSets {
+    std::array<CellBits, kSetColours> ofColour{};
+    CellBits all;
+
+    // False for a colour type the sets do not keep. A second piece on a cell takes it over,
+    // as in the map.
+    bool add(std::size_t cell, int color) {
+        if (color < 0 || color >= kSetColours) return false;
+        if (all.has(static_cast<int>(cell)))
+            for (CellBits& set : ofColour)
+                set = set & ~CellBits::of(cell);
+        ofColour[static_cast<std::size_t>(color)].set(cell);
+        all.set(cell);
+        return true;
+    }
+};
+
+const std::vector<AutoBattleController::PieceGroup>&
+AutoBattleController::getBoardPieceGroup(const std::vector<PeaceView*>& board) const {
+    std::vector<PieceGroup>& groups = _scratchGroups;
+    // Runs on every automatic move: the cells go straight into colour sets, or when the
+    // sets cannot hold them into a board-sized table, the last piece on a cell winning as
+    // in the map; a piece off the table takes the map.
+    const std::size_t size = tableSize();
+    ColourSets sets;
+    bool inSets = size > 0 && size <= kSetCells;
+    bool fits = size > 0;
+    for (const PeaceView* p : board) {
+        if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
+        const int index = getPieceIndex(p);
+        if (index < 0 || static_cast<std::size_t>(index) >= size || p->colorType == kNoCell) {
+            fits = false;
+            break;
+        }
+        inSets = inSets && sets.add(static_cast<std::size_t>(index), p->colorType);
+    }
+    if (fits && inSets) {
+        groupsOfSets(sets, groups);
+        return groups;
+    }
+    if (fits) {
+        std::vector<int>& colours = _scratchColours;
+        colours.assign(size, kNoCell);
+        for (const PeaceView* p : board)
+            if (live(p) && p->kind == PIECE_KIND_NORMAL)
+                colours[static_cast<std::size_t>(getPieceIndex(p))] = p->colorType;
+        groupsOfTable(colours, groups);
+        return groups;
+    }
+    std::map<int, int> cells;
+    for (const PeaceView* p : board)
+        if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
+    std::vector<PieceGroup> found = getPieceGroup(cells);
+    groups = std::move(found);
+    return groups;
+}
+
+std::vector<int>& AutoBattleController::openGroup(std::vector<PieceGroup>& groups, std::size_t& count,
+                                                  int color) const {
+    if (count == groups.size()) {
+        groups.emplace_back();
+        if (!_spareMembers.empty()) {
+            groups.back().members = std::move(_spareMembers.back());
+            _spareMembers.pop_back();
+        }
+    }
+    PieceGroup& group = groups[count++];
+    group.colorType = color;
+    group.members.clear();
+    return group.members;
+}
+
+void AutoBattleController::closeGroups(std::vector<PieceGroup>& groups, std::size_t count) const {
+    for (std::size_t i = count; i < groups.size(); ++i)
+        if (groups[i].members.capacity() > 0) _spareMembers.push_back(std::move(groups[i].members));
+    groups.resize(count);
+}
+
+void AutoBattleController::groupsOfSets(const ColourSets& sets, std::vector<PieceGroup>& groups) const {
+    // Each group is the flood of its lowest cell left through the cells of its colour, one
+    // cell's neighbour set at a time: groups in the order of their lowest cell, members
+    // ascending, what the search of a cell map answers. The last answer's member lists are
+    // filled again, so that a move allocates no groups once the lists have grown.
+    const std::vector<std::uint64_t>& near = neighbourMasks();
+    std::size_t count = 0;
+    for (CellBits left = sets.all; !left.empty();) {
+        const int first = left.lowest();
+        int color = 0;
+        while (!sets.ofColour[static_cast<std::size_t>(color)].has(first))
+            ++color;
+        const CellBits same = sets.ofColour[static_cast<std::size_t>(color)];
+        CellBits group;
+        group.set(static_cast<std::size_t>(first));
+        for (CellBits todo = group; !todo.empty();) {
+            const std::size_t at = static_cast<std::size_t>(todo.pop()) * 2;
+            const CellBits grown = CellBits{near[at], near[at + 1]} & same & ~group;
+            group = group | grown;
+            todo = todo | grown;
+        }
+        left = left & ~group;
+        std::vector<int>& members = openGroup(groups, count, color);
+        group.forEach([&members](int cell) { members.push_back(cell); });
+    }
+    closeGroups(groups, count);
+}
+
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
                                          std::vector<PieceGroup>& groups) const {
     // Groups in the order of their lowest cell, members ascending: what the search of a
-    // cell map answers. Either as floods of cell sets (below), or by joins: one pass joins
-    // each cell to its same-coloured neighbours before it, each set named by its lowest
-    // cell; a second pass lists the cells in order into their sets, so that no list needs
-    // sorting. The last answer's member lists are set aside and filled again, so that a
-    // move allocates no groups once the lists have grown.
-    for (PieceGroup& group : groups)
-        if (group.members.capacity() > 0) _spareMembers.push_back(std::move(group.members));
-    groups.clear();
-    auto openGroup = [&](int color) -> std::vector<int>& {
-        std::vector<int> members;
-        if (!_spareMembers.empty()) {
-            members = std::move(_spareMembers.back());
-            _spareMembers.pop_back();
-            members.clear();
-        }
-        groups.push_back({color, std::move(members)});
-        return groups.back().members;
-    };
+    // cell map answers. Either as floods of colour sets, or by joins: one pass joins each
+    // cell to its same-coloured neighbours before it, each set named by its lowest cell; a
+    // second pass lists the cells in order into their sets, so that no list needs sorting.
     const std::size_t size = colours.size();
-    // A table of kSetCells cells or fewer in a few colours: each group is the flood of its lowest
-    // cell left through the cells of its colour, one cell's neighbour set at a time.
-    const std::vector<std::uint64_t>& near = neighbourMasks();
-    if (size == near.size() / 2 && size <= kSetCells) {
-        std::array<int, kSetColours> palette{};
-        std::array<CellBits, kSetColours> ofColour{};
-        int used = 0;
-        CellBits left;
-        bool fits = true;
-        for (std::size_t cell = 0; cell < size && fits; ++cell) {
-            const int color = colours[cell];
-            if (color == kNoCell) continue;
-            int slot = 0;
-            while (slot < used && palette[static_cast<std::size_t>(slot)] != color)
-                ++slot;
-            if (slot == used) {
-                if (used == kSetColours) {
-                    fits = false;
-                    break;
-                }
-                palette[static_cast<std::size_t>(used++)] = color;
-            }
-            ofColour[static_cast<std::size_t>(slot)].set(cell);
-            left.set(cell);
-        }
-        if (fits) {
-            while (!left.empty()) {
-                const int first = left.lowest();
-                const int color = colours[static_cast<std::size_t>(first)];
-                int slot = 0;
-                while (palette[static_cast<std::size_t>(slot)] != color)
-                    ++slot;
-                const CellBits same = ofColour[static_cast<std::size_t>(slot)];
-                CellBits group;
-                group.set(static_cast<std::size_t>(first));
-                for (CellBits todo = group; !todo.empty();) {
-                    const std::size_t at = static_cast<std::size_t>(todo.pop()) * 2;
-                    const CellBits grown = CellBits{near[at], near[at + 1]} & same & ~group;
-                    group = group | grown;
-                    todo = todo | grown;
-                }
-                left = left & ~group;
-                std::vector<int>& members = openGroup(color);
-                group.forEach([&members](int cell) { members.push_back(cell); });
-            }
+    if (size == tableSize() && size <= kSetCells) {
+        ColourSets sets;
+        bool inSets = true;
+        for (std::size_t cell = 0; cell < size && inSets; ++cell)
+            inSets = colours[cell] == kNoCell || sets.add(cell, colours[cell]);
+        if (inSets) {
+            groupsOfSets(sets, groups);
             return;
         }
-        // Too many colours for the sets (no group was opened): the joins below.
     }
     // Callers pass a board-sized table, as large as the neighbour table.
     const std::vector<CellNeighbours>& around = neighbourTable();
@@ -662,15 +695,17 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
     // A set's lowest cell comes first in the walk: it opens the set's group there.
     std::vector<int>& groupOf = _scratchGroupOf;
     groupOf.assign(size, -1);
+    std::size_t count = 0;
     for (std::size_t cell = 0; cell < size; ++cell) {
         if (colours[cell] == kNoCell) continue;
         const std::size_t r = static_cast<std::size_t>(rootOf(static_cast<int>(cell)));
         if (r == cell) {
-            groupOf[cell] = static_cast<int>(groups.size());
-            openGroup(colours[cell]);
+            groupOf[cell] = static_cast<int>(count);
+            openGroup(groups, count, colours[cell]);
         }
         groups[static_cast<std::size_t>(groupOf[r])].members.push_back(static_cast<int>(cell));
     }
+    closeGroups(groups, count);
 }
 
 std::vector<AutoBattleController::PieceGroup>
@@ -954,6 +989,33 @@ public:
     const std::uint8_t* best() const { return _best.data(); }
     int length() const { return _length; }
 
+    // After starts `done` have each been walked to the end: true when no path can still be
+    // longer than the best. A longer one would run from such a start, read backwards, so
+    // both its ends lie outside `done` and every start it passes is inside it, between two
+    // neighbours: a start left with fewer than two neighbours cannot be on it.
+    bool outgrown(std::uint64_t done) const {
+        std::uint64_t left = _n == 64 ? ~std::uint64_t{0} : bit(_n) - 1;
+        for (bool dropped = true; dropped;) {
+            dropped = false;
+            for (std::uint64_t d = done & left; d; d &= d - 1) {
+                const int v = __builtin_ctzll(d);
+                const std::uint64_t near = _near[static_cast<std::size_t>(v)] & left;
+                if ((near & (near - 1)) == 0) {
+                    left &= ~bit(v);
+                    dropped = true;
+                }
+            }
+        }
+        for (std::uint64_t rest = left; rest;) {
+            int size = 0;
+            const std::uint64_t part = spread(__builtin_ctzll(rest), ~left, size);
+            rest &= ~part;
+            const std::uint64_t ends = part & ~done;
+            if (size > _length && (ends & (ends - 1)) != 0) return false;
+        }
+        return true;
+    }
+
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
 
@@ -1091,14 +1153,18 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
                (i == 0 || members[i - 1] < members[i]);
     if (!flat) return startFindPath(createNeighborIndexMap(members));
     if (members.empty()) return {};
-    std::vector<int>& memberOf = _scratchMemberOf;
-    memberOf.assign(size, -1);
-    for (std::size_t i = 0; i < n; ++i)
-        memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<CellNeighbours>& links = _scratchLinks;
     links.assign(n, CellNeighbours{});
+    // Left all -1 by each call: only the members' cells are set, and set back before
+    // anything else can fail.
+    std::vector<int>& memberOf = _scratchMemberOf;
+    if (memberOf.size() != size) memberOf.assign(size, -1);
+    for (std::size_t i = 0; i < n; ++i)
+        memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
+    // The members by their number of links.
+    std::array<std::uint64_t, 7> byLinks{};
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
@@ -1106,14 +1172,24 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
             const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
             if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
         }
+        byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
     }
+    for (std::size_t i = 0; i < n; ++i)
+        memberOf[static_cast<std::size_t>(members[i])] = -1;
     ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
     FindPathLimiter limiter;
     // Starts by fewest links, ties in member order (a stable sort by link count).
     bool over = false;
-    for (int count = 0; count <= 6 && !over; ++count)
-        for (std::size_t i = 0; i < n && !over; ++i)
-            if (links[i].count == count) over = walk.walk(static_cast<int>(i), limiter);
+    std::uint64_t done = 0;
+    for (std::size_t count = 0; count < byLinks.size() && !over; ++count)
+        for (std::uint64_t starts = byLinks[count]; starts && !over; starts &= starts - 1) {
+            const int start = __builtin_ctzll(starts);
+            over = walk.walk(start, limiter);
+            // The answer is the first longest dead end: once none can be longer, the starts
+            // left cannot change it.
+            done |= std::uint64_t{1} << start;
+            over = over || walk.outgrown(done);
+        }
     std::vector<int> best(static_cast<std::size_t>(walk.length()));
     for (std::size_t i = 0; i < best.size(); ++i)
         best[i] = members[walk.best()[i]];

@@ -99,6 +99,10 @@ public:
     std::vector<PieceGroup> getPieceGroup() const;
     // Groups of a cell map (cell index → colour type of a live normal piece).
     std::vector<PieceGroup> getPieceGroup(const std::map<int, int>& cells) const;
+    // What getPieceGroup() answers for a board list as the battle's, in a list kept by the
+    // controller: valid until the next getPieceGroup or getBoardPieceGroup call. The
+    // battle's move reads it.
+    const std::vector<PieceGroup>& getBoardPieceGroup(const std::vector<PeaceView*>& board) const;
     std::vector<int> findPieceGroup(const std::map<int, int>& cells, int start, std::vector<int> group) const;
     static int getPieceGroupIndex(const std::vector<PieceGroup>& groups, int index);
     static int getPieceColor(int index, const std::vector<PieceGroup>& groups);
@@ -143,7 +147,14 @@ private:
     // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
     // member lists are reused for the new ones.
     void groupsOfTable(const std::vector<int>& colours, std::vector<PieceGroup>& groups) const;
-    // getPieceGroup() in a list kept by the controller, which both getPieceGroup calls
+    struct ColourSets;
+    // The same for a table's cells as sets by colour.
+    void groupsOfSets(const ColourSets& sets, std::vector<PieceGroup>& groups) const;
+    // The next of `count` groups, its member list empty (reused when one is spare); then
+    // the groups cut to `count`, their lists kept for the next answer.
+    std::vector<int>& openGroup(std::vector<PieceGroup>& groups, std::size_t& count, int color) const;
+    void closeGroups(std::vector<PieceGroup>& groups, std::size_t count) const;
+    // getPieceGroup() in a list kept by the controller, which the getPieceGroup calls
     // refill: valid until the next of them.
     const std::vector<PieceGroup>& boardGroups() const;
     std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;

@@ -106,8 +106,9 @@ protected:
         layer = openScreen<PrinceTopLayer>(PrinceTopLayer::kLayout);
         return layer;
     }
+    // The bound only ends a hang: a sanitizer build on a busy machine has taken 3.5 s.
     bool left() {
-        return pumpUntil([&] { return !manager->types.empty(); }, 3s);
+        return pumpUntil([&] { return !manager->types.empty(); }, 10s);
     }
     // A release inside the button, as the layout wired it.
     void tapMenu(const char* member) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -322,6 +324,78 @@ TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossibleP
         for (std::size_t i = 1; i < path.size(); ++i)
             EXPECT_TRUE(ai.isNeighbor(path[i - 1], path[i])) << i;
     }
+}
+
+TEST_F(AutoBattleAnalysisTest, SearchesWithNoEndsToLeaveOutStopWhenNoPathCanBeLonger) {
+    // Groups of the bench's boards that no path passes through whole, with no end to say so:
+    // the search may stop once no start left can lead a longer path, and must answer what
+    // the whole search answers.
+    const struct {
+        std::vector<int> members;
+        std::size_t longest;
+    } cases[] = {
+        {{at(0, 8), at(1, 7), at(2, 4), at(2, 8), at(2, 10), at(3, 5), at(3, 7), at(4, 4), at(4, 8),
+          at(5, 9)},
+         6},
+        {{at(0, 2), at(0, 6), at(1, 1), at(1, 3), at(1, 5), at(1, 9), at(2, 6), at(2, 8), at(3, 5), at(4, 6)},
+         7},
+        {{at(2, 2), at(3, 3), at(4, 4), at(5, 1), at(5, 3), at(5, 5), at(5, 7), at(6, 0), at(6, 2), at(6, 8)},
+         8},
+        {{at(2, 0), at(2, 6), at(3, 1), at(3, 3), at(3, 7), at(4, 0), at(4, 2), at(4, 6), at(5, 3), at(5, 5)},
+         9},
+        {{at(1, 3), at(2, 4), at(3, 3), at(4, 0), at(4, 2), at(5, 1), at(5, 3), at(6, 0)}, 7},
+        {{at(1, 1), at(1, 7), at(2, 0), at(2, 2), at(2, 4), at(2, 6), at(2, 8), at(2, 10), at(3, 7)}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.members.size() << " members");
+        const std::vector<int> path = ai.findChainPath(c.members);
+        EXPECT_EQ(path, plainStartFindPath(ai.createNeighborIndexMap(c.members)));
+        EXPECT_EQ(path.size(), c.longest);
+    }
+}
+
+TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
+    // The battle's list in any order, with empty entries, erasing pieces, pieces of other
+    // kinds, a second piece on a cell (the later one counts, as in the map), colour types
+    // beyond the first eight, and now and then a piece off the table.
+    std::mt19937 rng(20261230u);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<engine::RefPtr<PeaceView>> held;
+        std::vector<PeaceView*> board;
+        auto place = [&](int x, int y, int colour) {
+            engine::RefPtr<PeaceView> piece(PeaceView::create());
+            piece->column = x;
+            piece->row = y;
+            piece->colorType = colour;
+            piece->kind = rng() % 12 == 0 ? PIECE_KIND_BOMB : PIECE_KIND_NORMAL;
+            piece->erasing = rng() % 15 == 0;
+            board.push_back(piece.get());
+            held.push_back(piece);
+        };
+        const int colours = 2 + round % 4;
+        for (int x = 0; x < 7; ++x)
+            for (int y = x % 2; y < kRows; y += 2) {
+                place(x, y, static_cast<int>(rng() % static_cast<unsigned>(colours)));
+                if (rng() % 20 == 0) place(x, y, static_cast<int>(rng() % static_cast<unsigned>(colours)));
+            }
+        if (round % 5 == 1) place(3, 5, 9);
+        if (round % 5 == 2) board.push_back(nullptr);
+        if (round % 10 == 3) place(7, 1, 0);
+        std::shuffle(board.begin(), board.end(), rng);
+        std::map<int, int> cells;
+        for (const PeaceView* p : board)
+            if (p && !p->isErasing() && p->kind == PIECE_KIND_NORMAL)
+                cells[p->row + p->column * kRows] = p->colorType;
+        const auto groups = ai.getBoardPieceGroup(board);
+        const auto expected = ai.getPieceGroup(cells);
+        ASSERT_EQ(groups.size(), expected.size());
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].colorType, expected[i].colorType) << i;
+            EXPECT_EQ(groups[i].members, expected[i].members) << i;
+        }
+    }
+    EXPECT_TRUE(ai.getBoardPieceGroup({}).empty());
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
