@@ -102,10 +102,7 @@ bool ActionInterval::isDone() const {
 }
 
 void ActionInterval::step(float dt) {
-    if (dt > 0.f) _elapsed += dt;
-    float t = 1.f;
-    if (_elapsed + kTimeEpsilon < static_cast<double>(_duration)) t = clamp01(_elapsed / _duration);
-    update(t);
+    update(advance(dt));
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -183,10 +180,34 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::step(float dt) {
+    // No kind derives from a sequence: its own update, called directly.
+    Sequence::update(advance(dt));
+}
+
 void Sequence::update(float t) {
     if (!_target) return;
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
+    // Most updates fall inside the action under way: that action alone is updated, or left
+    // alone if it is a delay, as the walk would do. An action's start is the end of the one
+    // before it to the bit (both are the same running sum), so time has not run back past it.
+    if (_currentStarted && _current < _slots.size() && t <= 1.f) {
+        Slot& slot = _slots[_current];
+        const double d = slot.duration;
+        if (now + tol >= slot.start && now + tol < slot.start + d) {
+            if (slot.idle) return;
+            ensureTarget(slot.action, _target);
+            double local = (now - slot.start) / d;
+            if (!(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);
+            slot.action->update(static_cast<float>(local));
+            return;
+        }
+    }
+    walk(t, now, tol);
+}
+
+[[gnu::noinline]] void Sequence::walk(float t, double now, double tol) {
     const std::size_t n = _slots.size();
     auto endOf = [&](std::size_t i) { return _slots[i].start + _slots[i].duration; };
 

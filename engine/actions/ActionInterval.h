@@ -35,6 +35,13 @@ protected:
     // Tolerance in seconds for boundaries inside this action (slack plus the
     // precision of a float t over the duration).
     double timeTolerance() const;
+    // Counts a step's time and returns the t it updates with.
+    float advance(float dt) {
+        if (dt > 0.f) _elapsed += dt;
+        if (_elapsed + kTimeEpsilon < static_cast<double>(_duration))
+            return static_cast<float>(std::clamp(_elapsed / _duration, 0.0, 1.0));
+        return 1.f;
+    }
 
     double _elapsed = 0.0;
 };
@@ -118,11 +125,14 @@ public:
     Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
     void update(float t) override;
 
     Sequence() = default;
 
 private:
+    // Every case of update(): hand-overs, actions of no duration, time running back.
+    void walk(float t, double now, double tol);
     // The timeline is fixed when the list is set: each action's start and length are
     // kept here, so a step reads only the action it runs.
     struct Slot {

@@ -713,5 +713,33 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     EXPECT_EQ(calls, 1); // crossing the call's time again does not call again
 }
 
+// Times given by hand, as a container above would: inside the action under way, inside a
+// delay, on its end, and back over a delay into the move before it.
+TEST_F(ActionBehaviourTest, SequenceFollowsTimesThatJumpAndRunBackOverADelay) {
+    node->setPosition(0.f, 0.f);
+    int calls = 0;
+    RefPtr<Sequence> seq =
+        Sequence::create(MoveTo::create(0.5f, {10.f, 0.f}), DelayTime::create(0.25f),
+                         MoveTo::create(0.25f, {10.f, 20.f}), CallFunc::create([&] { ++calls; }), nullptr);
+    seq->startWithTarget(node);
+    struct Row {
+        float t;
+        Vec2 at;
+        int calls;
+    };
+    const Row rows[] = {
+        {0.1f, {2.f, 0.f}, 0},  {0.3f, {6.f, 0.f}, 0},     {0.6f, {10.f, 0.f}, 0},    {0.7f, {10.f, 0.f}, 0},
+        {0.25f, {5.f, 0.f}, 0}, {0.74f, {10.f, 0.f}, 0},   {0.875f, {10.f, 10.f}, 0}, {0.8f, {10.f, 4.f}, 0},
+        {0.6f, {10.f, 0.f}, 0}, {0.875f, {10.f, 10.f}, 0}, {1.f, {10.f, 20.f}, 1},
+    };
+    for (const Row& r : rows) {
+        seq->update(r.t);
+        EXPECT_NEAR(node->getPositionX(), r.at.x, 1e-4) << r.t;
+        EXPECT_NEAR(node->getPositionY(), r.at.y, 1e-4) << r.t;
+        EXPECT_EQ(calls, r.calls) << r.t;
+    }
+    seq->stop();
+}
+
 } // namespace
 } // namespace engine
