@@ -34,15 +34,6 @@ const char* skipBlanks(const char* p, const char* end) {
     return p;
 }
 
-// The number of eight digit values (0 to 9), one a byte, the first one lowest: digit pairs,
-// then pairs of pairs, in three multiplications.
-std::uint64_t eightDigitsValue(std::uint64_t x) {
-    x = x * 10 + (x >> 8);
-    return ((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
-            ((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
-           32;
-}
-
 // A UTF-8 byte-order mark. cJSON skips one at the start of the text it is given, so it
 // must be refused before cJSON is handed a position inside a document.
 bool isByteOrderMark(const char* p, const char* end) {
@@ -403,18 +394,13 @@ private:
         long long v = 0;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if (end - q >= 8) {
-            // The digits of the next eight bytes, up to the first byte that is none: a
-            // byte below '0' borrows, one above '9' carries into its top bit, and the
-            // bytes before the first such byte are digits, so neither crosses into it.
             std::uint64_t x;
             std::memcpy(&x, q, 8);
-            const std::uint64_t flags =
-                ((x - 0x3030303030303030ULL) | (x + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
-            const unsigned n = flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
+            const unsigned n = gamedata::detail::leadingDigits(x);
             if (n > 0 && n < 8 && !numberGoesOn(q[n])) {
                 // The digits' values moved to the top, zeros below them.
                 const std::uint64_t aligned = (x - 0x3030303030303030ULL) << (8 * (8 - n));
-                v = static_cast<long long>(eightDigitsValue(aligned));
+                v = static_cast<long long>(gamedata::detail::eightDigitsValue(aligned));
                 setInteger(s, negative ? -v : v, negative);
                 return q + n;
             }
