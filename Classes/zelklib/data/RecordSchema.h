@@ -163,13 +163,17 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
         f = 0;
     }
 }
+// A cell's text as the text columns take it: by its length when the table reader knows
+// it, up to its NUL otherwise. Text columns always arrive as strings; anything else reads
+// as empty.
+inline std::string_view textOf(const cJSON* item) {
+    if (!isJsonString(item)) return {};
+    if (item->type & kStringLengthInValueint)
+        return {item->valuestring, static_cast<std::size_t>(item->valueint)};
+    return item->valuestring;
+}
 inline void readJson(std::string& f, const cJSON* item) {
-    if (isJsonString(item) && (item->type & kStringLengthInValueint))
-        f.assign(item->valuestring, static_cast<std::size_t>(item->valueint));
-    else if (isJsonString(item))
-        f.assign(item->valuestring);
-    else
-        f.clear(); // text columns always arrive as strings; anything else reads as empty
+    f.assign(textOf(item));
 }
 inline void readJson(bool& f, const cJSON* item) {
     f = item && (item->type & 0xFF) == cJSON_True;
