@@ -361,8 +361,8 @@ private:
         _anyList = true;
         return q + 2;
     }
-    // A text with escapes (or too long for an int): the short escapes decoded as cJSON decodes
-    // them, into the slot's own bytes; a \\u escape or anything unsure is cJSON's to read.
+    // A text with escapes: the short escapes decoded as cJSON decodes them, into the slot's own
+    // bytes; a code point escape, a text too long for an int or anything unsure is cJSON's to read.
     [[gnu::noinline]] const char* readEscaped(Slot& s, const char* p, const char* end) {
         std::vector<char>& out = s.text;
         out.clear();
@@ -370,7 +370,8 @@ private:
         const char* q;
         for (;;) {
             q = stringStop(r, end);
-            if (q >= end) return readNested(s, p, end);
+            // Never closed, or too long for an int (before any of it is copied).
+            if (q >= end || q - p - 1 > INT_MAX) return readNested(s, p, end);
             out.insert(out.end(), r, q);
             if (*q == '"') break;
             char c;
@@ -402,7 +403,6 @@ private:
             r = q + 2;
         }
         const std::size_t length = out.size();
-        if (length > INT_MAX) return readNested(s, p, end);
         out.push_back('\0');
         // Its own copy, terminated: no longer a text in the document.
         s.item.type = cJSON_String | gamedata::kStringLengthInValueint;
