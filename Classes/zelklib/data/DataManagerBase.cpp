@@ -34,15 +34,6 @@ const char* skipBlanks(const char* p, const char* end) {
     return p;
 }
 
-// The number of eight digit values (0 to 9), one a byte, the first one lowest: digit pairs,
-// then pairs of pairs, in three multiplications.
-std::uint64_t eightDigitsValue(std::uint64_t x) {
-    x = x * 10 + (x >> 8);
-    return ((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
-            ((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
-           32;
-}
-
 // A UTF-8 byte-order mark. cJSON skips one at the start of the text it is given, so it
 // must be refused before cJSON is handed a position inside a document.
 bool isByteOrderMark(const char* p, const char* end) {
@@ -154,6 +145,9 @@ private:
 // stand in the text), anything else (escapes, nested values) by cJSON itself. Whatever this reader
 // is not sure of sends the table back to the general reader, so what is accepted
 // and what it gives are cJSON's.
+// The text ends in the NUL at end (every entry measures it with strlen): the byte at end may
+// be read, and none before it is a NUL, so a look at the byte at p needs no test against end,
+// and a text's scan looks for its quote and backslash only.
 class StreamedRows final : public TableRows {
 public:
     StreamedRows(const std::string& name, const char* p, const char* end) : _name(name), _p(p), _end(end) {}
@@ -181,6 +175,11 @@ private:
     struct Slot {
         cJSON item{};
         cJSON* owned = nullptr;
+        // A list read here without cJSON: its member "l" and its numbers, the item's child.
+        std::vector<cJSON> list;
+        // A text with escapes decoded here, NUL-terminated. Not a std::string: the bytes must
+        // stay where they are when the slots move.
+        std::vector<char> text;
     };
 
     // 1 a row, 0 the end or a failure, -1 a value that is not a row. The position is
@@ -215,7 +214,7 @@ private:
         _count = 0;
         ++_row;
         if (p >= end || *p != '[') {
-            p = readValue(slot(), p);
+            p = readValue(slot(), p, end);
             if (!p) return fail();
             _p = p;
             return -1;
@@ -235,18 +234,19 @@ private:
                     slots = _slots.data();
                     capacity = _slots.size();
                 }
-                p = readValue(slots[count++], p);
+                // The blanks before a value are the value reader's to skip.
+                p = readValue(slots[count++], p, end);
                 if (!p) break;
-                if (p < end && *p == ',') { // the usual case: no blanks
-                    p = skipBlanks(p + 1, end);
+                if (*p == ',') { // the usual case: no blanks
+                    ++p;
                     continue;
                 }
                 p = skipBlanks(p, end);
-                if (p < end && *p == ',') {
-                    p = skipBlanks(p + 1, end);
+                if (*p == ',') {
+                    ++p;
                     continue;
                 }
-                if (p < end && *p == ']') {
+                if (*p == ']') {
                     ++p;
                     break;
                 }
@@ -285,6 +285,11 @@ private:
         return 0;
     }
     void dropOwned() {
+        if (_anyList) {
+            _anyList = false;
+            for (std::size_t i = 0; i < _count; ++i)
+                _slots[i].item.child = nullptr;
+        }
         if (!_anyOwned) return;
         _anyOwned = false;
         for (std::size_t i = 0; i < _count; ++i) {
@@ -305,26 +310,120 @@ private:
         s.item.valueint = 0;
         s.item.valuedouble = 0;
     }
-    [[gnu::noinline]] const char* readNested(Slot& s, const char* p) {
+    [[gnu::noinline]] const char* readNested(Slot& s, const char* p, const char* end) {
         setScalar(s, cJSON_NULL);
         const char* next = nullptr;
-        s.owned = parseValueAt(p, _end, &next);
+        s.owned = parseValueAt(p, end, &next);
         if (!s.owned) return nullptr;
         _anyOwned = true;
         return next;
     }
-    // One value from p into s: the position after it, null on failure. Inlined into the
-    // row loop, with the rare cases out of line.
-    [[gnu::always_inline]] const char* readValue(Slot& s, const char* p) {
-        const char* const end = _end;
-        if (p >= end) return nullptr;
-        switch (*p) {
-        case '"': {
+    // A list column's {"l":[...]} of numbers alone, without blanks, as the tree cJSON makes of
+    // it (each first child's prev is the last), in the slot's own nodes; anything else is
+    // cJSON's to read.
+    [[gnu::noinline]] const char* readList(Slot& s, const char* p, const char* end) {
+        static constexpr char head[] = "{\"l\":[";
+        constexpr std::size_t headLength = sizeof head - 1;
+        if (static_cast<std::size_t>(end - p) < headLength || std::memcmp(p, head, headLength) != 0)
+            return readNested(s, p, end);
+        std::vector<cJSON>& nodes = s.list;
+        nodes.assign(1, cJSON{}); // the member
+        const char* q = p + headLength;
+        if (*q != ']') {
+            for (;;) {
+                if (static_cast<unsigned char>(*q - '0') >= 10 && *q != '-') return readNested(s, p, end);
+                q = readNumber(nodes.emplace_back(), q, end);
+                if (!q) return readNested(s, p, end);
+                if (*q == ',') {
+                    ++q;
+                    continue;
+                }
+                if (*q == ']') break;
+                return readNested(s, p, end);
+            }
+        }
+        if (q[1] != '}') return readNested(s, p, end);
+        cJSON* const member = nodes.data();
+        member->type = cJSON_Array;
+        member->string = const_cast<char*>("l");
+        member->prev = member;
+        const std::size_t n = nodes.size() - 1;
+        if (n) {
+            cJSON* const first = member + 1;
+            member->child = first;
+            for (std::size_t i = 0; i < n; ++i) {
+                first[i].prev = i ? &first[i - 1] : &first[n - 1];
+                first[i].next = i + 1 < n ? &first[i + 1] : nullptr;
+            }
+        }
+        setScalar(s, cJSON_Object);
+        s.item.child = member;
+        _anyList = true;
+        return q + 2;
+    }
+    // A text with escapes: the short escapes decoded as cJSON decodes them, into the slot's own
+    // bytes; a code point escape, a text too long for an int or anything unsure is cJSON's to read.
+    [[gnu::noinline]] const char* readEscaped(Slot& s, const char* p, const char* end) {
+        std::vector<char>& out = s.text;
+        out.clear();
+        const char* r = p + 1;
+        const char* q;
+        for (;;) {
+            q = stringStop(r, end);
+            // Never closed, or too long for an int (before any of it is copied).
+            if (q >= end || q - p - 1 > INT_MAX) return readNested(s, p, end);
+            out.insert(out.end(), r, q);
+            if (*q == '"') break;
+            char c;
+            switch (q[1]) {
+            case '"':
+            case '\\':
+            case '/':
+                c = q[1];
+                break;
+            case 'b':
+                c = '\b';
+                break;
+            case 'f':
+                c = '\f';
+                break;
+            case 'n':
+                c = '\n';
+                break;
+            case 'r':
+                c = '\r';
+                break;
+            case 't':
+                c = '\t';
+                break;
+            default:
+                return readNested(s, p, end);
+            }
+            out.push_back(c);
+            r = q + 2;
+        }
+        const std::size_t length = out.size();
+        out.push_back('\0');
+        // Its own copy, terminated: no longer a text in the document.
+        s.item.type = cJSON_String | gamedata::kStringLengthInValueint;
+        s.item.valuestring = out.data();
+        s.item.valueint = static_cast<int>(length);
+        s.item.valuedouble = 0;
+        return q + 1;
+    }
+    [[gnu::noinline]] const char* readValueAfterBlanks(Slot& s, const char* p, const char* end) {
+        return readValue(s, skipBlanks(p, end), end);
+    }
+    // One value from p (blanks first skipped) into s: the position after it, null on failure
+    // (the NUL at end is no value). Inlined into the row loop, with the rare cases out of line;
+    // texts and numbers, the most, are tested for first.
+    [[gnu::always_inline]] const char* readValue(Slot& s, const char* p, const char* end) {
+        const char c = *p;
+        if (c == '"') {
             const char* q = stringStop(p + 1, end);
             if (q >= end) return nullptr;
-            // Escapes (and a raw NUL, where cJSON's text ends) are cJSON's to read.
             if (*q != '"' || q - p - 1 > INT_MAX) [[unlikely]]
-                return readNested(s, p);
+                return readEscaped(s, p, end);
             // The text is not copied: the plain columns read it where it stands.
             s.item.type = cJSON_String | gamedata::kStringLengthInValueint | gamedata::kStringInDocument;
             s.item.valuestring = const_cast<char*>(p + 1);
@@ -332,6 +431,8 @@ private:
             s.item.valuedouble = 0;
             return q + 1;
         }
+        if (static_cast<unsigned char>(c - '0') < 10 || c == '-') return readNumber(s.item, p, end);
+        switch (c) {
         case 'n':
             setScalar(s, cJSON_NULL);
             return literal(p, end, "null");
@@ -341,11 +442,13 @@ private:
         case 'f':
             setScalar(s, cJSON_False);
             return literal(p, end, "false");
-        case '[':
         case '{':
-            return readNested(s, p);
+            return readList(s, p, end);
+        case '[':
+            return readNested(s, p, end);
         default:
-            if (*p == '-' || (*p >= '0' && *p <= '9')) return readNumber(s, p, end);
+            if (isBlank(c)) [[unlikely]]
+                return readValueAfterBlanks(s, p, end);
             return nullptr;
         }
     }
@@ -355,15 +458,14 @@ private:
         if (static_cast<std::size_t>(end - p) < n || std::memcmp(p, word, n) != 0) return nullptr;
         return p + n;
     }
-    // The first '"', '\\' or NUL from p on (end when none), sixteen or eight bytes at a time.
+    // The first '"' or '\\' from p on (end when none), sixteen or eight bytes at a time.
     static const char* stringStop(const char* p, const char* end) {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), zero = _mm_setzero_si128();
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
         while (end - p >= 16) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const int hits = _mm_movemask_epi8(
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
-                             _mm_cmpeq_epi8(x, zero)));
+            const int hits =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)));
             if (hits) return p + __builtin_ctz(static_cast<unsigned>(hits));
             p += 16;
         }
@@ -373,10 +475,10 @@ private:
         while (end - p >= 8) {
             std::uint64_t x;
             std::memcpy(&x, p, 8);
-            if (zeroByte(x ^ (ones * '"')) | zeroByte(x ^ (ones * '\\')) | zeroByte(x)) break;
+            if (zeroByte(x ^ (ones * '"')) | zeroByte(x ^ (ones * '\\'))) break;
             p += 8;
         }
-        while (p < end && *p != '"' && *p != '\\' && *p != '\0')
+        while (p < end && *p != '"' && *p != '\\')
             ++p;
         return p;
     }
@@ -395,7 +497,7 @@ private:
     // cJSON's number reader: up to 63 characters of the number alphabet, then strtod.
     // A plain integer of up to 18 digits is converted directly: its double is the same
     // correctly rounded value strtod gives.
-    static const char* readNumber(Slot& s, const char* p, const char* end) {
+    static const char* readNumber(cJSON& item, const char* p, const char* end) {
         const char* q = p;
         const bool negative = *q == '-';
         if (negative) ++q;
@@ -403,19 +505,14 @@ private:
         long long v = 0;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if (end - q >= 8) {
-            // The digits of the next eight bytes, up to the first byte that is none: a
-            // byte below '0' borrows, one above '9' carries into its top bit, and the
-            // bytes before the first such byte are digits, so neither crosses into it.
             std::uint64_t x;
             std::memcpy(&x, q, 8);
-            const std::uint64_t flags =
-                ((x - 0x3030303030303030ULL) | (x + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
-            const unsigned n = flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
-            if (n > 0 && n < 8 && !numberGoesOn(q[n])) {
+            const unsigned n = gamedata::detail::leadingDigits(x);
+            if (n - 1 < 7 && !numberGoesOn(q[n])) { // one to seven digits
                 // The digits' values moved to the top, zeros below them.
                 const std::uint64_t aligned = (x - 0x3030303030303030ULL) << (8 * (8 - n));
-                v = static_cast<long long>(eightDigitsValue(aligned));
-                setInteger(s, negative ? -v : v, negative);
+                setSmallInteger(item, static_cast<int>(gamedata::detail::eightDigitsValue(aligned)),
+                                negative);
                 return q + n;
             }
         }
@@ -423,12 +520,12 @@ private:
         while (q < end && *q >= '0' && *q <= '9' && q - digits < 18)
             v = v * 10 + (*q++ - '0');
         if (q > digits && !(q < end && numberGoesOn(*q))) {
-            setInteger(s, negative ? -v : v, negative);
+            setInteger(item, negative ? -v : v, negative);
             return q;
         }
-        return readNumberText(s, p, end);
+        return readNumberText(item, p, end);
     }
-    [[gnu::noinline]] static const char* readNumberText(Slot& s, const char* p, const char* end) {
+    [[gnu::noinline]] static const char* readNumberText(cJSON& item, const char* p, const char* end) {
         char number[64];
         std::size_t i = 0;
         const char point = *localeconv()->decimal_point;
@@ -445,27 +542,36 @@ private:
         char* after = nullptr;
         double v = std::strtod(number, &after);
         if (after == number) return nullptr;
-        setNumber(s, v);
+        setNumber(item, v);
         return p + (after - number);
+    }
+    // An integer of at most seven digits as cJSON keeps it: its double (-0 for "-0", as 0's
+    // double negated is) and its int, which holds it.
+    static void setSmallInteger(cJSON& item, int v, bool negative) {
+        const double d = static_cast<double>(v);
+        item.type = cJSON_Number;
+        item.valuestring = nullptr;
+        item.valuedouble = negative ? -d : d;
+        item.valueint = negative ? -v : v;
     }
     // An integer of at most eighteen digits as cJSON keeps it: its double (-0 for "-0"),
     // and the int it clamps to, compared as integers (the same answer for such a value).
-    static void setInteger(Slot& s, long long v, bool negative) {
-        s.item.type = cJSON_Number;
-        s.item.valuestring = nullptr;
-        s.item.valuedouble = negative && v == 0 ? -0.0 : static_cast<double>(v);
-        s.item.valueint = v >= INT_MAX ? INT_MAX : v <= INT_MIN ? INT_MIN : static_cast<int>(v);
+    static void setInteger(cJSON& item, long long v, bool negative) {
+        item.type = cJSON_Number;
+        item.valuestring = nullptr;
+        item.valuedouble = negative && v == 0 ? -0.0 : static_cast<double>(v);
+        item.valueint = v >= INT_MAX ? INT_MAX : v <= INT_MIN ? INT_MIN : static_cast<int>(v);
     }
-    static void setNumber(Slot& s, double v) {
-        s.item.type = cJSON_Number;
-        s.item.valuestring = nullptr;
-        s.item.valuedouble = v;
+    static void setNumber(cJSON& item, double v) {
+        item.type = cJSON_Number;
+        item.valuestring = nullptr;
+        item.valuedouble = v;
         if (v >= INT_MAX)
-            s.item.valueint = INT_MAX;
+            item.valueint = INT_MAX;
         else if (v <= static_cast<double>(INT_MIN))
-            s.item.valueint = INT_MIN;
+            item.valueint = INT_MIN;
         else
-            s.item.valueint = static_cast<int>(v);
+            item.valueint = static_cast<int>(v);
     }
 
     std::string _name;
@@ -476,6 +582,7 @@ private:
     bool _done = false;
     bool _failed = false;
     bool _anyOwned = false;
+    bool _anyList = false; // a slot's item has a list of its own as its child
     std::vector<Slot> _slots;
     std::size_t _count = 0;
     // The list the last row was handed over in, and what its pointers point into.

@@ -102,6 +102,8 @@ template <class Record>
 // of nineteen beyond a 64-bit one. Never reads past the text's end (its length, or the
 // first byte that is no digit).
 inline bool mayBeLongDecimal(const cJSON* item, int digits = 10) {
+    // Most texts are too short to hold that many digits.
+    if ((item->type & kStringLengthInValueint) && item->valueint < digits) return false;
     const char* p = item->valuestring;
     const char* end = (item->type & kStringLengthInValueint) ? p + item->valueint : nullptr;
     while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))

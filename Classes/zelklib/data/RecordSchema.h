@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -61,18 +62,44 @@ inline const cJSON* listOf(const cJSON* item) {
     return nullptr;
 }
 
-// Leading decimal number of a text as strtoll reads it in base 10 (white space skipped,
-// optional sign, 0 without digits, the 64-bit limit on overflow), without its locale
-// and error bookkeeping: tables read millions of these. *overflowed says whether the
-// limit was taken.
-inline long long parseDecimal(const char* p, bool* overflowed = nullptr) {
+namespace detail {
+// How many of eight bytes, from the lowest, are ASCII digits before the first that is none:
+// a byte below '0' borrows, one above '9' carries into its top bit, and the bytes below
+// the first such byte are digits, so neither crosses into it.
+inline unsigned leadingDigits(std::uint64_t x) {
+    const std::uint64_t flags =
+        ((x - 0x3030303030303030ULL) | (x + 0x4646464646464646ULL)) & 0x8080808080808080ULL;
+    return flags ? static_cast<unsigned>(__builtin_ctzll(flags)) / 8 : 8;
+}
+// The number of eight digit values (0 to 9), one a byte, the first one lowest: digit pairs,
+// then pairs of pairs, in three multiplications.
+inline std::uint64_t eightDigitsValue(std::uint64_t x) {
+    x = x * 10 + (x >> 8);
+    return ((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+            ((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+           32;
+}
+
+// The decimal reader below; with end, whole blocks of eight digits before it are read
+// at once (the text goes on to end at least, and the byte at end is no digit).
+inline long long decimalUpTo(const char* p, const char* end, bool* overflowed) {
     while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
         ++p;
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     unsigned long long v = 0;
+    const char* const first = p;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (int block = 0; end && block < 2 && end - p >= 8; ++block) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (leadingDigits(x) != 8) break;
+        v = v * 100000000ULL + eightDigitsValue(x - 0x3030303030303030ULL);
+        p += 8;
+    }
+#endif
     // Eighteen digits stay below the limit: the check starts at the nineteenth.
-    for (const char* first = p; *p >= '0' && *p <= '9' && p - first < 18; ++p)
+    for (; *p >= '0' && *p <= '9' && p - first < 18; ++p)
         v = v * 10 + static_cast<unsigned>(*p - '0');
     const unsigned long long limit = negative ? 9223372036854775808ULL : 9223372036854775807ULL;
     bool over = false;
@@ -88,6 +115,15 @@ inline long long parseDecimal(const char* p, bool* overflowed = nullptr) {
     if (over) return negative ? LLONG_MIN : LLONG_MAX;
     return negative ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
 }
+} // namespace detail
+
+// Leading decimal number of a text as strtoll reads it in base 10 (white space skipped,
+// optional sign, 0 without digits, the 64-bit limit on overflow), without its locale
+// and error bookkeeping: tables read millions of these. *overflowed says whether the
+// limit was taken.
+inline long long parseDecimal(const char* p, bool* overflowed = nullptr) {
+    return detail::decimalUpTo(p, nullptr, overflowed);
+}
 
 // Leading decimal number of a text (white space skipped, optional sign; 0 without
 // digits), clamped to the 32-bit range.
@@ -95,9 +131,17 @@ inline int parseTextInt(const char* text) {
     return saturate::clamp<int>(parseDecimal(text));
 }
 
+// The decimal number of a string item: one of the table reader's, whose length is known,
+// is read eight digits at a time.
+inline long long decimalOf(const cJSON* item) {
+    const char* text = item->valuestring;
+    return detail::decimalUpTo(text, (item->type & kStringLengthInValueint) ? text + item->valueint : nullptr,
+                               nullptr);
+}
+
 // The server sends text; a number is taken by its integer value, anything else is 0.
 inline int readTextIntJson(const cJSON* item) {
-    if (isJsonString(item)) return parseTextInt(item->valuestring);
+    if (isJsonString(item)) return saturate::clamp<int>(decimalOf(item));
     if (isJsonNumber(item)) return item->valueint;
     return 0;
 }
@@ -112,20 +156,24 @@ inline void readJson(int& f, const cJSON* item) {
 }
 inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
-        f = parseDecimal(item->valuestring);
+        f = decimalOf(item);
     } else if (isJsonNumber(item)) {
         f = saturate::clamp<std::int64_t>(item->valuedouble);
     } else {
         f = 0;
     }
 }
+// A cell's text as the text columns take it: by its length when the table reader knows
+// it, up to its NUL otherwise. Text columns always arrive as strings; anything else reads
+// as empty.
+inline std::string_view textOf(const cJSON* item) {
+    if (!isJsonString(item)) return {};
+    if (item->type & kStringLengthInValueint)
+        return {item->valuestring, static_cast<std::size_t>(item->valueint)};
+    return item->valuestring;
+}
 inline void readJson(std::string& f, const cJSON* item) {
-    if (isJsonString(item) && (item->type & kStringLengthInValueint))
-        f.assign(item->valuestring, static_cast<std::size_t>(item->valueint));
-    else if (isJsonString(item))
-        f.assign(item->valuestring);
-    else
-        f.clear(); // text columns always arrive as strings; anything else reads as empty
+    f.assign(textOf(item));
 }
 inline void readJson(bool& f, const cJSON* item) {
     f = item && (item->type & 0xFF) == cJSON_True;

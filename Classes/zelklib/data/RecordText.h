@@ -87,7 +87,7 @@ public:
     const char* cbegin() const noexcept { return begin(); }
     const char* cend() const noexcept { return end(); }
     char operator[](size_type i) const noexcept { return data()[i]; }
-    char at(size_type i) const { return str().at(i); }
+    char at(size_type i) const { return view().at(i); }
     char front() const noexcept { return data()[0]; }
     char back() const noexcept { return data()[size() - 1]; }
 
@@ -203,12 +203,7 @@ private:
 namespace gamedata {
 // As a std::string column reads and writes its text.
 inline void readJson(RecordText& f, const cJSON* item) {
-    if (isJsonString(item) && (item->type & kStringLengthInValueint))
-        f.assign(item->valuestring, static_cast<std::size_t>(item->valueint));
-    else if (isJsonString(item))
-        f = item->valuestring;
-    else
-        f.clear();
+    f.assign(textOf(item));
 }
 } // namespace gamedata
 

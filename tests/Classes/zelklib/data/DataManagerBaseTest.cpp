@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -376,6 +377,22 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         // 64-bit ids as text around the blocks of eight digits.
         "{" + meta +
             R"(,"records":[[70,"12345678"],[71,"1234567812345678"],[72,"12345678123456781"],[73,"-1234567812345678123"],[74,"1234567x9"],[75," 12345678"],[76,"123456781234567812345"]]})",
+        // Texts with the short escapes, decoded on the text road (one at a block's edge, one
+        // last), and with the others, which are cJSON's.
+        "{" + meta +
+            R"(,"records":[[80,"12\n3","\"\\\/\b\f\n\r\t",true],[81,"\t42","a\\b"],[82,1,"0123456789abcdef\n0123456789abcde\\"],[83,1,"\\"],[84,1,"\u00e5\n"],[85,"\u0031\n2","\n\u0000tail"]]})",
+        "{" + meta + R"(,"records":[[86,1,"bad \q escape"]]})",
+        "{" + meta + R"(,"records":[[87,1,"ends in a backslash\)",
+        // Lists of numbers, read without cJSON on the text road when they have no blanks; a
+        // list's slot holding a number in the next row.
+        "{" + meta +
+            R"(,"records":[[90,1,"a",true,{"l":[1,-0,2,1234567,12345678901,-5]},{"l":[5]}],[91,1,"b",true,{"l":[1.5,2e3,-7.25,-12345678]}],[92,1,"c",true,7,{"l":[]}],[93,1,"d",false,{"l":[1 ,2]}],[94,1,"e",false,{"l":[ 1]}],[95,1,"f",true,{"l":[1],"m":2}],[96,1,"g",true,{"l":[1] }],[97,1,"h",true,{"m":[1]}],[98,1,"i",true,{"l":[[1]]}],[99,1,"j",true,{"l":[true,2]}],[100,1,"k",true,{"l":[2,"3"]}]]})",
+        "{" + meta + R"(,"records":[[101,1,"x",true,{"l":[1,]}]]})",
+        "{" + meta + R"(,"records":[[102,1,"x",true,{"l":[1}]]})",
+        "{" + meta + R"(,"records":[[103,1,"x",true,{"l":[-]}]]})",
+        "{" + meta + R"(,"records":[[104,1,"x",true,{"l":[1]]]})",
+        // Blanks of every kind before and after values.
+        "{" + meta + "," + R"("records":[[105,)" + "\t\n\r 1 ,\n\"x\"\t,\rtrue\n]]}",
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t);
@@ -453,6 +470,66 @@ TEST(DataManagerStreaming, OwnColumnsReadTheCellsTextAlone) {
         inPlace += it->second.note + std::to_string(it->second.code) + "|";
     EXPECT_EQ(inPlace, viaTree);
     TNoteRowDao::destroyInstance();
+}
+
+// A column of a table's own sees the tree cJSON would make on both roads: a list's links
+// (each first child's prev is its last), its numbers, an escaped text's bytes, and no child
+// left over when a slot that held a list holds something else in the next row.
+class TShapeRow {
+public:
+    int id = 0;
+    std::string shape;
+    PELMORA_GAME_RECORD(TShapeRow)
+};
+std::string shapeOf(const cJSON* item) {
+    std::string out = std::to_string(item->type & 0xFF);
+    if (item->string) out += std::string(":") + item->string;
+    char number[64];
+    if ((item->type & 0xFF) == cJSON_Number) {
+        std::snprintf(number, sizeof number, "=%d/%.17g", item->valueint, item->valuedouble);
+        out += number;
+    }
+    if ((item->type & 0xFF) == cJSON_String) out += "'" + std::string(item->valuestring) + "'";
+    if (item->child) {
+        const cJSON* last = item->child;
+        while (last->next)
+            last = last->next;
+        out += item->child->prev == last ? "[" : "[bad first prev ";
+        for (const cJSON* c = item->child; c; c = c->next)
+            out += shapeOf(c) + (c->next && c->next->prev != c ? " bad prev," : ",");
+        out += "]";
+    }
+    return out;
+}
+const RecordSchema<TShapeRow>& TShapeRow::schema() {
+    static const RecordSchema<TShapeRow> s{
+        column<&TShapeRow::id>("id"),
+        {"shape", [](TShapeRow& r, const cJSON* item) { r.shape = shapeOf(item); },
+         [](TShapeRow& r, const engine::Value& v) { r.shape = v.asString(); },
+         [](const TShapeRow& r) { return engine::Value(r.shape); }}};
+    return s;
+}
+using TShapeRowDao = TIdDao<TShapeRow>;
+
+TEST(DataManagerStreaming, OwnColumnsSeeTheTreeCJsonMakes) {
+    DataManagerBase registry;
+    registry.registRepository("TShape", TShapeRowDao::getInstance());
+    const std::string group =
+        R"({"TShape":{"meta":["id","shape"],"records":[[1,{"l":[1,-0,2.5,12345678901,-7]}],[2,{"l":[]}],[3,5],[4,{"l":[7]}],[5,"a\tb\\"],[6,{"l":[1 ,2]}],[7,{"m":1}],[8,true]]}})";
+    const auto shapes = [] {
+        std::string out;
+        for (auto [it, end] = TShapeRowDao::selectAll(); it != end; ++it)
+            out += it->second.shape + "|";
+        return out;
+    };
+    cJSON* tree = cJSON_Parse(group.c_str());
+    ASSERT_TRUE(tree && registry.setTableData(tree, true));
+    cJSON_Delete(tree);
+    const std::string viaTree = shapes();
+    ASSERT_EQ(TShapeRowDao::countAll(), 8u);
+    ASSERT_TRUE(registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", true));
+    EXPECT_EQ(shapes(), viaTree);
+    TShapeRowDao::destroyInstance();
 }
 
 // Which cells a column keeps at a limit, and so says, by the column's kind, on both roads.

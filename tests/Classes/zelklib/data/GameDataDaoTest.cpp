@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -297,6 +298,14 @@ TEST(GameDataDao, DecimalTextReadsAsStrtoll) {
         "-00000000000000000000009223372036854775808",
         "00000000000000000000009223372036854775808",
         "000000000000000000012\"tail",
+        // Around the blocks of eight digits that a text of known length is read in.
+        "12345678",
+        "1234567x",
+        "  -1234567812345678",
+        "12345678123456781",
+        "+1234567812345678123",
+        "1234567812345678123",
+        "9223372036854775807123",
     };
     for (const char* t : texts) {
         SCOPED_TRACE(t);
@@ -310,6 +319,12 @@ TEST(GameDataDao, DecimalTextReadsAsStrtoll) {
         EXPECT_EQ(gamedata::parseTextInt(t), v > INT_MAX   ? INT_MAX
                                              : v < INT_MIN ? INT_MIN
                                                            : static_cast<int>(v));
+        // The same text as the table reader hands it over: by its length.
+        cJSON item{};
+        item.type = cJSON_String | gamedata::kStringLengthInValueint;
+        item.valuestring = const_cast<char*>(t);
+        item.valueint = static_cast<int>(std::strlen(t));
+        EXPECT_EQ(gamedata::decimalOf(&item), expected);
     }
 }
 
