@@ -432,6 +432,9 @@ void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& att
         _partyAttack[c] = 0;
     for (const auto& [color, attack] : attackByColor)
         _partyAttack[color] += attack;
+    for (int c = 0; c <= 4; ++c)
+        _attackOfColour[static_cast<std::size_t>(c)] = _partyAttack[c];
+    _attackLoaded = true;
 }
 
 bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
@@ -441,6 +444,9 @@ bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
 }
 
 int AutoBattleController::partyAttackOf(int colorType) {
+    // Other colours go through the map, which learns them as before.
+    if (_attackLoaded && colorType >= 0 && colorType <= 4)
+        return _attackOfColour[static_cast<std::size_t>(colorType)];
     return _partyAttack[colorType];
 }
 
@@ -597,15 +603,24 @@ AutoBattleController::getBoardPieceGroup(const std::vector<PeaceView*>& board) c
     return groups;
 }
 
+namespace {
+
+// A new group at the end of groups, with a spare member list when there is one.
+[[gnu::noinline]] void addGroup(std::vector<AutoBattleController::PieceGroup>& groups,
+                                std::vector<std::vector<int>>& spare) {
+    groups.emplace_back();
+    if (!spare.empty()) {
+        groups.back().members = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+} // namespace
+
 std::vector<int>& AutoBattleController::openGroup(std::vector<PieceGroup>& groups, std::size_t& count,
                                                   int color) const {
-    if (count == groups.size()) {
-        groups.emplace_back();
-        if (!_spareMembers.empty()) {
-            groups.back().members = std::move(_spareMembers.back());
-            _spareMembers.pop_back();
-        }
-    }
+    // Once per group of every move: the rare growth stays out of line.
+    if (count == groups.size()) addGroup(groups, _spareMembers);
     PieceGroup& group = groups[count++];
     group.colorType = color;
     group.members.clear();
