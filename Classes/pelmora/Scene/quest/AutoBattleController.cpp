@@ -965,7 +965,10 @@ public:
                 if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
                     // The members a walk from n can still reach are n's part of those off
                     // the path, the same for every next step of this level that lies in it.
-                    if (!(_around[at] & bit(n))) flood(at, n, on);
+                    // The flood stops once it holds enough; a level's part found only in
+                    // part is flooded again when the length wanted has grown past it.
+                    if (!(_around[at] & bit(n)) || (!_aroundWhole[at] && _aroundCount[at] - 1 < wanted))
+                        flood(at, n, on, wanted);
                     if (_aroundCount[at] - 1 < wanted) continue;
                 }
                 _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
@@ -1113,9 +1116,24 @@ private:
         capByEnds(length.data(), at.data(), ends, inEnds);
     }
 
-    // The members off the path connected to `from` (itself included), kept for the level.
-    void flood(std::size_t level, int from, std::uint64_t on) {
-        _around[level] = spread(from, on, _aroundCount[level]);
+    // The members off the path connected to `from` (itself included), kept for the level, or
+    // as soon as they are more than `wanted`, the part of them found so far.
+    void flood(std::size_t level, int from, std::uint64_t on, int wanted) {
+        std::uint64_t seen = bit(from);
+        int count = 1;
+        std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen;
+        while (edge && count <= wanted) {
+            seen |= edge;
+            std::uint64_t grow = 0;
+            for (std::uint64_t e = edge; e; e &= e - 1) {
+                ++count;
+                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
+            }
+            edge = grow & ~on & ~seen;
+        }
+        _around[level] = seen;
+        _aroundCount[level] = count;
+        _aroundWhole[level] = edge == 0;
     }
     // The members outside `off` connected to `from` (itself included), and how many.
     std::uint64_t spread(int from, std::uint64_t off, int& count) const {
@@ -1152,6 +1170,7 @@ private:
     std::array<bool, kMaxChainMembers> _extended;
     std::array<std::uint64_t, kMaxChainMembers> _around;
     std::array<int, kMaxChainMembers> _aroundCount;
+    std::array<bool, kMaxChainMembers> _aroundWhole;
 };
 
 } // namespace
