@@ -929,13 +929,9 @@ constexpr std::size_t kMaxChainMembers = 64;
 // longer.
 template <class Links> class ChainWalk {
 public:
-    ChainWalk(const Links* links, int n) : _links(links), _n(n), _cap(n) {
-        for (int i = 0; i < n; ++i) {
-            std::uint64_t near = 0;
-            for (int k = 0; k < links[i].count; ++k)
-                near |= bit(links[i].cells[static_cast<std::size_t>(k)]);
-            _near[static_cast<std::size_t>(i)] = near;
-        }
+    // near: each member's links as a set.
+    ChainWalk(const Links* links, const std::uint64_t* near, int n) : _links(links), _n(n), _cap(n) {
+        std::copy(near, near + n, _near.begin());
         capByTails();
     }
 
@@ -1190,27 +1186,33 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<CellNeighbours>& links = _scratchLinks;
-    links.assign(n, CellNeighbours{});
+    if (links.size() < n) links.resize(n);
     // Left all -1 by each call: only the members' cells are set, and set back before
     // anything else can fail.
     std::vector<int>& memberOf = _scratchMemberOf;
     if (memberOf.size() != size) memberOf.assign(size, -1);
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
-    // The members by their number of links.
+    // The members by their number of links, and each member's links as a set.
     std::array<std::uint64_t, 7> byLinks{};
+    std::array<std::uint64_t, kMaxChainMembers> near;
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
+        link.count = 0;
+        std::uint64_t linked = 0;
         for (int k = 0; k < cell.count; ++k) {
             const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
-            if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
+            if (m < 0) continue;
+            link.cells[static_cast<std::size_t>(link.count++)] = m;
+            linked |= std::uint64_t{1} << m;
         }
+        near[i] = linked;
         byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
     }
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = -1;
-    ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
+    ChainWalk<CellNeighbours> walk(links.data(), near.data(), static_cast<int>(n));
     FindPathLimiter limiter;
     // Starts by fewest links, ties in member order (a stable sort by link count).
     bool over = false;
