@@ -432,6 +432,9 @@ void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& att
         _partyAttack[c] = 0;
     for (const auto& [color, attack] : attackByColor)
         _partyAttack[color] += attack;
+    for (int c = 0; c <= 4; ++c)
+        _attackOfColour[static_cast<std::size_t>(c)] = _partyAttack[c];
+    _attackLoaded = true;
 }
 
 bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
@@ -441,6 +444,9 @@ bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
 }
 
 int AutoBattleController::partyAttackOf(int colorType) {
+    // Other colours go through the map, which learns them as before.
+    if (_attackLoaded && colorType >= 0 && colorType <= 4)
+        return _attackOfColour[static_cast<std::size_t>(colorType)];
     return _partyAttack[colorType];
 }
 
@@ -597,15 +603,24 @@ AutoBattleController::getBoardPieceGroup(const std::vector<PeaceView*>& board) c
     return groups;
 }
 
+namespace {
+
+// A new group at the end of groups, with a spare member list when there is one.
+[[gnu::noinline]] void addGroup(std::vector<AutoBattleController::PieceGroup>& groups,
+                                std::vector<std::vector<int>>& spare) {
+    groups.emplace_back();
+    if (!spare.empty()) {
+        groups.back().members = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+} // namespace
+
 std::vector<int>& AutoBattleController::openGroup(std::vector<PieceGroup>& groups, std::size_t& count,
                                                   int color) const {
-    if (count == groups.size()) {
-        groups.emplace_back();
-        if (!_spareMembers.empty()) {
-            groups.back().members = std::move(_spareMembers.back());
-            _spareMembers.pop_back();
-        }
-    }
+    // Once per group of every move: the rare growth stays out of line.
+    if (count == groups.size()) addGroup(groups, _spareMembers);
     PieceGroup& group = groups[count++];
     group.colorType = color;
     group.members.clear();
@@ -914,13 +929,9 @@ constexpr std::size_t kMaxChainMembers = 64;
 // longer.
 template <class Links> class ChainWalk {
 public:
-    ChainWalk(const Links* links, int n) : _links(links), _n(n), _cap(n) {
-        for (int i = 0; i < n; ++i) {
-            std::uint64_t near = 0;
-            for (int k = 0; k < links[i].count; ++k)
-                near |= bit(links[i].cells[static_cast<std::size_t>(k)]);
-            _near[static_cast<std::size_t>(i)] = near;
-        }
+    // near: each member's links as a set.
+    ChainWalk(const Links* links, const std::uint64_t* near, int n) : _links(links), _n(n), _cap(n) {
+        std::copy(near, near + n, _near.begin());
         capByTails();
     }
 
@@ -950,7 +961,10 @@ public:
                 if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
                     // The members a walk from n can still reach are n's part of those off
                     // the path, the same for every next step of this level that lies in it.
-                    if (!(_around[at] & bit(n))) flood(at, n, on);
+                    // The flood stops once it holds enough; a level's part found only in
+                    // part is flooded again when the length wanted has grown past it.
+                    if (!(_around[at] & bit(n)) || (!_aroundWhole[at] && _aroundCount[at] - 1 < wanted))
+                        flood(at, n, on, wanted);
                     if (_aroundCount[at] - 1 < wanted) continue;
                 }
                 _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
@@ -1098,9 +1112,24 @@ private:
         capByEnds(length.data(), at.data(), ends, inEnds);
     }
 
-    // The members off the path connected to `from` (itself included), kept for the level.
-    void flood(std::size_t level, int from, std::uint64_t on) {
-        _around[level] = spread(from, on, _aroundCount[level]);
+    // The members off the path connected to `from` (itself included), kept for the level, or
+    // as soon as they are more than `wanted`, the part of them found so far.
+    void flood(std::size_t level, int from, std::uint64_t on, int wanted) {
+        std::uint64_t seen = bit(from);
+        int count = 1;
+        std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen;
+        while (edge && count <= wanted) {
+            seen |= edge;
+            std::uint64_t grow = 0;
+            for (std::uint64_t e = edge; e; e &= e - 1) {
+                ++count;
+                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
+            }
+            edge = grow & ~on & ~seen;
+        }
+        _around[level] = seen;
+        _aroundCount[level] = count;
+        _aroundWhole[level] = edge == 0;
     }
     // The members outside `off` connected to `from` (itself included), and how many.
     std::uint64_t spread(int from, std::uint64_t off, int& count) const {
@@ -1137,6 +1166,7 @@ private:
     std::array<bool, kMaxChainMembers> _extended;
     std::array<std::uint64_t, kMaxChainMembers> _around;
     std::array<int, kMaxChainMembers> _aroundCount;
+    std::array<bool, kMaxChainMembers> _aroundWhole;
 };
 
 } // namespace
@@ -1156,27 +1186,33 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<CellNeighbours>& links = _scratchLinks;
-    links.assign(n, CellNeighbours{});
+    if (links.size() < n) links.resize(n);
     // Left all -1 by each call: only the members' cells are set, and set back before
     // anything else can fail.
     std::vector<int>& memberOf = _scratchMemberOf;
     if (memberOf.size() != size) memberOf.assign(size, -1);
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
-    // The members by their number of links.
+    // The members by their number of links, and each member's links as a set.
     std::array<std::uint64_t, 7> byLinks{};
+    std::array<std::uint64_t, kMaxChainMembers> near;
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
+        link.count = 0;
+        std::uint64_t linked = 0;
         for (int k = 0; k < cell.count; ++k) {
             const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
-            if (m >= 0) link.cells[static_cast<std::size_t>(link.count++)] = m;
+            if (m < 0) continue;
+            link.cells[static_cast<std::size_t>(link.count++)] = m;
+            linked |= std::uint64_t{1} << m;
         }
+        near[i] = linked;
         byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
     }
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = -1;
-    ChainWalk<CellNeighbours> walk(links.data(), static_cast<int>(n));
+    ChainWalk<CellNeighbours> walk(links.data(), near.data(), static_cast<int>(n));
     FindPathLimiter limiter;
     // Starts by fewest links, ties in member order (a stable sort by link count).
     bool over = false;

@@ -172,6 +172,9 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::map<int, int> _partyAttack;
+    // _partyAttack's colours 0-4 once loaded, read without the map on every move.
+    std::array<int, 5> _attackOfColour{};
+    bool _attackLoaded = false;
     float _countdown = 0.0f;
     int _lastQuestMode = -1;
     bool _lastGroupSelect = false;

@@ -81,6 +81,25 @@ TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
     EXPECT_EQ(ai.selectTargetGroupIndex(big), 1);
 }
 
+TEST_F(AutoBattleAnalysisTest, ScoresReadTheLastLoadedPartyAndLearnOtherColours) {
+    using Table = std::map<int, int>;
+    // Before any load a scored colour is learned with no attack.
+    EXPECT_EQ(ai.calculateSortScore(2, 3), 3000000);
+    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{2, 0}}));
+
+    ai.loadPartyColorAndAttack(Table{{0, 5}, {6, 7}});
+    EXPECT_EQ(ai.calculateSortScore(0, 4), 1000000000 + 4000000 + 5);
+    EXPECT_EQ(ai.calculateSortScore(6, 3), 1000000000 + 3000000 + 7);
+    EXPECT_EQ(ai.calculateSortScore(5, 3), 3000000);
+    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{0, 5}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 7}}));
+
+    // A new party replaces the old one's attack.
+    ai.loadPartyColorAndAttack(Table{{1, 9}});
+    EXPECT_EQ(ai.calculateSortScore(0, 4), 4000000);
+    EXPECT_EQ(ai.calculateSortScore(1, 3), 1000000000 + 3000000 + 9);
+    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{0, 0}, {1, 9}, {2, 0}, {3, 0}, {4, 0}}));
+}
+
 // Groups written plainly: a flood from each cell not yet grouped, in cell order, its members
 // sorted.
 std::vector<AutoBattleController::PieceGroup> plainGroups(const AutoBattleController& ai,
