@@ -312,13 +312,15 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     EXPECT_FALSE(layer->isLeaving());
     EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
     EXPECT_TRUE(scenes.changes.empty());
-    // The error's popups closed, the back question's "leave" changes the scene once.
+    // The error's popups closed, the back question's "leave" changes the scene once. Closing
+    // one may send the request again: its frames wait for the answer, whose popup is closed in
+    // turn, so a failure that comes late on a busy machine cannot land after the leave.
     for (int i = 0; i < 5 && layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); ++i) {
         layer->hidePopup(false);
-        seconds(1);
+        testsupport::runFrames(testsupport::framesIn(1));
     }
     layer->pressedBack(nullptr);
-    seconds(1);
+    testsupport::runFrames(testsupport::framesIn(1));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("10447")), std::string::npos);
     layer->getCurrentPopup()->pressButton(1); // "leave"
