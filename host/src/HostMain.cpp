@@ -26,13 +26,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Scheduler.h"
-#include "engine/network/Downloader.h"
-#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/jni/JavaThread.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/BackgroundWork.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
@@ -210,25 +206,19 @@ bool screenSettled() {
     return engine::Director::getInstance()->getRunningScene() || manager->isCurrentSceneUnbuilt();
 }
 
-// A stepped run lets no frame pass while a reply, a download or a Java-side task is on its way and
-// has not been handed to the main thread yet: their cost in frames is then the same
-// on every machine.
+// A stepped run lets no frame pass while a reply, a download, an image or a Java-side task is on
+// its way and has not been handed to the main thread yet: their cost in frames is then the
+// same on every machine.
 void waitForNetwork() {
     // The Java side's answers (the publisher login among them) reach the main thread from its
-    // own thread; they count like replies.
-    engine::JavaThread::waitUntilIdle();
+    // own thread; they count like replies, as do the writer thread's files.
+    engine::background::finishLocalWork();
     using clock = std::chrono::steady_clock;
     const auto giveUp = clock::now() + std::chrono::seconds(60);
-    auto* director = engine::Director::getInstance();
     // Files read ahead on the preloader's thread count too: a frame hands over what is read.
-    // So do images loaded in the background: a screen that waits for one goes on in the
-    // same frame on a busy machine as on a quiet one.
     FilePreloader* files = FilePreloader::getInstance();
-    while (files->unreadCount() > 0 || (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
-                                        (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
-                                         engine::Downloader::getUnfinishedTaskCount() > 0 ||
-                                         middleware::webInstallerRunningTransfers() > 0 ||
-                                         engine::TextureCache::getInstance()->pendingAsyncCount() > 0))) {
+    while (files->unreadCount() > 0 || engine::background::awaitingOtherThreads(static_cast<std::size_t>(
+                                           std::max(middleware::webInstallerRunningTransfers(), 0)))) {
         if (clock::now() > giveUp) {
             engine::log(engine::LogLevel::Warn, "host: the network is still busy after 60 s; frames go on");
             return;

@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
-#include "engine/network/Downloader.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/BackgroundWriter.h"
-#include "engine/platform/jni/JavaThread.h"
-#include "engine/renderer/TextureCache.h"
+#include "engine/scene/BackgroundWork.h"
 #include "engine/scene/Director.h"
 
 namespace testsupport {
@@ -26,14 +21,10 @@ std::vector<std::size_t (*)()>& otherWork() {
 // Something is on its way on another thread and none of it has reached the main
 // thread's queue yet.
 bool waitingOnOtherThreads() {
-    auto* director = engine::Director::getInstance();
-    if (director->getScheduler()->pendingMainThreadFunctions() > 0) return false;
-    if (engine::HttpClient::getInstance()->getUnansweredCount() > 0) return true;
-    if (engine::Downloader::getUnfinishedTaskCount() > 0) return true;
-    if (engine::TextureCache::getInstance()->pendingAsyncCount() > 0) return true;
+    std::size_t more = 0;
     for (auto unfinished : otherWork())
-        if (unfinished() > 0) return true;
-    return false;
+        more += unfinished();
+    return engine::background::awaitingOtherThreads(more);
 }
 
 } // namespace
@@ -51,8 +42,7 @@ bool runFramesUntil(const std::function<bool()>& done, int maxFrames) {
         if (counted >= maxFrames) return false;
         // The Java side's tasks and the writer thread's jobs are short and local: their
         // results are in before the frame.
-        engine::JavaThread::waitUntilIdle();
-        engine::BackgroundWriter::waitUntilDone();
+        engine::background::finishLocalWork();
         if (!waitingOnOtherThreads()) {
             engine::Director::getInstance()->mainLoop();
             ++counted;
