@@ -598,8 +598,7 @@ AutoBattleController::getBoardPieceGroup(const std::vector<PeaceView*>& board) c
     std::map<int, int> cells;
     for (const PeaceView* p : board)
         if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
-    std::vector<PieceGroup> found = getPieceGroup(cells);
-    groups = std::move(found);
+    groups = getPieceGroup(cells);
     return groups;
 }
 
