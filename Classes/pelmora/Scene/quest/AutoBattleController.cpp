@@ -917,15 +917,16 @@ namespace {
 
 // Members on the path are bits of one word.
 constexpr std::size_t kMaxChainMembers = 64;
+// Steps of a walk before a dead end of the longest length found asks for the blocks' cap.
+constexpr int kBlocksAfterSteps = 48;
 
-// PathWalk on members numbered 0..n-1 with their links in a flat table, iterative, with
-// the path in an array and its members in a bit set: the same answer and the same limiter.
-// What findPath's levels hand up is always the first of the longest dead ends below them,
-// so the walk keeps only that: the first dead end of the greatest length met, the one that
-// set the limiter's length. A branch that cannot reach that length is not entered: none of
-// its dead ends could change the limiter or the answer, nor can it pass every member.
-// Once a dead end is as long as any path can be, the search ends: no later one could be
-// longer.
+// PathWalk on members numbered 0..n-1 with their links in a flat table, with the path in an
+// array and its members in a bit set: the same answer and the same limiter. What findPath's
+// levels hand up is always the first of the longest dead ends below them, so the walk keeps
+// only that: the first dead end of the greatest length met, the one that set the limiter's
+// length. A branch that cannot reach that length is not entered: none of its dead ends could
+// change the limiter or the answer, nor can it pass every member. Once a dead end is as long
+// as any path can be, the search ends: no later one could be longer.
 template <class Links> class ChainWalk {
 public:
     // near: each member's links as a set.
@@ -937,63 +938,11 @@ public:
     // One start of startFindPath; true when the search ends here (a path through every
     // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
-        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
-        int depth = 1;
         _path[0] = static_cast<std::uint8_t>(start);
-        _next[0] = 0;
-        _extended[0] = false;
-        _around[0] = 0;
-        std::uint64_t on = bit(start);
-        while (depth > 0) {
-            const std::size_t at = static_cast<std::size_t>(depth - 1);
-            const Links& links = _links[_path[at]];
-            bool pushed = false;
-            while (_next[at] < links.count) {
-                const int n = links.cells[static_cast<std::size_t>(_next[at]++)];
-                if (on & bit(n)) continue;
-                _extended[at] = true;
-                if (depth + 1 == _n) {
-                    _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
-                    keep(depth + 1);
-                    return true;
-                }
-                if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
-                    // The members a walk from n can still reach are n's part of those off
-                    // the path, the same for every next step of this level that lies in it.
-                    // The flood stops once it holds enough; a level's part found only in
-                    // part is flooded again when the length wanted has grown past it.
-                    if (!(_around[at] & bit(n)) || (!_aroundWhole[at] && _aroundCount[at] - 1 < wanted))
-                        flood(at, n, on, wanted);
-                    if (_aroundCount[at] - 1 < wanted) continue;
-                }
-                _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
-                _next[static_cast<std::size_t>(depth)] = 0;
-                _extended[static_cast<std::size_t>(depth)] = false;
-                _around[static_cast<std::size_t>(depth)] = 0;
-                on |= bit(n);
-                ++depth;
-                pushed = true;
-                break;
-            }
-            if (pushed) continue;
-            if (!_extended[at]) {
-                if (depth > limiter.longest) {
-                    limiter.longest = depth;
-                    limiter.count = 1;
-                    keep(depth);
-                    // No later dead end can be longer, so none can change the answer.
-                    if (depth >= _cap) return true;
-                } else if (depth == limiter.longest) {
-                    ++limiter.count;
-                }
-                if (limiter.count >= kLimit) return true;
-            }
-            on &= ~bit(_path[at]);
-            --depth;
-        }
-        if (_length < _cap && !_partsTried) {
-            _partsTried = true;
-            capByParts();
+        if (dive(start, bit(start), 1, limiter)) return true;
+        if (_length < _cap && !_blocksTried) {
+            _blocksTried = true;
+            capByBlocks();
         }
         return _length >= _cap;
     }
@@ -1031,6 +980,134 @@ public:
 
 private:
     static std::uint64_t bit(int member) { return std::uint64_t{1} << member; }
+
+    // The walk on from v, the path's last member (`on`: the path, `depth` members long).
+    // Recursive: a level's cursor and part stay in registers.
+    bool dive(int v, std::uint64_t on, int depth, AutoBattleController::FindPathLimiter& limiter) {
+        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        const Links& links = _links[v];
+        bool extended = false;
+        // The part of the members off the path that the last next step lies in.
+        std::uint64_t part = 0;
+        int partCount = 0;
+        bool partWhole = false;
+        for (int k = 0; k < links.count; ++k) {
+            const int n = links.cells[static_cast<std::size_t>(k)];
+            if (on & bit(n)) continue;
+            extended = true;
+            if (depth + 1 == _n) {
+                _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+                keep(depth + 1);
+                return true;
+            }
+            if (const int wanted = limiter.longest - depth - 1; wanted > 0) {
+                // The members a walk from n can still reach are n's part of those off the
+                // path, the same for every next step of this level that lies in it. The
+                // flood stops once it holds enough; a part found only in part is flooded
+                // again when the length wanted has grown past it.
+                if (!(part & bit(n)) || (!partWhole && partCount - 1 < wanted))
+                    part = flood(n, on, wanted, partCount, partWhole);
+                if (partCount - 1 < wanted) continue;
+            }
+            _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
+            ++_steps;
+            if (dive(n, on | bit(n), depth + 1, limiter)) return true;
+        }
+        if (extended) return false;
+        if (depth > limiter.longest) {
+            limiter.longest = depth;
+            limiter.count = 1;
+            keep(depth);
+        } else if (depth == limiter.longest) {
+            ++limiter.count;
+        } else {
+            return false;
+        }
+        // The blocks' cap costs about what a short search does: only a long one asks for it.
+        if (!_blocksTried && _steps >= kBlocksAfterSteps) {
+            _blocksTried = true;
+            capByBlocks();
+        }
+        // No later dead end can be longer, so none can change the answer.
+        return depth >= _cap || limiter.count >= kLimit;
+    }
+
+    // A path's links each lie in one block (a largest part that no single member cuts), and
+    // once it leaves a block through a member the block shares with the next, it cannot come
+    // back: its blocks lie along one line of the tree of blocks and the members they share.
+    // So it is no longer than the members of the heaviest such line. Blocks are found by one
+    // depth-first walk (each member's earliest reach back), each as the walk leaves it.
+    void capByBlocks() {
+        if (_n < 3) return;
+        std::array<int, kMaxChainMembers> order, low, up, open, trail, best, second;
+        std::array<std::uint64_t, kMaxChainMembers> pending;
+        for (std::size_t v = 0; v < static_cast<std::size_t>(_n); ++v) {
+            order[v] = -1;
+            best[v] = second[v] = 0;
+        }
+        // longest: the heaviest line's members less one; best/second: the two heaviest lines
+        // down from each member through the blocks that hang from it.
+        int time = 0, longest = 0;
+        // A walk from each member not yet reached: the members need not all be joined.
+        for (int root = 0; root < _n; ++root) {
+            const std::size_t ri = static_cast<std::size_t>(root);
+            if (order[ri] >= 0) continue;
+            int opened = 0, depth = 0;
+            order[ri] = low[ri] = time++;
+            up[ri] = -1;
+            pending[ri] = _near[ri];
+            open[static_cast<std::size_t>(opened++)] = root;
+            trail[static_cast<std::size_t>(depth++)] = root;
+            while (depth > 0) {
+                const int v = trail[static_cast<std::size_t>(depth - 1)];
+                const std::size_t vi = static_cast<std::size_t>(v);
+                if (pending[vi]) {
+                    const int w = __builtin_ctzll(pending[vi]);
+                    const std::size_t wi = static_cast<std::size_t>(w);
+                    pending[vi] &= pending[vi] - 1;
+                    if (order[wi] < 0) {
+                        order[wi] = low[wi] = time++;
+                        up[wi] = v;
+                        pending[wi] = _near[wi];
+                        open[static_cast<std::size_t>(opened++)] = w;
+                        trail[static_cast<std::size_t>(depth++)] = w;
+                    } else if (w != up[vi]) {
+                        low[vi] = std::min(low[vi], order[wi]);
+                    }
+                    continue;
+                }
+                --depth;
+                const int p = up[vi];
+                if (p < 0) break;
+                const std::size_t pi = static_cast<std::size_t>(p);
+                low[pi] = std::min(low[pi], low[vi]);
+                if (low[vi] < order[pi]) continue;
+                // A block: p and the members opened from v on; lines hang from all but p.
+                int size = 1, a = 0, b = 0;
+                for (int m = -1; m != v;) {
+                    m = open[static_cast<std::size_t>(--opened)];
+                    ++size;
+                    const int line = best[static_cast<std::size_t>(m)];
+                    if (line > a) {
+                        b = a;
+                        a = line;
+                    } else if (line > b) {
+                        b = line;
+                    }
+                }
+                longest = std::max(longest, size - 1 + a + b);
+                const int down = size - 1 + a;
+                if (down > best[pi]) {
+                    second[pi] = best[pi];
+                    best[pi] = down;
+                } else if (down > second[pi]) {
+                    second[pi] = down;
+                }
+                longest = std::max(longest, best[pi] + second[pi]);
+            }
+        }
+        _cap = std::min(_cap, longest + 1);
+    }
 
     // A tail is a member with one link and the members of two links behind it, up to the
     // member of more links it hangs from. A path that enters a tail cannot leave it, so it
@@ -1070,52 +1147,12 @@ private:
         }
         _cap = std::min(_cap, cap);
     }
-    // The smallest parts a member's removal cuts off are ends too; found when the first start
-    // has not ended the search.
-    void capByParts() {
-        constexpr std::size_t kMost = kMaxChainMembers * 6;
-        std::array<std::uint64_t, kMost> part;
-        std::array<int, kMost> size, from;
-        int parts = 0;
-        for (int v = 0; v < _n; ++v) {
-            const Links& links = _links[v];
-            if (links.count < 2) continue;
-            std::uint64_t off = bit(v);
-            const int first = parts;
-            for (int k = 0; k < links.count; ++k) {
-                const int u = links.cells[static_cast<std::size_t>(k)];
-                if (off & bit(u)) continue;
-                part[static_cast<std::size_t>(parts)] = spread(u, off, size[static_cast<std::size_t>(parts)]);
-                from[static_cast<std::size_t>(parts)] = v;
-                off |= part[static_cast<std::size_t>(parts++)];
-            }
-            if (parts - first < 2) parts = first;
-        }
-        std::array<int, kMaxChainMembers> length, at;
-        std::uint64_t taken = 0;
-        int ends = 0, inEnds = 0;
-        for (int i = 0; i < parts; ++i) {
-            const std::uint64_t p = part[static_cast<std::size_t>(i)];
-            if (p & taken) continue;
-            bool smallest = true;
-            for (int j = 0; j < parts && smallest; ++j) {
-                const std::uint64_t q = part[static_cast<std::size_t>(j)];
-                smallest = q == p || (q & ~p) != 0;
-            }
-            if (!smallest) continue;
-            taken |= p;
-            length[static_cast<std::size_t>(ends)] = size[static_cast<std::size_t>(i)];
-            at[static_cast<std::size_t>(ends++)] = from[static_cast<std::size_t>(i)];
-            inEnds += size[static_cast<std::size_t>(i)];
-        }
-        capByEnds(length.data(), at.data(), ends, inEnds);
-    }
 
-    // The members off the path connected to `from` (itself included), kept for the level, or
-    // as soon as they are more than `wanted`, the part of them found so far.
-    void flood(std::size_t level, int from, std::uint64_t on, int wanted) {
+    // The members off the path connected to `from` (itself included) and how many, or as
+    // soon as they are more than `wanted`, the part of them found so far (whole: false).
+    std::uint64_t flood(int from, std::uint64_t on, int wanted, int& count, bool& whole) const {
         std::uint64_t seen = bit(from);
-        int count = 1;
+        count = 1;
         std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen;
         while (edge && count <= wanted) {
             seen |= edge;
@@ -1126,9 +1163,8 @@ private:
             }
             edge = grow & ~on & ~seen;
         }
-        _around[level] = seen;
-        _aroundCount[level] = count;
-        _aroundWhole[level] = edge == 0;
+        whole = edge == 0;
+        return seen;
     }
     // The members outside `off` connected to `from` (itself included), and how many.
     std::uint64_t spread(int from, std::uint64_t off, int& count) const {
@@ -1155,17 +1191,14 @@ private:
     int _n;
     // No path is longer.
     int _cap;
-    bool _partsTried = false;
+    bool _blocksTried = false;
+    // Steps the walk has taken, over all its starts.
+    int _steps = 0;
     int _length = 0;
     // Written for the members and the depths in use before they are read.
     std::array<std::uint64_t, kMaxChainMembers> _near;
     std::array<std::uint8_t, kMaxChainMembers> _path;
     std::array<std::uint8_t, kMaxChainMembers> _best;
-    std::array<int, kMaxChainMembers> _next;
-    std::array<bool, kMaxChainMembers> _extended;
-    std::array<std::uint64_t, kMaxChainMembers> _around;
-    std::array<int, kMaxChainMembers> _aroundCount;
-    std::array<bool, kMaxChainMembers> _aroundWhole;
 };
 
 } // namespace
