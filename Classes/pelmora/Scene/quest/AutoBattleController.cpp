@@ -485,80 +485,57 @@ const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::n
     return _neighbourTable;
 }
 
-const std::vector<std::uint64_t>& AutoBattleController::neighbourMasks() const {
+const AutoBattleController::HalfCells& AutoBattleController::halfCells() const {
     const std::size_t size = tableSize();
+    HalfCells& halves = _halfCells;
     if (size > kSetCells) {
-        _neighbourMasks.clear();
-    } else if (_neighbourMasks.size() != size * 2) {
+        halves = HalfCells{};
+    } else if (halves.slotOf.size() != size) {
+        // A step changes a cell's column and row by two in all, so it stays in its half.
         const std::vector<CellNeighbours>& around = neighbourTable();
-        _neighbourMasks.assign(size * 2, 0);
-        for (std::size_t cell = 0; cell < size; ++cell)
-            for (int i = 0; i < around[cell].count; ++i) {
-                const std::size_t n =
-                    static_cast<std::size_t>(around[cell].cells[static_cast<std::size_t>(i)]);
-                _neighbourMasks[cell * 2 + n / 64] |= std::uint64_t{1} << (n % 64);
-            }
+        halves.slotOf.assign(size, 0);
+        halves.cellOf.assign(kSetCells, -1);
+        halves.near.assign(kSetCells, 0);
+        for (std::size_t cell = 0; cell < size; ++cell) {
+            const auto [x, y] = getPiecePoint(static_cast<int>(cell));
+            const std::size_t slot = static_cast<std::size_t>((x + y) % 2) * 64 + cell / 2;
+            halves.slotOf[cell] = static_cast<std::uint8_t>(slot);
+            halves.cellOf[slot] = static_cast<int>(cell);
+            for (int i = 0; i < around[cell].count; ++i)
+                halves.near[slot] |= std::uint64_t{1}
+                                     << (around[cell].cells[static_cast<std::size_t>(i)] / 2);
+        }
     }
-    return _neighbourMasks;
+    return halves;
 }
 
 namespace {
-
-// A set of up to kSetCells table cells, bit i for cell i.
-struct CellBits {
-    std::uint64_t lo = 0, hi = 0;
-
-    bool empty() const { return (lo | hi) == 0; }
-    bool has(int cell) const { return ((cell < 64 ? lo : hi) >> (cell & 63)) & 1; }
-    CellBits operator&(const CellBits& o) const { return {lo & o.lo, hi & o.hi}; }
-    CellBits operator|(const CellBits& o) const { return {lo | o.lo, hi | o.hi}; }
-    CellBits operator~() const { return {~lo, ~hi}; }
-    void set(std::size_t cell) { (cell < 64 ? lo : hi) |= std::uint64_t{1} << (cell & 63); }
-    static CellBits of(std::size_t cell) {
-        CellBits bits;
-        bits.set(cell);
-        return bits;
-    }
-    // The lowest cell; the set must not be empty.
-    int lowest() const { return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi); }
-    // Takes the lowest cell out and answers it; the set must not be empty.
-    int pop() {
-        if (lo) {
-            const int cell = __builtin_ctzll(lo);
-            lo &= lo - 1;
-            return cell;
-        }
-        const int cell = 64 + __builtin_ctzll(hi);
-        hi &= hi - 1;
-        return cell;
-    }
-    template <class Each> void forEach(Each each) const {
-        for (std::uint64_t w = lo; w; w &= w - 1)
-            each(__builtin_ctzll(w));
-        for (std::uint64_t w = hi; w; w &= w - 1)
-            each(64 + __builtin_ctzll(w));
-    }
-};
 
 // Colour types the cell sets keep apart (0 to kSetColours - 1); others take the joins.
 constexpr int kSetColours = 8;
 
 } // namespace
 
-// The cells of a table of kSetCells cells or fewer by colour type.
+// The cells of a table of kSetCells cells or fewer by half and colour type, as bits of the
+// halves' words.
 struct AutoBattleController::ColourSets {
-    std::array<CellBits, kSetColours> ofColour{};
-    CellBits all;
+    const std::uint8_t* slotOf;
+    std::array<std::array<std::uint64_t, kSetColours>, 2> ofColour{};
+    std::array<std::uint64_t, 2> all{};
 
+    explicit ColourSets(const HalfCells& halves) : slotOf(halves.slotOf.data()) {}
     // False for a colour type the sets do not keep. A second piece on a cell takes it over,
     // as in the map.
     bool add(std::size_t cell, int color) {
         if (color < 0 || color >= kSetColours) return false;
-        if (all.has(static_cast<int>(cell)))
-            for (CellBits& set : ofColour)
-                set = set & ~CellBits::of(cell);
-        ofColour[static_cast<std::size_t>(color)].set(cell);
-        all.set(cell);
+        const std::size_t slot = slotOf[cell];
+        const std::size_t half = slot / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if (all[half] & bit)
+            for (std::uint64_t& set : ofColour[half])
+                set &= ~bit;
+        ofColour[half][static_cast<std::size_t>(color)] |= bit;
+        all[half] |= bit;
         return true;
     }
 };
@@ -570,8 +547,8 @@ AutoBattleController::getBoardPieceGroup(const std::vector<PeaceView*>& board) c
     // sets cannot hold them into a board-sized table, the last piece on a cell winning as
     // in the map; a piece off the table takes the map.
     const std::size_t size = tableSize();
-    ColourSets sets;
     bool inSets = size > 0 && size <= kSetCells;
+    ColourSets sets(halfCells());
     bool fits = size > 0;
     for (const PeaceView* p : board) {
         if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
@@ -633,29 +610,39 @@ void AutoBattleController::closeGroups(std::vector<PieceGroup>& groups, std::siz
 }
 
 void AutoBattleController::groupsOfSets(const ColourSets& sets, std::vector<PieceGroup>& groups) const {
-    // Each group is the flood of its lowest cell left through the cells of its colour, one
-    // cell's neighbour set at a time: groups in the order of their lowest cell, members
-    // ascending, what the search of a cell map answers. The last answer's member lists are
-    // filled again, so that a move allocates no groups once the lists have grown.
-    const std::vector<std::uint64_t>& near = neighbourMasks();
+    // Each group is the flood of its lowest cell left through the cells of its colour in its
+    // half, one cell's neighbour set at a time: groups in the order of their lowest cell,
+    // members ascending (within a half, bit order is cell order), what the search of a cell
+    // map answers. The last answer's member lists are filled again, so that a move allocates
+    // no groups once the lists have grown.
+    const HalfCells& halves = halfCells();
+    const std::uint64_t* near = halves.near.data();
+    const int* cellOf = halves.cellOf.data();
+    std::array<std::uint64_t, 2> left = sets.all;
     std::size_t count = 0;
-    for (CellBits left = sets.all; !left.empty();) {
-        const int first = left.lowest();
+    while (left[0] | left[1]) {
+        std::size_t half = left[0] ? 0 : 1;
+        if (left[0] && left[1] && cellOf[64 + __builtin_ctzll(left[1])] < cellOf[__builtin_ctzll(left[0])])
+            half = 1;
+        const std::uint64_t* ofColour = sets.ofColour[half].data();
+        const std::uint64_t* halfNear = near + half * 64;
+        const int first = __builtin_ctzll(left[half]);
         int color = 0;
-        while (!sets.ofColour[static_cast<std::size_t>(color)].has(first))
+        while (!((ofColour[color] >> first) & 1))
             ++color;
-        const CellBits same = sets.ofColour[static_cast<std::size_t>(color)];
-        CellBits group;
-        group.set(static_cast<std::size_t>(first));
-        for (CellBits todo = group; !todo.empty();) {
-            const std::size_t at = static_cast<std::size_t>(todo.pop()) * 2;
-            const CellBits grown = CellBits{near[at], near[at + 1]} & same & ~group;
-            group = group | grown;
-            todo = todo | grown;
+        const std::uint64_t same = ofColour[color];
+        std::uint64_t group = std::uint64_t{1} << first;
+        for (std::uint64_t todo = group; todo;) {
+            const std::uint64_t grown = halfNear[__builtin_ctzll(todo)] & same & ~group;
+            todo &= todo - 1;
+            group |= grown;
+            todo |= grown;
         }
-        left = left & ~group;
+        left[half] &= ~group;
         std::vector<int>& members = openGroup(groups, count, color);
-        group.forEach([&members](int cell) { members.push_back(cell); });
+        const int* cells = cellOf + half * 64;
+        for (std::uint64_t g = group; g; g &= g - 1)
+            members.push_back(cells[__builtin_ctzll(g)]);
     }
     closeGroups(groups, count);
 }
@@ -668,7 +655,7 @@ void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
     // second pass lists the cells in order into their sets, so that no list needs sorting.
     const std::size_t size = colours.size();
     if (size == tableSize() && size <= kSetCells) {
-        ColourSets sets;
+        ColourSets sets(halfCells());
         bool inSets = true;
         for (std::size_t cell = 0; cell < size && inSets; ++cell)
             inSets = colours[cell] == kNoCell || sets.add(cell, colours[cell]);

@@ -141,9 +141,17 @@ private:
     };
     // neighbours() of every table cell, made on first use: the board's size never changes.
     const std::vector<CellNeighbours>& neighbourTable() const;
-    // The same as sets, two words a cell (bit n of cell c's words: n is c's neighbour), for
-    // tables of up to 128 cells; empty for larger ones.
-    const std::vector<std::uint64_t>& neighbourMasks() const;
+    // For tables of up to 128 cells, the cells in two halves that never touch (column and
+    // row add up to an even number, or to an odd one), in which cell >> 1 tells cells apart:
+    // a half's cells are the bits of one word. Each cell's slot (half × 64 + cell >> 1), and
+    // each slot's cell (-1: none) and neighbours as bits of its half's word. Made on first
+    // use; empty for larger tables.
+    struct HalfCells {
+        std::vector<std::uint8_t> slotOf;
+        std::vector<int> cellOf;
+        std::vector<std::uint64_t> near;
+    };
+    const HalfCells& halfCells() const;
     // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
     // member lists are reused for the new ones.
     void groupsOfTable(const std::vector<int>& colours, std::vector<PieceGroup>& groups) const;
@@ -181,7 +189,7 @@ private:
     // The chain being traced; held, since the board may drop a piece before its turn comes.
     std::vector<engine::RefPtr<PeaceView>> _pendingPieces;
     mutable std::vector<CellNeighbours> _neighbourTable;
-    mutable std::vector<std::uint64_t> _neighbourMasks;
+    mutable HalfCells _halfCells;
     // Buffers of the group search, kept between moves so that a move allocates no tables.
     mutable std::vector<int> _scratchColours;
     mutable std::vector<int> _scratchRoot; // each cell's way to its set's lowest cell
