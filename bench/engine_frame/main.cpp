@@ -1,8 +1,11 @@
 // Frame step of a scene of 10,000 nodes in a tree of depth 6 with 1,000 running actions.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -16,6 +19,10 @@ namespace {
 constexpr int kNodes = 10000;
 constexpr int kDepth = 6;
 constexpr int kActions = 1000;
+// The machine is shared: each figure is the median of several timed runs, so that one run
+// slowed by a neighbour does not move it.
+constexpr int kRepetitions = 7;
+constexpr double kSecondsPerRepetition = 0.5;
 
 // An endless action that nudges its node a little every frame.
 class Drift : public engine::FiniteTimeAction {
@@ -79,7 +86,10 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(all.size());
     engine::Director::destroyInstance();
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_EngineFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(kSecondsPerRepetition)
+    ->Repetitions(kRepetitions);
 
 // The floor the frame aims at: one pass that reads and writes as many node-sized records,
 // allocated one by one as the nodes are and walked in the same order.
@@ -98,7 +108,10 @@ void BM_PlainPass(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PlainPass)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(kSecondsPerRepetition)
+    ->Repetitions(kRepetitions);
 
 // No colours: the figure line must be plain text.
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -106,17 +119,20 @@ public:
     FigureReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            const double perNode = r.GetAdjustedRealTime() * 1e3 / kNodes; // us → ns per node
-            if (r.benchmark_name().find("BM_PlainPass") == 0)
-                plain = perNode;
-            else
-                last = perNode;
-        }
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                perNode[r.run_name.function_name].push_back(r.GetAdjustedRealTime() * 1e3 /
+                                                            kNodes); // us → ns
     }
-    double last = 0;
-    double plain = 0;
+    // The median of a benchmark's runs, ns per node (0 when it did not run).
+    double median(const std::string& name) {
+        std::vector<double>& v = perNode[name];
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> perNode;
 };
 
 } // namespace
@@ -126,9 +142,10 @@ int main(int argc, char** argv) {
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("plain_pass_ns_per_record: %.2f\n", reporter.plain);
-    std::printf("engine_frame_vs_plain_pass_ratio: %.2f\n",
-                reporter.plain > 0 ? reporter.last / reporter.plain : 0.0);
-    std::printf("engine_frame_ns_per_node: %.2f\n", reporter.last);
+    const double frame = reporter.median("BM_EngineFrame");
+    const double plain = reporter.median("BM_PlainPass");
+    std::printf("plain_pass_ns_per_record: %.2f\n", plain);
+    std::printf("engine_frame_vs_plain_pass_ratio: %.2f\n", plain > 0 ? frame / plain : 0.0);
+    std::printf("engine_frame_ns_per_node: %.2f\n", frame);
     return 0;
 }

@@ -86,6 +86,7 @@ Node::~Node() {
     // a sibling from its parent, which must not reach the list being emptied here.
     std::vector<Node*> children;
     children.swap(_children);
+    _hasChildren = false;
     for (Node* child : children)
         child->_parent = nullptr;
     for (Node* child : children)
@@ -147,6 +148,7 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = g_orderOfArrival++;
     _children.push_back(child);
+    _hasChildren = true;
     _reorderChildDirty = true;
     child->setParent(this);
     child->markTransformDirty();
@@ -206,6 +208,7 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     }
     child->setParent(nullptr);
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
+    _hasChildren = !_children.empty();
     child->release(); // the list's reference
     child->release(); // ours
 }
@@ -225,6 +228,7 @@ void Node::removeAllChildren() {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
+    _hasChildren = false;
     for (Node* child : children) {
         if (_running) {
             child->onExitTransitionDidStart();
@@ -240,6 +244,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         children.clear();
         _children.swap(children);
     }
+    _hasChildren = !_children.empty();
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -781,13 +786,13 @@ void visitahead::frameBegins() {
 }
 
 void Node::visit() {
-    // The shown flag and the two dirty ones sit side by side, and a fourth flag after
+    // The shown flag and the two dirty ones sit side by side, and the children flag after
     // them: one load tests the three.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Node, _reorderChildDirty) == offsetof(Node, _visible) + 1 &&
                   offsetof(Node, _transformDirty) == offsetof(Node, _visible) + 2 &&
-                  offsetof(Node, _ignoreAnchorPointForPosition) == offsetof(Node, _visible) + 3);
+                  offsetof(Node, _hasChildren) == offsetof(Node, _visible) + 3);
 #pragma GCC diagnostic pop
     std::uint32_t state;
     std::memcpy(&state, &_visible, sizeof state);
@@ -804,7 +809,7 @@ void Node::visit() {
     }
     draw();
     // Most nodes are leaves: their visit ends here.
-    if (_children.empty()) return;
+    if (!_hasChildren) return;
     if (!g_fetchAhead) {
         for (Node* child : _children)
             child->visit();
@@ -812,15 +817,14 @@ void Node::visit() {
     }
     struct Ahead {
         // The children sit apart in memory and a visit reads little of each: the line it
-        // reads first is fetched for all of them together, and each one's child list
-        // while the one before is visited (a fetch of an empty list's null or spare
-        // storage reads nothing that matters and never faults). Every child is visited
-        // by the same call. Out of line, so that a small tree's visit stays as it was.
+        // reads first is fetched for all of them together, and the child list of each one
+        // that has children while the one before is visited. Every child is visited by
+        // the same call. Out of line, so that a small tree's visit stays as it was.
         [[gnu::noinline]] static void visit(Node* const* c, Node* const* end) {
             for (Node* const* p = c; p != end; ++p)
                 __builtin_prefetch(*p);
             for (; c != end; ++c) {
-                if (c + 1 != end) __builtin_prefetch(c[1]->_children.data());
+                if (c + 1 != end && c[1]->_hasChildren) __builtin_prefetch(c[1]->_children.data());
                 (*c)->visit();
             }
         }

@@ -251,24 +251,27 @@ protected:
     void updateCascadeColor();
     virtual void updateColor() {}
 
-    // What every visit reads comes first, beside the reference count, then what a
-    // transform is made of and the transform itself: a visit of a node that has nothing
-    // to redo touches one cache line of it, one that moved two or three.
+    // What every visit reads comes first, beside the reference count, then what a move
+    // writes, then what a transform is made of and the transform itself: a visit of a leaf
+    // that has nothing to redo reads the first 16 bytes of it, a move one or two lines.
     bool _visible = true;
     bool _reorderChildDirty = false;
     mutable bool _transformDirty = true;
-    bool _ignoreAnchorPointForPosition = false;
+    // Whether _children has any, kept by every change of the list: a leaf's visit then
+    // reads nothing of the list itself.
+    bool _hasChildren = false;
     // Sorted children.
     std::vector<Node*> _children;
+    Vec2 _position;
+    bool _usingNormalizedPosition = false;
+    bool _ignoreAnchorPointForPosition = false;
+    bool _useAdditionalTransform = false;
     int _localZOrder = 0;
     float _scaleX = 1.f, _scaleY = 1.f;
     float _rotationX = 0.f, _rotationY = 0.f;
     float _skewX = 0.f, _skewY = 0.f;
-    Vec2 _position;
     Vec2 _anchorPointInPoints;
     mutable AffineTransform _transform;
-    bool _useAdditionalTransform = false;
-    bool _usingNormalizedPosition = false;
 
     // Parent and identity.
     Node* _parent = nullptr;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -649,6 +651,75 @@ TEST_F(NodeTest, ABigTreeIsVisitedDepthFirstInDrawingOrder) {
             nodes[rng.draw(0, kNodes - 1)]->setLocalZOrder(rng.draw(-2, 2));
             Node* toggled = nodes[rng.draw(0, kNodes - 1)];
             toggled->setVisible(!toggled->isVisible());
+        }
+    }
+}
+
+// A child list that empties, and one that fills again, by each way the list changes, is
+// visited as it then stands, in a small tree and in one big enough to fetch ahead.
+TEST_F(NodeTest, ChildListsThatEmptyOrFillAgainAreVisitedAsTheyStand) {
+    std::vector<int> order;
+    int ids = 0;
+    auto mark = [&] {
+        VisitMark* n = VisitMark::create(&order, ids);
+        n->setTag(ids++);
+        return n;
+    };
+    auto first = [](Node* parent) { return parent->getChildren().front(); };
+    const std::pair<const char*, std::function<void(Node*, Node*)>> changes[] = {
+        {"only child removed", [&](Node* p, Node*) { p->removeChild(first(p)); }},
+        {"only child removed, another added",
+         [&](Node* p, Node*) {
+             p->removeChild(first(p));
+             p->addChild(mark());
+         }},
+        {"all removed", [](Node* p, Node*) { p->removeAllChildren(); }},
+        {"all removed, one added",
+         [&](Node* p, Node*) {
+             p->removeAllChildren();
+             p->addChild(mark());
+         }},
+        {"child leaves by itself", [&](Node* p, Node*) { first(p)->removeFromParent(); }},
+        {"child moved to a leaf",
+         [&](Node* p, Node* leaf) {
+             Node* c = first(p);
+             c->retain();
+             c->removeFromParentAndCleanup(false);
+             leaf->addChild(c);
+             c->release();
+         }},
+        {"a child leaving all adds a sibling",
+         [&](Node* p, Node*) {
+             first(p)->setOnExitCallback([&mark, p] { p->addChild(mark()); });
+             p->removeAllChildren();
+         }},
+    };
+    auto walk = [&](auto& self, const Node* n, std::vector<int>& into) -> void {
+        if (n != scene) into.push_back(n->getTag());
+        for (const Node* c : n->getChildren())
+            self(self, c, into);
+    };
+    for (bool big : {false, true}) {
+        if (big)
+            for (int i = 0; i < 2500; ++i)
+                scene->addChild(mark());
+        for (const auto& [name, change] : changes) {
+            Node* parent = mark();
+            scene->addChild(parent, 1);
+            parent->addChild(mark());
+            first(parent)->addChild(mark());
+            Node* leaf = mark();
+            scene->addChild(leaf, 1);
+            for (int frame = 0; frame < 3; ++frame) {
+                if (frame == 1) change(parent, leaf);
+                order.clear();
+                frames(1);
+                std::vector<int> want;
+                walk(walk, scene, want);
+                EXPECT_EQ(order, want) << name << (big ? ", big tree" : "") << ", frame " << frame;
+            }
+            parent->removeFromParent();
+            leaf->removeFromParent();
         }
     }
 }
