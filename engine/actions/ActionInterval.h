@@ -127,10 +127,20 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // A step that would only count time, a delay under way being the action in hand and its
+    // end surely not reached: it is taken here, without the virtual calls. False: nothing is
+    // done, step() takes it.
+    bool stepQuietly(float dt) {
+        const double elapsed = dt > 0.f ? _elapsed + dt : _elapsed;
+        if (!(elapsed < _quietBelow)) return false;
+        _elapsed = elapsed;
+        return true;
+    }
 
-    Sequence() = default;
+    Sequence() { _sequence = true; }
 
 private:
+    void updateAt(float t, bool stepping);
     // Every case of update(): hand-overs, actions of no duration, time running back.
     void walk(float t, double now, double tol);
     // The timeline is fixed when the list is set: each action's start and length are
@@ -144,6 +154,9 @@ private:
     };
     std::uint32_t _current = 0; // first action not finished
     bool _currentStarted = false;
+    // Set by a step that found a delay under way: elapsed times below it leave the step as
+    // quiet as that one (0: none).
+    double _quietBelow = 0.0;
     detail::ActionSlots<Slot> _slots;
 };
 
