@@ -97,10 +97,6 @@ double ActionInterval::timeTolerance() const {
     return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7;
 }
 
-bool ActionInterval::isDone() const {
-    return _elapsed + kTimeEpsilon >= static_cast<double>(_duration);
-}
-
 void ActionInterval::step(float dt) {
     update(advance(dt));
 }

@@ -24,7 +24,7 @@ public:
     bool initWithDuration(float duration);
     float getElapsed() const { return static_cast<float>(_elapsed); }
 
-    bool isDone() const override;
+    bool isDone() const override { return _elapsed + kTimeEpsilon >= static_cast<double>(_duration); }
     void step(float dt) override;
     void startWithTarget(Node* target) override;
     ActionInterval* clone() const override = 0;
@@ -104,8 +104,9 @@ private:
 
 // Runs actions one after the other. On each step every action whose end has been
 // reached gets its final update before the next one starts, so no end value is
-// skipped, however long the frame.
-class Sequence : public ActionInterval {
+// skipped, however long the frame. Nothing derives from it: the action manager calls its
+// step and end directly.
+class Sequence final : public ActionInterval {
 public:
     // A list ended by nullptr: Sequence::create(a, b, c, nullptr). Each action is retained.
     template <class... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
