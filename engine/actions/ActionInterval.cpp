@@ -200,8 +200,8 @@ void Sequence::updateAt(float t, bool stepping) {
             if (slot.idle) {
                 // The steps after this one count more time, so they start no earlier in the
                 // delay. Below this bound they are still short of its end and of the sequence's,
-                // with room for the rounding of t: t * duration stays within 1.2e-7 of the
-                // elapsed time.
+                // with room for the rounding of t: t * duration is within a relative 1.2e-7 of
+                // the elapsed time.
                 if (stepping)
                     _quietBelow = std::min((slot.start + d - tol) * (1.0 - 2.4e-7),
                                            (static_cast<double>(_duration) - kTimeEpsilon) * (1.0 - 1e-9));
