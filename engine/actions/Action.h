@@ -33,7 +33,12 @@ public:
     void setFlags(unsigned int flags) { _flags = flags; }
 
 protected:
+    friend class ActionManager;
     Action() = default;
+    // Set by a sequence as it is made: the action manager steps it without the virtual calls,
+    // and takes the steps of a delay under way itself (Sequence::stepQuietly). First, so that
+    // it fills the base's spare bytes.
+    bool _sequence = false;
     Node* _originalTarget = nullptr;
     Node* _target = nullptr;
     int _tag = INVALID_TAG;

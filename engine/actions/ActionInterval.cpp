@@ -97,10 +97,6 @@ double ActionInterval::timeTolerance() const {
     return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7;
 }
 
-bool ActionInterval::isDone() const {
-    return _elapsed + kTimeEpsilon >= static_cast<double>(_duration);
-}
-
 void ActionInterval::step(float dt) {
     update(advance(dt));
 }
@@ -168,6 +164,7 @@ Sequence* Sequence::reverse() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    _quietBelow = 0.0;
     _current = 0;
     _currentStarted = false;
     for (Slot& slot : _slots)
@@ -181,11 +178,15 @@ void Sequence::stop() {
 }
 
 void Sequence::step(float dt) {
-    // No kind derives from a sequence: its own update, called directly.
-    Sequence::update(advance(dt));
+    updateAt(advance(dt), true);
 }
 
 void Sequence::update(float t) {
+    updateAt(t, false);
+}
+
+void Sequence::updateAt(float t, bool stepping) {
+    _quietBelow = 0.0;
     if (!_target) return;
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
@@ -196,7 +197,16 @@ void Sequence::update(float t) {
         Slot& slot = _slots[_current];
         const double d = slot.duration;
         if (now + tol >= slot.start && now + tol < slot.start + d) {
-            if (slot.idle) return;
+            if (slot.idle) {
+                // The steps after this one count more time, so they start no earlier in the
+                // delay. Below this bound they are still short of its end and of the sequence's,
+                // with room for the rounding of t: t * duration is within a relative 1.2e-7 of
+                // the elapsed time.
+                if (stepping)
+                    _quietBelow = std::min((slot.start + d - tol) * (1.0 - 2.4e-7),
+                                           (static_cast<double>(_duration) - kTimeEpsilon) * (1.0 - 1e-9));
+                return;
+            }
             ensureTarget(slot.action, _target);
             double local = (now - slot.start) / d;
             if (!(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);

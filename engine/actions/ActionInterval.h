@@ -24,7 +24,7 @@ public:
     bool initWithDuration(float duration);
     float getElapsed() const { return static_cast<float>(_elapsed); }
 
-    bool isDone() const override;
+    bool isDone() const override { return _elapsed + kTimeEpsilon >= static_cast<double>(_duration); }
     void step(float dt) override;
     void startWithTarget(Node* target) override;
     ActionInterval* clone() const override = 0;
@@ -104,8 +104,9 @@ private:
 
 // Runs actions one after the other. On each step every action whose end has been
 // reached gets its final update before the next one starts, so no end value is
-// skipped, however long the frame.
-class Sequence : public ActionInterval {
+// skipped, however long the frame. Nothing derives from it: the action manager calls its
+// step and end directly.
+class Sequence final : public ActionInterval {
 public:
     // A list ended by nullptr: Sequence::create(a, b, c, nullptr). Each action is retained.
     template <class... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
@@ -127,10 +128,20 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // A step that would only count time, a delay under way being the action in hand and its
+    // end surely not reached: it is taken here, without the virtual calls. False: nothing is
+    // done, step() takes it.
+    bool stepQuietly(float dt) {
+        const double elapsed = dt > 0.f ? _elapsed + dt : _elapsed;
+        if (!(elapsed < _quietBelow)) return false;
+        _elapsed = elapsed;
+        return true;
+    }
 
-    Sequence() = default;
+    Sequence() { _sequence = true; }
 
 private:
+    void updateAt(float t, bool stepping);
     // Every case of update(): hand-overs, actions of no duration, time running back.
     void walk(float t, double now, double tol);
     // The timeline is fixed when the list is set: each action's start and length are
@@ -144,6 +155,9 @@ private:
     };
     std::uint32_t _current = 0; // first action not finished
     bool _currentStarted = false;
+    // Set by a step that found a delay under way: elapsed times below it leave the step as
+    // quiet as that one (0: none).
+    double _quietBelow = 0.0;
     detail::ActionSlots<Slot> _slots;
 };
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -209,9 +210,19 @@ void ActionManager::update(float dt) {
         for (std::size_t i = 0; i < count; ++i) {
             Action* a = e.actions[i];
             if (!a) continue;
+            // Many sequences wait out a delay: such a step changes nothing, and is never the last.
+            if (a->_sequence && static_cast<Sequence*>(a)->stepQuietly(dt)) continue;
             a->retain(); // a step may remove the action, or the node's last reference
-            a->step(dt);
-            if (e.actions[i] == a && a->isDone()) {
+            bool done;
+            if (a->_sequence) {
+                auto* s = static_cast<Sequence*>(a);
+                s->Sequence::step(dt);
+                done = e.actions[i] == a && s->Sequence::isDone();
+            } else {
+                a->step(dt);
+                done = e.actions[i] == a && a->isDone();
+            }
+            if (done) {
                 a->stop();
                 removeSlot(e, i);
             }

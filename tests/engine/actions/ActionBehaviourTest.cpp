@@ -165,6 +165,49 @@ TEST_F(ActionBehaviourTest, DelaysEndOnTheFrameTheirTimeIsReached) {
     }
 }
 
+// The manager steps a sequence waiting out a delay without its update; a spawn around the
+// same timeline updates it every frame. Both hand over on the same frame, and finish on it,
+// with a delay that ends on a frame's boundary, a long one, and one that ends the sequence.
+TEST_F(ActionBehaviourTest, DelaysUnderWayEndOnTheSameFrameStepOrUpdate) {
+    struct Row {
+        float move, delay;
+        double interval;
+        bool delayLast;
+    };
+    const Row rows[] = {{0.1f, 0.46666667f, 1.0 / 30.0, false},
+                        {0.2f, 6.5f, 1.0 / 30.0, false},
+                        {0.05f, 0.3f, 1.0 / 60.0, true},
+                        {0.5f, 60.f, 1.0 / 60.0, true},
+                        {0.0333333f, 1.f / 3.f, 1.0 / 30.0, false}};
+    for (const Row& r : rows) {
+        Director::getInstance()->setAnimationInterval(r.interval);
+        auto timeline = [&](int& firedOn, int& frame) {
+            std::vector<FiniteTimeAction*> steps = {MoveBy::create(r.move, {1.f, 0.f}),
+                                                    DelayTime::create(r.delay)};
+            steps.insert(r.delayLast ? steps.begin() + 1 : steps.end(),
+                         CallFunc::create([&] { firedOn = frame; }));
+            if (!r.delayLast) steps.push_back(MoveBy::create(r.move, {1.f, 0.f}));
+            return Sequence::create(steps);
+        };
+        int alone = 0, wrapped = 0, frame = 0;
+        Node* other = Node::create();
+        scene->addChild(other);
+        node->runAction(timeline(alone, frame));
+        other->runAction(Spawn::create(timeline(wrapped, frame), nullptr));
+        int aloneEnd = 0, wrappedEnd = 0;
+        while ((!aloneEnd || !wrappedEnd) && frame < 5000) {
+            ++frame;
+            frames(1);
+            if (!aloneEnd && running() == 0) aloneEnd = frame;
+            if (!wrappedEnd && other->getNumberOfRunningActions() == 0) wrappedEnd = frame;
+        }
+        other->removeFromParent();
+        EXPECT_GT(alone, 0) << r.delay;
+        EXPECT_EQ(alone, wrapped) << r.delay << " s at " << r.interval;
+        EXPECT_EQ(aloneEnd, wrappedEnd) << r.delay << " s at " << r.interval;
+    }
+}
+
 TEST_F(ActionBehaviourTest, RepeatRunsExactlyNTimes) {
     int count = 0;
     auto tick = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr);
