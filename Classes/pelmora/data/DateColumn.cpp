@@ -7,9 +7,11 @@
 
 namespace datecell {
 namespace {
-// The texts of the current load, by a hash of the text; a collision replaces the entry.
+// The texts of the current load, by a hash of the text. A text may stand in any of the
+// kWays slots from its own: tables alternate between a few dozen dates, and two of them on
+// one slot would each push the other out on every row. When all are taken, one is replaced.
 struct Memo {
-    static constexpr std::size_t kSlots = 256, kLongest = 31;
+    static constexpr std::size_t kSlots = 256, kWays = 4, kLongest = 31;
     struct Entry {
         std::uint8_t length = 0;
         bool used = false;
@@ -21,11 +23,11 @@ struct Memo {
 };
 thread_local Memo t_memo;
 
-std::size_t slotOf(const char* text, std::size_t length) {
+std::uint32_t hashOf(const char* text, std::size_t length) {
     std::uint32_t h = 2166136261u;
     for (std::size_t i = 0; i < length; ++i)
         h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
-    return (h ^ (h >> 16)) % Memo::kSlots;
+    return h ^ (h >> 16);
 }
 } // namespace
 
@@ -43,8 +45,17 @@ std::int64_t timeOf(const cJSON* item) {
         for (Memo::Entry& e : memo.entries)
             e.used = false;
     }
-    Memo::Entry& e = memo.entries[slotOf(text, length)];
-    if (e.used && e.length == length && std::memcmp(e.text, text, length) == 0) return e.value;
+    const std::uint32_t h = hashOf(text, length);
+    Memo::Entry* open = nullptr;
+    for (std::size_t way = 0; way < Memo::kWays; ++way) {
+        Memo::Entry& e = memo.entries[(h + way) % Memo::kSlots];
+        if (!e.used) {
+            if (!open) open = &e;
+            continue;
+        }
+        if (e.length == length && std::memcmp(e.text, text, length) == 0) return e.value;
+    }
+    Memo::Entry& e = open ? *open : memo.entries[(h + (h >> 8) % Memo::kWays) % Memo::kSlots];
     e.value = DateUtil::timeValueOf(std::string(text, length));
     e.used = true;
     e.length = static_cast<std::uint8_t>(length);

@@ -231,6 +231,7 @@ public:
         auto staged = std::make_unique<Staged>(this);
         std::vector<const cJSON*> values;
         std::string copy; // a text in the document, for a column of the table's own
+        const gamedata::TextBlocksScope keep(staged->rows.texts());
         while (rows.next(values)) {
             const std::size_t number = rows.rowNumber();
             // Filled where it stays: no record is moved per row.

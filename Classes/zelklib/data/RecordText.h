@@ -8,6 +8,9 @@
 // It reads like a const std::string: it converts to one (and to a std::string_view),
 // compares and concatenates with texts of every kind, and offers std::string's lookups.
 // A field of this kind is a column as a std::string one is: column<&MFoo::name>("name").
+//
+// A table's full load keeps its long texts in the rows' TextBlocks: such a text does not
+// own its bytes and moves only among its table's rows; a copy of it owns its own again.
 #include <cjson/cJSON.h>
 
 #include <bit>
@@ -21,6 +24,7 @@
 #include <type_traits>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/SortedRows.h"
 #include "engine/base/Value.h"
 
 static_assert(std::endian::native == std::endian::little, "RecordText keeps its tag in its last byte");
@@ -32,6 +36,7 @@ public:
     using const_iterator = const char*;
     using iterator = const char*;
     static constexpr size_type npos = std::string::npos;
+    static constexpr size_type kInline = 15; // bytes that stand inside, before the tag
 
     RecordText() noexcept { setEmpty(); }
     RecordText(const char* s) { init(s ? std::string_view(s) : std::string_view()); }
@@ -71,11 +76,21 @@ public:
         release();
         setEmpty();
     }
+    // The text, a long one kept in those blocks instead of a block of its own.
+    void assignKept(std::string_view s, gamedata::TextBlocks& blocks) {
+        if (s.size() <= kInline) {
+            assign(s);
+            return;
+        }
+        const char* p = blocks.keep(s);
+        release();
+        setOutOfLine(p, s.size(), kKept);
+    }
 
-    size_type size() const noexcept { return onHeap() ? heapLength() : kInline - _b[kTag]; }
+    size_type size() const noexcept { return outOfLine() ? heapLength() : kInline - _b[kTag]; }
     size_type length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
-    const char* data() const noexcept { return onHeap() ? heapPointer() : _b; }
+    const char* data() const noexcept { return outOfLine() ? heapPointer() : _b; }
     const char* c_str() const noexcept { return data(); }
     std::string_view view() const noexcept { return {data(), size()}; }
     std::string str() const { return std::string(view()); }
@@ -160,10 +175,11 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const RecordText& t) { return os << t.view(); }
 
 private:
-    static constexpr size_type kInline = 15; // bytes that stand inside, before the tag
-    static constexpr size_type kTag = 15;    // inline: 15 - length (0 at 15 bytes, their terminator)
-    static constexpr unsigned char kHeap = 0xFF;
+    static constexpr size_type kTag = 15;        // inline: 15 - length (0 at 15 bytes, their terminator)
+    static constexpr unsigned char kHeap = 0xFF; // a block of its own
+    static constexpr unsigned char kKept = 0xFE; // in a table's TextBlocks, not owned
 
+    bool outOfLine() const noexcept { return static_cast<unsigned char>(_b[kTag]) >= kKept; }
     bool onHeap() const noexcept { return static_cast<unsigned char>(_b[kTag]) == kHeap; }
     const char* heapPointer() const noexcept {
         const char* p;
@@ -189,7 +205,10 @@ private:
         char* p = new char[s.size() + 1];
         std::memcpy(p, s.data(), s.size());
         p[s.size()] = '\0';
-        const std::uint64_t word = static_cast<std::uint64_t>(s.size()) | (std::uint64_t{kHeap} << 56);
+        setOutOfLine(p, s.size(), kHeap);
+    }
+    void setOutOfLine(const char* p, size_type n, unsigned char tag) noexcept {
+        const std::uint64_t word = static_cast<std::uint64_t>(n) | (std::uint64_t{tag} << 56);
         std::memcpy(_b, &p, sizeof p);
         std::memcpy(_b + 8, &word, sizeof word);
     }
@@ -203,7 +222,14 @@ private:
 namespace gamedata {
 // As a std::string column reads and writes its text.
 inline void readJson(RecordText& f, const cJSON* item) {
-    f.assign(textOf(item));
+    const std::string_view text = textOf(item);
+    if (text.size() > RecordText::kInline) {
+        if (TextBlocks* blocks = currentTextBlocks()) {
+            f.assignKept(text, *blocks);
+            return;
+        }
+    }
+    f.assign(text);
 }
 } // namespace gamedata
 

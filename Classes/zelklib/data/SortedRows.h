@@ -9,10 +9,76 @@
 // removing a key moves the rows after it.
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace gamedata {
+
+// The bytes of a whole load's long texts, kept in a few blocks that go with the rows
+// instead of a heap block per text: a master load has hundreds of thousands of them, and
+// their allocation and freeing were a fifth of its time. A text kept here (RecordText)
+// does not own its bytes; it may move only among the rows of its table.
+class TextBlocks {
+public:
+    TextBlocks() = default;
+    TextBlocks(const TextBlocks&) = delete;
+    TextBlocks& operator=(const TextBlocks&) = delete;
+    TextBlocks(TextBlocks&&) noexcept = default;
+    TextBlocks& operator=(TextBlocks&&) noexcept = default;
+
+    // A copy of s followed by a NUL, valid until the blocks are cleared.
+    const char* keep(std::string_view s) {
+        if (s.size() >= _left) return keepInNewBlock(s);
+        char* p = _next;
+        std::memcpy(p, s.data(), s.size());
+        p[s.size()] = '\0';
+        _next += s.size() + 1;
+        _left -= s.size() + 1;
+        return p;
+    }
+    void clear() noexcept {
+        std::vector<std::unique_ptr<char[]>>().swap(_blocks);
+        _next = nullptr;
+        _left = 0;
+        _blockSize = 0;
+    }
+    void swap(TextBlocks& other) noexcept {
+        _blocks.swap(other._blocks);
+        std::swap(_next, other._next);
+        std::swap(_left, other._left);
+        std::swap(_blockSize, other._blockSize);
+    }
+
+private:
+    const char* keepInNewBlock(std::string_view s);
+
+    std::vector<std::unique_ptr<char[]>> _blocks;
+    char* _next = nullptr;      // the free end of the last block
+    std::size_t _left = 0;      // its bytes
+    std::size_t _blockSize = 0; // the last block's size: blocks double up to a limit
+};
+
+// The blocks the texts read on this thread go to, for the scope's lifetime (a table's
+// staged rows while they are read); none outside it, and texts get blocks of their own.
+TextBlocks*& currentTextBlocksSlot();
+inline TextBlocks* currentTextBlocks() {
+    return currentTextBlocksSlot();
+}
+class TextBlocksScope {
+public:
+    explicit TextBlocksScope(TextBlocks& blocks) : _before(currentTextBlocksSlot()) {
+        currentTextBlocksSlot() = &blocks;
+    }
+    ~TextBlocksScope() { currentTextBlocksSlot() = _before; }
+    TextBlocksScope(const TextBlocksScope&) = delete;
+    TextBlocksScope& operator=(const TextBlocksScope&) = delete;
+
+private:
+    TextBlocks* _before;
+};
 
 // Positions 0..n-1 in the stable order that less(context, a, b) gives. One sort for every
 // table: a sort instantiated per record type made the table code slow to compile.
@@ -39,10 +105,14 @@ public:
     void clear() {
         std::vector<value_type>().swap(_rows);
         dropLoad();
+        _texts.clear(); // after the rows that point into them
         _sorted = true;
     }
+    // The blocks the texts of a load into these rows are kept in.
+    TextBlocks& texts() { return _texts; }
     void swap(SortedRows& other) noexcept {
         _rows.swap(other._rows);
+        _texts.swap(other._texts);
         _loading.swap(other._loading);
         std::swap(_lastLoaded, other._lastLoaded);
         std::swap(_loaded, other._loaded);
@@ -144,6 +214,7 @@ private:
     }
 
     static constexpr std::size_t kFirstBlock = 16;
+    TextBlocks _texts; // before the rows: they go first
     std::vector<value_type> _rows;
     // A load under way: its blocks, its last row and how many rows it holds.
     std::vector<std::vector<value_type>> _loading;

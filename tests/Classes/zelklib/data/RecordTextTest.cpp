@@ -167,4 +167,48 @@ TEST(RecordText, RowsCopiedOutOutliveAReload) {
     }
 }
 
+// A full load keeps its long texts in blocks of the table's rows: texts past a block's end
+// and one longer than a block, rows that the load sorts, rows changed and removed after
+// it, and a table emptied, each leave every other row's text whole.
+TEST(RecordText, TextsOfALoadStayWholeAsItsRowsChange) {
+    DataManagerBase registry;
+    registry.registRepository("TText", TTextRowDao::getInstance());
+    const auto textOf = [](int id) {
+        if (id == 7) return std::string(100000, 'w'); // beyond any block
+        return "row " + std::to_string(id) + std::string(static_cast<std::size_t>(id % 40), '.') + " of text";
+    };
+    std::string group = R"({"master":{"TText":{"meta":["id","text"],"records":[)";
+    const int rows = 3000; // texts of about 100 kB in all: several blocks
+    for (int i = 0; i < rows; ++i) {
+        const int id = (i * 7919) % rows; // out of key order
+        group += (i ? ",[" : "[") + std::to_string(id) + ",\"" + textOf(id) + "\"]";
+    }
+    group += "]}}}";
+    ASSERT_TRUE(registry.setTableData(group.c_str(), "master", true));
+    ASSERT_EQ(TTextRowDao::countAll(), static_cast<std::size_t>(rows));
+    TTextRow changed = TTextRowDao::selectById(5);
+    changed.text = "changed after the load, a text of its own";
+    TTextRowDao::updateEntity(changed);
+    TTextRowDao::updateEntity(TTextRowDao::selectById(6)); // a row of the table given back to it
+    TTextRowDao::deleteEntity(TTextRowDao::selectById(8));
+    TTextRow added;
+    added.id = rows;
+    added.text = "a row added after the load";
+    TTextRowDao::updateEntity(added);
+    const TTextRow copy = TTextRowDao::selectById(9);
+    for (int id = 0; id <= rows; ++id) {
+        SCOPED_TRACE(id);
+        if (id == 8) {
+            EXPECT_FALSE(TTextRowDao::isById(id));
+            continue;
+        }
+        const RecordText& text = TTextRowDao::selectById(id).text;
+        ASSERT_EQ(text, id == 5 ? changed.text.str() : id == rows ? added.text.str() : textOf(id));
+        ASSERT_EQ(text.c_str()[text.size()], '\0');
+    }
+    TTextRowDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_EQ(copy.text, textOf(9));
+    TTextRowDao::destroyInstance();
+}
+
 } // namespace
