@@ -15,7 +15,7 @@ public:
 
     Slot* find(const void* target) const {
         if (!target || _count == 0) return nullptr;
-        const std::size_t mask = _slots.size() - 1;
+        const std::size_t mask = _capacity - 1;
         for (std::size_t i = home(target);; i = (i + 1) & mask) {
             if (_slots[i].target == target) return const_cast<Slot*>(&_slots[i]);
             if (!_slots[i].target) return nullptr;
@@ -24,8 +24,8 @@ public:
 
     // A new slot is a default slot with its target set.
     Slot* findOrAdd(Target target, bool* added) {
-        if ((_count + 1) * 2 > _slots.size()) grow();
-        const std::size_t mask = _slots.size() - 1;
+        if ((_count + 1) * 2 > _capacity) grow();
+        const std::size_t mask = _capacity - 1;
         for (std::size_t i = home(target);; i = (i + 1) & mask) {
             if (_slots[i].target == target) {
                 *added = false;
@@ -47,7 +47,7 @@ public:
 
     // The slot goes; later slots of its run may move into it.
     void eraseSlot(Slot* slot) {
-        const std::size_t mask = _slots.size() - 1;
+        const std::size_t mask = _capacity - 1;
         std::size_t i = static_cast<std::size_t>(slot - _slots.data());
         // Later slots of the run move up into the hole unless their home lies after it.
         for (std::size_t j = (i + 1) & mask; _slots[j].target; j = (j + 1) & mask) {
@@ -65,20 +65,23 @@ private:
     std::size_t home(const void* target) const {
         const auto h =
             static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 32) & (_slots.size() - 1);
+        return static_cast<std::size_t>(h >> 32) & (_capacity - 1);
     }
 
-    void grow() {
+    // Rare, and out of line: the callers' probes need no spare registers for it.
+    [[gnu::cold, gnu::noinline]] void grow() {
         std::vector<Slot> old;
         old.swap(_slots);
         _slots.resize(old.empty() ? 64 : old.size() * 2);
+        _capacity = _slots.size();
         _count = 0;
         bool added = false;
         for (const Slot& s : old)
             if (s.target) *findOrAdd(s.target, &added) = s;
     }
 
-    std::vector<Slot> _slots; // size a power of two, or empty
+    std::vector<Slot> _slots;  // size a power of two, or empty
+    std::size_t _capacity = 0; // _slots.size(), kept apart: slots are not a power of two bytes
     std::size_t _count = 0;
 };
 
