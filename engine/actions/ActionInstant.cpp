@@ -1,6 +1,8 @@
 #include "engine/actions/ActionInstant.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -115,6 +117,44 @@ Place* Place::reverse() const {
 
 // --- CallFunc ---
 
+namespace {
+// A call runs the closure where its action keeps it: copying it first would copy what it
+// captures, often on the heap, on every call. A closure replaced while a call runs on this
+// thread may be the running one, so it is kept until no call runs.
+constinit thread_local int t_callDepth = 0;
+constinit thread_local bool t_hasRetired = false;
+struct RetiredClosures {
+    std::vector<std::function<void()>> plain;
+    std::vector<std::function<void(Node*)>> withNode;
+};
+RetiredClosures& retiredClosures() {
+    thread_local RetiredClosures retired;
+    return retired;
+}
+
+[[gnu::noinline]] void dropRetiredClosures() {
+    t_hasRetired = false;
+    // Taken out first: a closure's captures may run code that calls again as they go.
+    RetiredClosures gone = std::move(retiredClosures());
+    retiredClosures() = {};
+}
+
+struct CallScope {
+    CallScope() { ++t_callDepth; }
+    ~CallScope() {
+        if (--t_callDepth == 0 && t_hasRetired) dropRetiredClosures();
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+};
+
+template <class F> void retire(F& running, std::vector<F> RetiredClosures::*list) {
+    if (!running || t_callDepth == 0) return;
+    (retiredClosures().*list).push_back(std::move(running));
+    t_hasRetired = true;
+}
+} // namespace
+
 CallFunc* CallFunc::create(std::function<void()> func) {
     return detail::makeAction<CallFunc>([&](CallFunc* c) { return c->initWithFunction(std::move(func)); });
 }
@@ -124,6 +164,7 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
 }
 
 bool CallFunc::initWithFunction(std::function<void()> func) {
+    retire(_function, &RetiredClosures::plain);
     _function = std::move(func);
     return true;
 }
@@ -148,9 +189,8 @@ void CallFunc::setTargetCallback(Ref* target) {
 void CallFunc::execute() {
     retain();
     if (_function) {
-        // A copy: the call may replace or drop the stored function.
-        std::function<void()> f = _function;
-        f();
+        CallScope scope;
+        _function();
     } else if (_selectorTarget && _callFunc) {
         Ref* object = _selectorTarget;
         SEL_CallFunc selector = _callFunc;
@@ -183,6 +223,7 @@ CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
 }
 
 bool CallFuncN::initWithFunction(std::function<void(Node*)> func) {
+    retire(_functionN, &RetiredClosures::withNode);
     _functionN = std::move(func);
     return true;
 }
@@ -197,8 +238,8 @@ void CallFuncN::execute() {
     retain();
     Node* node = _target;
     if (_functionN) {
-        std::function<void(Node*)> f = _functionN;
-        f(node);
+        CallScope scope;
+        _functionN(node);
     } else if (_selectorTarget && _callFuncN) {
         // Through locals: GCC's -O2 sanitizer build misreads the member pointer call.
         Ref* object = _selectorTarget;

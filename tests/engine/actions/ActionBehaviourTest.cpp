@@ -1,4 +1,5 @@
 // Sequencing, repeats, call-functions, removal from callbacks, pause and reverse.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,35 @@ TEST_F(ActionBehaviourTest, CallFuncMayDropItsLastReferenceWhileRunning) {
     raw->execute();
     EXPECT_EQ(seen, "kept");
     EXPECT_FALSE(holder);
+}
+
+// A call may give its action a new function: the running closure and what it holds stay
+// until the call returns, then go; the next call runs the new one.
+TEST_F(ActionBehaviourTest, CallFuncReplacedWhileRunningFinishesTheRunningClosure) {
+    std::vector<std::string> seen;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    auto heldNow = [&watch] { return watch.expired() ? "gone" : "held"; };
+    RefPtr<CallFunc> cf;
+    RefPtr<CallFuncN> cfn;
+    cf = CallFunc::create([&, held] {
+        cf->initWithFunction([&seen] { seen.push_back("second"); });
+        seen.push_back(heldNow());
+    });
+    cfn = CallFuncN::create([&, held](Node*) {
+        cfn->initWithFunction([&seen](Node*) { seen.push_back("second n"); });
+        // Another action's call inside this one: the closure it replaced outlives it too.
+        cf->execute();
+        seen.push_back(std::string(heldNow()) + " n");
+    });
+    held.reset();
+    frames(1);
+    cfn->execute();
+    EXPECT_TRUE(watch.expired());
+    cf->execute();
+    cfn->execute();
+    const std::vector<std::string> want{"held", "held n", "second", "second n"};
+    EXPECT_EQ(seen, want);
 }
 
 struct Tracked : Node {
