@@ -190,22 +190,8 @@ void ActionManager::update(float dt) {
     // Targets and actions added during this pass start stepping next frame. Nothing
     // is erased before compact(), so the entries and their slots stay put meanwhile
     // (an action list may grow and move, hence the index).
-    const std::size_t targets = _order.size();
-    // Many targets lie scattered beyond the caches: those of the entries a few steps on are
-    // fetched meanwhile, with their first action (the list only grows during the pass).
-    // The last few entries fetch nothing: one bound instead of two tests every step.
-    const std::size_t fetchUntil = targets >= kFetchAheadTargets ? targets - kEntriesAhead : 0;
-    for (std::size_t t = 0; t < targets; ++t) {
-        if (t < fetchUntil) {
-            __builtin_prefetch(_order[t + kEntriesAhead]);
-            // The node's first line and its position, which most steps move.
-            const Entry& next = *_order[t + kTargetsAhead];
-            __builtin_prefetch(next.target);
-            __builtin_prefetch(&next.target->getPosition());
-            if (!next.actions.empty()) __builtin_prefetch(next.actions[0]);
-        }
-        Entry& e = *_order[t];
-        if (e.paused) continue;
+    auto stepTarget = [this, dt](Entry& e) {
+        if (e.paused) return;
         const std::size_t count = e.actions.size();
         for (std::size_t i = 0; i < count; ++i) {
             Action* a = e.actions[i];
@@ -228,7 +214,24 @@ void ActionManager::update(float dt) {
             }
             a->release();
         }
+    };
+    const std::size_t targets = _order.size();
+    // Many targets lie scattered beyond the caches: those of the entries a few steps on are
+    // fetched meanwhile, with their first action (the list only grows during the pass).
+    // The last few entries fetch nothing: they are stepped by a loop of their own.
+    const std::size_t fetchUntil = targets >= kFetchAheadTargets ? targets - kEntriesAhead : 0;
+    std::size_t t = 0;
+    for (; t < fetchUntil; ++t) {
+        __builtin_prefetch(_order[t + kEntriesAhead]);
+        // The node's first line and its position, which most steps move.
+        const Entry& next = *_order[t + kTargetsAhead];
+        __builtin_prefetch(next.target);
+        __builtin_prefetch(&next.target->getPosition());
+        if (!next.actions.empty()) __builtin_prefetch(next.actions[0]);
+        stepTarget(*_order[t]);
     }
+    for (; t < targets; ++t)
+        stepTarget(*_order[t]);
     --_updating;
     if (!_updating) compact();
 }
