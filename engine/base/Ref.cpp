@@ -23,12 +23,27 @@ Ref* Ref::autorelease() {
     return this;
 }
 
+namespace {
+// Made before any code runs, so that a create() needs no check that it exists.
+constinit AutoreleasePool g_pool;
+} // namespace
+
 AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
+    return &g_pool;
 }
 
+namespace {
+[[gnu::noinline, gnu::cold]] void addGrowing(std::vector<Ref*>& objects, Ref* object) {
+    objects.push_back(object);
+}
+} // namespace
+
 void AutoreleasePool::addObject(Ref* object) {
+    // Every create() comes here: the list's growth stays out of the way of the usual append.
+    if (_objects.size() == _objects.capacity()) {
+        addGrowing(_objects, object);
+        return;
+    }
     _objects.push_back(object);
 }
 
