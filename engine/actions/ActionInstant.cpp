@@ -148,15 +148,23 @@ struct CallScope {
     CallScope& operator=(const CallScope&) = delete;
 };
 
-template <class F> void retire(F& running, std::vector<F> RetiredClosures::*list) {
-    if (!running || t_callDepth == 0) return;
+template <class F> [[gnu::noinline]] void keepRunning(F& running, std::vector<F> RetiredClosures::*list) {
     (retiredClosures().*list).push_back(std::move(running));
     t_hasRetired = true;
+}
+
+template <class F>
+[[gnu::always_inline]] inline void retire(F& running, std::vector<F> RetiredClosures::*list) {
+    if (running && t_callDepth > 0) keepRunning(running, list);
 }
 } // namespace
 
 CallFunc* CallFunc::create(std::function<void()> func) {
-    return detail::makeAction<CallFunc>([&](CallFunc* c) { return c->initWithFunction(std::move(func)); });
+    // A new action runs no call yet: nothing to keep from initWithFunction's replacement.
+    return detail::makeAction<CallFunc>([&](CallFunc* c) {
+        c->_function = std::move(func);
+        return true;
+    });
 }
 
 CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
@@ -215,7 +223,10 @@ CallFunc* CallFunc::reverse() const {
 // --- CallFuncN ---
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> func) {
-    return detail::makeAction<CallFuncN>([&](CallFuncN* c) { return c->initWithFunction(std::move(func)); });
+    return detail::makeAction<CallFuncN>([&](CallFuncN* c) {
+        c->_functionN = std::move(func);
+        return true;
+    });
 }
 
 CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
