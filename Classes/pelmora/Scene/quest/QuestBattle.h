@@ -682,6 +682,8 @@ protected:
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
+    // Pictures of erased pieces, for the refill's (PeaceView::recycleImage).
+    std::vector<engine::RefPtr<engine::Sprite>> _peaceImagePool;
     // Piece bursts that have ended, for the next erase: every erased piece shows one.
     std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     engine::RefPtr<engine::Node> _princeTouchLayer;

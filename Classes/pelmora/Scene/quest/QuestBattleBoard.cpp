@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -162,8 +163,8 @@ ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(const std::vector
 namespace {
 // A board piece of a library entry at a cell, sized and placed; null without a picture.
 PeaceView* makePeace(QuestBattle& battle, PeaceBoardLayer& board, ConfigPeaceLib* lib, int x, int y,
-                     float scale) {
-    PeaceView* piece = PeaceView::createWithConfig(lib);
+                     float scale, SpritePool* imagePool) {
+    PeaceView* piece = PeaceView::createWithConfig(lib, imagePool);
     if (!piece) return nullptr;
     piece->colorType = lib->colorType;
     piece->kind = lib->kind;
@@ -241,7 +242,7 @@ void QuestBattle::setupPuzzlePeace() {
                 lib = getRandomPeaceLib(recoveryCount);
             }
             if (!lib) continue;
-            PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+            PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
             if (!piece) continue;
             if (_config) piece->setID(_config->generatePeaceID());
             piece->setVisible(false);
@@ -275,7 +276,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         ConfigPeaceLib* lib =
             byColour ? getNormalPeaceLib(saved.colorType) : getPeaceLibWithKind(saved.kindDigit);
         if (!lib) continue;
-        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale);
+        PeaceView* piece =
+            makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;
         piece->colorType = saved.colorType;
         piece->setID(saved.id);
@@ -374,7 +376,8 @@ void QuestBattle::fillTheGap(float delay) {
                     }
                 }
                 if (!lib) continue;
-                PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+                PeaceView* piece =
+                    makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
                 if (!piece) continue;
                 if (_config) piece->setID(_config->generatePeaceID());
                 fresh[x].push_back(piece);
@@ -454,7 +457,7 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
     for (const questboard::Cell& cell : cells) {
         ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(weights);
         if (!lib) continue;
-        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
+        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;
         if (_config) piece->setID(_config->generatePeaceID());
         fresh[cell.x].push_back(piece);
@@ -476,14 +479,19 @@ void QuestBattle::removePeace(engine::Node* node) {
     if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
     if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
     if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
-    if (auto* piece = dynamic_cast<PeaceView*>(node)) {
+    auto* piece = dynamic_cast<PeaceView*>(node);
+    if (piece) {
         recordRemovedPeace(piece, 1);
         // No list may keep a piece that is about to be freed.
         for (std::vector<PeaceView*>* list : {&_peaceViewList, &_selectedPeaceList, &_subSelectedPeaceList})
             list->erase(std::remove(list->begin(), list->end(), piece), list->end());
     }
     node->setVisible(false);
+    engine::RefPtr<engine::Node> keep(node);
     node->removeFromParent();
+    // Off the board a piece is done with (a holder checks it is still on the board before
+    // using it): its picture serves a piece of a later refill.
+    if (piece) piece->recycleImage(_peaceImagePool);
 }
 
 void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced) {
