@@ -596,6 +596,12 @@ public:
 
 protected:
     void bindMember(const char* name, engine::Node* node);
+    // A piece's fall to its cell, landing runs when it gets there (before its bounce).
+    void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                        float duration, engine::FiniteTimeAction* landing);
+    // moveToPeace for a refill's piece: its landing counts the refill down.
+    void moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                         float duration);
     void scheduleRender();
     void unscheduleRender();
     void finishRequestCommon(int apiType);

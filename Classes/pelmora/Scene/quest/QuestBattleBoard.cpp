@@ -312,9 +312,6 @@ void QuestBattle::fillTheGap(float delay) {
     _movingPeaceCount = 0;
     const float start = delay + static_cast<float>(board.column - 1) * 0.0125f;
     int moving = 0;
-    auto landed = [this] {
-        if (--_movingPeaceCount == 0) onEndFillTheGap();
-    };
 
     const questboard::FallPlan plan = questboard::planFall(board, _peaceViewList);
     for (const questboard::FallMove& move : plan.moves) {
@@ -325,7 +322,7 @@ void QuestBattle::fillTheGap(float delay) {
             getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         ++_movingPeaceCount;
         ++moving;
-        moveToPeace(piece, from, to, start, duration, landed);
+        moveRefillPiece(piece, from, to, start, duration);
     }
 
     const std::vector<PeaceView*> before = _peaceViewList;
@@ -398,7 +395,7 @@ void QuestBattle::fillTheGap(float delay) {
             piece->setPosition(from);
             ++_movingPeaceCount;
             ++moving;
-            moveToPeace(piece, from, to, start, duration, landed);
+            moveRefillPiece(piece, from, to, start, duration);
         }
     }
     if (moving == 0) selectGroup();
@@ -412,6 +409,30 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         if (done) execDelay(0, done);
         return;
     }
+    startPieceMove(piece, from, to, delay, duration,
+                   engine::CallFunc::create([piece, done = std::move(done)] {
+                       piece->setOpacity(255);
+                       if (done) done();
+                   }));
+}
+
+void QuestBattle::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                  float delay, float duration) {
+    if (!piece || piece->isErasing()) {
+        execDelay(0, [this] {
+            if (--_movingPeaceCount == 0) onEndFillTheGap();
+        });
+        return;
+    }
+    // Two pointers: the action's copy of its call on every landing allocates nothing.
+    startPieceMove(piece, from, to, delay, duration, engine::CallFunc::create([this, piece] {
+                       piece->setOpacity(255);
+                       if (--_movingPeaceCount == 0) onEndFillTheGap();
+                   }));
+}
+
+void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                 float delay, float duration, engine::FiniteTimeAction* landing) {
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     if (_pieceJump.revision != table->revision()) {
         _pieceJump.revision = table->revision();
@@ -433,11 +454,7 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
     };
     piece->setOnExitCallback(settle);
     piece->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        engine::CallFunc::create([piece, done = std::move(done)] {
-            piece->setOpacity(255);
-            if (done) done();
-        }),
+        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to), landing,
         engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settle)));
 }
 
