@@ -406,10 +406,13 @@ void PeaceView::applyEraseAction(float delay, float fadeDuration, const EraseDon
     erasing = true;
     setOpacity(255);
     setCascadeOpacityDeep(this);
+    _eraseDone = done;
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::FadeTo::create(fadeDuration, 0),
-                                       engine::CallFuncN::create([done](engine::Node* node) {
-                                           if (done) done(node);
+                                       engine::CallFuncN::create([this](engine::Node* node) {
+                                           // Taken out first: the call may free the piece.
+                                           const EraseDone call = std::move(_eraseDone);
+                                           if (call) call(node);
                                        })));
 }
 

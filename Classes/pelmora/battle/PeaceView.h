@@ -164,5 +164,7 @@ private:
     PartsBase* hideoutEffect = nullptr;
     engine::Action* touchAction = nullptr;          // not owned
     engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
+    // Held here rather than in the erase's call, which the action copies when it runs.
+    EraseDone _eraseDone;
     int _id = 0;
 };
