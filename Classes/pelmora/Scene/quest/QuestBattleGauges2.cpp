@@ -156,13 +156,22 @@ void QuestBattle::showGoEffect() {
 void QuestBattle::showHitGuideEffect() {
     const int n = static_cast<int>(_selectedPeaceList.size());
     if (n <= 1) return;
-    HitImageNumber* number = HitImageNumber::create(kChainDigits);
+    // The guide number before this one is made again once it is off the screen: every trace
+    // step shows a new one.
+    auto* last = static_cast<HitImageNumber*>(_hitGuideNumber.get());
+    engine::Node* old = getChildByTag(kNumberTag);
+    const bool again = last && (!last->getParent() || last == old);
+    HitImageNumber* number = again ? last : HitImageNumber::create(kChainDigits);
     if (!number) return;
-    if (engine::Node* old = getChildByTag(kNumberTag)) {
+    if (old) {
         // The guide number before this one gives its digits to it.
-        if (old == _hitGuideNumber.get())
-            static_cast<HitImageNumber*>(old)->recycleSprites(_hitGuideSpritePool);
+        if (old == last) last->recycleSprites(_hitGuideSpritePool);
         old->removeFromParent();
+    }
+    if (again) {
+        // One that ended by itself still holds its digits.
+        last->recycleSprites(_hitGuideSpritePool);
+        last->init(kChainDigits);
     }
     const engine::Vec2 at = (_lastSelectedPeace ? getPeacePosition(_lastSelectedPeace) : engine::Vec2::ZERO) +
                             engine::Vec2(0, 60 * _boardScale);
