@@ -75,13 +75,17 @@ const KindNames* namesOf(int kind) {
 }
 } // namespace
 
-engine::Sprite* EffectObject::getEffectSprite(int kind, int frameIndex) {
+engine::SpriteFrame* EffectObject::getEffectFrame(int kind, int frameIndex) {
     const KindNames* names = namesOf(kind);
     if (!names) return nullptr;
     const bool known = frameIndex >= 0 && static_cast<std::size_t>(frameIndex) < names->frames.size();
     const std::string other = known ? std::string() : getEffectName(kind, frameIndex + 1);
     const std::string& name = known ? names->frames[static_cast<std::size_t>(frameIndex)] : other;
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+}
+
+engine::Sprite* EffectObject::getEffectSprite(int kind, int frameIndex) {
+    engine::SpriteFrame* frame = getEffectFrame(kind, frameIndex);
     return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
 }
 

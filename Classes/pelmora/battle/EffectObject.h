@@ -9,6 +9,7 @@ namespace engine {
 class Animate;
 class Animation;
 class Sprite;
+class SpriteFrame;
 } // namespace engine
 
 // The frames of a run of effects started together, found once: a caller keeps it only while
@@ -25,6 +26,8 @@ public:
     static std::string getEffectPlistName(int kind);
     // The frame must be in the cache already; none otherwise.
     static engine::Sprite* getEffectSprite(int kind, int frameIndex);
+    // The cached frame getEffectSprite would show; none when it is not in the cache.
+    static engine::SpriteFrame* getEffectFrame(int kind, int frameIndex);
     static void preloadSpriteSheet(int kind);
     static void unloadSpriteSheet(int kind);
     // The kind's frames at 1/30 s each, played once; none for an unknown kind or no frames.

@@ -85,11 +85,11 @@ Texture2D* PeaceView::queryImage(const ConfigPeaceLib* lib, int index) {
     return lib ? lib->queryImage(index) : nullptr;
 }
 
-PeaceView* PeaceView::createWithConfig(const ConfigPeaceLib* lib) {
+PeaceView* PeaceView::createWithConfig(const ConfigPeaceLib* lib, SpritePool* imagePool) {
     if (!lib) return nullptr;
     PeaceView* view = nullptr;
     if (SpriteFrame* frame = queryImageBySpriteFrame(lib, 0)) {
-        view = createWithSpriteFrame(frame);
+        view = createWithSpriteFrame(frame, imagePool);
     } else if (Texture2D* texture = queryImage(lib, 0)) {
         view = createWithTexture(texture);
     }
@@ -120,10 +120,10 @@ PeaceView* PeaceView::createWithTexture(Texture2D* texture) {
     return view;
 }
 
-PeaceView* PeaceView::createWithSpriteFrame(SpriteFrame* frame) {
+PeaceView* PeaceView::createWithSpriteFrame(SpriteFrame* frame, SpritePool* imagePool) {
     if (!frame) return nullptr;
     auto* view = new PeaceView();
-    if (!view->initWithPeaceSpriteFrame(frame)) {
+    if (!view->initWithPeaceSpriteFrame(frame, imagePool)) {
         delete view;
         return nullptr;
     }
@@ -176,9 +176,9 @@ bool PeaceView::initWithPeaceTexture(Texture2D* texture) {
     return true;
 }
 
-bool PeaceView::initWithPeaceSpriteFrame(SpriteFrame* frame) {
+bool PeaceView::initWithPeaceSpriteFrame(SpriteFrame* frame, SpritePool* imagePool) {
     if (!init()) return false;
-    setPeaceImageSpriteFrame(frame);
+    setPeaceImageSpriteFrame(frame, imagePool);
     return true;
 }
 
@@ -193,11 +193,35 @@ void PeaceView::setPeaceImage(Texture2D* texture) {
     addChild(peaceImage, 2);
 }
 
-void PeaceView::setPeaceImageSpriteFrame(SpriteFrame* frame) {
+namespace {
+// A pooled picture of the frame's texture made to look as one new from the frame would, else a
+// new one. A piece changes its picture's frame, visibility, opacity and how it passes opacity on.
+Sprite* takeImage(SpritePool* pool, SpriteFrame* frame) {
+    Texture2D* texture = frame->getTexture();
+    Sprite* image = takePooledSprite(pool, [texture](const Sprite& s) { return s.getTexture() == texture; });
+    if (!image) return Sprite::createWithSpriteFrame(frame);
+    image->setSpriteFrame(frame);
+    if (!image->getName().empty()) image->setName(std::string());
+    image->setVisible(true);
+    image->setCascadeOpacityEnabled(false);
+    image->setOpacity(255);
+    return image;
+}
+} // namespace
+
+void PeaceView::recycleImage(SpritePool& pool) {
+    // A picture holding a look of its own (the bomb's) goes with it.
+    if (!peaceImage || peaceImage->getParent() != this || peaceImage->getChildrenCount() != 0) return;
+    if (pool.size() < kImagePoolLimit) pool.emplace_back(peaceImage);
+    peaceImage->removeFromParentAndCleanup(true);
+    peaceImage = nullptr;
+}
+
+void PeaceView::setPeaceImageSpriteFrame(SpriteFrame* frame, SpritePool* imagePool) {
     // The bomb look lives on the picture and goes with it.
     if (peaceImage) dropLook(bombEffect);
     if (peaceImage) peaceImage->removeFromParentAndCleanup(true);
-    peaceImage = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
+    peaceImage = frame ? takeImage(imagePool, frame) : nullptr;
     if (!peaceImage) return;
     peaceImage->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     peaceImage->setPosition(engine::Vec2::ZERO);
@@ -382,10 +406,13 @@ void PeaceView::applyEraseAction(float delay, float fadeDuration, const EraseDon
     erasing = true;
     setOpacity(255);
     setCascadeOpacityDeep(this);
+    _eraseDone = done;
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::FadeTo::create(fadeDuration, 0),
-                                       engine::CallFuncN::create([done](engine::Node* node) {
-                                           if (done) done(node);
+                                       engine::CallFuncN::create([this](engine::Node* node) {
+                                           // Taken out first: the call may free the piece.
+                                           const EraseDone call = std::move(_eraseDone);
+                                           if (call) call(node);
                                        })));
 }
 

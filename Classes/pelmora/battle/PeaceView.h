@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -26,14 +27,15 @@ public:
     static PeaceView* create();
     // The picture of the entry's pattern 0 (sprite frame first, else texture); none when
     // the entry is missing or has neither. Colour, kind, cell and id are the owner's to set.
-    static PeaceView* createWithConfig(const ConfigPeaceLib* lib);
+    // A frame's picture is made from a sprite of imagePool when it has one of that texture.
+    static PeaceView* createWithConfig(const ConfigPeaceLib* lib, SpritePool* imagePool = nullptr);
     // A pattern's picture: the sprite frame named by the file part of its path, else the
     // texture of the path; both null for an index outside the entry.
     static engine::SpriteFrame* queryImageBySpriteFrame(const ConfigPeaceLib* lib, int index);
     static engine::Texture2D* queryImage(const ConfigPeaceLib* lib, int index);
     static std::string queryImagePath(const ConfigPeaceLib* lib, int index);
     static PeaceView* createWithTexture(engine::Texture2D* texture);
-    static PeaceView* createWithSpriteFrame(engine::SpriteFrame* frame);
+    static PeaceView* createWithSpriteFrame(engine::SpriteFrame* frame, SpritePool* imagePool = nullptr);
     ~PeaceView() override;
     const char* getTypeName() const override { return "PeaceView"; }
 
@@ -45,9 +47,13 @@ public:
     virtual void setID(int id) { _id = id; }
 
     bool initWithPeaceTexture(engine::Texture2D* texture);
-    bool initWithPeaceSpriteFrame(engine::SpriteFrame* frame);
+    bool initWithPeaceSpriteFrame(engine::SpriteFrame* frame, SpritePool* imagePool = nullptr);
     void setPeaceImage(engine::Texture2D* texture);
-    void setPeaceImageSpriteFrame(engine::SpriteFrame* frame);
+    void setPeaceImageSpriteFrame(engine::SpriteFrame* frame, SpritePool* imagePool = nullptr);
+    // Takes the picture off a piece that has left the board into pool, for a later piece: every
+    // refill makes as many pieces as the chain took away.
+    void recycleImage(SpritePool& pool);
+    static constexpr std::size_t kImagePoolLimit = 64;
     void setSelHilightImage(engine::Sprite* sprite);
     void setSelHilightImagePath(const std::string& path) { selHilightImagePath = path; }
     void setupSelHilightImagePath(const ConfigPeaceLib* lib);
@@ -158,5 +164,7 @@ private:
     PartsBase* hideoutEffect = nullptr;
     engine::Action* touchAction = nullptr;          // not owned
     engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
+    // Held here rather than in the erase's call, which the action copies when it runs.
+    EraseDone _eraseDone;
     int _id = 0;
 };

@@ -596,6 +596,12 @@ public:
 
 protected:
     void bindMember(const char* name, engine::Node* node);
+    // A piece's fall to its cell, landing runs when it gets there (before its bounce).
+    void startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                        float duration, engine::FiniteTimeAction* landing);
+    // moveToPeace for a refill's piece: its landing counts the refill down.
+    void moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                         float duration);
     void scheduleRender();
     void unscheduleRender();
     void finishRequestCommon(int apiType);
@@ -682,6 +688,10 @@ protected:
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
+    // Pictures of erased pieces, for the refill's (PeaceView::recycleImage).
+    std::vector<engine::RefPtr<engine::Sprite>> _peaceImagePool;
+    // Piece bursts that have ended, for the next erase: every erased piece shows one.
+    std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     engine::RefPtr<engine::Node> _princeTouchLayer;
     engine::RefPtr<engine::Sprite> _feverTextSprite;
     engine::RefPtr<PartsBase> _startRing;

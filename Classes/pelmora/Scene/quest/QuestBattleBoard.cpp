@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -162,8 +163,8 @@ ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(const std::vector
 namespace {
 // A board piece of a library entry at a cell, sized and placed; null without a picture.
 PeaceView* makePeace(QuestBattle& battle, PeaceBoardLayer& board, ConfigPeaceLib* lib, int x, int y,
-                     float scale) {
-    PeaceView* piece = PeaceView::createWithConfig(lib);
+                     float scale, SpritePool* imagePool) {
+    PeaceView* piece = PeaceView::createWithConfig(lib, imagePool);
     if (!piece) return nullptr;
     piece->colorType = lib->colorType;
     piece->kind = lib->kind;
@@ -241,7 +242,7 @@ void QuestBattle::setupPuzzlePeace() {
                 lib = getRandomPeaceLib(recoveryCount);
             }
             if (!lib) continue;
-            PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+            PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
             if (!piece) continue;
             if (_config) piece->setID(_config->generatePeaceID());
             piece->setVisible(false);
@@ -275,7 +276,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         ConfigPeaceLib* lib =
             byColour ? getNormalPeaceLib(saved.colorType) : getPeaceLibWithKind(saved.kindDigit);
         if (!lib) continue;
-        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale);
+        PeaceView* piece =
+            makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;
         piece->colorType = saved.colorType;
         piece->setID(saved.id);
@@ -310,9 +312,6 @@ void QuestBattle::fillTheGap(float delay) {
     _movingPeaceCount = 0;
     const float start = delay + static_cast<float>(board.column - 1) * 0.0125f;
     int moving = 0;
-    auto landed = [this] {
-        if (--_movingPeaceCount == 0) onEndFillTheGap();
-    };
 
     const questboard::FallPlan plan = questboard::planFall(board, _peaceViewList);
     for (const questboard::FallMove& move : plan.moves) {
@@ -323,7 +322,7 @@ void QuestBattle::fillTheGap(float delay) {
             getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         ++_movingPeaceCount;
         ++moving;
-        moveToPeace(piece, from, to, start, duration, landed);
+        moveRefillPiece(piece, from, to, start, duration);
     }
 
     const std::vector<PeaceView*> before = _peaceViewList;
@@ -374,7 +373,8 @@ void QuestBattle::fillTheGap(float delay) {
                     }
                 }
                 if (!lib) continue;
-                PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+                PeaceView* piece =
+                    makePeace(*this, board, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
                 if (!piece) continue;
                 if (_config) piece->setID(_config->generatePeaceID());
                 fresh[x].push_back(piece);
@@ -395,7 +395,7 @@ void QuestBattle::fillTheGap(float delay) {
             piece->setPosition(from);
             ++_movingPeaceCount;
             ++moving;
-            moveToPeace(piece, from, to, start, duration, landed);
+            moveRefillPiece(piece, from, to, start, duration);
         }
     }
     if (moving == 0) selectGroup();
@@ -409,6 +409,30 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
         if (done) execDelay(0, done);
         return;
     }
+    startPieceMove(piece, from, to, delay, duration,
+                   engine::CallFunc::create([piece, done = std::move(done)] {
+                       piece->setOpacity(255);
+                       if (done) done();
+                   }));
+}
+
+void QuestBattle::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                  float delay, float duration) {
+    if (!piece || piece->isErasing()) {
+        execDelay(0, [this] {
+            if (--_movingPeaceCount == 0) onEndFillTheGap();
+        });
+        return;
+    }
+    // Two pointers: the action's copy of its call on every landing allocates nothing.
+    startPieceMove(piece, from, to, delay, duration, engine::CallFunc::create([this, piece] {
+                       piece->setOpacity(255);
+                       if (--_movingPeaceCount == 0) onEndFillTheGap();
+                   }));
+}
+
+void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to,
+                                 float delay, float duration, engine::FiniteTimeAction* landing) {
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     if (_pieceJump.revision != table->revision()) {
         _pieceJump.revision = table->revision();
@@ -430,11 +454,7 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
     };
     piece->setOnExitCallback(settle);
     piece->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        engine::CallFunc::create([piece, done = std::move(done)] {
-            piece->setOpacity(255);
-            if (done) done();
-        }),
+        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to), landing,
         engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settle)));
 }
 
@@ -454,7 +474,7 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
     for (const questboard::Cell& cell : cells) {
         ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(weights);
         if (!lib) continue;
-        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
+        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;
         if (_config) piece->setID(_config->generatePeaceID());
         fresh[cell.x].push_back(piece);
@@ -476,14 +496,19 @@ void QuestBattle::removePeace(engine::Node* node) {
     if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
     if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
     if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
-    if (auto* piece = dynamic_cast<PeaceView*>(node)) {
+    auto* piece = dynamic_cast<PeaceView*>(node);
+    if (piece) {
         recordRemovedPeace(piece, 1);
         // No list may keep a piece that is about to be freed.
         for (std::vector<PeaceView*>* list : {&_peaceViewList, &_selectedPeaceList, &_subSelectedPeaceList})
             list->erase(std::remove(list->begin(), list->end(), piece), list->end());
     }
     node->setVisible(false);
+    engine::RefPtr<engine::Node> keep(node);
     node->removeFromParent();
+    // Off the board a piece is done with (a holder checks it is still on the board before
+    // using it): its picture serves a piece of a later refill.
+    if (piece) piece->recycleImage(_peaceImagePool);
 }
 
 void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced) {

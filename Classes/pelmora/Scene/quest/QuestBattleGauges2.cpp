@@ -8,6 +8,7 @@
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -43,6 +44,21 @@ bool isChainStep(int chain, int step) {
     return step == 0 ? chain == 0 : chain % step == 0;
 }
 
+// The bursts of a big chain overlap; more than this many ended ones are let go.
+constexpr std::size_t kBurstPoolLimit = 32;
+
+// A burst as a new one from the sheet's first frame would be: an ended one from pool when
+// there is one on no node, else a new one; none when the frame is not in the cache.
+engine::Sprite* takeBurst(SpritePool& pool) {
+    engine::SpriteFrame* frame = EffectObject::getEffectFrame(kBurstKind, 0);
+    if (!frame) return nullptr;
+    engine::Sprite* sprite = takePooledSprite(&pool, [](const engine::Sprite&) { return true; });
+    if (!sprite) return engine::Sprite::createWithSpriteFrame(frame);
+    // The sheet's frames, position, scale and tag are all a burst changes.
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
 float visibleWidth() {
     return engine::Director::getInstance()->getVisibleSize().width;
 }
@@ -62,7 +78,7 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
 
 void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
                                       EffectSheetRun& frames) {
-    engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
+    engine::Sprite* burst = takeBurst(_burstPool);
     if (!burst) {
         // Without the burst's art its soul goes at once: the erase waits for every soul.
         if (_soulCount > 0 && _soulCount-- == 1 && !_leavingScene) moveSoul(position);
@@ -79,6 +95,7 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
         if (!remove) return;
         engine::RefPtr<engine::Sprite> keep(burst);
         burst->removeFromParent();
+        if (_burstPool.size() < kBurstPoolLimit) _burstPool.push_back(keep);
     };
     burst->setOnExitCallback([finish] { finish(false); });
     // One burst per erased piece: its few steps stay on the stack.
@@ -139,13 +156,22 @@ void QuestBattle::showGoEffect() {
 void QuestBattle::showHitGuideEffect() {
     const int n = static_cast<int>(_selectedPeaceList.size());
     if (n <= 1) return;
-    HitImageNumber* number = HitImageNumber::create(kChainDigits);
+    // The guide number before this one is made again once it is off the screen: every trace
+    // step shows a new one.
+    auto* last = static_cast<HitImageNumber*>(_hitGuideNumber.get());
+    engine::Node* old = getChildByTag(kNumberTag);
+    const bool again = last && (!last->getParent() || last == old);
+    HitImageNumber* number = again ? last : HitImageNumber::create(kChainDigits);
     if (!number) return;
-    if (engine::Node* old = getChildByTag(kNumberTag)) {
+    if (old) {
         // The guide number before this one gives its digits to it.
-        if (old == _hitGuideNumber.get())
-            static_cast<HitImageNumber*>(old)->recycleSprites(_hitGuideSpritePool);
+        if (old == last) last->recycleSprites(_hitGuideSpritePool);
         old->removeFromParent();
+    }
+    if (again) {
+        // One that ended by itself still holds its digits.
+        last->recycleSprites(_hitGuideSpritePool);
+        last->init(kChainDigits);
     }
     const engine::Vec2 at = (_lastSelectedPeace ? getPeacePosition(_lastSelectedPeace) : engine::Vec2::ZERO) +
                             engine::Vec2(0, 60 * _boardScale);

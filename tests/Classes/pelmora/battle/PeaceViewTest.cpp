@@ -8,7 +8,10 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -176,6 +179,81 @@ TEST_F(PeaceViewTest, ClearingTheSelectionShowsThePictureAsThePieceShowsIt) {
         EXPECT_EQ(picture->getDisplayedOpacity(), c.shownAfter);
         EXPECT_TRUE(picture->isVisible());
     }
+}
+
+// An erased piece's picture serves a piece of the refill: it must come out as the picture of a
+// new piece, whatever the erase and the player did to it, and only for a frame of its texture.
+TEST_F(PeaceViewTest, APooledPictureIsThePictureOfANewPiece) {
+    std::vector<unsigned char> pixels(16 * 8 * 4, 255);
+    auto* sheet = new engine::Texture2D();
+    ASSERT_TRUE(sheet->initWithData(pixels.data(), pixels.size(), engine::Texture2D::PixelFormat::RGBA8888,
+                                    16, 8, engine::Size(16, 8)));
+    auto* other = new engine::Texture2D();
+    ASSERT_TRUE(other->initWithData(pixels.data(), pixels.size(), engine::Texture2D::PixelFormat::RGBA8888,
+                                    16, 8, engine::Size(16, 8)));
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 8, 8)),
+                          "pool_red.png");
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(8, 0, 8, 6)),
+                          "pool_blue.png");
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(other, engine::Rect(0, 0, 8, 8)),
+                          "pool_gold.png");
+    sheet->release();
+    other->release();
+    auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/pool_red.png");
+    auto blue = entry(1, PIECE_KIND_NORMAL, "pelmora/images/quest/pool_blue.png");
+    auto gold = entry(2, PIECE_KIND_NORMAL, "pelmora/images/quest/pool_gold.png");
+    struct Look {
+        engine::Rect rect;
+        engine::Size size;
+        engine::Vec2 position, anchor;
+        int z;
+        unsigned char opacity, shown;
+        bool visible, cascade;
+        std::string frame, name;
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](const engine::Sprite* s) {
+        return Look{s->getTextureRect(),      s->getContentSize(), s->getPosition(),
+                    s->getAnchorPoint(),      s->getLocalZOrder(), s->getOpacity(),
+                    s->getDisplayedOpacity(), s->isVisible(),      s->isCascadeOpacityEnabled(),
+                    s->getSpriteFrameName(),  s->getName()};
+    };
+    engine::RefPtr<PeaceView> fresh = PeaceView::createWithConfig(blue.get());
+    ASSERT_NE(fresh->getPeaceImage(), nullptr);
+    const Look wanted = lookOf(fresh->getPeaceImage());
+
+    SpritePool pool;
+    engine::RefPtr<PeaceView> erased = PeaceView::createWithConfig(red.get(), &pool);
+    scene->addChild(erased.get());
+    engine::RefPtr<engine::Sprite> picture = erased->getPeaceImage();
+    picture->setName("marked");
+    picture->setVisible(false);
+    erased->applyEraseAction(0, 0.01f, nullptr);
+    frames(3);
+    ASSERT_EQ(picture->getDisplayedOpacity(), 0) << "the erase faded the picture with the piece";
+    erased->removeFromParent();
+    erased->recycleImage(pool);
+    EXPECT_EQ(erased->getPeaceImage(), nullptr);
+    ASSERT_EQ(pool.size(), 1u);
+
+    engine::RefPtr<PeaceView> refill = PeaceView::createWithConfig(blue.get(), &pool);
+    EXPECT_EQ(refill->getPeaceImage(), picture.get()) << "the pooled picture is used";
+    EXPECT_TRUE(lookOf(refill->getPeaceImage()) == wanted);
+    EXPECT_TRUE(pool.empty());
+
+    // A picture of another texture is let go, and one holding a look of its own stays.
+    refill->recycleImage(pool);
+    ASSERT_EQ(pool.size(), 1u);
+    engine::RefPtr<PeaceView> golden = PeaceView::createWithConfig(gold.get(), &pool);
+    EXPECT_NE(golden->getPeaceImage(), picture.get());
+    EXPECT_TRUE(pool.empty());
+    golden->getPeaceImage()->addChild(engine::Node::create());
+    golden->recycleImage(pool);
+    EXPECT_TRUE(pool.empty());
+    EXPECT_NE(golden->getPeaceImage(), nullptr);
+    for (const char* name : {"pool_red.png", "pool_blue.png", "pool_gold.png"})
+        cache->removeSpriteFrameByName(name);
 }
 
 class PeaceViewLooksTest : public BattleLayoutFixture {};

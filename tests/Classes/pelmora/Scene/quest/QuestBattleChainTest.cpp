@@ -46,6 +46,7 @@ public:
     void setReport(QuestBattleScoreReport* report) { _scoreReport = report; }
     QuestBattleScoreReport* report() const { return _scoreReport; }
     void resetChains() { _chainCounter = 0; }
+    int& souls() { return _soulCount; }
 };
 
 // Column 0 red (rows 0-10), everything else in colours that never touch their own.
@@ -270,6 +271,63 @@ TEST_F(QuestBattleChainTest, EveryBurstOfAJudgementShowsTheSheetsFramesInStep) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], static_cast<int>(i));
     EXPECT_EQ(battle->getChildByTag(kBurstTag), nullptr);
+}
+
+// Ended bursts serve the later ones: each must start as a new one from the sheet's first
+// frame would, wherever the last one stopped, and release its soul once.
+TEST_F(QuestBattleChainTest, ALaterBurstStartsAsANewOneAndReleasesItsSoulOnce) {
+    constexpr int kBurstKind = 3, kBurstTag = 3;
+    load();
+    EffectObject::preloadSpriteSheet(kBurstKind);
+    struct Look {
+        engine::Vec2 position, anchor;
+        engine::Size size;
+        engine::Rect rect;
+        engine::Texture2D* texture;
+        float scale;
+        int tag, z;
+        unsigned char opacity;
+        bool visible;
+        std::string name;
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](const engine::Sprite* s) {
+        return Look{s->getPosition(),    s->getAnchorPoint(),    s->getContentSize(),
+                    s->getTextureRect(), s->getTexture(),        s->getScale(),
+                    s->getTag(),         s->getLocalZOrder(),    s->getOpacity(),
+                    s->isVisible(),      s->getSpriteFrameName()};
+    };
+    auto burstOnBoard = [&]() -> engine::Sprite* {
+        return dynamic_cast<engine::Sprite*>(battle->getChildByTag(kBurstTag));
+    };
+    // The tag loses its soul mark when the soul goes: the burst is followed by its pointer.
+    auto playOut = [&](const engine::RefPtr<engine::Sprite>& burst) {
+        for (int frame = 0; frame < 120 && burst->getParent(); ++frame)
+            frames(1);
+        EXPECT_EQ(burst->getParent(), nullptr) << "the burst removes itself";
+        EXPECT_EQ(battle->souls(), 0) << "its soul goes exactly once";
+    };
+
+    ++battle->souls();
+    battle->showDisappearEffect(engine::Vec2(40, 50), nullptr, 0);
+    const engine::RefPtr<engine::Sprite> first = burstOnBoard();
+    ASSERT_NE(first, nullptr);
+    playOut(first);
+    ASSERT_FALSE(first->isFrameDisplayed(EffectObject::getEffectFrame(kBurstKind, 0)))
+        << "the burst stopped on a later frame";
+
+    const engine::Vec2 at(120, 80);
+    ++battle->souls();
+    battle->showDisappearEffect(at, nullptr, 0);
+    const engine::RefPtr<engine::Sprite> again = burstOnBoard();
+    ASSERT_EQ(again.get(), first.get()) << "the ended burst is used again";
+    engine::RefPtr<engine::Sprite> fresh = EffectObject::getEffectSprite(kBurstKind, 0);
+    fresh->setPosition(at);
+    fresh->setScale(2.0f);
+    battle->addChild(fresh.get(), again->getLocalZOrder(), kBurstTag);
+    EXPECT_TRUE(lookOf(again.get()) == lookOf(fresh.get()));
+    fresh->removeFromParent();
+    playOut(again);
 }
 
 TEST_F(QuestBattleChainTest, RemovedPiecesCountByKindAndColour) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,27 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
         return out;
     };
 
+    // How a count starts: a count made again must start as the first, new one did.
+    struct Look {
+        engine::Vec2 position;
+        float scale;
+        unsigned char opacity, shown;
+        bool cascade, visible;
+        int z;
+        std::size_t actions;
+        bool operator==(const Look&) const = default;
+    };
+    auto lookOf = [](const HitImageNumber* n) {
+        return Look{n->getPosition(),
+                    n->getScale(),
+                    n->getOpacity(),
+                    n->getDisplayedOpacity(),
+                    n->isCascadeOpacityEnabled(),
+                    n->isVisible(),
+                    n->getLocalZOrder(),
+                    n->getNumberOfRunningActions()};
+    };
+    std::optional<Look> first;
     for (int n : {2, 3, 9, 10, 11, 10, 2, 100, 7}) {
         SCOPED_TRACE(n);
         battle->traceLength(static_cast<std::size_t>(n));
@@ -514,6 +536,8 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
         const std::vector<HitImageNumber*> shown = numbers();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(digitsOf(shown[0]), std::to_string(n));
+        if (!first) first = lookOf(shown[0]);
+        EXPECT_TRUE(lookOf(shown[0]) == *first);
         frames(2);
     }
 
@@ -539,5 +563,14 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
     EXPECT_EQ(digitsOf(shown[0]), "5");
     EXPECT_EQ(digitsOf(shown[1]), "6");
     frames(120); // every count has played out and gone
+    EXPECT_TRUE(numbers().empty());
+    // The next step's count, after the last one played out to its end, starts as new.
+    battle->traceLength(3);
+    battle->showHitGuideEffect();
+    shown = numbers();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(digitsOf(shown[0]), "3");
+    EXPECT_TRUE(lookOf(shown[0]) == *first);
+    frames(120);
     EXPECT_TRUE(numbers().empty());
 }
