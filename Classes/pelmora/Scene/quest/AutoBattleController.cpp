@@ -234,14 +234,14 @@ float AutoBattleController::updatePuzzle() {
             return -1.0f;
         }
 
-        const std::vector<PieceGroup>& groups = boardGroups();
+        // Every group is listed only for the flick line and the rainbows; otherwise the
+        // target group's members are all the move reads.
         std::vector<int> chain;
         if (groupSelect) {
-            const int target = selectTargetGroupIndex(groups);
-            if (target >= 0) chain = groups[static_cast<std::size_t>(target)].members;
+            chain = getBoardTargetGroup(_battle->getPeaceViewList());
         } else {
             if (_battle->isActiveFlick()) {
-                auto [pieces, direction] = selectFlickPiece(groups);
+                auto [pieces, direction] = selectFlickPiece(boardGroups());
                 if (!pieces.empty())
                     _battle->selectFlickPiece(pieces, direction, cellOf(pieces.front()),
                                               cellOf(pieces.back()));
@@ -249,14 +249,19 @@ float AutoBattleController::updatePuzzle() {
                 return -1.0f;
             }
             const std::vector<int> rainbows = indicesOf(getAllPieceOf(PIECE_KIND_RAINBOW));
-            const std::vector<int> pair = getAllClearPair(rainbows, groups);
-            if (pair.size() == 2) {
-                chain = selectAllClearPiece(groups, pair[0], pair[1]);
-            } else if (const std::vector<int> singles = getSingleClearRainbowPiece(rainbows, groups);
-                       !singles.empty()) {
-                chain = selectSingleClearPiece(groups, singles);
-            } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
-                chain = findChainPath(groups[static_cast<std::size_t>(target)].members);
+            if (rainbows.empty()) {
+                chain = findChainPath(getBoardTargetGroup(_battle->getPeaceViewList()));
+            } else {
+                const std::vector<PieceGroup>& groups = boardGroups();
+                const std::vector<int> pair = getAllClearPair(rainbows, groups);
+                if (pair.size() == 2) {
+                    chain = selectAllClearPiece(groups, pair[0], pair[1]);
+                } else if (const std::vector<int> singles = getSingleClearRainbowPiece(rainbows, groups);
+                           !singles.empty()) {
+                    chain = selectSingleClearPiece(groups, singles);
+                } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
+                    chain = findChainPath(groups[static_cast<std::size_t>(target)].members);
+                }
             }
         }
         const std::vector<PeaceView*> pieces = piecesOf(chain);
@@ -645,6 +650,100 @@ void AutoBattleController::groupsOfSets(const ColourSets& sets, std::vector<Piec
             members.push_back(cells[__builtin_ctzll(g)]);
     }
     closeGroups(groups, count);
+}
+
+const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vector<PeaceView*>& board) {
+    // Runs on every automatic move: no member list but the target's is made. A board the
+    // colour sets cannot hold, or with two pieces on a cell, takes the groups' own search.
+    std::vector<int>& members = _targetMembers;
+    members.clear();
+    const std::size_t size = tableSize();
+    if (size > 0 && size <= kSetCells) {
+        // The pieces are apart in memory and seldom in cache: their loads are started
+        // together rather than one by one as the loop below reaches them.
+        for (const PeaceView* p : board)
+            if (p) {
+                __builtin_prefetch(&p->colorType);
+                __builtin_prefetch(&p->erasing);
+            }
+        const HalfCells& halves = halfCells();
+        const std::uint8_t* slotOf = halves.slotOf.data();
+        const int rows = _rows;
+        ColourSets sets(halves);
+        std::size_t added = 0;
+        bool inSets = true;
+        for (const PeaceView* p : board) {
+            if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
+            // A negative index or colour reads as a large one.
+            const unsigned index = static_cast<unsigned>(p->row + p->column * rows);
+            const unsigned color = static_cast<unsigned>(p->colorType);
+            if ((index >= size) | (color >= static_cast<unsigned>(kSetColours))) {
+                inSets = false;
+                break;
+            }
+            const unsigned slot = slotOf[index];
+            sets.ofColour[slot / 64][color] |= std::uint64_t{1} << (slot % 64);
+            ++added;
+        }
+        if (inSets) {
+            for (std::size_t half = 0; half < 2; ++half)
+                for (const std::uint64_t set : sets.ofColour[half])
+                    sets.all[half] |= set;
+            // A cell held twice shows as fewer cells than pieces.
+            if (static_cast<std::size_t>(__builtin_popcountll(sets.all[0]) +
+                                         __builtin_popcountll(sets.all[1])) == added) {
+                targetOfSets(sets, members);
+                return members;
+            }
+        }
+    }
+    const std::vector<PieceGroup>& groups = getBoardPieceGroup(board);
+    if (const int target = selectTargetGroupIndex(groups); target >= 0)
+        members = groups[static_cast<std::size_t>(target)].members;
+    return members;
+}
+
+void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>& members) {
+    // The groups are floods of each half's colour sets, as in groupsOfSets but in another
+    // order: of groups with the same score the one whose lowest cell comes first wins,
+    // which is the first of them in groupsOfSets' order.
+    const HalfCells& halves = halfCells();
+    int bestScore = 0, bestFirst = -1;
+    std::size_t bestHalf = 0;
+    std::uint64_t best = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t* near = halves.near.data() + half * 64;
+        const int* cells = halves.cellOf.data() + half * 64;
+        for (int color = 0; color < kSetColours; ++color) {
+            for (std::uint64_t left = sets.ofColour[half][static_cast<std::size_t>(color)]; left;) {
+                // Grown a ring of cells at a time.
+                std::uint64_t group = left & (~left + 1);
+                int count = 0;
+                for (std::uint64_t ring = group; ring;) {
+                    std::uint64_t grown = 0;
+                    for (std::uint64_t r = ring; r; r &= r - 1) {
+                        ++count;
+                        grown |= near[static_cast<unsigned>(__builtin_ctzll(r))];
+                    }
+                    ring = grown & left & ~group;
+                    group |= ring;
+                }
+                left &= ~group;
+                if (count < 3) continue;
+                const int score = calculateSortScore(color, count);
+                const int first = cells[__builtin_ctzll(group)];
+                if (bestFirst < 0 || score > bestScore || (score == bestScore && first < bestFirst)) {
+                    bestScore = score;
+                    bestFirst = first;
+                    bestHalf = half;
+                    best = group;
+                }
+            }
+        }
+    }
+    const int* cells = halves.cellOf.data() + bestHalf * 64;
+    for (; best; best &= best - 1)
+        members.push_back(cells[__builtin_ctzll(best)]);
 }
 
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
