@@ -483,7 +483,11 @@ std::size_t AutoBattleController::tableSize() const {
 const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::neighbourTable() const {
     const std::size_t size = tableSize();
     if (_neighbourTable.size() != size) {
-        _neighbourTable.assign(size, CellNeighbours{});
+        // Places past a cell's count hold the table's size, a cell of no list: findChainPath
+        // reads all six.
+        CellNeighbours none;
+        none.cells.fill(static_cast<int>(size));
+        _neighbourTable.assign(size, none);
         for (std::size_t cell = 0; cell < size; ++cell)
             _neighbourTable[cell].count = neighbours(static_cast<int>(cell), _neighbourTable[cell].cells);
     }
@@ -673,7 +677,8 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
         std::size_t added = 0;
         bool inSets = true;
         for (const PeaceView* p : board) {
-            if (!live(p) || p->kind != PIECE_KIND_NORMAL) continue;
+            // One test for the two, which the compiler would not merge.
+            if (!p || (p->erasing | (p->kind != PIECE_KIND_NORMAL))) continue;
             // A negative index or colour reads as a large one.
             const unsigned index = static_cast<unsigned>(p->row + p->column * rows);
             const unsigned color = static_cast<unsigned>(p->colorType);
@@ -1308,7 +1313,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // Left all -1 by each call: only the members' cells are set, and set back before
     // anything else can fail.
     std::vector<int>& memberOf = _scratchMemberOf;
-    if (memberOf.size() != size) memberOf.assign(size, -1);
+    if (memberOf.size() != size + 1) memberOf.assign(size + 1, -1);
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
     // The members by their number of links, and each member's links as a set.
@@ -1317,16 +1322,21 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
-        link.count = 0;
+        int count = 0;
         std::uint64_t linked = 0;
-        for (int k = 0; k < cell.count; ++k) {
-            const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
-            if (m < 0) continue;
-            link.cells[static_cast<std::size_t>(link.count++)] = m;
-            linked |= std::uint64_t{1} << m;
+        // All six places, without a branch on whether each is a member's neighbour, which
+        // no predictor can guess: a place past the cell's count holds a cell no member is
+        // on, and a non-member is written and left past the links' count.
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int m = memberOf[static_cast<std::size_t>(cell.cells[k])];
+            const int member = static_cast<int>(~static_cast<unsigned>(m) >> 31);
+            link.cells[static_cast<std::size_t>(count)] = m;
+            count += member;
+            linked |= static_cast<std::uint64_t>(member) << (m & 63);
         }
+        link.count = count;
         near[i] = linked;
-        byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
+        byLinks[static_cast<std::size_t>(count)] |= std::uint64_t{1} << i;
     }
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = -1;

@@ -144,6 +144,7 @@ private:
         int count = 0;
     };
     // neighbours() of every table cell, made on first use: the board's size never changes.
+    // Places past a cell's count hold the table's size.
     const std::vector<CellNeighbours>& neighbourTable() const;
     // For tables of up to 128 cells, the cells in two halves that never touch (column and
     // row add up to an even number, or to an odd one), in which cell >> 1 tells cells apart:
@@ -203,7 +204,8 @@ private:
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
     std::vector<int> _targetMembers; // getBoardTargetGroup's answer
-    // Buffers of findChainPath: members by cell and their links.
+    // Buffers of findChainPath: members by cell (one more for the table's size) and their
+    // links.
     mutable std::vector<int> _scratchMemberOf;
     mutable std::vector<CellNeighbours> _scratchLinks;
     // The piece getPeaceFromCell answers for each table cell, filled by piecesOf.
