@@ -1006,7 +1006,7 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 namespace {
 
-// Members on the path are bits of one word.
+// Members on the path are bits of one word, one of them the walk's mark for no link.
 constexpr std::size_t kMaxChainMembers = 64;
 // Steps of a walk before a dead end of the longest length found asks for the blocks' cap.
 constexpr int kBlocksAfterSteps = 48;
@@ -1030,7 +1030,8 @@ public:
     // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         _path[0] = static_cast<std::uint8_t>(start);
-        if (dive(start, bit(start), 1, limiter)) return true;
+        // Member n, past the last, stands for no link, and is always on the path.
+        if (dive(start, bit(start) | bit(_n), 1, limiter)) return true;
         if (_length < _cap && !_blocksTried) {
             _blocksTried = true;
             capByBlocks();
@@ -1076,16 +1077,22 @@ private:
     // Recursive: a level's cursor and part stay in registers.
     bool dive(int v, std::uint64_t on, int depth, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        // The next steps off the path in link order, gathered without a branch on each
+        // link, which no predictor can guess: links past the count are member _n.
         const Links& links = _links[v];
-        bool extended = false;
+        std::array<int, 6> next;
+        int steps = 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int n = links.cells[k];
+            next[static_cast<std::size_t>(steps)] = n;
+            steps += static_cast<int>(~(on >> n) & 1);
+        }
         // The part of the members off the path that the last next step lies in.
         std::uint64_t part = 0;
         int partCount = 0;
         bool partWhole = false;
-        for (int k = 0; k < links.count; ++k) {
-            const int n = links.cells[static_cast<std::size_t>(k)];
-            if (on & bit(n)) continue;
-            extended = true;
+        for (int k = 0; k < steps; ++k) {
+            const int n = next[static_cast<std::size_t>(k)];
             if (depth + 1 == _n) {
                 _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
                 keep(depth + 1);
@@ -1104,7 +1111,7 @@ private:
             ++_steps;
             if (dive(n, on | bit(n), depth + 1, limiter)) return true;
         }
-        if (extended) return false;
+        if (steps > 0) return false;
         if (depth > limiter.longest) {
             limiter.longest = depth;
             limiter.count = 1;
@@ -1241,20 +1248,21 @@ private:
 
     // The members off the path connected to `from` (itself included) and how many, or as
     // soon as they are more than `wanted`, the part of them found so far (whole: false).
+    // Counted as the members are taken from the flood's queue, in one loop with one way out:
+    // a flood cut short has found at least `count` members, which is more than `wanted`.
     std::uint64_t flood(int from, std::uint64_t on, int wanted, int& count, bool& whole) const {
         std::uint64_t seen = bit(from);
-        count = 1;
-        std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen;
-        while (edge && count <= wanted) {
-            seen |= edge;
-            std::uint64_t grow = 0;
-            for (std::uint64_t e = edge; e; e &= e - 1) {
-                ++count;
-                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
-            }
-            edge = grow & ~on & ~seen;
-        }
-        whole = edge == 0;
+        std::uint64_t todo = seen;
+        int taken = 0;
+        do {
+            const std::uint64_t fresh = _near[static_cast<std::size_t>(__builtin_ctzll(todo))] & ~on & ~seen;
+            todo &= todo - 1;
+            ++taken;
+            seen |= fresh;
+            todo |= fresh;
+        } while (todo && taken <= wanted);
+        count = taken;
+        whole = todo == 0;
         return seen;
     }
     // The members outside `off` connected to `from` (itself included), and how many.
@@ -1300,7 +1308,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // list, or one too large for the bit sets, takes the maps.
     const std::size_t size = tableSize();
     const std::size_t n = members.size();
-    bool flat = size > 0 && n <= kMaxChainMembers;
+    bool flat = size > 0 && n < kMaxChainMembers;
     for (std::size_t i = 0; flat && i < n; ++i)
         flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
                (i == 0 || members[i - 1] < members[i]);
@@ -1322,15 +1330,16 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
+        link.cells.fill(static_cast<int>(n));
         int count = 0;
         std::uint64_t linked = 0;
         // All six places, without a branch on whether each is a member's neighbour, which
         // no predictor can guess: a place past the cell's count holds a cell no member is
-        // on, and a non-member is written and left past the links' count.
+        // on, and places past the links' count hold n, the walk's mark for no link.
         for (std::size_t k = 0; k < 6; ++k) {
             const int m = memberOf[static_cast<std::size_t>(cell.cells[k])];
             const int member = static_cast<int>(~static_cast<unsigned>(m) >> 31);
-            link.cells[static_cast<std::size_t>(count)] = m;
+            link.cells[static_cast<std::size_t>(count)] = member ? m : static_cast<int>(n);
             count += member;
             linked |= static_cast<std::uint64_t>(member) << (m & 63);
         }
