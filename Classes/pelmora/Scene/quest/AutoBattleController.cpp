@@ -674,7 +674,6 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
         const std::uint8_t* slotOf = halves.slotOf.data();
         const int rows = _rows;
         ColourSets sets(halves);
-        std::size_t added = 0;
         bool inSets = true;
         for (const PeaceView* p : board) {
             // One test for the two, which the compiler would not merge.
@@ -688,15 +687,17 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
             }
             const unsigned slot = slotOf[index];
             sets.ofColour[slot / 64][color] |= std::uint64_t{1} << (slot % 64);
-            ++added;
         }
         if (inSets) {
+            // A cell held in two colours (a second piece on it) is left to the map's rule; one
+            // held twice in the same colour is what the map makes of it.
+            std::uint64_t twice = 0;
             for (std::size_t half = 0; half < 2; ++half)
-                for (const std::uint64_t set : sets.ofColour[half])
+                for (const std::uint64_t set : sets.ofColour[half]) {
+                    twice |= sets.all[half] & set;
                     sets.all[half] |= set;
-            // A cell held twice shows as fewer cells than pieces.
-            if (static_cast<std::size_t>(__builtin_popcountll(sets.all[0]) +
-                                         __builtin_popcountll(sets.all[1])) == added) {
+                }
+            if (!twice) {
                 targetOfSets(sets, members);
                 return members;
             }
