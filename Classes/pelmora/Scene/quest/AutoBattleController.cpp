@@ -483,7 +483,7 @@ std::size_t AutoBattleController::tableSize() const {
 const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::neighbourTable() const {
     const std::size_t size = tableSize();
     if (_neighbourTable.size() != size) {
-        // Places past a cell's count hold the table's size, a cell of no list: findChainPath
+        // Places past a cell's count hold the table's size, a cell outside it: findChainPath
         // reads all six.
         CellNeighbours none;
         none.cells.fill(static_cast<int>(size));
@@ -658,7 +658,8 @@ void AutoBattleController::groupsOfSets(const ColourSets& sets, std::vector<Piec
 
 const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vector<PeaceView*>& board) {
     // Runs on every automatic move: no member list but the target's is made. A board the
-    // colour sets cannot hold, or with two pieces on a cell, takes the groups' own search.
+    // colour sets cannot hold, or with pieces of two colours on a cell, takes the groups'
+    // own search.
     std::vector<int>& members = _targetMembers;
     members.clear();
     const std::size_t size = tableSize();
@@ -689,8 +690,8 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
             sets.ofColour[slot / 64][color] |= std::uint64_t{1} << (slot % 64);
         }
         if (inSets) {
-            // A cell held in two colours (a second piece on it) is left to the map's rule; one
-            // held twice in the same colour is what the map makes of it.
+            // A cell in two colours' sets has two pieces on it, of which the groups' own
+            // search keeps the later; two of one colour on a cell group as one would.
             std::uint64_t twice = 0;
             for (std::size_t half = 0; half < 2; ++half)
                 for (const std::uint64_t set : sets.ofColour[half]) {
