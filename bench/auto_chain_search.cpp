@@ -3,12 +3,11 @@
 // three colours, with a party that attacks in all three.
 //
 // Timed for the automatic player (AutoBattleController), per board, what the battle's step
-// runs for a new chain when no rainbow piece is out: the colour groups of the board's pieces
-// (getBoardPieceGroup of the board list, the road by which the battle's getPieceGroup()
-// reads its pieces, into the controller's list), the target group (selectTargetGroupIndex)
-// and the path through it (findChainPath, which answers
-// startFindPath(createNeighborIndexMap(members))). Its input is the board's piece views,
-// made before the clock starts.
+// runs for a new chain when no rainbow piece is out: the target group's members of the
+// board's pieces (getBoardTargetGroup of the board list, the group selectTargetGroupIndex
+// picks of getBoardPieceGroup, without the other groups' lists) and the path through it
+// (findChainPath, which answers startFindPath(createNeighborIndexMap(members))). Its input
+// is the board's piece views, made before the clock starts.
 // Timed for the reference: a plain depth-first search from every cell of that target group
 // over its touching pairs in bit sets, keeping the longest simple chain; it is handed the
 // group's cells.
@@ -23,7 +22,7 @@
 //
 // Each side's figure is the median of 9 interleaved rounds over all boards. Printed before
 // the figures, to show where the time goes: the automatic player's two parts timed apart
-// (groups with the target group; the path through a given target group), and both sides'
+// (the target group; the path through a given target group), and both sides'
 // time a board by the target group's size.
 // Last lines: auto_chain_length_ratio (the automatic player's chain cells over the longest
 // chains' cells, summed over the boards) and auto_chain_search_vs_exhaustive_ratio (boards a
@@ -191,13 +190,8 @@ int main() {
     for (int round = 0; round < kRounds; ++round) {
         long a = 0, l = 0, c = 0, cl = 0;
         timed(autoTimes, [&] {
-            for (const Board& b : boards) {
-                const auto& groups = ai.getBoardPieceGroup(b.pieces);
-                const int target = ai.selectTargetGroupIndex(groups);
-                if (target >= 0)
-                    a += static_cast<long>(
-                        ai.findChainPath(groups[static_cast<std::size_t>(target)].members).size());
-            }
+            for (const Board& b : boards)
+                a += static_cast<long>(ai.findChainPath(ai.getBoardTargetGroup(b.pieces)).size());
         });
         Exhaustive exhaustive;
         timed(exhaustiveTimes, [&] {
@@ -219,7 +213,7 @@ int main() {
         });
         timed(groupTimes, [&] {
             for (const Board& b : boards)
-                checksum += ai.selectTargetGroupIndex(ai.getBoardPieceGroup(b.pieces));
+                checksum += static_cast<long>(ai.getBoardTargetGroup(b.pieces).size());
         });
         timed(pathTimes, [&] {
             for (const Board& b : boards)
@@ -227,13 +221,8 @@ int main() {
         });
         for (int i = 0; i < kBands; ++i) {
             timed(bandAuto[i], [&] {
-                for (const Board* b : bands[i]) {
-                    const auto& groups = ai.getBoardPieceGroup(b->pieces);
-                    checksum += static_cast<long>(
-                        ai.findChainPath(
-                              groups[static_cast<std::size_t>(ai.selectTargetGroupIndex(groups))].members)
-                            .size());
-                }
+                for (const Board* b : bands[i])
+                    checksum += static_cast<long>(ai.findChainPath(ai.getBoardTargetGroup(b->pieces)).size());
             });
             timed(bandExhaustive[i], [&] {
                 for (const Board* b : bands[i])
@@ -268,7 +257,7 @@ int main() {
                 static_cast<double>(offeredSizes) / kBoards, cnTime * 1e3, cnExhaustiveTime * 1e3,
                 static_cast<double>(cnLength) / kBoards, ratio(cnLength, cnLongest),
                 cnTime > 0 ? cnExhaustiveTime / cnTime : 0.0);
-    std::printf("automatic player's parts: groups and target %.3f ms, path through the target %.3f ms\n",
+    std::printf("automatic player's parts: target group %.3f ms, path through the target %.3f ms\n",
                 median(groupTimes) * 1e3, median(pathTimes) * 1e3);
     for (int i = 0; i < kBands; ++i) {
         const double n = static_cast<double>(std::max<std::size_t>(bands[i].size(), 1));

@@ -19,7 +19,9 @@ class SpriteFrame;
 class Texture2D;
 } // namespace engine
 
-class PeaceView : public engine::Node {
+// Every automatic move reads the owner's fields (colour to erasing) of every piece, seldom
+// in cache: a piece starting on a cache line keeps them on one line.
+class alignas(64) PeaceView : public engine::Node {
 public:
     using EraseDone = std::function<void(engine::Node*)>;
 

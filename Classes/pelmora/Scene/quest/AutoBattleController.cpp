@@ -234,14 +234,14 @@ float AutoBattleController::updatePuzzle() {
             return -1.0f;
         }
 
-        const std::vector<PieceGroup>& groups = boardGroups();
+        // Every group is listed only for the flick line and the rainbows; otherwise the
+        // target group's members are all the move reads.
         std::vector<int> chain;
         if (groupSelect) {
-            const int target = selectTargetGroupIndex(groups);
-            if (target >= 0) chain = groups[static_cast<std::size_t>(target)].members;
+            chain = getBoardTargetGroup(_battle->getPeaceViewList());
         } else {
             if (_battle->isActiveFlick()) {
-                auto [pieces, direction] = selectFlickPiece(groups);
+                auto [pieces, direction] = selectFlickPiece(boardGroups());
                 if (!pieces.empty())
                     _battle->selectFlickPiece(pieces, direction, cellOf(pieces.front()),
                                               cellOf(pieces.back()));
@@ -249,14 +249,19 @@ float AutoBattleController::updatePuzzle() {
                 return -1.0f;
             }
             const std::vector<int> rainbows = indicesOf(getAllPieceOf(PIECE_KIND_RAINBOW));
-            const std::vector<int> pair = getAllClearPair(rainbows, groups);
-            if (pair.size() == 2) {
-                chain = selectAllClearPiece(groups, pair[0], pair[1]);
-            } else if (const std::vector<int> singles = getSingleClearRainbowPiece(rainbows, groups);
-                       !singles.empty()) {
-                chain = selectSingleClearPiece(groups, singles);
-            } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
-                chain = findChainPath(groups[static_cast<std::size_t>(target)].members);
+            if (rainbows.empty()) {
+                chain = findChainPath(getBoardTargetGroup(_battle->getPeaceViewList()));
+            } else {
+                const std::vector<PieceGroup>& groups = boardGroups();
+                const std::vector<int> pair = getAllClearPair(rainbows, groups);
+                if (pair.size() == 2) {
+                    chain = selectAllClearPiece(groups, pair[0], pair[1]);
+                } else if (const std::vector<int> singles = getSingleClearRainbowPiece(rainbows, groups);
+                           !singles.empty()) {
+                    chain = selectSingleClearPiece(groups, singles);
+                } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
+                    chain = findChainPath(groups[static_cast<std::size_t>(target)].members);
+                }
             }
         }
         const std::vector<PeaceView*> pieces = piecesOf(chain);
@@ -478,7 +483,11 @@ std::size_t AutoBattleController::tableSize() const {
 const std::vector<AutoBattleController::CellNeighbours>& AutoBattleController::neighbourTable() const {
     const std::size_t size = tableSize();
     if (_neighbourTable.size() != size) {
-        _neighbourTable.assign(size, CellNeighbours{});
+        // Places past a cell's count hold the table's size, a cell outside it: findChainPath
+        // reads all six.
+        CellNeighbours none;
+        none.cells.fill(static_cast<int>(size));
+        _neighbourTable.assign(size, none);
         for (std::size_t cell = 0; cell < size; ++cell)
             _neighbourTable[cell].count = neighbours(static_cast<int>(cell), _neighbourTable[cell].cells);
     }
@@ -645,6 +654,103 @@ void AutoBattleController::groupsOfSets(const ColourSets& sets, std::vector<Piec
             members.push_back(cells[__builtin_ctzll(g)]);
     }
     closeGroups(groups, count);
+}
+
+const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vector<PeaceView*>& board) {
+    // Runs on every automatic move: no member list but the target's is made. A board the
+    // colour sets cannot hold, or with pieces of two colours on a cell, takes the groups'
+    // own search.
+    std::vector<int>& members = _targetMembers;
+    members.clear();
+    const std::size_t size = tableSize();
+    if (size > 0 && size <= kSetCells) {
+        // The pieces are apart in memory and seldom in cache: their loads are started
+        // together rather than one by one as the loop below reaches them.
+        for (const PeaceView* p : board)
+            if (p) {
+                __builtin_prefetch(&p->colorType);
+                __builtin_prefetch(&p->erasing);
+            }
+        const HalfCells& halves = halfCells();
+        const std::uint8_t* slotOf = halves.slotOf.data();
+        const int rows = _rows;
+        ColourSets sets(halves);
+        bool inSets = true;
+        for (const PeaceView* p : board) {
+            // One test for the two, which the compiler would not merge.
+            if (!p || (p->erasing | (p->kind != PIECE_KIND_NORMAL))) continue;
+            // A negative index or colour reads as a large one.
+            const unsigned index = static_cast<unsigned>(p->row + p->column * rows);
+            const unsigned color = static_cast<unsigned>(p->colorType);
+            if ((index >= size) | (color >= static_cast<unsigned>(kSetColours))) {
+                inSets = false;
+                break;
+            }
+            const unsigned slot = slotOf[index];
+            sets.ofColour[slot / 64][color] |= std::uint64_t{1} << (slot % 64);
+        }
+        if (inSets) {
+            // A cell in two colours' sets has two pieces on it, of which the groups' own
+            // search keeps the later; two of one colour on a cell group as one would.
+            std::uint64_t twice = 0;
+            for (std::size_t half = 0; half < 2; ++half)
+                for (const std::uint64_t set : sets.ofColour[half]) {
+                    twice |= sets.all[half] & set;
+                    sets.all[half] |= set;
+                }
+            if (!twice) {
+                targetOfSets(sets, members);
+                return members;
+            }
+        }
+    }
+    const std::vector<PieceGroup>& groups = getBoardPieceGroup(board);
+    if (const int target = selectTargetGroupIndex(groups); target >= 0)
+        members = groups[static_cast<std::size_t>(target)].members;
+    return members;
+}
+
+void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>& members) {
+    // The groups are floods of each half's colour sets, as in groupsOfSets but in another
+    // order: of groups with the same score the one whose lowest cell comes first wins,
+    // which is the first of them in groupsOfSets' order.
+    const HalfCells& halves = halfCells();
+    int bestScore = 0, bestFirst = -1;
+    std::size_t bestHalf = 0;
+    std::uint64_t best = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t* near = halves.near.data() + half * 64;
+        const int* cells = halves.cellOf.data() + half * 64;
+        for (int color = 0; color < kSetColours; ++color) {
+            for (std::uint64_t left = sets.ofColour[half][static_cast<std::size_t>(color)]; left;) {
+                // Grown a ring of cells at a time.
+                std::uint64_t group = left & (~left + 1);
+                int count = 0;
+                for (std::uint64_t ring = group; ring;) {
+                    std::uint64_t grown = 0;
+                    for (std::uint64_t r = ring; r; r &= r - 1) {
+                        ++count;
+                        grown |= near[static_cast<unsigned>(__builtin_ctzll(r))];
+                    }
+                    ring = grown & left & ~group;
+                    group |= ring;
+                }
+                left &= ~group;
+                if (count < 3) continue;
+                const int score = calculateSortScore(color, count);
+                const int first = cells[__builtin_ctzll(group)];
+                if (bestFirst < 0 || score > bestScore || (score == bestScore && first < bestFirst)) {
+                    bestScore = score;
+                    bestFirst = first;
+                    bestHalf = half;
+                    best = group;
+                }
+            }
+        }
+    }
+    const int* cells = halves.cellOf.data() + bestHalf * 64;
+    for (; best; best &= best - 1)
+        members.push_back(cells[__builtin_ctzll(best)]);
 }
 
 void AutoBattleController::groupsOfTable(const std::vector<int>& colours,
@@ -902,7 +1008,7 @@ AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neigh
 
 namespace {
 
-// Members on the path are bits of one word.
+// Members on the path are bits of one word, one of them the walk's mark for no link.
 constexpr std::size_t kMaxChainMembers = 64;
 // Steps of a walk before a dead end of the longest length found asks for the blocks' cap.
 constexpr int kBlocksAfterSteps = 48;
@@ -926,7 +1032,8 @@ public:
     // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         _path[0] = static_cast<std::uint8_t>(start);
-        if (dive(start, bit(start), 1, limiter)) return true;
+        // Member n, past the last, stands for no link, and is always on the path.
+        if (dive(start, bit(start) | bit(_n), 1, limiter)) return true;
         if (_length < _cap && !_blocksTried) {
             _blocksTried = true;
             capByBlocks();
@@ -972,16 +1079,22 @@ private:
     // Recursive: a level's cursor and part stay in registers.
     bool dive(int v, std::uint64_t on, int depth, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        // The next steps off the path in link order, gathered without a branch on each
+        // link, which no predictor can guess: links past the count are member _n.
         const Links& links = _links[v];
-        bool extended = false;
+        std::array<int, 6> next;
+        int steps = 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int n = links.cells[k];
+            next[static_cast<std::size_t>(steps)] = n;
+            steps += static_cast<int>(~(on >> n) & 1);
+        }
         // The part of the members off the path that the last next step lies in.
         std::uint64_t part = 0;
         int partCount = 0;
         bool partWhole = false;
-        for (int k = 0; k < links.count; ++k) {
-            const int n = links.cells[static_cast<std::size_t>(k)];
-            if (on & bit(n)) continue;
-            extended = true;
+        for (int k = 0; k < steps; ++k) {
+            const int n = next[static_cast<std::size_t>(k)];
             if (depth + 1 == _n) {
                 _path[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(n);
                 keep(depth + 1);
@@ -1000,7 +1113,7 @@ private:
             ++_steps;
             if (dive(n, on | bit(n), depth + 1, limiter)) return true;
         }
-        if (extended) return false;
+        if (steps > 0) return false;
         if (depth > limiter.longest) {
             limiter.longest = depth;
             limiter.count = 1;
@@ -1137,20 +1250,21 @@ private:
 
     // The members off the path connected to `from` (itself included) and how many, or as
     // soon as they are more than `wanted`, the part of them found so far (whole: false).
+    // Counted as the members are taken from the flood's queue, in one loop with one way out:
+    // a flood cut short has found at least `count` members, which is more than `wanted`.
     std::uint64_t flood(int from, std::uint64_t on, int wanted, int& count, bool& whole) const {
         std::uint64_t seen = bit(from);
-        count = 1;
-        std::uint64_t edge = _near[static_cast<std::size_t>(from)] & ~on & ~seen;
-        while (edge && count <= wanted) {
-            seen |= edge;
-            std::uint64_t grow = 0;
-            for (std::uint64_t e = edge; e; e &= e - 1) {
-                ++count;
-                grow |= _near[static_cast<std::size_t>(__builtin_ctzll(e))];
-            }
-            edge = grow & ~on & ~seen;
-        }
-        whole = edge == 0;
+        std::uint64_t todo = seen;
+        int taken = 0;
+        do {
+            const std::uint64_t fresh = _near[static_cast<std::size_t>(__builtin_ctzll(todo))] & ~on & ~seen;
+            todo &= todo - 1;
+            ++taken;
+            seen |= fresh;
+            todo |= fresh;
+        } while (todo && taken <= wanted);
+        count = taken;
+        whole = todo == 0;
         return seen;
     }
     // The members outside `off` connected to `from` (itself included), and how many.
@@ -1196,7 +1310,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // list, or one too large for the bit sets, takes the maps.
     const std::size_t size = tableSize();
     const std::size_t n = members.size();
-    bool flat = size > 0 && n <= kMaxChainMembers;
+    bool flat = size > 0 && n < kMaxChainMembers;
     for (std::size_t i = 0; flat && i < n; ++i)
         flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
                (i == 0 || members[i - 1] < members[i]);
@@ -1209,7 +1323,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     // Left all -1 by each call: only the members' cells are set, and set back before
     // anything else can fail.
     std::vector<int>& memberOf = _scratchMemberOf;
-    if (memberOf.size() != size) memberOf.assign(size, -1);
+    if (memberOf.size() != size + 1) memberOf.assign(size + 1, -1);
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
     // The members by their number of links, and each member's links as a set.
@@ -1218,16 +1332,22 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
         CellNeighbours& link = links[i];
-        link.count = 0;
+        link.cells.fill(static_cast<int>(n));
+        int count = 0;
         std::uint64_t linked = 0;
-        for (int k = 0; k < cell.count; ++k) {
-            const int m = memberOf[static_cast<std::size_t>(cell.cells[static_cast<std::size_t>(k)])];
-            if (m < 0) continue;
-            link.cells[static_cast<std::size_t>(link.count++)] = m;
-            linked |= std::uint64_t{1} << m;
+        // All six places, without a branch on whether each is a member's neighbour, which
+        // no predictor can guess: a place past the cell's count holds a cell no member is
+        // on, and places past the links' count hold n, the walk's mark for no link.
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int m = memberOf[static_cast<std::size_t>(cell.cells[k])];
+            const int member = static_cast<int>(~static_cast<unsigned>(m) >> 31);
+            link.cells[static_cast<std::size_t>(count)] = member ? m : static_cast<int>(n);
+            count += member;
+            linked |= static_cast<std::uint64_t>(member) << (m & 63);
         }
+        link.count = count;
         near[i] = linked;
-        byLinks[static_cast<std::size_t>(link.count)] |= std::uint64_t{1} << i;
+        byLinks[static_cast<std::size_t>(count)] |= std::uint64_t{1} << i;
     }
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = -1;

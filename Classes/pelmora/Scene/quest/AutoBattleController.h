@@ -108,6 +108,10 @@ public:
     static int getPieceColor(int index, const std::vector<PieceGroup>& groups);
     std::vector<int> getNeighborGroupIndex(const std::vector<PieceGroup>& groups, int index) const;
     int selectTargetGroupIndex(const std::vector<PieceGroup>& groups);
+    // The members of the group selectTargetGroupIndex picks of getBoardPieceGroup(board),
+    // empty when none, in a list kept by the controller: valid until the next call. The
+    // battle's move reads only this when it needs no other group.
+    const std::vector<int>& getBoardTargetGroup(const std::vector<PeaceView*>& board);
     std::map<int, std::vector<int>> createNeighborIndexMap(const std::vector<int>& members) const;
     std::vector<int> startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const;
     std::vector<int> findPath(const std::map<int, std::vector<int>>& neighbourMap, std::vector<int> path,
@@ -140,6 +144,7 @@ private:
         int count = 0;
     };
     // neighbours() of every table cell, made on first use: the board's size never changes.
+    // Places past a cell's count hold the table's size.
     const std::vector<CellNeighbours>& neighbourTable() const;
     // For tables of up to 128 cells, the cells in two halves that never touch (column and
     // row add up to an even number, or to an odd one), in which cell >> 1 tells cells apart:
@@ -158,6 +163,8 @@ private:
     struct ColourSets;
     // The same for a table's cells as sets by colour.
     void groupsOfSets(const ColourSets& sets, std::vector<PieceGroup>& groups) const;
+    // The target group's members of a table's cells as sets by colour.
+    void targetOfSets(const ColourSets& sets, std::vector<int>& members);
     // The next of `count` groups, its member list empty (reused when one is spare); then
     // the groups cut to `count`, their lists kept for the next answer.
     std::vector<int>& openGroup(std::vector<PieceGroup>& groups, std::size_t& count, int color) const;
@@ -196,7 +203,9 @@ private:
     mutable std::vector<int> _scratchGroupOf;
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
-    // Buffers of findChainPath: members by cell and their links.
+    std::vector<int> _targetMembers; // getBoardTargetGroup's answer
+    // Buffers of findChainPath: members by cell (one more for the table's size) and their
+    // links.
     mutable std::vector<int> _scratchMemberOf;
     mutable std::vector<CellNeighbours> _scratchLinks;
     // The piece getPeaceFromCell answers for each table cell, filled by piecesOf.

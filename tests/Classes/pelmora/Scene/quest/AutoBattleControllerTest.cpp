@@ -376,10 +376,13 @@ TEST_F(AutoBattleAnalysisTest, SearchesWithNoEndsToLeaveOutStopWhenNoPathCanBeLo
 TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
     // The battle's list in any order, with empty entries, erasing pieces, pieces of other
     // kinds, a second piece on a cell (the later one counts, as in the map), colour types
-    // beyond the first eight, and now and then a piece off the table.
+    // beyond the first eight, and now and then a piece off the table. The target group is
+    // the map's too: first with every colour's score tied but for size, then with a party
+    // whose strongest colour's score wraps below the others.
     std::mt19937 rng(20261230u);
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
+        if (round == 100) ai.loadPartyColorAndAttack({{0, 1200}, {1, INT_MAX}, {2, 1200}, {4, 800}});
         std::vector<engine::RefPtr<PeaceView>> held;
         std::vector<PeaceView*> board;
         auto place = [&](int x, int y, int colour) {
@@ -396,7 +399,9 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
         for (int x = 0; x < 7; ++x)
             for (int y = x % 2; y < kRows; y += 2) {
                 place(x, y, static_cast<int>(rng() % static_cast<unsigned>(colours)));
-                if (rng() % 20 == 0) place(x, y, static_cast<int>(rng() % static_cast<unsigned>(colours)));
+                // Half the boards have no cell held twice.
+                if (round % 2 == 0 && rng() % 20 == 0)
+                    place(x, y, static_cast<int>(rng() % static_cast<unsigned>(colours)));
             }
         if (round % 5 == 1) place(3, 5, 9);
         if (round % 5 == 2) board.push_back(nullptr);
@@ -413,8 +418,12 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
             EXPECT_EQ(groups[i].colorType, expected[i].colorType) << i;
             EXPECT_EQ(groups[i].members, expected[i].members) << i;
         }
+        const int target = ai.selectTargetGroupIndex(expected);
+        EXPECT_EQ(ai.getBoardTargetGroup(board),
+                  target < 0 ? std::vector<int>{} : expected[static_cast<std::size_t>(target)].members);
     }
     EXPECT_TRUE(ai.getBoardPieceGroup({}).empty());
+    EXPECT_TRUE(ai.getBoardTargetGroup({}).empty());
 }
 
 TEST_F(AutoBattleAnalysisTest, RainbowChains) {
