@@ -166,7 +166,7 @@ private:
     PartsBase* hideoutEffect = nullptr;
     engine::Action* touchAction = nullptr;          // not owned
     engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
-    // Held here rather than in the erase's call, which the action copies when it runs.
+    // Held here, so that the erase's call holds only the piece and its making allocates nothing.
     EraseDone _eraseDone;
     int _id = 0;
 };

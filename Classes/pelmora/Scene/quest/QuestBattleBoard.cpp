@@ -424,7 +424,7 @@ void QuestBattle::moveRefillPiece(PeaceView* piece, const engine::Vec2& from, co
         });
         return;
     }
-    // Two pointers: the action's copy of its call on every landing allocates nothing.
+    // Two pointers fit the call's own storage: making a landing allocates nothing.
     startPieceMove(piece, from, to, delay, duration, engine::CallFunc::create([this, piece] {
                        piece->setOpacity(255);
                        if (--_movingPeaceCount == 0) onEndFillTheGap();
