@@ -495,6 +495,13 @@ Rect Node::getBoundingBox() const {
 // --- colour and opacity ---
 
 void Node::setOpacity(unsigned char opacity) {
+    // Fades and layout timelines mostly set the opacity a node already shows: a node that
+    // passes none down then has nothing to update.
+    if (opacity == _realOpacity && (!_cascadeOpacityEnabled || _children.empty())) {
+        unsigned char parentOpacity = 255;
+        if (_parent && _parent->_cascadeOpacityEnabled) parentOpacity = _parent->_displayedOpacity;
+        if (_displayedOpacity == static_cast<unsigned char>(_realOpacity * parentOpacity / 255)) return;
+    }
     _displayedOpacity = _realOpacity = opacity;
     updateCascadeOpacity();
 }

@@ -475,6 +475,22 @@ TEST_F(NodeTest, CascadeOpacityAndColour) {
     parent->setCascadeColorEnabled(true);
     parent->setColor(Color3B(255, 0, 128));
     EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 128));
+
+    // Moved from a fading parent to one that passes nothing down, a node shows the old fade
+    // until its opacity is set again, even to the value it has.
+    Node* fading = Node::create();
+    fading->setCascadeOpacityEnabled(true);
+    fading->setOpacity(100);
+    Node* leaf = Node::create();
+    fading->addChild(leaf);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+    leaf->retain();
+    leaf->removeFromParent();
+    parent->addChild(leaf);
+    leaf->release();
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+    leaf->setOpacity(255);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
 }
 
 TEST_F(NodeTest, SceneDumpShowsOneLinePerNode) {
