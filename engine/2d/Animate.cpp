@@ -1,6 +1,8 @@
 #include "engine/2d/Animate.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/2d/Animation.h"
 #include "engine/2d/Sprite.h"
@@ -83,7 +85,11 @@ void Animate::update(float t) {
     unsigned int loops = _animation->getLoops() ? _animation->getLoops() : 1;
     // Frame starts are met within the time tolerance, so a frame due on this very
     // frame boundary is not put off by rounding.
-    float eps = _duration > 0.f ? static_cast<float>(timeTolerance() / _duration) : 0.f;
+    if (std::bit_cast<std::uint32_t>(_duration) != std::bit_cast<std::uint32_t>(_toleranceFor)) {
+        _toleranceFor = _duration;
+        _tolerance = _duration > 0.f ? static_cast<float>(timeTolerance() / _duration) : 0.f;
+    }
+    const float eps = _tolerance;
     float scaled = t * static_cast<float>(loops) + eps * static_cast<float>(loops);
     unsigned int loopNumber = static_cast<unsigned int>(std::floor(scaled));
     if (t >= 1.f) loopNumber = loops - 1;

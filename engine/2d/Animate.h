@@ -37,6 +37,9 @@ private:
     SpriteFrame* _origFrame = nullptr; // retained while running with restore
     TargetCast<Sprite> _sprite;
     unsigned int _executedLoops = 0;
+    // The time tolerance as a fraction of the duration, made again when the duration changes.
+    float _toleranceFor = -1.f; // the duration it was made for (-1 also has 0)
+    float _tolerance = 0.f;
 };
 
 } // namespace engine

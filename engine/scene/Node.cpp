@@ -320,9 +320,14 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setContentSize(const Size& size) {
-    _contentSize = size;
-    _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
-    markTransformDirty();
+    // Frame animations give most sprites the size they already have on every frame: the
+    // transform made from it is kept. Compared as bits, so that a zero's sign still counts.
+    if (std::bit_cast<std::uint32_t>(size.width) != std::bit_cast<std::uint32_t>(_contentSize.width) ||
+        std::bit_cast<std::uint32_t>(size.height) != std::bit_cast<std::uint32_t>(_contentSize.height)) {
+        _contentSize = size;
+        _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
+        markTransformDirty();
+    }
     for (Node* child : _children)
         if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
 }
@@ -490,6 +495,13 @@ Rect Node::getBoundingBox() const {
 // --- colour and opacity ---
 
 void Node::setOpacity(unsigned char opacity) {
+    // Fades and layout timelines mostly set the opacity a node already shows: a node that
+    // passes none down then has nothing to update.
+    if (opacity == _realOpacity && (!_cascadeOpacityEnabled || _children.empty())) {
+        unsigned char parentOpacity = 255;
+        if (_parent && _parent->_cascadeOpacityEnabled) parentOpacity = _parent->_displayedOpacity;
+        if (_displayedOpacity == static_cast<unsigned char>(_realOpacity * parentOpacity / 255)) return;
+    }
     _displayedOpacity = _realOpacity = opacity;
     updateCascadeOpacity();
 }

@@ -240,6 +240,32 @@ TEST_F(SpriteTest, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     EXPECT_EQ(AnimationCache::getInstance()->getAnimation("walk"), nullptr);
 }
 
+// A frame is shown a hair before its start, the hair a fraction of the run's duration: a
+// duration set while running moves that fraction with it.
+TEST_F(SpriteTest, AnimateFrameStartToleranceFollowsANewDuration) {
+    loadSheets();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    std::vector<SpriteFrame*> frames2 = {cache->getSpriteFrameByName("walk_01.png"),
+                                         cache->getSpriteFrameByName("walk_02.png")};
+    Animate* a = Animate::create(Animation::createWithSpriteFrames(frames2, 0.05f));
+    Sprite* s = Sprite::createWithSpriteFrameName("btn_on.png");
+    scene->addChild(s);
+    s->runAction(a);
+    EXPECT_EQ(s->getSpriteFrameName(), "walk_01.png");
+    a->update(0.5f - 5e-6f); // within the tolerance of a 0.1 s run
+    EXPECT_EQ(s->getSpriteFrameName(), "walk_02.png");
+
+    Animate* b = Animate::create(Animation::createWithSpriteFrames(frames2, 0.05f));
+    s->stopAllActions();
+    s->runAction(b);
+    EXPECT_EQ(s->getSpriteFrameName(), "walk_01.png");
+    b->setDuration(100.f);
+    b->update(0.5f - 5e-6f); // outside the tolerance of a 100 s run
+    EXPECT_EQ(s->getSpriteFrameName(), "walk_01.png");
+    b->update(0.5f);
+    EXPECT_EQ(s->getSpriteFrameName(), "walk_02.png");
+}
+
 // One animation run in turn on a sprite, on a node that is not a sprite and on another
 // sprite: each run shows its frames on its own target only.
 TEST_F(SpriteTest, AnimateRunAgainFollowsItsNewTarget) {

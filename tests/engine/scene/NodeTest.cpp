@@ -250,6 +250,43 @@ TEST_F(NodeTest, BoundingBoxOfScaledAnchoredNode) {
     EXPECT_TRUE(n->getBoundingBox().equals(Rect(95, 90, 20, 40)));
 }
 
+TEST_F(NodeTest, ContentSizeMovesAnAnchoredNodeOnlyWhenItChanges) {
+    Node* n = Node::create();
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setPosition(100, 100);
+    n->setContentSize(Size(10, 20));
+    const AffineTransform first = n->getNodeToParentTransform();
+    EXPECT_FLOAT_EQ(first.tx, 95);
+    n->setContentSize(Size(10, 20));
+    const AffineTransform again = n->getNodeToParentTransform();
+    EXPECT_EQ(std::memcmp(&first, &again, sizeof first), 0);
+    n->setContentSize(Size(20, 20));
+    EXPECT_FLOAT_EQ(n->getNodeToParentTransform().tx, 90);
+    EXPECT_FLOAT_EQ(n->getNodeToParentTransform().ty, 90);
+    // A negative zero is another size, as the scene dump shows it.
+    Node* flat = Node::create();
+    flat->setContentSize(Size(-0.f, 0));
+    EXPECT_TRUE(std::signbit(flat->getContentSize().width));
+
+    // A child placed by fraction, moved under a parent of another size, takes that parent's
+    // size the next time it is set, even to the size it has.
+    Node* big = Node::create();
+    big->setContentSize(Size(100, 100));
+    Node* small = Node::create();
+    small->setContentSize(Size(40, 40));
+    Node* child = Node::create();
+    child->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    big->addChild(child);
+    big->setContentSize(Size(100, 100));
+    EXPECT_TRUE(child->getPosition().equals(Vec2(50, 50)));
+    child->retain();
+    child->removeFromParent();
+    small->addChild(child);
+    child->release();
+    small->setContentSize(Size(40, 40));
+    EXPECT_TRUE(child->getPosition().equals(Vec2(20, 20)));
+}
+
 TEST_F(NodeTest, ChildrenOrderByZThenArrivalAndReorderGoesLast) {
     Node* parent = Node::create();
     std::vector<std::pair<std::string, int>> adds = {{"a", 0}, {"b", -1}, {"c", 0}, {"d", 5}, {"e", -1}};
@@ -438,6 +475,22 @@ TEST_F(NodeTest, CascadeOpacityAndColour) {
     parent->setCascadeColorEnabled(true);
     parent->setColor(Color3B(255, 0, 128));
     EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 128));
+
+    // Moved from a fading parent to one that passes nothing down, a node shows the old fade
+    // until its opacity is set again, even to the value it has.
+    Node* fading = Node::create();
+    fading->setCascadeOpacityEnabled(true);
+    fading->setOpacity(100);
+    Node* leaf = Node::create();
+    fading->addChild(leaf);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+    leaf->retain();
+    leaf->removeFromParent();
+    parent->addChild(leaf);
+    leaf->release();
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+    leaf->setOpacity(255);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
 }
 
 TEST_F(NodeTest, SceneDumpShowsOneLinePerNode) {
