@@ -1097,13 +1097,20 @@ private:
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
         // The next steps off the path in link order, gathered without a branch on each
         // link, which no predictor can guess: places past the count are on the path.
-        const auto& links = stepsOf(_links[v]);
+        // One step or none needs no order.
         std::array<int, 6> next;
         int steps = 0;
-        for (std::size_t k = 0; k < 6; ++k) {
-            const int n = links[k];
-            next[static_cast<std::size_t>(steps)] = n;
-            steps += static_cast<int>(~(on >> n) & 1);
+        const std::uint64_t free = _near[static_cast<std::size_t>(v)] & ~on;
+        if (free & (free - 1)) {
+            const auto& links = stepsOf(_links[v]);
+            for (std::size_t k = 0; k < 6; ++k) {
+                const int n = links[k];
+                next[static_cast<std::size_t>(steps)] = n;
+                steps += static_cast<int>(~(on >> n) & 1);
+            }
+        } else if (free) {
+            next[0] = __builtin_ctzll(free);
+            steps = 1;
         }
         // The part of the members off the path that the last next step lies in.
         std::uint64_t part = 0;
