@@ -669,12 +669,10 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
     const std::size_t size = tableSize();
     if (size > 0 && size <= kSetCells) {
         // The pieces are apart in memory and seldom in cache: their loads are started
-        // together rather than one by one as the loop below reaches them.
+        // together rather than one by one as the loop below reaches them. The fields read
+        // share a line.
         for (const PeaceView* p : board)
-            if (p) {
-                __builtin_prefetch(&p->colorType);
-                __builtin_prefetch(&p->erasing);
-            }
+            if (p) __builtin_prefetch(&p->colorType);
         const HalfCells& halves = halfCells();
         const std::uint8_t* slotOf = halves.slotOf.data();
         const int rows = _rows;
