@@ -505,14 +505,18 @@ const AutoBattleController::HalfCells& AutoBattleController::halfCells() const {
         halves.slotOf.assign(size, 0);
         halves.cellOf.assign(kSetCells, -1);
         halves.near.assign(kSetCells, 0);
+        halves.steps.assign(kSetCells, {});
         for (std::size_t cell = 0; cell < size; ++cell) {
             const auto [x, y] = getPiecePoint(static_cast<int>(cell));
             const std::size_t slot = static_cast<std::size_t>((x + y) % 2) * 64 + cell / 2;
             halves.slotOf[cell] = static_cast<std::uint8_t>(slot);
             halves.cellOf[slot] = static_cast<int>(cell);
-            for (int i = 0; i < around[cell].count; ++i)
-                halves.near[slot] |= std::uint64_t{1}
-                                     << (around[cell].cells[static_cast<std::size_t>(i)] / 2);
+            halves.steps[slot].fill(static_cast<std::uint8_t>(cell / 2));
+            for (int i = 0; i < around[cell].count; ++i) {
+                const int step = around[cell].cells[static_cast<std::size_t>(i)] / 2;
+                halves.near[slot] |= std::uint64_t{1} << step;
+                halves.steps[slot][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(step);
+            }
         }
     }
     return halves;
@@ -665,12 +669,10 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
     const std::size_t size = tableSize();
     if (size > 0 && size <= kSetCells) {
         // The pieces are apart in memory and seldom in cache: their loads are started
-        // together rather than one by one as the loop below reaches them.
+        // together rather than one by one as the loop below reaches them. The fields read
+        // share a line.
         for (const PeaceView* p : board)
-            if (p) {
-                __builtin_prefetch(&p->colorType);
-                __builtin_prefetch(&p->erasing);
-            }
+            if (p) __builtin_prefetch(&p->colorType);
         const HalfCells& halves = halfCells();
         const std::uint8_t* slotOf = halves.slotOf.data();
         const int rows = _rows;
@@ -1013,27 +1015,39 @@ constexpr std::size_t kMaxChainMembers = 64;
 // Steps of a walk before a dead end of the longest length found asks for the blocks' cap.
 constexpr int kBlocksAfterSteps = 48;
 
-// PathWalk on members numbered 0..n-1 with their links in a flat table, with the path in an
-// array and its members in a bit set: the same answer and the same limiter. What findPath's
+// PathWalk on members numbered as bits of a word, in the members' order, with their links in a
+// flat table, with the path in an array and its members in a bit set: the same answer and the
+// same limiter. What findPath's
 // levels hand up is always the first of the longest dead ends below them, so the walk keeps
 // only that: the first dead end of the greatest length met, the one that set the limiter's
 // length. A branch that cannot reach that length is not entered: none of its dead ends could
 // change the limiter or the answer, nor can it pass every member. Once a dead end is as long
 // as any path can be, the search ends: no later one could be longer.
+// A member's links in direction order: six places, those past the links' count holding a number
+// that is never off the path (the member itself, or one outside the members).
+template <class Links> const std::array<int, 6>& stepsOf(const Links& links) {
+    return links.cells;
+}
+const std::array<std::uint8_t, 6>& stepsOf(const std::array<std::uint8_t, 6>& links) {
+    return links;
+}
+
 template <class Links> class ChainWalk {
 public:
-    // near: each member's links as a set.
-    ChainWalk(const Links* links, const std::uint64_t* near, int n) : _links(links), _n(n), _cap(n) {
-        std::copy(near, near + n, _near.begin());
-        capByTails();
+    // members: the members' bits, n of them; near: each member's neighbours as a set, which
+    // may hold bits outside the members; byLinks: the members by their number of links.
+    ChainWalk(const Links* links, const std::uint64_t* near, std::uint64_t members, int n,
+              const std::array<std::uint64_t, 7>& byLinks)
+        : _links(links), _near(near), _members(members), _n(n), _cap(n) {
+        capByTails(byLinks[1], byLinks[2]);
     }
 
     // One start of startFindPath; true when the search ends here (a path through every
     // member, a dead end as long as any path can be, or the limiter's last dead end).
     bool walk(int start, AutoBattleController::FindPathLimiter& limiter) {
         _path[0] = static_cast<std::uint8_t>(start);
-        // Member n, past the last, stands for no link, and is always on the path.
-        if (dive(start, bit(start) | bit(_n), 1, limiter)) return true;
+        // Whatever is not a member counts as on the path, so that no step leads to it.
+        if (dive(start, bit(start) | ~_members, 1, limiter)) return true;
         if (_length < _cap && !_blocksTried) {
             _blocksTried = true;
             capByBlocks();
@@ -1050,7 +1064,7 @@ public:
     // both its ends lie outside `done` and every start it passes is inside it, between two
     // neighbours: a start left with fewer than two neighbours cannot be on it.
     bool outgrown(std::uint64_t done) const {
-        std::uint64_t left = _n == 64 ? ~std::uint64_t{0} : bit(_n) - 1;
+        std::uint64_t left = _members;
         for (bool dropped = true; dropped;) {
             dropped = false;
             for (std::uint64_t d = done & left; d; d &= d - 1) {
@@ -1080,14 +1094,21 @@ private:
     bool dive(int v, std::uint64_t on, int depth, AutoBattleController::FindPathLimiter& limiter) {
         constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
         // The next steps off the path in link order, gathered without a branch on each
-        // link, which no predictor can guess: links past the count are member _n.
-        const Links& links = _links[v];
+        // link, which no predictor can guess: places past the count are on the path.
+        // One step or none needs no order.
         std::array<int, 6> next;
         int steps = 0;
-        for (std::size_t k = 0; k < 6; ++k) {
-            const int n = links.cells[k];
-            next[static_cast<std::size_t>(steps)] = n;
-            steps += static_cast<int>(~(on >> n) & 1);
+        const std::uint64_t free = _near[static_cast<std::size_t>(v)] & ~on;
+        if (free & (free - 1)) {
+            const auto& links = stepsOf(_links[v]);
+            for (std::size_t k = 0; k < 6; ++k) {
+                const int n = links[k];
+                next[static_cast<std::size_t>(steps)] = n;
+                steps += static_cast<int>(~(on >> n) & 1);
+            }
+        } else if (free) {
+            next[0] = __builtin_ctzll(free);
+            steps = 1;
         }
         // The part of the members off the path that the last next step lies in.
         std::uint64_t part = 0;
@@ -1141,7 +1162,8 @@ private:
         if (_n < 3) return;
         std::array<int, kMaxChainMembers> order, low, up, open, trail, best, second;
         std::array<std::uint64_t, kMaxChainMembers> pending;
-        for (std::size_t v = 0; v < static_cast<std::size_t>(_n); ++v) {
+        for (std::uint64_t m = _members; m; m &= m - 1) {
+            const std::size_t v = static_cast<std::size_t>(__builtin_ctzll(m));
             order[v] = -1;
             best[v] = second[v] = 0;
         }
@@ -1149,13 +1171,14 @@ private:
         // down from each member through the blocks that hang from it.
         int time = 0, longest = 0;
         // A walk from each member not yet reached: the members need not all be joined.
-        for (int root = 0; root < _n; ++root) {
+        for (std::uint64_t roots = _members; roots; roots &= roots - 1) {
+            const int root = __builtin_ctzll(roots);
             const std::size_t ri = static_cast<std::size_t>(root);
             if (order[ri] >= 0) continue;
             int opened = 0, depth = 0;
             order[ri] = low[ri] = time++;
             up[ri] = -1;
-            pending[ri] = _near[ri];
+            pending[ri] = _near[ri] & _members;
             open[static_cast<std::size_t>(opened++)] = root;
             trail[static_cast<std::size_t>(depth++)] = root;
             while (depth > 0) {
@@ -1168,7 +1191,7 @@ private:
                     if (order[wi] < 0) {
                         order[wi] = low[wi] = time++;
                         up[wi] = v;
-                        pending[wi] = _near[wi];
+                        pending[wi] = _near[wi] & _members;
                         open[static_cast<std::size_t>(opened++)] = w;
                         trail[static_cast<std::size_t>(depth++)] = w;
                     } else if (w != up[vi]) {
@@ -1214,19 +1237,21 @@ private:
     // ends there: it touches two tails at most, and when those two hang from one member it
     // is no more than them and that member. (A tail that reaches a member with one link is
     // a whole line: no cap.)
-    void capByTails() {
+    // ones, twos: the members with one link, with two.
+    void capByTails(std::uint64_t ones, std::uint64_t twos) {
         std::array<int, kMaxChainMembers> length, from;
         int tails = 0, inTails = 0;
-        for (int i = 0; i < _n; ++i) {
-            if (_links[i].count != 1) continue;
-            int back = i, at = _links[i].cells[0], size = 1;
-            while (_links[at].count == 2) {
-                const int next = _links[at].cells[0] == back ? _links[at].cells[1] : _links[at].cells[0];
+        for (std::uint64_t m = ones; m; m &= m - 1) {
+            const int i = __builtin_ctzll(m);
+            int back = i, at = __builtin_ctzll(_near[static_cast<std::size_t>(i)] & _members), size = 1;
+            while ((twos >> at) & 1) {
+                // The link not come from is the way on.
+                const int next = __builtin_ctzll(_near[static_cast<std::size_t>(at)] & _members & ~bit(back));
                 back = at;
                 at = next;
                 ++size;
             }
-            if (_links[at].count == 1) return;
+            if ((ones >> at) & 1) return;
             length[static_cast<std::size_t>(tails)] = size;
             from[static_cast<std::size_t>(tails++)] = at;
             inTails += size;
@@ -1289,6 +1314,8 @@ private:
     }
 
     const Links* _links;
+    const std::uint64_t* _near;
+    std::uint64_t _members;
     int _n;
     // No path is longer.
     int _cap;
@@ -1296,11 +1323,43 @@ private:
     // Steps the walk has taken, over all its starts.
     int _steps = 0;
     int _length = 0;
-    // Written for the members and the depths in use before they are read.
-    std::array<std::uint64_t, kMaxChainMembers> _near;
+    // Written for the depths in use before they are read.
     std::array<std::uint8_t, kMaxChainMembers> _path;
     std::array<std::uint8_t, kMaxChainMembers> _best;
 };
+
+// Set bits of a word, without the popcount instruction the build lacks, nor a branch.
+int bitCount(std::uint64_t set) {
+    set -= (set >> 1) & 0x5555555555555555u;
+    set = (set & 0x3333333333333333u) + ((set >> 2) & 0x3333333333333333u);
+    set = (set + (set >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((set * 0x0101010101010101u) >> 56);
+}
+
+// The walk of members (bits of `members`, n of them) from startFindPath's starts: by fewest
+// links, ties in member order (a stable sort by link count).
+template <class Links>
+ChainWalk<Links> walkFromStarts(const Links* links, const std::uint64_t* near, std::uint64_t members, int n) {
+    std::array<std::uint64_t, 7> byLinks{};
+    for (std::uint64_t m = members; m; m &= m - 1) {
+        const int v = __builtin_ctzll(m);
+        byLinks[static_cast<std::size_t>(bitCount(near[v] & members))] |= std::uint64_t{1} << v;
+    }
+    ChainWalk<Links> walk(links, near, members, n, byLinks);
+    AutoBattleController::FindPathLimiter limiter;
+    bool over = false;
+    std::uint64_t done = 0;
+    for (std::size_t count = 0; count < byLinks.size() && !over; ++count)
+        for (std::uint64_t starts = byLinks[count]; starts && !over; starts &= starts - 1) {
+            const int start = __builtin_ctzll(starts);
+            over = walk.walk(start, limiter);
+            // The answer is the first longest dead end: once none can be longer, the starts
+            // left cannot change it.
+            done |= std::uint64_t{1} << start;
+            over = over || walk.outgrown(done);
+        }
+    return walk;
+}
 
 } // namespace
 
@@ -1316,6 +1375,28 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
                (i == 0 || members[i - 1] < members[i]);
     if (!flat) return startFindPath(createNeighborIndexMap(members));
     if (members.empty()) return {};
+    // Members all in one half are numbered by their bits in its word, which keep their order,
+    // and walk on the halves' own links: nothing is made for them.
+    const HalfCells& halves = halfCells();
+    if (!halves.slotOf.empty()) {
+        const unsigned half = halves.slotOf[static_cast<std::size_t>(members[0])] / 64;
+        std::uint64_t set = 0;
+        bool oneHalf = true;
+        for (const int m : members) {
+            const unsigned slot = halves.slotOf[static_cast<std::size_t>(m)];
+            oneHalf &= slot / 64 == half;
+            set |= std::uint64_t{1} << (slot % 64);
+        }
+        if (oneHalf) {
+            const std::uint64_t* near = halves.near.data() + half * 64;
+            const auto walk = walkFromStarts(halves.steps.data() + half * 64, near, set, static_cast<int>(n));
+            const int* cells = halves.cellOf.data() + half * 64;
+            std::vector<int> best(static_cast<std::size_t>(walk.length()));
+            for (std::size_t i = 0; i < best.size(); ++i)
+                best[i] = cells[walk.best()[i]];
+            return best;
+        }
+    }
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();
     std::vector<CellNeighbours>& links = _scratchLinks;
@@ -1326,8 +1407,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
     if (memberOf.size() != size + 1) memberOf.assign(size + 1, -1);
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = static_cast<int>(i);
-    // The members by their number of links, and each member's links as a set.
-    std::array<std::uint64_t, 7> byLinks{};
+    // Each member's links as a set.
     std::array<std::uint64_t, kMaxChainMembers> near;
     for (std::size_t i = 0; i < n; ++i) {
         const CellNeighbours& cell = around[static_cast<std::size_t>(members[i])];
@@ -1337,7 +1417,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
         std::uint64_t linked = 0;
         // All six places, without a branch on whether each is a member's neighbour, which
         // no predictor can guess: a place past the cell's count holds a cell no member is
-        // on, and places past the links' count hold n, the walk's mark for no link.
+        // on, and places past the links' count hold n, which is no member.
         for (std::size_t k = 0; k < 6; ++k) {
             const int m = memberOf[static_cast<std::size_t>(cell.cells[k])];
             const int member = static_cast<int>(~static_cast<unsigned>(m) >> 31);
@@ -1347,24 +1427,11 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
         }
         link.count = count;
         near[i] = linked;
-        byLinks[static_cast<std::size_t>(count)] |= std::uint64_t{1} << i;
     }
     for (std::size_t i = 0; i < n; ++i)
         memberOf[static_cast<std::size_t>(members[i])] = -1;
-    ChainWalk<CellNeighbours> walk(links.data(), near.data(), static_cast<int>(n));
-    FindPathLimiter limiter;
-    // Starts by fewest links, ties in member order (a stable sort by link count).
-    bool over = false;
-    std::uint64_t done = 0;
-    for (std::size_t count = 0; count < byLinks.size() && !over; ++count)
-        for (std::uint64_t starts = byLinks[count]; starts && !over; starts &= starts - 1) {
-            const int start = __builtin_ctzll(starts);
-            over = walk.walk(start, limiter);
-            // The answer is the first longest dead end: once none can be longer, the starts
-            // left cannot change it.
-            done |= std::uint64_t{1} << start;
-            over = over || walk.outgrown(done);
-        }
+    const std::uint64_t all = (std::uint64_t{1} << n) - 1;
+    const auto walk = walkFromStarts(links.data(), near.data(), all, static_cast<int>(n));
     std::vector<int> best(static_cast<std::size_t>(walk.length()));
     for (std::size_t i = 0; i < best.size(); ++i)
         best[i] = members[walk.best()[i]];

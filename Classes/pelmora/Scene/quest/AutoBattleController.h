@@ -149,12 +149,14 @@ private:
     // For tables of up to 128 cells, the cells in two halves that never touch (column and
     // row add up to an even number, or to an odd one), in which cell >> 1 tells cells apart:
     // a half's cells are the bits of one word. Each cell's slot (half × 64 + cell >> 1), and
-    // each slot's cell (-1: none) and neighbours as bits of its half's word. Made on first
-    // use; empty for larger tables.
+    // each slot's cell (-1: none) and neighbours as bits of its half's word, and as bit
+    // numbers in direction order, places past their count holding the slot's own. Made on
+    // first use; empty for larger tables.
     struct HalfCells {
         std::vector<std::uint8_t> slotOf;
         std::vector<int> cellOf;
         std::vector<std::uint64_t> near;
+        std::vector<std::array<std::uint8_t, 6>> steps;
     };
     const HalfCells& halfCells() const;
     // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
