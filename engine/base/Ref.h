@@ -55,13 +55,21 @@ public:
     // A constructor that threw after a nothrow new: the size is not known here, so the
     // block stays unused.
     static void operator delete(void*, const std::nothrow_t&) noexcept {}
+    // Objects aligned past the standard (a piece laid out on cache lines) come from the pool too.
     static void* operator new(std::size_t size, std::align_val_t align) {
+#if ENGINE_SMALL_OBJECT_POOL
+        return SmallObjectPool::allocate(size, align);
+#else
         return ::operator new(size, align);
+#endif
     }
-    // The unsized aligned form: clang declares the sized one only with -fsized-deallocation.
     static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+#if ENGINE_SMALL_OBJECT_POOL
+        SmallObjectPool::deallocate(p, size, align);
+#else
         (void)size;
         ::operator delete(p, align);
+#endif
     }
 
 protected:

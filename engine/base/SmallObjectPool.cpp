@@ -66,7 +66,9 @@ void carve(Shared& s, std::size_t c) {
     const std::size_t size = blockSize(c);
     const std::size_t count = kSlabBytes / size > 16 ? kSlabBytes / size : 16;
     // One block more, at the front, links the slab to the others.
-    char* slab = static_cast<char*>(std::malloc(size * (count + 1)));
+    const std::size_t align = SmallObjectPool::kSlabAlign;
+    char* slab =
+        static_cast<char*>(std::aligned_alloc(align, (size * (count + 1) + align - 1) & ~(align - 1)));
     if (!slab) throw std::bad_alloc();
     *static_cast<void**>(static_cast<void*>(slab)) = s.slabs;
     s.slabs = slab;

@@ -1,5 +1,5 @@
 #pragma once
-// Blocks for small objects that are made and freed in bursts (actions, values): each
+// Blocks for small objects that are made and freed in bursts (actions, values, pieces): each
 // thread keeps a free list per 16-byte size class, so a burst of one size reuses the
 // blocks of the last one instead of going through the general allocator's slow paths.
 // Blocks are carved from slabs that are never handed back, so a block may be freed on
@@ -28,7 +28,12 @@ namespace engine {
 namespace detail {
 inline constexpr std::size_t kPoolGranule = 16;
 inline constexpr std::size_t kPoolMaxSize = 256; // larger ones go to the general allocator
-inline constexpr std::size_t kPoolClasses = kPoolMaxSize / kPoolGranule;
+// Objects laid out on cache lines are made in bursts too, and the general allocator's aligned
+// path (a split block and a merge of its free lists on every call) is slow: up to this size
+// they come from the pool, from slabs that start on kPoolSlabAlign.
+inline constexpr std::size_t kPoolMaxAlignedSize = 1024;
+inline constexpr std::size_t kPoolSlabAlign = 64;
+inline constexpr std::size_t kPoolClasses = kPoolMaxAlignedSize / kPoolGranule;
 // Blocks a thread keeps of each class: 64 KiB worth, and never fewer than 64.
 struct PoolListBounds {
     unsigned v[kPoolClasses];
@@ -48,17 +53,22 @@ class SmallObjectPool {
 public:
     static constexpr std::size_t kGranule = detail::kPoolGranule;
     static constexpr std::size_t kMaxSize = detail::kPoolMaxSize;
+    static constexpr std::size_t kMaxAlignedSize = detail::kPoolMaxAlignedSize;
+    static constexpr std::size_t kSlabAlign = detail::kPoolSlabAlign;
     static constexpr std::size_t kClasses = detail::kPoolClasses;
 
     // A block of at least size bytes, aligned for any standard type.
     static void* allocate(std::size_t size) {
         if (size - 1 >= kMaxSize) return ::operator new(size); // 0 wraps round to large
-        const std::size_t c = (size - 1) / kGranule;
-        Block* b = t_lists.heads[c];
-        if (!b) return refill(c);
-        t_lists.heads[c] = b->next;
-        --t_lists.counts[c];
-        return b;
+        return take((size - 1) / kGranule);
+    }
+    // A block of at least size bytes on align: the class of size rounded up to align, whose
+    // blocks all lie on it (every slab starts on kSlabAlign and its blocks are that size).
+    static void* allocate(std::size_t size, std::align_val_t align) {
+        const std::size_t a = static_cast<std::size_t>(align);
+        const std::size_t rounded = roundedUp(size, a);
+        if (a > kSlabAlign || rounded - 1 >= kMaxAlignedSize) return ::operator new(size, align);
+        return take((rounded - 1) / kGranule);
     }
     // size is the one given to allocate.
     static void deallocate(void* p, std::size_t size) {
@@ -67,7 +77,31 @@ public:
             ::operator delete(p);
             return;
         }
-        const std::size_t c = (size - 1) / kGranule;
+        give(p, (size - 1) / kGranule);
+    }
+    // size and align are the ones given to allocate.
+    static void deallocate(void* p, std::size_t size, std::align_val_t align) {
+        if (!p) return;
+        const std::size_t a = static_cast<std::size_t>(align);
+        const std::size_t rounded = roundedUp(size, a);
+        if (a > kSlabAlign || rounded - 1 >= kMaxAlignedSize) {
+            ::operator delete(p, align);
+            return;
+        }
+        give(p, (rounded - 1) / kGranule);
+    }
+
+private:
+    // a is a power of two; 0 stays 0, which goes to the general allocator.
+    static std::size_t roundedUp(std::size_t size, std::size_t a) { return (size + a - 1) & ~(a - 1); }
+    static void* take(std::size_t c) {
+        Block* b = t_lists.heads[c];
+        if (!b) return refill(c);
+        t_lists.heads[c] = b->next;
+        --t_lists.counts[c];
+        return b;
+    }
+    static void give(void* p, std::size_t c) {
         if (t_lists.state != kLive) {
             freeSlow(p, c);
             return;
@@ -78,8 +112,6 @@ public:
         t_lists.heads[c] = b;
         if (++t_lists.counts[c] > kListBound[c]) handOver(c);
     }
-
-private:
     struct Block {
         Block* next;
     };

@@ -65,6 +65,41 @@ TEST(SmallObjectPoolTest, LargeAndEmptySizesGoToTheGeneralAllocator) {
     SmallObjectPool::deallocate(nullptr, 8); // as delete of a null pointer
 }
 
+TEST(SmallObjectPoolTest, AlignedBlocksLieOnTheirAlignmentAndComeBackToTheirClass) {
+    struct Case {
+        std::size_t size, align;
+    };
+    // The classes of rounded sizes past the plain limit, and sizes that round up to one.
+    const Case cases[] = {{576, 64}, {600, 64}, {100, 32}, {16, 64}, {SmallObjectPool::kMaxAlignedSize, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const auto align = static_cast<std::align_val_t>(c.align);
+        std::vector<void*> blocks;
+        for (int i = 0; i < 40; ++i) { // past one slab of the class
+            void* p = SmallObjectPool::allocate(c.size, align);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % c.align, 0u);
+            fill(p, c.size, static_cast<unsigned>(i));
+            blocks.push_back(p);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_TRUE(intact(blocks[i], c.size, static_cast<unsigned>(i))) << "blocks overlap";
+        void* last = blocks.back();
+        for (void* p : blocks)
+            SmallObjectPool::deallocate(p, c.size, align);
+        EXPECT_EQ(SmallObjectPool::allocate(c.size, align), last) << "the last freed block comes back first";
+        SmallObjectPool::deallocate(last, c.size, align);
+    }
+    // Past the pool's alignment or size: the general allocator's aligned blocks.
+    for (const Case& c : {Case{64, 128}, Case{SmallObjectPool::kMaxAlignedSize + 1, 64}}) {
+        const auto align = static_cast<std::align_val_t>(c.align);
+        void* p = SmallObjectPool::allocate(c.size, align);
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % c.align, 0u);
+        fill(p, c.size, 5);
+        EXPECT_TRUE(intact(p, c.size, 5));
+        SmallObjectPool::deallocate(p, c.size, align);
+    }
+}
+
 TEST(SmallObjectPoolTest, ManyLiveBlocksNeverOverlap) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::size_t> sizeOf(1, SmallObjectPool::kMaxSize);
@@ -199,4 +234,14 @@ TEST(SmallObjectPoolTest, DeletingThroughTheBaseReturnsTheWholeObjectsBlock) {
     EXPECT_NE(static_cast<void*>(small), static_cast<void*>(big));
     delete again;
     delete small;
+    // An object aligned past the standard goes back to its own aligned class the same way.
+    struct alignas(64) Lined : engine::Ref {
+        char payload[500] = {};
+    };
+    engine::Ref* lined = new Lined();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lined) % 64, 0u);
+    delete lined;
+    Lined* reused = new Lined();
+    EXPECT_EQ(static_cast<void*>(reused), static_cast<void*>(lined));
+    delete reused;
 }
