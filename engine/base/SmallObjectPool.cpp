@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <mutex>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 
 constinit thread_local SmallObjectPool::ThreadLists SmallObjectPool::t_lists{};
@@ -10,12 +14,17 @@ constinit thread_local SmallObjectPool::ThreadLists SmallObjectPool::t_lists{};
 namespace {
 
 constexpr std::size_t kSlabBytes = 16 * 1024;
+// Slabs are cut from arenas of one large page each: the objects of a burst (a board's pieces,
+// a turn's actions) then share a few address translations instead of one per small page.
+constexpr std::size_t kArenaBytes = 2 * 1024 * 1024;
 
-// What no thread holds: the lists of threads that ended and the slabs, which stay
+// What no thread holds: the lists of threads that ended and the arenas, which stay
 // listed so that they are never lost (a leak check sees them as reachable).
 struct Shared {
     std::mutex mutex;
-    void* slabs = nullptr; // each slab's first block points at the one made before
+    void* arenas = nullptr; // each arena's first line points at the one made before
+    char* arenaNext = nullptr;
+    std::size_t arenaLeft = 0;
     void* orphans[SmallObjectPool::kClasses] = {};
     void* orphanTails[SmallObjectPool::kClasses] = {};
     unsigned orphanCounts[SmallObjectPool::kClasses] = {};
@@ -65,14 +74,23 @@ thread_local SmallObjectPoolThreadEnd t_end;
 void carve(Shared& s, std::size_t c) {
     const std::size_t size = blockSize(c);
     const std::size_t count = kSlabBytes / size > 16 ? kSlabBytes / size : 16;
-    // One block more, at the front, links the slab to the others.
     const std::size_t align = SmallObjectPool::kSlabAlign;
-    char* slab =
-        static_cast<char*>(std::aligned_alloc(align, (size * (count + 1) + align - 1) & ~(align - 1)));
-    if (!slab) throw std::bad_alloc();
-    *static_cast<void**>(static_cast<void*>(slab)) = s.slabs;
-    s.slabs = slab;
-    char* first = slab + size;
+    const std::size_t bytes = (size * count + align - 1) & ~(align - 1);
+    if (s.arenaLeft < bytes) {
+        // The tail of the last arena, less than a slab, stays unused.
+        char* arena = static_cast<char*>(std::aligned_alloc(kArenaBytes, kArenaBytes));
+        if (!arena) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(arena, kArenaBytes, MADV_HUGEPAGE); // advice only: small pages do as well
+#endif
+        *static_cast<void**>(static_cast<void*>(arena)) = s.arenas;
+        s.arenas = arena;
+        s.arenaNext = arena + align;
+        s.arenaLeft = kArenaBytes - align;
+    }
+    char* first = s.arenaNext;
+    s.arenaNext += bytes;
+    s.arenaLeft -= bytes;
     for (std::size_t i = 0; i + 1 < count; ++i)
         *static_cast<void**>(static_cast<void*>(first + i * size)) = first + (i + 1) * size;
     *static_cast<void**>(static_cast<void*>(first + (count - 1) * size)) = nullptr;

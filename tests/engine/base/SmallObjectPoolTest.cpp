@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,33 @@ TEST(SmallObjectPoolTest, AlignedBlocksLieOnTheirAlignmentAndComeBackToTheirClas
         EXPECT_TRUE(intact(p, c.size, 5));
         SmallObjectPool::deallocate(p, c.size, align);
     }
+}
+
+TEST(SmallObjectPoolTest, BlocksOfSeveralClassesPastOneArenaStayApartAndAligned) {
+    // Two classes take turns, so that their slabs interleave, for more than one arena of each.
+    const std::size_t sizes[] = {SmallObjectPool::kMaxAlignedSize, 576};
+    const auto align = static_cast<std::align_val_t>(64);
+    struct Live {
+        char* p;
+        std::size_t size;
+    };
+    std::vector<Live> live;
+    for (int i = 0; i < 5000; ++i) {
+        const std::size_t size = sizes[i % 2];
+        auto* p = static_cast<char*>(SmallObjectPool::allocate(size, align));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 0u);
+        fill(p, size, static_cast<unsigned>(i));
+        live.push_back({p, size});
+    }
+    for (std::size_t i = 0; i < live.size(); ++i)
+        ASSERT_TRUE(intact(live[i].p, live[i].size, static_cast<unsigned>(i)))
+            << "block " << i << " was overwritten";
+    std::vector<Live> byAddress = live;
+    std::sort(byAddress.begin(), byAddress.end(), [](const Live& a, const Live& b) { return a.p < b.p; });
+    for (std::size_t i = 1; i < byAddress.size(); ++i)
+        ASSERT_GE(byAddress[i].p, byAddress[i - 1].p + byAddress[i - 1].size) << "two blocks share bytes";
+    for (const Live& l : live)
+        SmallObjectPool::deallocate(l.p, l.size, align);
 }
 
 TEST(SmallObjectPoolTest, ManyLiveBlocksNeverOverlap) {
