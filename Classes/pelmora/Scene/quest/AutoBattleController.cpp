@@ -527,6 +527,14 @@ namespace {
 // Colour types the cell sets keep apart (0 to kSetColours - 1); others take the joins.
 constexpr int kSetColours = 8;
 
+// Set bits of a word, without the popcount instruction the build lacks, nor a branch.
+int bitCount(std::uint64_t set) {
+    set -= (set >> 1) & 0x5555555555555555u;
+    set = (set & 0x3333333333333333u) + ((set >> 2) & 0x3333333333333333u);
+    set = (set + (set >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((set * 0x0101010101010101u) >> 56);
+}
+
 } // namespace
 
 // The cells of a table of kSetCells cells or fewer by half and colour type, as bits of the
@@ -720,11 +728,24 @@ void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>
     int bestScore = 0, bestFirst = -1;
     std::size_t bestHalf = 0;
     std::uint64_t best = 0;
+    // A group has no more cells than its set has left. Once the best score those could make
+    // is below the best found, the rest of the set cannot hold the target. Only colours whose
+    // attack the table holds are judged so: scoring another one teaches the map its attack.
+    auto cannotWin = [&](int color, int cellsLeft) {
+        if (cellsLeft < 3) return true;
+        if (bestFirst < 0 || !_attackLoaded || color > 4) return false;
+        // The score wraps like 32-bit arithmetic: it grows with the count unless it wraps
+        // past the largest int between 3 cells and these.
+        const int top = calculateSortScore(color, cellsLeft);
+        return top < bestScore && calculateSortScore(color, 3) <= top;
+    };
     for (std::size_t half = 0; half < 2; ++half) {
         const std::uint64_t* near = halves.near.data() + half * 64;
         const int* cells = halves.cellOf.data() + half * 64;
         for (int color = 0; color < kSetColours; ++color) {
-            for (std::uint64_t left = sets.ofColour[half][static_cast<std::size_t>(color)]; left;) {
+            const std::uint64_t set = sets.ofColour[half][static_cast<std::size_t>(color)];
+            int cellsLeft = bitCount(set);
+            for (std::uint64_t left = set; left && !cannotWin(color, cellsLeft);) {
                 // Grown a ring of cells at a time.
                 std::uint64_t group = left & (~left + 1);
                 int count = 0;
@@ -738,6 +759,7 @@ void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>
                     group |= ring;
                 }
                 left &= ~group;
+                cellsLeft -= count;
                 if (count < 3) continue;
                 const int score = calculateSortScore(color, count);
                 const int first = cells[__builtin_ctzll(group)];
@@ -1327,14 +1349,6 @@ private:
     std::array<std::uint8_t, kMaxChainMembers> _path;
     std::array<std::uint8_t, kMaxChainMembers> _best;
 };
-
-// Set bits of a word, without the popcount instruction the build lacks, nor a branch.
-int bitCount(std::uint64_t set) {
-    set -= (set >> 1) & 0x5555555555555555u;
-    set = (set & 0x3333333333333333u) + ((set >> 2) & 0x3333333333333333u);
-    set = (set + (set >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((set * 0x0101010101010101u) >> 56);
-}
 
 // The walk of members (bits of `members`, n of them) from startFindPath's starts: by fewest
 // links, ties in member order (a stable sort by link count).
