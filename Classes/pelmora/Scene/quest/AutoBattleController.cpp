@@ -674,6 +674,7 @@ const std::vector<int>& AutoBattleController::getBoardTargetGroup(const std::vec
     // own search.
     std::vector<int>& members = _targetMembers;
     members.clear();
+    _targetHalf = 2;
     const std::size_t size = tableSize();
     if (size > 0 && size <= kSetCells) {
         // The pieces are apart in memory and seldom in cache: their loads are started
@@ -771,6 +772,10 @@ void AutoBattleController::targetOfSets(const ColourSets& sets, std::vector<int>
                 }
             }
         }
+    }
+    if (bestFirst >= 0) {
+        _targetSet = best;
+        _targetHalf = static_cast<unsigned>(bestHalf);
     }
     const int* cells = halves.cellOf.data() + bestHalf * 64;
     for (; best; best &= best - 1)
@@ -1377,12 +1382,26 @@ ChainWalk<Links> walkFromStarts(const Links* links, const std::uint64_t* near, s
 
 } // namespace
 
+std::vector<int> AutoBattleController::walkOneHalf(unsigned half, std::uint64_t set, std::size_t n) const {
+    const HalfCells& halves = halfCells();
+    const std::uint64_t* near = halves.near.data() + half * 64;
+    const auto walk = walkFromStarts(halves.steps.data() + half * 64, near, set, static_cast<int>(n));
+    const int* cells = halves.cellOf.data() + half * 64;
+    std::vector<int> best(static_cast<std::size_t>(walk.length()));
+    for (std::size_t i = 0; i < best.size(); ++i)
+        best[i] = cells[walk.best()[i]];
+    return best;
+}
+
 std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& members) const {
     // Runs on every traced chain. The map's keys are the members in ascending order, so a
     // strictly ascending list of table cells numbers them as the map orders them; any other
     // list, or one too large for the bit sets, takes the maps.
     const std::size_t size = tableSize();
     const std::size_t n = members.size();
+    // The target group the colour sets found is one half's ascending cells already.
+    if (&members == &_targetMembers && _targetHalf < 2 && n > 0 && n < kMaxChainMembers)
+        return walkOneHalf(_targetHalf, _targetSet, n);
     bool flat = size > 0 && n < kMaxChainMembers;
     for (std::size_t i = 0; flat && i < n; ++i)
         flat = members[i] >= 0 && static_cast<std::size_t>(members[i]) < size &&
@@ -1401,15 +1420,7 @@ std::vector<int> AutoBattleController::findChainPath(const std::vector<int>& mem
             oneHalf &= slot / 64 == half;
             set |= std::uint64_t{1} << (slot % 64);
         }
-        if (oneHalf) {
-            const std::uint64_t* near = halves.near.data() + half * 64;
-            const auto walk = walkFromStarts(halves.steps.data() + half * 64, near, set, static_cast<int>(n));
-            const int* cells = halves.cellOf.data() + half * 64;
-            std::vector<int> best(static_cast<std::size_t>(walk.length()));
-            for (std::size_t i = 0; i < best.size(); ++i)
-                best[i] = cells[walk.best()[i]];
-            return best;
-        }
+        if (oneHalf) return walkOneHalf(half, set, n);
     }
     // Each member's neighbours in the group, in direction order, as member numbers.
     const std::vector<CellNeighbours>& around = neighbourTable();

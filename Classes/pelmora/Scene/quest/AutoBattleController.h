@@ -159,6 +159,8 @@ private:
         std::vector<std::array<std::uint8_t, 6>> steps;
     };
     const HalfCells& halfCells() const;
+    // findChainPath of members that are the n cells of one half's set.
+    std::vector<int> walkOneHalf(unsigned half, std::uint64_t set, std::size_t n) const;
     // Groups of a board-sized table of colours (kNoCell: no piece) into groups, whose
     // member lists are reused for the new ones.
     void groupsOfTable(const std::vector<int>& colours, std::vector<PieceGroup>& groups) const;
@@ -206,6 +208,10 @@ private:
     mutable std::vector<PieceGroup> _scratchGroups;
     mutable std::vector<std::vector<int>> _spareMembers;
     std::vector<int> _targetMembers; // getBoardTargetGroup's answer
+    // The same answer as one half's bits, when the colour sets found it (half 2: not so).
+    // findChainPath handed that list walks these, with no check of the list.
+    std::uint64_t _targetSet = 0;
+    unsigned _targetHalf = 2;
     // Buffers of findChainPath: members by cell (one more for the table's size) and their
     // links.
     mutable std::vector<int> _scratchMemberOf;

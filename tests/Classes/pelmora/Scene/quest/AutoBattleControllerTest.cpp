@@ -419,8 +419,10 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
             EXPECT_EQ(groups[i].members, expected[i].members) << i;
         }
         const int target = ai.selectTargetGroupIndex(expected);
-        EXPECT_EQ(ai.getBoardTargetGroup(board),
-                  target < 0 ? std::vector<int>{} : expected[static_cast<std::size_t>(target)].members);
+        const std::vector<int>& kept = ai.getBoardTargetGroup(board);
+        EXPECT_EQ(kept, target < 0 ? std::vector<int>{} : expected[static_cast<std::size_t>(target)].members);
+        // The kept list walks the bits it was found as, the same path as a copy of it.
+        EXPECT_EQ(ai.findChainPath(kept), ai.findChainPath(std::vector<int>(kept)));
     }
     EXPECT_TRUE(ai.getBoardPieceGroup({}).empty());
     EXPECT_TRUE(ai.getBoardTargetGroup({}).empty());
