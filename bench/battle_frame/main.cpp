@@ -52,9 +52,10 @@ constexpr int kFrames = 3000;
 // Frames the start-up may take before the first player turn.
 constexpr int kStartUpFrames = 3600;
 
-[[noreturn]] void fail(const char* why) {
+// Returned from main, so that the data folder is removed on the way out.
+int fail(const char* why) {
     std::fprintf(stderr, "bench_battle_frame: %s\n", why);
-    std::exit(1);
+    return 1;
 }
 
 void setUpQuest() {
@@ -164,21 +165,22 @@ int main() {
     std::srand(seed);
     PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
     QuestBattleController* controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
-    if (!controller) fail("the battle controller was not made");
+    if (!controller) return fail("the battle controller was not made");
     scene->addChild(controller);
     QuestBattle* battle = battleOf(controller);
-    if (!battle) fail("the battle screen was not made");
+    if (!battle) return fail("the battle screen was not made");
 
     int frame = 0;
     while (battle->getQuestMode() != QUEST_MODE_PLAYER_TURN && frame++ < kStartUpFrames)
         director->stepFrames(1);
-    if (battle->getQuestMode() != QUEST_MODE_PLAYER_TURN) fail("the battle never reached a player turn");
+    if (battle->getQuestMode() != QUEST_MODE_PLAYER_TURN)
+        return fail("the battle never reached a player turn");
 
     // The GL call list grows to its full size before the clock starts: its one-off regrowth
     // would otherwise land in whichever half crosses a doubling.
     engine::GLStateRecorder::getInstance()->reserve();
     const double running = meanFrameMicros(kFrames);
-    if (battle->getPlayerHpRate() <= 0) fail("the party fell: the quest must not end");
+    if (battle->getPlayerHpRate() <= 0) return fail("the party fell: the quest must not end");
     battle->pauseInternal();
     const double paused = meanFrameMicros(kFrames);
     battle->resumeInternal(0);
