@@ -30,11 +30,23 @@ std::string g_root;
 std::vector<std::string> g_names;
 engine::FileUtils* g_plain = nullptr; // the engine's own object, searching the plain folder
 
+// A failure stops the bench without leaving its files behind. It ends as the bench does
+// (the file system's threads run for the life of the process).
+[[noreturn]] void stop(const char* why) {
+    std::fprintf(stderr, "bench_file_read: %s\n", why);
+    if (!g_root.empty()) {
+        std::error_code ec;
+        fsys::remove_all(g_root, ec);
+    }
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
 void makeFiles() {
     std::string tmpl = (fsys::temp_directory_path() / "bench-file-read-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
-    if (!mkdtemp(buf.data())) std::abort();
+    if (!mkdtemp(buf.data())) stop("cannot make the temporary folder");
     g_root = buf.data();
     std::mt19937 rng(20261227);
     std::uniform_int_distribution<int> size(4 * 1024, 64 * 1024);
@@ -58,7 +70,7 @@ void makeFiles() {
     std::string reason;
     if (!middleware::archive::writeArchive(g_root + "/files.cpk", inputs, reason)) {
         std::fprintf(stderr, "cannot pack the archive: %s\n", reason.c_str());
-        std::exit(1);
+        stop("no archive to read");
     }
 }
 
@@ -71,7 +83,8 @@ void setUp() {
     fu->setWritablePath(g_root + "/empty/");
     VireDarodAraCommon::getInstance()->initialize();
     FileUtilsVireDarodAra::overrideFileUtils();
-    if (!VireDarodAraCommon::getInstance()->bind((g_root + "/files.cpk").c_str(), 0)) std::exit(1);
+    if (!VireDarodAraCommon::getInstance()->bind((g_root + "/files.cpk").c_str(), 0))
+        stop("cannot bind the archive");
     // A second, plain engine object for the plain-file side.
     engine::FileUtils* installed = engine::FileUtils::setDelegate(nullptr);
     g_plain = engine::FileUtils::getInstance();
@@ -122,7 +135,7 @@ int main(int argc, char** argv) {
     seconds(readPlain, p);
     if (a != p || a == 0) {
         std::printf("the two reads differ: %zu against %zu bytes\n", a, p);
-        return 1;
+        stop("the archive and the plain files read differently");
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
