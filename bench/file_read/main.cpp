@@ -2,7 +2,6 @@
 // against reading the same files as plain files with the engine's file utilities.
 // Last line: archive_vs_plain_read_ratio (time through the archive / time as plain files).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "middleware/fs/ArchiveFormat.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ namespace fsys = std::filesystem;
 constexpr int kFiles = 1000;
 constexpr int kRounds = 7;
 
+// The bench's files. The process ends in _Exit, so the folder is let go by hand: at the
+// end, or by stop().
+std::optional<testsupport::TempDir> g_dir;
 std::string g_root;
 std::vector<std::string> g_names;
 engine::FileUtils* g_plain = nullptr; // the engine's own object, searching the plain folder
@@ -34,20 +38,14 @@ engine::FileUtils* g_plain = nullptr; // the engine's own object, searching the 
 // (the file system's threads run for the life of the process).
 [[noreturn]] void stop(const char* why) {
     std::fprintf(stderr, "bench_file_read: %s\n", why);
-    if (!g_root.empty()) {
-        std::error_code ec;
-        fsys::remove_all(g_root, ec);
-    }
+    g_dir.reset();
     std::fflush(stdout);
     std::_Exit(1);
 }
 
 void makeFiles() {
-    std::string tmpl = (fsys::temp_directory_path() / "bench-file-read-XXXXXX").string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) stop("cannot make the temporary folder");
-    g_root = buf.data();
+    g_dir.emplace("bench-file-read");
+    g_root = g_dir->path();
     std::mt19937 rng(20261227);
     std::uniform_int_distribution<int> size(4 * 1024, 64 * 1024);
     for (int i = 0; i < kFiles; ++i) {
@@ -148,8 +146,7 @@ int main(int argc, char** argv) {
         ratios.push_back(archive / plain);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::error_code ec;
-    fsys::remove_all(g_root, ec);
+    g_dir.reset();
     std::printf("per-round ratios %.3f .. %.3f\n", ratios.front(), ratios.back());
     std::printf("archive_vs_plain_read_ratio: %.3f\n", ratios[ratios.size() / 2]);
     std::fflush(stdout);
