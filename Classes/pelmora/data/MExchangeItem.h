@@ -1,15 +1,19 @@
 #pragma once
-// Exchange goods master row (the columns read so far).
+// An item offered by an exchange event, with the colour of the treasure box that stands for
+// it. Rows of one item are adjacent: the key is the item first.
 #include <cstdint>
-#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/RecordText.h"
 
 class MExchangeItem {
 public:
-    std::int64_t exchangeItemId = 0;
     std::int64_t itemId = 0;
-    int boxColor = 0;
+    std::int64_t exchangeEventId = 0;
+    int seq = 0;
+    RecordText description;
+    int boxColor = 0; // arrives as decimal text
 
     PELMORA_GAME_RECORD(MExchangeItem)
+    bool operator==(const MExchangeItem&) const = default;
 };

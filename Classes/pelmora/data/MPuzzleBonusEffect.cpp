@@ -5,9 +5,13 @@
 
 const RecordSchema<MPuzzleBonusEffect>& MPuzzleBonusEffect::schema() {
     static const RecordSchema<MPuzzleBonusEffect> s{
-        column<&MPuzzleBonusEffect::puzzleBonusEffectId>("puzzleBonusEffectId"),
-        column<&MPuzzleBonusEffect::effectType>("effectType"),
+        column<&MPuzzleBonusEffect::bonusEffectId>("bonusEffectId"),
+        textColumn<&MPuzzleBonusEffect::effectType>("effectType"),
         column<&MPuzzleBonusEffect::effectVal>("effectVal"),
+        column<&MPuzzleBonusEffect::costType>("costType"),
+        column<&MPuzzleBonusEffect::costNum>("costNum"),
+        column<&MPuzzleBonusEffect::bonusText>("bonusText"),
+        column<&MPuzzleBonusEffect::effectImg>("effectImg"),
         column<&MPuzzleBonusEffect::selectedEffectImg>("selectedEffectImg"),
     };
     return s;

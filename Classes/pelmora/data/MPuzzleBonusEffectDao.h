@@ -4,5 +4,5 @@
 
 class MPuzzleBonusEffectDao : public GameDataDao<MPuzzleBonusEffectDao, MPuzzleBonusEffect, int> {
 public:
-    static Key keyOf(const MPuzzleBonusEffect& r) { return Key(r.puzzleBonusEffectId); }
+    static Key keyOf(const MPuzzleBonusEffect& r) { return Key(r.bonusEffectId); }
 };

@@ -49,7 +49,7 @@ TEST_F(ObjectTextsTest, UnitsNamesAndBoxes) {
     item(4, 5, "Old", "2000-01-01 00:00:00", "2001-01-01 00:00:00");
     item(5, 15, "Box");
     MExchangeItem ex;
-    ex.exchangeItemId = 1;
+    ex.exchangeEventId = 1;
     ex.itemId = 5;
     ex.boxColor = 4;
     MExchangeItemDao::updateEntity(ex);

@@ -113,7 +113,7 @@ TEST_F(PuzzleMissionRulesTest, ProgressNotifiesUpdatesAndTheClearOncePerCrossing
 TEST_F(PuzzleMissionRulesTest, BoostItemsSumTheirTypeAndCountRepeats) {
     for (auto [id, type, val] : {std::tuple{5, 2, 10}, std::tuple{6, 1, 3}, std::tuple{7, 3, 4}}) {
         MPuzzleBonusEffect e;
-        e.puzzleBonusEffectId = id;
+        e.bonusEffectId = id;
         e.effectType = type;
         e.effectVal = val;
         MPuzzleBonusEffectDao::updateEntity(e);

@@ -1,0 +1,13 @@
+#pragma once
+// Event card queries of the event screens: lazy views in key order, nothing copied.
+#include <cstdint>
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
+
+class MEventCardCustomDao {
+public:
+    using View = CollectionFilter<MEventCardDao::const_iterator>;
+    static View selectByPlanEventId(std::int64_t planEventId);
+    static View selectByEventCardType(std::int64_t planEventId, EventCardType eventCardType);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The stills of a puzzle-mission event in key order (callers sort by seq): a lazy view,
+// nothing copied.
+#include <cstdint>
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+
+class MPuzzleEventStillCustomDao {
+public:
+    using View = CollectionFilter<MPuzzleEventStillDao::const_iterator>;
+    static View selectByPlanEventId(std::int64_t planEventId);
+};
