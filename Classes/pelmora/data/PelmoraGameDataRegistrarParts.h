@@ -32,4 +32,6 @@ void appendUserStoryTables(Entries& out);
 void appendMasterStoryTables(Entries& out);
 void appendUserTablesShop(Entries& out);
 void appendMasterTablesShop(Entries& out);
+void appendUserTablesEvent(Entries& out);
+void appendMasterTablesEvent(Entries& out);
 } // namespace pelmora_registrar
