@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/MStill.h"
@@ -215,6 +216,20 @@ std::vector<CardSelectCondtion> CardSelectLogic::createStoryStateConditionList()
             row(textOf("01614"), textOf("01615"), inBook(false)),
             row(textOf("01616"), textOf("01617"), allRead(true)),
             row(textOf("01618"), textOf("01619"), allRead(false))};
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createVoteStateConditionList() {
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    // waits for AwardEventLogic: the awardEventId of getCurrentEvent(), read here once.
+    const int awardEventId = 0;
+    const auto voted = [accountId, awardEventId](bool flag) {
+        return [accountId, awardEventId, flag](const MCard& c) {
+            return TVotingStatusDao::isById(accountId, awardEventId, VotingType::Main, VotingSubType{},
+                                            c.cardId) == flag;
+        };
+    };
+    return {matchAll(), row(textOf("01655"), textOf("01656"), voted(true)),
+            row(textOf("01657"), textOf("01658"), voted(false))};
 }
 
 std::vector<GallerySelectCondition> CardSelectLogic::createGalleryStateConditionList() {

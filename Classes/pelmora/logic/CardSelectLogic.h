@@ -91,8 +91,8 @@ public:
     static std::vector<CardSelectCondtion> createBattleSkillConditionList();
     // Every card, in the card book, not in it, every episode read, some episode unread.
     static std::vector<CardSelectCondtion> createStoryStateConditionList();
-    // waits for TVotingStatusDao (event tables) and AwardEventLogic::getCurrentEvent (event
-    // framework): createVoteStateConditionList over the current event's awardEventId.
+    // Every card, voted for in the main vote of the current award event, not voted for.
+    static std::vector<CardSelectCondtion> createVoteStateConditionList();
 
     // Whether a master card may stand for its prince in the prince-name list: a deck card,
     // shown in the archive, not an evolved form, accepted by the filter and, when shown

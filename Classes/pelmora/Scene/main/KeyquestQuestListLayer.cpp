@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/EscortPartnerBgm.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
@@ -231,10 +232,15 @@ float KeyquestQuestListLayer::getHeaderSize() {
 }
 
 void KeyquestQuestListLayer::playQuestBgm() {
-    // waits for ConfigEvent's event card and MEventCardSceneConfig: an escort event of
-    // this key quest plays its event-top music.
-    PelmoraSoundManager::getInstance()->playLimitedBGM(
-        "00002", std::to_string(ConfigQuest::getInstance()->keyquestId), true);
+    const int keyquestId = ConfigQuest::getInstance()->keyquestId;
+    const MPlanEvent* escort =
+        escortbgm::runningEscortEvent(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    if (escort && escort->playKeyquestId == keyquestId) {
+        // waits for ConfigEvent::getEventCardId: the escort partner chosen on the event top.
+        const std::int64_t eventCardId = 0;
+        if (escortbgm::playPartnerBgm(eventCardId)) return;
+    }
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(keyquestId), true);
 }
 
 void KeyquestQuestListLayer::dispAdditionalPopup() {

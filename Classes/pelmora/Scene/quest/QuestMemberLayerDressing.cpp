@@ -9,7 +9,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
-#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MPlanEvent.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/EscortPartnerBgm.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -50,15 +51,11 @@ void QuestMemberLayer::playSceneBgm() {
             }
     }
     if (_isKeyquest) {
-        const std::int64_t t = now();
-        auto [it, end] = MPlanEventDao::selectAll();
-        for (; it != end; ++it) {
-            const MPlanEvent& event = it->second;
-            if (event.escortFlg != 1 || DateUtil::timeValueOf(event.planEventStartDate) > t ||
-                t > DateUtil::timeValueOf(event.planEventEndDate))
-                continue;
-            // waits for MEventCardSceneConfig and ConfigEvent's event card: the escort event's own music.
-            break;
+        const MPlanEvent* escort = escortbgm::runningEscortEvent(now());
+        if (escort && escort->playKeyquestId == quest->keyquestId) {
+            // waits for ConfigEvent::getEventCardId: the escort partner chosen on the event top.
+            const std::int64_t eventCardId = 0;
+            if (escortbgm::playPartnerBgm(eventCardId)) return;
         }
         sound->playLimitedBGM(kSceneBgm, std::to_string(quest->keyquestId), true);
         return;
