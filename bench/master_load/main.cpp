@@ -87,6 +87,21 @@
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/card/MStyleOpenConditionDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/event/MAwardEventDao.h"
+#include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
+#include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
+#include "Classes/pelmora/data/event/MEventCardVoiceDao.h"
+#include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
+#include "Classes/pelmora/data/event/MEventPointRewardDao.h"
+#include "Classes/pelmora/data/event/MNominatedCardDao.h"
+#include "Classes/pelmora/data/event/MPlanGuildEventDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/data/event/MPuzzleMissionHintDao.h"
+#include "Classes/pelmora/data/event/MRaffleBoxDao.h"
+#include "Classes/pelmora/data/event/MVotingItemDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
@@ -392,6 +407,22 @@ const std::vector<BenchTable>& benchTables() {
         entry<MPuzzleMissionDao>("MPuzzleMission"),
         entry<MScoremodeUltimateDao>("MScoremodeUltimate"),
         entry<MUltimateDao>("MUltimate"),
+        // The event tables.
+        entry<MPlanGuildEventDao>("MPlanGuildEvent"),
+        entry<MEventPointRewardDao>("MEventPointReward"),
+        entry<MEventGuildPointRewardDao>("MEventGuildPointReward"),
+        entry<MEventCardDao>("MEventCard"),
+        entry<MEventCardSceneConfigDao>("MEventCardSceneConfig"),
+        entry<MEventCardVoiceDao>("MEventCardVoice"),
+        entry<MPuzzleEventDao>("MPuzzleEvent"),
+        entry<MPuzzleEventStillDao>("MPuzzleEventStill"),
+        entry<MPuzzleMissionHintDao>("MPuzzleMissionHint"),
+        entry<MAwardEventDao>("MAwardEvent"),
+        entry<MAwardEventStoryDao>("MAwardEventStory"),
+        entry<MNominatedCardDao>("MNominatedCard"),
+        entry<MVotingItemDao>("MVotingItem"),
+        entry<MRaffleBoxDao>("MRaffleBox"),
+        entry<MDefaultTweetMessageDao>("MDefaultTweetMessage"),
     };
     return tables;
 }
