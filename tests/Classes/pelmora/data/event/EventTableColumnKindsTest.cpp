@@ -1,0 +1,191 @@
+// Each column kind of the event tables read from a JSON object by name, from a JSON row
+// by position and from a key-value map, and written back by toValueMap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/event/MAwardEvent.h"
+#include "Classes/pelmora/data/event/MEventCard.h"
+#include "Classes/pelmora/data/event/MVotingTime.h"
+#include "Classes/pelmora/data/event/TPuzzleEventStillStatus.h"
+#include "Classes/pelmora/data/event/TUserRaffleBoxPartStatus.h"
+#include "Classes/pelmora/data/event/TUserRafflePrizeStatus.h"
+#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+
+namespace {
+
+// A value as one line: its kind and what it holds.
+std::string describe(const engine::Value& v) {
+    switch (v.getType()) {
+    case engine::Value::Type::INTEGER:
+        return "int " + std::to_string(v.asInt());
+    case engine::Value::Type::STRING:
+        return "text " + v.asString();
+    case engine::Value::Type::BOOLEAN:
+        return v.asBool() ? "bool true" : "bool false";
+    case engine::Value::Type::MAP: {
+        std::string out = "{";
+        for (const auto& [k, e] : v.asValueMap()) {
+            out += k + ":[";
+            for (const engine::Value& n : e.asValueVector())
+                out += (out.back() == '[' ? "" : ",") + std::to_string(n.asInt());
+            out += "]";
+        }
+        return out + "}";
+    }
+    default:
+        return "other";
+    }
+}
+
+// The three readers of one record, each starting from the record that "before" (a JSON
+// object, may be null) fills, and giving back the column as toValueMap writes it.
+struct Readers {
+    std::function<std::string(const char*before, const char*column, const char*cell)> byName, byPosition;
+    std::function<std::string(const char* before, const char* column, const engine::Value& value)> byMap;
+};
+
+template <class R> R startFrom(const char* before) {
+    R r;
+    if (before) r.setup(cardtest::parse(before).get());
+    return r;
+}
+
+template <class R> Readers readersOf() {
+    return {[](const char* before, const char* column, const char* cell) {
+                R r = startFrom<R>(before);
+                r.setup(cardtest::parse(std::string("{\"") + column + "\":" + cell + "}").get());
+                return describe(r.toValueMap().at(column));
+            },
+            [](const char* before, const char* column, const char* cell) {
+                R r = startFrom<R>(before);
+                const std::vector<int> positions{-1, R::schema().indexOf(column)};
+                r.setupFromFieldArray(positions,
+                                      cardtest::parse(std::string("[\"skipped\",") + cell + "]").get());
+                return describe(r.toValueMap().at(column));
+            },
+            [](const char* before, const char* column, const engine::Value& value) {
+                R r = startFrom<R>(before);
+                r.setup(engine::ValueMap{{column, value}});
+                return describe(r.toValueMap().at(column));
+            }};
+}
+
+struct KindCase {
+    const char* what;
+    Readers readers;
+    const char* column;
+    const char* before;
+    const char* cell; // null: no JSON reading
+    const char* fromJson;
+    std::optional<engine::Value> mapValue;
+    const char* fromMap;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.column << ": " << c.what;
+}
+
+class EventTableColumnKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(EventTableColumnKinds, ReadEachWayAsTheKindSays) {
+    const KindCase& c = GetParam();
+    if (c.cell) {
+        EXPECT_EQ(c.fromJson, c.readers.byName(c.before, c.column, c.cell)) << "by name";
+        EXPECT_EQ(c.fromJson, c.readers.byPosition(c.before, c.column, c.cell)) << "by position";
+    }
+    if (c.mapValue) {
+        EXPECT_EQ(c.fromMap, c.readers.byMap(c.before, c.column, *c.mapValue)) << "from a map";
+    }
+}
+
+const Readers kPrize = readersOf<TUserRafflePrizeStatus>();
+const Readers kBoxPart = readersOf<TUserRaffleBoxPartStatus>();
+const Readers kEventCard = readersOf<MEventCard>();
+const Readers kVotingTime = readersOf<MVotingTime>();
+const Readers kStill = readersOf<TPuzzleEventStillStatus>();
+const Readers kAward = readersOf<MAwardEvent>();
+
+constexpr const char* kHeldPieces = R"({"ownedPiecesJson":{"l":[9]}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EventTableColumnKinds,
+    ::testing::Values(
+        KindCase{"64-bit text above 2^53 is exact", kPrize, "rafflePrizeId", nullptr, "\"9007199254740993\"",
+                 "text 9007199254740993", engine::Value("9007199254740993"), "text 9007199254740993"},
+        KindCase{"64-bit number passes through a double", kPrize, "rafflePrizeId", nullptr,
+                 "9007199254740993", "text 9007199254740992", std::nullopt, nullptr},
+        KindCase{"enumeration of digits", kBoxPart, "raffleBoxPartStatus", nullptr, "\"4\"", "int 4",
+                 engine::Value(4), "int 4"},
+        KindCase{"enumeration of no digits", kBoxPart, "raffleBoxPartStatus", nullptr, "\"x\"", "int 0",
+                 std::nullopt, nullptr},
+        KindCase{"enumeration fed a number takes its value", kBoxPart, "raffleBoxPartStatus", nullptr, "3",
+                 "int 3", std::nullopt, nullptr},
+        KindCase{"named enumeration of digits", kEventCard, "eventCardType", nullptr, "\"4\"", "int 4",
+                 engine::Value(4), "int 4"},
+        KindCase{"boolean true", kBoxPart, "tweetResultChecked", nullptr, "true", "bool true",
+                 engine::Value(true), "bool true"},
+        KindCase{"boolean 1 is false", kBoxPart, "tweetResultChecked", nullptr, "1", "bool false",
+                 std::nullopt, nullptr},
+        KindCase{"boolean text is false", kBoxPart, "tweetResultChecked", nullptr, "\"true\"", "bool false",
+                 std::nullopt, nullptr},
+        KindCase{"date-time text round-trips", kVotingTime, "startDate", nullptr, "\"2026-03-04 05:06:07\"",
+                 "text 2026-03-04 05:06:07", engine::Value("2026-03-04 05:06:07"),
+                 "text 2026-03-04 05:06:07"},
+        KindCase{"integer list in order", kStill, "ownedPiecesJson", kHeldPieces, R"({"l":[3,1,2]})",
+                 "{l:[3,1,2]}", engine::Value(engine::ValueMap{{"l", engine::ValueVector{3, 1, 2}}}),
+                 "{l:[3,1,2]}"},
+        KindCase{"integer list: only the first l counts", kStill, "ownedPiecesJson", nullptr,
+                 R"({"l":[4],"l":[5]})", "{l:[4]}", std::nullopt, nullptr},
+        KindCase{"integer list without l: JSON empties, a map keeps", kStill, "ownedPiecesJson", kHeldPieces,
+                 "{}", "{l:[]}", engine::Value(engine::ValueMap{{"other", 1}}), "{l:[9]}"},
+        KindCase{"text fed a number reads empty", kAward, "votedBackgournd", nullptr, "5", "text ",
+                 std::nullopt, nullptr}));
+
+// A date-time column holds the seconds of its local text, from JSON and from a map alike.
+TEST(EventTableDateTimeColumn, HoldsTheSecondsOfItsLocalText) {
+    const std::int64_t expected = DateUtil::timeValueOf("2026-03-04 05:06:07");
+    ASSERT_NE(0, expected);
+    MVotingTime fromJson;
+    fromJson.setup(cardtest::parse(R"({"endDate":"2026-03-04 05:06:07"})").get());
+    EXPECT_EQ(expected, fromJson.endDate);
+    MVotingTime fromMap;
+    fromMap.setup(engine::ValueMap{{"endDate", engine::Value("2026-03-04 05:06:07")}});
+    EXPECT_EQ(expected, fromMap.endDate);
+    MVotingTime copy;
+    copy.setup(fromMap.toValueMap());
+    EXPECT_EQ(fromMap, copy);
+    fromJson.setup(cardtest::parse(R"({"endDate":5})").get());
+    EXPECT_EQ(0, fromJson.endDate);
+}
+
+// A JSON null by name clears a field; in a row it leaves the field as it was.
+TEST(EventTableNullCells, ClearByNameAndAreSkippedInARow) {
+    TUserRaffleBoxPartStatus r;
+    r.tweetResultChecked = true;
+    r.raffleBoxPartStatus = 1;
+    const std::vector<int> positions{TUserRaffleBoxPartStatus::schema().indexOf("tweetResultChecked"),
+                                     TUserRaffleBoxPartStatus::schema().indexOf("raffleBoxPartStatus")};
+    r.setupFromFieldArray(positions, cardtest::parse("[null,null]").get());
+    EXPECT_TRUE(r.tweetResultChecked);
+    EXPECT_EQ(1, r.raffleBoxPartStatus);
+    r.setup(cardtest::parse(R"({"tweetResultChecked":null,"raffleBoxPartStatus":null})").get());
+    EXPECT_FALSE(r.tweetResultChecked);
+    EXPECT_EQ(0, r.raffleBoxPartStatus);
+}
+
+// The server's spelling is the only name of the results background.
+TEST(EventTableColumnNames, AwardBackgroundTakesOnlyTheServersSpelling) {
+    MAwardEvent r;
+    r.setup(cardtest::parse(R"({"votedBackground":"a.png"})").get());
+    EXPECT_EQ("", std::string(r.votedBackgournd));
+    r.setup(cardtest::parse(R"({"votedBackgournd":"b.png"})").get());
+    EXPECT_EQ("b.png", std::string(r.votedBackgournd));
+    EXPECT_EQ(1u, r.toValueMap().count("votedBackgournd"));
+}
+
+} // namespace
