@@ -36,6 +36,8 @@ void PelmoraGameDataRegistrar::registAll() {
     appendUserStoryTables(user);
     appendMasterStoryTables(master);
     appendMasterTablesShop(master);
+    appendUserTablesHideout(user);
+    appendMasterTablesHideout(master);
 
     for (const Entry& e : user) {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);

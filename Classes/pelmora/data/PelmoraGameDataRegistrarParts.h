@@ -32,4 +32,6 @@ void appendUserStoryTables(Entries& out);
 void appendMasterStoryTables(Entries& out);
 void appendUserTablesShop(Entries& out);
 void appendMasterTablesShop(Entries& out);
+void appendUserTablesHideout(Entries& out);
+void appendMasterTablesHideout(Entries& out);
 } // namespace pelmora_registrar
