@@ -130,7 +130,9 @@ TEST_F(ScenarioLayerTest, TheStoryBeforeADateOpensOnWhiteWithItsWindowHidden) {
     date.accountId = kAccount;
     date.preDateStoryId = kStory;
     TAccountDateStatusDao::updateEntity(date);
-    openStory();
+    // As the hideout opens it: the reader itself, on the story's id.
+    app->changeSceneExec(
+        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
     ASSERT_TRUE(pumpUntil([&] { return reader() != nullptr; }, 20s));
     ASSERT_TRUE(reader()->isBeforeDateStory());
     const LoadingLayerModule* loading = reader()->getLoadingLayerModule();
