@@ -181,6 +181,22 @@
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+// The hideout, date and dearness tables.
+#include "Classes/pelmora/data/MDatePresentDao.h"
+#include "Classes/pelmora/data/MDatePrinceDao.h"
+#include "Classes/pelmora/data/MDateSpotDao.h"
+#include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
+#include "Classes/pelmora/data/MHideoutBgmDao.h"
+#include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutConfigDao.h"
+#include "Classes/pelmora/data/MHideoutDao.h"
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
+#include "Classes/pelmora/data/MHideoutSeasonDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -423,6 +439,22 @@ const std::vector<BenchTable>& benchTables() {
         entry<MVotingItemDao>("MVotingItem"),
         entry<MRaffleBoxDao>("MRaffleBox"),
         entry<MDefaultTweetMessageDao>("MDefaultTweetMessage"),
+        // The hideout, date and dearness tables.
+        entry<MHideoutDao>("MHideout"),
+        entry<MHideoutTimeSlotDao>("MHideoutTimeSlot"),
+        entry<MHideoutConfigDao>("MHideoutConfig"),
+        entry<MHideoutPrinceDao>("MHideoutPrince"),
+        entry<MHideoutPrinceClothesDao>("MHideoutPrinceClothes"),
+        entry<MHideoutClothesDao>("MHideoutClothes"),
+        entry<MHideoutPrincePresentDao>("MHideoutPrincePresent"),
+        entry<MDearnessStoryRewardDao>("MDearnessStoryReward"),
+        entry<MDateSpotDao>("MDateSpot"),
+        entry<MDatePresentDao>("MDatePresent"),
+        entry<MDatePrinceDao>("MDatePrince"),
+        entry<MHideoutFurnitureDao>("MHideoutFurniture"),
+        entry<MHideoutPrinceActionDao>("MHideoutPrinceAction"),
+        entry<MHideoutSeasonDao>("MHideoutSeason"),
+        entry<MHideoutBgmDao>("MHideoutBgm"),
     };
     return tables;
 }

@@ -7,8 +7,11 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -283,7 +286,12 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     }
     eachMap(result, "gachaResultDearnessPointDtos", [&](const ValueMap& dto) {
         show(marked(dto, "dearnessPoint"));
-        // waits for TAccountHideoutDao: "num" is added to the hideout row's dearness points.
+        // Entries add up. Without a hideout row yet the points start the player's own row,
+        // not one of account 0 (the null row's key).
+        TAccountHideout row = TAccountHideoutDao::selectById(account);
+        row.accountId = account;
+        row.dearnessPoint += R::getDataInt(dto, "num");
+        TAccountHideoutDao::updateEntity(row);
     });
     eachMap(result, "gachaResultMemoryPieceDtos", [&](const ValueMap& dto) {
         const int n = has(dto, "count") ? R::getDataInt(dto, "count") : 1;
@@ -337,7 +345,12 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     eachMap(result, "gachaResultClothesDtos", [&](const ValueMap& dto) {
         show(dto);
-        // waits for TAccountHideoutClothesDao: a new clothes group row for "hideoutClothesGroupId".
+        const std::int64_t group = parseId(dto, "hideoutClothesGroupId");
+        if (TAccountHideoutClothesDao::isById(account, group)) return;
+        TAccountHideoutClothes owned;
+        owned.accountId = account;
+        owned.hideoutClothesGroupId = group;
+        TAccountHideoutClothesDao::updateEntity(owned);
     });
     _selectCardDtoList.clear();
     _selectResultCardId = 0;
@@ -411,8 +424,9 @@ void ConfigGacha::createPartyData(const ValueMap& prince) {
 }
 
 void ConfigGacha::checkHideoutVoivceOpen(std::int64_t cardId) {
-    // waits for MHideoutPrinceActionDao: the card id is noted when a hideout action opens with it.
-    (void)cardId;
+    const MHideoutPrinceActionCustomDao::View opened =
+        MHideoutPrinceActionCustomDao::selectByOpenCardId(cardId);
+    if (opened.begin() != opened.end()) _hideoutVoiceList.push_back(cardId);
 }
 
 void ConfigGacha::updateUserItem(const ValueVector& entries) {

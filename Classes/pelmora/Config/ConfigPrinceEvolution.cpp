@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
@@ -46,8 +47,10 @@ void ConfigPrinceEvolution::destroyInstance() {
     s_instance = nullptr;
 }
 
-void ConfigPrinceEvolution::checkHideoutVoivceOpen(std::int64_t) {
-    // waits for MHideoutPrinceActionDao: the first action row whose "openCardId" is the card.
+void ConfigPrinceEvolution::checkHideoutVoivceOpen(std::int64_t cardId) {
+    const MHideoutPrinceActionCustomDao::View opened =
+        MHideoutPrinceActionCustomDao::selectByOpenCardId(cardId);
+    if (opened.begin() != opened.end()) hideoutVoiceList.push_back(cardId);
 }
 
 engine::ValueMap ConfigPrinceEvolution::putBack() {

@@ -1,5 +1,6 @@
 #pragma once
-// Hideout clothes group master row (the columns read so far).
+// A clothes group the player can own: its name, text and image, and the dearness levels
+// owning it adds to a prince's limit.
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,11 @@
 class MHideoutClothesGroup {
 public:
     std::int64_t hideoutClothesGroupId = 0;
-    RecordText clothesImageId;
     RecordText displayClothesName;
+    int addLimitDearnessLevel = 0; // 0 or less adds nothing
+    RecordText clothesText;
+    RecordText clothesImageId; // under "images/ui/"
 
     PELMORA_GAME_RECORD(MHideoutClothesGroup)
+    bool operator==(const MHideoutClothesGroup&) const = default;
 };

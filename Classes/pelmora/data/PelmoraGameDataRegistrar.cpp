@@ -38,6 +38,8 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTablesShop(master);
     appendUserTablesEvent(user);
     appendMasterTablesEvent(master);
+    appendUserTablesHideout(user);
+    appendMasterTablesHideout(master);
 
     for (const Entry& e : user) {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);

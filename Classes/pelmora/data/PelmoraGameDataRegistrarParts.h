@@ -34,4 +34,6 @@ void appendUserTablesShop(Entries& out);
 void appendMasterTablesShop(Entries& out);
 void appendUserTablesEvent(Entries& out);
 void appendMasterTablesEvent(Entries& out);
+void appendUserTablesHideout(Entries& out);
+void appendMasterTablesHideout(Entries& out);
 } // namespace pelmora_registrar

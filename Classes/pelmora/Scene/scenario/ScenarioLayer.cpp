@@ -20,6 +20,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -29,10 +30,12 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonAnimation.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -224,9 +227,8 @@ void ScenarioLayer::onEnter() {
     const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
     if (_fader) _fader->setStoryDesignVersion(designOf(_story));
-    if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0))
+    if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0) || isBeforeDateStory())
         setNodeVisible("_textPlayNode", false);
-    // waits for TAccountDateStatus: a story before a date also starts with the window hidden.
     if (engine::Node* text = getObject("_textPlayNode")) _textPlayNodePosition = text->getPosition();
     setupMainMessage();
     playScenario();
@@ -264,6 +266,14 @@ const MStoryText* ScenarioLayer::currentLine() const {
 
 bool ScenarioLayer::isReadOver() const {
     return _sceneParameter && !_sceneParameter->storyIds.empty();
+}
+
+bool ScenarioLayer::isBeforeDateStory() const {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TAccountDateStatusDao::isById(account)) return false;
+    const TAccountDateStatus& date = TAccountDateStatusDao::selectById(account);
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    return date.dateStatus == 0 && date.preDateStoryId == storyId;
 }
 
 bool ScenarioLayer::isFirstChapterStory() const {
@@ -328,17 +338,36 @@ void ScenarioLayer::playScenario() {
         startPlayScenario();
         return;
     }
-    // waits for TAccountDateStatus: the door loading screen of a story before a date.
-    showPrinceLoadingLayerWithTipsCategory(
-        TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
-        0.2f);
+    if (isBeforeDateStory()) {
+        const engine::Color4B white(255, 255, 255, 255);
+        showDoorLoadingLayer();
+        const LoadingLayerModule* loading = getLoadingLayerModule();
+        if (loading && loading->getLoadingPart()) {
+            _isDoorLoading = true;
+            openDoorLoadingLayer([this, white] {
+                _isDoorLoading = false;
+                if (_isTextLoaded) return;
+                // The door stands open; the rest of the wait is on white.
+                hideLoadingLayer(0.f, 0.f);
+                showLoadingConnectLayerWithBackGroundColor(white, 0.2f, 0.2f);
+            });
+        } else {
+            // Without the door's layout there is no door to wait for.
+            showLoadingConnectLayerWithBackGroundColor(white, 0.2f, 0.2f);
+        }
+    } else {
+        showPrinceLoadingLayerWithTipsCategory(
+            TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); },
+            0.f, 0.2f);
+    }
     schedule(schedule_selector(ScenarioLayer::checkFinishPreload), kPreloadPoll, engine::kRepeatForever, 0.f);
 }
 
 void ScenarioLayer::checkFinishPreload(float) {
-    if (!_isTextLoaded) return;
+    if (!_isTextLoaded || _isDoorLoading) return;
     unschedule(schedule_selector(ScenarioLayer::checkFinishPreload));
-    scenariotext::hideCoverAfterLoad(this, [this] { startPlayScenario(); });
+    scenariotext::hideCoverAfterLoad(
+        this, [this] { startPlayScenario(); }, isBeforeDateStory() ? 0.f : 0.2f);
 }
 
 void ScenarioLayer::loadStoryTextMaster(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly) {

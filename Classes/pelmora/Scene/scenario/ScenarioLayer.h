@@ -80,6 +80,8 @@ public:
     void waitAnimationEnd(float);
     bool isReadOver() const;
     bool isFirstChapterStory() const;
+    // The player's running date is at the story before it, and this is that story.
+    bool isBeforeDateStory() const;
     bool isChoiceScene() const;
 
     // --- one line
@@ -298,6 +300,7 @@ private:
     std::vector<std::int64_t> _groupStoryIds;
     int _groupStoryIndex = 0;
     bool _isTextLoaded = false;
+    bool _isDoorLoading = false; // the door screen before a date is still opening
     bool _isTouchEnabled = true;
     bool _isLinePresented = false;
     bool _isAutoPlay = false;

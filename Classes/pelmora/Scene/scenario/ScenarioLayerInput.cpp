@@ -350,7 +350,8 @@ void ScenarioLayer::finishSkip() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for TAccountDateStatus: the date spot choice before a date.
+    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
+    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -512,7 +513,8 @@ void ScenarioLayer::storyFinishedFunction() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for TAccountDateStatus: the date spot choice before a date.
+    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
+    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -680,7 +682,8 @@ void ScenarioLayer::leaveAfterReport() {
         quest->sendApi(ConfigQuest::PLAY_FINISH);
         return;
     }
-    // waits for the hideout: "hideout/date/questStart" before a date, "hideout/date/playFinish" after one.
+    // waits for HideoutApiRequest: "hideout/date/questStart" before a date, "hideout/date/playFinish" after
+    // one.
     if (next == SCENE_QUEST_BATTLE) {
         quest->setDelegate(this);
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
@@ -1051,7 +1054,12 @@ void ScenarioLayer::showChoicesPopup(int kind) {
 void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
     const MStoryText* line = currentLine();
     if (!line || popup != _choicesPopup) return;
-    // waits for TAccountDateStatus: the story before a date reports its end from here.
+    // The story before a date ends with the spot's confirmation; the finish reply goes on.
+    if (isBeforeDateStory()) {
+        _isStoryFinishSent = true;
+        sendStoryFinish();
+        return;
+    }
     const int n = _configScenario->choiceNo;
     if (n < 1 || n > 3) return;
     _configScenario->setChoiceList();

@@ -63,10 +63,10 @@ void showEmptyUnitPopup(PelmoraCoreLayer* layer, const EmptyUnitTexts& texts, st
                                  PartsBaseObj::_color3BMain);
 }
 
-void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then) {
+void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then, float fade) {
     layer->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
-        engine::CallFunc::create([layer, then] { layer->hideLoadingLayer(then, 0.2f, 0.2f); })));
+        engine::CallFunc::create([layer, then, fade] { layer->hideLoadingLayer(then, fade, fade); })));
 }
 
 } // namespace scenariotext

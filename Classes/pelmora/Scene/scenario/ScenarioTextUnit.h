@@ -37,7 +37,8 @@ struct EmptyUnitTexts {
 void showEmptyUnitPopup(PelmoraCoreLayer* layer, const EmptyUnitTexts& texts, std::function<void()> leave,
                         std::function<void()> retry);
 
-// 1.0 s after the lines have arrived the loading cover fades out over 0.2 s, then then.
-void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then);
+// 1.0 s after the lines have arrived the loading cover fades out over fade seconds (0: it
+// goes at once), then then.
+void hideCoverAfterLoad(PelmoraCoreLayer* layer, std::function<void()> then, float fade = 0.2f);
 
 } // namespace scenariotext

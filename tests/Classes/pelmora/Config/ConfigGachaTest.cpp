@@ -7,7 +7,10 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -195,6 +198,38 @@ TEST_F(ConfigGachaTest, AMemoryPieceDrawKeepsItsExtrasForTheResultScreens) {
 
     ASSERT_TRUE(draw(R"({"memoryPieceInfo":{}})"));
     EXPECT_TRUE(ConfigMemopiInfo::getInstance()->load().firstGetMemoryPieceIdList.empty());
+}
+
+// A draw's dearness points add up on the player's hideout row (which they start when there is
+// none), a clothes group is owned once, and a new card that opens a hideout voice is noted.
+TEST_F(ConfigGachaTest, TheHideoutRowsADrawReaches) {
+    ASSERT_TRUE(draw(R"({"gachaResultDearnessPointDtos":[{"num":10}]})"));
+    EXPECT_EQ(TAccountHideoutDao::selectById(kMe).dearnessPoint, 10)
+        << "the player's own row, not account 0's";
+    EXPECT_FALSE(TAccountHideoutDao::isById(0));
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(kMe);
+    hideout.setCharacterId = "c001";
+    hideout.dearnessPoint = 100;
+    TAccountHideoutDao::updateEntity(hideout);
+    TAccountHideoutClothes owned;
+    owned.accountId = kMe;
+    owned.hideoutClothesGroupId = 5;
+    TAccountHideoutClothesDao::updateEntity(owned);
+    MHideoutPrinceAction action;
+    action.hideoutPrinceActionId = "a1";
+    action.openCardId = 7;
+    MHideoutPrinceActionDao::updateEntity(action);
+
+    ASSERT_TRUE(
+        draw(R"({"gachaResultDearnessPointDtos":[{"num":10},{"num":5}],)"
+             R"("gachaResultClothesDtos":[{"hideoutClothesGroupId":"5"},{"hideoutClothesGroupId":"6"}],)"
+             R"("gachaResultCardDtos":[{"tUserCard":{"cardId":7}},{"tUserCard":{"cardId":8}}]})"));
+    EXPECT_EQ(TAccountHideoutDao::selectById(kMe).dearnessPoint, 115);
+    EXPECT_EQ(TAccountHideoutDao::selectById(kMe).setCharacterId, "c001");
+    EXPECT_EQ(TAccountHideoutClothesDao::countAll(), 2u);
+    EXPECT_TRUE(TAccountHideoutClothesDao::isById(kMe, 6));
+    EXPECT_EQ(gacha->gethideoutVoiceList(), std::vector<std::int64_t>{7});
 }
 
 } // namespace

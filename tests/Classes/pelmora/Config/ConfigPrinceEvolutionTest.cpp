@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
@@ -205,6 +207,25 @@ TEST_F(EvolutionReplyTest, AKnownBookRowIsKept) {
     TUserCardBookDao::updateEntity(known);
     evolution->setup(parse(reply()));
     EXPECT_EQ(TUserCardBookDao::selectById(kAccount, 10022), known);
+}
+
+// The evolved card is noted once when a hideout action opens with it; a card that opens
+// none is not.
+TEST_F(EvolutionReplyTest, ANewCardThatOpensAHideoutVoiceIsNoted) {
+    for (const char* id : {"a1", "a2"}) {
+        MHideoutPrinceAction action;
+        action.hideoutPrinceActionId = id;
+        action.openCardId = 10022;
+        MHideoutPrinceActionDao::updateEntity(action);
+    }
+    evolution->setup(parse(reply()));
+    EXPECT_EQ(evolution->gethideoutVoiceList(), std::vector<std::int64_t>{10022});
+
+    evolution->gethideoutVoiceList().clear();
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+    evolution->setup(parse(reply()));
+    EXPECT_TRUE(evolution->gethideoutVoiceList().empty());
 }
 
 TEST_F(EvolutionReplyTest, OnlyTheFirstFavouriteSetFollowsTheEvolvedPrince) {

@@ -9,9 +9,12 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
@@ -116,6 +119,47 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getChoiceInfo().empty());
     ASSERT_TRUE(ConfigScenario::getInstance()->hasStoryCompleteReward());
     EXPECT_EQ(ConfigScenario::getInstance()->popNextStoryCompleteReward().second.front().id, 3001);
+}
+
+// The story before a date (the running date's pre-date story at stage 0) opens with its
+// window hidden behind the door, here without the door's layout: on white at once, and it
+// plays on. Only that story at that stage counts.
+TEST_F(ScenarioLayerTest, TheStoryBeforeADateOpensOnWhiteWithItsWindowHidden) {
+    startRoad();
+    TAccountDateStatus date;
+    date.accountId = kAccount;
+    date.preDateStoryId = kStory;
+    TAccountDateStatusDao::updateEntity(date);
+    // As the hideout opens it: the reader itself, on the story's id.
+    app->changeSceneExec(
+        SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, new ScenarioLayerParameter(0, SCENE_TOP_PAGE, kStory, 0)));
+    ASSERT_TRUE(pumpUntil([&] { return reader() != nullptr; }, 20s));
+    ASSERT_TRUE(reader()->isBeforeDateStory());
+    const LoadingLayerModule* loading = reader()->getLoadingLayerModule();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(dynamic_cast<PelmoraLoadingConnect*>(loading->getLoadingPart()), nullptr);
+    EXPECT_FALSE(reader()->getNodeVisible("_textPlayNode"));
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented() && reader()->isTouchEnabled(); }, 20s));
+    EXPECT_EQ(text(), "a");
+
+    const struct {
+        const char* name;
+        std::int64_t account, preDateStoryId;
+        int dateStatus;
+    } others[] = {
+        {"the date quest is next", kAccount, kStory, 1},
+        {"another story comes before the date", kAccount, kStory + 1, 0},
+        {"another account's date", kAccount + 1, kStory, 0},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.name);
+        TAccountDateStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        date.accountId = c.account;
+        date.preDateStoryId = c.preDateStoryId;
+        date.dateStatus = c.dateStatus;
+        TAccountDateStatusDao::updateEntity(date);
+        EXPECT_FALSE(reader()->isBeforeDateStory());
+    }
 }
 
 TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {
