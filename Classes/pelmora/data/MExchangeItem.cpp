@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/MExchangeItem.h"
 
+#include "Classes/pelmora/data/MExchangeItemDao.h"
+#include "Classes/zelklib/data/GameDataDaoLoad.h"
+
 const RecordSchema<MExchangeItem>& MExchangeItem::schema() {
     static const RecordSchema<MExchangeItem> s{
         column<&MExchangeItem::exchangeItemId>("exchangeItemId"),
@@ -8,3 +11,6 @@ const RecordSchema<MExchangeItem>& MExchangeItem::schema() {
     };
     return s;
 }
+
+// The table has no null record row: its loads are built here.
+PELMORA_GAME_DATA_DAO_LOAD(MExchangeItemDao);

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/MHideoutAction.h"
 
+#include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/zelklib/data/GameDataDaoLoad.h"
+
 const RecordSchema<MHideoutAction>& MHideoutAction::schema() {
     static const RecordSchema<MHideoutAction> s{
         column<&MHideoutAction::hideoutActionId>("hideoutActionId"),
@@ -7,3 +10,6 @@ const RecordSchema<MHideoutAction>& MHideoutAction::schema() {
     };
     return s;
 }
+
+// The table has no null record row: its loads are built here.
+PELMORA_GAME_DATA_DAO_LOAD(MHideoutActionDao);

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/MPlanEvent.h"
 
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/zelklib/data/GameDataDaoLoad.h"
+
 const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
     static const RecordSchema<MPlanEvent> s{
         column<&MPlanEvent::planEventId>("planEventId"),
@@ -20,3 +23,6 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
     };
     return s;
 }
+
+// The table has no null record row: its loads are built here.
+PELMORA_GAME_DATA_DAO_LOAD(MPlanEventDao);

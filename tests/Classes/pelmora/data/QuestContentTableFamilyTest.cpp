@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,7 +46,6 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -214,9 +214,9 @@ TEST(QuestContentTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
             EXPECT_EQ(master.end(), inMaster);
             EXPECT_EQ(user.end(), inUser);
         }
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
     EXPECT_EQ(0u, master.count("MMonsterSkill"));
 }

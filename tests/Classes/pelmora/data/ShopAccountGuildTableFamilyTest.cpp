@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -60,7 +61,6 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "engine/base/Log.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
@@ -208,9 +208,9 @@ TEST(ShopAccountGuildTableFamily, EachTableIsRegisteredUnderItsNameWithItsManage
         EXPECT_EQ(t.home == Home::Master, inMaster != master.end() && inMaster->second == t.repo);
         EXPECT_EQ(t.home == Home::User, inUser != user.end() && inUser->second == t.repo);
         if (!t.repo) continue;
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
     EXPECT_EQ(1u, master.count("MImageBoxQoro"));
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ inline engine::Value toValue(const cJSON* j) {
 inline engine::ValueMap mapOf(const std::string& json) {
     return toValue(parse(json).get()).asValueMap();
 }
+
+// Whether the table class's null record holds its type's default; none when the class
+// listed no null record. Out of line: the registry's header builds the loads of every
+// table a file names, and the family tests name dozens.
+std::optional<bool> nullRecordIsDefault(const std::string& daoName);
 
 // Which manager a table is registered with.
 enum class Home { Master, User, None };
