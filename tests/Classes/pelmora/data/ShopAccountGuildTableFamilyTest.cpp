@@ -77,15 +77,16 @@ struct Table {
     Home home;
     IGameDataRepository* repo; // null for a record without a table
     std::size_t columnCount;
-    std::function<std::vector<std::string>()> columns;
-    std::function<engine::ValueMap()> defaults;
+    // Plain functions: a std::function per table and operation made this file slow to build.
+    std::vector<std::string> (*columns)();
+    engine::ValueMap (*defaults)();
     // Whether the column of that position takes its number from JSON text.
-    std::function<bool(std::size_t)> readsText;
+    bool (*readsText)(std::size_t);
     // The map read into a default record and written back.
-    std::function<engine::ValueMap(const engine::ValueMap&)> throughRecord;
-    std::function<std::size_t()> count;
-    std::function<engine::ValueMap()> firstRow;
-    std::function<bool()> firstRowSurvivesMapRoundTrip;
+    engine::ValueMap (*throughRecord)(const engine::ValueMap&);
+    std::size_t (*count)();
+    engine::ValueMap (*firstRow)();
+    bool (*firstRowSurvivesMapRoundTrip)();
 };
 
 template <class R> std::vector<std::string> columnNames() {

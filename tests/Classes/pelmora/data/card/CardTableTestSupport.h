@@ -79,11 +79,12 @@ struct Table {
     Home home;
     IGameDataRepository* repo;
     std::size_t columnCount;
-    std::function<std::vector<std::string>()> columns;
-    std::function<engine::ValueMap()> defaults;
-    std::function<std::size_t()> count;
-    std::function<engine::ValueMap()> firstRow;
-    std::function<bool()> firstRowSurvivesMapRoundTrip;
+    // Plain functions: a std::function per table and operation made these files slow to build.
+    std::vector<std::string> (*columns)();
+    engine::ValueMap (*defaults)();
+    std::size_t (*count)();
+    engine::ValueMap (*firstRow)();
+    bool (*firstRowSurvivesMapRoundTrip)();
 };
 
 template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {
