@@ -1,36 +1,11 @@
 #include "tests/Classes/pelmora/data/QuestContentTableFamilyTables.h"
 
-#include "Classes/pelmora/data/MAnimationDao.h"
-#include "Classes/pelmora/data/MAppConfigDao.h"
-#include "Classes/pelmora/data/MBannerDao.h"
-#include "Classes/pelmora/data/MBannerGroupDao.h"
-#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
-#include "Classes/pelmora/data/MCampaignDao.h"
-#include "Classes/pelmora/data/MComicDao.h"
-#include "Classes/pelmora/data/MComicPrinceDao.h"
-#include "Classes/pelmora/data/MCvDao.h"
-#include "Classes/pelmora/data/MCvInsideDao.h"
-#include "Classes/pelmora/data/MDateActivationConditionDao.h"
-#include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include <utility>
+
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
-#include "Classes/pelmora/data/MLocalPushDao.h"
-#include "Classes/pelmora/data/MMessageTemplateDao.h"
-#include "Classes/pelmora/data/MMissionPassRewardDao.h"
-#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
-#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
-#include "Classes/pelmora/data/MPhotoForegroundDao.h"
-#include "Classes/pelmora/data/MPhotoStampDao.h"
-#include "Classes/pelmora/data/MPlayerLevelDao.h"
-#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/MSceneBgmDao.h"
-#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
-#include "Classes/pelmora/data/MTipsDao.h"
-#include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
-#include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -49,7 +24,6 @@
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
-#include "Classes/pelmora/data/quest/MMonsterDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
@@ -91,7 +65,7 @@ using cardtest::Home;
 using cardtest::Table;
 using cardtest::table;
 
-std::vector<Table> allTables() {
+std::vector<Table> questTables() {
     return {
         table<MAreaGroupDao>("MAreaGroup", Home::Master, 18),
         table<TAreaGroupStatusDao>("TAreaGroupStatus", Home::User, 5),
@@ -149,35 +123,14 @@ std::vector<Table> allTables() {
         table<MQuestGroupCompItemDao>("MQuestGroupCompItem", Home::Master, 5),
         table<MCardEntryConditionDao>("MCardEntryCondition", Home::Master, 5),
         table<MNpcDao>("MNpc", Home::Master, 4),
-        table<MBannerDao>("MBanner", Home::Master, 18),
-        table<MBannerGroupDao>("MBannerGroup", Home::Master, 5),
-        table<MCampaignDao>("MCampaign", Home::Master, 12),
-        table<MMissionPassRewardSeasonDao>("MMissionPassRewardSeason", Home::Master, 5),
-        table<MMissionPassRewardDao>("MMissionPassReward", Home::Master, 8),
-        table<MPremiumMissionPassCampaignDao>("MPremiumMissionPassCampaign", Home::Master, 4),
-        table<MHowtoInfoDao>("MHowtoInfo", Home::Master, 8),
-        table<MMessageTemplateDao>("MMessageTemplate", Home::Master, 5),
-        table<MLocalPushDao>("MLocalPush", Home::Master, 8),
-        table<MPhotoForegroundDao>("MPhotoForeground", Home::Master, 9),
-        table<MStudioTweetMessageDao>("MStudioTweetMessage", Home::Master, 5),
-        table<MPhotoBackgroundDao>("MPhotoBackground", Home::Master, 9),
-        table<MPhotoStampDao>("MPhotoStamp", Home::Master, 9),
-        table<MComicDao>("MComic", Home::Master, 3),
-        table<MWebAnimationDao>("MWebAnimation", Home::Master, 16),
-        table<MComicPrinceDao>("MComicPrince", Home::Master, 2),
-        table<MPlayerLevelDao>("MPlayerLevel", Home::Master, 6),
-        table<MBeginnerLessonGuideDao>("MBeginnerLessonGuide", Home::Master, 7),
-        table<MTutorialDao>("MTutorial", Home::Master, 9),
-        table<MAppConfigDao>("MAppConfig", Home::Master, 2),
-        table<MTipsGroupDao>("MTipsGroup", Home::Master, 3),
-        table<MTipsDao>("MTips", Home::Master, 7),
-        table<MAnimationDao>("MAnimation", Home::Master, 7),
-        table<MSceneBgmDao>("MSceneBgm", Home::Master, 4),
-        table<MCvDao>("MCv", Home::Master, 4),
-        table<MCvInsideDao>("MCvInside", Home::Master, 3),
-        table<MDateActivationConditionDao>("MDateActivationCondition", Home::Master, 13),
-        table<MMonsterDao>("MMonster", Home::None, 12),
     };
+}
+
+std::vector<Table> allTables() {
+    std::vector<Table> all = questTables();
+    for (Table& t : contentTables())
+        all.push_back(std::move(t));
+    return all;
 }
 
 } // namespace questcontenttest
