@@ -1,3 +1,15 @@
+# The library headers nearly every file reads, parsed once per target instead of once per
+# file. Only headers that never change here: an edit of ours must not rebuild a whole
+# target. ccache caches such units with -fpch-preprocess and its pch sloppiness
+# (cmake/Toolchain.cmake).
+function(pelmora_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN} <algorithm> <functional> <map> <memory> <string>
+    <unordered_map> <vector>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
 # One static library per layer, its sources found under the given folders (less the
 # EXCLUDE folders, which belong to a layer of their own).
 # New files need no edit here: re-running CMake (or the build, which checks
@@ -22,6 +34,7 @@ function(pelmora_layer name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PELMORA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+  pelmora_precompiled_headers(${name})
 endfunction()
 
 # One GoogleTest executable per folder of tests; each suite is one ctest.
@@ -38,6 +51,7 @@ function(pelmora_tests name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${PELMORA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_main)
+  pelmora_precompiled_headers(${name} <gtest/gtest.h>)
   if(PELMORA_TSAN)
     # The ThreadSanitizer pass picks single tests by name (scripts/test: -R 'Thread').
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

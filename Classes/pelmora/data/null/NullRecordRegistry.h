@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/zelklib/data/GameDataDaoLoad.h"
+
 class NullRecordRegistry {
 public:
     struct Row {
@@ -24,7 +26,9 @@ public:
 #define PELMORA_NULL_RECORD_CONCAT(a, b) PELMORA_NULL_RECORD_CONCAT2(a, b)
 
 // Registers Owner::NullObject (of type Record) under the owner's name. Record needs
-// an equality operator.
+// an equality operator. Written at the global scope, in the table's own file: a table
+// class (GameDataDao) gets its loads built there too (PELMORA_GAME_DATA_DAO_LOAD).
 #define PELMORA_NULL_RECORD_ROW(Owner, Record)                                                               \
     static const bool PELMORA_NULL_RECORD_CONCAT(s_nullRecordRow_, __LINE__) =                               \
-        NullRecordRegistry::add(#Owner, &Owner::NullObject, [] { return Owner::NullObject == Record{}; })
+        NullRecordRegistry::add(#Owner, &Owner::NullObject, [] { return Owner::NullObject == Record{}; });   \
+    PELMORA_GAME_DATA_DAO_LOAD(Owner)

@@ -6,99 +6,32 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "Classes/pelmora/data/MAnimationDao.h"
-#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
-#include "Classes/pelmora/data/MBannerGroupDao.h"
-#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
-#include "Classes/pelmora/data/MCampaignDao.h"
-#include "Classes/pelmora/data/MComicDao.h"
-#include "Classes/pelmora/data/MComicPrinceDao.h"
-#include "Classes/pelmora/data/MCvDao.h"
-#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
-#include "Classes/pelmora/data/MHowtoInfoDao.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
-#include "Classes/pelmora/data/MLocalPushDao.h"
-#include "Classes/pelmora/data/MMessageTemplateDao.h"
-#include "Classes/pelmora/data/MMissionPassRewardDao.h"
-#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
-#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
-#include "Classes/pelmora/data/MPhotoForegroundDao.h"
-#include "Classes/pelmora/data/MPhotoStampDao.h"
-#include "Classes/pelmora/data/MPlayerLevelDao.h"
-#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
-#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
-#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
-#include "Classes/pelmora/data/MTipsDao.h"
-#include "Classes/pelmora/data/MTipsGroupDao.h"
-#include "Classes/pelmora/data/MTitleDao.h"
-#include "Classes/pelmora/data/MTutorialDao.h"
-#include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
-#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
-#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
-#include "Classes/pelmora/data/quest/MAreaDao.h"
-#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
-#include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
-#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
-#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
-#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
-#include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
-#include "Classes/pelmora/data/quest/MDamageRateDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
-#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
-#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
-#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
-#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
-#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/data/quest/MMonsterDao.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
-#include "Classes/pelmora/data/quest/MNpcDao.h"
-#include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
-#include "Classes/pelmora/data/quest/MPanelProbDao.h"
-#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
-#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
-#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
-#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
-#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
-#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
-#include "Classes/pelmora/data/quest/MQuestNpcDao.h"
-#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
-#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
-#include "Classes/pelmora/data/quest/MQuestRootDao.h"
-#include "Classes/pelmora/data/quest/MScoreCoefficientDao.h"
-#include "Classes/pelmora/data/quest/MScoremodeDao.h"
-#include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
-#include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
-#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
-#include "Classes/pelmora/data/quest/TAreaGroupBadgeStatusDao.h"
-#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
-#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
-#include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
-#include "Classes/pelmora/data/quest/TQuestCalculateTmpDao.h"
-#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
-#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
-#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "tests/Classes/pelmora/data/QuestContentTableFamilyTables.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
 namespace {
@@ -108,97 +41,7 @@ using cardtest::load;
 
 using cardtest::Home;
 using cardtest::Table;
-using cardtest::table;
-
-// Made afresh each time: a test's end drops every table object.
-std::vector<Table> allTables() {
-    return {
-        table<MAreaGroupDao>("MAreaGroup", Home::Master, 18),
-        table<TAreaGroupStatusDao>("TAreaGroupStatus", Home::User, 5),
-        table<TAreaStatusDao>("TAreaStatus", Home::User, 5),
-        table<TAreaGroupBadgeStatusDao>("TAreaGroupBadgeStatus", Home::User, 3),
-        table<MAreaGroupBadgeDao>("MAreaGroupBadge", Home::Master, 6),
-        table<MAreaBadgeQuestOpenConditionDao>("MAreaBadgeQuestOpenCondition", Home::Master, 3),
-        table<MKeyquestDao>("MKeyquest", Home::Master, 14),
-        table<MKeyquestOpenItemDao>("MKeyquestOpenItem", Home::Master, 5),
-        table<MKeyquestFreeTimeDao>("MKeyquestFreeTime", Home::Master, 2),
-        table<TKeyquestStatusDao>("TKeyquestStatus", Home::User, 4),
-        table<MNpcSkillLvDao>("MNpcSkillLv", Home::Master, 3),
-        table<MBonusEffectDao>("MBonusEffect", Home::Master, 6),
-        table<MQuestGroupBonusEffectTermDao>("MQuestGroupBonusEffectTerm", Home::Master, 6),
-        table<TEventBonusEffectTimeDao>("TEventBonusEffectTime", Home::User, 4),
-        table<MAreaEffectDao>("MAreaEffect", Home::Master, 10),
-        table<MVignetteEffectDao>("MVignetteEffect", Home::Master, 4),
-        table<MDetailMapEffectDao>("MDetailMapEffect", Home::Master, 16),
-        table<MDetailAreaChangeDao>("MDetailAreaChange", Home::Master, 6),
-        table<MQuestRestrictionDao>("MQuestRestriction", Home::Master, 5),
-        table<MQuestPlayLimitCountDao>("MQuestPlayLimitCount", Home::Master, 6),
-        table<TQuestLimitStatusDao>("TQuestLimitStatus", Home::User, 5),
-        table<MDailyItemReceiveLimitDao>("MDailyItemReceiveLimit", Home::Master, 2),
-        table<TQuestCalculateTmpDao>("TQuestCalculateTmp", Home::User, 5),
-        table<TSuddenQuestStatusDao>("TSuddenQuestStatus", Home::User, 5),
-        table<MTitleDao>("MTitle", Home::Master, 8),
-        table<MOpenConditionDao>("MOpenCondition", Home::Master, 7),
-        table<MScoremodeMissionDao>("MScoremodeMission", Home::Master, 9),
-        table<MScoreCoefficientDao>("MScoreCoefficient", Home::Master, 4),
-        table<MQuestRootDao>("MQuestRoot", Home::Master, 8),
-        table<MQuestGroupDao>("MQuestGroup", Home::Master, 29),
-        table<MAreaDao>("MArea", Home::Master, 12),
-        table<MAreaGroupEffectDao>("MAreaGroupEffect", Home::Master, 11),
-        table<MQuestGroupAreaStoryAppearanceDao>("MQuestGroupAreaStoryAppearance", Home::Master, 11),
-        table<TQuestGroupStatusDao>("TQuestGroupStatus", Home::User, 8),
-        table<TQuestGroupBadgeStatusDao>("TQuestGroupBadgeStatus", Home::User, 3),
-        table<MQuestGroupBadgeDao>("MQuestGroupBadge", Home::Master, 6),
-        table<TQuestGroupCompItemStatusDao>("TQuestGroupCompItemStatus", Home::User, 5),
-        table<MQuestConditionDao>("MQuestCondition", Home::Master, 2),
-        table<MQuestGroupOpenConditionWeekDao>("MQuestGroupOpenConditionWeek", Home::Master, 13),
-        table<MTermQuestEffectDao>("MTermQuestEffect", Home::Master, 6),
-        table<MPanelProbDao>("MPanelProb", Home::Master, 3),
-        table<MDamageRateDao>("MDamageRate", Home::Master, 4),
-        table<MMonsterAbnormalConditionEffectDao>("MMonsterAbnormalConditionEffect", Home::Master, 4),
-        table<MMonsterAbnormalConditionResistanceDao>("MMonsterAbnormalConditionResistance", Home::Master, 3),
-        table<MQuestNpcDao>("MQuestNpc", Home::Master, 5),
-        table<MKeyquestAreaDao>("MKeyquestArea", Home::Master, 4),
-        table<TScoremodeRecodeDao>("TScoremodeRecode", Home::User, 6),
-        table<MQuestDao>("MQuest", Home::Master, 18),
-        table<MScoremodeDao>("MScoremode", Home::Master, 13),
-        table<TQuestStatusDao>("TQuestStatus", Home::User, 4),
-        table<TAreaEffectStatusDao>("TAreaEffectStatus", Home::User, 3),
-        table<MSuddenQuestGroupDao>("MSuddenQuestGroup", Home::Master, 7),
-        table<MKeyquestOpenGroupDao>("MKeyquestOpenGroup", Home::Master, 6),
-        table<MQuestGroupCompItemDao>("MQuestGroupCompItem", Home::Master, 5),
-        table<MCardEntryConditionDao>("MCardEntryCondition", Home::Master, 5),
-        table<MNpcDao>("MNpc", Home::Master, 4),
-        table<MBannerDao>("MBanner", Home::Master, 18),
-        table<MBannerGroupDao>("MBannerGroup", Home::Master, 5),
-        table<MCampaignDao>("MCampaign", Home::Master, 12),
-        table<MMissionPassRewardSeasonDao>("MMissionPassRewardSeason", Home::Master, 5),
-        table<MMissionPassRewardDao>("MMissionPassReward", Home::Master, 8),
-        table<MPremiumMissionPassCampaignDao>("MPremiumMissionPassCampaign", Home::Master, 4),
-        table<MHowtoInfoDao>("MHowtoInfo", Home::Master, 8),
-        table<MMessageTemplateDao>("MMessageTemplate", Home::Master, 5),
-        table<MLocalPushDao>("MLocalPush", Home::Master, 8),
-        table<MPhotoForegroundDao>("MPhotoForeground", Home::Master, 9),
-        table<MStudioTweetMessageDao>("MStudioTweetMessage", Home::Master, 5),
-        table<MPhotoBackgroundDao>("MPhotoBackground", Home::Master, 9),
-        table<MPhotoStampDao>("MPhotoStamp", Home::Master, 9),
-        table<MComicDao>("MComic", Home::Master, 3),
-        table<MWebAnimationDao>("MWebAnimation", Home::Master, 16),
-        table<MComicPrinceDao>("MComicPrince", Home::Master, 2),
-        table<MPlayerLevelDao>("MPlayerLevel", Home::Master, 6),
-        table<MBeginnerLessonGuideDao>("MBeginnerLessonGuide", Home::Master, 7),
-        table<MTutorialDao>("MTutorial", Home::Master, 9),
-        table<MAppConfigDao>("MAppConfig", Home::Master, 2),
-        table<MTipsGroupDao>("MTipsGroup", Home::Master, 3),
-        table<MTipsDao>("MTips", Home::Master, 7),
-        table<MAnimationDao>("MAnimation", Home::Master, 7),
-        table<MSceneBgmDao>("MSceneBgm", Home::Master, 4),
-        table<MCvDao>("MCv", Home::Master, 4),
-        table<MCvInsideDao>("MCvInside", Home::Master, 3),
-        table<MDateActivationConditionDao>("MDateActivationCondition", Home::Master, 13),
-        table<MMonsterDao>("MMonster", Home::None, 12),
-    };
-}
+using questcontenttest::allTables;
 
 TEST(QuestContentTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
     PelmoraGameDataRegistrar::getInstance()->registAll();
@@ -214,9 +57,9 @@ TEST(QuestContentTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
             EXPECT_EQ(master.end(), inMaster);
             EXPECT_EQ(user.end(), inUser);
         }
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
     EXPECT_EQ(0u, master.count("MMonsterSkill"));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -60,7 +61,6 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "engine/base/Log.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
@@ -77,15 +77,16 @@ struct Table {
     Home home;
     IGameDataRepository* repo; // null for a record without a table
     std::size_t columnCount;
-    std::function<std::vector<std::string>()> columns;
-    std::function<engine::ValueMap()> defaults;
+    // Plain functions: a std::function per table and operation made this file slow to build.
+    std::vector<std::string> (*columns)();
+    engine::ValueMap (*defaults)();
     // Whether the column of that position takes its number from JSON text.
-    std::function<bool(std::size_t)> readsText;
+    bool (*readsText)(std::size_t);
     // The map read into a default record and written back.
-    std::function<engine::ValueMap(const engine::ValueMap&)> throughRecord;
-    std::function<std::size_t()> count;
-    std::function<engine::ValueMap()> firstRow;
-    std::function<bool()> firstRowSurvivesMapRoundTrip;
+    engine::ValueMap (*throughRecord)(const engine::ValueMap&);
+    std::size_t (*count)();
+    engine::ValueMap (*firstRow)();
+    bool (*firstRowSurvivesMapRoundTrip)();
 };
 
 template <class R> std::vector<std::string> columnNames() {
@@ -208,9 +209,9 @@ TEST(ShopAccountGuildTableFamily, EachTableIsRegisteredUnderItsNameWithItsManage
         EXPECT_EQ(t.home == Home::Master, inMaster != master.end() && inMaster->second == t.repo);
         EXPECT_EQ(t.home == Home::User, inUser != user.end() && inUser->second == t.repo);
         if (!t.repo) continue;
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
     EXPECT_EQ(1u, master.count("MImageBoxQoro"));
 }

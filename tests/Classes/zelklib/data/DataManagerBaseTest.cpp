@@ -17,7 +17,7 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/zelklib/data/GameDataDaoLoad.h" // the loads of the test's own tables
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/base/Log.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "Classes/zelklib/data/DataManagerBase.h"
-#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/zelklib/data/GameDataDaoLoad.h" // the loads of the test's own tables
 #include "Classes/zelklib/data/RecordSchema.h"
 
 namespace {

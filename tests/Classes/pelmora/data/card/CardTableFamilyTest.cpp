@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -52,7 +53,6 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
 namespace {
@@ -123,9 +123,9 @@ TEST(CardTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
             EXPECT_EQ(master.end(), inMaster);
             EXPECT_EQ(user.end(), inUser);
         }
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
 }
 

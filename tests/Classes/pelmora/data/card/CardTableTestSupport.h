@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ inline engine::ValueMap mapOf(const std::string& json) {
     return toValue(parse(json).get()).asValueMap();
 }
 
+// Whether the table class's null record holds its type's default; none when the class
+// listed no null record. Out of line: the registry's header builds the loads of every
+// table a file names, and the family tests name dozens.
+std::optional<bool> nullRecordIsDefault(const std::string& daoName);
+
 // Which manager a table is registered with.
 enum class Home { Master, User, None };
 
@@ -73,11 +79,12 @@ struct Table {
     Home home;
     IGameDataRepository* repo;
     std::size_t columnCount;
-    std::function<std::vector<std::string>()> columns;
-    std::function<engine::ValueMap()> defaults;
-    std::function<std::size_t()> count;
-    std::function<engine::ValueMap()> firstRow;
-    std::function<bool()> firstRowSurvivesMapRoundTrip;
+    // Plain functions: a std::function per table and operation made these files slow to build.
+    std::vector<std::string> (*columns)();
+    engine::ValueMap (*defaults)();
+    std::size_t (*count)();
+    engine::ValueMap (*firstRow)();
+    bool (*firstRowSurvivesMapRoundTrip)();
 };
 
 template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {

@@ -32,7 +32,12 @@ public:
 };
 
 const MTestRecord MTestRecordDao::NullObject{};
+} // namespace
+
+// At the global scope, as in a table's own file.
 PELMORA_NULL_RECORD_ROW(MTestRecordDao, MTestRecord);
+
+namespace {
 
 TEST(NullRecordRegistry, RowsBuiltBeforeMain) {
     const auto* row = NullRecordRegistry::find("MTestRecordDao");

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
-#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/story/MCardStillCustomDao.h"
 #include "Classes/pelmora/data/story/MCardStillDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
@@ -100,9 +100,9 @@ TEST(StoryTables, EachTableIsRegisteredUnderItsNameWithItsManager) {
         EXPECT_EQ(t.home == Home::User, inUser != user.end() && inUser->second == t.repo);
         EXPECT_EQ(t.columnCount, t.columns().size());
         EXPECT_EQ(t.columnCount, t.defaults().size()) << "duplicate column name";
-        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
-        ASSERT_NE(nullptr, nullRow);
-        EXPECT_TRUE(nullRow->isDefault());
+        const std::optional<bool> nullIsDefault = cardtest::nullRecordIsDefault(t.name + "Dao");
+        ASSERT_TRUE(nullIsDefault.has_value());
+        EXPECT_TRUE(*nullIsDefault);
     }
 }
 
