@@ -62,6 +62,10 @@ protected:
         return out;
     }
     using Pieces = std::vector<std::string>;
+    // A piece of the text of an id, in a colour.
+    static std::string text(const char* id, const char* colour) {
+        return CCINIParserManager::getInstance()->getCNLang(id) + ":" + colour;
+    }
 };
 
 TEST_F(GachaPopupConfirmTest, TheTitleFollowsTheModeAndEightTakesTheScreensMode) {
@@ -139,23 +143,25 @@ TEST_F(GachaPopupConfirmTest, ThePricedMessageNamesTheSpecialGachaAndSplitsTheHo
     struct Case {
         const char* what;
         std::string name, holdings;
-        Pieces tail; // the pieces after "Draw?"
-        const char* shownName;
+        Pieces tail; // the pieces after the question
+        std::string shownName;
     } cases[] = {
-        {"a name and two holdings", "Gold", "a/b", {"a:m", "/:a", "b:m"}, "Gold"},
-        {"one holding", "Gold", "ab", {"ab:m"}, "Gold"},
-        {"no holdings", "Gold", "", {}, "Gold"},
-        {"the special name", "Special", "x", {"x:m"}, "Special!"},
+        {"a name and two holdings", "Gold", "a/b", {"a:m", text("02013", "a"), "b:m"}, "Gold:a"},
+        {"one holding", "Gold", "ab", {"ab:m"}, "Gold:a"},
+        {"no holdings", "Gold", "", {}, "Gold:a"},
+        {"the special name",
+         CCINIParserManager::getInstance()->getCNLang("10300"),
+         "x",
+         {"x:m"},
+         text("10301", "a")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GachaPopupConfirm* confirm = load();
         ASSERT_NE(confirm, nullptr);
         confirm->setDispData("10 draws", "300", " stones ", c.name, c.holdings, 2, 0, 0, false);
-        Pieces expected = {"Draw :b",    std::string(c.shownName) + ":a",
-                           " once:b",    "for :b",
-                           "300:a",      " stones :b",
-                           "10 draws:a", "Draw?:b"};
+        Pieces expected = {text("10299", "b"), c.shownName,  text("02007", "b"), text("10302", "b"), "300:a",
+                           " stones :b",       "10 draws:a", text("02008", "b")};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(pieces(confirm), expected);
         EXPECT_EQ(confirm->getMessageLabel()->alignment, 1);
@@ -181,8 +187,8 @@ TEST_F(GachaPopupConfirmTest, TheShrunkMessageIsSmallerAndHigherAndTheFreeDrawHa
         GachaPopupConfirm* free = load(layout);
         free->setDispData("Daily", 0);
         EXPECT_EQ(image(free, "img_icon"), "hidden");
-        EXPECT_EQ(pieces(free),
-                  (Pieces{"Free:a", " draw today:b", "Draw :b", "Daily:a", " once:b", "Draw?:b"}));
+        EXPECT_EQ(pieces(free), (Pieces{text("02005", "a"), text("02006", "b"), text("10298", "b"), "Daily:a",
+                                        text("02007", "b"), text("02008", "b")}));
     }
 }
 

@@ -150,42 +150,42 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringAgainKeepsOneClipAndOneBadge) {
 
 TEST_F(DeckTopAssignedSlotNodeTest, TheLoadedPictureShowsOnlyTheBandBelowItsTop) {
     cardPicture(60, 400);
-    // The clip parent is the slot's top: y 20 + 200 = 220 in the design area, x 100 + 30.
-    DeckTopAssignedSlotNode* slot = enter(1, 1.0f, engine::Vec2(100, 20));
+    DeckTopAssignedSlotNode* slot = enter(2, 1.0f, engine::Vec2(100, 320));
     ASSERT_NE(slot, nullptr);
-    slot->getObject("_gradientNode")->setVisible(false);
-    slot->getObject("memoryPiece")->setVisible(false);
-    slot->getObject("levelNode")->setVisible(false);
+    for (const char* other : {"_gradientNode", "memoryPiece", "levelNode"})
+        slot->getObject(other)->setVisible(false);
     slot->reloadTexture();
     ASSERT_TRUE(slot->getCardPicture()->isVisible());
     EXPECT_EQ(slot->getCardPicture()->getContentSize(), engine::Size(60, 400));
 
     std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
     ASSERT_NE(frame, nullptr);
-    // Design points to frame pixels: twice the size, rows from the top.
-    auto red = [&](float x, float y) {
-        const int scale = frame->getWidth() / 320;
-        const int px = static_cast<int>(x * static_cast<float>(scale));
-        const int py = static_cast<int>((568.0f - y) * static_cast<float>(scale));
+    // The picture's top centre in the design area; design points map to frame pixels at twice
+    // the size, rows from the top.
+    const engine::Vec2 top = slot->getClippingNode()->convertToWorldSpace(engine::Vec2::ZERO);
+    ASSERT_TRUE(top.y >= 400.0f && top.y <= 568.0f) << "the whole picture must lie on the screen";
+    auto red = [&](float dx, float down) {
+        const float scale = static_cast<float>(frame->getWidth()) / 320.0f;
+        const int px = static_cast<int>((top.x + dx) * scale);
+        const int py = static_cast<int>((568.0f - (top.y - down)) * scale);
         const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(frame->getWidth()) +
                                 static_cast<std::size_t>(px)) *
                                4;
         const auto& d = frame->getData();
         return d[at] > 240 && d[at + 1] < 16 && d[at + 2] < 16;
     };
-    const float top = 220.0f;
     struct Case {
-        float x, belowTop;
+        float dx, down;
         bool shown;
     } cases[] = {
-        {130, 10, true},                     // just below the top edge
-        {130, 320, true},                    // near the band's end
-        {130, 345, false},                   // below the band: the rest of the picture is cut away
-        {130, 390, false}, {105, 100, true}, // the band is the picture's width
-        {95, 100, false},                    // beside it
+        {0, 10, true},                       // just below the top edge
+        {0, 320, true},                      // near the band's end
+        {0, 345, false},                     // below the band: the rest of the picture is cut away
+        {0, 390, false},   {-25, 100, true}, // the band is the picture's width
+        {-35, 100, false},                   // beside it
     };
     for (const Case& c : cases)
-        EXPECT_EQ(red(c.x, top - c.belowTop), c.shown) << c.x << ", " << c.belowTop << " below the top";
+        EXPECT_EQ(red(c.dx, c.down), c.shown) << c.dx << ", " << c.down << " below the top";
 }
 
 TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePiece) {
