@@ -319,11 +319,12 @@ TEST_F(ConfigTutorialInfoTest, QuestGroupResultTitleAndStoryFollowTheIndex) {
         const char* title;
         std::int64_t storyId; // of the step on screen, index - 1
     };
+    // The story file's elements go to the steps with messages; a step without has none (-1).
     const Case cases[] = {
-        {0, 0, "", 0},      {1, 111, "", 100}, {2, 0, "", 101},          {3, 111, "", 102},
-        {5, 211, "", 104},  {7, 211, "", 106}, {9, 0, "新手引导2", 108}, {10, 211, "", 109},
-        {12, 211, "", 111}, {16, 0, "", 115},  {17, 0, "", 0}, // past the file's sixteen steps
-        {23, 211, "", 0},   {26, 0, "", 0},    {27, 0, "", 0},           {-1, 0, "", 0},
+        {0, 0, "", 0},     {1, 111, "", 100},       {2, 0, "", 101},    {3, 111, "", 102},  {5, 211, "", 103},
+        {7, 211, "", 105}, {9, 0, "新手引导2", -1}, {10, 211, "", 107}, {12, 211, "", 108}, {16, 0, "", -1},
+        {17, 0, "", 111},  {23, 211, "", 114},      {26, 0, "", -1},    {27, 0, "", 0}, // past the last step
+        {-1, 0, "", 0},
     };
     for (const Case& c : cases) {
         info->setNextTutorialIndex(c.index);

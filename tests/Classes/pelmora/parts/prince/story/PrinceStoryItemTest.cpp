@@ -83,13 +83,16 @@ protected:
         TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
     }
-    // "S" sun, "M" moon, "*" star for each shown mark, in that order, after the shown holder.
+    // The shown holder, then "S" sun, "M" moon, "*" star for each mark the player sees: shown
+    // itself and in a shown holder.
     std::string marks() {
-        std::string s = item->getNodeVisible("nodeDouble") ? "double:" : "";
-        s += item->getNodeVisible("nodeSingle") ? "single:" : "";
-        if (item->getNodeVisible("iconSun")) s += "S";
-        if (item->getNodeVisible("iconMoon")) s += "M";
-        if (item->getNodeVisible("iconStar")) s += "*";
+        const bool pair = item->getNodeVisible("nodeDouble");
+        const bool single = item->getNodeVisible("nodeSingle");
+        std::string s = pair ? "double:" : "";
+        s += single ? "single:" : "";
+        if (pair && item->getNodeVisible("iconSun")) s += "S";
+        if (pair && item->getNodeVisible("iconMoon")) s += "M";
+        if (single && item->getNodeVisible("iconStar")) s += "*";
         return s;
     }
     void send(engine::EventTouch::EventCode code, engine::Vec2 at) {
