@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         StoryListScreenTest::SetUp();
         PlatformUtils::set64AccoutId("5");
+        TimeSyncLogic::getInstance()->setServerTime(std::int64_t{1700000000} * 1000); // 2023
         MEventGroupDao::getInstance()->resetEntities(nullptr, false, false);
         history->seen = [this](int, SceneParameter* p) {
             if (auto* detail = dynamic_cast<PrinceEventStoryDetailLayerParameter*>(p))
@@ -155,6 +157,7 @@ TEST_F(PrinceSituationStoryLayerTest, AnUnreadableRowOpensNothingAndLeavesTheLis
     ASSERT_NE(layer, nullptr);
     PelmoraTableView* table = layer->getTableView();
     ASSERT_NE(table, nullptr);
+    ASSERT_EQ(layer->getEventGroups().size(), 2u);
     ASSERT_EQ(layer->getEventGroups().front().eventId, 2);
     layer->tableCellTouched(table, table->cellAtIndex(0));
     layer->tableCellTouched(table, nullptr);
