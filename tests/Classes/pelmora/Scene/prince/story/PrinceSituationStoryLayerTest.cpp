@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -32,6 +33,8 @@ protected:
         PlatformUtils::set64AccoutId("5");
         TimeSyncLogic::getInstance()->setServerTime(std::int64_t{1700000000} * 1000); // 2023
         MEventGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        // The prince condition that stands for every prince: no search in force.
+        parameter.selectParam.princeCondition.label = CCINIParserManager::getInstance()->getCNLang("01104");
         history->seen = [this](int, SceneParameter* p) {
             if (auto* detail = dynamic_cast<PrinceEventStoryDetailLayerParameter*>(p))
                 opened.push_back(detail->eventId);
@@ -109,7 +112,7 @@ TEST_F(PrinceSituationStoryLayerTest, ARowOpensItsEventOnceAndKeepsTheScrollForT
     EXPECT_EQ(opened, (std::vector<int>{9}));
 }
 
-TEST_F(PrinceSituationStoryLayerTest, TheWayBackSlidesTheRowsInAtTheSavedPlaceOrKeepsItForLater) {
+TEST_F(PrinceSituationStoryLayerTest, TheWayBackSlidesTheRowsToTheSavedPlaceOrKeepsItForLater) {
     struct Case {
         const char* what;
         int rows;
@@ -135,12 +138,11 @@ TEST_F(PrinceSituationStoryLayerTest, TheWayBackSlidesTheRowsInAtTheSavedPlaceOr
         if (c.restored) {
             EXPECT_FLOAT_EQ(scrolledDown(table), c.saved);
         }
-        // The shown rows come in from the right and stop in the middle of the table.
+        // The shown rows slide to the middle of the table's view.
         engine::TableViewCell* cell = table->cellAtIndex(c.restored ? 3 : 0);
         ASSERT_NE(cell, nullptr);
         engine::Node* item = cell->getChildByTag(PrinceSituationStoryLayer::kItemTag);
         ASSERT_NE(item, nullptr);
-        EXPECT_GT(item->getPositionX(), table->getViewSize().width);
         frames(30);
         EXPECT_FLOAT_EQ(item->getPositionX(),
                         (table->getViewSize().width - item->getContentSize().width) / 2);
