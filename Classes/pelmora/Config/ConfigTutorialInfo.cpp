@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -104,6 +105,11 @@ ConfigTutorialInfo* ConfigTutorialInfo::getInstance() {
 }
 
 void ConfigTutorialInfo::destroyInstance() {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    resetInstance();
+}
+
+void ConfigTutorialInfo::resetInstance() {
     delete s_configTutorialInfo;
     s_configTutorialInfo = nullptr;
 }
@@ -150,6 +156,32 @@ int ConfigTutorialInfo::getTutorialNowCheckPointId() const {
     if (m_tutorialIndex > kStepCount) return 0;
     const TutorialStepInfo* s = step(m_tutorialIndex - 1);
     return s ? s->checkPoint : 0;
+}
+
+int ConfigTutorialInfo::getQuestGroupId() const {
+    switch (m_tutorialIndex) {
+    case 1:
+    case 3:
+        return 111;
+    case 5:
+    case 7:
+    case 10:
+    case 12:
+    case 23:
+        return 211;
+    default:
+        return 0;
+    }
+}
+
+std::string ConfigTutorialInfo::getTutorialQuestResultTitle() const {
+    return m_tutorialIndex == 9 ? "新手引导2" : "";
+}
+
+std::int64_t ConfigTutorialInfo::getNextTutorialStoryId() const {
+    // No step is on screen before the first one.
+    if (!m_textLoad || m_tutorialIndex < 1 || m_tutorialIndex > m_textLoad->getTextListSize()) return 0;
+    return m_textLoad->getStoryIdByIndex(m_tutorialIndex - 1);
 }
 
 void ConfigTutorialInfo::skipTutorialIndex() {

@@ -1,6 +1,8 @@
 #pragma once
 // The first-run tutorial's state: which step is on screen, its message units and where
 // skipping and resuming lead. The step table is fixed: 26 steps, indexed 0 to 25.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTutorialTextLoad.h"
@@ -20,8 +22,12 @@ public:
     static void registerBattleLoader(BattleLoader which);
 
     static ConfigTutorialInfo* getInstance();
-    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    // Drops the instance once the forced tutorial is finished; while it runs the step and its
+    // texts must outlive the screens that ask, so this does nothing then.
     static void destroyInstance();
+    // Drops the instance whatever the tutorial's state, so the next getInstance starts clean:
+    // the test isolation's reset, nothing else.
+    static void resetInstance();
 
     // The row of the step table entered next; while step k is on screen it is k + 1.
     int getTutorialIndex() const { return m_tutorialIndex; }
@@ -38,6 +44,12 @@ public:
     // Check point of the step entered next, and of the step on screen (0 above 26).
     int getTutorialCheckPointId() const;
     int getTutorialNowCheckPointId() const;
+    // Quest group of the step entered next: 111 and 211 for the tutorial's quests, else 0.
+    int getQuestGroupId() const;
+    // The quest result's title while the second battle's result is entered, else empty.
+    std::string getTutorialQuestResultTitle() const;
+    // Story id of the step on screen; 0 past the story file's steps.
+    std::int64_t getNextTutorialStoryId() const;
 
     // Moves the current step past the steps that skipping passes over.
     void skipTutorialIndex();

@@ -234,7 +234,7 @@ void resetGame() {
     ConfigTerms::destroyInstance();
     ConfigTips::destroyInstance();
     ConfigTitle::destroyInstance();
-    ConfigTutorialInfo::destroyInstance();
+    ConfigTutorialInfo::resetInstance();
     ConfigTutorialState::destroyInstance();
     ConfigMemopiInfo::destroyInstance();
     ConfigMemopiEnhance::s_onMemorySaveData = ConfigMemopiEnhance::OnMemorySaveData();

@@ -47,6 +47,7 @@ public:
     // The series' wait frames a small icon ("_s") on the tab; the beginner's shows it as is.
     void setItemGraph(const std::string& path, bool frameSmallIcons);
     engine::Sprite* getItemSprite() const { return _itemSprite; }
+    engine::Sprite* getGetImageSprite() const { return _getImageSprite; }
 
 protected:
     engine::Sprite* _itemSprite = nullptr;

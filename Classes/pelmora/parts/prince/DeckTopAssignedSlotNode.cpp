@@ -3,8 +3,17 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceSmallLevelBadge.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+
+namespace {
+// The badge the slot adds under "levelNode", found again when the slot enters once more.
+constexpr int kLevelBadgeTag = 100004;
+} // namespace
 
 DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::create() {
     return engine::createAutoreleased<DeckTopAssignedSlotNode>();
@@ -21,8 +30,8 @@ DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() {
 
 void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemoryPiece& piece,
                                           ThumbnailViewItemDelegate* delegate, int slotNo) {
-    _card = card;
-    _piece = piece;
+    _userCard = card;
+    _userMemoryPiece = piece;
     if (delegate) delegate->retain();
     if (_delegate) _delegate->release();
     _delegate = delegate;
@@ -31,63 +40,123 @@ void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemo
 
 void DeckTopAssignedSlotNode::onEnter() {
     PartsBase::onEnter();
-    setNodeContentHeight("node_clip", kPictureHeight);
-    setText("txt_level", std::to_string(_card.cardLevel));
-    setNodeVisible("img_leader", _slotNo == 1);
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail"))
+    auto* placeholder = getObjectAs<engine::Sprite>("_cardSprite");
+    engine::Texture2D* texture = placeholder ? placeholder->getTexture() : nullptr;
+    if (placeholder) placeholder->setVisible(false);
+    const float width = placeholder ? placeholder->getContentSize().width : 0.0f;
+
+    // A page that comes back enters again: the clip of the last visit goes first.
+    engine::Node* clipParent = getObject("_clipParent");
+    if (clipParent) {
+        if (engine::Node* old = clipParent->getChildByTag(kClipTag)) clipParent->removeChild(old);
+    }
+    engine::ClippingNode* clip = engine::ClippingNode::create();
+    clip->setTag(kClipTag);
+    engine::Sprite* stencil =
+        engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, width * _spriteScale, kPictureHeight));
+    stencil->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    stencil->setPosition(engine::Vec2::ZERO);
+    stencil->setTag(kStencilTag);
+    clip->setStencil(stencil);
+    engine::Sprite* picture = texture ? engine::Sprite::createWithTexture(texture) : engine::Sprite::create();
+    picture->setScale(_spriteScale);
+    picture->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    picture->setPosition(engine::Vec2::ZERO);
+    picture->setTag(kPictureTag);
+    clip->addChild(picture);
+    if (clipParent) {
+        clipParent->addChild(clip);
+        clip->setPositionX(placeholder ? placeholder->getPositionX() : 0.0f);
+    }
+
+    if (engine::Node* gradient = getObject("_gradientNode")) gradient->setScale(_spriteScale);
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
         thumbnail->setDelegate(_delegate);
+    showEmptyThumbnail();
+    if (engine::Node* levelNode = getObject("levelNode")) {
+        if (engine::Node* old = levelNode->getChildByTag(kLevelBadgeTag)) levelNode->removeChild(old);
+        if (PrinceSmallLevelBadge* badge = PrinceSmallLevelBadge::createNode()) {
+            badge->setUserCard(_userCard);
+            badge->setTag(kLevelBadgeTag);
+            levelNode->addChild(badge);
+        } else {
+            engine::log(engine::LogLevel::Error, "DeckTopAssignedSlotNode: no level badge from %s",
+                        PrinceSmallLevelBadge::kLayout);
+        }
+        levelNode->setVisible(true);
+    }
+    setNodeVisible("leaderImage", _slotNo == 1);
 }
 
 void DeckTopAssignedSlotNode::scaleSprite(float scale) {
-    _scale = scale;
-    setNodeScale("img_prince", scale, scale);
-    setNodeScale("node_clip", scale, scale);
+    if (getObject("_cardSprite")) _spriteScale = scale;
+}
+
+engine::ClippingNode* DeckTopAssignedSlotNode::getClippingNode() const {
+    engine::Node* clipParent = getObject("_clipParent");
+    return clipParent ? dynamic_cast<engine::ClippingNode*>(clipParent->getChildByTag(kClipTag)) : nullptr;
+}
+
+engine::Sprite* DeckTopAssignedSlotNode::getCardPicture() const {
+    engine::ClippingNode* clip = getClippingNode();
+    return clip ? dynamic_cast<engine::Sprite*>(clip->getChildByTag(kPictureTag)) : nullptr;
 }
 
 std::string DeckTopAssignedSlotNode::picturePath() const {
-    return PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(_card), 2);
+    return PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(_userCard), 2);
 }
 
-void DeckTopAssignedSlotNode::showPicture(const std::string& path) {
-    setImg("img_prince", path);
-    setNodeScale("img_prince", _scale, _scale);
-    setNodeVisible("img_prince", true);
-    _loadedPath = path;
+void DeckTopAssignedSlotNode::showEmptyThumbnail() {
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
+        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createEmptyStatus(true, 0, _slotNo));
 }
 
-void DeckTopAssignedSlotNode::showThumbnailStatus() {
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail"))
+void DeckTopAssignedSlotNode::setSlotTexture(engine::Texture2D* texture) {
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
         thumbnail->setStatus(MemopiThumbnailViewItem::Status::createDeckTopStatus(
-            _piece.userMemoryPieceId, _card.userCardId, false, _slotNo));
+            _userMemoryPiece.userMemoryPieceId, _userCard.userCardId, true, _slotNo));
+    engine::ClippingNode* clip = getClippingNode();
+    if (!clip) return;
+    if (engine::Node* stencil = clip->getStencil()) stencil->setScaleX(_spriteScale);
+    if (engine::Node* gradient = getObject("_gradientNode")) gradient->setScale(_spriteScale);
+    if (engine::Sprite* picture = getCardPicture()) {
+        // A picture that did not load keeps the slot's placeholder rather than a blank.
+        if (!texture) return;
+        picture->setTexture(texture);
+        picture->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+        picture->setScale(_spriteScale);
+        picture->setVisible(true);
+    }
 }
 
 void DeckTopAssignedSlotNode::reloadTexture() {
-    showPicture(picturePath());
-    showThumbnailStatus();
+    setSlotTexture(engine::TextureCache::getInstance()->addImage(picturePath()));
 }
 
 void DeckTopAssignedSlotNode::reloadTextureAsync() {
-    const std::string path = picturePath();
     // The picture may arrive after the page let this node go, or never when the cache is shut
     // down first; the node is not kept for it, the arrival only looks whether it is still there.
     std::shared_ptr<bool> alive = _alive;
-    engine::TextureCache::getInstance()->addImageAsync(path, [this, path, alive](engine::Texture2D* texture) {
-        if (!*alive) return;
-        if (texture) showPicture(path);
-        showThumbnailStatus();
-    });
+    engine::TextureCache::getInstance()->addImageAsync(picturePath(),
+                                                       [this, alive](engine::Texture2D* texture) {
+                                                           if (*alive) setSlotTexture(texture);
+                                                       });
 }
 
-void DeckTopAssignedSlotNode::releaseTexture(bool memoryPiecesOnly) {
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail"))
-        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createEmptyStatus(false, 0, _slotNo));
-    if (memoryPiecesOnly) return;
-    setNodeVisible("img_prince", false);
-    if (auto* sprite = getObjectAs<engine::Sprite>("img_prince")) sprite->setTexture(nullptr);
-    if (!_loadedPath.empty()) engine::TextureCache::getInstance()->removeTextureForKey(_loadedPath);
-    _loadedPath.clear();
+void DeckTopAssignedSlotNode::releaseTexture(bool keepPicture) {
+    showEmptyThumbnail();
+    if (keepPicture) return;
+    engine::Sprite* picture = getCardPicture();
+    if (!picture) return;
+    picture->setVisible(false);
+    // Only the card's own picture leaves the cache; the placeholder is the layout's.
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    const std::string path = picturePath();
+    const bool ownPicture = picture->getTexture() && picture->getTexture() == cache->getTextureForKey(path);
+    picture->setTexture(nullptr);
+    if (ownPicture) cache->removeTextureForKey(path);
 }
 
 bool DeckTopAssignedSlotNode::isMemopiThumbnailItem(const ThumbnailViewItem* item) const {
-    return item && item == getObject("memopi_thumbnail");
+    return item && item == getObject("memoryPiece");
 }

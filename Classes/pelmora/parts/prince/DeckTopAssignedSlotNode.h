@@ -1,20 +1,31 @@
 #pragma once
-// One occupied slot of a deck top page: the prince picture (clipped), its level badge,
-// the memory-piece thumbnail and, in slot 1, the leader mark. Pages far from the shown
-// one drop their pictures and take them back when they come near again.
+// One occupied slot of a deck top page: the prince picture cut to the slot's frame, its
+// level badge, the memory-piece thumbnail and, in slot 1, the leader mark. Pages far from
+// the shown one drop their pictures and take them back when they come near again.
 #include <memory>
+#include <string>
 
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace engine {
+class ClippingNode;
+class Sprite;
+class Texture2D;
+} // namespace engine
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
 
 class DeckTopAssignedSlotNode : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/DeckTopAssignedSlotNode";
+    // The picture shows only this band below its top edge.
     static constexpr float kPictureHeight = 332.0f;
+    // The nodes the slot makes under "_clipParent".
+    static constexpr int kClipTag = 100001;
+    static constexpr int kPictureTag = 100002;
+    static constexpr int kStencilTag = 100003;
 
     static DeckTopAssignedSlotNode* create();
     // Null when the layout is missing or its root is of another class.
@@ -25,28 +36,31 @@ public:
 
     void setUserData(const TUserCard& card, const TUserMemoryPiece& piece,
                      ThumbnailViewItemDelegate* delegate, int slotNo);
+    // Takes effect at the next enter or loaded picture.
     void scaleSprite(float scale);
     void reloadTexture();
     void reloadTextureAsync();
-    // Memory pieces only keeps the prince picture on screen.
-    void releaseTexture(bool memoryPiecesOnly);
+    void setSlotTexture(engine::Texture2D* texture);
+    // Keeping the picture only resets the memory-piece thumbnail.
+    void releaseTexture(bool keepPicture);
     bool isMemopiThumbnailItem(const ThumbnailViewItem* item) const;
 
-    const TUserCard& getUserCard() const { return _card; }
-    const TUserMemoryPiece& getUserMemoryPiece() const { return _piece; }
+    const TUserCard& getUserCard() const { return _userCard; }
+    const TUserMemoryPiece& getUserMemoryPiece() const { return _userMemoryPiece; }
     int getSlotNo() const { return _slotNo; }
-    float getSpriteScale() const { return _scale; }
+    float getSpriteScale() const { return _spriteScale; }
+    // Null before the slot has entered.
+    engine::ClippingNode* getClippingNode() const;
+    engine::Sprite* getCardPicture() const;
 
 private:
     std::string picturePath() const;
-    void showPicture(const std::string& path);
-    void showThumbnailStatus();
+    void showEmptyThumbnail();
 
-    TUserCard _card;
-    TUserMemoryPiece _piece;
     ThumbnailViewItemDelegate* _delegate = nullptr; // retained
+    TUserCard _userCard;
+    TUserMemoryPiece _userMemoryPiece;
+    float _spriteScale = 1.0f;
     int _slotNo = 0;
-    float _scale = 1.0f;
-    std::string _loadedPath;                                     // the picture's texture key while shown
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once destroyed
 };

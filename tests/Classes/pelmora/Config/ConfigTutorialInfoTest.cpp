@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -52,7 +53,7 @@ protected:
         clear();
     }
     void TearDown() override {
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         clear();
         PlatformUtils::resetForTests();
         // No frame runs here to drain what the language file reader autoreleased.
@@ -225,9 +226,9 @@ TEST_F(ConfigTutorialInfoTest, StoryFileFillsOnlyTheStepsWithMessages) {
         const std::vector<std::string> paths = files->getSearchPaths();
         files->addSearchPath(dir.path() + "/", true);
         files->purgeCachedEntries();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         EXPECT_EQ(firstLines(ConfigTutorialInfo::getInstance()), c.expected) << c.file.substr(0, 40);
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         files->setSearchPaths(paths);
         files->purgeCachedEntries();
     }
@@ -302,6 +303,66 @@ TEST_F(ConfigTutorialInfoTest, StepWalkPreparesEachRowsWork) {
     // Past the table the step loads nothing.
     EXPECT_EQ(info->getTutorialIndex(), ConfigTutorialInfo::kStepCount);
     EXPECT_EQ(info->getNextTutorialSceneType(), 0);
+}
+
+TEST_F(ConfigTutorialInfoTest, QuestGroupResultTitleAndStoryFollowTheIndex) {
+    testsupport::TempDir dir;
+    dir.write("pelmora/data/tutorialStoryText.json", storyFile(16, 1));
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(dir.path() + "/", true);
+    files->purgeCachedEntries();
+    ConfigTutorialInfo::resetInstance();
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    struct Case {
+        int index, questGroup;
+        const char* title;
+        std::int64_t storyId; // of the step on screen, index - 1
+    };
+    // The story file's elements go to the steps with messages; a step without has none (-1).
+    const Case cases[] = {
+        {0, 0, "", 0},     {1, 111, "", 100},       {2, 0, "", 101},    {3, 111, "", 102},  {5, 211, "", 103},
+        {7, 211, "", 105}, {9, 0, "新手引导2", -1}, {10, 211, "", 107}, {12, 211, "", 108}, {16, 0, "", -1},
+        {17, 0, "", 111},  {23, 211, "", 114},      {26, 0, "", -1},    {27, 0, "", 0}, // past the last step
+        {-1, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        info->setNextTutorialIndex(c.index);
+        EXPECT_EQ(info->getQuestGroupId(), c.questGroup) << c.index;
+        EXPECT_EQ(info->getTutorialQuestResultTitle(), c.title) << c.index;
+        EXPECT_EQ(info->getNextTutorialStoryId(), c.storyId) << c.index;
+    }
+    ConfigTutorialInfo::resetInstance();
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
+}
+
+// The step and its texts outlive the screens while the forced tutorial runs; the home screen's
+// drop only takes once it is finished.
+TEST_F(ConfigTutorialInfoTest, DestroyWaitsForTheForcedTutorialsEnd) {
+    struct Case {
+        bool accountRow;
+        int registerStatus;
+        bool dropped;
+    } cases[] = {{false, 0, false}, {true, 0, false}, {true, 1, true}, {true, 6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.accountRow << " " << c.registerStatus);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.accountRow) {
+            TAccount account;
+            account.accountId = 100001;
+            account.registerStatus = c.registerStatus;
+            TAccountDao::updateEntity(account);
+        }
+        ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+        info->setNextTutorialIndex(14);
+        ConfigTutorialInfo::destroyInstance();
+        EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.dropped ? 0 : 14);
+        // The test isolation's reset drops it whatever the state.
+        ConfigTutorialInfo::resetInstance();
+        EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 0);
+    }
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

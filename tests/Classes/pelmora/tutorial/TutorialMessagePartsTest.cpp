@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         MTutorialDao::destroyInstance();
         GuideFixture::TearDown();
     }

@@ -59,6 +59,8 @@ public:
     void setItem(const std::string& path, int count);
 
     engine::Sprite* getCursor() const { return _cursor; }
+    engine::Sprite* getTitleSprite() const { return _titleSprite; }
+    engine::Sprite* getFlear() const { return _flear; }
     engine::Sprite* getIconEffect(int index) const { return _iconEffects[index]; }
     LoginBonusItemList* getItemList() const { return _itemList; }
 
@@ -87,6 +89,7 @@ public:
     void setNextMessage(const std::string& text);
     LoginBonusItem* getTodayItem() const { return _loginBonusItem1; }
     LoginBonusItem* getNextItem() const { return _loginBonusItem2; }
+    engine::Label* getNextMessage() const { return _nextMessage; }
 
 protected:
     bool bindShared(const char* name, engine::Node* node);

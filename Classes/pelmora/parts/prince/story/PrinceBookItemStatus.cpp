@@ -472,8 +472,8 @@ void PrinceBookItem::setSupportStatus(long supporterUserCardId) {
 }
 
 void PrinceBookItem::setBattleResultStatus(const TUserCard& card, bool isNew) {
-    // The card's own display starts from a bare tile, so the new mark does not outlast it.
-    setNewIconVisible(isNew);
+    // The card's own display starts from a bare tile, so the new mark goes on after it.
     setDispDataTuserCard(card, nullptr, nullptr);
     updateCardInfo(0);
+    setNewIconVisible(isNew);
 }

@@ -24,10 +24,10 @@ void PrinceStoryItem::setDispData(const MCard& card, ImprovedPageView* pageView)
     _pageView = pageView;
     setImg("img_bk", PelmoraResourceUtil::getCardImagePath(card.cardId, 1));
     setNodeVisible("node_mask", false);
-    if (!TUserCardBookDao::isById(PlatformUtils::getAccountId<long>(), card.cardId)) {
-        setNodeColor("img_bk", engine::Color3B::BLACK);
-        setNodeOpacity("img_bk", 128);
-    }
+    // A tile redrawn with another card does not keep the last one's darkness.
+    const bool inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long>(), card.cardId);
+    setNodeColor("img_bk", inBook ? engine::Color3B::WHITE : engine::Color3B::BLACK);
+    setNodeOpacity("img_bk", inBook ? 255 : 128);
     std::map<int, std::int64_t> forms;
     for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(card.cardId))
         forms[static_cast<int>(row.characterType)] = row.evoAfterCardId;

@@ -89,7 +89,7 @@ protected:
         clearTables();
         ScreenRequestTest::TearDown();
         ConfigTutorialState::destroyInstance();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         ConfigSectionTutorial::destroyInstance();
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();

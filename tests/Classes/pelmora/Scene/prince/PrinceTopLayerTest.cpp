@@ -318,7 +318,7 @@ protected:
         MTutorialDao::destroyInstance();
         BeginnerLessonInfoRepository::destroyInstance();
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
     }
     static void tutorial(int id, int status) {
         TTutorial row;

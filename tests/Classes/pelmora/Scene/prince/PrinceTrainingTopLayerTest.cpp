@@ -585,7 +585,7 @@ protected:
     }
     void TearDown() override {
         PrinceTrainingTopLayerTest::TearDown();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
     }
     static void lessonMaster(std::int64_t cardId, int maxLevel) {
         MCard m;

@@ -88,7 +88,7 @@ TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
 
 // A player who left the tutorial at a check point resumes at the step that carries it.
 TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
-    ConfigTutorialInfo::destroyInstance();
+    ConfigTutorialInfo::resetInstance();
     startServer("startup-new");
     server->setReply(
         "load/data/user/account",
@@ -109,7 +109,7 @@ TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
         EXPECT_TRUE(ConfigTutorialInfo::getInstance()->setNextTutorialIndexByState(c.checkPoint));
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.index) << c.checkPoint;
     }
-    ConfigTutorialInfo::destroyInstance();
+    ConfigTutorialInfo::resetInstance();
 }
 
 TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {

@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         ConfigTutorialInfo::setBattleLoaderHook(nullptr);
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         clear();
         ScreenRequestTest::TearDown();
     }

@@ -38,7 +38,7 @@ protected:
         skill(46, 3, 9003, 3, "Other");
     }
     void TearDown() override {
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         ConfigPrincePicker::destroyInstance();
         clear();
         ScreenRequestTest::TearDown();

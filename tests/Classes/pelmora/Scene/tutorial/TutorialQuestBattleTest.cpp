@@ -96,7 +96,7 @@ protected:
         EngineFixture::TearDown();
         engine::clock::useWallTime();
         ConfigTutorialInfo::registerBattleLoader(ConfigTutorialInfo::BattleLoader::Ordinary);
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         ConfigQuest::destroyInstance();
         DebugParam::destroyInstance();
         MQuestDao::destroyInstance();

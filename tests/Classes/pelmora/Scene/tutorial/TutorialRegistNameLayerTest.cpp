@@ -49,7 +49,7 @@ protected:
         server->setReply(kPath, R"({"status":0,"result":{"nextTutorial":2}})");
     }
     void TearDown() override {
-        ConfigTutorialInfo::destroyInstance();
+        ConfigTutorialInfo::resetInstance();
         TAccountDao::destroyInstance();
         ScreenRequestTest::TearDown();
     }

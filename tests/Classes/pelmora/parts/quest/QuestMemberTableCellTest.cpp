@@ -186,7 +186,7 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartySt
             fresh->updateCell(slot);
         EXPECT_EQ(fresh->getMemberCells()[5]->isNoMember(), c.empty) << c.checkPoint;
     }
-    ConfigTutorialInfo::destroyInstance();
+    ConfigTutorialInfo::resetInstance();
 }
 
 TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {

@@ -300,7 +300,7 @@ TEST_F(PrinceBookItemTest, DisplayTypesShowTheirMarksOnlyInATableView) {
     item->setTableView(nullptr);
 }
 
-TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardLosesItsNewMark) {
+TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewMark) {
     auto value = [this] {
         auto* face = dynamic_cast<PartsBase*>(item->getObject("ccb_prince"));
         auto* label = face ? dynamic_cast<engine::Label*>(face->getObject("txt_statusValue")) : nullptr;
@@ -331,11 +331,14 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardLosesItsNewM
         EXPECT_EQ(value(), c.value);
     }
 
-    // The new mark comes first, and showing the card hides it again.
-    item->setBattleResultStatus(card, true);
-    EXPECT_FALSE(visible("ccb_new"));
-    EXPECT_EQ(value(), "12");
-    EXPECT_EQ(item->getTUserCard().userCardId, 7);
+    // A battle result's new card keeps its mark over the card's own display; an old one has none.
+    for (bool isNew : {true, false, true}) {
+        SCOPED_TRACE(isNew);
+        item->setBattleResultStatus(card, isNew);
+        EXPECT_EQ(visible("ccb_new"), isNew);
+        EXPECT_EQ(value(), "12");
+        EXPECT_EQ(item->getTUserCard().userCardId, 7);
+    }
 
     item->setSupportStatus(7);
     EXPECT_EQ(shown(), (Marks{"node_mask", "node_select"}));
