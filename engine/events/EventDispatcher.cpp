@@ -346,6 +346,15 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
     dispatchEvent(&event);
 }
 
+void EventDispatcher::setRecordingTouchTakers(bool recording) {
+    _recordingTakers = recording;
+    if (!recording) _touchTakers = {};
+}
+
+EventDispatcher::TouchTakers EventDispatcher::takeTouchTakers() {
+    return std::exchange(_touchTakers, {});
+}
+
 void EventDispatcher::forgetTouch(const Touch* touch) {
     auto it = _listeners.find(EventListenerTouchOneByOne::LISTENER_ID);
     if (it == _listeners.end()) return;
@@ -362,9 +371,11 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     std::vector<RefPtr<EventListener>> allAtOnce = listenersInOrder(EventListenerTouchAllAtOnce::LISTENER_ID);
 
     // Claims left from an earlier touch at the same address must not carry over.
-    if (code == Code::BEGAN)
+    if (code == Code::BEGAN) {
         for (Touch* t : touches)
             forgetTouch(t);
+        _touchTakers = {};
+    }
 
     bool stopped = false;
     std::vector<Touch*> unswallowed;
@@ -380,6 +391,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                 auto began = l->onTouchBegan;
                 claimed = began && began(touch, event);
                 if (claimed && l->_isRegistered) l->_claimedTouches.push_back(touch);
+                if (_recordingTakers)
+                    (claimed ? _touchTakers.claimed : _touchTakers.declined).emplace_back(l->_node);
             } else if (l->claims(touch)) {
                 claimed = true;
                 event->setCurrentTarget(l->_node);
@@ -432,6 +445,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                 handler = l->onTouchesCancelled;
                 break;
             }
+            // One that hears the touch's end answers it too.
+            if (code == Code::BEGAN && _recordingTakers && (handler || l->onTouchesEnded))
+                _touchTakers.claimed.emplace_back(l->_node);
             if (handler) handler(unswallowed, event);
             if (event->isStopped()) break;
         }

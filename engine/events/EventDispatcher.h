@@ -61,6 +61,18 @@ public:
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* optionalUserData = nullptr);
 
+    // Who met each touch-began while recording is on, for a harness that asks whether a tap
+    // reached anyone: the nodes of the listeners that claimed it one by one or heard it all at
+    // once, and of those asked one by one that let it go on (null for a listener with no node).
+    // A new touch-began starts the lists afresh; the nodes are held until taken or until
+    // recording ends.
+    struct TouchTakers {
+        std::vector<RefPtr<Node>> claimed;
+        std::vector<RefPtr<Node>> declined;
+    };
+    void setRecordingTouchTakers(bool recording);
+    TouchTakers takeTouchTakers();
+
 private:
     bool acceptNew(EventListener* listener, const char* caller) const;
     void store(EventListener* listener);
@@ -72,6 +84,8 @@ private:
     void forgetTouch(const Touch* touch);
 
     bool _enabled = true;
+    bool _recordingTakers = false;
+    TouchTakers _touchTakers;
     unsigned long long _nextSerial = 1;
     // Retained, in order of registration.
     std::unordered_map<EventListener::ListenerID, std::vector<EventListener*>> _listeners;

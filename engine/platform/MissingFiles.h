@@ -8,4 +8,7 @@ namespace engine {
 // True the first time a name is reported missing (the caller then logs it), false after.
 bool firstReportOfMissingFile(const std::string& name);
 
+// Forgets every report: the engine's shutdown calls it, so the next start logs afresh.
+void forgetMissingFileReports();
+
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingFiles.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
@@ -46,6 +47,7 @@ void shutdownEngine() {
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();
+    forgetMissingFileReports();
 }
 
 } // namespace engine

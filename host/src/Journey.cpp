@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -127,9 +129,11 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
             if (w.size() < 2 || !parseCount(w[1], type)) return bad("screen takes a scene type");
             step.kind = JourneyStep::Kind::Screen;
             step.sceneType = static_cast<int>(type);
-        } else if (w[0] == "node" || w[0] == "tap") {
+        } else if (w[0] == "node" || w[0] == "tap" || w[0] == "tapignored") {
             if (w.size() < 2) return bad("a node name is missing");
-            step.kind = w[0] == "node" ? JourneyStep::Kind::Node : JourneyStep::Kind::Tap;
+            step.kind = w[0] == "node"  ? JourneyStep::Kind::Node
+                        : w[0] == "tap" ? JourneyStep::Kind::Tap
+                                        : JourneyStep::Kind::TapIgnored;
             step.name = w[1];
         } else if (w[0] == "trace") {
             for (next = 1; next < w.size() && w[next] != "within"; ++next)
@@ -342,6 +346,119 @@ engine::Node* findTappableNode(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
+// "name (Type)", or "(Type)" for a node with no name.
+std::string describe(engine::Node* node) {
+    if (!node) return "a listener of no node";
+    const std::string type = std::string("(") + node->getTypeName() + ")";
+    return node->getName().empty() ? type : node->getName() + " " + type;
+}
+
+// A control that says in its dump line that it takes no touches now (a disabled button, a
+// popup's button while the popup opens).
+bool showsDisabled(engine::Node* node) {
+    engine::DumpWriter fields;
+    node->dumpProperties(fields);
+    for (const auto& [k, v] : fields.fields())
+        if (k == "enabled" && v == "false") return true;
+    return false;
+}
+
+// The nodes under root that take no touches, read before a finger goes down: a handler that
+// acts turns itself off (a button off until the answer), and that must not count against it.
+void collectDisabled(engine::Node* root, std::set<const engine::Node*>& disabled) {
+    if (!root) return;
+    if (showsDisabled(root)) disabled.insert(root);
+    for (engine::Node* child : root->getChildren())
+        collectDisabled(child, disabled);
+}
+
+// True when `ancestor` is `node` or above it.
+bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+// The first disabled node on the way between the node tapped and a node that took the
+// touch, both ends and their nearest common ancestor included; null when the way is clear.
+// A button that claims a touch inside a disabled control answers nothing.
+engine::Node* disabledBetween(engine::Node* tapped, engine::Node* taker,
+                              const std::set<const engine::Node*>& disabled) {
+    engine::Node* common = tapped;
+    while (common && !isAncestorOf(common, taker))
+        common = common->getParent();
+    for (engine::Node* end : {tapped, taker})
+        for (engine::Node* n = end; n && n != common; n = n->getParent())
+            if (disabled.count(n)) return n;
+    return common && disabled.count(common) ? common : nullptr;
+}
+
+// The front-most visible node whose rectangle holds the world point, children before their
+// parent and later children first, as they are drawn over each other.
+engine::Node* nodeUnder(engine::Node* node, const engine::Vec2& p) {
+    if (!node || !node->isVisible()) return nullptr;
+    const auto& children = node->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (engine::Node* found = nodeUnder(*it, p)) return found;
+    const engine::Size size = node->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    const engine::Vec2 local = node->convertToNodeSpace(p);
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height ? node : nullptr;
+}
+
+std::string pointText(const engine::Vec2& p) {
+    return "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
+}
+
+// What lay under the finger, for the failure line of a tap.
+std::string underFinger(engine::Node* tapped, const engine::Vec2& at) {
+    std::string text = "under the finger at " + pointText(at) + ": " + describe(tapped);
+    engine::Node* front = nodeUnder(engine::Director::getInstance()->getRunningScene(), at);
+    if (front && front != tapped) text += ", front-most " + describe(front);
+    return text;
+}
+
+// What a tap met: whether anything answered it, what did, and what lay under the finger.
+struct TapOutcome {
+    bool answered = false;
+    std::string answeredBy; // when answered
+    std::string why;        // when not: the node that takes no touches, or that nothing took it
+    std::string under;
+};
+
+// A finger down and up on `tapped` at `at`, through the event dispatcher. What takes no
+// touches is read before the finger goes down, what took it between the two: a listener
+// took the touch with nothing disabled on its way from the node tapped, or the node's own
+// listener read it and let it go on (a screen that reads every touch and never claims one;
+// while it takes none its dump says enabled=false).
+TapOutcome tapAndTell(engine::Node* tapped, const engine::Vec2& at) {
+    const engine::RefPtr<engine::Node> keep(tapped); // a handler may remove it
+    std::set<const engine::Node*> disabled;
+    collectDisabled(engine::Director::getInstance()->getRunningScene(), disabled);
+    const std::string under = underFinger(tapped, at);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->setRecordingTouchTakers(true);
+    engine::input::touchBegan(0, at.x, at.y);
+    engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+    dispatcher->setRecordingTouchTakers(false);
+    for (const auto& own : takers.declined)
+        if (own.get() == tapped) takers.claimed.push_back(own);
+    TapOutcome outcome;
+    outcome.under = under;
+    outcome.why = "nothing took the touch";
+    for (const auto& taker : takers.claimed) {
+        engine::Node* off = taker ? disabledBetween(tapped, taker.get(), disabled) : nullptr;
+        if (!off) {
+            outcome.answered = true;
+            outcome.answeredBy = describe(taker.get());
+            break;
+        }
+        outcome.why = describe(off) + " takes no touches now (enabled=false)";
+    }
+    engine::input::touchEnded(0, at.x, at.y);
+    return outcome;
+}
+
 // The text a node's dump line shows; false when it shows none.
 bool shownText(engine::Node* node, std::string& text) {
     engine::DumpWriter fields;
@@ -421,8 +538,9 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
         }
         if (++_at == _steps.size()) _state = State::Done;
         // A tap, typing or a count of frames needs frames to act; waits met at once go on.
-        if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type ||
-            step.kind == JourneyStep::Kind::Trace || step.kind == JourneyStep::Kind::Frames)
+        if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::TapIgnored ||
+            step.kind == JourneyStep::Kind::Type || step.kind == JourneyStep::Kind::Trace ||
+            step.kind == JourneyStep::Kind::Frames)
             break;
     }
     return _state;
@@ -435,13 +553,22 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         return _screenType() == step.sceneType;
     case JourneyStep::Kind::Node:
         return findVisibleNode(scene, step.name) != nullptr;
-    case JourneyStep::Kind::Tap: {
+    case JourneyStep::Kind::Tap:
+    case JourneyStep::Kind::TapIgnored: {
         // Only on a settled screen: a finger during a transition would be refused.
         if (!_settled()) return false;
         engine::Node* node = findTappableNode(scene, step.name);
         if (!node) return false;
         const auto centre = tapPoint(node);
-        engine::input::tap(centre.x, centre.y);
+        const TapOutcome tap = tapAndTell(node, centre);
+        if (step.kind == JourneyStep::Kind::Tap && !tap.answered) {
+            fail(step, frame, "a tap that nothing answered: " + tap.why + "; " + tap.under);
+            return false;
+        }
+        if (step.kind == JourneyStep::Kind::TapIgnored && tap.answered) {
+            fail(step, frame, "the tap was answered by " + tap.answeredBy + "; " + tap.under);
+            return false;
+        }
         return true;
     }
     case JourneyStep::Kind::Trace:
@@ -592,19 +719,18 @@ std::string JourneyRunner::lastSeen(const JourneyStep& step) const {
             engine::Node* node = findVisibleNode(scene, name);
             if (!node) return "; no visible node " + name;
             const auto p = tapPoint(node);
-            return "; " + name + " is off the screen at (" + std::to_string(static_cast<int>(p.x)) + "," +
-                   std::to_string(static_cast<int>(p.y)) + ")";
+            return "; " + name + " is off the screen at " + pointText(p);
         }
         return "; the screen did not settle";
     }
-    if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Type) {
+    if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::TapIgnored ||
+        step.kind == JourneyStep::Kind::Type) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (findTappableNode(scene, step.name)) return "; the screen did not settle";
         engine::Node* node = findVisibleNode(scene, step.name);
         if (!node) return "";
         const auto p = tapPoint(node);
-        return "; " + step.name + " is off the screen at (" + std::to_string(static_cast<int>(p.x)) + "," +
-               std::to_string(static_cast<int>(p.y)) + ")";
+        return "; " + step.name + " is off the screen at " + pointText(p);
     }
     if (step.kind != JourneyStep::Kind::Text) return "";
     engine::Node* node = findVisibleNode(engine::Director::getInstance()->getRunningScene(), step.name);

@@ -18,6 +18,7 @@ struct JourneyStep {
         Screen,
         Node,
         Tap,
+        TapIgnored,
         Trace,
         Type,
         Text,
@@ -32,8 +33,8 @@ struct JourneyStep {
     };
     Kind kind = Kind::Frames;
     int sceneType = 0; // Screen
-    // Node, Tap, Type, Text; the API path of Request, NoRequest, Requests; the file of File, NoFile;
-    // the table of Row.
+    // Node, Tap, TapIgnored, Type, Text; the API path of Request, NoRequest, Requests; the file of File,
+    // NoFile; the table of Row.
     std::string name;
     std::string value;              // Type: the text typed; Text: the text shown
     std::vector<std::string> names; // Trace: the nodes the finger crosses, in order

@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "tests/engine/events/EventsFixture.h"
 
@@ -146,6 +150,139 @@ TEST_F(JourneyRunTest, TapsOnlyWhereAFingerCanReach) {
     EXPECT_EQ(run(misses, 10), JourneyRunner::State::Failed);
     EXPECT_NE(misses.failure().find("btn_lost is off the screen at ("), std::string::npos)
         << misses.failure();
+}
+
+// A tap passes only when something answered it: a listener took the touch with nothing
+// disabled on its way from the node tapped. Otherwise it fails saying what lay under the
+// finger; `tapignored` states the opposite.
+TEST_F(JourneyRunTest, ATapFailsWhenNothingAnswersIt) {
+    using engine::testing::TouchSetup;
+    const engine::Size size(100, 50);
+    struct Case {
+        const char* what;
+        std::function<void(engine::Node* panel)> build; // puts a node "btn" on the panel
+        bool answered;
+        const char* says; // in the failure line of "tap btn"
+    };
+    auto plain = [&](engine::Node* panel) {
+        engine::Node* btn = makeNode("btn", size);
+        panel->addChild(btn);
+        return btn;
+    };
+    // A control of the popup kind: the button in it claims, its dump says it takes no touches.
+    auto disabledControl = [&](engine::Node* panel) {
+        engine::Control* control = engine::Control::create();
+        control->setName("btn");
+        control->setContentSize(size);
+        control->setEnabled(false);
+        engine::Node* inner = makeNode("inner", size);
+        control->addChild(inner);
+        panel->addChild(control);
+        addTouchListener(inner);
+    };
+    const Case cases[] = {
+        {"a listener of the node claims it", [&](engine::Node* panel) { addTouchListener(plain(panel)); },
+         true, ""},
+        {"no listener, a picture over it",
+         [&](engine::Node* panel) {
+             plain(panel);
+             panel->addChild(makeNode("cover", size));
+         },
+         false, "nothing took the touch; under the finger at (150,225): btn (Node), front-most cover (Node)"},
+        {"a listener of the panel lets it go on",
+         [&](engine::Node* panel) {
+             plain(panel);
+             addTouchListener(panel, TouchSetup{.claims = false});
+         },
+         false, "nothing took the touch; under the finger at (150,225): btn (Node)"},
+        // A screen that reads every touch and lets it go on answers it, while it takes touches.
+        {"its own listener reads it and lets it go on",
+         [&](engine::Node* panel) { addTouchListener(plain(panel), TouchSetup{.claims = false}); }, true, ""},
+        {"its own listener lets it go on while it takes no touches",
+         [&](engine::Node* panel) {
+             engine::Control* control = engine::Control::create();
+             control->setName("btn");
+             control->setContentSize(size);
+             control->setEnabled(false);
+             panel->addChild(control);
+             addTouchListener(control, TouchSetup{.claims = false});
+         },
+         false, "btn (Control) takes no touches now (enabled=false)"},
+        {"the control tapped is disabled", disabledControl, false,
+         "btn (Control) takes no touches now (enabled=false); under the finger at (100,200): btn (Control), "
+         "front-most inner (Node)"},
+        // What acts may turn itself off at once (a button off until the answer).
+        {"a control that turns itself off as it acts",
+         [&](engine::Node* panel) {
+             engine::Control* control = engine::Control::create();
+             control->setName("btn");
+             control->setContentSize(size);
+             panel->addChild(control);
+             auto* l = addTouchListener(control);
+             auto began = l->onTouchBegan;
+             l->onTouchBegan = [began, control](engine::Touch* t, engine::Event* e) {
+                 control->setEnabled(false);
+                 return began(t, e);
+             };
+         },
+         true, ""},
+        {"a listener of the panel claims it",
+         [&](engine::Node* panel) {
+             plain(panel);
+             addTouchListener(panel);
+         },
+         true, ""},
+        {"a listener of no node claims it",
+         [&](engine::Node* panel) {
+             plain(panel);
+             auto* l = engine::EventListenerTouchOneByOne::create();
+             l->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+             engine::EventListener* listener = l;
+             dispatcher()->addEventListenerWithFixedPriority(listener, 1);
+             panel->setUserData(listener);
+         },
+         true, ""},
+        {"a listener of all fingers hears its end",
+         [&](engine::Node* panel) {
+             plain(panel);
+             auto* l = engine::EventListenerTouchAllAtOnce::create();
+             l->onTouchesEnded = [](const std::vector<engine::Touch*>&, engine::Event*) {};
+             dispatcher()->addEventListenerWithSceneGraphPriority(l, panel);
+         },
+         true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* step : {"tap", "tapignored"}) {
+            SCOPED_TRACE(step);
+            engine::Node* panel = makeNode("panel", engine::Size(400, 400));
+            panel->setPosition(engine::Vec2(100, 200));
+            scene->addChild(panel);
+            c.build(panel);
+            frame = 0;
+            JourneyRunner runner(
+                parse((std::string(step) + " btn within 3\n").c_str()), [] { return 1; },
+                [] { return true; });
+            const bool wantDone = c.answered == (std::string(step) == "tap");
+            EXPECT_EQ(run(runner, 5), wantDone ? JourneyRunner::State::Done : JourneyRunner::State::Failed)
+                << runner.failure();
+            if (std::string(step) == "tap" && !c.answered) {
+                EXPECT_NE(runner.failure().find(
+                              std::string("(tap btn within 3): a tap that nothing answered: ") + c.says),
+                          std::string::npos)
+                    << runner.failure();
+                EXPECT_EQ(runner.failure().find("not met"), std::string::npos) << runner.failure();
+            }
+            if (std::string(step) == "tapignored" && c.answered) {
+                EXPECT_NE(runner.failure().find("the tap was answered by "), std::string::npos)
+                    << runner.failure();
+            }
+            if (auto* fixed = static_cast<engine::EventListener*>(panel->getUserData()))
+                dispatcher()->removeEventListener(fixed);
+            panel->removeFromParent();
+            EXPECT_EQ(engine::input::activeTouchCount(), 0u); // the finger came up either way
+        }
+    }
 }
 
 // A finger drawn across nodes: down on the first, a frame later on each next one, lifted on

@@ -160,6 +160,8 @@ ConfigMissionAdvertisementComplete* ConfigMissionAdvertisementComplete::create()
     return made(new ConfigMissionAdvertisementComplete());
 }
 
+ConfigMissionAdvertisementComplete::~ConfigMissionAdvertisementComplete() = default;
+
 bool ConfigMissionAdvertisementComplete::request() {
     return sendTo(API_PATH, false, false);
 }

@@ -92,10 +92,12 @@ private:
     bool _firstRequest = true;
 };
 
-// "mission/advertisement/complete": no fields of its own either way.
+// Tells the server a rewarded advertisement was watched to the end
+// ("mission/advertisement/complete"): no fields of its own either way.
 class ConfigMissionAdvertisementComplete : public ConfigBase {
 public:
     static const std::string& API_PATH;
     static ConfigMissionAdvertisementComplete* create();
+    ~ConfigMissionAdvertisementComplete() override;
     bool request();
 };

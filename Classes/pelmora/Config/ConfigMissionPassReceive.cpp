@@ -6,7 +6,6 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
-ConfigMissionAdvertisementComplete::~ConfigMissionAdvertisementComplete() = default;
 
 engine::ValueMap ConfigMissionPassReceive::putBack() {
     engine::ValueVector ids;

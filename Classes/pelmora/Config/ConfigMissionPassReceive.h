@@ -17,11 +17,3 @@ public:
     std::vector<std::int64_t> rewardIdList;
     std::vector<std::int64_t> receivedRewardIdList;
 };
-
-// Tells the server a rewarded advertisement was watched to the end.
-class ConfigMissionAdvertisementComplete : public ConfigBase {
-public:
-    static constexpr const char* API_PATH = "mission/advertisement/complete";
-    ~ConfigMissionAdvertisementComplete() override;
-    bool request() { return sendTo(API_PATH, false, false); }
-};

@@ -40,6 +40,7 @@
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -539,12 +540,10 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     if (name == "SCENE_QUEST_WORLDMAP") return sceneChange(SCENE_QUEST_WORLDMAP);
     if (name == "SCENE_MISSION_TOP") {
         const int number = toInt(param);
-        const int tab = number >= 1 && number <= 4 ? number - 1 : MissionTopLayerParameter::kDefaultTab;
-        return sceneChangeWith(SCENE_MISSION_TOP, [tab] {
-            auto* parameter = new MissionTopLayerParameter();
-            parameter->tab = tab;
-            return parameter;
-        });
+        const int listType =
+            number >= 1 && number <= 4 ? number - 1 : MissionTopLayerParameter::kListUnchosen;
+        return sceneChangeWith(SCENE_MISSION_TOP,
+                               [listType] { return new MissionTopLayerParameter(listType); });
     }
     if (name == "SCENE_CELEBRATION_LAYER") return sceneChange(SCENE_CELEBRATION_LAYER);
     if (name == "SCENE_RAFFLE_TOP") return sceneChange(SCENE_RAFFLE_TOP);

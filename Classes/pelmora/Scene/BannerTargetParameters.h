@@ -90,12 +90,6 @@ public:
     int startTab = 1;
 };
 
-class MissionTopLayerParameter : public SceneParameter {
-public:
-    static constexpr int kDefaultTab = 4;
-    int tab = kDefaultTab; // 0 to 3, 4 the screen's default
-};
-
 // The main story lists of scene 85: 1 the second part's list, 2 the third part's.
 class PrinceMainStoryLayerParameter : public SceneParameter {
 public:

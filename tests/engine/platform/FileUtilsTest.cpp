@@ -23,6 +23,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/Image.h"
+#include "engine/scene/EngineShutdown.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -192,6 +193,22 @@ TEST_F(FileUtilsTest, AMissingNameIsLoggedOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("img/logged-once.png"), std::string::npos);
     EXPECT_NE(lines[1].find("img/logged-once-too.png"), std::string::npos);
+}
+
+// The engine's shutdown forgets what it reported: a restarted engine (the next test, the
+// next repeat of a run) logs its first miss of a name again.
+TEST_F(FileUtilsTest, AMissingNameIsLoggedAgainAfterTheEngineShutsDown) {
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&lines](engine::LogLevel, const std::string& line) {
+        if (line.find("img/after-shutdown.png") != std::string::npos) lines.push_back(line);
+    });
+    EXPECT_EQ("", fu->fullPathForFilename("img/after-shutdown.png"));
+    engine::shutdownEngine();
+    fu = FileUtils::getInstance();
+    fu->setDefaultResourceRootPath(_root);
+    EXPECT_EQ("", fu->fullPathForFilename("img/after-shutdown.png"));
+    engine::removeLogSink(sink);
+    EXPECT_EQ(lines.size(), 2u);
 }
 
 // Every way a file can come where the game looks must end a remembered miss of it,

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -194,6 +195,11 @@ void MemopiScenarioLayer::playScenario() {
 }
 
 // --- input
+
+void MemopiScenarioLayer::dumpProperties(engine::DumpWriter& out) const {
+    PelmoraCoreLayer::dumpProperties(out);
+    if (!_isTouchEnabled) out.add("enabled", false);
+}
 
 bool MemopiScenarioLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!_isTouchEnabled) return false;

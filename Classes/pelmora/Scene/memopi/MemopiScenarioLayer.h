@@ -38,6 +38,8 @@ public:
     MemopiScenarioLayer();
     ~MemopiScenarioLayer() override;
     const char* getTypeName() const override { return "MemopiScenarioLayer"; }
+    // The screen reads every touch and claims none: the dump says when it takes none.
+    void dumpProperties(engine::DumpWriter& out) const override;
 
     // The scene history owns it.
     void setSceneParameter(MemopiScenarioLayerParameter* parameter) { _sceneParameter = parameter; }

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -176,7 +177,7 @@ TEST_F(BannerActionTest, EveryNameOpensItsSceneWithTheRightKindOfAction) {
 TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) {
     struct MissionRow {
         const char* param;
-        int tab;
+        int listType;
     };
     for (const MissionRow& row :
          {MissionRow{"1", 0}, MissionRow{"4", 3}, MissionRow{" 2x", 1}, MissionRow{"0", 4},
@@ -184,7 +185,7 @@ TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) 
         SCOPED_TRACE(row.param);
         run("SCENE_MISSION_TOP", row.param);
         ASSERT_NE(manager->last<MissionTopLayerParameter>(), nullptr);
-        EXPECT_EQ(manager->last<MissionTopLayerParameter>()->tab, row.tab);
+        EXPECT_EQ(manager->last<MissionTopLayerParameter>()->listType, row.listType);
     }
 
     struct GachaRow {
@@ -375,7 +376,7 @@ TEST_F(BannerActionTest, BuildingDecidesSomeThingsAndEachRunMakesItsOwnArguments
     banner.actionUrl = "SCENE_MISSION_TOP";
     banner.actionParam = "3";
     BannerLogic::getBannerAction(banner, 0).execute(nullptr);
-    EXPECT_EQ(manager->last<MissionTopLayerParameter>()->tab, 2);
+    EXPECT_EQ(manager->last<MissionTopLayerParameter>()->listType, 2);
 }
 
 TEST_F(BannerActionTest, ScreenActionsNeedAScreenAndDoNothingWithoutOne) {

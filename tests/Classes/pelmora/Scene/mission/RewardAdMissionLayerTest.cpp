@@ -7,12 +7,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMission.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -64,6 +70,22 @@ TEST_F(RewardAdMissionLayerTest, TheDetailShowsTheNextAdvertMissionAndClosesByOk
     seconds(0.5f);
     EXPECT_EQ(detail(), nullptr);
     EXPECT_FALSE(layer->processBackKey());
+}
+
+// The server's answer to a finished advert opens the mission screen on the daily and weekly
+// list, whatever list was shown; other replies leave the screen where it is.
+TEST_F(RewardAdMissionLayerTest, TheCompletionReplyOpensTheMissionScreenOnTheDailyList) {
+    auto* manager = new screenfixture::RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    layer->eventConnectionEnd("mission/information/top", nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    layer->eventConnectionEnd(ConfigMissionAdvertisementComplete::API_PATH, nullptr);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_MISSION_TOP});
+    auto* parameter = dynamic_cast<MissionTopLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->listType, MISSION_LIST_DAILY_WEEKLY);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
 }
 
 } // namespace
