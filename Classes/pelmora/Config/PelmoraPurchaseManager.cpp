@@ -143,6 +143,14 @@ void PelmoraPurchaseManager::sendSalesPurchaseStart(float) {
                     "PelmoraPurchaseManager: a purchase is already on its way, the start is refused");
         return;
     }
+    if (!PayManager::isPayableAmount(_sendPayment.paymentMoney)) {
+        // No order is made for a price no payment can carry.
+        engine::log(LogLevel::Error, "PelmoraPurchaseManager: the price %d of %s is refused",
+                    _sendPayment.paymentMoney, _sendPayment.productId.c_str());
+        if (_calledClass) _calledClass->failPurchase(text("00213").c_str());
+        endPurchase();
+        return;
+    }
     if (_calledClass) _calledClass->showLoading();
     if (!_startRequest) {
         _startRequest = ConfigSalesPurchaseStart::create();

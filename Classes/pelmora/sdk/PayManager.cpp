@@ -1,5 +1,7 @@
 #include "Classes/pelmora/sdk/PayManager.h"
 
+#include <limits>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
@@ -30,6 +32,10 @@ void PayManager::setOrderCheck(std::function<bool(const std::string& orderNo)> c
     orderCheck() = std::move(check);
 }
 
+bool PayManager::isPayableAmount(std::int64_t amount) {
+    return amount > 0 && amount <= std::numeric_limits<int>::max() / 100;
+}
+
 void PayManager::destroyInstance() {
     delete m_PayManager;
     m_PayManager = nullptr;
@@ -37,6 +43,14 @@ void PayManager::destroyInstance() {
 
 void PayManager::Pay(int amount, int coins, const char* orderNo, const char*, const char* itemName,
                      const char* extensionInfo, int itemType, const char*, const char*) {
+    if (!isPayableAmount(amount)) {
+        // Never asked of the SDK: the purchase ends on the failure road.
+        engine::log(LogLevel::Error, "PayManager::Pay: the price %d cannot be paid; the payment is refused",
+                    amount);
+        _bPaying = true;
+        onPayFail();
+        return;
+    }
     std::string productName = languageText(itemType == 2 ? "10247" : "10248");
     engine::log(LogLevel::Info, "PayManager::Pay gameServerId=%d", RoleReportData::gameServerId());
     engine::log(LogLevel::Info, "PayManager::Pay extensionInfo=%s", extensionInfo ? extensionInfo : "");

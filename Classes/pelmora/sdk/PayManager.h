@@ -1,6 +1,7 @@
 #pragma once
 // Carries one payment through the publisher SDK and hands a matching success report
 // to the purchase flow. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     // The purchase flow answers whether a reported order number is the order being paid;
     // without an answer no success is passed on.
     static void setOrderCheck(std::function<bool(const std::string& orderNo)> check);
+    // A price the SDK can be asked for: positive, and its fen fit the SDK's 32-bit amount.
+    static bool isPayableAmount(std::int64_t amount);
 
     void setPaySuccessCallBack(std::function<void(SDKPayment)> cb) { m_paySuccessCallBack = std::move(cb); }
     void setPayFailCallBack(std::function<void()> cb) { m_payFailCallBack = std::move(cb); }

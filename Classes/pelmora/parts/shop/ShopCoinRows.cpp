@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
+#include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -223,7 +224,8 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
     payment.productId = item.productId;
-    payment.paymentMoney = static_cast<int>(item.amount);
+    // A price no payment can carry goes over as 0, which the purchase refuses.
+    payment.paymentMoney = PayManager::isPayableAmount(item.amount) ? static_cast<int>(item.amount) : 0;
     payment.platformType = item.platformType;
     payment.itemName = item.itemName;
     payment.itemType = item.itemType;

@@ -94,7 +94,7 @@ protected:
         SendPayment payment;
         payment.paymentItemId = 1;
         payment.productId = "coin_60";
-        payment.paymentMoney = 6;
+        payment.paymentMoney = price;
         payment.platformType = 2;
         payment.itemName = "60";
         payment.itemType = 1;
@@ -152,6 +152,7 @@ protected:
     testsupport::FakeJava java;
     std::vector<std::vector<engine::JniValue>> pays;
     RecordingShop shop;
+    int price = 6;
 };
 
 TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) {
@@ -261,6 +262,52 @@ TEST_F(PelmoraPurchaseManagerTest, AnOrderThatCannotBePaidNeverReachesTheSdk) {
         EXPECT_EQ(shop.last(), c.ending);
         EXPECT_FALSE(manager()->isBusy());
     }
+}
+
+// A price no payment can carry, or an order number cut short by a NUL, ends on the failure
+// road: no payment is asked of the SDK and no receipt is sent.
+TEST_F(PelmoraPurchaseManagerTest, ARefusedPriceOrOrderNumberNeverReachesTheSdk) {
+    const struct {
+        const char* name;
+        int price;
+        std::string startReply;
+        int starts, paid; // the fen asked of the SDK, 0 for none
+    } cases[] = {
+        {"a negative price", -6, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"a price of nothing", 0, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"fen past 32 bits", 21474837, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"the largest price", 2147483647, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"the largest payable price", 21474836, R"({"orderNo":"O1","orderSign":"S1"})", 1, 2147483600},
+        {"an order number with a NUL", 6, R"({"orderNo":"O1\u0000X","orderSign":"S1"})", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        pays.clear();
+        price = c.price;
+        answerStart(c.startReply);
+        buy();
+        EXPECT_EQ(static_cast<int>(server->apiPaths().size()), c.starts);
+        if (c.paid == 0) {
+            EXPECT_TRUE(pays.empty());
+            EXPECT_EQ(shop.last(), "fail 00213");
+            EXPECT_FALSE(manager()->isBusy());
+        } else {
+            ASSERT_EQ(pays.size(), 1u);
+            EXPECT_EQ(pays[0][0].asInt(), c.paid);
+            sdk(Sdk::Failure);
+        }
+        EXPECT_TRUE(puts().empty() || c.paid != 0);
+    }
+    // Asked directly, the payment refuses the price and reports a failure.
+    pays.clear();
+    int failures = 0;
+    PayManager::GetInstance()->setPayFailCallBack([&failures] { ++failures; });
+    PayManager::GetInstance()->Pay(-6, 60, "O2", "coin_60", "60", "1_1", 1, "", "");
+    EXPECT_TRUE(pays.empty());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(PayManager::GetInstance()->isPaying());
 }
 
 TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
