@@ -17,6 +17,10 @@ std::function<bool(const std::string&)>& orderCheck() {
     static std::function<bool(const std::string&)> check;
     return check;
 }
+std::function<void(bool, const std::string&, const std::string&)>& queryAnswer() {
+    static std::function<void(bool, const std::string&, const std::string&)> answer;
+    return answer;
+}
 // The language text of the key; the key itself while no language table is linked in.
 std::string languageText(const char* key) {
     return key;
@@ -30,6 +34,11 @@ PayManager* PayManager::GetInstance() {
 
 void PayManager::setOrderCheck(std::function<bool(const std::string& orderNo)> check) {
     orderCheck() = std::move(check);
+}
+
+void PayManager::setQueryAnswer(
+    std::function<void(bool paid, const std::string& outTradeNo, const std::string& tradeNo)> answer) {
+    queryAnswer() = std::move(answer);
 }
 
 bool PayManager::isPayableAmount(std::int64_t amount) {
@@ -80,6 +89,18 @@ void PayManager::onPayFail() {
     fail();
     _bPaying = false;
     m_payFailCallBack = nullptr;
+}
+
+void PayManager::onQueryOrderAnswer(bool paid, const char* json) {
+    engine::ValueMap result = DictUtil::cstrToDictionary(json ? json : "");
+    const std::string out = DictUtil::asString(result, "out_trade_no");
+    const std::string tradeNo = DictUtil::asString(result, "korimo_trade_no");
+    if (!queryAnswer()) {
+        engine::log(LogLevel::Warn, "PayManager: an order answer with nobody asking");
+        return;
+    }
+    auto answer = queryAnswer();
+    answer(paid, out, tradeNo);
 }
 
 void PayManager::onEnterForeground() {
