@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kStamina = "sales/shop/recover/stamina";
 constexpr const char* kBuyItem = "sales/shop/buy/item";
 constexpr const char* kAccount = "load/data/user/account";
@@ -97,7 +99,9 @@ TEST_F(PaidBalanceReloadTest, TheScreensOwnLostPaymentReadsWhatItSpentAgain) {
             reload.listen(screen, {kStamina}, c.withItems, [&reloaded] { ++reloaded; });
             reload.listen(screen, {kStamina}, c.withItems, [&reloaded] { ++reloaded; }); // entered again
             closed(c.ownScreen ? screen : other, c.path);
-            waitIdle();
+            if (!c.reads.empty()) {
+                EXPECT_TRUE(pumpUntil([&reloaded] { return reloaded > 0; }, 10s));
+            }
             waitIdle();
             std::vector<std::string> sent = posts();
             std::sort(sent.begin(), sent.end());
@@ -146,7 +150,8 @@ TEST_F(PaidBalanceReloadTest, TheItemShopsOwnErrorPopupSendsTheEventAndTheCounts
     frames(30); // opening animation
     shop->getCurrentPopup()->pressButton(0);
     frames(1);
-    waitIdle();
+    // Both reads answered: the coins are the server's and the counts were read.
+    EXPECT_TRUE(pumpUntil([this] { return coins().coin == 7 && posts().size() >= 3; }, 10s));
     waitIdle();
     EXPECT_EQ(heard, std::vector<std::string>{kBuyItem});
     std::vector<std::string> sent = posts();
@@ -166,7 +171,7 @@ TEST_F(PaidBalanceReloadTest, TheShopTopReadsTheStonesAndStaminaAgainAfterALostR
     server->reset();
     server->setReply(kAccount, kAccountReply);
     closed(top, kStamina);
-    waitIdle();
+    EXPECT_TRUE(pumpUntil([] { return coins().coin == 7; }, 10s));
     waitIdle();
     EXPECT_EQ(posts(), std::vector<std::string>{kAccount});
     EXPECT_EQ(coins().coin, 7);
