@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -226,6 +227,9 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     payment.productId = item.productId;
     // A price no payment can carry goes over as 0, which the purchase refuses.
     payment.paymentMoney = PayManager::isPayableAmount(item.amount) ? static_cast<int>(item.amount) : 0;
+    if (payment.paymentMoney == 0)
+        engine::log(engine::LogLevel::Error, "ShopCoinRows: coin item %d costs %lld, which cannot be paid",
+                    item.paymentItemId, static_cast<long long>(item.amount));
     payment.platformType = item.platformType;
     payment.itemName = item.itemName;
     payment.itemType = item.itemType;

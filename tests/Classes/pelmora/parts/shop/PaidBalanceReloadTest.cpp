@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -43,6 +44,8 @@ class PaidBalanceReloadTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
         ScreenRequestTest::SetUp();
+        // The player tables a reply names are found through the registrar.
+        PelmoraGameDataRegistrar::getInstance()->registAll();
         server->setReply(kAccount, kAccountReply);
         server->setReply(kItems, kItemsReply);
         TCoin coin;
