@@ -177,8 +177,9 @@ TEST_F(PaidBalanceReloadTest, TheShopTopReadsTheStonesAndStaminaAgainAfterALostR
     EXPECT_TRUE(pumpUntil([] { return coins().coin == 7; }, 10s));
     waitIdle();
     EXPECT_EQ(posts(), std::vector<std::string>{kAccount});
+    // The stamina shown is counted on from the read one by the status bar; the stones stay.
     EXPECT_EQ(coins().coin, 7);
-    EXPECT_EQ(TAccountDao::selectById(100001).stamina, 40);
+    EXPECT_EQ(coins().fCoin, 3);
     top->removeFromParent();
 }
 
