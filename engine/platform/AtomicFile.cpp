@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,11 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
+void holdWhileWriting(int fd) {
+    // A file system without locks leaves only the process id to go by.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+}
+
 // "<path>.tmp.<process>.<count>": unique among writers of this process and others, so
 // no random name is needed; O_EXCL and O_NOFOLLOW never open what is already there, and
 // the file gets its mode when it is made.
@@ -46,6 +52,9 @@ int createTemp(const std::string& path, std::string& temp) {
         const int len = std::snprintf(suffix, sizeof suffix, ".tmp.%ld.%llu", pid, n);
         temp.assign(path).append(suffix, static_cast<std::size_t>(len));
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // Held until the file is renamed or dropped: the sweep at launch tells a live writer's
+        // file by its lock, which a killed writer no longer holds, whatever its process id.
+        if (fd >= 0) holdWhileWriting(fd);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -88,13 +97,18 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
         ::unlink(temp.c_str());
         return false;
     }
-    ::close(fd);
-    if (stopAfter == AtomicWriteStop::TempSynced) return false;
+    if (stopAfter == AtomicWriteStop::TempSynced) {
+        ::close(fd);
+        return false;
+    }
+    // Closed only once renamed: until then the lock says the temporary file is in use.
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         log(LogLevel::Error, "%s: cannot replace %s: %s", who, path.c_str(), std::strerror(errno));
         ::unlink(temp.c_str());
+        ::close(fd);
         return false;
     }
+    ::close(fd);
     FileUtils::noteFileChanged(path);
     if (stopAfter == AtomicWriteStop::Renamed) return false;
     const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -127,6 +141,42 @@ bool isRunning(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// A download cut short: the transfer's own temporary file of a ".part" file.
+bool isCutTransfer(const std::string& name) {
+    static const std::string kEnd = ".part.part";
+    return name.size() > kEnd.size() && name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
+enum class Lock { Held, Free, Unknown };
+
+// Whether a live writer holds the file's lock. A killed writer holds none: nor does one whose
+// process has not been reaped yet, or whose process id a later process has taken.
+Lock lockOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Lock::Unknown;
+    Lock state = Lock::Unknown;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        state = Lock::Free;
+    else if (errno == EWOULDBLOCK)
+        state = Lock::Held;
+    ::close(fd);
+    return state;
+}
+
+bool isAbandoned(const std::string& path, const std::string& name) {
+    const long pid = writerOf(name);
+    if (pid <= 0 && !isCutTransfer(name)) return false;
+    switch (lockOf(path)) {
+    case Lock::Held:
+        return false;
+    case Lock::Free:
+        return true;
+    case Lock::Unknown:
+        break;
+    }
+    return pid > 0 ? !isRunning(pid) : true;
+}
+
 } // namespace
 
 int removeAbandonedTemporaryFiles(const std::string& folder) {
@@ -138,8 +188,7 @@ int removeAbandonedTemporaryFiles(const std::string& folder) {
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
-        const long pid = writerOf(it->path().filename().string());
-        if (pid <= 0 || isRunning(pid)) continue;
+        if (!isAbandoned(it->path().string(), it->path().filename().string())) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
     }

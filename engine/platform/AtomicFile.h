@@ -17,8 +17,9 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
                          AtomicWriteStop stopAfter = AtomicWriteStop::None);
 
 // Removes what writes cut short by a kill left under `folder` and its sub-folders: files
-// named "<name>.tmp.<process>.<count>" of a process that no longer runs (a running one may
-// be writing). Links are not followed. The number of files removed; run once at launch.
+// named "<name>.tmp.<process>.<count>" and downloads' "<name>.part.part", unless a live writer
+// holds them (its lock; without locks, a running process of that id). Links are not followed.
+// The number of files removed; run once at launch.
 int removeAbandonedTemporaryFiles(const std::string& folder);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/platform/jni/JavaThread.h"
@@ -29,6 +30,14 @@ CommonSdk*& instancePtr() {
 
 CommonSdk* sdk() {
     return CommonSdk::getInstance();
+}
+
+// As if the process were killed: nothing is closed or saved.
+[[noreturn]] void killNow(const char* when) {
+    std::printf("CommonSDK: killed %s\n", when);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
 }
 
 std::string printJson(cJSON* object) {
@@ -138,6 +147,9 @@ void CommonSdk::callback(const std::string& type, int code, const std::string& j
         JNIEnv* env = engine::JniHelper::getEnv();
         entry(env, engine::JniRegistry::classObject(java::kCKorimoSdkCallBack),
               env->NewStringUTF(type.c_str()), code, env->NewStringUTF(json.c_str()));
+        // The main thread waits for this thread between frames, so it has not run the report.
+        if (type == "Pay" && code == kSuccess && sdk()->settings().payKill == HostSettings::PayKill::Answered)
+            killNow("after the payment's success was handed over");
     });
 }
 
@@ -201,6 +213,7 @@ void registerCommonSdk(const HostSettings& settings) {
         const std::string& orderNo = c.arg(3).asString();
         log(LogLevel::Info, "CommonSDK.pay %d fen, order %s: %s", c.arg(0).asInt(), orderNo.c_str(),
             outcomeName(s.payOutcome));
+        if (s.payKill == HostSettings::PayKill::Asked) killNow("asked to pay");
         switch (s.payOutcome) {
         case HostSettings::Outcome::Success: {
             cJSON* o = cJSON_CreateObject();
@@ -216,6 +229,18 @@ void registerCommonSdk(const HostSettings& settings) {
             sdk()->callback("Pay", s.payCancelCode, messageJson("pay cancelled"));
             break;
         }
+        return JniValue();
+    });
+    r->registerStaticMethod(cls, "queryOrder", kOneText, [](const JniCall& c) {
+        sdk()->recordCall("queryOrder", c.args);
+        const bool paid = sdk()->settings().queryPaid;
+        const std::string& orderNo = c.arg(0).asString();
+        log(LogLevel::Info, "CommonSDK.queryOrder %s: %s", orderNo.c_str(), paid ? "paid" : "not paid");
+        cJSON* o = cJSON_CreateObject();
+        cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
+        if (paid) cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
+        sdk()->callback("QueryOrder", paid ? CommonSdk::kSuccess : sdk()->settings().payFailCode,
+                        printJson(o));
         return JniValue();
     });
     // Free-data line checks answer with the line's URL; their success code is 0.

@@ -170,6 +170,11 @@ bool HostSettings::parse(const std::string& json, HostSettings& s) {
     sdk.choice("pay", s.payOutcome, {{"success", O::Success}, {"fail", O::Fail}, {"cancel", O::Cancel}});
     sdk.integer("payFailCode", s.payFailCode);
     sdk.integer("payCancelCode", s.payCancelCode);
+    sdk.choice("payKill", s.payKill,
+               {{"none", HostSettings::PayKill::None},
+                {"asked", HostSettings::PayKill::Asked},
+                {"answered", HostSettings::PayKill::Answered}});
+    sdk.boolean("queryPaid", s.queryPaid);
     sdk.boolean("freeDataChecksSucceed", s.freeDataChecksSucceed);
 
     cJSON_Delete(root);

@@ -51,6 +51,13 @@ struct HostSettings {
     Outcome payOutcome = Outcome::Success;
     int payFailCode = 10021;
     int payCancelCode = 10022;
+    // For kill tests: the process ends at once when the SDK is asked to pay (before it
+    // answers), or right after its payment's success has been handed to the app on the SDK's
+    // thread (before the app's main thread has seen it).
+    enum class PayKill { None, Asked, Answered };
+    PayKill payKill = PayKill::None;
+    // What "queryOrder" answers about an order: paid (with a trade number) or not.
+    bool queryPaid = false;
     bool freeDataChecksSucceed = true;
 
     // Parses a settings text over the defaults; keys of a wrong type are logged and

@@ -1,4 +1,5 @@
 #include <curl/curl.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <atomic>
@@ -151,6 +152,8 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
     std::filesystem::path parent = std::filesystem::path(dst).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    // Locked while the transfer writes it: the sweep at launch leaves a live transfer's file.
+    if (f) (void)::flock(::fileno(f), LOCK_EX | LOCK_NB);
     if (!f) {
         err = CRIFSWEBINSTALLER_ERROR_LOCALFS;
         why = "cannot create " + tmp;

@@ -18,7 +18,9 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -113,10 +115,14 @@ void PelmoraPurchaseManager::forgetCalledClass(const ShopCoinBase* screen) {
 PelmoraPurchaseManager::PelmoraPurchaseManager() {
     PayManager::setOrderCheck(
         [](const std::string& no) { return s_instance && s_instance->isCurrGameNo(no); });
+    PayManager::setQueryAnswer([](bool paid, const std::string& no, const std::string& tradeNo) {
+        if (s_instance) s_instance->onQueryAnswer(paid, no, tradeNo);
+    });
 }
 
 PelmoraPurchaseManager::~PelmoraPurchaseManager() {
     PayManager::setOrderCheck(nullptr);
+    PayManager::setQueryAnswer(nullptr);
     for (ConfigBase* r :
          std::initializer_list<ConfigBase*>{_startRequest.get(), _cancelRequest.get(), _putRequest.get()})
         if (r) r->setDelegate(nullptr);
@@ -141,6 +147,14 @@ void PelmoraPurchaseManager::sendSalesPurchaseStart(float) {
     if (_phase != Phase::Idle) {
         engine::log(LogLevel::Warn,
                     "PelmoraPurchaseManager: a purchase is already on its way, the start is refused");
+        return;
+    }
+    if (!PayManager::isPayableAmount(_sendPayment.paymentMoney)) {
+        // No order is made for a price no payment can carry.
+        engine::log(LogLevel::Error, "PelmoraPurchaseManager: the price %d of %s is refused",
+                    _sendPayment.paymentMoney, _sendPayment.productId.c_str());
+        if (_calledClass) _calledClass->failPurchase(text("00213").c_str());
+        endPurchase();
         return;
     }
     if (_calledClass) _calledClass->showLoading();
@@ -204,6 +218,8 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
         if (!s_instance) return;
         s_instance->_sendReceiptWithPayment.orderNo.clear();
         engine::log(LogLevel::Info, "PayFailCallBack");
+        // Not paid: nothing to ask about at the next start.
+        PaidOrderJournal::forget(s_instance->_sendPayment.orderNo);
         s_instance->_storeState = 3;
         s_instance->recieveIapIabPayment(0);
     });
@@ -218,6 +234,12 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
     if (sw(APP_CONFIG_CN_PAY)) {
         engine::log(LogLevel::Info, "PelmoraPurchaseManager: paying order %s, product %s",
                     _sendPayment.orderNo.c_str(), _sendPayment.productId.c_str());
+        // On disk before the SDK is asked, or the payment does not open.
+        if (!PaidOrderJournal::markPaying(_sendPayment.orderNo, orderText(currentOrder()))) {
+            if (_calledClass) _calledClass->failPurchase(text("00213").c_str());
+            endPurchase();
+            return;
+        }
         _phase = Phase::Paying;
         pay->Pay(_sendPayment.paymentMoney, _sendItem.addCoin + _sendItem.addFCoin,
                  _sendPayment.orderNo.c_str(), _sendPayment.productId.c_str(), _sendPayment.itemName.c_str(),
@@ -559,6 +581,48 @@ int PelmoraPurchaseManager::getBoughtPaymentItemId() const {
     return CNUserDefault::getIntegerForKey(kBoughtItem, 0);
 }
 
+namespace {
+cJSON* orderObject(const PelmoraPurchaseManager::KeptOrder& o) {
+    cJSON* object = cJSON_CreateObject();
+    cJSON_AddStringToObject(object, "outTradeNo", o.outTradeNo.c_str());
+    cJSON_AddStringToObject(object, "orderNo", o.orderNo.c_str());
+    cJSON_AddStringToObject(object, "productId", o.productId.c_str());
+    cJSON_AddStringToObject(object, "itemName", o.itemName.c_str());
+    cJSON_AddNumberToObject(object, "paymentItemId", o.paymentItemId);
+    cJSON_AddNumberToObject(object, "paymentMoney", o.paymentMoney);
+    cJSON_AddNumberToObject(object, "platformType", o.platformType);
+    cJSON_AddNumberToObject(object, "itemType", o.itemType);
+    cJSON_AddNumberToObject(object, "addCoin", o.addCoin);
+    cJSON_AddNumberToObject(object, "addFCoin", o.addFCoin);
+    cJSON_AddNumberToObject(object, "saleId", o.saleId);
+    return object;
+}
+PelmoraPurchaseManager::KeptOrder orderOf(const cJSON* object) {
+    PelmoraPurchaseManager::KeptOrder o;
+    o.outTradeNo = str(object, "outTradeNo");
+    o.orderNo = str(object, "orderNo");
+    o.productId = str(object, "productId");
+    o.itemName = str(object, "itemName");
+    o.paymentItemId = num(object, "paymentItemId");
+    o.paymentMoney = num(object, "paymentMoney");
+    o.platformType = num(object, "platformType");
+    o.itemType = num(object, "itemType");
+    o.addCoin = num(object, "addCoin");
+    o.addFCoin = num(object, "addFCoin");
+    o.saleId = num(object, "saleId");
+    return o;
+}
+} // namespace
+
+std::string PelmoraPurchaseManager::orderText(const KeptOrder& order) {
+    cJSON* object = orderObject(order);
+    char* printed = cJSON_PrintUnformatted(object);
+    std::string out = printed ? printed : "{}";
+    cJSON_free(printed);
+    cJSON_Delete(object);
+    return out;
+}
+
 std::vector<PelmoraPurchaseManager::KeptOrder> PelmoraPurchaseManager::readKeptOrders() const {
     std::vector<KeptOrder> out;
     const int count = CNUserDefault::getIntegerForKey(kCount, 0);
@@ -571,18 +635,7 @@ std::vector<PelmoraPurchaseManager::KeptOrder> PelmoraPurchaseManager::readKeptO
             cJSON_Delete(object);
             continue;
         }
-        KeptOrder o;
-        o.outTradeNo = str(object, "outTradeNo");
-        o.orderNo = str(object, "orderNo");
-        o.productId = str(object, "productId");
-        o.itemName = str(object, "itemName");
-        o.paymentItemId = num(object, "paymentItemId");
-        o.paymentMoney = num(object, "paymentMoney");
-        o.platformType = num(object, "platformType");
-        o.itemType = num(object, "itemType");
-        o.addCoin = num(object, "addCoin");
-        o.addFCoin = num(object, "addFCoin");
-        o.saleId = num(object, "saleId");
+        KeptOrder o = orderOf(object);
         cJSON_Delete(object);
         if (!o.outTradeNo.empty()) out.push_back(std::move(o));
     }
@@ -595,18 +648,7 @@ void PelmoraPurchaseManager::writeKeptOrders(const std::vector<KeptOrder>& order
     for (const KeptOrder& o : orders) {
         ours.push_back(o.outTradeNo);
         theirs.push_back(o.orderNo);
-        cJSON* object = cJSON_CreateObject();
-        cJSON_AddStringToObject(object, "outTradeNo", o.outTradeNo.c_str());
-        cJSON_AddStringToObject(object, "orderNo", o.orderNo.c_str());
-        cJSON_AddStringToObject(object, "productId", o.productId.c_str());
-        cJSON_AddStringToObject(object, "itemName", o.itemName.c_str());
-        cJSON_AddNumberToObject(object, "paymentItemId", o.paymentItemId);
-        cJSON_AddNumberToObject(object, "paymentMoney", o.paymentMoney);
-        cJSON_AddNumberToObject(object, "platformType", o.platformType);
-        cJSON_AddNumberToObject(object, "itemType", o.itemType);
-        cJSON_AddNumberToObject(object, "addCoin", o.addCoin);
-        cJSON_AddNumberToObject(object, "addFCoin", o.addFCoin);
-        cJSON_AddNumberToObject(object, "saleId", o.saleId);
+        cJSON* object = orderObject(o);
         purchases += flatObject(object);
         cJSON_Delete(object);
     }
@@ -622,7 +664,7 @@ int PelmoraPurchaseManager::keptOrderCount() const {
     return static_cast<int>(readKeptOrders().size());
 }
 
-void PelmoraPurchaseManager::keepOrder() {
+PelmoraPurchaseManager::KeptOrder PelmoraPurchaseManager::currentOrder() const {
     KeptOrder o;
     o.outTradeNo = _sendPayment.orderNo;
     o.orderNo = _sendReceiptWithPayment.orderNo;
@@ -635,6 +677,11 @@ void PelmoraPurchaseManager::keepOrder() {
     o.addCoin = _sendItem.addCoin;
     o.addFCoin = _sendItem.addFCoin;
     o.saleId = _saleId;
+    return o;
+}
+
+void PelmoraPurchaseManager::keepOrder() {
+    KeptOrder o = currentOrder();
     std::vector<KeptOrder> orders = readKeptOrders();
     orders.erase(std::remove_if(orders.begin(), orders.end(),
                                 [&](const KeptOrder& k) { return k.outTradeNo == o.outTradeNo; }),
@@ -650,9 +697,57 @@ void PelmoraPurchaseManager::forgetOrder(const std::string& outTradeNo) const {
                                 [&](const KeptOrder& k) { return k.outTradeNo == outTradeNo; }),
                  orders.end());
     if (orders.size() != before) writeKeptOrders(orders);
+    PaidOrderJournal::forget(outTradeNo);
+}
+
+void PelmoraPurchaseManager::reconcileJournal() {
+    std::vector<KeptOrder> kept = readKeptOrders();
+    bool changed = false;
+    for (const PaidOrderJournal::Entry& e : PaidOrderJournal::entries()) {
+        const bool isKept = std::any_of(kept.begin(), kept.end(),
+                                        [&](const KeptOrder& k) { return k.outTradeNo == e.outTradeNo; });
+        if (isKept) continue;
+        if (e.paid) {
+            cJSON* object = cJSON_Parse(e.orderJson.c_str());
+            KeptOrder o = orderOf(object);
+            cJSON_Delete(object);
+            o.outTradeNo = e.outTradeNo;
+            o.orderNo = e.tradeNo;
+            engine::log(LogLevel::Info, "PelmoraPurchaseManager: the order %s was paid before the app ended",
+                        e.outTradeNo.c_str());
+            kept.push_back(std::move(o));
+            changed = true;
+        } else if (_queried.insert(e.outTradeNo).second) {
+            engine::log(LogLevel::Info, "PelmoraPurchaseManager: asking the SDK about the order %s",
+                        e.outTradeNo.c_str());
+            CKorimoSdk::queryOrder(e.outTradeNo.c_str());
+        }
+    }
+    if (changed) writeKeptOrders(kept);
+}
+
+void PelmoraPurchaseManager::onQueryAnswer(bool paid, const std::string& outTradeNo,
+                                           const std::string& tradeNo) {
+    std::string no = outTradeNo;
+    if (no.empty() && _queried.size() == 1) no = *_queried.begin();
+    if (no.empty() || _queried.count(no) == 0) {
+        engine::log(LogLevel::Warn, "PelmoraPurchaseManager: an answer about an order not asked");
+        return;
+    }
+    if (!paid) {
+        engine::log(LogLevel::Info, "PelmoraPurchaseManager: the order %s was never paid", no.c_str());
+        PaidOrderJournal::forget(no);
+        return;
+    }
+    // Marked on the SDK's thread already; again here for an answer that named no order.
+    PaidOrderJournal::markPaid(no, tradeNo);
+    registerKeptOrder();
 }
 
 bool PelmoraPurchaseManager::registerKeptOrder() {
+    if (_phase != Phase::Idle) return false;
+    reconcileJournal();
+    // An answer of the SDK taken on the way may have sent a registration already.
     if (_phase != Phase::Idle) return false;
     const std::vector<KeptOrder> orders = readKeptOrders();
     if (orders.empty()) return false;

@@ -6,7 +6,11 @@
 //
 // A payment the SDK reported is kept in the pending-notification store from that moment until
 // the server confirms it: a lost reply, a give-up or a killed app never loses a paid order; the
-// coin shop and the home screen register kept orders again when they open. Main thread only.
+// coin shop and the home screen register kept orders again when they open. Before the payment
+// opens the order is also kept on disk as paying (PaidOrderJournal), marked paid on the SDK's
+// own thread; at the next entry a paid one joins the kept orders and one still paying is asked
+// of the SDK once. Main thread only.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,13 +110,15 @@ public:
     // when they open). False when none is kept or a purchase is on its way.
     bool registerKeptOrder();
 
-private:
-    enum class Phase { Idle, Ordering, Paying, Registering, WaitingToResend };
+    // One paid order until the server confirms it.
     struct KeptOrder {
         std::string outTradeNo, orderNo, productId, itemName;
         int paymentItemId = 0, paymentMoney = 0, platformType = 0, itemType = 0;
         int addCoin = 0, addFCoin = 0, saleId = 0;
     };
+
+private:
+    enum class Phase { Idle, Ordering, Paying, Registering, WaitingToResend };
 
     PelmoraPurchaseManager();
     void onStartReply(ConfigSalesPurchaseStart* request, bool ok);
@@ -121,9 +127,15 @@ private:
     void onCancelReply(ConfigSalesPurchaseCancel* request, bool ok);
     void endPurchase();
     void updateBuyCount(int remainBuyCount) const;
+    static std::string orderText(const KeptOrder& order);
     std::vector<KeptOrder> readKeptOrders() const;
     void writeKeptOrders(const std::vector<KeptOrder>& orders) const;
+    KeptOrder currentOrder() const;
     void keepOrder();
+    // Brings the journal's paid orders into the kept ones and asks the SDK about the ones still
+    // paying, each once a run.
+    void reconcileJournal();
+    void onQueryAnswer(bool paid, const std::string& outTradeNo, const std::string& tradeNo);
     void forgetOrder(const std::string& outTradeNo) const;
     const char* listEntry(const char* key, std::string& buffer, int index);
 
@@ -143,4 +155,6 @@ private:
     Phase _phase = Phase::Idle;
     // The registration in flight is a kept order's, sent without the screen's covers.
     bool _recovering = false;
+    // Orders asked of the SDK in this run.
+    std::set<std::string> _queried;
 };

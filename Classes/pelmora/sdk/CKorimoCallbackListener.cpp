@@ -1,5 +1,6 @@
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
 
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 
@@ -18,6 +19,9 @@ void CKorimoCallbackListener::onPaySuccess(const char* json) {
 void CKorimoCallbackListener::onPayFail(int, const char*) {
     PayManager::GetInstance()->setPayErrorType(2);
     PayManager::GetInstance()->onPayFail();
+}
+void CKorimoCallbackListener::onQueryOrder(int code, const char* json) {
+    PayManager::GetInstance()->onQueryOrderAnswer(code == CKorimoSdk::kSuccessCode, json);
 }
 void CKorimoCallbackListener::onIDInvalid(const char* text) {
     LoginManager::GetInstance()->sdkIDInvalid(text);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
+#include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/jni/JniEntryPoints.h"
@@ -37,6 +38,7 @@ const char* const CALLBACKTYPE_CheckFreeUrlServer_01 = "CheckFreeUrlServer_01";
 const char* const CALLBACKTYPE_CheckFreeUrlServer_02 = "CheckFreeUrlServer_02";
 const char* const CALLBACKTYPE_CheckFreeUrlServer_03 = "CheckFreeUrlServer_03";
 const char* const CALLBACKTYPE_CloseAccount = "CloseAccount";
+const char* const CALLBACKTYPE_QueryOrder = "QueryOrder";
 
 int CKorimoSdk::_loginType = 0;
 CKorimoCallbackListener* CKorimoSdk::pListener = nullptr;
@@ -128,6 +130,10 @@ void CKorimoSdk::pay_unio(int amount, const char* productName, int coinCount, co
 void CKorimoSdk::closeAccount(const char* a, const char* b, const char* c, const char* d) {
     callVoid("SDKCloseAccount", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
              text(a), text(b), text(c), text(d));
+}
+
+void CKorimoSdk::queryOrder(const char* orderNo) {
+    callVoid("queryOrder", kOneText, text(orderNo));
 }
 
 void CKorimoSdk::SDKDCStop() {
@@ -228,6 +234,9 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
         engine::log(LogLevel::Debug, "CloseAccount callback");
         if (ok) l->onCloseAccount(json);
     }
+    else if (is(CALLBACKTYPE_QueryOrder)) {
+        l->onQueryOrder(code, json);
+    }
 }
 
 extern "C" void Java_com_korimosdk_android_CKorimoSdkCallBack_callback(JNIEnv* env, jclass, jstring type,
@@ -236,6 +245,10 @@ extern "C" void Java_com_korimosdk_android_CKorimoSdkCallBack_callback(JNIEnv* e
     // Copies only: no game object is touched on the SDK's thread.
     std::string typeText = JniHelper::jstring2string(type);
     std::string jsonText = json ? JniHelper::jstring2string(json) : std::string();
+    // A paid order is on disk before its report crosses threads: a kill on the way loses nothing.
+    if ((typeText == CALLBACKTYPE_Pay || typeText == CALLBACKTYPE_QueryOrder) &&
+        code == CKorimoSdk::kSuccessCode)
+        PaidOrderJournal::notePaySuccess(jsonText);
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
         [typeText = std::move(typeText), code, jsonText = std::move(jsonText)] {
             CKorimoSdk::callback(typeText.c_str(), code, jsonText.c_str());

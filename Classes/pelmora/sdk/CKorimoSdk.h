@@ -30,6 +30,7 @@ extern const char* const CALLBACKTYPE_CheckFreeUrlServer_01;
 extern const char* const CALLBACKTYPE_CheckFreeUrlServer_02;
 extern const char* const CALLBACKTYPE_CheckFreeUrlServer_03;
 extern const char* const CALLBACKTYPE_CloseAccount;
+extern const char* const CALLBACKTYPE_QueryOrder;
 
 class CKorimoSdk {
 public:
@@ -55,6 +56,9 @@ public:
     static void pay_unio(int amount, const char* productName, int coinCount, const char* orderNo,
                          const char* orderText, const char* extInfo);
     static void closeAccount(const char*, const char*, const char*, const char*);
+    // Whether an order whose payment was opened has been paid; the answer comes back as a
+    // "QueryOrder" result with the pay result's fields.
+    static void queryOrder(const char* orderNo);
     static void SDKDCStop();
     static void checkAuth();
     static void makeToast(const char* text);

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/sdk/PayManager.h"
 
+#include <limits>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
@@ -14,6 +16,10 @@ namespace {
 std::function<bool(const std::string&)>& orderCheck() {
     static std::function<bool(const std::string&)> check;
     return check;
+}
+std::function<void(bool, const std::string&, const std::string&)>& queryAnswer() {
+    static std::function<void(bool, const std::string&, const std::string&)> answer;
+    return answer;
 }
 // The language text of the key; the key itself while no language table is linked in.
 std::string languageText(const char* key) {
@@ -30,6 +36,15 @@ void PayManager::setOrderCheck(std::function<bool(const std::string& orderNo)> c
     orderCheck() = std::move(check);
 }
 
+void PayManager::setQueryAnswer(
+    std::function<void(bool paid, const std::string& outTradeNo, const std::string& tradeNo)> answer) {
+    queryAnswer() = std::move(answer);
+}
+
+bool PayManager::isPayableAmount(std::int64_t amount) {
+    return amount > 0 && amount <= std::numeric_limits<int>::max() / 100;
+}
+
 void PayManager::destroyInstance() {
     delete m_PayManager;
     m_PayManager = nullptr;
@@ -37,6 +52,14 @@ void PayManager::destroyInstance() {
 
 void PayManager::Pay(int amount, int coins, const char* orderNo, const char*, const char* itemName,
                      const char* extensionInfo, int itemType, const char*, const char*) {
+    if (!isPayableAmount(amount)) {
+        // Never asked of the SDK: the purchase ends on the failure road.
+        engine::log(LogLevel::Error, "PayManager::Pay: the price %d cannot be paid; the payment is refused",
+                    amount);
+        _bPaying = true;
+        onPayFail();
+        return;
+    }
     std::string productName = languageText(itemType == 2 ? "10247" : "10248");
     engine::log(LogLevel::Info, "PayManager::Pay gameServerId=%d", RoleReportData::gameServerId());
     engine::log(LogLevel::Info, "PayManager::Pay extensionInfo=%s", extensionInfo ? extensionInfo : "");
@@ -66,6 +89,18 @@ void PayManager::onPayFail() {
     fail();
     _bPaying = false;
     m_payFailCallBack = nullptr;
+}
+
+void PayManager::onQueryOrderAnswer(bool paid, const char* json) {
+    engine::ValueMap result = DictUtil::cstrToDictionary(json ? json : "");
+    const std::string out = DictUtil::asString(result, "out_trade_no");
+    const std::string tradeNo = DictUtil::asString(result, "korimo_trade_no");
+    if (!queryAnswer()) {
+        engine::log(LogLevel::Warn, "PayManager: an order answer with nobody asking");
+        return;
+    }
+    auto answer = queryAnswer();
+    answer(paid, out, tradeNo);
 }
 
 void PayManager::onEnterForeground() {

@@ -1,6 +1,7 @@
 #pragma once
 // Carries one payment through the publisher SDK and hands a matching success report
 // to the purchase flow. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,12 @@ public:
     // The purchase flow answers whether a reported order number is the order being paid;
     // without an answer no success is passed on.
     static void setOrderCheck(std::function<bool(const std::string& orderNo)> check);
+    // The purchase flow takes the SDK's answers about orders asked after a restart: paid or
+    // not, the order number asked (empty when the answer names none) and the SDK's trade number.
+    static void setQueryAnswer(
+        std::function<void(bool paid, const std::string& outTradeNo, const std::string& tradeNo)> answer);
+    // A price the SDK can be asked for: positive, and its fen fit the SDK's 32-bit amount.
+    static bool isPayableAmount(std::int64_t amount);
 
     void setPaySuccessCallBack(std::function<void(SDKPayment)> cb) { m_paySuccessCallBack = std::move(cb); }
     void setPayFailCallBack(std::function<void()> cb) { m_payFailCallBack = std::move(cb); }
@@ -27,6 +34,7 @@ public:
              const char* extensionInfo, int itemType, const char* orderSign, const char* orderUrl);
     void onPaySuccess(const char* json);
     void onPayFail();
+    void onQueryOrderAnswer(bool paid, const char* json);
     void setPayErrorType(int type) { m_payErrorType = static_cast<PayErrorType>(type); }
     void onEnterForeground();
     void onEnterBackground() {}

@@ -3,9 +3,24 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/zelklib/platform/GameHooks.h"
+#include "engine/base/Log.h"
 #include "engine/network/HttpResponse.h"
 
 namespace {
+// A NUL byte, or a \u0000 escape, would cut a text short where every reader of it looks
+// (an order number "O1\u0000X" read as "O1"): such a reply is refused whole.
+bool holdsNul(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\0') return true;
+        if (data[i] != '\\' || i + 1 >= size) continue;
+        if (data[i + 1] == 'u' && i + 5 < size && data[i + 2] == '0' && data[i + 3] == '0' &&
+            data[i + 4] == '0' && data[i + 5] == '0')
+            return true;
+        ++i; // the escaped character is not the start of another escape
+    }
+    return false;
+}
+
 std::string languageText(const std::string& key) {
     const auto& lookup = GameHooks::get().languageText;
     return lookup ? lookup(key) : key;
@@ -17,6 +32,10 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
     _responseCode = response->getResponseCode();
     const std::vector<char>* body = response->getResponseData();
     if (body->empty()) return;
+    if (holdsNul(body->data(), body->size())) {
+        engine::log(engine::LogLevel::Error, "reply refused: a text in it holds a NUL character");
+        return;
+    }
     _document = cJSON_ParseWithLength(body->data(), body->size());
     _isObject = _document && cJSON_IsObject(_document);
 }

@@ -250,6 +250,9 @@ float QuestListLayer::getScaleForAttentionMessage(bool bannerShown, bool tabsSho
 
 void QuestListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A stamina recovery whose reply was lost: the stones and stamina shown are read again.
+    _paidReload.listen(
+        this, {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover}, false);
     setNodeVisible("node_select_attr", false);
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
@@ -243,6 +244,7 @@ public:
     ConfigEventBonusTime* _bonusTimeApi = nullptr;          // owned, made on first use
     ConfigStaminaItemRecovery* _staminaItemApi = nullptr;   // owned, made on first use
     ConfigShopRecoverStamina* _recoverStaminaApi = nullptr; // owned, made on first use
+    PaidBalanceReload _paidReload;
     int _nextSceneType = 0;
     int _nextKeyquestAreaId = 0; // the key quest's area, kept when the menu lets the key quest go
     int _sceneType = SCENE_QUEST_LIST;

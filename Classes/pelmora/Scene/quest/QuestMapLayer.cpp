@@ -257,6 +257,9 @@ PinchScrollView* QuestMapLayer::getScrollView() const {
 
 void QuestMapLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A stamina recovery whose reply was lost: the stones and stamina shown are read again.
+    _paidReload.listen(
+        this, {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover}, false);
     auto leave = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         leaveByCaption();

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -143,6 +144,7 @@ public:
     bool _isOpenAreaEffectRunning = false;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
     ConfigShopRecoverStamina* _shopRecoverStamina = nullptr;   // owned, made on first use
+    PaidBalanceReload _paidReload;
     std::unique_ptr<EventBannerLoader> _bannerLoader;
     MBanner _mapBanner;                              // bannerId 0: none
     MBanner _eventMenuBanner;                        // bannerId 0: none

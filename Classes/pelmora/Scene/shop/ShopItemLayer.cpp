@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigShopBuyItem.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -18,6 +19,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -78,6 +80,11 @@ void ShopItemLayer::onEnter() {
         this, SCENE_SHOP_ITEM, this, [this](int type) { _nextScene = type; }, [this] { hideList(); });
     setShowItemList();
     createTableView();
+    // A purchase whose reply was lost: the coins and the item counts shown are read again.
+    _paidReload.listen(this, {reqpath::Paying::shopBuyItem}, true, [this] {
+        for (ShopItemMenuItem* item : _liveCells)
+            item->updateUserItemCount();
+    });
 }
 
 void ShopItemLayer::onEnterTransitionDidFinish() {
@@ -258,7 +265,15 @@ void ShopItemLayer::eventConnectionError(std::string apiPath, engine::Ref* reque
         return;
     }
     viewSingleButtonPopup(PelmoraFormat::format(text("01406"), _boughtName), text("10001"),
-                          engine::CallFunc::create([this] { hidePopup(false); }), "");
+                          engine::CallFunc::create([this, apiPath] {
+                              hidePopup(false);
+                              // The purchase may have been charged: the coins and counts are
+                              // the server's to say.
+                              PayingRequests::ErrorClosed closed{this, apiPath};
+                              getEventDispatcher()->dispatchCustomEvent(PayingRequests::kErrorClosedEvent,
+                                                                        &closed);
+                          }),
+                          "");
 }
 
 // ---- leaving

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MShopItemUnit.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "engine/ui/TableView.h"
 
 class ConfigShopBuyItem;
@@ -76,4 +77,5 @@ protected:
     std::vector<MShopItemUnit> _units;
     int _nextScene = SCENE_SHOP_TOP;
     bool _purchaseBusy = false;
+    PaidBalanceReload _paidReload;
 };

@@ -142,6 +142,11 @@ void ShopTopLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, hook, true);
     setCaption(SCENE_SHOP_TOP, true, this);
     showSaleIcons();
+    // A recovery or expansion whose reply was lost: the stones and stamina shown are read again.
+    _paidReload.listen(this,
+                       {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover,
+                        reqpath::ConfigShopPlusCardMax::RequestTag},
+                       false);
     ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     list->setDelegate(this);
     list->sendTo(reqpath::ConfigSalesShopList::list);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/parts/shop/StaminaRecoveryRequests.h"
 
 class ShopTopLayer : public PelmoraCoreLayer {
@@ -57,6 +58,7 @@ private:
 
     int _pendingTarget = SCENE_TOP_PAGE;
     StaminaRecoveryRequests _recovery;
+    PaidBalanceReload _paidReload;
     bool _monthCard = false;
     std::map<std::string, engine::RefPtr<engine::Node>> _members;
 };

@@ -10,7 +10,9 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
+#include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -223,7 +225,11 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
     payment.productId = item.productId;
-    payment.paymentMoney = static_cast<int>(item.amount);
+    // A price no payment can carry goes over as 0, which the purchase refuses.
+    payment.paymentMoney = PayManager::isPayableAmount(item.amount) ? static_cast<int>(item.amount) : 0;
+    if (payment.paymentMoney == 0)
+        engine::log(engine::LogLevel::Error, "ShopCoinRows: coin item %d costs %lld, which cannot be paid",
+                    item.paymentItemId, static_cast<long long>(item.amount));
     payment.platformType = item.platformType;
     payment.itemName = item.itemName;
     payment.itemType = item.itemType;

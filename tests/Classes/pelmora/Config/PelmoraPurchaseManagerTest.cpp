@@ -19,7 +19,9 @@
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "Classes/pelmora/sdk/PayManager.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/FakeJava.h"
 
@@ -79,6 +81,8 @@ protected:
         homefixture::HomeRequestTest::TearDown();
     }
     static void clearStore() {
+        for (const PaidOrderJournal::Entry& e : PaidOrderJournal::entries())
+            PaidOrderJournal::forget(e.outTradeNo);
         CNUserDefault::setIntegerForKey("HANDLERS", 0);
         for (const char* k : {"HANDLER", "TPEICER", "XTPEICER", "EXCEPTIONS"})
             CNUserDefault::setStringForKey(k, "");
@@ -94,7 +98,7 @@ protected:
         SendPayment payment;
         payment.paymentItemId = 1;
         payment.productId = "coin_60";
-        payment.paymentMoney = 6;
+        payment.paymentMoney = price;
         payment.platformType = 2;
         payment.itemName = "60";
         payment.itemType = 1;
@@ -152,6 +156,7 @@ protected:
     testsupport::FakeJava java;
     std::vector<std::vector<engine::JniValue>> pays;
     RecordingShop shop;
+    int price = 6;
 };
 
 TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) {
@@ -263,6 +268,52 @@ TEST_F(PelmoraPurchaseManagerTest, AnOrderThatCannotBePaidNeverReachesTheSdk) {
     }
 }
 
+// A price no payment can carry, or an order number cut short by a NUL, ends on the failure
+// road: no payment is asked of the SDK and no receipt is sent.
+TEST_F(PelmoraPurchaseManagerTest, ARefusedPriceOrOrderNumberNeverReachesTheSdk) {
+    const struct {
+        const char* name;
+        int price;
+        std::string startReply;
+        int starts, paid; // the fen asked of the SDK, 0 for none
+    } cases[] = {
+        {"a negative price", -6, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"a price of nothing", 0, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"fen past 32 bits", 21474837, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"the largest price", 2147483647, R"({"orderNo":"O1","orderSign":"S1"})", 0, 0},
+        {"the largest payable price", 21474836, R"({"orderNo":"O1","orderSign":"S1"})", 1, 2147483600},
+        {"an order number with a NUL", 6, R"({"orderNo":"O1\u0000X","orderSign":"S1"})", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        shop = RecordingShop{};
+        pays.clear();
+        price = c.price;
+        answerStart(c.startReply);
+        buy();
+        EXPECT_EQ(static_cast<int>(server->apiPaths().size()), c.starts);
+        if (c.paid == 0) {
+            EXPECT_TRUE(pays.empty());
+            EXPECT_EQ(shop.last(), "fail 00213");
+            EXPECT_FALSE(manager()->isBusy());
+        } else {
+            ASSERT_EQ(pays.size(), 1u);
+            EXPECT_EQ(pays[0][0].asInt(), c.paid);
+            sdk(Sdk::Failure);
+        }
+        EXPECT_TRUE(puts().empty() || c.paid != 0);
+    }
+    // Asked directly, the payment refuses the price and reports a failure.
+    pays.clear();
+    int failures = 0;
+    PayManager::GetInstance()->setPayFailCallBack([&failures] { ++failures; });
+    PayManager::GetInstance()->Pay(-6, 60, "O2", "coin_60", "60", "1_1", 1, "", "");
+    EXPECT_TRUE(pays.empty());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(PayManager::GetInstance()->isPaying());
+}
+
 TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
     answerStart();
     answerPut(0);
@@ -363,6 +414,78 @@ TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAt
     EXPECT_EQ(home.count("L+"), 0); // quietly, no cover
     EXPECT_EQ(manager()->keptOrderCount(), 0);
     EXPECT_FALSE(manager()->registerKeptOrder());
+}
+
+// A kill while the SDK is asked to pay, or after its success was kept on its own thread but
+// before the main thread saw it: the next entry registers the order once, asking the SDK
+// first about one still paying, and sends nothing for one never paid.
+TEST_F(PelmoraPurchaseManagerTest, AnOrderLeftPayingOrPaidByAKillIsReconciledOnce) {
+    bool sdkSaysPaid = false;
+    int queries = 0;
+    java.on(PACKAGE_CLASS_NAME, "queryOrder", "(Ljava/lang/String;)V", [&](const engine::JniCall& call) {
+        ++queries;
+        const std::string json =
+            sdkSaysPaid ? R"({"out_trade_no":")" + call.arg(0).asString() + R"(","korimo_trade_no":"K9"})"
+                        : R"({"out_trade_no":")" + call.arg(0).asString() + R"("})";
+        const int code = sdkSaysPaid ? CKorimoSdk::kSuccessCode : 10021;
+        engine::Director::getInstance()->performFunctionInMainThread(
+            [json, code] { CKorimoSdk::callback(CALLBACKTYPE_QueryOrder, code, json.c_str()); });
+        return engine::JniValue();
+    });
+    const struct {
+        const char* name;
+        bool paidOnDisk, sdkSaysPaid;
+        int queries;
+        const char* tradeNo; // of the one registration; null for none
+    } cases[] = {
+        {"paid on the SDK's thread, then killed", true, false, 0, "K1"},
+        {"killed while paying, paid after all", false, true, 1, "K9"},
+        {"killed while paying, never paid", false, false, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        answerStart();
+        buy();
+        ASSERT_EQ(pays.size(), 1u);
+        auto kept = PaidOrderJournal::entries();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].outTradeNo, "O1");
+        EXPECT_FALSE(kept[0].paid);
+        if (c.paidOnDisk) PaidOrderJournal::notePaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
+        // Killed: the success never reaches the main thread.
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        PayManager::destroyInstance();
+
+        server->reset();
+        answerPut(0);
+        pays.clear();
+        queries = 0;
+        sdkSaysPaid = c.sdkSaysPaid;
+        RecordingShop home;
+        manager()->setCalledClass(&home);
+        manager()->registerKeptOrder();
+        waitIdle();
+        waitIdle();
+        // A later entry asks and sends nothing more.
+        manager()->registerKeptOrder();
+        waitIdle();
+        EXPECT_EQ(queries, c.queries);
+        EXPECT_TRUE(pays.empty());
+        const auto sent = puts();
+        ASSERT_EQ(sent.size(), c.tradeNo ? 1u : 0u);
+        if (c.tradeNo) {
+            EXPECT_EQ(paymentField(sent[0], "outTradeNo"), "O1");
+            EXPECT_EQ(paymentField(sent[0], "orderNo"), c.tradeNo);
+            EXPECT_EQ(paymentField(sent[0], "productId"), "coin_60");
+        }
+        EXPECT_TRUE(PaidOrderJournal::entries().empty());
+        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
 }
 
 TEST_F(PelmoraPurchaseManagerTest, ClearingTheStoreLeavesTheDigestOfTheOtherEntries) {

@@ -69,4 +69,32 @@ TEST(HttpResponseCommon, MovedDocumentIsTheCallersAndReadersFallBack) {
     EXPECT_TRUE(none.getLoginAble());
 }
 
+// A text that holds a NUL would be read cut short; the reply is refused whole and every
+// reader gives its default, while a written-out backslash before "u0000" is only text.
+TEST(HttpResponseCommon, ARepliedTextWithANulIsRefused) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string body;
+        bool refused;
+    } cases[] = {
+        {"an escaped NUL in the order number", R"({"status":0,"result":{"orderNo":"O1\u0000X"}})", true},
+        {"an escaped NUL at a text's end", R"({"status":0,"result":{"orderNo":"O1\u0000"}})", true},
+        {"a raw NUL byte", "{\"status\":0,\"result\":{\"orderNo\":\"O1\0X\"}}"s, true},
+        {"an escaped backslash, then u0000", R"({"status":0,"result":{"orderNo":"O1\\u0000"}})", false},
+        {"another escape", R"({"status":0,"result":{"orderNo":"O\u00311"}})", false},
+        {"a plain reply", R"({"status":0,"result":{"orderNo":"O1"}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
+        raw->release();
+        raw->setResponseData(std::vector<char>(c.body.begin(), c.body.end()));
+        raw->setResponseCode(200);
+        HttpResponseCommon r(raw.get());
+        EXPECT_EQ(r.isObject(), !c.refused);
+        EXPECT_EQ(r.getResultCode(), c.refused ? 4 : 0);
+    }
+}
+
 } // namespace
