@@ -243,6 +243,12 @@
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -971,25 +977,25 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "InformationCellNode", InformationCellNode),
     ROW(BaseNode, "InformationDetailLayout", InformationDetailLayout),
     ROW(BaseNode, "InformationPopup", InformationPopup),
-    PENDING("ScoreModeDairyMissonPopup"),
-    PENDING("ScoreModeHighScorePopup"),
-    PENDING("ScoreModeOrbCurePopup"),
-    PENDING("ScoreModeOrbPresentPopup"),
-    PENDING("ScoreModePlayHistoryPopup"),
-    PENDING("ScoreModeHighScoreAnim"),
+    ROW(BaseNode, "ScoreModeDairyMissonPopup", ScoreModeDairyMissonPopup),
+    ROW(BaseNode, "ScoreModeHighScorePopup", ScoreModeHighScorePopup),
+    ROW(BaseNode, "ScoreModeOrbCurePopup", ScoreModeOrbCurePopup),
+    ROW(BaseNode, "ScoreModeOrbPresentPopup", ScoreModeOrbPresentPopup),
+    ROW(BaseNode, "ScoreModePlayHistoryPopup", ScoreModePlayHistoryPopup),
+    ROW(BaseNode, "ScoreModeHighScoreAnim", ScoreModeHighScoreAnim),
     PENDING("ScoreModeRankUpLayer"),
     PENDING("ScoreModeResultLayer"),
     PENDING("ScoreModeSelectLayer"),
     PENDING("ScoreModeTitleLayer"),
     PENDING("ScoreModeTitleUpLayer"),
     PENDING("ScoreModeTopLayer"),
-    PENDING("ScoreModeItem"),
-    PENDING("ScoreModeSelectItem"),
-    PENDING("ScoreModeHeart"),
-    PENDING("ScoreModeTitleItem"),
+    ROW(BaseNode, "ScoreModeItem", ScoreModeItem),
+    ROW(BaseNode, "ScoreModeSelectItem", ScoreModeSelectItem),
+    ROW(BaseNode, "ScoreModeHeart", ScoreModeHeart),
+    ROW(BaseNode, "ScoreModeTitleItem", ScoreModeTitleItem),
     PENDING("ScoreModeHighScoreLayer"),
-    PENDING("ScoreModeMission"),
-    PENDING("TouchCheckParts"),
+    ROW(BaseNode, "ScoreModeMission", ScoreModeMission),
+    ROW(BaseNode, "TouchCheckParts", TouchCheckParts),
     ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
     ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),
     ROW(BaseNode, "ScoreAttackHintCell", ScoreAttackHintCell),
