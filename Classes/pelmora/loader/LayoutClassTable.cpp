@@ -45,6 +45,13 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeHighScoreLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeRankUpLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeResultLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeSelectLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTitleUpLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 #include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -983,17 +990,17 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScoreModeOrbPresentPopup", ScoreModeOrbPresentPopup),
     ROW(BaseNode, "ScoreModePlayHistoryPopup", ScoreModePlayHistoryPopup),
     ROW(BaseNode, "ScoreModeHighScoreAnim", ScoreModeHighScoreAnim),
-    PENDING("ScoreModeRankUpLayer"),
-    PENDING("ScoreModeResultLayer"),
-    PENDING("ScoreModeSelectLayer"),
-    PENDING("ScoreModeTitleLayer"),
-    PENDING("ScoreModeTitleUpLayer"),
-    PENDING("ScoreModeTopLayer"),
+    ROW(BaseNode, "ScoreModeRankUpLayer", ScoreModeRankUpLayer),
+    ROW(BaseNode, "ScoreModeResultLayer", ScoreModeResultLayer),
+    ROW(BaseNode, "ScoreModeSelectLayer", ScoreModeSelectLayer),
+    ROW(BaseNode, "ScoreModeTitleLayer", ScoreModeTitleLayer),
+    ROW(BaseNode, "ScoreModeTitleUpLayer", ScoreModeTitleUpLayer),
+    ROW(BaseNode, "ScoreModeTopLayer", ScoreModeTopLayer),
     ROW(BaseNode, "ScoreModeItem", ScoreModeItem),
     ROW(BaseNode, "ScoreModeSelectItem", ScoreModeSelectItem),
     ROW(BaseNode, "ScoreModeHeart", ScoreModeHeart),
     ROW(BaseNode, "ScoreModeTitleItem", ScoreModeTitleItem),
-    PENDING("ScoreModeHighScoreLayer"),
+    ROW(BaseNode, "ScoreModeHighScoreLayer", ScoreModeHighScoreLayer),
     ROW(BaseNode, "ScoreModeMission", ScoreModeMission),
     ROW(BaseNode, "TouchCheckParts", TouchCheckParts),
     ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
