@@ -670,8 +670,8 @@ std::string ScoreModeTopLayer::remainTimeText(std::int64_t remaining) {
     return PelmoraFormat::format(lang("01371"), static_cast<long long>(remaining / 86400 + 1));
 }
 
-void ScoreModeTopLayer::showRankingRemainTime() {
-    const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+std::int64_t ScoreModeTopLayer::rankingRemaining(std::int64_t nowSeconds) {
+    const std::time_t now = static_cast<std::time_t>(nowSeconds);
     std::tm local{};
     localtime_r(&now, &local);
     std::tm midnightTm = local;
@@ -679,9 +679,12 @@ void ScoreModeTopLayer::showRankingRemainTime() {
     midnightTm.tm_min = 0;
     midnightTm.tm_sec = 0;
     const std::int64_t midnight = static_cast<std::int64_t>(std::mktime(&midnightTm));
-    const std::int64_t remaining =
-        midnight + weekEndAfterMidnight(local.tm_wday) - static_cast<std::int64_t>(now);
-    setText("txt_event_time", remainTimeText(remaining));
+    return midnight + weekEndAfterMidnight(local.tm_wday) - nowSeconds;
+}
+
+void ScoreModeTopLayer::showRankingRemainTime() {
+    setText("txt_event_time",
+            remainTimeText(rankingRemaining(TimeSyncLogic::getInstance()->getSyncedUnixTime())));
     setNodeVisible("txt_event_time", true);
 }
 

@@ -75,6 +75,8 @@ public:
 
     // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
     static std::int64_t weekEndAfterMidnight(int weekday);
+    // Seconds from `now` (Unix seconds) to the week's end in the device's local time.
+    static std::int64_t rankingRemaining(std::int64_t now);
     // The remaining-time text: hours and minutes on the last day, else the days.
     static std::string remainTimeText(std::int64_t remaining);
 
