@@ -45,7 +45,7 @@ void ScoreModePopup::completedAnimationSequenceNamed(const char* sequence) {
 void ScoreModePopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage()) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    if (!button || !button->isEnabled() || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     button->setEnabled(false);
     const std::string& name = button->getName();
     Callback callback;

@@ -22,7 +22,7 @@ using scoremodetest::PartsTest;
 class ScoreModePopupTest : public PartsTest {
 protected:
     ScoreModePopup* open() {
-        auto* popup = ScoreModePopup::load<ScoreModeOrbPresentPopup>(ScoreModeOrbPresentPopup::kClass);
+        auto* popup = ScoreModePopup::load<ScoreModeDairyMissonPopup>(ScoreModeDairyMissonPopup::kClass);
         if (!popup) return nullptr;
         popup->setCallbackOnLeft([this](ScoreModePopup*) { pressed += "left "; });
         popup->setCallbackOnCenter([this](ScoreModePopup*) { pressed += "center "; });
@@ -42,7 +42,7 @@ TEST_F(ScoreModePopupTest, EachButtonRunsItsOwnCallbackAndClosesThePopup) {
         pressed.clear();
         ScoreModePopup* popup = open();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getName(), "pelmora-popup-ScoreModeOrbPresentPopup");
+        EXPECT_EQ(popup->getName(), "pelmora-popup-ScoreModeDairyMissonPopup");
         engine::ControlButton* b = button(popup, name);
         ASSERT_NE(b, nullptr);
         popup->btnEvent(b, PartsBase::kTouchUpInside);
@@ -52,7 +52,7 @@ TEST_F(ScoreModePopupTest, EachButtonRunsItsOwnCallbackAndClosesThePopup) {
         popup->btnEvent(b, PartsBase::kTouchUpInside);
         EXPECT_EQ(pressed, std::string(name).substr(4) + " ");
         frames(6);
-        EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"), nullptr);
+        EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
     }
 }
 
@@ -66,13 +66,13 @@ TEST_F(ScoreModePopupTest, PressesThatAreNoReleaseOrComeWhileLeavingDoNothing) {
     popup->btnEvent(button(popup, "btn_right"), PartsBase::kTouchUpInside);
     EXPECT_EQ(pressed, "");
     frames(6);
-    EXPECT_NE(scene->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"), nullptr);
+    EXPECT_NE(scene->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
     // A popup without callbacks closes all the same; outside releases count.
     popup->setIsMovePage(false);
     popup->setCallbackOnLeft(nullptr);
     popup->btnEvent(button(popup, "btn_left"), PartsBase::kTouchUpOutside);
     frames(6);
-    EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"), nullptr);
+    EXPECT_EQ(scene->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
 }
 
 TEST_F(ScoreModePopupTest, AnUnreadableLayoutGivesNoPopup) {
