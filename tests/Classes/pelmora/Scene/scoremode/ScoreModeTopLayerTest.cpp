@@ -155,6 +155,47 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
     }
 }
 
+TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        bool given;
+    } cases[] = {
+        {"given to everyone",
+         R"({"status":0,"result":{"targetAccountIds":["100002"],"ScoremodeAccountDto":{"orb":5}}})", true},
+        {"refused", R"({"status":3,"errorCode":500,"result":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(), nullptr);
+        server->setReply("scoremode/orb/sendAllFriends", c.reply);
+        const int before = count("scoremode/orb/sendAllFriends");
+        layer->confirmSendAll();
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->getCurrentPopup()->pressButton(1); // send
+        EXPECT_TRUE(layer->isSendAllPending());
+        // A second press while it is under way opens nothing.
+        layer->confirmSendAll();
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(count("scoremode/orb/sendAllFriends"), before + 1);
+        EXPECT_FALSE(layer->isSendAllPending()) << "the button works again either way";
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), c.given ? "orb-present" : "");
+        if (c.given) {
+            // Everybody was given an orb: the rows say so.
+            for (const engine::Value& v : ConfigScoreMode::getInstance()->getFriendRankingList())
+                if (v.asValueMap().at("accountId").asString() == "100002") {
+                    EXPECT_EQ(v.asValueMap().at("orbSendableStatus").asInt(), 1);
+                }
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearReply("scoremode/orb/sendAllFriends");
+    }
+}
+
 TEST_F(ScoreModeTopLayerTest, AHeartTouchThatBeganOutsideTheListDoesNothing) {
     ASSERT_NE(open(), nullptr);
     ScoreModeItem* row = layer->findRowPart(kFriend);
