@@ -89,7 +89,9 @@ TEST_F(ScoreModeCelebrationTest, TheRankUpNoticeAnsweredAfterLeavingChangesNothi
     EXPECT_FALSE(rankUp->getBtnEnable("btn_notice"));
     rankUp->btnEvent(rankUp->getObject("btn_back"), PartsBase::kTouchUpInside);
     waitIdle();
-    frames(5);
+    // The change waits for the notice's reply to clear the application's lock.
+    ASSERT_TRUE(pumpUntil([this] { return !manager->types.empty(); }, 5s));
+    frames(45);
     EXPECT_EQ(count("push/app-reserve/overtaking"), 1);
     EXPECT_NE(server->requests().back().paramText.find("\"targetAccountId\":\"100002\""), std::string::npos);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SCORE_MODE_TOP}));
@@ -121,7 +123,8 @@ TEST_F(ScoreModeCelebrationTest, TheHighScoreFeedAnsweredAfterLeavingChangesNoth
     high->btnEvent(high->getObject("btn_notice"), PartsBase::kTouchUpInside);
     high->keyBackClicked(nullptr);
     waitIdle();
-    frames(5);
+    ASSERT_TRUE(pumpUntil([this] { return !manager->types.empty(); }, 5s));
+    frames(45);
     EXPECT_EQ(count("scoremode/feed/highScore"), 1);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SCORE_MODE_RESULT}));
 }

@@ -6,8 +6,6 @@
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
-#include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -36,15 +34,6 @@ protected:
         c.coin = paid;
         c.fCoin = free;
         TCoinDao::updateEntity(c);
-    }
-    // A finger down at a point of the design area, through the event dispatcher.
-    static void touchDown(float x, float y) {
-        engine::Touch touch;
-        touch.setTouchInfo(1, engine::Vec2(x, y));
-        engine::EventTouch began;
-        began.setEventCode(engine::EventTouch::EventCode::BEGAN);
-        began.setTouches({&touch});
-        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
     }
     engine::Node* root() { return engine::Director::getInstance()->getRunningScene(); }
 };

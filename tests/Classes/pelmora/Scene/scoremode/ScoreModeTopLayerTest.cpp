@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
@@ -53,21 +54,41 @@ protected:
         layer = nullptr;
         ScreenTest::TearDown();
     }
-    ScoreModeTopLayer* open() {
+    // The list up, today's mission (which covers the screen) closed unless kept.
+    ScoreModeTopLayer* open(bool keepMission = false) {
         layer = dynamic_cast<ScoreModeTopLayer*>(PartsBase::loadUI(ScoreModeTopLayer::kLayout));
         if (!layer) return nullptr;
         addToScene(layer);
         if (!pumpUntil([this] { return layer->getTable(ScoreModeTopLayer::kTabFriend) != nullptr; }, 5s))
             return nullptr;
         frames(30);
+        if (!keepMission)
+            if (engine::Node* mission = layer->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"))
+                mission->removeFromParent();
         return layer;
+    }
+    // A touch beginning at a point, as the screen's touch check hears it.
+    void touchList(float x, float y) {
+        auto* check = dynamic_cast<TouchCheckParts*>(layer->getObject("_ccbTouchCheck"));
+        ASSERT_NE(check, nullptr);
+        engine::Touch touch;
+        touch.setTouchInfo(1, engine::Vec2(x, y));
+        check->ccTouchBegan(&touch, nullptr);
+    }
+    bool popupOpen() {
+        return pumpUntil(
+            [this] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            3s);
     }
     PelmoraTableView* table() { return layer->getTable(layer->getCurrentTab()); }
     // Touches the friend's heart from inside the list and confirms the gift.
     void giveOrb() {
         ScoreModeItem* row = layer->findRowPart(kFriend);
         ASSERT_NE(row, nullptr);
-        touchDown(160, 250);
+        touchList(160, 250);
         layer->onHeartTouched(row);
         auto* popup = dynamic_cast<ScoreModeOrbPresentPopup*>(
             layer->getParent()->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"));
@@ -82,7 +103,7 @@ protected:
 };
 
 TEST_F(ScoreModeTopLayerTest, TheInfoReplyBuildsTheFriendListWithItsSendAllRow) {
-    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(open(true), nullptr);
     EXPECT_EQ(count("scoremode/disp/info"), 1);
     // No guild yet: the friend tab, two rows and the send-all row.
     EXPECT_EQ(layer->getCurrentTab(), ScoreModeTopLayer::kTabFriend);
@@ -171,12 +192,13 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
         server->setReply("scoremode/orb/sendAllFriends", c.reply);
         const int before = count("scoremode/orb/sendAllFriends");
         layer->confirmSendAll();
-        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        ASSERT_TRUE(popupOpen());
         layer->getCurrentPopup()->pressButton(1); // send
-        EXPECT_TRUE(layer->isSendAllPending());
+        ASSERT_TRUE(pumpUntil([this] { return layer->isSendAllPending(); }, 3s));
         // A second press while it is under way opens nothing.
         layer->confirmSendAll();
         waitIdle();
+        ASSERT_TRUE(pumpUntil([this] { return !layer->isSendAllPending(); }, 3s));
         frames(10);
         EXPECT_EQ(count("scoremode/orb/sendAllFriends"), before + 1);
         EXPECT_FALSE(layer->isSendAllPending()) << "the button works again either way";
@@ -200,7 +222,7 @@ TEST_F(ScoreModeTopLayerTest, AHeartTouchThatBeganOutsideTheListDoesNothing) {
     ASSERT_NE(open(), nullptr);
     ScoreModeItem* row = layer->findRowPart(kFriend);
     ASSERT_NE(row, nullptr);
-    touchDown(160, 540); // on the screen's frame above the list
+    touchList(160, 540); // on the screen's frame above the list
     layer->onHeartTouched(row);
     EXPECT_EQ(layer->getParent()->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"), nullptr);
     // The own row has no heart to touch.
