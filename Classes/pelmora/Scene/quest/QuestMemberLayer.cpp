@@ -603,9 +603,11 @@ bool QuestMemberLayer::showOrbLackPopup() {
     ScoreModeOrbCurePopup* popup = scoremode::openOrbRecovery(
         this, kTexts,
         [this] {
+            if (_orbCurePending) return;
             if (!_orbCure) _orbCure = engine::createAutoreleased<ConfigScoreModeOrbCure>();
             if (!_orbCure) return;
             _orbCure->setDelegate(this);
+            _orbCurePending = true;
             _orbCure->sendTo(reqpath::ConfigScoreModeOrbCure::recovery, false, false);
         },
         "pelmora-popup-PuzzleMissionOrbCurePopup");
@@ -798,6 +800,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                                   "SupportUserCardChangedPopup");
             return;
         }
+        if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
         if (isQuest || (_orbCure && request == _orbCure.get())) {
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
             return;
@@ -809,6 +812,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         }
     }
     if (_orbCure && request == _orbCure.get()) {
+        _orbCurePending = false;
         reloadSetDispData();
         return;
     }
@@ -885,6 +889,7 @@ int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t 
 }
 
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
     if (apiPath == "tutorial/exec/start") return;
     if (apiPath == "tutorial/exec/finish") {
         // The start waited for this finish: without it the player must be able to press again.
