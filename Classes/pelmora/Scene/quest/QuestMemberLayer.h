@@ -21,6 +21,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ConfigBeginnerLesson;
+class ConfigScoreModeOrbCure;
 class ConfigDeckUpdate;
 class ConfigSupporter;
 class MArea;
@@ -112,6 +113,7 @@ public:
     static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
     // Puzzle-mission starts: an orb missing, then the boost items; true when a popup took over.
     bool showOrbLackPopup();
+    bool isOrbCurePending() const { return _orbCurePending; }
     bool showBoostItemSelectPopup();
     void battleStart();
     // The start once every check and confirmation has passed: controls off, then the request.
@@ -245,4 +247,6 @@ private:
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
+    engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
+    bool _orbCurePending = false;                    // the recovery spends coins: one until its answer
 };

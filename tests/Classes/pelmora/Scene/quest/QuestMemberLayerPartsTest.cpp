@@ -1,6 +1,7 @@
 // The party screen's side parts against the fixture server: the quest group's restriction
 // (the rules one by one, the plate, the grey start and the refusal), the repetition-ticket
 // panel with its confirmation and stamina recoveries, and the automatic building.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -47,6 +49,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
@@ -671,6 +674,40 @@ TEST_F(PartyPartsTest, AutomaticBuildingWithNoMarkSendsNothing) {
     EXPECT_EQ(layer->getChildByTag(QuestMemberLayer::kOptionPopupTag), nullptr);
     waitIdle();
     EXPECT_TRUE(server->apiPaths().empty());
+}
+
+TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
+    fillDeck({{1, 3}});
+    config("recovery_orb_cost_amount", "10");
+    TCoin coin;
+    coin.accountId = kAccount;
+    coin.coin = 10;
+    TCoinDao::updateEntity(coin);
+    ASSERT_NE(open(), nullptr);
+    server->setReply("scoremode/orb/recovery", R"({"status":0,"result":{"coin":0}})");
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.orb = 1;
+    TAccountDao::updateEntity(account);
+    EXPECT_FALSE(layer->showOrbLackPopup()) << "an orb left: the start goes on";
+    account.orb = 0;
+    TAccountDao::updateEntity(account);
+    server->clearRequests();
+    ASSERT_TRUE(layer->showOrbLackPopup());
+    engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
+    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(
+        parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup"));
+    ASSERT_NE(offer, nullptr);
+    offer->btnEvent(offer->getObject("btn_right"), PartsBase::kTouchUpInside);
+    // Exactly the cost: the confirmation, whose answer sends the recovery once.
+    auto* remind = dynamic_cast<CommonRemindPopup*>(findByName(parent, "pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(layer->isOrbCurePending());
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isOrbCurePending(); }, 3s));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
 }
 
 } // namespace
