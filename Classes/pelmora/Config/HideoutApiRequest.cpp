@@ -48,9 +48,11 @@ HideoutApiRequest::~HideoutApiRequest() {
     requests.erase(std::remove(requests.begin(), requests.end(), this), requests.end());
     api->m_completionListener = nullptr;
     api->setDelegate(nullptr);
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule("eventConnectionEnd", api);
-    scheduler->unschedule("onCompleted", api);
+    if (stubScheduled) {
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        scheduler->unschedule("eventConnectionEnd", api);
+        scheduler->unschedule("onCompleted", api);
+    }
     PayingSend::forget(api);
     api->release();
 }

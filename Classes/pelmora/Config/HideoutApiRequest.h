@@ -85,4 +85,5 @@ private:
     ConfigCommonSimpleApi* api = nullptr;
     std::vector<PelmoraCoreLayer*> targetScenes;
     bool failed = false;
+    bool stubScheduled = false;
 };

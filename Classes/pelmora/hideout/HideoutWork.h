@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MDatePrince.h"
 #include "Classes/pelmora/data/MDateSpot.h"
 #include "Classes/pelmora/data/MDearnessLevel.h"
+#include "Classes/pelmora/data/MHideoutBgm.h"
 #include "Classes/pelmora/data/MHideoutClothes.h"
 #include "Classes/pelmora/data/MHideoutFurniture.h"
 #include "Classes/pelmora/data/MHideoutPrince.h"
@@ -104,6 +105,29 @@ public:
     // The memory of the spot at that time of day: the special list for a spot type other than 0.
     static std::shared_ptr<DateMemoriesDto>
     getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType);
+
+    // Sleep, greetings and the room music.
+    static bool canGoodMorning();
+    static bool canGoodNight();
+    static bool canReceivePresent();
+    static bool isSleeping();
+    // waits for HideoutLifeTimeData: getWakeUpTime, getBedTime and their defaults 07:00 and 23:30.
+    static std::int64_t getGoodMorningPlayTime();
+    static std::int64_t getGoodNightPlayTime();
+    static bool getLifeTimePushEnabled();
+    static void setLifeTimePushEnabled(bool flag);
+    static MVoice getCurrentCharacterGoodMorningVoiceMaster();
+    static MVoice getCurrentCharacterGoodNightVoiceMaster();
+    static MVoice getCurrentCharacterPresentVoiceMaster();
+    // The room music rows whose period holds now; an empty bound is open.
+    static std::vector<MHideoutBgm> getEnabledBgmMasterList();
+    static std::int64_t getDefaultHideoutBgmId();
+    static std::int64_t getHideoutBgmId();
+    static void setHideoutBgmId(std::int64_t id);
+    static bool isHideoutDefaultSleepingBgmEnable();
+    static void setHideoutDefaultSleepingBgmEnable(bool flag);
+    static void playHideoutSleepingBgm();
+    static void playHideoutBgm();
 
     // Dates.
     static bool openedDate();

@@ -179,6 +179,17 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
 }
 
+TEST_F(HideoutApiRequestTest, AReplyWithoutResultReachesTheStoreWhole) {
+    server->setReply("hideout/date/questStart",
+                     R"({"status":0,"goldAppearSeconds":5,"rainbowNeedGoldPiece":3})");
+    HideoutApiRequest* request = HideoutApiRequest::create(Api::DateQuestStart, Loading::None, {});
+    request->addTargetScene(addLayer("reader"));
+    request->sendRequest();
+    waitIdle();
+    EXPECT_EQ(HideoutApiResponseManager::getInstance()->goldAppearSeconds, 5);
+    EXPECT_EQ(HideoutApiResponseManager::getInstance()->rainbowNeedGoldPiece, 3);
+}
+
 TEST_F(HideoutApiRequestTest, ARetryAfterALostReplyRunsTheSuccessOnceAndUncovers) {
     fixture::Fault drop;
     drop.kind = fixture::FaultKind::Drop;

@@ -17,10 +17,11 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
 
 namespace {
 
-class HideoutDateRulesTest : public ::testing::Test {
+class HideoutDateRulesTest : public HideoutClockTest {
 protected:
     void SetUp() override {
         PlatformUtils::set64AccoutId("100001");
@@ -37,14 +38,8 @@ protected:
         }
     }
     void TearDown() override {
-        TimeSyncLogic::setDeviceClockForTesting(nullptr);
-        TimeSyncLogic::getInstance()->resetForTesting();
+        HideoutClockTest::TearDown();
         PlatformUtils::resetForTests();
-    }
-    static void at(const char* text) {
-        TimeSyncLogic::getInstance()->resetForTesting();
-        const std::int64_t t = DateUtil::timeValueOf(text);
-        TimeSyncLogic::setDeviceClockForTesting([t] { return t * 1000; });
     }
     static void prince(const char* id, DateConditionType condition) {
         MDatePrince row;

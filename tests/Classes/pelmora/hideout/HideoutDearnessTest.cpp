@@ -14,24 +14,19 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
 
 namespace {
 
-class HideoutDearnessTest : public ::testing::Test {
+class HideoutDearnessTest : public HideoutClockTest {
 protected:
     void SetUp() override {
         PlatformUtils::set64AccoutId("100001");
         at("2026-06-10 12:00:00");
     }
     void TearDown() override {
-        TimeSyncLogic::setDeviceClockForTesting(nullptr);
-        TimeSyncLogic::getInstance()->resetForTesting();
+        HideoutClockTest::TearDown();
         PlatformUtils::resetForTests();
-    }
-    static void at(const char* text) {
-        TimeSyncLogic::getInstance()->resetForTesting();
-        const std::int64_t t = DateUtil::timeValueOf(text);
-        TimeSyncLogic::setDeviceClockForTesting([t] { return t * 1000; });
     }
     static void level(std::int64_t id, int lv, std::int64_t exp, const char* open) {
         MDearnessLevel row;

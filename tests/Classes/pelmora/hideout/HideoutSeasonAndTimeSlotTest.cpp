@@ -10,21 +10,12 @@
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
 
 namespace {
 
-class HideoutSeasonAndTimeSlotTest : public ::testing::Test {
+class HideoutSeasonAndTimeSlotTest : public HideoutClockTest {
 protected:
-    void TearDown() override {
-        TimeSyncLogic::setDeviceClockForTesting(nullptr);
-        TimeSyncLogic::getInstance()->resetForTesting();
-    }
-    // The synced clock at a local date and time.
-    static void at(const char* text) {
-        TimeSyncLogic::getInstance()->resetForTesting();
-        const std::int64_t t = DateUtil::timeValueOf(text);
-        TimeSyncLogic::setDeviceClockForTesting([t] { return t * 1000; });
-    }
     static void season(std::int64_t id, int defaultFlg, const char* start, const char* end) {
         MHideoutSeason row;
         row.hideoutSeasonId = id;
