@@ -12,12 +12,15 @@
 #include "Classes/pelmora/data/MDatePrince.h"
 #include "Classes/pelmora/data/MDateSpot.h"
 #include "Classes/pelmora/data/MDearnessLevel.h"
+#include "Classes/pelmora/data/MDearnessStoryReward.h"
 #include "Classes/pelmora/data/MHideoutBgm.h"
 #include "Classes/pelmora/data/MHideoutClothes.h"
 #include "Classes/pelmora/data/MHideoutFurniture.h"
 #include "Classes/pelmora/data/MHideoutPrince.h"
+#include "Classes/pelmora/data/MHideoutPrincePresent.h"
 #include "Classes/pelmora/data/MHideoutSeason.h"
 #include "Classes/pelmora/data/MHideoutTimeSlot.h"
+#include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/TAccountHideout.h"
 #include "Classes/pelmora/data/TAccountHideoutPresent.h"
 #include "Classes/pelmora/data/TAccountHideoutPrince.h"
@@ -38,6 +41,17 @@ std::vector<MDearnessLevel> getEnabledDearnessLevelList();
 std::vector<MDearnessLevel> getCurrentCharacterEnabledDearnessLevelList();
 // Fountain points refilled in that many seconds; 0 while the cycle is 0.
 std::int64_t calcDearnessFountainPoint(std::int64_t seconds);
+
+// The hideout's per-prince setting keys, built with the current prince's character id.
+class LocalDataKey {
+public:
+    LocalDataKey() = delete;
+    static std::string getNewGiftKey();
+    static std::string getLastDearnessLevelKey();
+    static std::string getRequiredItemFurnitureKey(std::int64_t furnitureId, std::int64_t displayFurnitureId);
+    static std::string getReleasedFurnitureByDearnessLevelKey(std::int64_t furnitureId,
+                                                              std::int64_t displayFurnitureId);
+};
 
 class HideoutWork {
 public:
@@ -105,6 +119,28 @@ public:
     // The memory of the spot at that time of day: the special list for a spot type other than 0.
     static std::shared_ptr<DateMemoriesDto>
     getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType);
+
+    // Gifts, prince items and hideout stories.
+    static int getGiftHasCount(std::int64_t itemId);
+    static std::int64_t getGiftReceivedDate(std::int64_t itemId);
+    static void saveNewGiftReceivedFlag(bool flag);
+    static bool getNewGiftReceivedFlag();
+    static std::vector<MHideoutPrincePresent> getCurrentCharacterGiftList();
+    static std::vector<MHideoutPrincePresent> getAddGiftListByClothesGroupId(std::int64_t groupId);
+    static bool isAddGiftByClothesGroupId(std::int64_t groupId);
+    static MItem getCharacterPrinceItem(const std::string& characterId);
+    static MItem getCurrentCharacterPrinceItem();
+    static int getCharacterPrinceItemCount(const std::string& characterId);
+    static int getCurrentCharacterPrinceItemCount();
+    // "%d/%d/%d %d:%02d" of the end of the item's use; empty when it never ends or is not usable now.
+    static std::string getItemUseLimitText(std::int64_t itemId);
+    static std::vector<MDearnessStoryReward> getEnabledStoryList();
+    static bool isUnread(const MDearnessStoryReward& row);
+    static bool isUnreleased(const MDearnessStoryReward& row);
+    static int getUnreadStoryCount(bool onlyReleased);
+    static void saveStoryListToLocalData();
+    // False until the list was saved once.
+    static bool hasDifferentStoryListAndLocalData();
 
     // Sleep, greetings and the room music.
     static bool canGoodMorning();
