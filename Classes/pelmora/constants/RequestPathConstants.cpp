@@ -139,6 +139,25 @@ REQPATH(PickupResultPrinceSelectLayer, decideCustomGacha, "gacha/play/decideCust
 REQPATH(ConfigMission, top, "mission/information/top")
 REQPATH(ConfigMission, confirmStableMission, "mission/information/confirmStableMission")
 REQPATH(ConfigMissionAdvertisementComplete, API_PATH, "mission/advertisement/complete")
+// The hideout and date calls.
+REQPATH(HideoutApiRequest, top, "hideout/information/top")
+REQPATH(HideoutApiRequest, prince, "hideout/information/prince")
+REQPATH(HideoutApiRequest, getPoint, "hideout/information/getPoint")
+REQPATH(HideoutApiRequest, send, "hideout/information/send")
+REQPATH(HideoutApiRequest, lifeStyle, "hideout/information/lifeStyle")
+REQPATH(HideoutApiRequest, present, "hideout/information/present")
+REQPATH(HideoutApiRequest, goodMorning, "hideout/information/goodMorning")
+REQPATH(HideoutApiRequest, goodNight, "hideout/information/goodNight")
+REQPATH(HideoutApiRequest, presentBonus, "hideout/information/presentBonus")
+REQPATH(HideoutApiRequest, princeClothes, "hideout/information/princeClothes")
+REQPATH(HideoutApiRequest, dateTop, "hideout/date/top")
+REQPATH(HideoutApiRequest, dateBonus, "hideout/date/bonus")
+REQPATH(HideoutApiRequest, dateReserve, "hideout/date/reserve")
+REQPATH(HideoutApiRequest, datePlayStart, "hideout/date/playStart")
+REQPATH(HideoutApiRequest, dateQuestStart, "hideout/date/questStart")
+REQPATH(HideoutApiRequest, dateQuestFinish, "hideout/date/questFinish")
+REQPATH(HideoutApiRequest, datePlayFinish, "hideout/date/playFinish")
+REQPATH(HideoutApiRequest, datePlayCancel, "hideout/date/playCancel")
 
 #undef REQPATH
 

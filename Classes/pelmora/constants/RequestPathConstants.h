@@ -268,4 +268,12 @@ namespace ConfigMissionAdvertisementComplete {
 extern const std::string API_PATH;
 }
 
+// The hideout and date calls, in the order of their call types.
+namespace HideoutApiRequest {
+extern const std::string top, prince, getPoint, send, lifeStyle, present, goodMorning, goodNight,
+    presentBonus, princeClothes;
+extern const std::string dateTop, dateBonus, dateReserve, datePlayStart, dateQuestStart, dateQuestFinish,
+    datePlayFinish, datePlayCancel;
+} // namespace HideoutApiRequest
+
 } // namespace reqpath

@@ -7,5 +7,6 @@ public:
     static int getTutorialIdAtFirstTransition();
     static bool isFinishedTutorialAtFirstTransition();
     // Starts the hideout's opening story when it is still unread; false when nothing started.
+    // Built beside the story screen it opens (Scene/scenario/HideoutTutorialStory.cpp).
     static bool tryPlayFirstTransitionStory();
 };

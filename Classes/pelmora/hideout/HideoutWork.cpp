@@ -1,23 +1,240 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
+#include <ctime>
+
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/data/MHideoutSeasonDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
 namespace {
-bool s_dateTodayFlg = false;
-bool s_dateReserveFlg = false;
+std::int64_t accountId() {
+    return PlatformUtils::getAccountId<long long>();
+}
+HideoutApiResponseManager& store() {
+    return *HideoutApiResponseManager::getInstance();
+}
 } // namespace
 
-std::int64_t HideoutWork::getTargetCharacterClothesId(const std::string&) {
-    return 0;
+const TAccountHideout& getUserHideoutRecord() {
+    return TAccountHideoutDao::selectById(accountId());
+}
+
+const TAccountHideoutPrince& getUserHideoutPrinceRecord(const std::string& characterId) {
+    return TAccountHideoutPrinceDao::selectById(accountId(), characterId);
+}
+
+const TAccountHideoutPresent& getUserHideoutPresentRecord(const std::string& characterId,
+                                                          std::int64_t itemId) {
+    return TAccountHideoutPresentDao::selectById(accountId(), characterId, itemId);
+}
+
+std::int64_t HideoutWork::getTargetCharacterClothesId(const std::string& characterId) {
+    return getUserHideoutPrinceRecord(characterId).hideoutClothesId;
+}
+
+std::int64_t HideoutWork::getCurrentHideoutId() {
+    return HideoutConfigWork::getDefaultHideoutId();
+}
+
+std::string HideoutWork::getCurrentCharacterId() {
+    return getUserHideoutRecord().setCharacterId;
+}
+
+std::int64_t HideoutWork::getCurrentCardId() {
+    return getCurrentCharacterMaster().cardId;
+}
+
+MCharacter HideoutWork::getCurrentCharacterMaster() {
+    return getTargetCharacterMaster(getCurrentCharacterId());
+}
+
+MCharacter HideoutWork::getTargetCharacterMaster(const std::string& characterId) {
+    return MCharacterDao::selectById(characterId);
+}
+
+MHideoutPrince HideoutWork::getCurrentHideoutPrinceMaster() {
+    return MHideoutPrinceDao::selectById(getCurrentCharacterId());
+}
+
+std::int64_t HideoutWork::getCurrentClothesId() {
+    return getUserHideoutPrinceRecord(getCurrentCharacterId()).hideoutClothesId;
+}
+
+MHideoutClothes HideoutWork::getHideoutClothesMaster(std::int64_t hideoutClothesId) {
+    return MHideoutClothesDao::selectById(hideoutClothesId);
+}
+
+bool HideoutWork::hasClothesGroup(std::int64_t hideoutClothesGroupId) {
+    return TAccountHideoutClothesDao::isById(accountId(), hideoutClothesGroupId);
+}
+
+namespace {
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
+
+bool inForce(const MHideoutSeason& season, std::int64_t t) {
+    return DateUtil::isStillValidNow(t, DateUtil::timeValueOf(season.startDate.str()),
+                                     DateUtil::timeValueOf(season.endDate.str()));
+}
+
+// Local time converted back, with the year held at 2037 as the time conversion allows.
+std::int64_t toTime(std::tm tm) {
+    if (tm.tm_year > 137) tm.tm_year = 137;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::tm localOf(std::int64_t t) {
+    const std::time_t value = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&value, &tm);
+    return tm;
+}
+
+// The slot tables write 24-hour clocks ("22:00"), which a 12-hour reading turns into
+// midnight; a 12-hour text with its morning or afternoon word is read as such.
+std::tm clockOf(const std::string& text) {
+    for (const char* format : {"%H:%M:%S", "%H:%M"}) {
+        std::tm tm{};
+        const char* end = strptime(text.c_str(), format, &tm);
+        if (end && *end == '\0') return tm;
+    }
+    return PelmoraTimeUtils::createTimeStringToTm(text);
+}
+
+std::int64_t atClockOf(std::int64_t midnight, const std::string& clock) {
+    std::tm tm = localOf(midnight);
+    const std::tm time = clockOf(clock);
+    tm.tm_hour = time.tm_hour;
+    tm.tm_min = time.tm_min;
+    tm.tm_sec = time.tm_sec;
+    return toTime(tm);
+}
+} // namespace
+
+MHideoutSeason HideoutWork::getDefaultSeason() {
+    const std::int64_t t = now();
+    const auto [begin, end] = MHideoutSeasonDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.defaultFlg == 1 && inForce(it->second, t)) return it->second;
+    return MHideoutSeasonDao::NullObject;
+}
+
+MHideoutSeason HideoutWork::getCurrentSeason() {
+    const std::int64_t t = now();
+    const auto [begin, end] = MHideoutSeasonDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.defaultFlg != 1 && inForce(it->second, t)) return it->second;
+    return getDefaultSeason();
+}
+
+MHideoutTimeSlot HideoutWork::getCurrentTimeSlot() {
+    const std::int64_t t = now();
+    std::tm day = localOf(t);
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    const std::int64_t midnight = toTime(day);
+    const auto [begin, end] = MHideoutTimeSlotDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MHideoutTimeSlot& slot = it->second;
+        if (slot.startTime.empty() || slot.endTime.empty()) continue;
+        const std::int64_t from = atClockOf(midnight, slot.startTime.str());
+        const std::int64_t to = atClockOf(midnight, slot.endTime.str());
+        const bool inside = to < from ? (t >= from || t <= to) : (from <= t && t <= to);
+        if (inside) return slot;
+    }
+    return MHideoutTimeSlotDao::NullObject;
+}
+
+MHideoutTimeSlot HideoutWork::getSleepingTimeSlot() {
+    const auto [begin, end] = MHideoutTimeSlotDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.startTime.empty() && it->second.endTime.empty()) return it->second;
+    return MHideoutTimeSlotDao::NullObject;
+}
+
+bool HideoutWork::isItNightNowByDateTimeSlot() {
+    return getCurrentTimeSlot().hideoutTimeSlotId == 2;
+}
+
+bool HideoutWork::isItDaytimeNowByDateTimeSlot() {
+    return getCurrentTimeSlot().hideoutTimeSlotId == 1;
+}
+
+MHideoutFurniture HideoutWork::getNotRequiredItemFurniture(std::int64_t furnitureId) {
+    const auto [begin, end] = MHideoutFurnitureDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.hideoutFurnitureId == furnitureId && !MItemDao::isById(it->second.needItemId))
+            return it->second;
+    return MHideoutFurnitureDao::NullObject;
+}
+
+std::vector<std::int64_t> HideoutWork::getPrinceCardIdList(const std::string& characterId) {
+    std::vector<std::int64_t> ids;
+    const engine::ValueMap& list = store().princeCharacterIdList;
+    auto it = list.find(characterId);
+    if (it == list.end()) return ids;
+    for (const engine::Value& id : it->second.asValueVector())
+        ids.push_back(id.asInt64());
+    return ids;
+}
+
+std::int64_t HideoutWork::getDearnessFountainLimit() {
+    return store().dearnessFountainLimit;
+}
+std::int64_t HideoutWork::getDearnessFountainPointRecoveryCycleMilliSec() {
+    return store().recoveryCycleMilliSec;
+}
+int HideoutWork::getCurrentCharacterLimitDearnessLevel() {
+    return store().limitDearnessLevel;
+}
+bool HideoutWork::neverPlayTakeWalkQuestToday() {
+    return store().hideoutQuestFlg;
+}
+bool HideoutWork::getDateAskFlg() {
+    return store().dateAskFlg;
+}
+void HideoutWork::dateAskEnd() {
+    store().dateAskFlg = false;
+}
+bool HideoutWork::getDateBonusFlg() {
+    return store().dateBonusFlg;
+}
+std::shared_ptr<HideoutRewardDto> HideoutWork::getDatePresent() {
+    return store().datePresentDto;
+}
+
+std::shared_ptr<DateMemoriesDto>
+HideoutWork::getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType) {
+    const auto& list = spotType != 0 ? store().specialDateMemoriesList : store().normalDateMemoriesList;
+    for (const auto& memory : list)
+        if (memory && memory->dateSpotId == dateSpotId && memory->dateTimeType == dateTimeType) return memory;
+    return nullptr;
 }
 
 void HideoutWork::setDateTodayFlg(bool flag) {
-    s_dateTodayFlg = flag;
+    store().dateTodayFlg = flag;
 }
 bool HideoutWork::getDateTodayFlg() {
-    return s_dateTodayFlg;
+    return store().dateTodayFlg;
 }
 void HideoutWork::setDateReserveFlg(bool flag) {
-    s_dateReserveFlg = flag;
+    store().dateReserveFlg = flag;
 }
 bool HideoutWork::getDateReserveFlg() {
-    return s_dateReserveFlg;
+    return store().dateReserveFlg;
 }

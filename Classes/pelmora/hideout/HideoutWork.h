@@ -1,15 +1,209 @@
 #pragma once
-// The hideout rules over the player's princes and clothes.
+// The hideout rules over the player's hideout rows, the last hideout reply and the
+// hideout settings. No state of its own: every answer reads the tables again.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/data/HideoutTypes.h"
+#include "Classes/pelmora/data/MDatePresent.h"
+#include "Classes/pelmora/data/MDatePrince.h"
+#include "Classes/pelmora/data/MDateSpot.h"
+#include "Classes/pelmora/data/MDearnessLevel.h"
+#include "Classes/pelmora/data/MDearnessStoryReward.h"
+#include "Classes/pelmora/data/MHideoutBgm.h"
+#include "Classes/pelmora/data/MHideoutClothes.h"
+#include "Classes/pelmora/data/MHideoutFurniture.h"
+#include "Classes/pelmora/data/MHideoutPrince.h"
+#include "Classes/pelmora/data/MHideoutPrincePresent.h"
+#include "Classes/pelmora/data/MHideoutSeason.h"
+#include "Classes/pelmora/data/MHideoutTimeSlot.h"
+#include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/data/TAccountHideout.h"
+#include "Classes/pelmora/data/TAccountHideoutPresent.h"
+#include "Classes/pelmora/data/TAccountHideoutPrince.h"
+#include "Classes/pelmora/data/card/MCharacter.h"
+#include "Classes/pelmora/data/card/MVoice.h"
+
+class HideoutRewardDto;
+class DateMemoriesDto;
+
+// The player's rows; the table's empty row when there is none.
+const TAccountHideout& getUserHideoutRecord();
+const TAccountHideoutPrince& getUserHideoutPrinceRecord(const std::string& characterId);
+const TAccountHideoutPresent& getUserHideoutPresentRecord(const std::string& characterId,
+                                                          std::int64_t itemId);
+
+// The level rows opened by now, and those within the current prince's limit.
+std::vector<MDearnessLevel> getEnabledDearnessLevelList();
+std::vector<MDearnessLevel> getCurrentCharacterEnabledDearnessLevelList();
+// Fountain points refilled in that many seconds; 0 while the cycle is 0.
+std::int64_t calcDearnessFountainPoint(std::int64_t seconds);
+
+// The hideout's per-prince setting keys, built with the current prince's character id.
+class LocalDataKey {
+public:
+    LocalDataKey() = delete;
+    static std::string getNewGiftKey();
+    static std::string getLastDearnessLevelKey();
+    static std::string getRequiredItemFurnitureKey(std::int64_t furnitureId, std::int64_t displayFurnitureId);
+    static std::string getReleasedFurnitureByDearnessLevelKey(std::int64_t furnitureId,
+                                                              std::int64_t displayFurnitureId);
+};
 
 class HideoutWork {
 public:
+    HideoutWork() = delete;
+
     // The clothes the player chose for the prince in the hideout; 0 without a record.
     static std::int64_t getTargetCharacterClothesId(const std::string& characterId);
 
-    // The hideout's own copies of the date flags; each answers true when that copy or
-    // the home-screen state's flag is set.
+    static std::int64_t getCurrentHideoutId();
+    // The prince who lives in the hideout; empty before one is chosen.
+    static std::string getCurrentCharacterId();
+    static std::int64_t getCurrentCardId();
+    static MCharacter getCurrentCharacterMaster();
+    static MCharacter getTargetCharacterMaster(const std::string& characterId);
+    static MHideoutPrince getCurrentHideoutPrinceMaster();
+    // The card ids the last reply lists for the prince, in its order.
+    static std::vector<std::int64_t> getPrinceCardIdList(const std::string& characterId);
+
+    // Dearness levels, points and the fountain.
+    static int getCharacterDearnessLevel(const std::string& characterId);
+    static int getCurrentCharacterDearnessLevel();
+    static std::int64_t getCharacterDearnessPoint(const std::string& characterId);
+    static std::int64_t getCurrentCharacterDearnessPoint();
+    static int getMaxDearnessLevel();
+    static int getTotalDearnessLevel();
+    static std::int64_t getDearnessPoint();
+    // The highest level whose row has opened; 0 while none has.
+    static int getLimitDearnessLevel();
+    static int getLimitDearnessLevelByCharacterId(const std::string& characterId);
+    static int getAddedDearnessLevelByClothes(const std::string& characterId);
+    // 2147483647 for a level neither level table holds.
+    static std::int64_t getDearnessLevelRequiredPoint(int level);
+    static int getPointToDearnessLevel(std::int64_t point);
+    static float getCharacterDearnessBonusPercent(const std::string& characterId);
+    static float getCurrentCharacterDearnessBonusPercent();
+    static std::int64_t getDearnessFountainPoint();
+    static std::int64_t getDearnessFountainPointPerMinutes();
+    // Points refilled since the last refill, neither added nor capped.
+    static std::int64_t getSimulatedDearnessFountainPoint();
+    // The current prince's chosen clothes; 0 without a record.
+    static std::int64_t getCurrentClothesId();
+    static MHideoutClothes getHideoutClothesMaster(std::int64_t hideoutClothesId);
+    static bool hasClothesGroup(std::int64_t hideoutClothesGroupId);
+    // The season in force now: a dated season first, then a default one; the null row (id 0) else.
+    static MHideoutSeason getCurrentSeason();
+    static MHideoutSeason getDefaultSeason();
+    // The first slot containing now, both bounds inside; a slot may cross midnight.
+    static MHideoutTimeSlot getCurrentTimeSlot();
+    // The slot without times.
+    static MHideoutTimeSlot getSleepingTimeSlot();
+    static bool isItNightNowByDateTimeSlot();
+    static bool isItDaytimeNowByDateTimeSlot();
+    // The first row of the furniture that needs no item of the item table; the null row else.
+    static MHideoutFurniture getNotRequiredItemFurniture(std::int64_t furnitureId);
+
+    // Values of the last hideout reply.
+    static std::int64_t getDearnessFountainLimit();
+    static std::int64_t getDearnessFountainPointRecoveryCycleMilliSec();
+    static int getCurrentCharacterLimitDearnessLevel();
+    static bool neverPlayTakeWalkQuestToday();
+    static bool getDateAskFlg();
+    static void dateAskEnd();
+    static bool getDateBonusFlg();
+    static std::shared_ptr<HideoutRewardDto> getDatePresent();
+    // The memory of the spot at that time of day: the special list for a spot type other than 0.
+    static std::shared_ptr<DateMemoriesDto>
+    getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType);
+
+    // Gifts, prince items and hideout stories.
+    static int getGiftHasCount(std::int64_t itemId);
+    static std::int64_t getGiftReceivedDate(std::int64_t itemId);
+    static void saveNewGiftReceivedFlag(bool flag);
+    static bool getNewGiftReceivedFlag();
+    static std::vector<MHideoutPrincePresent> getCurrentCharacterGiftList();
+    static std::vector<MHideoutPrincePresent> getAddGiftListByClothesGroupId(std::int64_t groupId);
+    static bool isAddGiftByClothesGroupId(std::int64_t groupId);
+    static MItem getCharacterPrinceItem(const std::string& characterId);
+    static MItem getCurrentCharacterPrinceItem();
+    static int getCharacterPrinceItemCount(const std::string& characterId);
+    static int getCurrentCharacterPrinceItemCount();
+    // "%d/%d/%d %d:%02d" of the end of the item's use; empty when it never ends or is not usable now.
+    static std::string getItemUseLimitText(std::int64_t itemId);
+    static std::vector<MDearnessStoryReward> getEnabledStoryList();
+    static bool isUnread(const MDearnessStoryReward& row);
+    static bool isUnreleased(const MDearnessStoryReward& row);
+    static int getUnreadStoryCount(bool onlyReleased);
+    static void saveStoryListToLocalData();
+    // False until the list was saved once.
+    static bool hasDifferentStoryListAndLocalData();
+
+    // Sleep, greetings and the room music.
+    static bool canGoodMorning();
+    static bool canGoodNight();
+    static bool canReceivePresent();
+    static bool isSleeping();
+    // waits for HideoutLifeTimeData: getWakeUpTime, getBedTime and their defaults 07:00 and 23:30.
+    static std::int64_t getGoodMorningPlayTime();
+    static std::int64_t getGoodNightPlayTime();
+    static bool getLifeTimePushEnabled();
+    static void setLifeTimePushEnabled(bool flag);
+    static MVoice getCurrentCharacterGoodMorningVoiceMaster();
+    static MVoice getCurrentCharacterGoodNightVoiceMaster();
+    static MVoice getCurrentCharacterPresentVoiceMaster();
+    // The room music rows whose period holds now; an empty bound is open.
+    static std::vector<MHideoutBgm> getEnabledBgmMasterList();
+    static std::int64_t getDefaultHideoutBgmId();
+    static std::int64_t getHideoutBgmId();
+    static void setHideoutBgmId(std::int64_t id);
+    static bool isHideoutDefaultSleepingBgmEnable();
+    static void setHideoutDefaultSleepingBgmEnable(bool flag);
+    static void playHideoutSleepingBgm();
+    static void playHideoutBgm();
+
+    // Dates.
+    static bool openedDate();
+    static MDatePrince getCurrentDatePrinceMaster();
+    static MVoice getCurrentDatePrinceVoiceMaster();
+    static MVoice getCurrentDatePrinceInviteVoiceMaster();
+    // An empty character id means the current prince.
+    static bool isNightDateOnlyPrince(const std::string& characterId);
+    static bool isNightDateOnlyPrince();
+    static bool isDaytimeDateOnlyPrince(const std::string& characterId);
+    static bool isDaytimeDateOnlyPrince();
+    // The prince cannot date at the present time of day: the date warning shows.
+    static bool isDateConditionTypeSpecial(const std::string& characterId);
+    static bool equalsDatePrinceTypeforTargetPrince(const std::string& characterId, DatePrinceType type);
+    static bool equalsDatePrinceTypeforCurrentPrince(DatePrinceType type);
+    static bool equalsCurrentPrinceAndDatePrince();
+    static std::shared_ptr<DateMemoriesDto> getCurrentNormalDatePresentList(std::int64_t dateSpotId,
+                                                                            DateTimeType dateTimeType);
+    static std::shared_ptr<DateMemoriesDto> getCurrentSpecialDatePresentList(std::int64_t dateSpotId,
+                                                                             DateTimeType dateTimeType);
+    static int getDatePresentKindCount(std::int64_t dateSpotId, DateTimeType dateTimeType);
+    static std::vector<MDatePresent> getPresentListBy(const std::string& characterId, std::int64_t dateSpotId,
+                                                      DateTimeType dateTimeType);
+    static int getDatePresentSeqNo(const std::string& characterId, std::int64_t dateSpotId,
+                                   DateTimeType dateTimeType, std::int64_t itemId);
+    static std::string convertTimeTypeToString(int dateTimeType);
+    static std::string convertTimeTypeToString(DateTimeType dateTimeType);
+    static std::vector<MDateSpot> getDateSpotListByDateSpotType(DateSpotType type);
+    static bool hasUncompletedDate();
+    // The loading background of the running date and its prince.
+    static std::pair<std::string, std::string> getChibiMovingLoadingInfo();
+    static void saveDateInviteLastDate();
+    static void resetDateInviteLastDate();
+    static std::string getDateInviteLastDate();
+    // True unless the invitation was shown in the current game day.
+    static bool displayedDateInvitePopup();
+    static bool getDatePushEnabled();
+    static void setDatePushEnabled(bool flag);
+
+    // The date flags live in the reply store; the home state forwards its own copies here.
     static void setDateTodayFlg(bool flag);
     static bool getDateTodayFlg();
     static void setDateReserveFlg(bool flag);

@@ -1,6 +1,11 @@
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 
+#include <string>
+
+#include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 
 bool TakeWalkQuestWork::isTakeWalkQuest(int keyquestId) {
     // An unconfigured walk (id 0) matches no key quest.
@@ -11,13 +16,12 @@ bool TakeWalkQuestWork::isActiveTakeWalkQuest() {
     return HideoutTutorialWork::isFinishedTutorialAtFirstTransition();
 }
 
-bool TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(std::int64_t) {
-    // waits for HideoutWork::getCurrentCharacterMaster and MHideoutPrince::questGroupId: the
-    // prince now in the hideout and his walk's quest group; without them no group is his.
-    return false;
+bool TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(std::int64_t questGroupId) {
+    const std::string characterId = HideoutWork::getCurrentCharacterMaster().characterId;
+    return MHideoutPrinceDao::isById(characterId) &&
+           MHideoutPrinceDao::selectById(characterId).questGroupId == questGroupId;
 }
 
 int TakeWalkQuestWork::getTakeWalkKeyquestId() {
-    // waits for HideoutConfigWork: the "take_walk_keyquest_id" entry; 0 while it is absent.
-    return 0;
+    return HideoutConfigWork::getTakeWalkKeyquestId();
 }

@@ -58,6 +58,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Config/ResourceLogger.h"
@@ -88,6 +89,7 @@
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
@@ -211,6 +213,10 @@ void resetGame() {
     ConfigLoginJack::destroyInstance();
     ConfigMaintenance::destroyInstance();
     ConfigMypage::destroyInstance();
+    // Requests a test left alive (a failed call kept for its retry), then the reply store.
+    while (!HideoutApiRequest::liveRequests().empty())
+        delete HideoutApiRequest::liveRequests().front();
+    HideoutApiResponseManager::destroyInstance();
     ConfigMypageAction::destroyInstance();
     ConfigNaviVoice::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();

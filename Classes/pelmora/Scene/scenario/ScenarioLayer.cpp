@@ -276,6 +276,14 @@ bool ScenarioLayer::isBeforeDateStory() const {
     return date.dateStatus == 0 && date.preDateStoryId == storyId;
 }
 
+bool ScenarioLayer::isAfterDateStory() const {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TAccountDateStatusDao::isById(account)) return false;
+    const TAccountDateStatus& date = TAccountDateStatusDao::selectById(account);
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    return date.dateStatus == 2 && date.dateStoryId == storyId;
+}
+
 bool ScenarioLayer::isFirstChapterStory() const {
     const std::int64_t id = _sceneParameter ? _sceneParameter->storyId : 0;
     return id >= 10000101 && id <= 10000106;

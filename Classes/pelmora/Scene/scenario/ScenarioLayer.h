@@ -82,6 +82,7 @@ public:
     bool isFirstChapterStory() const;
     // The player's running date is at the story before it, and this is that story.
     bool isBeforeDateStory() const;
+    bool isAfterDateStory() const;
     bool isChoiceScene() const;
 
     // --- one line
@@ -281,6 +282,8 @@ private:
     // The chapter title again, for the clear of the quest's group.
     void openChapterClear(bool storyOnlyQuest, int nextSceneType);
     void leaveAfterReport();
+    void sendDateQuestStart();
+    void sendDatePlayFinish();
     bool menuOpen() const;
     void stopLineSounds();
     const MStoryText* currentLine() const;
@@ -306,6 +309,8 @@ private:
     bool _isAutoPlay = false;
     float _autoPlayInterval = 3.f;
     bool _isStoryFinishSent = false;
+    // The spot picked in the date spot choice before a date; 0 until one is picked.
+    std::int64_t _selectedDateSpotId = 0;
     bool _isFinishReplied = false;
     int _eventStillId = -1;
     std::int64_t _bgLongEffectId = 0; // the long background effect on screen; 0 without one

@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
@@ -22,6 +24,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
@@ -672,6 +675,32 @@ void ScenarioLayer::continueAfterFinishReply() {
     }
 }
 
+void ScenarioLayer::sendDateQuestStart() {
+    std::int64_t spotId = _selectedDateSpotId;
+    // Without a picked spot the running date's own spot goes, so the date can still start.
+    if (spotId == 0)
+        spotId = TAccountDateStatusDao::selectById(PlatformUtils::getAccountId<long long>()).dateSpotId;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::DateQuestStart, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createDateQuestStart(spotId));
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this] { changeScene(SCENE_DATE_QUEST); };
+    request->sendRequest();
+}
+
+void ScenarioLayer::sendDatePlayFinish() {
+    _configScenario->afterDateStoryFlg = true;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::DatePlayFinish, HideoutApiRequest::LoadingType::Dim, createEmpty());
+    if (!request) return;
+    request->addTargetScene(this);
+    // waits for HideoutPresentAnimationLayer: the date present ("datePresentDto") shown before the room.
+    // waits for HideoutLayerParameter: the room entered with (false, true), after a date.
+    request->successCallback = [this] { changeScene(SCENE_HIDEOUT); };
+    request->sendRequest();
+}
+
 void ScenarioLayer::leaveAfterReport() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
@@ -682,8 +711,14 @@ void ScenarioLayer::leaveAfterReport() {
         quest->sendApi(ConfigQuest::PLAY_FINISH);
         return;
     }
-    // waits for HideoutApiRequest: "hideout/date/questStart" before a date, "hideout/date/playFinish" after
-    // one.
+    if (isBeforeDateStory()) {
+        sendDateQuestStart();
+        return;
+    }
+    if (isAfterDateStory()) {
+        sendDatePlayFinish();
+        return;
+    }
     if (next == SCENE_QUEST_BATTLE) {
         quest->setDelegate(this);
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
@@ -86,6 +87,7 @@ PelmoraCoreLayer::PelmoraCoreLayer() {
 }
 
 PelmoraCoreLayer::~PelmoraCoreLayer() {
+    HideoutApiRequest::screenGone(this);
     if (gameDataLogic) {
         gameDataLogic->release();
         gameDataLogic = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceCard.h"
 #include "Classes/pelmora/parts/common/HeaderChibiSelfy.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
@@ -78,6 +79,12 @@ TEST_F(HeaderPullDownTest, ExperienceToTheNextRankAndStones) {
 
 TEST_F(HeaderPullDownTest, LockedFeaturesShowTheirNotes) {
     addFavorites(2);
+    // The hideout's first-visit tutorials count only when the tutorial table has them.
+    for (int id : {144, 145, 146, 151, 150}) {
+        MTutorial tutorial;
+        tutorial.tutorialId = id;
+        MTutorialDao::updateEntity(tutorial);
+    }
     HeaderPullDown* pullDown = open(false);
     EXPECT_FALSE(shown("node_favorite_prince"));
     EXPECT_TRUE(shown("text_notice"));

@@ -1,0 +1,96 @@
+// The hideout request's dealings with its screens: the cover and the event fan-out, which
+// only the screen base knows.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+template <class F> void HideoutApiRequest::forEachScene(F&& f) {
+    // A handler may add or remove screens, or let one go: the pass runs over a copy and
+    // skips a screen that left the list meanwhile.
+    const std::vector<PelmoraCoreLayer*> scenes = targetScenes;
+    for (PelmoraCoreLayer* scene : scenes)
+        if (std::find(targetScenes.begin(), targetScenes.end(), scene) != targetScenes.end()) f(scene);
+}
+
+void HideoutApiRequest::showLoading() {
+    if (loadingType == LoadingType::None) return;
+    engine::Color4B colour(0, 0, 0, 0);
+    if (loadingType == LoadingType::Black) colour = engine::Color4B(0, 0, 0, 255);
+    if (loadingType == LoadingType::Dim) colour = engine::Color4B(0, 0, 0, 64);
+    for (PelmoraCoreLayer* scene : targetScenes)
+        if (LoadingLayerModule* module = scene->getLoadingLayerModule())
+            module->showLoadingConnectSimpleLayerWithBackgroundColor(colour, 0, 0);
+}
+
+void HideoutApiRequest::hideLoading() {
+    if (loadingType == LoadingType::None) return;
+    for (PelmoraCoreLayer* scene : targetScenes)
+        if (LoadingLayerModule* module = scene->getLoadingLayerModule())
+            module->hideLoadingLayerWithDelay(0.2f, [] {});
+}
+
+void HideoutApiRequest::screenGone(PelmoraCoreLayer* scene) {
+    const std::vector<HideoutApiRequest*> requests = liveRequests();
+    for (HideoutApiRequest* request : requests) {
+        if (!request->removeTargetScene(scene) || !request->targetScenes.empty()) continue;
+        // The success road would run into the screen that went.
+        request->successCallback = nullptr;
+        if (request->failed) delete request;
+    }
+}
+
+void HideoutApiRequest::eventConnectionStart(std::string apiPath) {
+    failed = false;
+    forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionStart(apiPath); });
+}
+
+void HideoutApiRequest::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    hideLoading();
+    const std::function<void()> callback = successCallback;
+    forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionEnd(apiPath, request); });
+    if (callback) callback();
+}
+
+void HideoutApiRequest::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    failed = true;
+    forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
+}
+
+void HideoutApiRequest::eventConnectionReview() {
+    forEachScene([](PelmoraCoreLayer* s) { s->eventConnectionReview(); });
+}
+
+void HideoutApiRequest::eventConnectionUpdateApplication() {
+    forEachScene([](PelmoraCoreLayer* s) { s->eventConnectionUpdateApplication(); });
+}
+
+void HideoutApiRequest::eventConnectionUpdateResource() {
+    forEachScene([](PelmoraCoreLayer* s) { s->eventConnectionUpdateResource(); });
+}
+
+void HideoutApiRequest::eventConnectionUpdateMaster(bool flag) {
+    forEachScene([flag](PelmoraCoreLayer* s) { s->eventConnectionUpdateMaster(flag); });
+}
+
+void HideoutApiRequest::eventConnectionMaintenance(engine::ValueMap map) {
+    forEachScene([&map](PelmoraCoreLayer* s) { s->eventConnectionMaintenance(map); });
+}
+
+void HideoutApiRequest::eventConnectionRetryNotify(engine::Ref* request, bool flag) {
+    forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionRetryNotify(request, flag); });
+}
+
+bool HideoutApiRequest::sendStub() {
+    showLoading();
+    stubScheduled = true;
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->schedule([this](float) { eventConnectionEnd(toTag(apiType), api); }, api, 0, 0, 0.2f, false,
+                        "eventConnectionEnd");
+    scheduler->schedule([this](float) { onCompleted(api); }, api, 0, 0, 0.3f, false, "onCompleted");
+    return true;
+}

@@ -1,0 +1,125 @@
+// The date rules: date warnings by the prince's time of day and the time slot, the
+// running date, the labels of the times of day and the once-a-day invitation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDatePrinceDao.h"
+#include "Classes/pelmora/data/MDateSpotDao.h"
+#include "Classes/pelmora/data/MHideoutConfigDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+
+namespace {
+
+class HideoutDateRulesTest : public HideoutClockTest {
+protected:
+    void SetUp() override {
+        PlatformUtils::set64AccoutId("100001");
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+        for (auto [id, start, end] : {std::tuple{1, "05:00", "17:59"}, std::tuple{2, "18:00", "04:59"}}) {
+            MHideoutTimeSlot slot;
+            slot.hideoutTimeSlotId = id;
+            slot.startTime = start;
+            slot.endTime = end;
+            MHideoutTimeSlotDao::updateEntity(slot);
+        }
+    }
+    void TearDown() override {
+        HideoutClockTest::TearDown();
+        PlatformUtils::resetForTests();
+    }
+    static void prince(const char* id, DateConditionType condition) {
+        MDatePrince row;
+        row.characterId = id;
+        row.dateConditionType = condition;
+        MDatePrinceDao::updateEntity(row);
+    }
+};
+
+TEST_F(HideoutDateRulesTest, TheDateWarningFollowsThePrinceAndTheTimeSlot) {
+    prince("c001", DateConditionType::NIGHT);
+    prince("c002", DateConditionType::DAYTIME);
+    prince("c003", DateConditionType::ANY);
+    const struct {
+        const char* now;
+        const char* prince;
+        bool warning;
+    } cases[] = {
+        {"2026-06-10 12:00:00", "c001", true},  {"2026-06-10 23:00:00", "c001", false},
+        {"2026-06-10 12:00:00", "c002", false}, {"2026-06-10 23:00:00", "c002", true},
+        {"2026-06-10 12:00:00", "c003", false}, {"2026-06-10 23:00:00", "c003", false},
+        {"2026-06-10 23:00:00", "", false}, // the current prince, c001
+        {"2026-06-10 12:00:00", "none", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.now) + " " + c.prince);
+        at(c.now);
+        EXPECT_EQ(HideoutWork::isDateConditionTypeSpecial(c.prince), c.warning);
+    }
+    EXPECT_TRUE(HideoutWork::isNightDateOnlyPrince());
+    EXPECT_EQ(HideoutWork::convertTimeTypeToString(0), "");
+    EXPECT_EQ(HideoutWork::convertTimeTypeToString(3), "");
+}
+
+TEST_F(HideoutDateRulesTest, ARunningDateCountsOnlyWhenTheReplySaidSo) {
+    TAccountDateStatus status;
+    status.accountId = 100001;
+    status.characterId = "c001";
+    status.dateSpotId = 4;
+    status.dateTimeType = DateTimeType::NIGHT;
+    status.dateStatus = 1;
+    TAccountDateStatusDao::updateEntity(status);
+    EXPECT_FALSE(HideoutWork::hasUncompletedDate());
+    HideoutApiResponseManager::getInstance()->hasDateStatusInfoFlg = true;
+    EXPECT_TRUE(HideoutWork::hasUncompletedDate());
+    status.dateStatus = 7;
+    TAccountDateStatusDao::updateEntity(status);
+    EXPECT_FALSE(HideoutWork::hasUncompletedDate());
+
+    // The spot is missing: no texts at all.
+    EXPECT_EQ(HideoutWork::getChibiMovingLoadingInfo(), (std::pair<std::string, std::string>{}));
+    MDateSpot spot;
+    spot.dateSpotId = 4;
+    spot.loadingDaytimeBackground = "day_bg";
+    spot.loadingNightBackground = "night_bg";
+    MDateSpotDao::updateEntity(spot);
+    EXPECT_EQ(HideoutWork::getChibiMovingLoadingInfo(),
+              (std::pair<std::string, std::string>{"night_bg", "c001"}));
+}
+
+TEST_F(HideoutDateRulesTest, TheInvitationShowsOncePerGameDay) {
+    at("2026-06-10 12:00:00");
+    HideoutWork::resetDateInviteLastDate();
+    EXPECT_TRUE(HideoutWork::displayedDateInvitePopup());
+    HideoutWork::saveDateInviteLastDate();
+    EXPECT_EQ(HideoutWork::getDateInviteLastDate(), "2026-06-10 12:00:00");
+    at("2026-06-10 20:00:00");
+    EXPECT_FALSE(HideoutWork::displayedDateInvitePopup());
+    at("2026-06-11 12:00:00");
+    EXPECT_TRUE(HideoutWork::displayedDateInvitePopup());
+    HideoutWork::resetDateInviteLastDate();
+
+    EXPECT_TRUE(HideoutWork::openedDate());
+    MHideoutConfig opening;
+    opening.name = "date_enabling_date";
+    opening.val = "2026-06-12 00:00:00";
+    MHideoutConfigDao::updateEntity(opening);
+    EXPECT_FALSE(HideoutWork::openedDate());
+    at("2026-06-12 00:00:00");
+    EXPECT_TRUE(HideoutWork::openedDate());
+}
+
+} // namespace

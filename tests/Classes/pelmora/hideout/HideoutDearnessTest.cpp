@@ -1,0 +1,93 @@
+// Dearness levels and the fountain: opened rows and the prince's limit, the points a level
+// needs, the fountain refill with and without ".000" in its timestamp and with cycle 0.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraTimeUtils.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+
+namespace {
+
+class HideoutDearnessTest : public HideoutClockTest {
+protected:
+    void SetUp() override {
+        PlatformUtils::set64AccoutId("100001");
+        at("2026-06-10 12:00:00");
+    }
+    void TearDown() override {
+        HideoutClockTest::TearDown();
+        PlatformUtils::resetForTests();
+    }
+    static void level(std::int64_t id, int lv, std::int64_t exp, const char* open) {
+        MDearnessLevel row;
+        row.dearnessLevelId = id;
+        row.dearnessLevel = lv;
+        row.totalExp = exp;
+        row.openDate = open;
+        row.dearnessQuestBonus = lv * 150;
+        MDearnessLevelDao::updateEntity(row);
+    }
+};
+
+TEST_F(HideoutDearnessTest, LevelsWithinTheLimitAndTheOpenedOnes) {
+    EXPECT_EQ(HideoutWork::getLimitDearnessLevel(), 0); // nothing opened yet
+    level(1, 1, 0, "2026-01-01 00:00:00");
+    level(2, 2, 100, "2026-01-01 00:00:00");
+    level(3, 3, 300, "2027-01-01 00:00:00");
+    EXPECT_EQ(HideoutWork::getLimitDearnessLevel(), 2);
+    HideoutApiResponseManager::getInstance()->limitDearnessLevel = 3;
+    EXPECT_EQ(getCurrentCharacterEnabledDearnessLevelList().size(), 3u); // the future row counts here
+    EXPECT_EQ(getEnabledDearnessLevelList().size(), 2u);
+    EXPECT_EQ(HideoutWork::getDearnessLevelRequiredPoint(3), 300);
+    EXPECT_EQ(HideoutWork::getDearnessLevelRequiredPoint(9), INT_MAX);
+    MDearnessLevelClothesQoro extra;
+    extra.dearnessLevelId = 9;
+    extra.dearnessLevel = 9;
+    extra.totalExp = 900;
+    MDearnessLevelClothesQoroDao::updateEntity(extra);
+    EXPECT_EQ(HideoutWork::getDearnessLevelRequiredPoint(9), 900);
+    EXPECT_EQ(HideoutWork::getPointToDearnessLevel(99), 1);
+    EXPECT_EQ(HideoutWork::getPointToDearnessLevel(100), 2);
+    EXPECT_EQ(HideoutWork::getPointToDearnessLevel(900), 9);
+    EXPECT_FLOAT_EQ(HideoutWork::getCharacterDearnessBonusPercent("nobody"), 0.f); // level 0: no row
+}
+
+TEST_F(HideoutDearnessTest, TheFountainRefillsByItsCycle) {
+    TAccountHideout hideout;
+    hideout.accountId = 100001;
+    HideoutApiResponseManager* store = HideoutApiResponseManager::getInstance();
+    const struct {
+        const char* name;
+        const char* lastAdd;
+        std::int64_t cycleMs;
+        std::int64_t points;
+    } cases[] = {
+        {"no refill yet", "", 300000, 0},
+        {"900 s with .000", "2026-06-10 11:45:00.000+0900", 300000, 3},
+        {"900 s without .000", "2026-06-10 11:45:00+0900", 300000, 3},
+        {"60 s", "2026-06-10 11:59:00.000+0900", 300000, 0},
+        {"cycle 0", "2026-06-10 11:45:00.000+0900", 0, 0},
+        {"in the future", "2026-06-10 13:00:00.000+0900", 300000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hideout.dearnessFountainLastAdd = c.lastAdd;
+        TAccountHideoutDao::updateEntity(hideout);
+        store->recoveryCycleMilliSec = c.cycleMs;
+        EXPECT_EQ(HideoutWork::getSimulatedDearnessFountainPoint(), c.points);
+    }
+    store->recoveryCycleMilliSec = 20000;
+    EXPECT_EQ(HideoutWork::getDearnessFountainPointPerMinutes(), 3);
+}
+
+} // namespace
