@@ -45,6 +45,13 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeHighScoreLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeRankUpLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeResultLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeSelectLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTitleUpLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 #include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -243,6 +250,12 @@
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -971,25 +984,25 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "InformationCellNode", InformationCellNode),
     ROW(BaseNode, "InformationDetailLayout", InformationDetailLayout),
     ROW(BaseNode, "InformationPopup", InformationPopup),
-    PENDING("ScoreModeDairyMissonPopup"),
-    PENDING("ScoreModeHighScorePopup"),
-    PENDING("ScoreModeOrbCurePopup"),
-    PENDING("ScoreModeOrbPresentPopup"),
-    PENDING("ScoreModePlayHistoryPopup"),
-    PENDING("ScoreModeHighScoreAnim"),
-    PENDING("ScoreModeRankUpLayer"),
-    PENDING("ScoreModeResultLayer"),
-    PENDING("ScoreModeSelectLayer"),
-    PENDING("ScoreModeTitleLayer"),
-    PENDING("ScoreModeTitleUpLayer"),
-    PENDING("ScoreModeTopLayer"),
-    PENDING("ScoreModeItem"),
-    PENDING("ScoreModeSelectItem"),
-    PENDING("ScoreModeHeart"),
-    PENDING("ScoreModeTitleItem"),
-    PENDING("ScoreModeHighScoreLayer"),
-    PENDING("ScoreModeMission"),
-    PENDING("TouchCheckParts"),
+    ROW(BaseNode, "ScoreModeDairyMissonPopup", ScoreModeDairyMissonPopup),
+    ROW(BaseNode, "ScoreModeHighScorePopup", ScoreModeHighScorePopup),
+    ROW(BaseNode, "ScoreModeOrbCurePopup", ScoreModeOrbCurePopup),
+    ROW(BaseNode, "ScoreModeOrbPresentPopup", ScoreModeOrbPresentPopup),
+    ROW(BaseNode, "ScoreModePlayHistoryPopup", ScoreModePlayHistoryPopup),
+    ROW(BaseNode, "ScoreModeHighScoreAnim", ScoreModeHighScoreAnim),
+    ROW(BaseNode, "ScoreModeRankUpLayer", ScoreModeRankUpLayer),
+    ROW(BaseNode, "ScoreModeResultLayer", ScoreModeResultLayer),
+    ROW(BaseNode, "ScoreModeSelectLayer", ScoreModeSelectLayer),
+    ROW(BaseNode, "ScoreModeTitleLayer", ScoreModeTitleLayer),
+    ROW(BaseNode, "ScoreModeTitleUpLayer", ScoreModeTitleUpLayer),
+    ROW(BaseNode, "ScoreModeTopLayer", ScoreModeTopLayer),
+    ROW(BaseNode, "ScoreModeItem", ScoreModeItem),
+    ROW(BaseNode, "ScoreModeSelectItem", ScoreModeSelectItem),
+    ROW(BaseNode, "ScoreModeHeart", ScoreModeHeart),
+    ROW(BaseNode, "ScoreModeTitleItem", ScoreModeTitleItem),
+    ROW(BaseNode, "ScoreModeHighScoreLayer", ScoreModeHighScoreLayer),
+    ROW(BaseNode, "ScoreModeMission", ScoreModeMission),
+    ROW(BaseNode, "TouchCheckParts", TouchCheckParts),
     ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
     ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),
     ROW(BaseNode, "ScoreAttackHintCell", ScoreAttackHintCell),

@@ -129,6 +129,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 // The server clock the last reply set.
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -298,6 +299,9 @@ void resetGame() {
     WebAnimationTopLayer::_scrollOffsetY = 0;
     ComicArchiveLayer::resetClassStorage();
     PrinceGoodbyLayer::s_goodbyeCards.clear();
+    // the score mode's daily missions shown once a run, and the ultimate challenge's level
+    ScoreModeTopLayer::_isDispTodaysMission = false;
+    Level_Limit = 0;
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();
     PrinceGalleryLayer::_serchParamGallery.reset();

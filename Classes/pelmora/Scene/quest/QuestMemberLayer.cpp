@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -49,6 +51,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -113,6 +116,7 @@ QuestMemberLayer::~QuestMemberLayer() {
         _beginnerLesson->release();
     }
     if (_storyTextLoader) _storyTextLoader->release();
+    if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
     ConfigSectionTutorial::clearDelegate(this);
     if (_dreamExplainLabel) _dreamExplainLabel->release();
     if (_deckUpdate) {
@@ -595,8 +599,17 @@ void QuestMemberLayer::pressedStartButton() {
 
 bool QuestMemberLayer::showOrbLackPopup() {
     if (TMyAccountDao::selectMyTAccount().orb != 0) return false;
-    // waits for ScoreModeOrbCurePopup: the orb recovery offer; until then the start goes on.
-    return false;
+    static const scoremode::OrbRecoveryTexts kTexts{"01235", "01234", "01252", "01253", "01254"};
+    ScoreModeOrbCurePopup* popup = scoremode::openOrbRecovery(
+        this, kTexts,
+        [this] {
+            if (!_orbCure) _orbCure = engine::createAutoreleased<ConfigScoreModeOrbCure>();
+            if (!_orbCure) return;
+            _orbCure->setDelegate(this);
+            _orbCure->sendTo(reqpath::ConfigScoreModeOrbCure::recovery, false, false);
+        },
+        "pelmora-popup-PuzzleMissionOrbCurePopup");
+    return popup != nullptr;
 }
 
 bool QuestMemberLayer::showBoostItemSelectPopup() {
@@ -785,7 +798,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                                   "SupportUserCardChangedPopup");
             return;
         }
-        if (isQuest) {
+        if (isQuest || (_orbCure && request == _orbCure.get())) {
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
             return;
         }
@@ -794,6 +807,10 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             eventConnectionError(apiPath, request);
             return;
         }
+    }
+    if (_orbCure && request == _orbCure.get()) {
+        reloadSetDispData();
+        return;
     }
     if (apiPath == "card/deck/exec") {
         // Emptying the home screen's cached prince list without favourites waits for

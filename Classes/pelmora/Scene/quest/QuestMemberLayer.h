@@ -21,6 +21,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ConfigBeginnerLesson;
+class ConfigScoreModeOrbCure;
 class ConfigDeckUpdate;
 class ConfigSupporter;
 class MArea;
@@ -245,4 +246,5 @@ private:
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
+    engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The result of a score-mode play (scene 112): score, bonus, added score, the high scores,
+// gold, the item and title points from the finish reply; decides what follows: rank-up,
+// title-up, the top, or by retry the stage select.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ScoreModeResultLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeResultLayer";
+    static ScoreModeResultLayer* create();
+    const char* getTypeName() const override { return "ScoreModeResultLayer"; }
+
+    virtual void invokeButtonEvent(const std::string& name);
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void keyBackClicked(engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void dispData();
+    // The scene "btn_close" leads to; with title rewards the account's title is updated first.
+    static int closeTarget(bool overtook, bool titleRewards);
+};

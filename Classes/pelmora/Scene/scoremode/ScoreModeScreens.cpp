@@ -1,0 +1,88 @@
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
+
+namespace scoremodescreen {
+
+engine::Node* popupParent(PelmoraCoreLayer* layer) {
+    return layer->getParent() ? layer->getParent() : layer;
+}
+
+void attach(PelmoraCoreLayer* layer, engine::Node* popup) {
+    if (layer && popup) popupParent(layer)->addChild(popup);
+}
+
+void hideCaption(PelmoraCoreLayer* layer) {
+    if (layer->caption) {
+        layer->hideCaption();
+        return;
+    }
+    layer->scheduleOnce([layer](float) { layer->notifyCaptionEndComplete(nullptr); }, 0.0f,
+                        "captionEndFallback");
+}
+
+void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<void(int)> keep) {
+    auto callback = [keep](PelmoraSceneType target) {
+        keep(static_cast<int>(target));
+        return true;
+    };
+    layer->showGlobalMainMenu(true, 0.4f, 0.2f, callback);
+    layer->showStatusBar(true, 0.5f, 0.2f, callback, true);
+    layer->setDispTitle();
+    layer->setCaption(sceneType, true, layer);
+}
+
+PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
+                             engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                             float barInset, SpriteBuilderScrollBar** bar) {
+    engine::Node* scroll = members.getObject("node_scroll");
+    engine::Node* position = members.getObject("node_position");
+    if (!scroll || !position) {
+        engine::log(engine::LogLevel::Error, "%s: the layout has no node_scroll or node_position",
+                    layer->getTypeName());
+        return nullptr;
+    }
+    const float dh =
+        members.getNodeContentSizeHeight("node_base") - members.getNodeContentSizeHeight("node_position");
+    const engine::Size size(scroll->getContentSize().width, scroll->getContentSize().height + dh);
+    PelmoraTableView* table = PelmoraTableView::create(source, size);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setPosition(engine::Vec2(0, scroll->getPositionY()));
+    table->setDelegate(delegate);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    position->addChild(table);
+    table->reloadData();
+    table->setVisible(false);
+    if (table->getContentOffset().y < 0) {
+        if (SpriteBuilderScrollBar* scrollBar = SpriteBuilderScrollBar::createFromFile()) {
+            position->addChild(scrollBar);
+            scrollBar->init(table, 0);
+            scrollBar->setPosition(
+                engine::Vec2(table->getPositionX() + size.width - barInset, table->getPositionY()));
+            if (bar) *bar = scrollBar;
+        }
+    }
+    return table;
+}
+
+ScoreModeDairyMissonPopup* openDailyMission(engine::Node* parent, bool fill, bool cleared, bool fromPlay,
+                                            int zOrder, bool named) {
+    auto* popup = ScoreModePopup::load<ScoreModeDairyMissonPopup>(ScoreModeDairyMissonPopup::kClass);
+    if (!popup || !parent) return nullptr;
+    if (!named) popup->setName("");
+    if (fill) popup->setDispData(cleared, fromPlay);
+    parent->addChild(popup, zOrder);
+    return popup;
+}
+
+bool closeUnlessLeaving(ScoreModePopup* popup) {
+    if (!popup || popup->getIsMovePage()) return false;
+    popup->setIsMovePage(true);
+    popup->hide(0);
+    return true;
+}
+
+} // namespace scoremodescreen

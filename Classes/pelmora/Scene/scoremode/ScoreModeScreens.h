@@ -1,0 +1,53 @@
+#pragma once
+// What the score-mode screens share: the leave through the caption, the list with its
+// scroll bar, the popups they open and the popups the back key closes.
+#include <functional>
+
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+
+class PartsBaseObj;
+class PelmoraCoreLayer;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+namespace engine {
+class Node;
+class Size;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
+
+namespace scoremodescreen {
+
+// The parent popups go under (the layer itself when it has none).
+engine::Node* popupParent(PelmoraCoreLayer* layer);
+// Hides the caption; without one the end of the hide is reported at once, next frame.
+void hideCaption(PelmoraCoreLayer* layer);
+// The global menu and status bar, whose buttons store the target as `keep` says, then the
+// caption of the screen.
+void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<void(int)> keep);
+// A list under "node_position": the view of "node_scroll" grown by the difference of
+// "node_base" and "node_position", invisible until shown; the scroll bar, at `barInset` from
+// the right edge, when the rows are taller than the view.
+PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
+                             engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                             float barInset, SpriteBuilderScrollBar** bar);
+// The daily-mission popup filled by the opener, under `parent`; null when unreadable.
+ScoreModeDairyMissonPopup* openDailyMission(engine::Node* parent, bool fill, bool cleared, bool fromPlay,
+                                            int zOrder = 0, bool named = true);
+// Adds a popup under the layer's parent.
+void attach(PelmoraCoreLayer* layer, engine::Node* popup);
+// Loads a popup of the class, named after it, and adds it under the layer's parent.
+template <class T> T* openPopup(PelmoraCoreLayer* layer) {
+    T* popup = ScoreModePopup::load<T>(T::kClass);
+    attach(layer, popup);
+    return popup;
+}
+// The popup of the class under `parent`, or null.
+template <class T> T* findPopup(engine::Node* parent) {
+    return parent ? dynamic_cast<T*>(parent->getChildByName(ScoreModePopup::nameOf(T::kClass))) : nullptr;
+}
+// The back key on the stage select and result screens: a popup not yet leaving is marked
+// leaving and closed; true when one was.
+bool closeUnlessLeaving(ScoreModePopup* popup);
+
+} // namespace scoremodescreen

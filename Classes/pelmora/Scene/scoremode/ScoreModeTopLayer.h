@@ -1,0 +1,119 @@
+#pragma once
+// The score mode's top screen (scene 108): the week's friend or guild ranking, the orb
+// hearts, the daily mission and the time left in the ranking week, loaded by one
+// "scoremode/disp/info" on every entry; the orb gifts to ranked players, the send-all and the
+// orb recovery for coins start here. Leads to the stage select, the titles, the present box
+// and the ultimate challenge.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
+#include "engine/ui/TableView.h"
+
+class PelmoraTableView;
+class PelmoraTableViewDataSource;
+class SpriteBuilderScrollBar;
+namespace engine {
+class ControlButton;
+class Label;
+} // namespace engine
+
+// The ultimate challenge's minimum level, rewritten by every construction of the top screen.
+extern int Level_Limit;
+
+class ScoreModeTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeTopLayer";
+    static constexpr const char* kOrbPresentName = "orb-present";
+    static constexpr int kTabGuild = 0;
+    static constexpr int kTabFriend = 1;
+    static constexpr int kRowTag = 100;
+    static constexpr int kSendAllTag = 101;
+    static constexpr int kTutorialTag = 102;
+    // The daily missions opened by themselves once in this run of the process.
+    static bool _isDispTodaysMission;
+
+    static ScoreModeTopLayer* create();
+    ScoreModeTopLayer();
+    ~ScoreModeTopLayer() override;
+    const char* getTypeName() const override { return "ScoreModeTopLayer"; }
+
+    // table-view delegate
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual void ultimateChallenge(engine::Ref* sender, unsigned int event);
+
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void createTableView();
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
+                                            const engine::ValueVector& rows);
+    void showList();
+    void hideList();
+    void dispTodaysMission();
+    void dispMission() {}
+    void showRankingRemainTime();
+    void setSectionTutorialParts(float);
+    static void showOrbSendableInvalidReceivedPopup(PelmoraCoreLayer* layer);
+
+    // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
+    static std::int64_t weekEndAfterMidnight(int weekday);
+    // Seconds from `now` (Unix seconds) to the week's end in the device's local time.
+    static std::int64_t rankingRemaining(std::int64_t now);
+    // The remaining-time text: hours and minutes on the last day, else the days.
+    static std::string remainTimeText(std::int64_t remaining);
+
+    // --- orb gifts and recovery
+    void onHeartTouched(ScoreModeItem* row);
+    void sendOrb(std::int64_t accountId);
+    void confirmSendAll();
+    void offerOrbRecovery();
+    // The visible row part of an account on the current tab, found again for each use: the
+    // table rebuilds its cells on a reload or a scroll.
+    ScoreModeItem* findRowPart(std::int64_t accountId);
+
+    int getCurrentTab() const { return _currentTab; }
+    int getNextScene() const { return _nextScene; }
+    bool isSendAllPending() const { return _sendAllPending; }
+    bool isUltimateAllowed() const { return _ultimateAllowed; }
+    PelmoraTableView* getTable(int tab) const { return _tables[tab]; }
+
+private:
+    const engine::ValueVector& rowsOf(int tab) const;
+    void leave(int sceneType, bool lock);
+    void afterSingleGift();
+    void afterSendAll();
+    void openMissionCleared();
+    void sendAllError(const std::string& apiPath);
+
+    PelmoraTableView* _tables[2] = {nullptr, nullptr};           // children of node_position
+    std::unique_ptr<PelmoraTableViewDataSource> _sources[2];     // owned
+    SpriteBuilderScrollBar* _scrollBars[2] = {nullptr, nullptr}; // children of node_position
+    int _currentTab = kTabGuild;
+    int _nextScene = 0;
+    engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
+    engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresent;
+    std::int64_t _touchedAccountId = 0; // the row whose heart was touched last
+    bool _ultimateAllowed = false;
+    engine::RefPtr<engine::ControlButton> _ultimateButton;
+    engine::RefPtr<engine::Label> _ultimateLimitLabel;
+    bool _sendAllPending = false;
+    bool _recoveryPending = false; // a recovery spends coins: one at a time
+};

@@ -1,0 +1,92 @@
+#include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+namespace scoremode {
+
+namespace {
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+engine::Node* parentOf(PelmoraCoreLayer* layer) {
+    return layer->getParent() ? layer->getParent() : layer;
+}
+
+} // namespace
+
+OrbRecoveryPrice orbRecoveryPrice() {
+    OrbRecoveryPrice price;
+    price.cost = PelmoraAppConfig::getAsInt64(APP_CONFIG_RECOVERY_ORB_COST_AMOUNT, 0);
+    const TCoin& coin = TCoinDao::selectById(myAccountId());
+    price.coin = coin.coin;
+    price.fCoin = coin.fCoin;
+    return price;
+}
+
+void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
+                              std::function<void()> send) {
+    if (!layer) return;
+    const OrbRecoveryPrice price = orbRecoveryPrice();
+    if (!price.affordable()) {
+        GachaPopupBase* popup = GachaPopupBase::createFromFile();
+        auto* warning = dynamic_cast<GachaPopupWarning*>(PartsBase::loadUI(GachaPopupWarning::kLayout));
+        if (!popup || !warning) return;
+        popup->setCallbackOnRight([](GachaPopupBase*) {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+        });
+        parentOf(layer)->addChild(popup);
+        engine::ValueMap disp;
+        disp["TxtRightBtn"] = lang(texts.shopButton);
+        disp["TxtLeftBtn"] = lang(texts.closeButton);
+        disp["dispType"] = 5;
+        const std::string first = lang(texts.shortTitle);
+        const std::string second =
+            PelmoraFormat::format(lang(texts.shortLine), price.cost, price.coin + price.fCoin, price.coin);
+        warning->setDispData(first.c_str(), second.c_str(), nullptr, false);
+        popup->setDispData(disp, warning);
+        return;
+    }
+    CommonRemindPopup* remind = CommonRemindPopup::createPopup();
+    if (!remind) return;
+    remind->setName("pelmora-popup-CommonRemindPopup");
+    remind->setDisplayText(lang(texts.confirm));
+    remind->setCallbackOnSelect([send](CommonRemindPopup* chosen) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+        chosen->close();
+        if (send) send();
+    });
+    remind->setCallbackOnClose([](CommonRemindPopup* closed) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0);
+        closed->close();
+    });
+    remind->open();
+    remind->show(layer);
+}
+
+ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
+                                       std::function<void()> send, const char* name) {
+    if (!layer) return nullptr;
+    auto* popup = ScoreModePopup::load<ScoreModeOrbCurePopup>(ScoreModeOrbCurePopup::kClass);
+    if (!popup) return nullptr;
+    if (name) popup->setName(name);
+    const OrbRecoveryTexts copy = texts;
+    popup->setCallbackOnRight(
+        [layer, copy, send](ScoreModePopup*) { checkCoinsForOrbRecovery(layer, copy, send); });
+    parentOf(layer)->addChild(popup);
+    return popup;
+}
+
+} // namespace scoremode

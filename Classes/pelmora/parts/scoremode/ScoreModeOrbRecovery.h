@@ -1,0 +1,39 @@
+#pragma once
+// The orb recovery offer that several screens make when the orbs run short: the recovery
+// popup, then the coin check (the coin shop's offer when the coins do not cover the cost, else
+// a confirmation that sends the recovery). The texts differ by screen; the steps do not.
+#include <functional>
+
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+
+class PelmoraCoreLayer;
+
+namespace scoremode {
+
+struct OrbRecoveryTexts {
+    const char* shopButton;  // the coin-shortage popup's right button (to the coin shop)
+    const char* closeButton; // its left button
+    const char* shortTitle;  // its first line
+    const char* shortLine;   // its second line, a format of cost, coin + fCoin, coin
+    const char* confirm;     // the confirmation's text
+};
+
+// The recovery's cost (app-config 10) and the player's coins, paid and free.
+struct OrbRecoveryPrice {
+    long long cost = 0;
+    long long coin = 0;
+    long long fCoin = 0;
+    bool affordable() const { return coin + fCoin >= cost; }
+};
+OrbRecoveryPrice orbRecoveryPrice();
+
+// Opens the recovery popup under the layer's parent with the coin check on its right button;
+// `send` runs when the player confirms. `name` overrides the popup's node name when given.
+// Null when the popup's layout cannot be read.
+ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
+                                       std::function<void()> send, const char* name = nullptr);
+// The coin check alone.
+void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
+                              std::function<void()> send);
+
+} // namespace scoremode

@@ -1,0 +1,52 @@
+#pragma once
+// The score-mode screens built from their layouts against the fixture server's `score`
+// scenario, for the player "100001"; scene changes are recorded instead of made.
+#include <cstdint>
+
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace scoremodescreentest {
+
+constexpr std::int64_t kMe = 100001, kFriend = 100002;
+
+class ScreenTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        server->setScenario(fixture::Scenario::path("score"));
+        account(5);
+    }
+    static void account(int orbs, int level = 10) {
+        TAccount a;
+        a.accountId = kMe;
+        a.lv = level;
+        a.orb = orbs;
+        a.lastOrbRecoveryTime = "2037-01-01 00:00:00";
+        TAccountDao::updateEntity(a);
+    }
+    static void coins(long long paid, long long free) {
+        TCoin c;
+        c.accountId = kMe;
+        c.coin = paid;
+        c.fCoin = free;
+        TCoinDao::updateEntity(c);
+    }
+    // A finger down at a point of the design area, through the event dispatcher.
+    static void touchDown(float x, float y) {
+        engine::Touch touch;
+        touch.setTouchInfo(1, engine::Vec2(x, y));
+        engine::EventTouch began;
+        began.setEventCode(engine::EventTouch::EventCode::BEGAN);
+        began.setTouches({&touch});
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&began);
+    }
+    engine::Node* root() { return engine::Director::getInstance()->getRunningScene(); }
+};
+
+} // namespace scoremodescreentest

@@ -1,0 +1,135 @@
+// The stage select: the stages in the server's order, a touch with enough orbs prepares the
+// score-mode play and goes to the supporters once, too few orbs give the notice; and the
+// title list in rank order with recycled cells that keep nothing of their last title.
+#include "Classes/pelmora/Scene/scoremode/ScoreModeSelectLayer.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
+#include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+
+namespace {
+
+using namespace scoremodescreentest;
+
+class ScoreModeSelectLayerTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        for (auto [id, quest, cost] : {std::tuple{1, 2001LL, 3}, {2, 2002LL, 1}}) {
+            MScoremode stage;
+            stage.scoremodeId = id;
+            stage.questId = quest;
+            stage.orbCost = cost;
+            MScoremodeDao::updateEntity(stage);
+            MQuest q;
+            q.questId = quest;
+            q.questGroupId = 77;
+            MQuestDao::updateEntity(q);
+        }
+        ConfigScoreMode::getInstance()->scoremodeIdList = {engine::Value(2), engine::Value(1),
+                                                           engine::Value(9)};
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        ScreenTest::TearDown();
+    }
+    template <class T> T* open() {
+        auto* opened = dynamic_cast<T*>(PartsBase::loadUI(T::kLayout));
+        if (!opened) return nullptr;
+        addToScene(opened);
+        layer = opened;
+        frames(2);
+        return opened;
+    }
+    engine::Node* layer = nullptr;
+};
+
+TEST_F(ScoreModeSelectLayerTest, EnoughOrbsStartTheScoreModePlayOnce) {
+    account(3);
+    auto* select = open<ScoreModeSelectLayer>();
+    ASSERT_NE(select, nullptr);
+    // The server's order; an id without a stage is still listed.
+    ASSERT_EQ(select->getStages().size(), 3u);
+    EXPECT_EQ(select->getStages()[0].scoremodeId, 2);
+    EXPECT_EQ(select->getStages()[2].scoremodeId, 0);
+    select->touchStage(1); // cost 3, orbs 3
+    select->touchStage(0); // leaving: nothing more
+    EXPECT_EQ(select->getNextScene(), SCENE_SELECT_SUPPORTER);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    EXPECT_EQ(quest->questId, 2001);
+    EXPECT_EQ(quest->questGroupId, 77);
+    EXPECT_EQ(quest->getScoremodeId(), 1);
+    manager->types.clear();
+    select->notifyCaptionEndComplete(nullptr);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SELECT_SUPPORTER}));
+    EXPECT_EQ(quest->getReturnSceneId(), SCENE_SCORE_MODE_SELECT);
+}
+
+TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
+    account(2);
+    auto* select = open<ScoreModeSelectLayer>();
+    ASSERT_NE(select, nullptr);
+    select->touchStage(1); // cost 3
+    EXPECT_FALSE(select->getIsMovePage());
+    ASSERT_NE(select->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(select->getCurrentPopup()->isOpen());
+    // The back key closes the notice first, then leaves for the top.
+    select->keyBackClicked(nullptr);
+    frames(10);
+    select->keyBackClicked(nullptr);
+    EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+}
+
+TEST_F(ScoreModeSelectLayerTest, TheTitlesInRankOrderAndRecycledCellsClean) {
+    struct T {
+        int id, rank, amount;
+    } titles[] = {{1, 3, 0}, {2, 1, 5}, {3, 2, 0}, {4, 1, 0}};
+    for (const T& t : titles) {
+        MTitle m;
+        m.titleId = t.id;
+        m.titleRank = t.rank;
+        m.titleName = ("T" + std::to_string(t.id)).c_str();
+        m.needTitlePoint = 1500000;
+        m.amount = t.amount;
+        m.objectType = 5;
+        MTitleDao::updateEntity(m);
+    }
+    std::vector<int> order;
+    for (const MTitle& t : ScoreModeTitleLayer::sortedTitles())
+        order.push_back(t.titleId);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 3, 1}));
+
+    auto* list = open<ScoreModeTitleLayer>();
+    ASSERT_NE(list, nullptr);
+    auto* table = dynamic_cast<engine::TableView*>(list->getObject("node_position")->getChildren().front());
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* cell = list->tableCellAtIndex(table, 0); // title 2, with a reward
+    auto* item = dynamic_cast<ScoreModeTitleItem*>(cell->getChildByTag(ScoreModeTitleLayer::kCellTag));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getText("txt_highscore"), "1,500,000pt");
+    EXPECT_NE(item->getText("txt_item"), "");
+    // The same part filled with a title without reward shows none of the last one's.
+    item->clearDispData();
+    item->setDispData(list->getTitles()[1]);
+    EXPECT_EQ(item->getText("txt_title"), "T4");
+    EXPECT_EQ(item->getText("txt_item"), "");
+    // The back key leaves for the previous screen, once.
+    list->keyBackClicked(nullptr);
+    EXPECT_TRUE(list->getIsMovePage());
+    EXPECT_EQ(list->getNextScene(), SCENE_LAST);
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// The score mode's top screen against the fixture server: the list built from the info reply,
+// the ranking week's time left, the orb gift's outcomes (the touched row found again after the
+// list was rebuilt), the touch that began outside the list, and the orb recovery's coin check.
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+
+namespace {
+
+using namespace scoremodescreentest;
+using namespace std::chrono_literals;
+
+TEST(ScoreModeTopRules, TheTimeLeftInTheRankingWeek) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    auto days = [texts](long long n) { return PelmoraFormat::format(texts->getCNLang("01371"), n); };
+    struct Case {
+        const char* local; // device local time
+        std::int64_t remaining;
+        std::string text;
+    } cases[] = {
+        {"2024-05-06 00:00:00", 604800, days(8)}, // a Monday counts its whole week
+        {"2024-05-11 00:00:01", 172799, days(2)}, // Saturday
+        {"2024-05-12 00:00:00", 86400, "24:00"},  // Sunday: the last day in hours and minutes
+        {"2024-05-12 23:00:00", 3600, "01:00"},
+        {"2024-05-08 12:00:00", 5 * 86400 - 43200, days(5)}, // Wednesday noon
+    };
+    for (const auto& c : cases) {
+        const std::int64_t remaining = ScoreModeTopLayer::rankingRemaining(DateUtil::timeValueOf(c.local));
+        EXPECT_EQ(remaining, c.remaining) << c.local;
+        EXPECT_EQ(ScoreModeTopLayer::remainTimeText(remaining), c.text) << c.local;
+    }
+    CCINIParserManager::destroyInstance();
+}
+
+class ScoreModeTopLayerTest : public ScreenTest {
+protected:
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        ScreenTest::TearDown();
+    }
+    ScoreModeTopLayer* open() {
+        layer = dynamic_cast<ScoreModeTopLayer*>(PartsBase::loadUI(ScoreModeTopLayer::kLayout));
+        if (!layer) return nullptr;
+        addToScene(layer);
+        if (!pumpUntil([this] { return layer->getTable(ScoreModeTopLayer::kTabFriend) != nullptr; }, 5s))
+            return nullptr;
+        frames(30);
+        return layer;
+    }
+    PelmoraTableView* table() { return layer->getTable(layer->getCurrentTab()); }
+    // Touches the friend's heart from inside the list and confirms the gift.
+    void giveOrb() {
+        ScoreModeItem* row = layer->findRowPart(kFriend);
+        ASSERT_NE(row, nullptr);
+        touchDown(160, 250);
+        layer->onHeartTouched(row);
+        auto* popup = dynamic_cast<ScoreModeOrbPresentPopup*>(
+            layer->getParent()->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"));
+        ASSERT_NE(popup, nullptr);
+        popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
+    }
+    static void setSendable(bool sendable) {
+        for (engine::Value& v : ConfigScoreMode::getInstance()->friendRankingList)
+            v.asValueMap()["sendableOrb"] = sendable;
+    }
+    ScoreModeTopLayer* layer = nullptr;
+};
+
+TEST_F(ScoreModeTopLayerTest, TheInfoReplyBuildsTheFriendListWithItsSendAllRow) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(count("scoremode/disp/info"), 1);
+    // No guild yet: the friend tab, two rows and the send-all row.
+    EXPECT_EQ(layer->getCurrentTab(), ScoreModeTopLayer::kTabFriend);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_TRUE(table()->isVisible());
+    EXPECT_EQ(table()->getDataSource()->numberOfCellsInTableView(table()), 3);
+    EXPECT_FALSE(layer->getBtnEnable("btn_friend"));
+    // Today's mission opened by itself under the layer, once in the run.
+    EXPECT_NE(layer->getChildByName("pelmora-popup-ScoreModeDairyMissonPopup"), nullptr);
+    EXPECT_TRUE(ScoreModeTopLayer::_isDispTodaysMission);
+    // A level-10 player sees the lock of the ultimate challenge.
+    EXPECT_FALSE(layer->isUltimateAllowed());
+    EXPECT_EQ(layer->getText("txt_ultimateChallengeLimit"),
+              "20" + CCINIParserManager::getInstance()->getCNLang("10267"));
+}
+
+TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        bool reload;       // the list rebuilt between the touch and the reply
+        const char* popup; // the open message popup's name; null for the common error's
+        OrbSendableStatusType heart;
+    } cases[] = {
+        {"given",
+         R"({"status":0,"result":{"targetAccountId":"100002","orbSendDayLimitFlg":false,"ScoremodeAccountDto":{"orb":5}}})",
+         false, "orb-present", ORB_ALREADY_SENT},
+        {"given after the list was rebuilt",
+         R"({"status":0,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})", true,
+         "orb-present", ORB_ALREADY_SENT},
+        {"the day's limit reached: every row rebuilt",
+         R"({"status":0,"result":{"targetAccountId":"100002","orbSendDayLimitFlg":true,"ScoremodeAccountDto":{"orb":5}}})",
+         false, "orb-present", ORB_ALREADY_SENT},
+        {"refused by the receiver",
+         R"({"status":87,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})", false, "",
+         ORB_ALREADY_SENT},
+        {"another error: the rows stay", R"({"status":3,"errorCode":500,"result":{}})", false, nullptr,
+         ORB_SENDABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(), nullptr);
+        server->setReply("scoremode/orb/send", c.reply);
+        const int before = count("scoremode/orb/send");
+        giveOrb();
+        if (c.reload) table()->reloadData();
+        // The server's rows say the gift is no longer possible.
+        setSendable(false);
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(count("scoremode/orb/send"), before + 1);
+        EXPECT_NE(server->requests().back().paramText.find("\"targetAccountId\":\"100002\""),
+                  std::string::npos);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+        if (c.popup) {
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), c.popup);
+        }
+        ScoreModeItem* row = layer->findRowPart(kFriend);
+        ASSERT_NE(row, nullptr);
+        if (c.heart == ORB_SENDABLE) {
+            EXPECT_EQ(row->getOrbSendableStatus(), ORB_SENDABLE);
+        } else {
+            EXPECT_NE(row->getOrbSendableStatus(), ORB_SENDABLE);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearReply("scoremode/orb/send");
+        ScoreModeTopLayer::_isDispTodaysMission = true;
+    }
+}
+
+TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        bool given;
+    } cases[] = {
+        {"given to everyone",
+         R"({"status":0,"result":{"targetAccountIds":["100002"],"ScoremodeAccountDto":{"orb":5}}})", true},
+        {"refused", R"({"status":3,"errorCode":500,"result":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(), nullptr);
+        server->setReply("scoremode/orb/sendAllFriends", c.reply);
+        const int before = count("scoremode/orb/sendAllFriends");
+        layer->confirmSendAll();
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->getCurrentPopup()->pressButton(1); // send
+        EXPECT_TRUE(layer->isSendAllPending());
+        // A second press while it is under way opens nothing.
+        layer->confirmSendAll();
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(count("scoremode/orb/sendAllFriends"), before + 1);
+        EXPECT_FALSE(layer->isSendAllPending()) << "the button works again either way";
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), c.given ? "orb-present" : "");
+        if (c.given) {
+            // Everybody was given an orb: the rows say so.
+            for (const engine::Value& v : ConfigScoreMode::getInstance()->getFriendRankingList())
+                if (v.asValueMap().at("accountId").asString() == "100002") {
+                    EXPECT_EQ(v.asValueMap().at("orbSendableStatus").asInt(), 1);
+                }
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearReply("scoremode/orb/sendAllFriends");
+    }
+}
+
+TEST_F(ScoreModeTopLayerTest, AHeartTouchThatBeganOutsideTheListDoesNothing) {
+    ASSERT_NE(open(), nullptr);
+    ScoreModeItem* row = layer->findRowPart(kFriend);
+    ASSERT_NE(row, nullptr);
+    touchDown(160, 540); // on the screen's frame above the list
+    layer->onHeartTouched(row);
+    EXPECT_EQ(layer->getParent()->getChildByName("pelmora-popup-ScoreModeOrbPresentPopup"), nullptr);
+    // The own row has no heart to touch.
+    ScoreModeItem* own = layer->findRowPart(kMe);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->getNodeVisible("node_heart"));
+}
+
+TEST_F(ScoreModeTopLayerTest, NoOrbLeftOffersTheRecoveryAndTheCoinsDecide) {
+    ASSERT_NE(open(), nullptr);
+    account(0);
+    layer->btnEvent(layer->getObject("btn_challenge"), PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->getIsMovePage());
+    auto* cure =
+        dynamic_cast<ScoreModeOrbCurePopup*>(root()->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
+    ASSERT_NE(cure, nullptr);
+    struct Case {
+        long long paid, free;
+        bool confirmation;
+    } cases[] = {{5, 5, true}, {5, 4, false}}; // the cost is 10
+    MAppConfig cost;
+    cost.name = "recovery_orb_cost_amount";
+    cost.val = "10";
+    MAppConfigDao::updateEntity(cost);
+    static const scoremode::OrbRecoveryTexts kTexts{"01364", "01365", "01366", "01367", "01368"};
+    for (const auto& c : cases) {
+        coins(c.paid, c.free);
+        int sent = 0;
+        scoremode::checkCoinsForOrbRecovery(layer, kTexts, [&sent] { ++sent; });
+        auto* remind =
+            dynamic_cast<CommonRemindPopup*>(root()->getChildByName("pelmora-popup-CommonRemindPopup"));
+        EXPECT_EQ(remind != nullptr, c.confirmation) << c.paid << "+" << c.free;
+        bool shortage = false;
+        for (engine::Node* child : root()->getChildren())
+            shortage = shortage || dynamic_cast<GachaPopupBase*>(child) != nullptr;
+        EXPECT_EQ(shortage, !c.confirmation);
+        if (remind) {
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            EXPECT_EQ(sent, 1);
+        }
+        const std::vector<engine::Node*> children = root()->getChildren();
+        for (engine::Node* child : children)
+            if (dynamic_cast<GachaPopupBase*>(child) || dynamic_cast<CommonRemindPopup*>(child))
+                child->removeFromParent();
+    }
+    EXPECT_TRUE(manager->types.empty());
+}
+
+} // namespace
