@@ -395,7 +395,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     }
     if (name == "SCENE_FRIEND") return sceneChange(SCENE_FRIEND);
     if (name == "SCENE_EVENT_TOP") {
-        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChange(SCENE_EVENT_TOP);
     }
     if (name == "SCENE_QUEST_LIST") {
@@ -560,7 +560,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return scenarioSecond(storyId);
     }
     if (name == "SCENE_PUZZLE_MISSION_TOP") {
-        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
             auto* parameter = new EventPuzzleMissionTopLayerParameter();
             parameter->isEntryScan = true;

@@ -131,6 +131,10 @@ extern const std::string update;
 namespace ConfigEventBonusTime {
 extern const std::string url;
 }
+namespace ConfigEvent {
+extern const std::string top;
+extern const std::string rankingTop;
+} // namespace ConfigEvent
 namespace ConfigJewelExchangeExchange {
 extern const std::string RequestTag;
 }
