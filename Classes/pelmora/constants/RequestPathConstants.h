@@ -135,6 +135,9 @@ namespace ConfigEvent {
 extern const std::string top;
 extern const std::string rankingTop;
 } // namespace ConfigEvent
+namespace ConfigCampaign {
+extern const std::string url;
+}
 namespace ConfigJewelExchangeExchange {
 extern const std::string RequestTag;
 }
