@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -210,6 +212,37 @@ TEST_F(ConfigEventNamesTest, ATextWithMoreConversionsThanArgumentsIsShownUnforma
     tmp.write(CCINIParserManager::kLanguageFile, "00231=event item\n00232=%s %s %s %d\n");
     CCINIParserManager::getInstance()->readLanguageFile();
     EXPECT_EQ(ConfigEvent::getItemName(static_cast<GameObjectType>(10), 2, 3000000005LL), "%s %s %s %d");
+}
+
+} // namespace
+
+namespace {
+
+struct BonusProbe : ConfigEventBonusTime {
+    void code(int c) { m_resultCode = c; }
+};
+
+TEST(ConfigEventBonusTimeTest, TheRegisteredHoursBecomeThePlayersRowOnlyOnSuccess) {
+    PlatformUtils::resetForTests();
+    PlatformUtils::set64AccoutId("42");
+    engine::RefPtr<BonusProbe> request = new BonusProbe();
+    request->release();
+    request->planEventId = 3000000001LL;
+    request->firstTime = 12;
+    request->secondTime = 20;
+    engine::ValueMap body = request->putBack();
+    EXPECT_EQ(body["planEventId"].asString(), "3000000001");
+    EXPECT_EQ(body["firstTime"].asInt(), 12);
+    request->code(63);
+    request->setup(json(R"({"result":{"planEventId":"3000000001","firstTime":12,"secondTime":20}})"));
+    EXPECT_EQ(TEventBonusEffectTimeDao::countAll(), 0u);
+    request->code(0);
+    request->setup(json(R"({"result":{"planEventId":"3000000001","firstTime":12,"secondTime":20}})"));
+    const TEventBonusEffectTime& row = TEventBonusEffectTimeDao::selectById(42, 3000000001LL);
+    EXPECT_EQ(row.firstTime, 12);
+    EXPECT_EQ(row.secondTime, 20);
+    TEventBonusEffectTimeDao::destroyInstance();
+    PlatformUtils::resetForTests();
 }
 
 } // namespace
