@@ -81,7 +81,6 @@ public:
     virtual const int& getNextObjectNum() const { return nextObjectNum; }
     virtual const std::int64_t& getNextObjectId() const { return nextObjectId; }
     virtual const int& getNextObjectType() const { return nextObjectType; }
-    // waits for JewelExchangePrize: the newly available prizes ("newPrizeInfoList").
 
     void setAddRewardFlg(bool v) { addRewardFlg = v; }
     void setGuildAddRewardFlg(bool v) { guildAddRewardFlg = v; }

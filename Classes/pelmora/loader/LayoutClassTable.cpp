@@ -1137,7 +1137,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventRankingItem"),
     ROW(BaseNode, "EventRewardItem", EventRewardItem),
     ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
-    PENDING("EventRewardNextItem"),
+    ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
     PENDING("EventAnimLayer"),
     PENDING("EventAnimCoinLayer"),
     PENDING("EventAnimStoryRewardLayer"),
@@ -1163,7 +1163,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
     PENDING("EventResultNotifyPopup"),
     // rows 651-700
-    PENDING("EventNextRewardPopup"),
+    ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
     PENDING("EventCommunityPeriodPopup"),
     PENDING("EventHintPopup"),
     PENDING("EscortEventClearPopup"),

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -221,4 +222,74 @@ void EventRewardPopup::setSubTitle(const std::string& text) {
         left->setPositionX(-(w * 0.5f + 10 + left->getContentSize().width * 0.5f));
     if (auto* right = getObjectAs<engine::Sprite>("img_right"))
         right->setPositionX(w * 0.5f + 10 + right->getContentSize().width * 0.5f);
+}
+
+void EventNextRewardPopup::setDispData() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    auto nextText = [](const engine::ValueMap& next, bool guild) {
+        if (getDataInt(next, "isExistNextPointReward") == 0) return lang("01851");
+        const long long need = getDataLL(next, "needItemCountForNextReward");
+        if (guild && getDataBool(next, "isNonNeedPointReward"))
+            return PelmoraFormat::format(lang("01853"), need);
+        return PelmoraFormat::format(lang("01850"), need, getDataStr(next, "nextItemText"));
+    };
+    setText("txt_personal_reward",
+            event->getEventStatus() != 0 ? lang("01852") : nextText(event->getNextPointRewardDto(), false));
+    setNodeVisible("node_community_title", true);
+    const bool guildRunning = event->getGuildEventStatus() == 0;
+    if (event->getJoinGuildFlg()) {
+        setNodeVisible("node_community_txt", true);
+        setNodeVisible("node_community_btn", false);
+        setText("txt_community_reward",
+                guildRunning ? nextText(event->getNextGuildPointRewardDto(), true) : lang("01856"));
+        return;
+    }
+    const bool open = ConfigMypage::getInstance()->isOpenFunction(FUNCTION_TYPE_COMMUNITY);
+    const bool showButton = open && guildRunning;
+    setNodeVisible("node_community_txt", !showButton);
+    setNodeVisible("node_community_btn", showButton);
+    if (!showButton) setText("txt_community_reward", lang(open ? "01856" : "01858"));
+}
+
+void EventNextRewardPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (getIsMovePage()) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (button && (event == kTouchUpInside || event == kTouchUpOutside) && button->getName() == "btn_commu") {
+        if (!button->isEnabled()) return;
+        button->setEnabled(false);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+        if (callbackOnCommunityButton) callbackOnCommunityButton();
+        close();
+        return;
+    }
+    ScoreModePopup::btnEvent(sender, event);
+}
+
+void EventRewardNextItem::dispData(bool guild) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const engine::ValueMap& next =
+        guild ? event->getNextGuildPointRewardDto() : event->getNextPointRewardDto();
+    if (getDataInt(next, "isExistNextPointReward") == 0) {
+        setNodeVisible("node_param", false);
+        setNodeVisible("txt_title2", true);
+        return;
+    }
+    const int type = getDataInt(next, "objectType");
+    const long long id = getDataLL(next, "objectId");
+    const std::string need = comma(getDataLL(next, "needItemCountForNextReward"));
+    const auto objectType = static_cast<GameObjectType>(type);
+    if (guild && getDataInt(next, "isNonNeedPointReward") != 0)
+        setText("txt_title", PelmoraFormat::format(lang("01886"), need));
+    else
+        setText("txt_title",
+                PelmoraFormat::format(lang("01887"), need,
+                                      ConfigEvent::getItemName(objectType,
+                                                               static_cast<long>(getDataLL(next, "count")),
+                                                               static_cast<long>(id))));
+    setNodeVisible("img_item", type != kCard);
+    setNodeVisible("ccb_prince", type == kCard);
+    if (type == kCard)
+        showCard(*this, id);
+    else
+        setImg("img_item", ConfigEvent::getImageName(objectType, static_cast<long>(id)));
 }

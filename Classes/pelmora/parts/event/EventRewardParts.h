@@ -75,3 +75,24 @@ public:
     void setDispDataNextReward(const engine::ValueMap& nextMap);
     void setSubTitle(const std::string& text);
 };
+
+// The next personal and guild rewards on the community event top; without a guild, the way
+// into one.
+class EventNextRewardPopup : public ScoreModePopup {
+public:
+    static EventNextRewardPopup* create() { return engine::createAutoreleased<EventNextRewardPopup>(); }
+    const char* getTypeName() const override { return "EventNextRewardPopup"; }
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void setDispData() override;
+
+    std::function<void()> callbackOnCommunityButton;
+};
+
+// The head row of the reward lists: the next reward and the points still needed.
+class EventRewardNextItem : public PartsBase {
+public:
+    static EventRewardNextItem* create() { return engine::createAutoreleased<EventRewardNextItem>(); }
+    const char* getTypeName() const override { return "EventRewardNextItem"; }
+    void onEnter() override { PartsBase::onEnter(); }
+    void dispData(bool guild);
+};

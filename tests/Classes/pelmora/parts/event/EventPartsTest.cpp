@@ -282,4 +282,55 @@ TEST_F(EventPartsTest, ThePrinceFadesInOnlyWithAPictureAndTakesTapsAfterwards) {
     EXPECT_EQ(voice, 0) << "a card without voices gives the empty voice";
 }
 
+TEST_F(EventPartsTest, TheNextRewardPopupByStatusAndGuildAndItsCommunityButtonOnce) {
+    const struct {
+        const char* result;
+        const char* personal;
+        bool button;
+    } cases[] = {
+        {R"({"eventStatus":2,"joinGuildFlg":true,"guildEventStatus":0,
+            "nextGuildPointRewardDto":{"isExistNextPointReward":1,"needItemCountForNextReward":"1500","isNonNeedPointReward":true}})",
+         "01852", false},
+        {R"({"eventStatus":0,"joinGuildFlg":false,"guildEventStatus":3,
+            "nextPointRewardDto":{"isExistNextPointReward":0}})",
+         "01851", false},
+    };
+    for (const auto& c : cases) {
+        reply(1, c.result);
+        auto* popup = load<EventNextRewardPopup>("ccbi/parts/event/EventNextRewardPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(text(*popup, "txt_personal_reward"), lang(c.personal));
+        EXPECT_EQ(shown(*popup, "node_community_btn"), c.button);
+        popup->removeFromParent();
+    }
+    reply(1,
+          R"({"joinGuildFlg":true,"guildEventStatus":0,"nextGuildPointRewardDto":{"isExistNextPointReward":1,
+        "needItemCountForNextReward":"1500","isNonNeedPointReward":true}})");
+    auto* popup = load<EventNextRewardPopup>("ccbi/parts/event/EventNextRewardPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(text(*popup, "txt_community_reward"), PelmoraFormat::format(lang("01853"), 1500LL));
+    int calls = 0;
+    popup->callbackOnCommunityButton = [&] { ++calls; };
+    engine::RefPtr<EventNextRewardPopup> keep(popup);
+    press(*popup, "btn_commu");
+    press(*popup, "btn_commu");
+    frames(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(popup->getParent(), nullptr);
+}
+
+TEST_F(EventPartsTest, TheNextRewardRowNamesTheRewardWithCommasOrSaysNone) {
+    reply(1, R"({"nextPointRewardDto":{"isExistNextPointReward":1,"needItemCountForNextReward":"12345",
+        "objectType":8,"count":50},"nextGuildPointRewardDto":{"isExistNextPointReward":0}})");
+    auto* row = load<EventRewardNextItem>("ccbi/parts/event/EventRewardNextItem");
+    ASSERT_NE(row, nullptr);
+    row->dispData(false);
+    EXPECT_EQ(text(*row, "txt_title"),
+              PelmoraFormat::format(lang("01887"), std::string("12,345"), std::string("50pt")));
+    EXPECT_TRUE(shown(*row, "img_item"));
+    row->dispData(true);
+    EXPECT_FALSE(shown(*row, "node_param"));
+    EXPECT_TRUE(shown(*row, "txt_title2"));
+}
+
 } // namespace
