@@ -138,6 +138,9 @@ extern const std::string rankingTop;
 namespace ConfigCampaign {
 extern const std::string url;
 }
+namespace ConfigSerial {
+extern const std::string regist;
+}
 namespace ConfigJewelExchangeExchange {
 extern const std::string RequestTag;
 }

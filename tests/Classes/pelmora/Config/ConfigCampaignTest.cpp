@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Config/ConfigSerial.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -78,6 +79,40 @@ TEST_F(ConfigCampaignTest, AFailedOrEmptyReplyLeavesNoCampaign) {
     reply(R"({"status":0})");
     EXPECT_FALSE(campaigns->isCampaignById(501));
     EXPECT_TRUE(campaigns->putBack().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConfigSerialTest, TheStatusAndPresentsOfARegistration) {
+    engine::RefPtr<ConfigSerial> serial = new ConfigSerial();
+    serial->release();
+    serial->campaignCd = 501;
+    serial->serialCode = "ABCD-1234";
+    engine::ValueMap body = serial->putBack();
+    EXPECT_EQ(body["campaignCd"].asInt(), 501);
+    EXPECT_EQ(body["serialCode"].asString(), "ABCD-1234");
+    EXPECT_FALSE(serial->sendTo("campaign/code/other"));
+    auto json = [](const char* text) { return CCJSONConverter::getInstance()->dictionaryFrom(text); };
+    serial->setup(json(R"({"result":{"serialCodeResultStatus":0,"presentResultList":[
+        {"objectType":2,"count":3,"mItem":{"itemId":"94001"}},{"objectType":5,"count":1,"mItem":{"itemId":"1"}}]}})"));
+    EXPECT_EQ(serial->serialCodeResultStatus, 0);
+    ASSERT_EQ(serial->getResultList().size(), 2u);
+    EXPECT_FALSE(serial->getResultList()[0].master.empty());
+    EXPECT_TRUE(serial->getResultList()[1].master.empty()) << "only cards and items carry a row";
+    // No status: code not found, the last presents kept.
+    serial->setup(json(R"({"result":{}})"));
+    EXPECT_EQ(serial->serialCodeResultStatus, 1);
+    EXPECT_EQ(serial->getResultList().size(), 2u);
+    serial->createDammyData();
+    EXPECT_EQ(serial->serialCodeResultStatus, 1) << "a filled list is left alone";
+    serial->setup(json(R"({"result":{"serialCodeResultStatus":2}})"));
+    EXPECT_TRUE(serial->getResultList().empty());
+    serial->createDammyData();
+    EXPECT_EQ(serial->serialCodeResultStatus, 0);
+    EXPECT_GE(serial->getResultList().size(), 1u);
+    EXPECT_LE(serial->getResultList().size(), 3u);
 }
 
 } // namespace
