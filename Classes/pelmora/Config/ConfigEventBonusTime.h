@@ -10,6 +10,8 @@ public:
     static constexpr int kResultNotAvailable = 63;
 
     engine::ValueMap putBack() override;
+    // Stores the registered hours as the player's row for the event.
+    void setup(const engine::ValueMap& reply) override;
     void send();
 
     std::int64_t planEventId = 0;

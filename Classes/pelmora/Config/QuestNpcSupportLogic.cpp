@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
 #include "Classes/pelmora/data/quest/MQuestNpcDao.h"
@@ -24,15 +25,15 @@ std::vector<const MQuestNpc*> npcRowsOf(long questId) {
     return out;
 }
 
-// waits for ConfigEvent::getEventCardId: the current event's partner card, from the event top
-// request; no event partner is in use until then.
+// The current event's partner card, from the last event top reply.
 std::int64_t eventCardId() {
-    return 0;
+    return ConfigEvent::getInstance()->getEventCardId();
 }
 
 // The partner card of the current event; 0 while no event names one.
 std::int64_t eventPartnerCardId() {
-    return 0;
+    const std::int64_t id = eventCardId();
+    return id == 0 ? 0 : MEventCardDao::selectById(id).cardId;
 }
 
 // A card of one level interpolates between its base and max value; a card that has a single

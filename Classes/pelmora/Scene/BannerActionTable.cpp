@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -59,7 +60,6 @@ using Run = std::function<void(PelmoraCoreLayer*)>;
 
 constexpr const char* kApiTicketExchangeGroupList = "exchange/object/grouplist";
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
-constexpr const char* kApiCampaignTop = "event/campaign-top/get";
 constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
 constexpr int kResultExchangePeriodOver = 69;
 constexpr int kPlanEventPuzzleMission = 6;
@@ -196,13 +196,16 @@ BannerAction loginBonusReplay() {
 
 BannerAction campaignTop(int campaignId) {
     return BannerAction(BannerAction::SceneChange, [campaignId](PelmoraCoreLayer* layer) {
-        // waits for ConfigCampaign: a campaign whose top layout is known opens at once.
-        ConfigCommonSimpleApi* request = plainRequest(kApiCampaignTop);
+        // A campaign whose top layout is known opens at once; the others are fetched first.
+        if (!ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath.empty()) {
+            BannerLogic::moveToCampaignTop(campaignId);
+            return;
+        }
         NetworkHandleDelegate* delegate = attach(layer, false, [campaignId](const std::string&) {
             BannerLogic::moveToCampaignTop(campaignId);
             NetworkHandleDelegate::getInstance()->target = nullptr;
         });
-        send(request, delegate, kApiCampaignTop);
+        send(ConfigCampaign::getInstance(), delegate, reqpath::ConfigCampaign::url.c_str());
     });
 }
 
@@ -396,7 +399,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     }
     if (name == "SCENE_FRIEND") return sceneChange(SCENE_FRIEND);
     if (name == "SCENE_EVENT_TOP") {
-        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChange(SCENE_EVENT_TOP);
     }
     if (name == "SCENE_QUEST_LIST") {
@@ -559,7 +562,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return scenarioSecond(storyId);
     }
     if (name == "SCENE_PUZZLE_MISSION_TOP") {
-        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
             auto* parameter = new EventPuzzleMissionTopLayerParameter();
             parameter->isEntryScan = true;
@@ -625,8 +628,8 @@ BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMo
 }
 
 void BannerLogic::moveToCampaignTop(int campaignId) {
-    // waits for ConfigCampaign::findCampaign: the campaign's top layout path.
     auto* parameter = new CampaignTopLayerParameter();
+    parameter->topCcbPath = ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath;
     parameter->campaignId = campaignId;
     changeTo(SCENE_CAMPAIGN_TOP, parameter);
 }

@@ -131,6 +131,16 @@ extern const std::string update;
 namespace ConfigEventBonusTime {
 extern const std::string url;
 }
+namespace ConfigEvent {
+extern const std::string top;
+extern const std::string rankingTop;
+} // namespace ConfigEvent
+namespace ConfigCampaign {
+extern const std::string url;
+}
+namespace ConfigSerial {
+extern const std::string regist;
+}
 namespace ConfigJewelExchangeExchange {
 extern const std::string RequestTag;
 }

@@ -130,7 +130,10 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
+#include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -1130,18 +1133,18 @@ const LayoutClassRow kRows[] = {
     PENDING("AwardEventCategorySelectPopup"),
     PENDING("AwardEventGetSubItemPopup"),
     PENDING("EventEndPopup"),
-    PENDING("EventRewardPopup"),
+    ROW(BaseNode, "EventRewardPopup", EventRewardPopup),
     PENDING("EventRankingItem"),
-    PENDING("EventRewardItem"),
-    PENDING("EventRewardTitle"),
-    PENDING("EventRewardNextItem"),
+    ROW(BaseNode, "EventRewardItem", EventRewardItem),
+    ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
+    ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
     PENDING("EventAnimLayer"),
     PENDING("EventAnimCoinLayer"),
     PENDING("EventAnimStoryRewardLayer"),
-    PENDING("EventTopPrinceNode"),
+    ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
     PENDING("CampaignTopPrince"),
     PENDING("CampaingnTopInfoPopup"),
-    PENDING("PointEventFrameNode"),
+    ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
     PENDING("CoinEventFrameNode"),
     PENDING("JewelEventFrameNode"),
     PENDING("PuzzleMissionFrameNode"),
@@ -1157,14 +1160,14 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
     PENDING("MissionEventCell"),
     PENDING("EventStoryPopup"),
-    PENDING("EventTopRewardItem"),
+    ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
     PENDING("EventResultNotifyPopup"),
     // rows 651-700
-    PENDING("EventNextRewardPopup"),
+    ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
     PENDING("EventCommunityPeriodPopup"),
     PENDING("EventHintPopup"),
     PENDING("EscortEventClearPopup"),
-    PENDING("EventCommunityBtn"),
+    ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
     PENDING("TicketExchangeLayer"),
     PENDING("TicketExchangeCell"),
     PENDING("TicketExchangeConfirmPopup"),

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedVoice.h"
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
@@ -204,6 +205,7 @@ void resetGame() {
     ConfigEnvironment::destroyInstance();
     ConfigErrorLogging::destroyInstance();
     ConfigEvent::destroyInstance();
+    ConfigCampaign::destroyInstance();
     ConfigFavoritePrinceUpdate::destroyInstance();
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();

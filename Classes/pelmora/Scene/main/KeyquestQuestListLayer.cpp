@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -236,8 +237,7 @@ void KeyquestQuestListLayer::playQuestBgm() {
     const MPlanEvent* escort =
         escortbgm::runningEscortEvent(TimeSyncLogic::getInstance()->getSyncedUnixTime());
     if (escort && escort->playKeyquestId == keyquestId) {
-        // waits for ConfigEvent::getEventCardId: the escort partner chosen on the event top.
-        const std::int64_t eventCardId = 0;
+        const std::int64_t eventCardId = ConfigEvent::getInstance()->getEventCardId();
         if (escortbgm::playPartnerBgm(eventCardId)) return;
     }
     PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(keyquestId), true);

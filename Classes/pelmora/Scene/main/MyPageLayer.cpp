@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
@@ -465,8 +466,27 @@ void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         setupSectionTutorialParts();
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
         onSectionTutorialFinished();
+    } else if (apiPath == reqpath::ConfigCampaign::url) {
+        openFetchedCampaign();
     }
-    // waits for ConfigCampaign: the campaign link reply is routed here once it can be sent.
+}
+
+// The campaign a home action named, once its data is in; otherwise the entry chain goes on.
+void MyPageLayer::openFetchedCampaign() {
+    ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+    const int campaignId = campaigns->getExecuteCampaignId();
+    if (!campaigns->isCampaignById(campaignId)) {
+        executeNextAsyncFunction();
+        return;
+    }
+    campaigns->setExecuteCampaignId(0);
+    const BannerAction action =
+        BannerLogic::getBannerAction("SCENE_CAMPAIGN_TOP", std::to_string(campaignId), 0);
+    if (action.type == BannerAction::Other) {
+        executeNextAsyncFunction();
+        return;
+    }
+    action.execute(this);
 }
 
 void MyPageLayer::eventConnectionEndTop() {

@@ -143,6 +143,7 @@ public:
     bool startBannerRotation();
     bool playSwitchUIEffect();
     void eventConnectionEndTop();
+    void openFetchedCampaign();
     void onBannerTouched(const MBanner& banner);
 
     // --- back key and cover ---

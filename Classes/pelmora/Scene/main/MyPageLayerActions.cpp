@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -100,8 +101,17 @@ bool MyPageLayer::checkMypageAction() {
         queue->actionId = PartsBaseObj::getDataInt(action, "mypageActionId");
         queue->sendTo(ConfigMypageAction::API_UPDATE);
     }
-    // waits for ConfigCampaign: a campaign the client has no data for is fetched first
-    // ("event/campaign-top/get") instead of being opened at once.
+    // A campaign the client has no data for is fetched first; its reply opens it.
+    if (url == "SCENE_CAMPAIGN_TOP") {
+        const int campaignId = PartsBaseObj::getDataInt(action, "actionParam");
+        ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+        if (!campaigns->isCampaignById(campaignId)) {
+            campaigns->setExecuteCampaignId(campaignId);
+            campaigns->setDelegate(this);
+            campaigns->send();
+            return true;
+        }
+    }
     switch (link.type) {
     case BannerAction::SceneChange:
         uiLocked = true;

@@ -2,6 +2,7 @@
 // background of the quest's area as the story has changed them, and the preload.
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
@@ -53,8 +54,7 @@ void QuestMemberLayer::playSceneBgm() {
     if (_isKeyquest) {
         const MPlanEvent* escort = escortbgm::runningEscortEvent(now());
         if (escort && escort->playKeyquestId == quest->keyquestId) {
-            // waits for ConfigEvent::getEventCardId: the escort partner chosen on the event top.
-            const std::int64_t eventCardId = 0;
+            const std::int64_t eventCardId = ConfigEvent::getInstance()->getEventCardId();
             if (escortbgm::playPartnerBgm(eventCardId)) return;
         }
         sound->playLimitedBGM(kSceneBgm, std::to_string(quest->keyquestId), true);

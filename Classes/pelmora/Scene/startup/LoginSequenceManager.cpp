@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -32,40 +34,9 @@ namespace {
 LoginSequenceManager* s_instance = nullptr;
 
 constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
-constexpr const char* kCampaignPath = "event/campaign-top/get";
 constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
 constexpr const char* kLoginJackPath = "loginjack/show";
 constexpr const char* kPlayMoviePath = "event/play-movie/get";
-
-// The request objects of the birthday and the campaigns belong to other subsystems;
-// until they exist these steps send their request through this plain one and read
-// nothing of the reply.
-class StepRequest : public ConfigBase {
-public:
-    explicit StepRequest(engine::ValueMap body) : m_body(std::move(body)) {}
-    engine::ValueMap putBack() override { return m_body; }
-    void setup(const engine::ValueMap&) override {}
-
-private:
-    engine::ValueMap m_body;
-};
-
-StepRequest*& lastStepRequest() {
-    static StepRequest* request = nullptr;
-    return request;
-}
-
-void sendStep(const char* path, INetworkManager* delegate, engine::ValueMap body = {}) {
-    StepRequest*& last = lastStepRequest();
-    if (last) {
-        last->setDelegate(nullptr);
-        last->release();
-    }
-    last = new StepRequest(std::move(body));
-    last->init();
-    last->setDelegate(delegate);
-    last->sendTo(path);
-}
 
 int readInt(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -98,17 +69,15 @@ LoginSequenceManager* LoginSequenceManager::getInstance() {
 
 void LoginSequenceManager::destroyInstance() {
     if (s_instance) {
+        // The campaign list outlives the sequence: it must not answer to a manager gone.
+        ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+        if (campaigns->getDelegate() == static_cast<INetworkManager*>(s_instance))
+            campaigns->setDelegate(nullptr);
         if (engine::Director::hasInstance())
             engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_instance);
         s_instance->release();
     }
     s_instance = nullptr;
-    StepRequest*& last = lastStepRequest();
-    if (last) {
-        last->setDelegate(nullptr);
-        last->release();
-    }
-    last = nullptr;
 }
 
 LoginSequenceManager::~LoginSequenceManager() {
@@ -173,7 +142,7 @@ void LoginSequenceManager::eventConnectionEnd(std::string, engine::Ref*) {
 }
 void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == kLoginJackPath || apiPath == kChangeDeviceStatusPath || apiPath == kPlayMoviePath ||
-        apiPath == kMypageActionPath || apiPath == kCampaignPath) {
+        apiPath == kMypageActionPath || apiPath == reqpath::ConfigCampaign::url) {
         nextSequence(0.f);
         return;
     }
@@ -294,7 +263,9 @@ void LoginSequenceManager::checkNormalLoginBonus() {
 }
 
 void LoginSequenceManager::requestCampaignApi() {
-    sendStep(kCampaignPath, this); // waits for ConfigCampaign (event framework)
+    ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+    campaigns->setDelegate(this);
+    campaigns->send();
 }
 
 void LoginSequenceManager::apiMypageAction() {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestCalculateTmpDao.h"
@@ -188,13 +189,22 @@ void StartPelmoraLayer::saveDataDiscardConfirm() {
 
 void StartPelmoraLayer::resumeSavedBattle() {
     startup::playConfirmSound();
-    if (_savedEventId != 0) ConfigEvent::getInstance()->setEventId(static_cast<long>(_savedEventId));
-    // waits for ConfigEvent::setDelegate and ConfigEvent::sendTo: the "event/disp/top" request
-    // that refreshes the event's state before the battle.
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->isResumedFromSaveData = true;
-    quest->facilityBonusFlg = _hasFacilityBonus;
-    prepareToMoveToQuestBattle();
+    auto resume = [this] {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isResumedFromSaveData = true;
+        quest->facilityBonusFlg = _hasFacilityBonus;
+        prepareToMoveToQuestBattle();
+    };
+    if (_savedEventId != 0) {
+        // The event's state is refreshed before the battle resumes.
+        setEventConnectionCallback(resume, nullptr);
+        ConfigEvent* event = ConfigEvent::getInstance();
+        event->setDelegate(this);
+        event->setEventId(_savedEventId);
+        event->sendTo(reqpath::ConfigEvent::top, false, false);
+    } else {
+        resume();
+    }
     hidePopup(false);
 }
 

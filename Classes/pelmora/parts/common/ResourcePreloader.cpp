@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -249,7 +250,14 @@ void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
     if (!event.backgroundImgFile.empty()) queueImage("", "", "images/backgrounds/" + event.backgroundImgFile);
     if (!event.introductionFile.empty()) queueImage("", "", "images/ui/" + event.introductionFile);
-    // waits for ConfigEvent::getEventImageId: the event's own picture.
+    // The id is the server's text: it must name a file under images/ui/.
+    const std::string& imageId = ConfigEvent::getInstance()->getEventImageId();
+    std::string eventImage;
+    if (imageId.empty()) return;
+    if (SafePathJoin::join("images/ui/", imageId, eventImage))
+        queueImage("", "", eventImage);
+    else
+        engine::log(engine::LogLevel::Warn, "ResourcePreloader: event image id refused: %s", imageId.c_str());
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
@@ -121,9 +122,9 @@ QuestRoadBonus* QuestRoadBonus::createReward(const engine::ValueMap& reward, con
     const long long i = PartsBaseObj::getDataLL(reward, "i");
     part->setTreasureBoxImg(
         static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
-    // waits for ConfigEvent::getItemName and ConfigEvent::getImageName: the reward's name and
-    // picture; the count is shown meanwhile.
-    part->setupData(c > 0 ? "x" + std::to_string(c) : std::string(), std::string());
+    const auto type = static_cast<GameObjectType>(o);
+    part->setupData(ConfigEvent::getItemName(type, static_cast<long>(c), static_cast<long>(i)),
+                    ConfigEvent::getImageName(type, static_cast<long>(i)));
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     part->_taken = std::move(taken);
