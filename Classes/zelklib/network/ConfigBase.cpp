@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +26,8 @@
 std::int64_t ConfigBase::_ttServerTime = 0;
 
 namespace {
+constexpr const char* kRefusedKey = "ConfigBase::refusedSend";
+
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
@@ -71,6 +74,7 @@ ConfigBase::ConfigBase() = default;
 
 ConfigBase::~ConfigBase() {
     PayingSend::forget(this);
+    if (m_refusalPending) scheduler()->unschedule(kRefusedKey, this);
     // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
     if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
@@ -123,6 +127,38 @@ bool ConfigBase::fromJSON(cJSON* document) {
 }
 
 namespace {
+// The first field of a body that holds a number at the 64-bit limit, or null. Readers keep
+// a number that did not fit its field at the limit (docs/tables.md, PartsBaseReader): an id
+// of 2^64 read as 9223372036854775807 would have the server act on another one.
+const std::string* unfitField(const engine::ValueMap& map);
+bool unfit(const engine::Value& v) {
+    using T = engine::Value::Type;
+    switch (v.getType()) {
+    case T::INT64:
+        return v.asInt64() == INT64_MAX || v.asInt64() == INT64_MIN;
+    case T::DOUBLE:
+    case T::FLOAT:
+        return v.asDouble() >= 9223372036854775807.0 || v.asDouble() <= -9223372036854775808.0;
+    case T::STRING: {
+        const std::string& t = v.asString();
+        return t == "9223372036854775807" || t == "-9223372036854775808";
+    }
+    case T::VECTOR:
+        for (const engine::Value& e : v.asValueVector())
+            if (unfit(e)) return true;
+        return false;
+    case T::MAP:
+        return unfitField(v.asValueMap()) != nullptr;
+    default:
+        return false;
+    }
+}
+const std::string* unfitField(const engine::ValueMap& map) {
+    for (const auto& [key, value] : map)
+        if (unfit(value)) return &key;
+    return nullptr;
+}
+
 // False (and logged) while a paying send of the request is still on its way: two taps, or
 // a re-send racing the reply, would have the server charge twice.
 bool admitSend(const ConfigBase* request, const char* how) {
@@ -133,12 +169,41 @@ bool admitSend(const ConfigBase* request, const char* how) {
 }
 } // namespace
 
+bool ConfigBase::refuseUnfitBody() {
+    if (m_directGet) return false;
+    const std::string* field = unfitField(putBack());
+    if (!field) return false;
+    engine::log(engine::LogLevel::Error, "request %s: %s holds a number that did not fit its field; not sent",
+                m_apiPath.c_str(), field->c_str());
+    // The error road, as for a reply that could not be read: in the next frame, so that the
+    // caller is not told before its send call has returned.
+    m_errorCode = 0;
+    m_errorMSG.clear();
+    m_retryAble = false;
+    m_closeAble = true;
+    m_loginAble = false;
+    m_refusalPending = true;
+    scheduler()->schedule(
+        [this](float) {
+            m_refusalPending = false;
+            retain(); // a delegate may let go of the request
+            if (m_delegate) {
+                m_delegate->eventConnectionRetryNotify(this, false);
+                m_delegate->eventConnectionError(m_apiPath, this);
+            }
+            release();
+        },
+        this, 0, 0, 0, false, kRefusedKey);
+    return true;
+}
+
 bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) {
     if (apiPath.empty()) return false;
     if (!admitSend(this, "a second send")) return false;
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
+    if (refuseUnfitBody()) return false;
     // Only game-server replies carry the digest; a direct GET of another service must not
     // report a mismatch to the game server.
     m_checkDigest = !directGet;
@@ -200,6 +265,7 @@ bool ConfigBase::resourceRequest(const std::string& apiPath) {
 bool ConfigBase::retryRequest() {
     if (!m_sender) return false;
     if (!admitSend(this, "a re-send")) return false;
+    if (refuseUnfitBody()) return false;
     if (!m_directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
     return true;
