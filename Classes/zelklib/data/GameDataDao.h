@@ -118,9 +118,9 @@ template <class Record>
     return true;
 }
 
-// A text cell that is more than its digits (a floating form such as "1e308", or no number
-// such as "12ab"): read again as a whole number is (1e308 at the limit, "12ab" as 0), and
-// said with table, row and column. True: said.
+// A text cell of a number in a floating form ("1e308", "2.5"): read again as a whole number
+// is (1e308 at the limit, not the 1 of its leading digits), said with table, row and column
+// when it did not fit. True: said.
 template <class Record>
 [[gnu::noinline]] bool rereadCell(Record& r, const RecordColumn<Record>& column, const cJSON* item,
                                   const char* table, std::size_t row) {
@@ -133,10 +133,15 @@ template <class Record>
     const char* const outerColumn = tl_valueColumn;
     tl_valueWhere = where.c_str();
     tl_valueColumn = column.name;
-    column.fromValue(r, engine::Value(text));
+    const engine::Value value(text);
+    column.fromValue(r, value);
     tl_valueWhere = outerWhere;
     tl_valueColumn = outerColumn;
-    return true;
+    // Said when the value road said something: a fault, or a number beyond the field.
+    const Whole w = readWhole(value, INT64_MIN, INT64_MAX);
+    const bool narrow = column.kind != ColumnKind::Int64;
+    return w.fault != WholeFault::None || (narrow && (w.value > INT_MAX || w.value < INT_MIN)) ||
+           (column.amount && w.value < 0);
 }
 
 // Whether a text starts as a number of at least that many digits (white space and a sign
@@ -204,10 +209,15 @@ inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON*
             const char* q = digit;
             while ((!end || q < end) && *q >= '0' && *q <= '9')
                 ++q;
+            const bool floating = (!end || q < end) && (*q == '.' || *q == 'e' || *q == 'E');
             while ((!end || q < end) && (*q == ' ' || (*q >= '\t' && *q <= '\r')))
                 ++q;
-            if (end ? q < end : *q != '\0')
-                said = rereadCell(r, column, value, table, row); // "1e308", "12ab": not its digits
+            const bool more = end ? q < end : *q != '\0';
+            if (floating)
+                said = rereadCell(r, column, value, table, row); // "1e308": not the 1 of its digits
+            else if (more)
+                said =
+                    noteCellFault(column, value, table, row, "is not a number; its leading digits are read");
             else if (column.amount && *p == '-')
                 said = noteCellFault(column, value, table, row, "is below 0; read as 0");
         }

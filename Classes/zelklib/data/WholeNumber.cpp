@@ -58,7 +58,9 @@ Whole fromText(const std::string& s, std::int64_t lo, std::int64_t hi, std::int6
         if (magnitude > 9223372036854775807ULL) return {hi, WholeFault::OutOfRange};
         return fromInteger(static_cast<std::int64_t>(magnitude), lo, hi);
     }
-    // Not plain digits: a floating form read whole ("1e308", "2.5"), or no number at all.
+    // Not plain digits: a floating form read whole ("1e308", "2.5"); digits followed by
+    // something else ("12ab") are read by their leading number, as every reader of text does,
+    // and said; no digits at all is no number.
     const std::string text = s.substr(first, last - first);
     char* end = nullptr;
     errno = 0;
@@ -66,8 +68,11 @@ Whole fromText(const std::string& s, std::int64_t lo, std::int64_t hi, std::int6
     const bool numeric =
         end == text.c_str() + text.size() &&
         (text[0] == '-' || text[0] == '+' || text[0] == '.' || (text[0] >= '0' && text[0] <= '9'));
-    if (!numeric || std::isnan(d)) return {fallback, WholeFault::NotANumber};
-    return fromDouble(d, lo, hi, fallback);
+    if (numeric && !std::isnan(d)) return fromDouble(d, lo, hi, fallback);
+    if (i == digits) return {fallback, WholeFault::NotANumber};
+    Whole leading = fromText(s.substr(first, i - first), lo, hi, fallback);
+    leading.fault = WholeFault::NotANumber;
+    return leading;
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace gamedata {
 enum class WholeFault : unsigned char {
     None,       // read as it came
     Absent,     // none (JSON null) or an empty text: the fallback, nothing said
-    NotANumber, // a text that is no number, a list, a map, NaN: the fallback
+    NotANumber, // a text that is no number, a list, a map, NaN: the fallback ("12ab": 12)
     OutOfRange, // beyond [lo, hi]: kept at the nearer limit
 };
 
@@ -23,7 +23,9 @@ struct Whole {
 
 // v as a whole number within [lo, hi] (a fraction is dropped toward zero). Texts are
 // decimal, optionally signed, with blanks around ("12", " -3 "); a text in a floating form
-// ("1e308", "2.5") is read as that number. Anything else is no number: fallback.
+// ("1e308", "2.5") is read as that number; digits followed by anything else ("12ab") by
+// their leading number, a NotANumber all the same. A text without digits is no number: the
+// fallback.
 Whole readWhole(const engine::Value& v, std::int64_t lo, std::int64_t hi, std::int64_t fallback = 0);
 
 // The same, saying a fault in one line: "<where>: <name> <value> is out of range; kept as
