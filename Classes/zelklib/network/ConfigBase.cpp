@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -26,7 +27,8 @@
 std::int64_t ConfigBase::_ttServerTime = 0;
 
 namespace {
-constexpr const char* kRefusedKey = "ConfigBase::refusedSend";
+// Requests whose refusal is still to be told (main thread only); one that goes is dropped.
+std::unordered_set<const ConfigBase*> s_refusing;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -74,7 +76,7 @@ ConfigBase::ConfigBase() = default;
 
 ConfigBase::~ConfigBase() {
     PayingSend::forget(this);
-    if (m_refusalPending) scheduler()->unschedule(kRefusedKey, this);
+    if (m_refusalPending) s_refusing.erase(this);
     // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
     if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
@@ -171,7 +173,8 @@ bool admitSend(const ConfigBase* request, const char* how) {
 
 bool ConfigBase::refuseUnfitBody() {
     if (m_directGet) return false;
-    const std::string* field = unfitField(putBack());
+    const engine::ValueMap body = putBack();
+    const std::string* field = unfitField(body);
     if (!field) return false;
     engine::log(engine::LogLevel::Error, "request %s: %s holds a number that did not fit its field; not sent",
                 m_apiPath.c_str(), field->c_str());
@@ -183,17 +186,17 @@ bool ConfigBase::refuseUnfitBody() {
     m_closeAble = true;
     m_loginAble = false;
     m_refusalPending = true;
-    scheduler()->schedule(
-        [this](float) {
-            m_refusalPending = false;
-            retain(); // a delegate may let go of the request
-            if (m_delegate) {
-                m_delegate->eventConnectionRetryNotify(this, false);
-                m_delegate->eventConnectionError(m_apiPath, this);
-            }
-            release();
-        },
-        this, 0, 0, 0, false, kRefusedKey);
+    s_refusing.insert(this);
+    engine::Director::getInstance()->performFunctionInMainThread([this] {
+        if (!s_refusing.erase(this)) return; // the request went before its frame
+        m_refusalPending = false;
+        retain(); // a delegate may let go of the request
+        if (m_delegate) {
+            m_delegate->eventConnectionRetryNotify(this, false);
+            m_delegate->eventConnectionError(m_apiPath, this);
+        }
+        release();
+    });
     return true;
 }
 

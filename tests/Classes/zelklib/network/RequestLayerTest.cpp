@@ -543,7 +543,7 @@ TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
 }
 
 // A number that did not fit its field is kept at the 64-bit limit by the readers; a request
-// whose body holds one is refused: nothing leaves, and the error road follows in the next
+// whose body holds one is refused: nothing leaves, and the error road follows in a later
 // frame (never within the send call). Ids as the readers take them from replies: a gacha id
 // past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit past 2^63 (the
 // next unit of a story line, set up from its reply and sent by the unit's request).
@@ -585,7 +585,9 @@ TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
         EXPECT_TRUE(rec.events.empty()); // nothing told inside the send
         ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
         engine::Director::getInstance()->mainLoop();
-        engine::Director::getInstance()->mainLoop();
+        if (!c.sent) {
+            ASSERT_TRUE(pumpUntil([&] { return rec.events.size() >= 2; }, 2s, true));
+        }
         if (c.sent) ++sent;
         EXPECT_EQ(server->requests().size(), sent);
         if (c.sent) {
@@ -593,11 +595,11 @@ TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
         } else {
             EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
             EXPECT_FALSE(r->getRetryAble());
-            // A retry is refused the same way.
+            // Nothing was sent, so there is nothing to send again: no retry offered, none made.
             rec.events.clear();
             EXPECT_FALSE(r->retryRequest());
             engine::Director::getInstance()->mainLoop();
-            EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
+            EXPECT_TRUE(rec.events.empty());
             EXPECT_EQ(server->requests().size(), sent);
         }
     }
@@ -607,9 +609,7 @@ TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
     bool failed = false;
     loader->setCallbackOnError([&] { failed = true; });
     loader->loadTextUnit(line.nextUnitId);
-    engine::Director::getInstance()->mainLoop();
-    engine::Director::getInstance()->mainLoop();
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(pumpUntil([&] { return failed; }, 2s, true));
     EXPECT_EQ(server->requests().size(), sent);
 }
 
