@@ -29,6 +29,8 @@ std::int64_t ConfigBase::_ttServerTime = 0;
 namespace {
 // Requests whose refusal is still to be told (main thread only); one that goes is dropped.
 std::unordered_set<const ConfigBase*> s_refusing;
+// The body sendPost made, while refuseUnfitBody looks at it.
+const engine::ValueMap* s_bodyToCheck = nullptr;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -172,9 +174,8 @@ bool admitSend(const ConfigBase* request, const char* how) {
 } // namespace
 
 bool ConfigBase::refuseUnfitBody() {
-    if (m_directGet) return false;
-    const engine::ValueMap body = putBack();
-    const std::string* field = unfitField(body);
+    if (m_directGet || !s_bodyToCheck) return false;
+    const std::string* field = unfitField(*s_bodyToCheck);
     if (!field) return false;
     engine::log(engine::LogLevel::Error, "request %s: %s holds a number that did not fit its field; not sent",
                 m_apiPath.c_str(), field->c_str());
@@ -206,19 +207,33 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
-    if (refuseUnfitBody()) return false;
     // Only game-server replies carry the digest; a direct GET of another service must not
     // report a mismatch to the game server.
     m_checkDigest = !directGet;
     m_sender = [this] { sendPost(); };
     if (!directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
-    return true;
+    return !m_refusalPending;
 }
 
 void ConfigBase::sendPost() {
+    // The body is made once a send: putBack may hand over what it sends.
+    const engine::ValueMap body = putBack();
+    s_bodyToCheck = &body;
+    const bool refused = refuseUnfitBody();
+    s_bodyToCheck = nullptr;
+    if (refused) {
+        PayingSend::replied(this); // nothing left: the player may send it again
+        return;
+    }
+    std::string json;
+    if (!body.empty()) {
+        char* text = CCJSONConverter::getInstance()->strFrom(body);
+        json = text ? text : "";
+        std::free(text);
+    }
     bool accepted = HttpRequestCommon::getInstance()->request(
-        m_apiPath, toJSON(), m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
+        m_apiPath, json, m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
         callfunc_selector(ConfigBase::onConnectionStartCallback),
         callfunc_selector(ConfigBase::onConnectionEndCallback));
     if (accepted) {
@@ -268,10 +283,9 @@ bool ConfigBase::resourceRequest(const std::string& apiPath) {
 bool ConfigBase::retryRequest() {
     if (!m_sender) return false;
     if (!admitSend(this, "a re-send")) return false;
-    if (refuseUnfitBody()) return false;
     if (!m_directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
-    return true;
+    return !m_refusalPending;
 }
 
 void ConfigBase::checkRetryRequest(float) {

@@ -595,11 +595,11 @@ TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
         } else {
             EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
             EXPECT_FALSE(r->getRetryAble());
-            // Nothing was sent, so there is nothing to send again: no retry offered, none made.
+            // A retry is refused the same way.
             rec.events.clear();
             EXPECT_FALSE(r->retryRequest());
-            engine::Director::getInstance()->mainLoop();
-            EXPECT_TRUE(rec.events.empty());
+            ASSERT_TRUE(pumpUntil([&] { return rec.events.size() >= 2; }, 2s, true));
+            EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
             EXPECT_EQ(server->requests().size(), sent);
         }
     }
