@@ -134,6 +134,7 @@ std::int64_t FileInstaller::request(const std::string& url, const std::string& p
     r.sizeLimit = sizeLimit;
     ++queuedCount;
     requests.push_back(std::move(r));
+    byId[nextId] = std::prev(requests.end());
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (!scheduler->isScheduled(kScheduleKey, this))
         scheduler->schedule([this](float dt) { checkProgress(dt); }, this, 0, false, kScheduleKey);
@@ -149,24 +150,25 @@ void FileInstaller::cancel(long id) {
             removeQuietly(stoppedPart);
         }
         state = 4;
-        requests.pop_front();
+        popHead();
         // A pause holds the queue for its head only; the requests behind a cancelled one go on.
         paused = false;
-    } else {
-        for (auto it = requests.begin(); it != requests.end(); ++it) {
-            if (it->id == id) {
-                requests.erase(it);
-                break;
-            }
-        }
+    } else if (auto found = byId.find(id); found != byId.end()) {
+        requests.erase(found->second);
+        byId.erase(found);
     }
     --queuedCount;
 }
 
+// By the index: a preload of a hundred thousand files asks each one's progress every frame.
 const FileInstaller::Request* FileInstaller::find(long id) const {
-    for (const Request& r : requests)
-        if (r.id == id) return &r;
-    return nullptr;
+    auto found = byId.find(id);
+    return found == byId.end() ? nullptr : &*found->second;
+}
+
+void FileInstaller::popHead() {
+    byId.erase(requests.front().id);
+    requests.pop_front();
 }
 
 float FileInstaller::getProgress(long id) const {
@@ -335,7 +337,7 @@ void FileInstaller::checkProgress(float) {
         if (answer == Finish) {
             // A dropped failure leaves the queue like a cancel; counted as queued it
             // would hold the total progress below 1 for good.
-            requests.pop_front();
+            popHead();
             --queuedCount;
             paused = false;
         } else if (answer == Retry) {
@@ -360,7 +362,7 @@ void FileInstaller::checkProgress(float) {
         if (answer == Finish) {
             ++completedCount;
             totalProgress = queuedCount < 1 ? 0.0 : static_cast<double>(completedCount / queuedCount);
-            requests.pop_front();
+            popHead();
         }
         if (installer) criFsWebInstaller_Stop(installer);
         state = 3;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "middleware/CriFsWebInstaller.h"
@@ -101,11 +102,14 @@ private:
     ~FileInstaller() override;
 
     const Request* find(long id) const;
+    void popHead();
     void startHead();
     // Checks the finished ".part" file and renames it into place; false when it failed.
     bool adoptHead(Request& head);
 
     std::list<Request> requests;
+    // Each queued request by its id.
+    std::unordered_map<std::int64_t, std::list<Request>::iterator> byId;
     std::int64_t nextId = 0;
     CriFsWebInstallerHn installer = nullptr;
     std::int64_t queuedCount = 0;

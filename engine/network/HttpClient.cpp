@@ -1,5 +1,6 @@
 #include "engine/network/HttpClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -25,10 +26,23 @@ std::size_t s_unanswered = 0;
 
 constexpr const char* kDefaultCookieFile = "cookieFile.txt";
 
-std::size_t appendToVector(char* data, std::size_t size, std::size_t count, void* userdata) {
-    auto* out = static_cast<std::vector<char>*>(userdata);
-    out->insert(out->end(), data, data + size * count);
-    return size * count;
+// The reply body as it arrives, up to the request's limit.
+struct BodySink {
+    std::vector<char>* body = nullptr;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+};
+
+std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* userdata) {
+    auto* sink = static_cast<BodySink*>(userdata);
+    const std::size_t n = size * count;
+    if (n > sink->limit - std::min(sink->limit, sink->body->size())) {
+        // Refused where the bytes arrive: returning short ends the transfer now.
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->insert(sink->body->end(), data, data + n);
+    return n;
 }
 
 inline void cpuRelax() {
@@ -337,8 +351,11 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
     curl_easy_setopt(easy, CURLOPT_URL, request.getUrl().c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(item.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(item.readTimeout));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToVector);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result.body);
+    BodySink sink{&result.body, request.getBodyLimit(), false};
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    // An announced length past the limit is refused before any byte of the body.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.getBodyLimit()));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, headerLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headerState);
     // A fresh connection, closed after the reply: the transport retries a request only on a
@@ -396,7 +413,12 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
         flushCookies();
     }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.code);
-    if (code != CURLE_OK) {
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.body.clear();
+        result.body.shrink_to_fit();
+        result.error =
+            "the reply is larger than its limit of " + std::to_string(request.getBodyLimit()) + " bytes";
+    } else if (code != CURLE_OK) {
         // A transfer that broke off leaves no body a caller could mistake for the reply.
         result.body.clear();
         result.error = curl_support::describe(code, errorBuffer);

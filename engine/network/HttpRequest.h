@@ -58,6 +58,13 @@ public:
     void setSendOnce(bool once) { _sendOnce = once; }
     bool isSendOnce() const { return _sendOnce; }
 
+    // The most bytes the reply's body may bring. The client checks it as the bytes arrive:
+    // past it the transfer ends there and the reply fails (no body), so an endless answer
+    // never fills memory. Default: what a configuration text may weigh.
+    static constexpr std::size_t kDefaultBodyLimit = 8u << 20;
+    void setBodyLimit(std::size_t bytes) { _bodyLimit = bytes; }
+    std::size_t getBodyLimit() const { return _bodyLimit; }
+
 private:
     Type _requestType = Type::UNKNOWN;
     std::string _url;
@@ -67,6 +74,7 @@ private:
     void* _userData = nullptr;
     ccHttpRequestCallback _callback;
     bool _sendOnce = false;
+    std::size_t _bodyLimit = kDefaultBodyLimit;
 };
 
 } // namespace engine

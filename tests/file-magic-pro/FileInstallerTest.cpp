@@ -72,6 +72,29 @@ FileInstaller::Callback recordInto(Seen& seen, FileInstaller::CallbackRetVal ans
     };
 }
 
+// A preload of a hundred thousand files asks each one's progress and may cancel them all:
+// each by its id at once, not by a walk along the queue (which took minutes).
+TEST_F(FileInstallerTest, AHundredThousandQueuedRequestsAreFoundAtOnce) {
+    FileInstaller* installer = FileInstaller::getInstance();
+    constexpr int kCount = 100000;
+    std::vector<std::int64_t> ids;
+    ids.reserve(kCount);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCount; ++i)
+        ids.push_back(installer->request(server->baseUrl() + "assets/f" + std::to_string(i),
+                                         path("f" + std::to_string(i)), nullptr, false));
+    float sum = 0.f;
+    for (std::int64_t id : ids)
+        sum += installer->getProgress(static_cast<long>(id));
+    EXPECT_EQ(sum, 0.f);
+    EXPECT_EQ(installer->getContentsSize(static_cast<long>(ids.back())), 0);
+    // From the back: the head is cancelled last, so each lookup is past the others.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        installer->cancel(static_cast<long>(*it));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(installer->getProgress(static_cast<long>(ids.front())), 1.0f); // gone: done
+}
+
 TEST_F(FileInstallerTest, CheckedDownloadsAreAdoptedOnlyWhenTheyMatch) {
     auto* inst = FileInstaller::getInstance();
     const std::string body(5000, 'x');

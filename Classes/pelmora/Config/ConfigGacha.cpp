@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 using engine::Value;
@@ -62,8 +64,8 @@ void addItem(std::int64_t itemId, int amount) {
     TUserItem item;
     item.accountId = account;
     item.itemId = itemId;
-    item.num =
-        (TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0) + amount;
+    item.num = saturate::add(
+        TUserItemDao::isById(account, itemId) ? TUserItemDao::selectById(account, itemId).num : 0, amount);
     TUserItemDao::updateEntity(item);
 }
 template <class F> void changeAccount(F&& f) {
@@ -72,6 +74,25 @@ template <class F> void changeAccount(F&& f) {
     f(row);
     TAccountDao::updateEntity(row);
 }
+// The results a draw reply brings, a result counted as often as its "count" says; stops
+// counting past the limit.
+std::size_t drawResultCount(const ValueMap& result) {
+    std::size_t n = 0;
+    for (const char* key : {"gachaResultCardDtos", "gachaResultStyleDtos", "gachaResultDearnessPointDtos",
+                            "gachaResultMemoryPieceDtos", "gachaResultItemDtos", "gachaResultGoldDtos",
+                            "gachaResultGachaPointDtos", "gachaResultFreeCoinDtos", "gachaResultOrbDtos",
+                            "gachaResultClothesDtos", "choiceCardDtoList"}) {
+        for (const Value& v : R::getDataVec(result, key)) {
+            const ValueMap& dto = v.asValueMap();
+            const std::size_t count =
+                has(dto, "count") ? static_cast<std::size_t>(std::max(0, R::getDataInt(dto, "count"))) : 1;
+            n += std::min(count, replylimits::kMaxDrawResults + 1);
+            if (n > replylimits::kMaxDrawResults) return n;
+        }
+    }
+    return n;
+}
+
 const std::string* pathOf(ConfigGacha::ApiTypeGacha type) {
     switch (type) {
     case ConfigGacha::API_TYPE_GACHA_PLAY:
@@ -133,6 +154,13 @@ void ConfigGacha::setup(const ValueMap& reply) {
             if (!has(reply, "result")) {
                 // The previous results stay; the screen reports the failure instead of replaying them.
                 engine::log(engine::LogLevel::Error, "ConfigGacha: draw reply without \"result\"");
+                _rejected = true;
+            } else if (drawResultCount(R::getDataMap(reply, "result")) > replylimits::kMaxDrawResults) {
+                // Each result is shown and its files fetched: a reply past what a draw brings is
+                // refused before anything of it is applied.
+                engine::log(engine::LogLevel::Error,
+                            "ConfigGacha: draw reply brings more than %zu results; refused",
+                            replylimits::kMaxDrawResults);
                 _rejected = true;
             } else {
                 setupNormalGacha(reply);
@@ -300,15 +328,15 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     });
     eachMap(result, "gachaResultItemDtos", [&](const ValueMap& dto) {
         show(dto);
-        addItem(R::getDataLL(dto, "itemId"), R::getDataInt(dto, "num"));
+        addItem(R::getDataLL(dto, "itemId"), R::getDataCount(dto, "num"));
     });
     eachMap(result, "gachaResultGoldDtos", [&](const ValueMap& dto) {
         show(marked(dto, "gold"));
-        changeAccount([&](TAccount& a) { a.gold += R::getDataInt(dto, "num"); });
+        changeAccount([&](TAccount& a) { saturate::addTo(a.gold, R::getDataCount(dto, "num")); });
     });
     eachMap(result, "gachaResultGachaPointDtos", [&](const ValueMap& dto) {
         show(marked(dto, "gachaPoint"));
-        changeAccount([&](TAccount& a) { a.freeGachaPoint += R::getDataInt(dto, "num"); });
+        changeAccount([&](TAccount& a) { saturate::addTo(a.freeGachaPoint, R::getDataCount(dto, "num")); });
     });
     _afterGachaStoryIds = R::getDataVec(result, "afterGachaStoryIds");
     for (const Value& v : _afterGachaStoryIds) {
@@ -330,7 +358,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
         show(marked(dto, "freeCoin"));
         TCoin coin = TCoinDao::selectById(account);
         coin.accountId = account;
-        coin.fCoin += R::getDataInt(dto, "num");
+        saturate::addTo(coin.fCoin, R::getDataCount(dto, "num"));
         TCoinDao::updateEntity(coin);
     });
     eachMap(result, "gachaResultOrbDtos", [&](const ValueMap& dto) {
@@ -369,7 +397,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
                 if (TUserCardDao::isById(id)) TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             });
         } else if (type == 2) {
-            addItem(parseId(remove, "objectId"), -R::getDataInt(remove, "objectCount"));
+            addItem(parseId(remove, "objectId"), -R::getDataCount(remove, "objectCount"));
         }
     }
     eachMap(result, "removeList", [](const ValueMap& e) { writeItem(R::getDataMap(e, "tUserItem")); });

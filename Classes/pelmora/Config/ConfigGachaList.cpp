@@ -106,8 +106,8 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     if (has(_userGachaDto, "coin") && has(_userGachaDto, "fCoin")) {
         TCoin coin;
         coin.accountId = me;
-        coin.coin = R::getDataLL(_userGachaDto, "coin");
-        coin.fCoin = R::getDataLL(_userGachaDto, "fCoin");
+        coin.coin = R::getDataCountLL(_userGachaDto, "coin");
+        coin.fCoin = R::getDataCountLL(_userGachaDto, "fCoin");
         TCoinDao::updateEntity(coin);
     }
     if (has(_userGachaDto, "ownFriendPoint")) {

@@ -66,8 +66,8 @@ void takeCoinBalances(const ValueMap& result) {
     if (!has(result, "coin") || !has(result, "fcoin")) return;
     TCoin coin = TCoinDao::selectById(me());
     coin.accountId = me();
-    coin.coin = getLL(result, "coin");
-    coin.fCoin = getLL(result, "fcoin");
+    coin.coin = getCountLL(result, "coin");
+    coin.fCoin = getCountLL(result, "fcoin");
     TCoinDao::updateEntity(coin);
 }
 
@@ -1102,8 +1102,8 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
     if (has(result, "puzzleBonusUseDto")) {
         const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
         TCoin coin = TCoinDao::selectById(me());
-        if (has(bonus, "coin")) coin.coin = getLL(bonus, "coin");
-        if (has(bonus, "fcoin")) coin.fCoin = getLL(bonus, "fcoin");
+        if (has(bonus, "coin")) coin.coin = getCountLL(bonus, "coin");
+        if (has(bonus, "fcoin")) coin.fCoin = getCountLL(bonus, "fcoin");
         if (has(bonus, "coin") || has(bonus, "fcoin")) {
             coin.accountId = me();
             TCoinDao::updateEntity(coin);

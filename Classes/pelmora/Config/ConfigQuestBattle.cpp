@@ -332,7 +332,7 @@ void ConfigQuestBattle::updateTCoin(int coin, int fCoin) {
     row.coin = coin;
     row.fCoin = fCoin;
     TCoinDao::updateEntity(row);
-    tCoinSum = coin + fCoin;
+    tCoinSum = saturate::add(coin, fCoin);
 }
 
 Value ConfigQuestBattle::int64ToValue(std::int64_t value) {

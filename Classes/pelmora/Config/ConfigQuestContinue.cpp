@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "engine/base/Log.h"
 
 // The battle hands the balances over (updateTCoin) only when hasBalances says both came.
@@ -31,12 +32,13 @@ void ConfigQuestContinue::setup(const engine::ValueMap& reply) {
     auto r = reply.find("result");
     if (r == reply.end() || r->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = r->second.asValueMap();
-    if (auto it = result.find("coin"); it != result.end()) {
-        coin = it->second.asInt();
+    // Balances: kept within [0, 2^31) as they are read.
+    if (result.count("coin")) {
+        coin = PartsBaseReader::getDataCount(result, "coin");
         _hasCoin = true;
     }
-    if (auto it = result.find("fcoin"); it != result.end()) {
-        fCoin = it->second.asInt();
+    if (result.count("fcoin")) {
+        fCoin = PartsBaseReader::getDataCount(result, "fcoin");
         _hasFCoin = true;
     }
     if (!result.empty() && !hasBalances())

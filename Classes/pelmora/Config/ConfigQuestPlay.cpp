@@ -126,8 +126,8 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
             TAccountDao::updateEntity(row);
         }
         TCoin coin = TCoinDao::selectById(account);
-        if (has(heal, "coin")) coin.coin = getLL(heal, "coin");
-        if (has(heal, "fcoin")) coin.fCoin = getLL(heal, "fcoin");
+        if (has(heal, "coin")) coin.coin = getCountLL(heal, "coin");
+        if (has(heal, "fcoin")) coin.fCoin = getCountLL(heal, "fcoin");
         // A row that never existed is not made up from two absent balances.
         if (coin.accountId != 0 || has(heal, "coin") || has(heal, "fcoin")) {
             coin.accountId = account;

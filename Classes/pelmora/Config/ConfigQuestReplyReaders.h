@@ -3,9 +3,11 @@
 // "", false or an empty container.
 #include <cjson/cJSON.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -25,13 +27,21 @@ inline const engine::ValueVector& emptyVec() {
 inline bool has(const engine::ValueMap& m, const char* key) {
     return m.find(key) != m.end();
 }
+// Numbers kept within their type's range as they are read, a text that is no number 0;
+// either said in one line (gamedata::wholeOf).
 inline int getInt(const engine::ValueMap& m, const char* key) {
     auto it = m.find(key);
-    return it == m.end() ? 0 : it->second.asInt();
+    return it == m.end() ? 0
+                         : static_cast<int>(gamedata::wholeOf(it->second, INT_MIN, INT_MAX, "reply", key));
 }
 inline std::int64_t getLL(const engine::ValueMap& m, const char* key) {
     auto it = m.find(key);
-    return it == m.end() ? 0 : it->second.asInt64();
+    return it == m.end() ? 0 : gamedata::wholeOf(it->second, INT64_MIN, INT64_MAX, "reply", key);
+}
+// A quantity (a balance, a count): the same, never below 0.
+inline std::int64_t getCountLL(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : gamedata::wholeOf(it->second, 0, INT64_MAX, "reply", key);
 }
 inline bool getBool(const engine::ValueMap& m, const char* key) {
     auto it = m.find(key);

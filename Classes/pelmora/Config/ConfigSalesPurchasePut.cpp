@@ -63,8 +63,8 @@ void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
     if (has(result, "coin") && has(result, "fcoin")) {
         TCoin coin;
         coin.accountId = PlatformUtils::getAccountId<long long>();
-        coin.coin = R::getDataLL(result, "coin");
-        coin.fCoin = R::getDataLL(result, "fcoin");
+        coin.coin = R::getDataCountLL(result, "coin");
+        coin.fCoin = R::getDataCountLL(result, "fcoin");
         TCoinDao::updateEntity(coin);
     }
     rewardList.clear();

@@ -56,12 +56,12 @@ void ConfigSalesShopList::setup(const ValueMap& reply) {
         item.itemUnitName = R::getDataStr(master, "itemUnitName");
         item.itemUnitText = R::getDataStr(master, "itemUnitText");
         item.itemUnitImageId = R::getDataStr(master, "itemUnitImageId");
-        item.coin = R::getDataInt(master, "coin");
+        item.coin = R::getDataCount(master, "coin");
         item.paymentCoinType = R::getDataInt(master, "paymentCoinType");
         if (item.paymentCoinType == 2) validBeginnerSale = true;
         const engine::ValueVector& units = R::getDataVec(entry, "items");
         if (units.size() == 1 && units.front().getType() == Value::Type::MAP)
-            item.shopItemNum = R::getDataInt(units.front().asValueMap(), "shopItemNum");
+            item.shopItemNum = R::getDataCount(units.front().asValueMap(), "shopItemNum");
         else if (units.size() >= 2)
             item.shopItemNum = 1;
         for (const Value& c : R::getDataVec(entry, "conditions")) {

@@ -53,7 +53,7 @@ void ConfigShop::setup(const ValueMap& reply) {
         unit.sortNo = R::getDataInt(m, "sort_no");
         unit.itemUnitName = R::getDataStr(m, "item_unit_name");
         unit.itemUnitText = R::getDataStr(m, "item_unit_text");
-        unit.coin = R::getDataInt(m, "coin");
+        unit.coin = R::getDataCount(m, "coin");
         shopItemUnits.push_back(std::move(unit));
     });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "engine/base/Log.h"
 
@@ -46,14 +47,39 @@ engine::ValueMap ConfigStoryTextLoad::putBack() {
     return {{"unitId", engine::Value(std::to_string(unitId))}};
 }
 
+bool ConfigStoryTextLoad::fromJSON(cJSON* document) {
+    _refused = false;
+    const bool read = ConfigBase::fromJSON(document);
+    const bool refused = _refused;
+    _refused = false;
+    return read && !refused;
+}
+
 void ConfigStoryTextLoad::setup(const engine::ValueMap& reply) {
     storyTextList.clear();
     const engine::ValueMap* result = mapAt(reply, "result");
     if (!result) return;
     const engine::ValueVector* lines = vectorAt(*result, "storyTextList");
     if (!lines) return;
-    for (const engine::Value& v : *lines)
-        storyTextList.push_back(recordOf<MStoryText>(v));
+    if (lines->size() > replylimits::kMaxStoryLines) {
+        engine::log(engine::LogLevel::Error, "ConfigStoryTextLoad: unit %lld has %zu lines; refused",
+                    static_cast<long long>(unitId), lines->size());
+        _refused = true;
+        return;
+    }
+    for (const engine::Value& v : *lines) {
+        MStoryText line = recordOf<MStoryText>(v);
+        if (line.textString.size() > replylimits::kMaxStoryLineBytes) {
+            engine::log(engine::LogLevel::Error,
+                        "ConfigStoryTextLoad: unit %lld has a line of %zu bytes, more than %zu; refused",
+                        static_cast<long long>(unitId), line.textString.size(),
+                        replylimits::kMaxStoryLineBytes);
+            storyTextList.clear();
+            _refused = true;
+            return;
+        }
+        storyTextList.push_back(std::move(line));
+    }
     if (const engine::ValueMap* item = mapAt(*result, "sendItem")) {
         MStoryTextSendItem read;
         read.setup(*item);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct cJSON;
+
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MStoryTextSendItem.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -26,6 +28,13 @@ public:
 
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    // A reply of more lines, or longer ones, than a unit holds is refused (the error road):
+    // each line is broken into rows as it is shown.
+    bool fromJSON(cJSON* document) override;
+    using ConfigBase::fromJSON;
+
+private:
+    bool _refused = false; // set by setup, read by fromJSON
 };
 
 class MStoryTextLoader : public engine::Ref, public INetworkManager, public IWaitManager {

@@ -14,5 +14,14 @@ constexpr std::size_t kMaxMonsterRows = kMaxStages * kMaxStageMonsters;
 constexpr std::size_t kMaxMonsterSkillRows = kMaxMonsterRows * 10;
 // Rows of one list of a supporter tab.
 constexpr std::size_t kMaxSupporterRows = 100;
+// Results of one draw, a result counted as often as its "count" says: the largest draws
+// are a few ten-draws at once. Each is shown and its files are fetched before the result.
+constexpr std::size_t kMaxDrawResults = 100;
+// One line of a story unit in bytes, and the lines of a unit: a line fills a message box
+// of a few rows, and it is broken into rows as it is shown.
+constexpr std::size_t kMaxStoryLineBytes = 4096;
+constexpr std::size_t kMaxStoryLines = 10000;
+// Paid items one list of a coin table shows (normal, beginner, packs).
+constexpr std::size_t kMaxShopCoinItems = 200;
 
 } // namespace replylimits

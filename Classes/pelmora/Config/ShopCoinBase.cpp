@@ -56,7 +56,8 @@ std::set<int> replacedParents(const ShopCoinBase::Items& candidates, ShopCoinBas
 
 // Kind and position of a coin table row.
 std::pair<int, std::int64_t> rowOf(std::int64_t index, const ShopCoinBase::Items& beginner,
-                                   const ShopCoinBase::Items& pack, const ShopCoinBase::Items& normal) {
+                                   const ShopCoinBase::Items& pack, const ShopCoinBase::Items& normal,
+                                   bool saleRow) {
     const auto nP = static_cast<std::int64_t>(pack.size());
     const auto nB = static_cast<std::int64_t>(beginner.size());
     const auto nN = static_cast<std::int64_t>(normal.size());
@@ -81,8 +82,6 @@ std::pair<int, std::int64_t> rowOf(std::int64_t index, const ShopCoinBase::Items
     }
     if (nN == 0 || index < first) return {ShopCoinBase::kRowClosing, 0};
     if (index == first) return {ShopCoinBase::kRowSeparator, 0};
-    const bool saleRow = std::any_of(normal.begin(), normal.end(),
-                                     [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
     std::int64_t itemsStart = first + 1;
     if (saleRow) {
         if (index == first + 1) return {ShopCoinBase::kRowNormalSale, 0};
@@ -160,15 +159,30 @@ void ShopCoinBase::findPackPaymentItem(const Items& list, Items& out) const {
     sortBySortNo(out);
 }
 
+bool ShopCoinBase::hasNormalSaleRow(const Items& normal) {
+    return std::any_of(normal.begin(), normal.end(),
+                       [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
+}
+
 std::int64_t ShopCoinBase::fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
                                   const Items& normal) {
-    const auto [kind, position] = rowOf(index, beginner, pack, normal);
+    return fitIdx(index, beginner, pack, normal, hasNormalSaleRow(normal));
+}
+
+std::int64_t ShopCoinBase::fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                  const Items& normal, bool normalSaleRow) {
+    const auto [kind, position] = rowOf(index, beginner, pack, normal, normalSaleRow);
     return kind == kRowBeginnerItem || kind == kRowNormalItem || kind == kRowPack ? position : 0;
 }
 
 int ShopCoinBase::listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
                                     const Items& normal) {
-    return rowOf(index, beginner, pack, normal).first;
+    return listItemTypeByIdx(index, beginner, pack, normal, hasNormalSaleRow(normal));
+}
+
+int ShopCoinBase::listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                    const Items& normal, bool normalSaleRow) {
+    return rowOf(index, beginner, pack, normal, normalSaleRow).first;
 }
 
 std::int64_t ShopCoinBase::fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items) {

@@ -68,6 +68,13 @@ public:
                                const Items& normal);
     static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
                                  const Items& normal);
+    // The same with hasNormalSaleRow(normal) worked out once by the caller: a table asks for
+    // every row, and a walk over the normal items at each would be quadratic in them.
+    static bool hasNormalSaleRow(const Items& normal);
+    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                               const Items& normal, bool normalSaleRow);
+    static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                 const Items& normal, bool normalSaleRow);
     static std::int64_t fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
     static int listItemVipCardTypeByIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
 

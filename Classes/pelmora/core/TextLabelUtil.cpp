@@ -149,9 +149,28 @@ std::string TextLabelUtil::convertLineBreakedString(const engine::Label* label, 
 std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std::string& text, bool forward) {
     std::u16string s;
     if (!engine::StringUtils::UTF8ToUTF16(text, s)) return text;
-    auto len = [&] { return static_cast<long>(s.size()); };
+    // The text as broken so far is done + s[from...]: a break is only ever made after the
+    // last one, so the characters before it move into done once, and a long text costs no
+    // copy of its rest per break.
+    std::u16string done;
+    done.reserve(s.size() + s.size() / 8);
+    std::size_t from = 0;
+    auto len = [&] { return static_cast<long>(done.size() + (s.size() - from)); };
     auto at = [&](long k) -> char16_t {
-        return k >= 0 && k < len() ? s[static_cast<size_t>(k)] : char16_t(0);
+        if (k < 0 || k >= len()) return char16_t(0);
+        const auto u = static_cast<std::size_t>(k);
+        return u < done.size() ? done[u] : s[from + (u - done.size())];
+    };
+    auto breakAt = [&](long b) {
+        const auto u = static_cast<std::size_t>(b);
+        if (u < done.size()) { // never after the rules above; kept exact all the same
+            done.insert(done.begin() + static_cast<long>(u), kLineFeed);
+            return;
+        }
+        const std::size_t n = u - done.size();
+        done.append(s, from, n);
+        from += n;
+        done.push_back(kLineFeed);
     };
     float x = 0;
     long i = 0;
@@ -219,12 +238,13 @@ std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std:
             }
         }
         if (b > len()) b = len();
-        s.insert(s.begin() + b, kLineFeed);
+        breakAt(b);
         x = 0;
         i = b + 1;
     }
+    done.append(s, from, std::u16string::npos);
     std::string out;
-    return engine::StringUtils::UTF16ToUTF8(s, out) ? out : text;
+    return engine::StringUtils::UTF16ToUTF8(done, out) ? out : text;
 }
 
 std::string TextLabelUtil::getEllipsisString(engine::Label* label, const std::string& text, int maxLines) {

@@ -1,9 +1,11 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
+#include <cstdint>
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "engine/base/StringUtils.h"
 
 const engine::ValueVector& PartsBaseReader::_retVec = palette::PartsBaseObj::_retVec;
@@ -116,15 +118,24 @@ const engine::Value* find(const engine::ValueMap& map, const std::string& key) {
 }
 } // namespace
 
-int PartsBaseReader::getDataInt(const engine::ValueMap& map, const std::string& key) {
+namespace {
+long long whole(const engine::ValueMap& map, const std::string& key, std::int64_t lo, std::int64_t hi) {
     const engine::Value* v = find(map, key);
-    return v ? v->asInt() : 0;
+    return v ? gamedata::wholeOf(*v, lo, hi, "reply", key.c_str()) : 0;
+}
+} // namespace
+
+int PartsBaseReader::getDataInt(const engine::ValueMap& map, const std::string& key) {
+    return static_cast<int>(whole(map, key, INT_MIN, INT_MAX));
 }
 long long PartsBaseReader::getDataLL(const engine::ValueMap& map, const std::string& key) {
-    const engine::Value* v = find(map, key);
-    if (!v) return 0;
-    const std::string text = v->asString();
-    return std::strtoll(text.c_str(), nullptr, 10);
+    return whole(map, key, INT64_MIN, INT64_MAX);
+}
+int PartsBaseReader::getDataCount(const engine::ValueMap& map, const std::string& key) {
+    return static_cast<int>(whole(map, key, 0, INT_MAX));
+}
+long long PartsBaseReader::getDataCountLL(const engine::ValueMap& map, const std::string& key) {
+    return whole(map, key, 0, INT64_MAX);
 }
 float PartsBaseReader::getDataFloat(const engine::ValueMap& map, const std::string& key) {
     const engine::Value* v = find(map, key);

@@ -19,9 +19,14 @@ public:
     static int wlen(const char* text);
     static int wlentobyte(const char* text, unsigned count);
 
-    // Typed reads with defaults.
+    // Typed reads with defaults (0 for a missing key). A number is kept within the type's
+    // range as it is read and a text that is no number reads as 0; either is logged in one
+    // line with the key. 1e308 reads as the limit, never as 1.
     static int getDataInt(const engine::ValueMap& map, const std::string& key);
     static long long getDataLL(const engine::ValueMap& map, const std::string& key);
+    // A quantity (a count, a balance, a level, a price): the same, and never below 0.
+    static int getDataCount(const engine::ValueMap& map, const std::string& key);
+    static long long getDataCountLL(const engine::ValueMap& map, const std::string& key);
     static float getDataFloat(const engine::ValueMap& map, const std::string& key);
     static bool getDataBool(const engine::ValueMap& map, const std::string& key);
     static std::string getDataStr(const engine::ValueMap& map, const std::string& key);

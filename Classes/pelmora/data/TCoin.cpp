@@ -6,8 +6,8 @@
 const RecordSchema<TCoin>& TCoin::schema() {
     static const RecordSchema<TCoin> s{
         column<&TCoin::accountId>("accountId"),
-        column<&TCoin::coin>("coin"),
-        column<&TCoin::fCoin>("fCoin"),
+        amountColumn<&TCoin::coin>("coin"),
+        amountColumn<&TCoin::fCoin>("fCoin"),
     };
     return s;
 }

@@ -7,7 +7,7 @@ const RecordSchema<TUserItem>& TUserItem::schema() {
     static const RecordSchema<TUserItem> s{
         column<&TUserItem::accountId>("accountId"),
         column<&TUserItem::itemId>("itemId"),
-        column<&TUserItem::num>("num"),
+        amountColumn<&TUserItem::num>("num"),
     };
     return s;
 }

@@ -145,7 +145,11 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
     }
     group.groupId = ++lastGroupId;
     if (!group.finished) group.onFinished = onFinished;
+    group.remaining = group.targets.size();
     groups.push_back(std::move(group));
+    DownloadGroup& kept = groups.back();
+    for (auto it = kept.targets.begin(); it != kept.targets.end(); ++it)
+        targetIndex[it->first] = {&kept, it};
     return lastGroupId;
 }
 
@@ -159,18 +163,21 @@ std::int64_t PelmoraDownloader::downloadFile(const std::string& url, const std::
 
 void PelmoraDownloader::checkFinishDownloadGroup(long requestId) {
     engine::RefPtr<PelmoraDownloader> self(this); // a callback may drop the last reference
-    for (DownloadGroup& g : groups) {
-        bool all = true;
-        for (auto& [id, done] : g.targets) {
-            if (id == requestId) done = true;
-            all = all && done;
-        }
-        if (all != g.finished) {
-            g.finished = all;
-            if (all && g.onFinished) {
-                auto callback = g.onFinished;
-                callback();
-            }
+    // By the index, not a walk over every target: a group of a hundred thousand files ends
+    // a hundred thousand times.
+    auto found = targetIndex.find(requestId);
+    if (found == targetIndex.end()) return;
+    auto [g, target] = found->second;
+    targetIndex.erase(found);
+    if (!target->second) {
+        target->second = true;
+        if (g->remaining > 0) --g->remaining;
+    }
+    if (g->remaining == 0 && !g->finished) {
+        g->finished = true;
+        if (g->onFinished) {
+            auto callback = g->onFinished;
+            callback();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Ref.h"
@@ -37,6 +38,7 @@ public:
         std::list<std::pair<std::int64_t, bool>> targets; // installer request id, done
         std::function<void()> onFinished;
         bool finished = false;
+        std::size_t remaining = 0; // targets not done yet
     };
     enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
     // A failed file is tried this many times in all before it counts as done (not stored);
@@ -104,6 +106,10 @@ private:
     std::list<DownloadGroup> groups;
     int retryMode = RETRY_PAUSE;
     std::map<std::int64_t, int> failedTries; // installer request id -> failures so far
+    // Installer request id -> its group and target, until the target is done.
+    std::unordered_map<std::int64_t,
+                       std::pair<DownloadGroup*, std::list<std::pair<std::int64_t, bool>>::iterator>>
+        targetIndex;
     PelmoraPopupBase* popup = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool PrinceWarehouseLogic::isEnoughCoins() {
     const int price = warehouseCount() == 0
                           ? config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_FIRST_TIME_PRICE)
                           : config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_PRICE);
-    return coin.coin + coin.fCoin >= price;
+    return saturate::add(coin.coin, coin.fCoin) >= price;
 }
 
 int PrinceWarehouseLogic::calcTotalCapacity() {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ std::string RepetitionTicketLogic::getCountString(long count) {
 
 int RepetitionTicketLogic::calcStamina(int items, int coinRecoveries) {
     const TAccount& account = TAccountDao::selectById(accountId());
-    return account.stamina + account.staminaLimit * (items + coinRecoveries);
+    return saturate::add(account.stamina,
+                         saturate::mul<int>(account.staminaLimit, saturate::add(items, coinRecoveries)));
 }
 
 void RepetitionTicketLogic::calcNeedCountForStaminaRecover(int& items, int& coins, int& shortage, int cost,
@@ -157,7 +159,7 @@ void RepetitionTicketLogic::calcNeedCountForStaminaRecover(int& items, int& coin
         if (!held.empty()) owned = held.front().num;
     }
     const TCoin& wallet = TCoinDao::selectById(accountId());
-    const std::int64_t availableCoins = wallet.coin + wallet.fCoin;
+    const std::int64_t availableCoins = saturate::add(wallet.coin, wallet.fCoin);
     const int stamina = calcStamina(plannedItems, plannedCoins);
     const int limit = TAccountDao::selectById(accountId()).staminaLimit;
     const int needed = limit == 0 ? 0 : (limit + cost - stamina - 1) / limit;

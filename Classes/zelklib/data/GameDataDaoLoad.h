@@ -72,6 +72,53 @@ template <class Record>
     return clamped;
 }
 
+// A cell its column cannot keep as it came (a text in a number column, a negative
+// quantity): said with table, row and column, the cell's start shown. True: said.
+template <class Record>
+[[gnu::noinline]] bool noteCellFault(const RecordColumn<Record>& column, const cJSON* item, const char* table,
+                                     std::size_t row, const char* what) {
+    if ((item->type & 0xFF) == cJSON_String) {
+        const char* text = item->valuestring;
+        const std::size_t length = (item->type & kStringLengthInValueint)
+                                       ? static_cast<std::size_t>(item->valueint)
+                                       : std::strlen(text);
+        const int shown = static_cast<int>(length < 32 ? length : 32);
+        engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s \"%.*s%s\" %s",
+                    table ? table : "(unnamed)", row, column.name, shown, text, length > 32 ? "..." : "",
+                    what);
+    } else {
+        engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s %g %s", table ? table : "(unnamed)", row,
+                    column.name, item->valuedouble, what);
+    }
+    return true;
+}
+
+// A text cell of a number in a floating form ("1e308", "2.5"): read again as a whole number
+// is (1e308 at the limit, not the 1 of its leading digits), said with table, row and column
+// when it did not fit. True: said.
+template <class Record>
+[[gnu::noinline]] bool rereadCell(Record& r, const RecordColumn<Record>& column, const cJSON* item,
+                                  const char* table, std::size_t row) {
+    const std::string text = (item->type & kStringLengthInValueint)
+                                 ? std::string(item->valuestring, static_cast<std::size_t>(item->valueint))
+                                 : std::string(item->valuestring);
+    const std::string where =
+        std::string("table ") + (table ? table : "(unnamed)") + ": row " + std::to_string(row);
+    const char* const outerWhere = tl_valueWhere;
+    const char* const outerColumn = tl_valueColumn;
+    tl_valueWhere = where.c_str();
+    tl_valueColumn = column.name;
+    const engine::Value value(text);
+    column.fromValue(r, value);
+    tl_valueWhere = outerWhere;
+    tl_valueColumn = outerColumn;
+    // Said when the value road said something: a fault, or a number beyond the field.
+    const Whole w = readWhole(value, INT64_MIN, INT64_MAX);
+    const bool narrow = column.kind != ColumnKind::Int64;
+    return w.fault != WholeFault::None || (narrow && (w.value > INT_MAX || w.value < INT_MIN)) ||
+           (column.amount && w.value < 0);
+}
+
 // Whether a text starts as a number of at least that many digits (white space and a sign
 // skipped, as the readers do): only a number of ten digits can be beyond a 32-bit column,
 // of nineteen beyond a 64-bit one. Never reads past the text's end (its length, or the
@@ -104,12 +151,51 @@ inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON*
     const int type = value->type & 0xFF;
     if (type == cJSON_Number) {
         const double d = value->valuedouble;
-        if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
-        if (kind == ColumnKind::Int64 && d > -9223372036854775808.0 && d < 9223372036854775808.0) return;
+        if (d >= -2147483648.0 && d <= 2147483647.0) { // every integer column holds it
+            if (column.amount && d < 0)
+                said = noteCellFault(column, value, table, row, "is below 0; read as 0");
+            return;
+        }
+        if (kind == ColumnKind::Int64 && d > -9223372036854775808.0 && d < 9223372036854775808.0) {
+            if (column.amount && d < 0)
+                said = noteCellFault(column, value, table, row, "is below 0; read as 0");
+            return;
+        }
         said = noteOutOfRange(r, column, d, table, row);
-    } else if (type == cJSON_String && value->valuestring && kind != ColumnKind::Int &&
-               mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
-        said = noteTextOutOfRange(r, column, value, table, row);
+    } else if (type == cJSON_String && value->valuestring) {
+        if (kind == ColumnKind::Other) return;
+        // The text's first byte past blanks tells a number from none; a number column of ints
+        // never reads a text.
+        const char* p = value->valuestring;
+        const char* end = (value->type & kStringLengthInValueint) ? p + value->valueint : nullptr;
+        while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+            ++p;
+        const bool empty = end ? p >= end : *p == '\0';
+        const bool sign = !empty && (*p == '-' || *p == '+');
+        const char* digit = sign ? p + 1 : p;
+        const bool number = !empty && (!end || digit < end) && *digit >= '0' && *digit <= '9';
+        if (kind == ColumnKind::Int) {
+            if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
+        } else if (!number) {
+            if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
+        } else if (mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
+            said = noteTextOutOfRange(r, column, value, table, row);
+        } else {
+            const char* q = digit;
+            while ((!end || q < end) && *q >= '0' && *q <= '9')
+                ++q;
+            const bool floating = (!end || q < end) && (*q == '.' || *q == 'e' || *q == 'E');
+            while ((!end || q < end) && (*q == ' ' || (*q >= '\t' && *q <= '\r')))
+                ++q;
+            const bool more = end ? q < end : *q != '\0';
+            if (floating)
+                said = rereadCell(r, column, value, table, row); // "1e308": not the 1 of its digits
+            else if (more)
+                said =
+                    noteCellFault(column, value, table, row, "is not a number; its leading digits are read");
+            else if (column.amount && *p == '-')
+                said = noteCellFault(column, value, table, row, "is below 0; read as 0");
+        }
     }
 }
 template <class Dao>

@@ -19,12 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Value.h"
 
@@ -199,11 +201,17 @@ void readJson(std::vector<S>& f, const cJSON* item) {
 }
 
 // --- variant into a field ---
+// The column a record's value road is reading now (set by RecordSchema::setup), so that a
+// number out of its field's range or a text that is no number is said with its name.
+// What the line says the value came from: a record, or a table's cell read again.
+inline thread_local const char* tl_valueColumn = nullptr;
+inline thread_local const char* tl_valueWhere = "record";
+
 inline void readValue(int& f, const engine::Value& v) {
-    f = v.asInt();
+    f = static_cast<int>(wholeOf(v, INT_MIN, INT_MAX, tl_valueWhere, tl_valueColumn));
 }
 inline void readValue(std::int64_t& f, const engine::Value& v) {
-    f = parseDecimal(v.asString().c_str());
+    f = wholeOf(v, INT64_MIN, INT64_MAX, tl_valueWhere, tl_valueColumn);
 }
 inline void readValue(std::string& f, const engine::Value& v) {
     f = v.asString();
@@ -213,14 +221,19 @@ inline void readValue(bool& f, const engine::Value& v) {
 }
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void readValue(E& f, const engine::Value& v) {
-    f = static_cast<E>(v.asInt());
+    int i = 0;
+    readValue(i, v);
+    f = static_cast<E>(i);
 }
 inline void readValue(std::vector<int>& f, const engine::Value& v) {
     f.clear();
     auto it = v.asValueMap().find("l");
     if (it == v.asValueMap().end()) return;
-    for (const auto& e : it->second.asValueVector())
-        f.push_back(e.asInt());
+    for (const auto& e : it->second.asValueVector()) {
+        int i = 0;
+        readValue(i, e);
+        f.push_back(i);
+    }
 }
 template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
 void readValue(std::vector<S>& f, const engine::Value& v) {
@@ -299,6 +312,8 @@ template <class R> struct RecordColumn {
     void (*fromValue)(R&, const engine::Value&);
     engine::Value (*toValue)(const R&);
     gamedata::ColumnKind kind = gamedata::ColumnKind::Other;
+    // A quantity: never below 0 (amountColumn).
+    bool amount = false;
 };
 
 // A column read straight into a data member.
@@ -311,12 +326,34 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> column(const
             gamedata::kindOf<typename gamedata::MemberOf<decltype(Member)>::Type>()};
 }
 
+// A quantity (a count, a balance, a level, a price) in an int or int64 field: read as the
+// plain column does, and never below 0 (a negative value reads as 0 and is said so: on the
+// value road at once, by the table reader once a column in a load).
+template <auto Member>
+RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> amountColumn(const char* name) {
+    using R = typename gamedata::MemberOf<decltype(Member)>::Record;
+    using T = typename gamedata::MemberOf<decltype(Member)>::Type;
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>);
+    return {name,
+            [](R& r, const cJSON* item) {
+                gamedata::readJson(r.*Member, item);
+                if (r.*Member < 0) r.*Member = 0;
+            },
+            [](R& r, const engine::Value& v) {
+                r.*Member = static_cast<T>(gamedata::wholeOf(
+                    v, 0, std::numeric_limits<T>::max(), gamedata::tl_valueWhere, gamedata::tl_valueColumn));
+            },
+            [](const R& r) { return gamedata::writeValue(r.*Member); },
+            gamedata::kindOf<T>(),
+            true};
+}
+
 // An int32 column that JSON delivers as decimal text.
 template <auto Member>
 RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> textColumn(const char* name) {
     using R = typename gamedata::MemberOf<decltype(Member)>::Record;
     return {name, [](R& r, const cJSON* item) { r.*Member = gamedata::readTextIntJson(item); },
-            [](R& r, const engine::Value& v) { r.*Member = v.asInt(); },
+            [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
             [](const R& r) { return engine::Value(r.*Member); }, gamedata::ColumnKind::TextInt};
 }
 
@@ -355,10 +392,14 @@ public:
         }
     }
     void setup(R& r, const engine::ValueMap& map) const {
+        const char* const outer = gamedata::tl_valueColumn; // a sub-record's columns are read inside
         for (const auto& c : _columns) {
             auto it = map.find(c.name);
-            if (it != map.end()) c.fromValue(r, it->second);
+            if (it == map.end()) continue;
+            gamedata::tl_valueColumn = c.name;
+            c.fromValue(r, it->second);
         }
+        gamedata::tl_valueColumn = outer;
     }
     engine::ValueMap toValueMap(const R& r) const {
         engine::ValueMap map;

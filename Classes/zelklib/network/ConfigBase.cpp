@@ -2,9 +2,11 @@
 
 #include <cjson/cJSON.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <unordered_set>
 #include <vector>
 
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -25,6 +27,11 @@
 std::int64_t ConfigBase::_ttServerTime = 0;
 
 namespace {
+// Requests whose refusal is still to be told (main thread only); one that goes is dropped.
+std::unordered_set<const ConfigBase*> s_refusing;
+// The body sendPost made, while refuseUnfitBody looks at it.
+const engine::ValueMap* s_bodyToCheck = nullptr;
+
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
@@ -71,6 +78,7 @@ ConfigBase::ConfigBase() = default;
 
 ConfigBase::~ConfigBase() {
     PayingSend::forget(this);
+    if (m_refusalPending) s_refusing.erase(this);
     // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
     if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
@@ -123,6 +131,38 @@ bool ConfigBase::fromJSON(cJSON* document) {
 }
 
 namespace {
+// The first field of a body that holds a number at the 64-bit limit, or null. Readers keep
+// a number that did not fit its field at the limit (docs/tables.md, PartsBaseReader): an id
+// of 2^64 read as 9223372036854775807 would have the server act on another one.
+const std::string* unfitField(const engine::ValueMap& map);
+bool unfit(const engine::Value& v) {
+    using T = engine::Value::Type;
+    switch (v.getType()) {
+    case T::INT64:
+        return v.asInt64() == INT64_MAX || v.asInt64() == INT64_MIN;
+    case T::DOUBLE:
+    case T::FLOAT:
+        return v.asDouble() >= 9223372036854775807.0 || v.asDouble() <= -9223372036854775808.0;
+    case T::STRING: {
+        const std::string& t = v.asString();
+        return t == "9223372036854775807" || t == "-9223372036854775808";
+    }
+    case T::VECTOR:
+        for (const engine::Value& e : v.asValueVector())
+            if (unfit(e)) return true;
+        return false;
+    case T::MAP:
+        return unfitField(v.asValueMap()) != nullptr;
+    default:
+        return false;
+    }
+}
+const std::string* unfitField(const engine::ValueMap& map) {
+    for (const auto& [key, value] : map)
+        if (unfit(value)) return &key;
+    return nullptr;
+}
+
 // False (and logged) while a paying send of the request is still on its way: two taps, or
 // a re-send racing the reply, would have the server charge twice.
 bool admitSend(const ConfigBase* request, const char* how) {
@@ -132,6 +172,34 @@ bool admitSend(const ConfigBase* request, const char* how) {
     return false;
 }
 } // namespace
+
+bool ConfigBase::refuseUnfitBody() {
+    if (m_directGet || !s_bodyToCheck) return false;
+    const std::string* field = unfitField(*s_bodyToCheck);
+    if (!field) return false;
+    engine::log(engine::LogLevel::Error, "request %s: %s holds a number that did not fit its field; not sent",
+                m_apiPath.c_str(), field->c_str());
+    // The error road, as for a reply that could not be read: in the next frame, so that the
+    // caller is not told before its send call has returned.
+    m_errorCode = 0;
+    m_errorMSG.clear();
+    m_retryAble = false;
+    m_closeAble = true;
+    m_loginAble = false;
+    m_refusalPending = true;
+    s_refusing.insert(this);
+    engine::Director::getInstance()->performFunctionInMainThread([this] {
+        if (!s_refusing.erase(this)) return; // the request went before its frame
+        m_refusalPending = false;
+        retain(); // a delegate may let go of the request
+        if (m_delegate) {
+            m_delegate->eventConnectionRetryNotify(this, false);
+            m_delegate->eventConnectionError(m_apiPath, this);
+        }
+        release();
+    });
+    return true;
+}
 
 bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) {
     if (apiPath.empty()) return false;
@@ -145,12 +213,27 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     m_sender = [this] { sendPost(); };
     if (!directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
-    return true;
+    return !m_refusalPending;
 }
 
 void ConfigBase::sendPost() {
+    // The body is made once a send: putBack may hand over what it sends.
+    const engine::ValueMap body = putBack();
+    s_bodyToCheck = &body;
+    const bool refused = refuseUnfitBody();
+    s_bodyToCheck = nullptr;
+    if (refused) {
+        PayingSend::replied(this); // nothing left: the player may send it again
+        return;
+    }
+    std::string json;
+    if (!body.empty()) {
+        char* text = CCJSONConverter::getInstance()->strFrom(body);
+        json = text ? text : "";
+        std::free(text);
+    }
     bool accepted = HttpRequestCommon::getInstance()->request(
-        m_apiPath, toJSON(), m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
+        m_apiPath, json, m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
         callfunc_selector(ConfigBase::onConnectionStartCallback),
         callfunc_selector(ConfigBase::onConnectionEndCallback));
     if (accepted) {
@@ -202,7 +285,7 @@ bool ConfigBase::retryRequest() {
     if (!admitSend(this, "a re-send")) return false;
     if (!m_directGet && PayingSend::isPaying(this)) PayingSend::sent(this);
     m_sender();
-    return true;
+    return !m_refusalPending;
 }
 
 void ConfigBase::checkRetryRequest(float) {

@@ -92,8 +92,12 @@ protected:
     bool m_retryAble = false;
     bool m_closeAble = false;
     bool m_loginAble = false;
+    bool m_refusalPending = false;
 
 private:
+    // True (and the error road taken in the next frame) when the body holds a number at the
+    // 64-bit limit, which is how the readers keep one that did not fit: never sent so.
+    bool refuseUnfitBody();
     void sendPost();
     void sendGet(const std::string& baseUrl);
     void startRequestTimer();

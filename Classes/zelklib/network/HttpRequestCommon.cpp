@@ -88,7 +88,10 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
     if (directGet) {
         req->setUrl(apiPath);
         req->setRequestType(engine::HttpRequest::Type::GET);
+        // A text of another service (the terms and their version): a configuration's weight.
+        req->setBodyLimit(kDirectGetBodyLimit);
     } else {
+        req->setBodyLimit(kReplyBodyLimit);
         req->setUrl(getConnectURL(apiPath + "/"));
         req->setRequestType(engine::HttpRequest::Type::POST);
         // A paying request leaves once: no silent second send by the transport either.
@@ -134,6 +137,7 @@ bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::str
     auto* req = new engine::HttpRequest();
     req->setUrl(baseUrl + apiPath + "?t=" + time);
     req->setRequestType(engine::HttpRequest::Type::GET);
+    req->setBodyLimit(kReplyBodyLimit);
     req->setResponseCallback(
         [this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBackForResource(c, r); });
 

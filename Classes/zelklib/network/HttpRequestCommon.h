@@ -5,6 +5,7 @@
 // delivered to the object that sent them, in order, on the main thread.
 #include <picojson.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
 class HttpRequestCommon : public engine::Ref {
 public:
     using PostData = picojson::object; // ordered by key, byte by byte
+
+    // The most a reply body may bring, checked as the bytes arrive (past it the transfer ends
+    // on the error road): a game-server reply, which may hold the whole master data; a text
+    // of another service fetched directly, as much as a configuration text may weigh.
+    static constexpr std::size_t kReplyBodyLimit = 64u << 20;
+    static constexpr std::size_t kDirectGetBodyLimit = 8u << 20;
 
     static HttpRequestCommon* getInstance();
     // Drops the instance (tests, teardown); the next getInstance starts clean.

@@ -44,6 +44,15 @@ template <class T, class U> constexpr T add(T a, U b) {
     return clamp<T>(sum);
 }
 
+// a - b in 64 bits, kept within what T (the type of a) holds.
+template <class T, class U> constexpr T sub(T a, U b) {
+    static_assert(std::is_integral_v<U> && std::is_signed_v<T>);
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(static_cast<std::int64_t>(a), clamp<std::int64_t>(b), &difference))
+        return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return clamp<T>(difference);
+}
+
 // a × b in 64 bits, kept within what T holds.
 template <class T> constexpr T mul(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;

@@ -80,6 +80,17 @@ protected:
             release.wait(10s);
             res.set_content("late", "text/plain");
         });
+        // An answer that never ends, and one whose announced length is large.
+        server.http().Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                endlessBytes += chunk.size();
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        server.http().Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'y'), "text/plain");
+        });
         server.start();
     }
 
@@ -91,9 +102,11 @@ protected:
 
     // Sends one request whose reply is recorded in replies.
     void send(const std::string& url, HttpRequest::Type type, const std::string& body = "",
-              const std::string& tag = "", void* userData = nullptr, bool sendOnce = false) {
+              const std::string& tag = "", void* userData = nullptr, bool sendOnce = false,
+              std::size_t bodyLimit = 0) {
         auto* request = new HttpRequest();
         request->setSendOnce(sendOnce);
+        if (bodyLimit) request->setBodyLimit(bodyLimit);
         request->setUrl(url);
         request->setRequestType(type);
         if (!body.empty()) request->setRequestData(body.data(), body.size());
@@ -124,6 +137,7 @@ protected:
     nettest::LocalServer server;
     nettest::Gate release;
     std::atomic<int> hangStarted{0};
+    std::atomic<std::size_t> endlessBytes{0};
     std::vector<Reply> replies;
     std::mutex portsMutex;
     std::vector<int> clientPorts;
@@ -185,6 +199,30 @@ TEST_F(HttpClientTest, RepliesArriveOnTheMainThreadInRequestOrder) {
         EXPECT_EQ(replies[i].body, std::to_string(delays[i]));
         EXPECT_EQ(replies[i].thread, std::this_thread::get_id());
     }
+}
+
+// A reply body is checked against the request's limit as its bytes arrive: an endless one
+// ends there (not at the read time-out), one announced past the limit brings nothing, and
+// neither leaves a body. One at the limit is whole.
+TEST_F(HttpClientTest, ABodyPastTheRequestsLimitEndsTheTransfer) {
+    EXPECT_EQ(HttpRequest().getBodyLimit(), HttpRequest::kDefaultBodyLimit);
+    HttpClient::getInstance()->setTimeoutForRead(30);
+    const auto start = std::chrono::steady_clock::now();
+    send(server.url("/endless"), HttpRequest::Type::GET, "", "endless", nullptr, false, 1 << 20);
+    send(server.url("/bytes/2000000"), HttpRequest::Type::GET, "", "announced", nullptr, false, 1 << 20);
+    send(server.url("/bytes/1048576"), HttpRequest::Type::GET, "", "at the limit", nullptr, false, 1 << 20);
+    ASSERT_TRUE(waitReplies(3, 20000ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(replies[i].tag);
+        EXPECT_FALSE(replies[i].succeed);
+        EXPECT_TRUE(replies[i].body.empty());
+        EXPECT_NE(replies[i].error.find("larger than its limit of 1048576 bytes"), std::string::npos)
+            << replies[i].error;
+    }
+    EXPECT_LT(endlessBytes.load(), std::size_t{16} << 20); // the server was stopped early
+    EXPECT_TRUE(replies[2].succeed);
+    EXPECT_EQ(replies[2].body.size(), 1048576u);
 }
 
 TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {

@@ -51,6 +51,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
@@ -365,7 +366,7 @@ void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
     popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
         playSE("11001");
         const TCoin& coin = TCoinDao::selectById(_accountId);
-        if (coin.coin + coin.fCoin < 1) {
+        if (saturate::add(coin.coin, coin.fCoin) < 1) {
             viewDoubleButtonPopup(lang("00757"), lang("00748"), lang("00748"),
                                   engine::CallFunc::create([this] { hidePopup(false); }), lang("00749"),
                                   engine::CallFunc::create([] {

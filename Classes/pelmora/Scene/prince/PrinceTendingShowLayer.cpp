@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
 
@@ -260,7 +261,7 @@ bool PrinceTendingShowLayer::select(PrinceTendingListItem* cell) {
     hasSelection = true;
     selectedPossession = cell->getTUserItem().num;
     const TCoin coins = cell->getTCoin();
-    selectedShortage = cell->getMShopItemUnit().coin - (coins.coin + coins.fCoin);
+    selectedShortage = saturate::sub(cell->getMShopItemUnit().coin, saturate::add(coins.coin, coins.fCoin));
     const InfoPopupType type = getInfoPopupType();
     if (type == kInfoNone) return true;
     dispUseItemInfoPopUp(type);

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -232,8 +233,9 @@ bool QuestMemberLayer::showRepetitionTicketStaminaRecoverConfirmPopup(std::funct
         popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(5, 0));
         popup->setText(
             "txt_title2_1",
-            PelmoraFormat::format(lang("01247"), PartsBaseObj::longToStringWithComma(
-                                                     static_cast<long>(wallet.coin + wallet.fCoin), false)));
+            PelmoraFormat::format(lang("01247"),
+                                  PartsBaseObj::longToStringWithComma(
+                                      static_cast<long>(saturate::add(wallet.coin, wallet.fCoin)), false)));
     }
     if (t1 && t2 && t3) centreRow({t1, t2, t3});
     popup->setText("txt_stamina_before",

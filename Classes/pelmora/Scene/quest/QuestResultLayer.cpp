@@ -25,6 +25,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -141,7 +142,7 @@ void QuestResultLayer::onEnterTransitionDidFinish() {
 // ---- gold and experience
 
 void QuestResultLayer::updateGauge() {
-    const double span = static_cast<double>(nextLevelRow.exp - currentLevelRow.exp);
+    const double span = static_cast<double>(saturate::sub(nextLevelRow.exp, currentLevelRow.exp));
     float scale = gaugeFullScaleX;
     if (span > 0) {
         const float ratio = static_cast<float>(expShown - currentLevelRow.exp) / static_cast<float>(span);
@@ -173,7 +174,8 @@ void QuestResultLayer::animPlayerExp() {
     nextLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
     updateGauge();
     setText("txt_getExp", "0");
-    setText("txt_expNext", longToStringWithComma(static_cast<long>(nextLevelRow.exp - expBefore), false));
+    setText("txt_expNext",
+            longToStringWithComma(static_cast<long>(saturate::sub(nextLevelRow.exp, expBefore)), false));
     if (expBefore >= nextLevelRow.exp)
         for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
             setNodeVisible(n, false);
@@ -209,8 +211,8 @@ void QuestResultLayer::update(float) {
                 }
             }
             updateGauge();
-            setText("txt_expNext",
-                    longToStringWithComma(static_cast<long>(nextLevelRow.exp - expShown), false));
+            setText("txt_expNext", longToStringWithComma(
+                                       static_cast<long>(saturate::sub(nextLevelRow.exp, expShown)), false));
             if (expShown >= nextLevelRow.exp)
                 for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
                     setNodeVisible(n, false);

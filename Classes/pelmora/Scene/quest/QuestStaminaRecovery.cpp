@@ -15,6 +15,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -44,7 +45,7 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, ConfigShop
     popup->setCallbackOnOk([screen, texts, held](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11001");
         const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-        if (coins.coin + coins.fCoin < 1) {
+        if (saturate::add(coins.coin, coins.fCoin) < 1) {
             screen->viewDoubleButtonPopup(lang(texts.noCoins), lang(texts.keep),
                                           engine::CallFunc::create([screen] { screen->hidePopup(false); }),
                                           lang(texts.toShop), engine::CallFunc::create([] {

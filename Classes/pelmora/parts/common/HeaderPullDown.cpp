@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
@@ -75,8 +76,8 @@ void HeaderPullDown::setDispData(const TAccount& account, const TCoin& coin, con
 
 void HeaderPullDown::setDispDataNextExp(const TAccount& account, const MPlayerLevel& current,
                                         const MPlayerLevel& next) {
-    const long long span = std::max<long long>(0, next.exp - current.exp);
-    const long long progress = std::max<long long>(0, account.exp - current.exp);
+    const long long span = std::max<long long>(0, saturate::sub(next.exp, current.exp));
+    const long long progress = std::max<long long>(0, saturate::sub(account.exp, current.exp));
     const long long left = std::max<long long>(0, span - progress);
     setText("rank_num", longToStringWithComma(static_cast<long>(left), false));
 }

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
@@ -156,18 +157,21 @@ void PelmoraStatusBar::loadFavoritePrinceResouce(ResourcePreloader* preloader) {
 void PelmoraStatusBar::setDispData() {
     const long long accountId = PlatformUtils::getAccountId<long long>();
     const TAccount& account = TAccountDao::selectById(accountId);
-    const int nextLevel = MPlayerLevelDao::isById(account.lv + 1) ? account.lv + 1 : account.lv;
+    // Server numbers: a level at the top of its range has no next one.
+    const int nextLevel =
+        MPlayerLevelDao::isById(saturate::add(account.lv, 1)) ? saturate::add(account.lv, 1) : account.lv;
     setText("txt_rank", format("%lld", account.lv));
     setText("txt_gold", longToStringWithComma(static_cast<long>(account.gold), false));
     const TCoin& coin = TCoinDao::selectById(accountId);
-    setText("txt_stone", longToStringWithComma(static_cast<long>(coin.coin + coin.fCoin), false));
+    setText("txt_stone",
+            longToStringWithComma(static_cast<long>(saturate::add(coin.coin, coin.fCoin)), false));
 
     const MPlayerLevel& currentRow = MPlayerLevelDao::selectById(account.lv);
     const MPlayerLevel& nextRow = MPlayerLevelDao::selectById(nextLevel);
     float ratio = 1.f;
     if (nextRow.exp != currentRow.exp)
-        ratio = static_cast<float>(std::max<long long>(0, account.exp - currentRow.exp)) /
-                static_cast<float>(nextRow.exp - currentRow.exp);
+        ratio = static_cast<float>(std::max<long long>(0, saturate::sub(account.exp, currentRow.exp))) /
+                static_cast<float>(saturate::sub(nextRow.exp, currentRow.exp));
     setExpGauge(ratio);
 
     if (!refreshStamina()) {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/prince/SelectButtonTouches.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -91,7 +92,7 @@ void PrinceTendingListItem::btnEvent(engine::Ref* sender, unsigned int event) {
     if (mode == MODE_USE) {
         if (callbackOnUse) callbackOnUse(this);
     } else if (mode == MODE_BUY) {
-        const bool affordable = hasOffer && coins.coin + coins.fCoin >= offerUnit.coin;
+        const bool affordable = hasOffer && saturate::add(coins.coin, coins.fCoin) >= offerUnit.coin;
         const Callback& callback = affordable ? callbackOnBuy : callbackOnLack;
         if (callback) callback(this);
     }

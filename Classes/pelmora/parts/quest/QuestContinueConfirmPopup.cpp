@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -76,7 +77,7 @@ void QuestContinueConfirmPopup::show(engine::Node* parent) {
 
 void QuestContinueConfirmPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    stoneCount = static_cast<int>(coin.coin + coin.fCoin);
+    stoneCount = saturate::clamp<int>(saturate::add(coin.coin, coin.fCoin));
     if (!_stoneText) return;
     const std::string count = std::to_string(stoneCount);
     _stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -63,7 +64,7 @@ engine::SEL_CCControlHandler QuestListRecoverStaminaPopup::onResolveCCBCCControl
 
 void QuestListRecoverStaminaPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    stoneBalance = static_cast<int>(coin.coin + coin.fCoin);
+    stoneBalance = saturate::clamp<int>(saturate::add(coin.coin, coin.fCoin));
     if (stoneLabel)
         stoneLabel->setString(
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02426"), stoneBalance));

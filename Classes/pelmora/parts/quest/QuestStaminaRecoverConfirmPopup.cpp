@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -113,7 +114,8 @@ void QuestStaminaRecoverConfirmPopup::setDispData() {
     setStaminaTexts();
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     if (_itemCountLabel)
-        _itemCountLabel->setString(PelmoraFormat::format(lang(_texts.count), coin.coin + coin.fCoin));
+        _itemCountLabel->setString(
+            PelmoraFormat::format(lang(_texts.count), saturate::add(coin.coin, coin.fCoin)));
 }
 
 void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int amount) {

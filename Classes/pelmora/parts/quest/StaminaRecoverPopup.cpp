@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -64,7 +65,7 @@ void StaminaRecoverPopup::initialize(StaminaRecoverConsumeType type, int amount,
     long long stock = 0;
     if (type == STAMINA_RECOVER_CONSUME_STONE) {
         const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-        stock = coin.coin + coin.fCoin;
+        stock = saturate::add(coin.coin, coin.fCoin);
     } else {
         // The stone notice goes and the frame closes around the gap.
         const float h = getNodeContentSizeHeight("nodeLaw");

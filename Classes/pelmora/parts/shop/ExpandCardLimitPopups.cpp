@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -93,8 +94,8 @@ void ShopUseCoinPopup::updateLayout() {
 void ShopUseCoinPopup::updateDispInfo() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     // A balance beyond the int range still allows every step of the chooser.
-    _haveCoin =
-        static_cast<int>(std::min<std::int64_t>(coin.coin + coin.fCoin, std::numeric_limits<int>::max()));
+    _haveCoin = static_cast<int>(
+        std::min<std::int64_t>(saturate::add(coin.coin, coin.fCoin), std::numeric_limits<int>::max()));
     setText("_use_coin_num", text("02530", _useCoin));
     setText("_before_number", text("02531", cardLimit()));
     setText("_after_number", text("02531", _cardMaxAfter));

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -32,7 +33,7 @@ engine::SEL_CCControlHandler ShopCoinMenuItem::onResolveCCBCCControlSelector(eng
 void ShopCoinMenuItem::setItemLabel(MPaymentItem item) {
     _item = std::move(item);
     setText("_itemNameLabel", _item.itemName);
-    setText("_itemNumberLabel", std::to_string(_item.num + _item.bonusNum));
+    setText("_itemNumberLabel", std::to_string(saturate::add(_item.num, _item.bonusNum)));
     setText("_itemAmountLabel", _item.dispAmount);
     if (_item.saleId == 0) {
         for (const char* member :

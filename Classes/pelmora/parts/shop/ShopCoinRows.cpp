@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -43,6 +45,15 @@ const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
     return layout;
 }
 
+// A list kept to what a coin table shows: the catalogue comes with the master data, and a
+// table of every row of a hostile one would be built row by row.
+void bound(ShopCoinBase::Items& items, const char* what) {
+    if (items.size() <= replylimits::kMaxShopCoinItems) return;
+    engine::log(engine::LogLevel::Error, "coin table: %zu %s items, only the first %zu are shown",
+                items.size(), what, replylimits::kMaxShopCoinItems);
+    items.resize(replylimits::kMaxShopCoinItems);
+}
+
 } // namespace
 
 void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit) {
@@ -53,20 +64,28 @@ void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit
     if (filterByLimit)
         for (ShopCoinBase::Items* list : {&beginner, &pack, &normal})
             ShopCoinBase::filterPaymentItemByLimit(*list, limit);
+    bound(beginner, "beginner");
+    bound(normal, "normal");
     for (const MPaymentItem& item : normal)
-        if (MSaleDao::isById(item.saleId)) saleTermCount += MSaleDao::selectById(item.saleId).showTerm;
+        if (MSaleDao::isById(item.saleId))
+            saturate::addTo(saleTermCount, MSaleDao::selectById(item.saleId).showTerm);
+    _normalSale = firstSale(normal) != nullptr;
 }
 
 void ShopCoinRows::setPacks(const ShopCoinBase& base) {
     pack.clear();
     base.findPackPaymentItem(base.getPlatformTypePackList(), pack);
+    bound(pack, "pack");
+    _normalSale = firstSale(normal) != nullptr;
 }
 
 std::int64_t ShopCoinRows::rowCount() const {
     const auto b = static_cast<std::int64_t>(beginner.size());
     const auto p = static_cast<std::int64_t>(pack.size());
     const auto n = static_cast<std::int64_t>(normal.size());
-    const bool sale = firstSale(normal) != nullptr;
+    // The table asks for the count before the rows: the lists may have changed since build.
+    _normalSale = firstSale(normal) != nullptr;
+    const bool sale = _normalSale;
     std::int64_t rows = 1; // the closing row
     if (p > 0 || b > 0) rows += 1 + p;
     if (p > 0 && b > 0) rows += 1;
@@ -77,7 +96,7 @@ std::int64_t ShopCoinRows::rowCount() const {
 
 engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
     float height = 1.f;
-    switch (ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal)) {
+    switch (ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal, _normalSale)) {
     case ShopCoinBase::kRowTitle:
         height = 30.f;
         break;
@@ -127,8 +146,8 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
         cell->removeAllChildren();
     else
         cell = engine::TableViewCell::create();
-    const int kind = ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal);
-    const std::int64_t position = ShopCoinBase::fitIdx(index, beginner, pack, normal);
+    const int kind = ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal, _normalSale);
+    const std::int64_t position = ShopCoinBase::fitIdx(index, beginner, pack, normal, _normalSale);
     const MPaymentItem* item = itemOf(kind, position);
     PartsBase* part = nullptr;
     int tag = 0;

@@ -58,4 +58,6 @@ public:
 
 private:
     Look _look;
+    // Whether the normal items have their sale row: worked out with the row count, not per row.
+    mutable bool _normalSale = false;
 };

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
@@ -136,6 +137,41 @@ TEST_F(ConfigGachaTest, NoResultReplyKeepsTheLastDraw) {
     }
     // The error status still refreshes the pickup-custom data.
     EXPECT_FALSE(gacha->getPickupCustomGachaDto().empty());
+}
+
+// Each result of a draw is shown and its files fetched: a reply of more results than a draw
+// brings (a card counted as often as its "count" says) is refused before any of it is
+// applied, and the last draw stays.
+TEST_F(ConfigGachaTest, ADrawOfMoreResultsThanADrawBringsIsRefused) {
+    ASSERT_TRUE(draw(R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7}}]})"));
+    std::string many = R"({"gachaResultCardDtos":[)";
+    for (std::size_t i = 0; i <= replylimits::kMaxDrawResults; ++i)
+        many += std::string(i ? "," : "") + R"({"tUserCard":{"userCardId":"9","cardId":8}})";
+    many += "]}";
+    const struct {
+        const char* name;
+        std::string result;
+        bool accepted;
+    } cases[] = {
+        {"100,000 by count",
+         R"({"gachaResultCardDtos":[{"count":100000,"tUserCard":{"userCardId":"9","cardId":8}}]})", false},
+        {"2^31 by count", R"({"gachaResultMemoryPieceDtos":[{"count":2147483648,"memoryPieceId":3}]})",
+         false},
+        {"one more entry than a draw brings", many, false},
+        {"gold on top of a full draw",
+         R"({"gachaResultCardDtos":[{"count":100,"tUserCard":{"userCardId":"9","cardId":8}}],)"
+         R"("gachaResultGoldDtos":[{"num":5}]})",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(draw(c.result), c.accepted);
+        EXPECT_EQ(results(), (std::vector<std::string>{"card7"}));
+        EXPECT_FALSE(TUserCardBookDao::isById(kMe, 8)); // nothing of it applied
+    }
+    // A full draw of a hundred is a draw.
+    EXPECT_TRUE(draw(R"({"gachaResultCardDtos":[{"count":100,"tUserCard":{"userCardId":"9","cardId":8}}]})"));
+    EXPECT_EQ(gacha->getResultList().size(), replylimits::kMaxDrawResults);
 }
 
 TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {

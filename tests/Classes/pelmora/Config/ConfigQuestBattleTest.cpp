@@ -2,6 +2,8 @@
 // supply and the damage-rate rules.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -159,6 +162,24 @@ TEST_F(ConfigQuestBattleTest, FreshRecord) {
     ASSERT_NE(battle.getBattleMemberDataManager(), nullptr);
     EXPECT_TRUE(battle.getPlayerList().empty());
     EXPECT_EQ(battle.getTotalPlayerHP(), 0);
+}
+
+// A paid continue answered with balances past 32 bits, right after the stones are spent: the
+// continue's reply keeps them at the limit and the battle's total of them does not overflow.
+TEST_F(ConfigQuestBattleTest, APaidContinuesBalancesBeyondTheirFieldsAreKeptAtTheLimit) {
+    ConfigQuestContinue::destroyInstance();
+    ConfigQuestContinue* answer = ConfigQuestContinue::getInstance();
+    answer->fromJSON(R"({"status":0,"result":{"coin":1e20,"fcoin":"99999999999999999999"}})");
+    ASSERT_TRUE(answer->hasBalances());
+    EXPECT_EQ(answer->getCoin(), INT_MAX);
+    EXPECT_EQ(answer->getFCoin(), INT_MAX);
+    ConfigQuestBattle battle;
+    battle.updateTCoin(answer->getCoin(), answer->getFCoin());
+    EXPECT_EQ(battle.getTCoinSum(), INT_MAX);
+    EXPECT_EQ(TCoinDao::selectById(PlatformUtils::getAccountId<long long>()).coin, INT_MAX);
+    answer->fromJSON(R"({"status":0,"result":{"coin":-1,"fcoin":3}})");
+    EXPECT_EQ(answer->getCoin(), 0); // a balance is never below 0
+    ConfigQuestContinue::destroyInstance();
 }
 
 TEST_F(ConfigQuestBattleTest, SetupBuildsPartyStagesAndChances) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
@@ -64,6 +65,27 @@ TEST_F(MStoryTextLoaderTest, TheReplyIsReadInItsOwnOrder) {
     EXPECT_EQ(MItemDao::selectById(90001).itemName, "new") << "an item row is replaced";
     EXPECT_TRUE(MItemDao::isById(90002));
     EXPECT_EQ(request->putBack().at("unitId").getType(), engine::Value::Type::STRING);
+}
+
+// Each line is broken into rows as it is shown: a unit of a line longer than a message box
+// holds, or of more lines than a unit has, is refused (the error road) and keeps no line.
+TEST_F(MStoryTextLoaderTest, AUnitPastWhatAUnitHoldsIsRefused) {
+    engine::RefPtr<ConfigStoryTextLoad> request(ConfigStoryTextLoad::create());
+    auto reply = [](const std::string& lines) {
+        return R"({"status":0,"result":{"storyTextList":[)" + lines + "]}}";
+    };
+    auto line = [](std::size_t bytes) {
+        return R"({"unitId":"700101","seqNo":1,"textString":")" + std::string(bytes, 'a') + R"("})";
+    };
+    EXPECT_TRUE(request->fromJSON(reply(line(replylimits::kMaxStoryLineBytes))));
+    EXPECT_EQ(request->storyTextList.size(), 1u);
+    EXPECT_FALSE(request->fromJSON(reply(line(1) + "," + line(1 << 20))));
+    EXPECT_TRUE(request->storyTextList.empty());
+    std::string many;
+    for (std::size_t i = 0; i <= replylimits::kMaxStoryLines; ++i)
+        many += (i ? "," : "") + line(1);
+    EXPECT_FALSE(request->fromJSON(reply(many)));
+    EXPECT_TRUE(request->storyTextList.empty());
 }
 
 TEST_F(MStoryTextLoaderTest, WithoutLinesNothingElseOfTheReplyIsRead) {

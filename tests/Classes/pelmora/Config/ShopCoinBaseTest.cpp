@@ -3,10 +3,12 @@
 // the monthly spending limit by age band.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -18,6 +20,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -115,6 +118,40 @@ protected:
     }
     ShopCoinBase shop;
 };
+
+// A catalogue of a hundred thousand coin items: the rows of the table the shop builds from
+// it are worked out without a walk over the items per row (which took minutes), and the
+// table shows no more than a coin table holds.
+TEST_F(ShopCoinBaseTest, AHundredThousandItemsMakeATableInLinearTime) {
+    constexpr int kCount = 100000;
+    for (int i = 1; i <= kCount; ++i)
+        item(i, 2, i == kCount ? 50 : 0, i);
+    sale(50, 2, "2026-03-10 12:00:00", "2026-03-20 00:00:00", 1);
+    const auto start = std::chrono::steady_clock::now();
+    ShopCoinBase base;
+    ShopCoinBase::Items normal;
+    base.findPaymentItem(base.getPlatformTypeList(), normal);
+    ASSERT_EQ(normal.size(), static_cast<std::size_t>(kCount));
+    const bool saleRow = ShopCoinBase::hasNormalSaleRow(normal);
+    EXPECT_TRUE(saleRow);
+    const ShopCoinBase::Items none;
+    std::int64_t items = 0;
+    for (std::int64_t row = 0; row < kCount + 3; ++row)
+        items +=
+            ShopCoinBase::listItemTypeByIdx(row, none, none, normal, saleRow) == ShopCoinBase::kRowNormalItem;
+    EXPECT_EQ(items, kCount);
+    EXPECT_EQ(ShopCoinBase::fitIdx(kCount + 1, none, none, normal, saleRow), kCount - 1);
+
+    ShopCoinRows rows(ShopCoinRows::Look{"", false, true, false});
+    rows.build(base, false, 0);
+    EXPECT_EQ(rows.normal.size(), replylimits::kMaxShopCoinItems);
+    const std::int64_t count = rows.rowCount();
+    float height = 0.f;
+    for (std::int64_t row = 0; row < count; ++row)
+        height += rows.rowSize(row).height;
+    EXPECT_GT(height, 0.f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
 
 TEST_F(ShopCoinBaseTest, AnOpenSaleStandsInForItsParentUntilItIsBoughtOut) {
     item(1, 2, 0, 2);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ TEST(TextLabelUtil, LineBreakingRules) {
     // in both directions, and the text ends.
     EXPECT_EQ(TextLabelUtil::convertLineBreakedString(0, 12, "abc", false), "a\nb\nc");
     EXPECT_EQ(TextLabelUtil::convertLineBreakedString(5, 12, "abc", true), "a\nb\nc");
+}
+
+// A story line of a megabyte is broken in one pass: each break once, not a copy of the
+// rest of the text per break (which took minutes).
+TEST(TextLabelUtil, ALongTextBreaksInLinearTime) {
+    std::string text;
+    text.reserve(1 << 20);
+    while (text.size() < (1u << 20))
+        text += "abcdefghi\xE3\x80\x82"; // nine letters and 。, which may not begin a line
+    const auto start = std::chrono::steady_clock::now();
+    const std::string broken = TextLabelUtil::convertLineBreakedString(95, 10, text, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Nine characters a line: 。 moves back with the letter before it.
+    EXPECT_EQ(broken.substr(0, 22), "abcdefgh\ni\xE3\x80\x82"
+                                    "abcdefg\nh");
+    std::size_t breaks = 0;
+    for (char c : broken)
+        breaks += c == '\n';
+    EXPECT_GT(breaks, (1u << 20) / 12 / 2);
+    EXPECT_EQ(broken.size(), text.size() + breaks);
 }
 
 TEST(ProbabilityUtility, WeightedPick) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -125,6 +126,34 @@ TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
     EXPECT_FALSE(present("missing.png")); // 404 counts as done, nothing written
     EXPECT_EQ(downloader->getProgress(99), 0.f);
     EXPECT_EQ(downloader->getTargetNum(99), 0);
+}
+
+// The drawn cards of a large draw queue a group of a hundred thousand files: the progress
+// asked every frame and the end of each file are found by id, not by walks over every
+// target of every group (which took minutes).
+TEST_F(DownloaderTest, AGroupOfAHundredThousandFilesIsFollowedInLinearTime) {
+    constexpr int kCount = 100000;
+    std::list<PelmoraDownloader::TargetInfo> targets;
+    for (int i = 0; i < kCount; ++i)
+        targets.push_back(target("cards/c" + std::to_string(i) + ".cpk"));
+    // The installer's ids follow each other: the one before the group's first.
+    const std::int64_t before = FileInstaller::getInstance()->request("", path("none"), nullptr, false);
+    FileInstaller::getInstance()->cancel(static_cast<long>(before));
+    int finished = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t group = downloader->downloadFiles(targets, [&] { ++finished; });
+    EXPECT_EQ(downloader->getTargetNum(group), kCount);
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(downloader->getProgressAll(), 0.f);
+    // Each file's end, as the installer reports it.
+    for (std::int64_t id = before + 1; id <= before + kCount; ++id) {
+        FileInstaller::getInstance()->cancel(static_cast<long>(id));
+        downloader->checkFinishDownloadGroup(static_cast<long>(id));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(downloader->isBusyGroup(group));
+    EXPECT_FLOAT_EQ(downloader->getProgress(group), 1.f);
 }
 
 TEST_F(DownloaderTest, FilesAlreadyThereFinishInsideTheCall) {

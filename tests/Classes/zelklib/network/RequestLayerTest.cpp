@@ -1,6 +1,7 @@
 // The request layer end to end against the fixture game server over loopback.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 
 #include "engine/base/Scheduler.h"
@@ -17,13 +18,16 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
@@ -536,6 +540,115 @@ TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
     ASSERT_EQ(reqs.size(), 2u);
     EXPECT_EQ(reqs[1].path, "/cdn/list.json");
     EXPECT_EQ(reqs[1].query.count("t"), 1u);
+}
+
+// A number that did not fit its field is kept at the 64-bit limit by the readers; a request
+// whose body holds one is refused: nothing leaves, and the error road follows in a later
+// frame (never within the send call). Ids as the readers take them from replies: a gacha id
+// past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit past 2^63 (the
+// next unit of a story line, set up from its reply and sent by the unit's request).
+TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
+    auto reply = [](const char* json) { return CCJSONConverter::getInstance()->dictionaryFrom(json); };
+    const long long gachaId =
+        PartsBaseReader::getDataLL(reply(R"({"gachaId":"18446744073709551617"})"), "gachaId");
+    MStoryText line;
+    line.setup(reply(R"({"unitId":"700101","nextUnitId":"9223372036854775808"})"));
+    engine::RefPtr<ConfigStoryTextLoad> unit(ConfigStoryTextLoad::create());
+    unit->unitId = line.nextUnitId;
+    struct Case {
+        const char* name;
+        engine::ValueMap body;
+        bool sent;
+    } cases[] = {
+        {"gacha id as a number", {{"gachaId", engine::Value(gachaId)}}, false},
+        {"gacha id as text", {{"gachaId", engine::Value(std::to_string(gachaId))}}, false},
+        {"story unit", unit->putBack(), false},
+        {"the lower limit", {{"n", engine::Value(static_cast<long long>(INT64_MIN))}}, false},
+        {"inside a list",
+         {{"l", engine::Value(engine::ValueVector{engine::Value(1), engine::Value(gachaId)})}},
+         false},
+        {"1e19", {{"n", engine::Value(1e19)}}, false},
+        {"ids that fit",
+         {{"gachaId", engine::Value(9223372036854775806LL)}, {"unitId", engine::Value("700101")}},
+         true},
+    };
+    server->setReply("p", R"({"status":0})");
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        r->body = c.body;
+        EXPECT_EQ(r->sendTo("p"), c.sent);
+        EXPECT_TRUE(rec.events.empty()); // nothing told inside the send
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        engine::Director::getInstance()->mainLoop();
+        if (!c.sent) {
+            ASSERT_TRUE(pumpUntil([&] { return rec.events.size() >= 2; }, 2s, true));
+        }
+        if (c.sent) ++sent;
+        EXPECT_EQ(server->requests().size(), sent);
+        if (c.sent) {
+            EXPECT_EQ(rec.events, (std::vector<std::string>{"end p"}));
+        } else {
+            EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
+            EXPECT_FALSE(r->getRetryAble());
+            // A retry is refused the same way.
+            rec.events.clear();
+            EXPECT_FALSE(r->retryRequest());
+            ASSERT_TRUE(pumpUntil([&] { return rec.events.size() >= 2; }, 2s, true));
+            EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
+            EXPECT_EQ(server->requests().size(), sent);
+        }
+    }
+    // The story unit's own request: refused as well, its loader told of the error.
+    unit->setDelegate(nullptr);
+    engine::RefPtr<MStoryTextLoader> loader(MStoryTextLoader::create());
+    bool failed = false;
+    loader->setCallbackOnError([&] { failed = true; });
+    loader->loadTextUnit(line.nextUnitId);
+    EXPECT_TRUE(pumpUntil([&] { return failed; }, 2s, true));
+    EXPECT_EQ(server->requests().size(), sent);
+}
+
+// Every reply body has a limit, checked as the bytes arrive: past it the transfer ends and
+// the request takes the error road. A direct GET of another service's text (the terms'
+// version) may bring a configuration text's 8 MB; a game-server reply the request layer's
+// limit.
+TEST_F(RequestLayerTest, AReplyBodyPastItsLimitEndsOnTheErrorRoad) {
+    const std::string big(HttpRequestCommon::kDirectGetBodyLimit + 1, ' ');
+    server->setReply("/terms/version.json", "{\"v\":1}" + big);
+    server->setReply("/terms/small.json", R"({"v":1})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->sendTo(server->baseUrl() + "terms/version.json", false, true));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 20s));
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(r->setups, 0);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify true",
+                                                    "error " + server->baseUrl() + "terms/version.json"}));
+    rec.events.clear();
+    ASSERT_TRUE(r->sendTo(server->baseUrl() + "terms/small.json", false, true));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(r->setups, 1);
+
+    // The game server's replies may bring more (the master data), up to their own limit.
+    server->setReply("p", "{\"status\":0,\"pad\":\"" + big + "\"}");
+    rec.events.clear();
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(r->setups, 2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"end p"}));
+    server->setReply("p", "{\"status\":0,\"pad\":\"" + std::string(HttpRequestCommon::kReplyBodyLimit, ' ') +
+                              "\"}");
+    rec.events.clear();
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(r->setups, 2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify true", "error p"}));
 }
 
 } // namespace

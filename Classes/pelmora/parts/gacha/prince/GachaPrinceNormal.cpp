@@ -31,6 +31,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/ClippingNode.h"
@@ -867,9 +868,9 @@ void GachaPrinceNormal::readCovers() {
 
 void GachaPrinceNormal::readStones() {
     const engine::ValueMap& user = ConfigGachaList::getInstance()->getUserGachaDto();
-    _paidStones = getDataInt(user, "coin");
-    _freeStones = getDataInt(user, "fCoin");
-    _totalStones = _paidStones + _freeStones;
+    _paidStones = getDataCount(user, "coin");
+    _freeStones = getDataCount(user, "fCoin");
+    _totalStones = saturate::add(_paidStones, _freeStones);
 }
 
 std::string GachaPrinceNormal::stepUpHeaderImage(const MGacha& gacha) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/events/Input.h"
@@ -96,6 +99,36 @@ TEST_F(PelmoraStatusBarTest, FillsRankGoldStonesAndTheExperienceGauge) {
         ASSERT_NE(expGauge(), nullptr);
         EXPECT_FLOAT_EQ(expGauge()->getPercentage(), (100.f + 158.f * c.ratio) / 360.f * 100.f) << c.level;
     }
+}
+
+// Server numbers beyond their fields, as home opens (an account level past 32 bits, its
+// experience past 64) and in the coin shop after a confirmed purchase (a receipt whose stones
+// pass 2^63): the bar shows them at their limits, and no sum of them overflows.
+TEST_F(PelmoraStatusBarTest, NumbersAtTheirLimitsShowWithoutOverflow) {
+    account = TAccountDao::selectById(1001);
+    account.lv = INT_MAX;
+    account.exp = INT64_MAX;
+    TAccountDao::updateEntity(account);
+    TCoin coin;
+    coin.accountId = 1001;
+    coin.coin = INT64_MAX;
+    coin.fCoin = INT64_MAX;
+    TCoinDao::updateEntity(coin);
+    PelmoraStatusBar* bar = openOn(SCENE_OTHERS_MENU);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text("txt_rank"), "2147483647");
+    EXPECT_EQ(text("txt_stone"), "9,223,372,036,854,775,807");
+
+    // The receipt of a purchase writes the balances it names; the bar is filled again.
+    engine::RefPtr<ConfigSalesPurchasePut> receipt(ConfigSalesPurchasePut::create());
+    receipt->fromJSON(R"({"status":0,"result":{"coin":"9223372036854775808","fcoin":1e308}})");
+    EXPECT_EQ(TCoinDao::selectById(1001).coin, INT64_MAX);
+    EXPECT_EQ(TCoinDao::selectById(1001).fCoin, INT64_MAX);
+    layer->reloadSetDispData();
+    EXPECT_EQ(text("txt_stone"), "9,223,372,036,854,775,807");
+    receipt->fromJSON(R"({"status":0,"result":{"coin":-5,"fcoin":"abc"}})");
+    layer->reloadSetDispData();
+    EXPECT_EQ(text("txt_stone"), "0");
 }
 
 TEST_F(PelmoraStatusBarTest, StaminaRecoversAndIsWrittenBack) {

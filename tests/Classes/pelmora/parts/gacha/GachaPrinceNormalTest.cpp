@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -326,6 +328,41 @@ TEST_F(GachaPrinceNormalTest, ActiveEntryDecidesTheGachaId) {
         GachaPrinceNormal* cell = makeCell(c.row);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getGachaId(), c.id);
+    }
+}
+
+// Gacha-list balances beyond their fields (past 2^63, 1e308, negative or no number): the cell
+// reads them kept within [0, 2^31) and its total does not overflow.
+TEST_F(GachaPrinceNormalTest, BalancesBeyondTheirFieldsAreKeptAtTheirLimits) {
+    struct Case {
+        const char* name;
+        engine::Value coin, fCoin;
+        int total;
+        bool affordable;
+    } cases[] = {
+        {"past 2^63", engine::Value("9223372036854775808"), engine::Value("18446744073709551617"), INT_MAX,
+         true},
+        {"1e308", engine::Value(1e308), engine::Value(1e308), INT_MAX, true},
+        {"past 32 bits", engine::Value(4294967296LL), engine::Value(2147483647), INT_MAX, true},
+        {"negative and no number", engine::Value(-300), engine::Value("abc"), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ValueMap list;
+        list["gachaList"] = engine::Value(engine::ValueVector{});
+        engine::ValueMap result;
+        for (const char* key : {"princeGachaListDto", "memoryPieceGachaListDto", "eventGachaListDto",
+                                "friendPointGachaListDto"})
+            result[key] = engine::Value(list);
+        result["userGachaDto"] = engine::Value(engine::ValueMap{{"coin", c.coin}, {"fCoin", c.fCoin}});
+        engine::ValueMap reply;
+        reply["result"] = engine::Value(result);
+        ConfigGachaList::getInstance()->setup(reply);
+        GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getTotalStones(), c.total);
+        EXPECT_EQ(cell->getObject("btn_sequence")->getColor() != PartsBaseObj::_color3BGray, c.affordable);
+        cell->removeFromParent();
     }
 }
 
