@@ -102,13 +102,18 @@ TEST(SourceTreeTest, WithoutTheVariableTheConfiguredFolderIsUsedWhenItIsTheTree)
     const std::string tree = std::getenv("PELMORA_SOURCE_DIR");
     testsupport::TempDir temp("source-tree");
     const fs::path dir(temp.path());
+    // Away from the checkout: ctest may run the binary from inside it, which is a fallback.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
     ::unsetenv("PELMORA_SOURCE_DIR");
     EXPECT_FALSE(testsupport::findSourceTree((dir / "moved").string()));
     EXPECT_EQ(std::getenv("PELMORA_SOURCE_DIR"), nullptr);
     EXPECT_TRUE(testsupport::findSourceTree(tree));
-    ASSERT_NE(std::getenv("PELMORA_SOURCE_DIR"), nullptr);
-    EXPECT_EQ(std::string(std::getenv("PELMORA_SOURCE_DIR")), tree);
+    const char* found = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string kept = found ? found : "";
     ::setenv("PELMORA_SOURCE_DIR", tree.c_str(), 1);
+    fs::current_path(before);
+    EXPECT_EQ(kept, tree);
 }
 
 } // namespace
