@@ -1,5 +1,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 
+#include <climits>
+#include <cstdint>
 #include <new>
 
 #include "Classes/pelmora/data/TAccountDateStatus.h"
@@ -14,6 +16,7 @@
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 
 namespace {
 HideoutApiResponseManager* s_instance = nullptr;
@@ -65,15 +68,15 @@ bool readDtoVector(const char* key, std::vector<std::shared_ptr<Dto>>& out, cons
 bool readIntMember(const char* key, int& out, const engine::ValueMap& map) {
     const engine::Value* v = member(key, map);
     if (!v) return false;
-    // A 64-bit number keeps its low 32 bits, as the reply's variant converts.
-    out = v->getType() == engine::Value::Type::INT64 ? static_cast<int>(v->asInt64()) : v->asInt();
+    // Kept within its field and said, as every reply reader does.
+    out = static_cast<int>(gamedata::wholeOf(*v, INT_MIN, INT_MAX, "hideout reply", key));
     return true;
 }
 
 bool readInt64Member(const char* key, std::int64_t& out, const engine::ValueMap& map) {
     const engine::Value* v = member(key, map);
     if (!v) return false;
-    out = v->asInt64();
+    out = gamedata::wholeOf(*v, INT64_MIN, INT64_MAX, "hideout reply", key);
     return true;
 }
 

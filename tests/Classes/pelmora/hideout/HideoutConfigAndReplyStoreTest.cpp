@@ -2,6 +2,7 @@
 // (cumulative fields, the rows it writes) and the call bodies the senders build.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -137,6 +138,11 @@ TEST(HideoutReplyStoreTest, RepliesChangeOnlyWhatTheyCarry) {
     EXPECT_EQ(store->presentItemId, 4294967297LL);
     store->resetReceivedGiftItemId();
     EXPECT_EQ(store->presentItemId, 0);
+
+    // A number past its field is kept at the limit, never wrapped to its low bits.
+    store->setInfo({{"afterDearnessLevel", Value(4294967297LL)}, {"presentItemId", Value("1e308")}});
+    EXPECT_EQ(store->afterDearnessLevel, INT_MAX);
+    EXPECT_EQ(store->presentItemId, INT64_MAX);
 }
 
 TEST(HideoutReplyStoreTest, RowsAreWrittenOneByOne) {
