@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "bench/support/PairedRounds.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLStateRecorder.h"
@@ -48,7 +49,9 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
-constexpr int kFrames = 3000;
+// Frames of each side in a round (15 pairs of rounds): long enough that the paused side
+// is not a handful of microseconds.
+constexpr int kFramesPerRound = 2000;
 // Frames the start-up may take before the first player turn.
 constexpr int kStartUpFrames = 3600;
 
@@ -179,15 +182,27 @@ int main() {
     // The GL call list grows to its full size before the clock starts: its one-off regrowth
     // would otherwise land in whichever half crosses a doubling.
     engine::GLStateRecorder::getInstance()->reserve();
-    const double running = meanFrameMicros(kFrames);
+    // Paired rounds, the battle resumed for one side and paused for the other: a busy moment
+    // on the machine falls on both sides of a pair alike.
+    bool pausedNow = false;
+    const bench::PairedFigure figure = bench::pairedRounds(
+        [&] {
+            if (pausedNow) battle->resumeInternal(0);
+            pausedNow = false;
+            return meanFrameMicros(kFramesPerRound);
+        },
+        [&] {
+            if (!pausedNow) battle->pauseInternal();
+            pausedNow = true;
+            return meanFrameMicros(kFramesPerRound);
+        });
+    if (pausedNow) battle->resumeInternal(0);
     if (battle->getPlayerHpRate() <= 0) return fail("the party fell: the quest must not end");
-    battle->pauseInternal();
-    const double paused = meanFrameMicros(kFrames);
-    battle->resumeInternal(0);
 
-    std::printf("battle_frame_running_us: %.2f\n", running);
-    std::printf("battle_frame_paused_us: %.2f\n", paused);
-    std::printf("battle_frame_vs_paused_ratio: %.3f\n", paused > 0 ? running / paused : 0.0);
+    std::printf("battle_frame_running_us: %.2f\n", figure.firstSeconds);
+    std::printf("battle_frame_paused_us: %.2f\n", figure.secondSeconds);
+    bench::printSpread("battle_frame_vs_paused_ratio", figure);
+    std::printf("battle_frame_vs_paused_ratio: %.3f\n", figure.ratio);
     controller->removeFromParent();
     engine::shutdownEngine();
     engine::clock::useWallTime();

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/PairedRounds.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr int kNodes = 10000;
 constexpr int kDepth = 6;
 constexpr int kActions = 1000;
-// The machine is shared: each figure is the median of several timed runs, so that one run
-// slowed by a neighbour does not move it.
-constexpr int kRepetitions = 7;
-constexpr double kSecondsPerRepetition = 0.5;
 
 // An endless action that nudges its node a little every frame.
 class Drift : public engine::FiniteTimeAction {
@@ -64,7 +60,15 @@ void build(engine::Node* root, std::vector<engine::Node*>& all) {
     }
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+// The floor the frame aims at: one pass that reads and writes as many node-sized records,
+// allocated one by one as the nodes are and walked in the same order.
+struct NodeSizedRecord {
+    float x = 0;
+    char rest[sizeof(engine::Node) - sizeof(float)];
+};
+} // namespace
+
+int main() {
     auto* director = engine::Director::getInstance();
     auto* view = engine::GLView::create("bench");
     view->setFrameSize(640, 1136);
@@ -81,71 +85,25 @@ void BM_EngineFrame(benchmark::State& state) {
         all[static_cast<std::size_t>(i) * all.size() / kActions]->runAction(a);
     }
     director->mainLoop();
-    for (auto _ : state)
-        director->mainLoop();
-    state.counters["nodes"] = static_cast<double>(all.size());
-    engine::Director::destroyInstance();
-}
-BENCHMARK(BM_EngineFrame)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(kSecondsPerRepetition)
-    ->Repetitions(kRepetitions);
 
-// The floor the frame aims at: one pass that reads and writes as many node-sized records,
-// allocated one by one as the nodes are and walked in the same order.
-struct NodeSizedRecord {
-    float x = 0;
-    char rest[sizeof(engine::Node) - sizeof(float)];
-};
-void BM_PlainPass(benchmark::State& state) {
     std::vector<std::unique_ptr<NodeSizedRecord>> records;
     records.reserve(kNodes);
     for (int i = 0; i < kNodes; ++i)
         records.push_back(std::make_unique<NodeSizedRecord>());
-    for (auto _ : state) {
+    const auto plainPass = [&] {
         for (auto& r : records)
             r->x += 1.0f;
         benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PlainPass)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(kSecondsPerRepetition)
-    ->Repetitions(kRepetitions);
-
-// No colours: the figure line must be plain text.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    FigureReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                perNode[r.run_name.function_name].push_back(r.GetAdjustedRealTime() * 1e3 /
-                                                            kNodes); // us → ns
-    }
-    // The median of a benchmark's runs, ns per node (0 when it did not run).
-    double median(const std::string& name) {
-        std::vector<double>& v = perNode[name];
-        if (v.empty()) return 0;
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    std::map<std::string, std::vector<double>> perNode;
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double frame = reporter.median("BM_EngineFrame");
-    const double plain = reporter.median("BM_PlainPass");
-    std::printf("plain_pass_ns_per_record: %.2f\n", plain);
-    std::printf("engine_frame_vs_plain_pass_ratio: %.2f\n", plain > 0 ? frame / plain : 0.0);
+    };
+    // Paired rounds: a busy moment on the machine falls on both sides of a pair alike.
+    const bench::PairedFigure figure = bench::pairedRatio([&] { director->mainLoop(); }, plainPass);
+    const double frame = figure.firstSeconds * 1e9 / static_cast<double>(all.size());
+    const double plain = figure.secondSeconds * 1e9 / kNodes;
+    engine::Director::destroyInstance();
+    std::printf("nodes: %zu, running actions: %d\n", all.size(), kActions);
     std::printf("engine_frame_ns_per_node: %.2f\n", frame);
+    std::printf("plain_pass_ns_per_record: %.2f\n", plain);
+    bench::printSpread("engine_frame_vs_plain_pass_ratio", figure);
+    std::printf("engine_frame_vs_plain_pass_ratio: %.2f\n", figure.ratio);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -223,6 +224,7 @@ std::vector<Event> readEvents(const std::string& log) {
 struct Walk {
     long frames = 0;                        // the processes' frames added
     long peakKb = 0;                        // the largest of the processes
+    double seconds = 0;                     // the processes' wall time added
     std::vector<std::vector<Event>> events; // each process's lines
 };
 
@@ -233,8 +235,10 @@ Walk walk(const std::filesystem::path& dir, const std::string& name, const std::
     Walk w;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string log = (dir / (name + "-" + std::to_string(i) + ".out")).string();
+        const auto start = std::chrono::steady_clock::now();
         const Child child =
             runHost({"--fast", "--data-dir", dataDir, "--scenario", scenario, "--journey", parts[i]}, log);
+        w.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const long frames = journeyEndFrame(log);
         if (child.status != 0 || frames < 0)
             fail(name + " failed (status " + std::to_string(child.status) + "); see " + log);
@@ -1076,6 +1080,10 @@ int main(int argc, char** argv) {
     std::printf("tour_frames_over_waits_in_bounded_steps: %ld\n", figure.boundedOver);
     std::printf("tour_peak_resident_memory_kb: %ld\n", tour.peakKb);
     std::printf("launch_to_home_extra_frames: %ld\n", run.homeFrame - minimum);
+    // Wall seconds of the release host per 1,000 frames of the tour.
+    std::printf("tour_seconds: %.2f\n", tour.seconds);
+    std::printf("tour_seconds_vs_frames_ratio: %.3f\n",
+                tour.frames > 0 ? tour.seconds * 1000.0 / static_cast<double>(tour.frames) : 0.0);
     std::printf("tour_frames_over_waits_percent: %.2f\n",
                 100.0 * static_cast<double>(tour.frames - figure.minimum) /
                     static_cast<double>(figure.minimum));

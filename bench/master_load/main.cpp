@@ -163,6 +163,7 @@
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
+#include "bench/support/PairedRounds.h"
 // The shop, account and guild tables.
 #include "Classes/pelmora/data/MBpCrownQoroDao.h"
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
@@ -518,91 +519,51 @@ double residentRatio() {
     return after > before ? static_cast<double>(after - before) / static_cast<double>(doc.size()) : 0.0;
 }
 
-void BM_CJsonParse(benchmark::State& state) {
+// One parse of the document by cJSON, by simdjson, and one load of it into the tables.
+void cjsonParse() {
     const std::string& doc = document();
-    for (auto _ : state) {
-        cJSON* j = cJSON_ParseWithLength(doc.data(), doc.size());
-        benchmark::DoNotOptimize(j);
-        cJSON_Delete(j);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+    cJSON* j = cJSON_ParseWithLength(doc.data(), doc.size());
+    benchmark::DoNotOptimize(j);
+    cJSON_Delete(j);
 }
 
-void BM_SimdjsonParse(benchmark::State& state) {
-    const simdjson::padded_string doc(document());
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        if (parser.parse(doc).get(root)) state.SkipWithError("simdjson parse failed");
-        benchmark::DoNotOptimize(root);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+simdjson::dom::parser& simdjsonParser() {
+    static simdjson::dom::parser parser;
+    return parser;
 }
 
-void BM_MasterLoad(benchmark::State& state) {
-    setUp();
-    const std::string& doc = document();
-    for (auto _ : state) {
-        bool ok = MasterDataManager::getInstance()->setTableData(doc.c_str(), "master", true);
-        if (!ok) state.SkipWithError("load failed");
+void simdjsonParse() {
+    static const simdjson::padded_string doc(document());
+    simdjson::dom::element root;
+    if (simdjsonParser().parse(doc).get(root)) {
+        std::fprintf(stderr, "master_load: simdjson parse failed\n");
+        std::exit(1);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+    benchmark::DoNotOptimize(root);
 }
 
-BENCHMARK(BM_CJsonParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond);
-
-// The figures come from the median of each side's repetitions. The repetitions of the
-// three run interleaved in random order, so a burst of load elsewhere on the machine
-// falls on every side alike instead of on one of them.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    // No colours: the figure line must come out plain.
-    FigureReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const double perIteration = r.GetAdjustedRealTime(); // in the run's unit (ms)
-            if (r.benchmark_name().find("BM_CJsonParse") == 0) cjson.push_back(perIteration);
-            if (r.benchmark_name().find("BM_SimdjsonParse") == 0) simdjson.push_back(perIteration);
-            if (r.benchmark_name().find("BM_MasterLoad") == 0) ours.push_back(perIteration);
-        }
+void masterLoad() {
+    if (!MasterDataManager::getInstance()->setTableData(document().c_str(), "master", true)) {
+        std::fprintf(stderr, "master_load: load failed\n");
+        std::exit(1);
     }
-    static double median(std::vector<double> times) {
-        if (times.empty()) return 0;
-        std::sort(times.begin(), times.end());
-        const std::size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-    std::vector<double> cjson, simdjson, ours;
-};
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // Repetitions, their interleaving and their length by default; flags given on the
-    // command line come after these and win.
-    static char repetitions[] = "--benchmark_repetitions=9";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static char minTime[] = "--benchmark_min_time=0.5";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, {repetitions, interleave, minTime});
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
+int main() {
     std::printf("document: %zu bytes\n", document().size());
     const double rss = residentRatio();
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    setUp();
     // Same bytes on every side: throughput ratio = their time / our time.
-    const double ours = FigureReporter::median(reporter.ours);
-    const double simdjson = FigureReporter::median(reporter.simdjson);
-    const double cjson = FigureReporter::median(reporter.cjson);
-    std::printf("master_load_vs_simdjson_ratio: %.3f\n", ours > 0 ? simdjson / ours : 0.0);
+    const bench::PairedFigure simdjson = bench::pairedRatio(simdjsonParse, masterLoad);
+    const bench::PairedFigure cjson = bench::pairedRatio(cjsonParse, masterLoad);
+    std::printf("load: %.2f ms, simdjson parse: %.2f ms, cJSON parse: %.2f ms (medians)\n",
+                simdjson.secondSeconds * 1e3, simdjson.firstSeconds * 1e3, cjson.firstSeconds * 1e3);
+    bench::printSpread("master_load_vs_cjson_ratio", cjson);
+    std::printf("master_load_vs_cjson_ratio: %.3f\n", cjson.ratio);
     std::printf("master_rss_vs_json_ratio: %.3f\n", rss);
-    std::printf("master_load_vs_cjson_ratio: %.3f\n", ours > 0 ? cjson / ours : 0.0);
+    bench::printSpread("master_load_vs_simdjson_ratio", simdjson);
+    std::printf("master_load_vs_simdjson_ratio: %.3f\n", simdjson.ratio);
     return 0;
 }

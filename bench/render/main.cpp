@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/PairedRounds.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/LayerGradient.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -161,12 +162,12 @@ int main() {
     base.d = -1;
     base.ty = kH;
     canvas.setBaseTransform(base);
-    const double ours = medianMs([&] {
+    auto oursFrame = [&] {
         canvas.clear(engine::Color4F(0, 0, 0, 0));
         engine::Canvas::push(&canvas);
         scene->visit();
         engine::Canvas::pop(&canvas);
-    });
+    };
 
     // cairo: the same picture through each sprite's matrix (picture pixels to frame pixels).
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
@@ -178,7 +179,7 @@ int main() {
         engine::AffineTransform flip{1, 0, 0, -1, 0, static_cast<float>(kTex)};
         matrices.push_back(flip.concat(n->getNodeToWorldTransform()).concat(base));
     }
-    const double theirs = medianMs([&] {
+    auto cairoFrame = [&] {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -194,7 +195,11 @@ int main() {
             cairo_restore(cr);
         }
         cairo_surface_flush(target);
-    });
+    };
+    // Paired rounds: a busy moment on the machine falls on both sides of a pair alike.
+    const bench::PairedFigure figure = bench::pairedRatio(oursFrame, cairoFrame);
+    const double ours = figure.firstSeconds * 1e3;
+    const double theirs = figure.secondSeconds * 1e3;
 
     // The two pictures should agree: count pixels that differ by more than a little.
     const auto* ours_px = canvas.pixels();
@@ -242,6 +247,7 @@ int main() {
     texture->release();
     panel->release();
     engine::shutdownEngine();
-    std::printf("render_vs_cairo_ratio: %.3f\n", ours / theirs);
+    bench::printSpread("render_vs_cairo_ratio", figure);
+    std::printf("render_vs_cairo_ratio: %.3f\n", figure.ratio);
     return 0;
 }

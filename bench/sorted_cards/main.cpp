@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "bench/support/PairedRounds.h"
 
 namespace {
 
@@ -93,15 +94,10 @@ int main(int argc, char** argv) {
     list.setCardList(g_cards);
     ours(list);
     plain();
-    // Alternate the two so a busy moment on the machine hits both alike.
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        const double mine = ours(list);
-        const double base = plain();
-        ratios.push_back(base / mine);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("per-round ratios %.3f .. %.3f\n", ratios.front(), ratios.back());
-    std::printf("sorted_cards_vs_plain_sort_ratio: %.3f\n", ratios[ratios.size() / 2]);
+    // Paired rounds: a busy moment on the machine falls on both sides of a pair alike.
+    const bench::PairedFigure figure = bench::pairedRounds(
+        plain, [&] { return ours(list); }, kRounds);
+    bench::printSpread("sorted_cards_vs_plain_sort_ratio", figure);
+    std::printf("sorted_cards_vs_plain_sort_ratio: %.3f\n", figure.ratio);
     return 0;
 }

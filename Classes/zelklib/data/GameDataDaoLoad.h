@@ -136,14 +136,55 @@ inline bool mayBeLongDecimal(const cJSON* item, int digits = 10) {
     return true;
 }
 
+// A text cell of an integer column that is not a few plain digits: said when its column
+// cannot keep it as it came. True: said.
+template <class Record>
+[[gnu::noinline]] bool checkTextCell(Record& r, const RecordColumn<Record>& column, const cJSON* value,
+                                     const char* table, std::size_t row) {
+    const ColumnKind kind = column.kind;
+    bool said = false;
+    // The text's first byte past blanks tells a number from none; a number column of ints
+    // never reads a text.
+    const char* p = value->valuestring;
+    const char* end = (value->type & kStringLengthInValueint) ? p + value->valueint : nullptr;
+    while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+        ++p;
+    const bool empty = end ? p >= end : *p == '\0';
+    const bool sign = !empty && (*p == '-' || *p == '+');
+    const char* digit = sign ? p + 1 : p;
+    const bool number = !empty && (!end || digit < end) && *digit >= '0' && *digit <= '9';
+    if (kind == ColumnKind::Int) {
+        if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
+    } else if (!number) {
+        if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
+    } else if (mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
+        said = noteTextOutOfRange(r, column, value, table, row);
+    } else {
+        const char* q = digit;
+        while ((!end || q < end) && *q >= '0' && *q <= '9')
+            ++q;
+        const bool floating = (!end || q < end) && (*q == '.' || *q == 'e' || *q == 'E');
+        while ((!end || q < end) && (*q == ' ' || (*q >= '\t' && *q <= '\r')))
+            ++q;
+        const bool more = end ? q < end : *q != '\0';
+        if (floating)
+            said = rereadCell(r, column, value, table, row); // "1e308": not the 1 of its digits
+        else if (more)
+            said = noteCellFault(column, value, table, row, "is not a number; its leading digits are read");
+        else if (column.amount && *p == '-')
+            said = noteCellFault(column, value, table, row, "is below 0; read as 0");
+    }
+    return said;
+}
+
 // One cell into its field. A number beyond what an integer column holds is kept at the
 // column's limit, and said so: once a column in a load (said is that column's flag), so a
 // table of a million such rows does not write a million lines. The column's kind rules
 // out at once the values it never keeps at a limit (texts, flags and lists never; a
 // 32-bit column of numbers no text; a 64-bit column nothing in its range).
 template <class Record>
-inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
-                     std::size_t row, bool& said) {
+[[gnu::always_inline]] inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value,
+                                            const char* table, std::size_t row, bool& said) {
     column.fromJson(r, value);
     if (said) return;
     const ColumnKind kind = column.kind;
@@ -164,40 +205,24 @@ inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON*
         said = noteOutOfRange(r, column, d, table, row);
     } else if (type == cJSON_String && value->valuestring) {
         if (kind == ColumnKind::Other) return;
-        // The text's first byte past blanks tells a number from none; a number column of ints
-        // never reads a text.
-        const char* p = value->valuestring;
-        const char* end = (value->type & kStringLengthInValueint) ? p + value->valueint : nullptr;
-        while ((!end || p < end) && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
-            ++p;
-        const bool empty = end ? p >= end : *p == '\0';
-        const bool sign = !empty && (*p == '-' || *p == '+');
-        const char* digit = sign ? p + 1 : p;
-        const bool number = !empty && (!end || digit < end) && *digit >= '0' && *digit <= '9';
-        if (kind == ColumnKind::Int) {
-            if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
-        } else if (!number) {
-            if (!empty) said = noteCellFault(column, value, table, row, "is not a number; read as 0");
-        } else if (mayBeLongDecimal(value, kind == ColumnKind::Int64 ? 19 : 10)) {
-            said = noteTextOutOfRange(r, column, value, table, row);
-        } else {
-            const char* q = digit;
-            while ((!end || q < end) && *q >= '0' && *q <= '9')
-                ++q;
-            const bool floating = (!end || q < end) && (*q == '.' || *q == 'e' || *q == 'E');
-            while ((!end || q < end) && (*q == ' ' || (*q >= '\t' && *q <= '\r')))
-                ++q;
-            const bool more = end ? q < end : *q != '\0';
-            if (floating)
-                said = rereadCell(r, column, value, table, row); // "1e308": not the 1 of its digits
-            else if (more)
-                said =
-                    noteCellFault(column, value, table, row, "is not a number; its leading digits are read");
-            else if (column.amount && *p == '-')
-                said = noteCellFault(column, value, table, row, "is below 0; read as 0");
+        // Most number texts of a table are plain digits that their column holds (nine for a
+        // 32-bit column, eighteen for a 64-bit one), or empty: only the rest are looked at
+        // closely, out of line.
+        if (value->type & kStringLengthInValueint) {
+            const int n = value->valueint;
+            if (n == 0) return;
+            if (n < (kind == ColumnKind::Int64 ? 19 : 10) && kind != ColumnKind::Int) {
+                unsigned bad = 0;
+                for (int i = 0; i < n; ++i)
+                    bad |=
+                        static_cast<unsigned>(static_cast<unsigned char>(value->valuestring[i]) - '0') > 9u;
+                if (!bad) return;
+            }
         }
+        said = checkTextCell(r, column, value, table, row);
     }
 }
+
 template <class Dao>
 void TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::resetEntities(Dao& dao, const cJSON* table,
                                                                             bool update, bool del) {
