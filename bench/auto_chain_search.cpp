@@ -20,7 +20,8 @@
 // getEnableToClearPeaceListForAI), timed together, against the same exhaustive search of
 // that offered group.
 //
-// Each side's figure is the median of 9 interleaved rounds over all boards. Printed before
+// Each side's time is the median of 9 interleaved rounds over all boards; the search figure
+// is the median of the rounds' own ratios. Printed before
 // the figures, to show where the time goes: the automatic player's two parts timed apart
 // (the target group; the path through a given target group), and both sides'
 // time a board by the target group's size.
@@ -30,6 +31,7 @@
 // better).
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -40,6 +42,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "bench/support/PairedRounds.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -271,7 +274,9 @@ int main() {
     }
     if (checksum == 0) std::printf("(no work)\n");
     std::printf("auto_chain_length_ratio: %.3f\n", ratio(autoLength, longestLength));
-    std::printf("auto_chain_search_vs_exhaustive_ratio: %.2f\n",
-                autoTime > 0 ? exhaustiveTime / autoTime : 0.0);
+    // The figure pairs each round's two searches, which ran back to back.
+    const bench::PairedFigure figure = bench::figureOf(exhaustiveTimes, autoTimes);
+    bench::printSpread("auto_chain_search_vs_exhaustive_ratio", figure);
+    std::printf("auto_chain_search_vs_exhaustive_ratio: %.2f\n", figure.ratio);
     return 0;
 }

@@ -6,6 +6,7 @@
 // that a round lasts about as long as asked.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -46,12 +47,30 @@ inline double quantile(const std::vector<double>& sorted, double q) {
 }
 } // namespace detail
 
+// The figure of pairs already timed: pair i is first[i] over second[i].
+inline PairedFigure figureOf(std::vector<double> first, std::vector<double> second) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < first.size() && i < second.size(); ++i)
+        if (second[i] > 0) ratios.push_back(first[i] / second[i]);
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    PairedFigure f;
+    f.pairs = static_cast<int>(ratios.size());
+    f.ratio = detail::quantile(ratios, 0.5);
+    f.low = detail::quantile(ratios, 0.25);
+    f.high = detail::quantile(ratios, 0.75);
+    f.firstSeconds = detail::quantile(first, 0.5);
+    f.secondSeconds = detail::quantile(second, 0.5);
+    return f;
+}
+
 // The figure "first's time over second's time" from rounds that each time themselves and
 // answer seconds per call (for sides that must be set up before each round, as a battle is
 // paused for one side and resumed for the other).
 inline PairedFigure pairedRounds(const std::function<double()>& firstRound,
                                  const std::function<double()>& secondRound, int pairs = 15) {
-    std::vector<double> ratios, firstTimes, secondTimes;
+    std::vector<double> firstTimes, secondTimes;
     for (int pair = 0; pair < pairs; ++pair) {
         double a = 0, b = 0;
         if (pair % 2 == 0) {
@@ -63,19 +82,8 @@ inline PairedFigure pairedRounds(const std::function<double()>& firstRound,
         }
         firstTimes.push_back(a);
         secondTimes.push_back(b);
-        if (b > 0) ratios.push_back(a / b);
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::sort(firstTimes.begin(), firstTimes.end());
-    std::sort(secondTimes.begin(), secondTimes.end());
-    PairedFigure f;
-    f.pairs = static_cast<int>(ratios.size());
-    f.ratio = detail::quantile(ratios, 0.5);
-    f.low = detail::quantile(ratios, 0.25);
-    f.high = detail::quantile(ratios, 0.75);
-    f.firstSeconds = detail::quantile(firstTimes, 0.5);
-    f.secondSeconds = detail::quantile(secondTimes, 0.5);
-    return f;
+    return figureOf(firstTimes, secondTimes);
 }
 
 // The figure "first's time over second's time", per call, over `pairs` pairs of rounds.
