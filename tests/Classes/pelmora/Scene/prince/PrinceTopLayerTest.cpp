@@ -56,6 +56,15 @@ protected:
             prince(id);
         deck({{1, 1}, {2, 2}});
         server->setReply("load/data/cardStory", R"({"status":0,"result":{}})");
+        // The menu's one-time introductions are behind this account: none starts and sends
+        // a request nobody here answers (its error road would race the taps on a slow run).
+        for (int id : {124, 125, 126}) {
+            TTutorial row;
+            row.accountId = kAccount;
+            row.tutorialId = id;
+            row.tutorialStatus = 1;
+            TTutorialDao::updateEntity(row);
+        }
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -72,6 +81,7 @@ protected:
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void account(int level, int cardLimit) {
         TAccount a;
@@ -298,6 +308,8 @@ class PrinceTopGuideTest : public PrinceTopTest {
 protected:
     void SetUp() override {
         PrinceTopTest::SetUp();
+        // These tests choose which introductions are behind the account.
+        TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
         for (int id : {124, 125, 126, 136}) {
             MTutorial row;
             row.tutorialId = id;
