@@ -143,6 +143,9 @@ REQPATH(PickupResultPrinceSelectLayer, decideCustomGacha, "gacha/play/decideCust
 REQPATH(ConfigMission, top, "mission/information/top")
 REQPATH(ConfigMission, confirmStableMission, "mission/information/confirmStableMission")
 REQPATH(ConfigMissionAdvertisementComplete, API_PATH, "mission/advertisement/complete")
+REQPATH(ConfigBp, getBpInfo, "event/bp/getBpInfo")
+REQPATH(ConfigBp, receiveReward, "event/bp/receiveReward")
+REQPATH(ConfigBp, getPurchase, "event/bp/getPurchase")
 // The hideout and date calls.
 REQPATH(HideoutApiRequest, top, "hideout/information/top")
 REQPATH(HideoutApiRequest, prince, "hideout/information/prince")

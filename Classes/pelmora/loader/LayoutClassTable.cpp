@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
@@ -465,7 +466,9 @@
 #include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionGroupListCell.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
@@ -1289,9 +1292,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "WebAnimIntroPopup", WebAnimIntroPopup),
     ROW(BaseNode, "WebAnimPlayMoviePopup", WebAnimPlayMoviePopup),
     PENDING("BlendModeBase"),
-    PENDING("MissionTopLayer"),
-    PENDING("MissionListCell"),
-    PENDING("MissionGroupListCell"),
+    ROW(BaseNode, "MissionTopLayer", MissionTopLayer),
+    ROW(BaseNode, "MissionListCell", MissionListCell),
+    ROW(BaseNode, "MissionGroupListCell", MissionGroupListCell),
     ROW(BaseNode, "MissionClearPopup", MissionClearPopup),
     ROW(BaseNode, "MissionHowToPlayPopup", MissionHowToPlayPopup),
     ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),

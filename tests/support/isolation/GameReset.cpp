@@ -3,6 +3,7 @@
 // getInstance() starts as in a fresh process.
 #include "Classes/CN/AIController.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/CelebrationLogic.h"
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedVoice.h"
@@ -210,6 +211,7 @@ void resetGame() {
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();
     ConfigHelp::destroyInstance();
+    CelebrationLogic::destroyInstance();
     ConfigLogInBonus::destroyInstance();
     ConfigLogin::destroyInstance();
     ConfigLoginJack::destroyInstance();
