@@ -96,6 +96,7 @@ extern const std::string API_RAFFLE_PRIZE_RECEIVE;
 extern const std::string API_RAFFLE_OPEN_ID;
 } // namespace ConfigRaffle
 namespace MissionPass {
+extern const std::string top;
 extern const std::string receive;
 extern const std::string receiveAll;
 } // namespace MissionPass

@@ -593,8 +593,9 @@ bool MissionTopLayer::isPrinceTouch(engine::Touch* touch) const {
 
 bool MissionTopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_busy) return false;
+    // Only a touch on the prince is the screen's own; the rest belongs to what lies under it.
     _princeTouch = isPrinceTouch(touch);
-    return true;
+    return _princeTouch;
 }
 
 void MissionTopLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {

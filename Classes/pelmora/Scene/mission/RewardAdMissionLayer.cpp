@@ -8,6 +8,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 RewardAdMissionLayer::~RewardAdMissionLayer() {
@@ -52,9 +53,13 @@ void RewardAdMissionLayer::showRewardAdMissionDetail() {
 }
 
 void RewardAdMissionLayer::startRewardAd() {
-    // Playing the advert is the platform's: only the detail goes here.
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME)))
         popup->close();
+    // The publisher SDK plays the advert; its end reaches this screen while it is up.
+    engine::RefPtr<RewardAdMissionLayer> keep(this);
+    CKorimoSdk::showRewardAd([keep](bool watched) {
+        if (keep->getParent()) keep->finishRewardAd(watched);
+    });
 }
 
 void RewardAdMissionLayer::finishRewardAd(bool completed) {
