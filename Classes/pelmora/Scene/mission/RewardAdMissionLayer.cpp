@@ -10,6 +10,8 @@
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 RewardAdMissionLayer::~RewardAdMissionLayer() {
     // A reply after the screen is gone must not reach it.
@@ -55,10 +57,15 @@ void RewardAdMissionLayer::showRewardAdMissionDetail() {
 void RewardAdMissionLayer::startRewardAd() {
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME)))
         popup->close();
-    // The publisher SDK plays the advert; its end reaches this screen while it is up.
-    engine::RefPtr<RewardAdMissionLayer> keep(this);
-    CKorimoSdk::showRewardAd([keep](bool watched) {
-        if (keep->getParent()) keep->finishRewardAd(watched);
+    // The publisher SDK plays the advert; its end goes to the advert screen up by then, if any.
+    CKorimoSdk::showRewardAd([](bool watched) {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* screen = dynamic_cast<RewardAdMissionLayer*>(child)) {
+                screen->finishRewardAd(watched);
+                return;
+            }
     });
 }
 
