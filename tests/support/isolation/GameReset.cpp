@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
 #include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
@@ -212,6 +213,7 @@ void resetGame() {
     ConfigGameState::destroyInstance();
     ConfigHelp::destroyInstance();
     CelebrationLogic::destroyInstance();
+    ConfigMissionPanel::destroyInstance();
     ConfigLogInBonus::destroyInstance();
     ConfigLogin::destroyInstance();
     ConfigLoginJack::destroyInstance();
