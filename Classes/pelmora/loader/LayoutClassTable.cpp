@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
@@ -469,6 +470,8 @@
 #include "Classes/pelmora/parts/mission/MissionGroupListCell.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
@@ -1300,9 +1303,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     ROW(BaseNode, "MissionClearMessagePopup", MissionClearMessagePopup),
-    PENDING("MissionPassLayer"),
-    PENDING("MissionPassCell"),
-    PENDING("MissionPassItem"),
+    ROW(BaseNode, "MissionPassLayer", MissionPassLayer),
+    ROW(BaseNode, "MissionPassCell", MissionPassCell),
+    ROW(BaseNode, "MissionPassItem", MissionPassItem),
     ROW(BaseNode, "ComicArchiveLayer", ComicArchiveLayer),
     ROW(BaseNode, "ComicMoredetailLayer", ComicMoredetailLayer),
     ROW(BaseNode, "ComicArchivePopup", ComicArchivePopup),
