@@ -68,6 +68,8 @@ bool MissionListCell::onAssignCCBMemberVariable(engine::Ref* target, const char*
         if (!slot)
             engine::log(engine::LogLevel::Error, "%s:%s:%d: member %s is not a %s", __FILE__, __func__,
                         __LINE__, name, what);
+        // Kept by name too, for the setters that look members up.
+        PartsBaseObj::onAssignCCBMemberVariable(name, node);
         return true;
     };
     if (n == "missionLabel") return bind(_titleLabel, "label");

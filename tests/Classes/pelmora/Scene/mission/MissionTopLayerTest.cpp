@@ -230,6 +230,7 @@ TEST_F(MissionTopLayerTest, ALostReceiveAllClosedWithoutRetryFreesTheScreen) {
     ASSERT_TRUE(
         pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 60s));
     EXPECT_TRUE(layer->isBusy());
+    const std::size_t asked = sent("mission/information/receiveAll");
     frames(15);
     layer->hidePopup(false); // closed, no retry
     frames(30);
@@ -238,7 +239,7 @@ TEST_F(MissionTopLayerTest, ALostReceiveAllClosedWithoutRetryFreesTheScreen) {
     layer->keyBackClicked(nullptr); // the back key leaves for home again
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_TOP_PAGE);
-    EXPECT_EQ(sent("mission/information/receiveAll"), 1u);
+    EXPECT_EQ(sent("mission/information/receiveAll"), asked); // not sent again behind the player's back
 }
 
 } // namespace
