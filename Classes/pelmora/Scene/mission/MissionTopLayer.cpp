@@ -85,12 +85,6 @@ int MissionTopLayer::chooseFirstList(int requested, int accountLevel, bool event
     return MISSION_LIST_DAILY_WEEKLY;
 }
 
-std::string MissionTopLayer::badgeText(bool newFlag, int counter) {
-    if (newFlag) return "N";
-    if (counter <= 0) return "";
-    return std::to_string(std::min(counter, 99));
-}
-
 bool MissionTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }

@@ -58,9 +58,6 @@ public:
     // The first list shown: the requested one, else normal below level 10, else the event
     // list when it has something new, else the normal list when it has, else daily.
     static int chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew);
-    // The badge of a list: hidden (empty text) when there is nothing new or receivable,
-    // "N" for something new, else the counter capped at 99.
-    static std::string badgeText(bool newFlag, int counter);
     // What receive all acknowledges one by one: the direct rewards, in order. `dropped` says
     // whether any other reward went to the present box.
     static std::deque<std::shared_ptr<MissionRewardDto>>

@@ -48,13 +48,6 @@ TEST(MissionTopLayerRules, TheFirstListShown) {
             << "requested " << c.requested << " level " << c.level;
 }
 
-TEST(MissionTopLayerRules, TabBadges) {
-    EXPECT_EQ(MissionTopLayer::badgeText(true, 5), "N");
-    EXPECT_EQ(MissionTopLayer::badgeText(false, 0), "");
-    EXPECT_EQ(MissionTopLayer::badgeText(false, 3), "3");
-    EXPECT_EQ(MissionTopLayer::badgeText(false, 120), "99");
-}
-
 std::shared_ptr<MissionRewardDto> reward(int type, std::int64_t missionId) {
     auto r = std::make_shared<MissionRewardDto>();
     r->type = type;
@@ -180,6 +173,23 @@ TEST_F(MissionTopLayerTest, OpensOnTheNewNormalListWithBadgesAndAskedForTheLists
     frames(2);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 4);
     EXPECT_EQ(sent("mission/information/confirmStableMission"), 0u);
+}
+
+TEST_F(MissionTopLayerTest, ABadgeCountsUpTo99AndNothingReceivableTurnsReceiveAllOff) {
+    std::string many = R"({"status":0,"result":{"dailyWeeklyList":[)";
+    for (int i = 1; i <= 120; ++i)
+        many += std::string(i > 1 ? "," : "") + R"({"missionId":)" + std::to_string(i) +
+                R"(,"status":1,"sortNo":1})";
+    server->setReply("mission/information/top", many + "]}}");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "99+");
+    EXPECT_TRUE(receiveAllEnabled());
+    layer->removeFromParent();
+    server->setReply("mission/information/top",
+                     R"({"status":0,"result":{"dailyWeeklyList":[{"missionId":1}]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "");
+    EXPECT_FALSE(receiveAllEnabled());
 }
 
 TEST_F(MissionTopLayerTest, ReceiveAllShowsThePresentNoticeThenOneClearPopupPerDirectReward) {
