@@ -472,6 +472,9 @@
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
+#include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
@@ -1221,10 +1224,10 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelSheetParts"),
     // rows 701-750
     PENDING("MissionPanelSoundParts"),
-    PENDING("MissionPanelAttensionPopup"),
+    ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
     PENDING("MissionPanelButton"),
-    PENDING("MissionPanelRewardGetPopup"),
-    PENDING("MissionClearEffectParts"),
+    ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
+    ROW(BaseNode, "MissionClearEffectParts", MissionClearEffectParts),
     PENDING("MissionPanelAchievementPopup"),
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
