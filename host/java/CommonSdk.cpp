@@ -191,6 +191,8 @@ void registerCommonSdk(const HostSettings& settings) {
     answered("logout", "()V", "Logout");
     answered("exit", "()V", "Exit");
     answered("checkAuth", "()V", "CheckAuth");
+    // A rewarded advert plays at once and is watched to the end.
+    answered("showRewardAd", "()V", "RewardAd");
     answered("SDKCloseAccount", kFourTexts, "CloseAccount");
     r->registerStaticMethod(cls, "channelId", "()I", [](const JniCall& c) {
         sdk()->recordCall("channelId", c.args);

@@ -96,6 +96,7 @@ extern const std::string API_RAFFLE_PRIZE_RECEIVE;
 extern const std::string API_RAFFLE_OPEN_ID;
 } // namespace ConfigRaffle
 namespace MissionPass {
+extern const std::string top;
 extern const std::string receive;
 extern const std::string receiveAll;
 } // namespace MissionPass
@@ -276,6 +277,10 @@ extern const std::string top, confirmStableMission;
 }
 namespace ConfigMissionAdvertisementComplete {
 extern const std::string API_PATH;
+}
+// The celebration pass: its state, a receive and the purchase offer.
+namespace ConfigBp {
+extern const std::string getBpInfo, receiveReward, getPurchase;
 }
 
 // The hideout and date calls, in the order of their call types.

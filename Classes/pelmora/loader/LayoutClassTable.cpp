@@ -21,6 +21,8 @@
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
+#include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
@@ -465,7 +467,14 @@
 #include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionGroupListCell.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/parts/mission/MissionListCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassItem.h"
+#include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 
@@ -1215,10 +1224,10 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelSheetParts"),
     // rows 701-750
     PENDING("MissionPanelSoundParts"),
-    PENDING("MissionPanelAttensionPopup"),
+    ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
     PENDING("MissionPanelButton"),
-    PENDING("MissionPanelRewardGetPopup"),
-    PENDING("MissionClearEffectParts"),
+    ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
+    ROW(BaseNode, "MissionClearEffectParts", MissionClearEffectParts),
     PENDING("MissionPanelAchievementPopup"),
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
@@ -1289,17 +1298,17 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "WebAnimIntroPopup", WebAnimIntroPopup),
     ROW(BaseNode, "WebAnimPlayMoviePopup", WebAnimPlayMoviePopup),
     PENDING("BlendModeBase"),
-    PENDING("MissionTopLayer"),
-    PENDING("MissionListCell"),
-    PENDING("MissionGroupListCell"),
+    ROW(BaseNode, "MissionTopLayer", MissionTopLayer),
+    ROW(BaseNode, "MissionListCell", MissionListCell),
+    ROW(BaseNode, "MissionGroupListCell", MissionGroupListCell),
     ROW(BaseNode, "MissionClearPopup", MissionClearPopup),
     ROW(BaseNode, "MissionHowToPlayPopup", MissionHowToPlayPopup),
     ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     ROW(BaseNode, "MissionClearMessagePopup", MissionClearMessagePopup),
-    PENDING("MissionPassLayer"),
-    PENDING("MissionPassCell"),
-    PENDING("MissionPassItem"),
+    ROW(BaseNode, "MissionPassLayer", MissionPassLayer),
+    ROW(BaseNode, "MissionPassCell", MissionPassCell),
+    ROW(BaseNode, "MissionPassItem", MissionPassItem),
     ROW(BaseNode, "ComicArchiveLayer", ComicArchiveLayer),
     ROW(BaseNode, "ComicMoredetailLayer", ComicMoredetailLayer),
     ROW(BaseNode, "ComicArchivePopup", ComicArchivePopup),

@@ -39,6 +39,7 @@ const char* const CALLBACKTYPE_CheckFreeUrlServer_02 = "CheckFreeUrlServer_02";
 const char* const CALLBACKTYPE_CheckFreeUrlServer_03 = "CheckFreeUrlServer_03";
 const char* const CALLBACKTYPE_CloseAccount = "CloseAccount";
 const char* const CALLBACKTYPE_QueryOrder = "QueryOrder";
+const char* const CALLBACKTYPE_RewardAd = "RewardAd";
 
 int CKorimoSdk::_loginType = 0;
 CKorimoCallbackListener* CKorimoSdk::pListener = nullptr;
@@ -142,6 +143,16 @@ void CKorimoSdk::SDKDCStop() {
 void CKorimoSdk::checkAuth() {
     callVoid("checkAuth", "()V");
 }
+namespace {
+CKorimoSdk::RewardAdCallback& rewardAdDone() {
+    static CKorimoSdk::RewardAdCallback done;
+    return done;
+}
+} // namespace
+void CKorimoSdk::showRewardAd(RewardAdCallback done) {
+    rewardAdDone() = std::move(done);
+    callVoid("showRewardAd", "()V");
+}
 void CKorimoSdk::makeToast(const char* t) {
     callVoid("showToast", kOneText, text(t));
 }
@@ -186,6 +197,12 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
     CKorimoCallbackListener* l = pListener;
     auto is = [type](const char* name) { return std::strcmp(type, name) == 0; };
     const bool ok = code == kSuccessCode;
+    if (is(CALLBACKTYPE_RewardAd)) {
+        RewardAdCallback done = std::move(rewardAdDone());
+        rewardAdDone() = nullptr;
+        if (done) done(ok);
+        return;
+    }
     if (is(CALLBACKTYPE_Init)) {
         ok ? l->onInitSuccess(json) : l->onInitFail(code, json);
     } else if (is(CALLBACKTYPE_Login)) {

@@ -2,6 +2,7 @@
 // The bridge to the publisher SDK on the Java side: every down-call is one static
 // method of CommonSDK; every result comes back through the SDK's callback entry and is
 // dispatched on the main thread to the installed listener.
+#include <functional>
 #include <string>
 
 class CKorimoCallbackListener;
@@ -31,6 +32,7 @@ extern const char* const CALLBACKTYPE_CheckFreeUrlServer_02;
 extern const char* const CALLBACKTYPE_CheckFreeUrlServer_03;
 extern const char* const CALLBACKTYPE_CloseAccount;
 extern const char* const CALLBACKTYPE_QueryOrder;
+extern const char* const CALLBACKTYPE_RewardAd;
 
 class CKorimoSdk {
 public:
@@ -74,6 +76,11 @@ public:
     static CKorimoCallbackListener* getListener() { return pListener; }
     // The dispatcher, on the main thread.
     static void callback(const char* type, int code, const char* json);
+
+    // Plays a rewarded advert; its end is reported once to the callback (true when it was
+    // watched to the end), on the main thread. A new advert replaces a waiting callback.
+    using RewardAdCallback = std::function<void(bool watched)>;
+    static void showRewardAd(RewardAdCallback done);
 
     static bool isTaTChannel();
     static void doTaTUpdata();

@@ -3,6 +3,7 @@
 // getInstance() starts as in a fresh process.
 #include "Classes/CN/AIController.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/CelebrationLogic.h"
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedVoice.h"
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
 #include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
@@ -210,6 +212,8 @@ void resetGame() {
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();
     ConfigHelp::destroyInstance();
+    CelebrationLogic::destroyInstance();
+    ConfigMissionPanel::destroyInstance();
     ConfigLogInBonus::destroyInstance();
     ConfigLogin::destroyInstance();
     ConfigLoginJack::destroyInstance();

@@ -8,7 +8,10 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 RewardAdMissionLayer::~RewardAdMissionLayer() {
     // A reply after the screen is gone must not reach it.
@@ -52,9 +55,18 @@ void RewardAdMissionLayer::showRewardAdMissionDetail() {
 }
 
 void RewardAdMissionLayer::startRewardAd() {
-    // Playing the advert is the platform's: only the detail goes here.
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME)))
         popup->close();
+    // The publisher SDK plays the advert; its end goes to the advert screen up by then, if any.
+    CKorimoSdk::showRewardAd([](bool watched) {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* screen = dynamic_cast<RewardAdMissionLayer*>(child)) {
+                screen->finishRewardAd(watched);
+                return;
+            }
+    });
 }
 
 void RewardAdMissionLayer::finishRewardAd(bool completed) {

@@ -6,11 +6,14 @@
 #include <list>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -20,6 +23,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/mission/MissionToast.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -116,10 +120,24 @@ void QuestResultLayer::onEnter() {
         engine::log(engine::LogLevel::Error, "QuestResultLayer: no deck %d; the party row stays empty",
                     quest->deckNo);
     if (QuestResultMemberTableCell* members = getMemberCell()) members->setDispData(deck);
-    // The mission results toast and the beginner lessons' clear flag wait for MissionToast
-    // and BeginnerLessonInfoRepository.
+    missionToast = MissionToast::create();
+    if (missionToast) addChild(missionToast, kPopupZOrder);
+    markBeginnerLessonQuestCleared();
     setNodeVisible("_touchScreen", false);
     animPlayerExp();
+}
+
+void QuestResultLayer::markBeginnerLessonQuestCleared() {
+    // The guided lesson's quest, played to its end, clears the lesson's quest step.
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    if (!lessons->getNowGuidingFlg()) return;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const auto groups = ConfigBeginnerLessonFixedId::getInstance()->getQuestGroupIds();
+    const int lesson = lessons->getBeginnerLessonId();
+    const bool guided = (lesson == 1 && quest->questGroupId == groups.lessonQuest) ||
+                        (lesson == 2 && quest->questGroupId == groups.downtownMainStory);
+    if (guided && !quest->getIsGiveUp()) lessons->setQuestClearFlg(true);
 }
 
 void QuestResultLayer::onEnterTransitionDidFinish() {
@@ -274,7 +292,7 @@ void QuestResultLayer::animPrinceExp() {
         runAction(engine::Sequence::create(engine::DelayTime::create(duration + 1.0f),
                                            engine::CallFunc::create([this] { animEnd(); })));
     }
-    // The mission results wait for MissionToast.
+    if (missionToast) missionToast->startShow(ConfigQuest::getInstance()->getMissionResultList());
 }
 
 void QuestResultLayer::animEnd() {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class MissionToast;
 class QuestResultMemberTableCell;
 
 class QuestResultLayer : public PelmoraCoreLayer, public PartsBaseObj, public QuestResultPopupDelegate {
@@ -47,11 +48,13 @@ public:
     void endPlayerExp();
     void dispRankUpPopUp();
     void animPrinceExp();
+    void markBeginnerLessonQuestCleared();
     void animEnd();
     QuestResultMemberTableCell* getMemberCell() const;
 
     int resultStep = 0;
     TUserDeck deck;
+    MissionToast* missionToast = nullptr; // child of the layer
     int goldGain = 0;
     int goldGainStep = 0;
     int goldGainShown = 0;

@@ -1,0 +1,668 @@
+#include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerAction.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionPassCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string pointText(std::int64_t points) {
+    return PelmoraFormat::format("%spt",
+                                 PartsBaseReader::longToStringWithComma(static_cast<long>(points), false));
+}
+
+const engine::Color3B kGrey(128, 128, 128);
+const engine::Color3B kWhite(255, 255, 255);
+
+bool listed(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+MissionPassLayer* MissionPassLayer::create() {
+    return engine::createAutoreleased<MissionPassLayer>();
+}
+
+MissionPassLayer::MissionPassLayer()
+    : _passData(ConfigMissionPass::create()),
+      _receiveRequest(engine::createAutoreleased<ConfigMissionPassReceive>()),
+      _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+
+MissionPassLayer::~MissionPassLayer() {
+    if (_passData) _passData->setDelegate(nullptr);
+    if (_receiveRequest) _receiveRequest->setDelegate(nullptr);
+}
+
+bool MissionPassLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n(name);
+    if (n == "onClickedBanner") return cccontrol_selector(MissionPassLayer::onClickedBanner);
+    if (n == "onClickedHelpButton") return cccontrol_selector(MissionPassLayer::onClickedHelpButton);
+    if (n == "onClickedReceiveAllButton")
+        return cccontrol_selector(MissionPassLayer::onClickedReceiveAllButton);
+    return nullptr;
+}
+
+void MissionPassLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void MissionPassLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    // A lesson guide on the screen leads the player itself.
+    for (engine::Node* child : getChildren())
+        if (dynamic_cast<BeginnerLessonParts*>(child)) return;
+    auto navigate = [this](PelmoraSceneType type) {
+        if (_isConnecting) return false;
+        _nextSceneType = type;
+        hideCaption();
+        if (_tableView) _tableView->hideListItem();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    setCaption(SCENE_MISSION_PASS, true, this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    _passData->setDelegate(this);
+    _passData->sendTo(reqpath::MissionPass::top, false, false);
+}
+
+void MissionPassLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void MissionPassLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void MissionPassLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}
+
+std::vector<MissionPassCellData> MissionPassLayer::buildRows(const ConfigMissionPass& pass,
+                                                             int& lastReceivable) {
+    std::vector<ConfigMissionPass::MissionPassRewardInfo> normal = pass.getNormalRewardList();
+    std::vector<ConfigMissionPass::MissionPassRewardInfo> premium = pass.getPremiumRewardList();
+    std::vector<MissionPassCellData> rows;
+    if (normal.empty() || normal.size() != premium.size()) return rows;
+    auto byPoints = [](const auto& a, const auto& b) { return a.needPoint < b.needPoint; };
+    std::stable_sort(normal.begin(), normal.end(), byPoints);
+    std::stable_sort(premium.begin(), premium.end(), byPoints);
+    bool nextFound = false;
+    for (std::size_t n = 0; n < normal.size(); ++n) {
+        MissionPassCellData row;
+        row.rewardGroupId = pass.getMissionPassRewardGroupId();
+        row.passRewardType = pass.getMissionPassRewardType();
+        row.normalRewardId = normal[n].missionPassRewardId;
+        row.normalStatus = normal[n].missionPassRewardStatus;
+        row.premiumRewardId = premium[n].missionPassRewardId;
+        row.premiumStatus = premium[n].missionPassRewardStatus;
+        if (row.normalStatus == ConfigMissionPass::kStatusReceivable ||
+            row.premiumStatus == ConfigMissionPass::kStatusReceivable)
+            lastReceivable = static_cast<int>(n);
+        if (!nextFound && row.normalStatus == ConfigMissionPass::kStatusNotReached) {
+            row.isNext = true;
+            nextFound = true;
+        }
+        row.framePosition = n == 0 ? 0 : (n + 1 == normal.size() ? 2 : 1);
+        row.passLineState = n == 0 ? 0 : (row.normalStatus == ConfigMissionPass::kStatusNotReached ? 1 : 2);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMinutes) {
+    int nextYear = year;
+    int nextMonth = month + 1;
+    if (nextMonth > 12) {
+        nextMonth = 1;
+        ++nextYear;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d-%02d-01 00:00:00", nextYear, nextMonth);
+    // The boundary less a minute, counted from the month's first midnight (0 gives 23:59
+    // of the month's last day).
+    const std::time_t end = static_cast<std::time_t>(DateUtil::timeValueOf(text)) +
+                            static_cast<std::time_t>(boundaryMinutes - 1) * 60;
+    std::tm local{};
+    localtime_r(&end, &local);
+    char out[32];
+    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M", &local);
+    return out;
+}
+
+void MissionPassLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::MissionPass::top) {
+        ResourcePreloader* preloader = getResourcePreloader();
+        preloader->registerBackgroundImage(_passData->getBgImageId());
+        engine::RefPtr<MissionPassLayer> keep(this);
+        preloader->download(
+            [keep] {
+                MissionPassLayer* self = keep.get();
+                self->_passData->setDelegate(nullptr);
+                self->drawScreen();
+                self->hideLoadingLayer(0.2f, 0.2f);
+                self->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                                         engine::CallFunc::create([self] {
+                                                             if (!self->_tableView) return;
+                                                             self->_tableView->setVisible(true);
+                                                             self->_tableView->showListItem();
+                                                         })));
+            },
+            false, true);
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        if (settings->getBoolForKey(kHelpShownKey, true)) {
+            _isBusy = true;
+            settings->setBoolForKey(kHelpShownKey, false);
+            runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                               engine::CallFunc::create([this] { openHelp(); })));
+        }
+    } else if (apiPath == reqpath::MissionPass::receive) {
+        _isConnecting = false;
+        onReceived();
+    } else if (apiPath == reqpath::MissionPass::receiveAll) {
+        _isConnecting = false;
+        onReceivedAll();
+    }
+    (void)request;
+}
+
+void MissionPassLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void MissionPassLayer::drawScreen() {
+    std::vector<MissionPassCellData> rows = buildRows(*_passData, _lastReceivableRowIndex);
+    if (!rows.empty() || _passData->getNormalRewardList().empty()) _rows = std::move(rows);
+    drawFinals();
+    setText("total_mission_point_text", pointText(_passData->getTotalMissionPoint()));
+    setupDateInfo();
+    setupBanner();
+    const std::string bg = _passData->getBgImageId();
+    if (!bg.empty() && bg.find('/') == std::string::npos) {
+        const std::string path = "images/backgrounds/" + bg;
+        if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
+    }
+    updateReceiveAllButton();
+    createList();
+}
+
+void MissionPassLayer::drawFinal(const char* member, bool premium) {
+    auto* item = getObjectAs<MissionPassItem>(member);
+    if (!item || _rows.empty()) return;
+    const MissionPassCellData& last = _rows.back();
+    item->setDispData({last.rewardGroupId, premium ? last.premiumRewardId : last.normalRewardId,
+                       _passData->getMissionPassRewardType(),
+                       premium ? last.premiumStatus : last.normalStatus, 0});
+    item->setCallbackOnOk([this](MissionPassItem* pressed) {
+        _isBusy = true;
+        _selectedRowIndex = static_cast<int>(_rows.size()) - 1;
+        pressReward(pressed);
+    });
+}
+
+void MissionPassLayer::drawFinals() {
+    drawFinal("final_normal_reward", false);
+    drawFinal("final_premium_reward", true);
+    if (_rows.empty()) return;
+    const MissionPassCellData& last = _rows.back();
+    setText("final_reward_mission_point_text",
+            pointText(MMissionPassRewardDao::selectById(last.rewardGroupId, last.normalRewardId).needPoint));
+    updateFinalClear();
+}
+
+void MissionPassLayer::updateFinalClear() {
+    if (_rows.empty()) return;
+    const MissionPassCellData& last = _rows.back();
+    const bool reached = last.normalStatus == ConfigMissionPass::kStatusReceivable ||
+                         last.normalStatus == ConfigMissionPass::kStatusReceived;
+    setNodeVisible("node_clear", reached);
+    if (reached)
+        if (auto* part = getObjectAs<PartsBase>("ccb_clear")) part->runAnimationsForSequenceNamed("idle", 0);
+    const bool done = last.normalStatus == ConfigMissionPass::kStatusReceived &&
+                      last.premiumStatus == ConfigMissionPass::kStatusReceived;
+    setTextColor("final_reward_mission_point_text", done ? kGrey : kWhite);
+    setNodeColor("final_reward_point_frame", done ? kGrey : kWhite);
+}
+
+void MissionPassLayer::updateReceiveAllButton() {
+    const bool premium = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
+    bool any = false;
+    for (const MissionPassCellData& row : _rows)
+        if (row.normalStatus == ConfigMissionPass::kStatusReceivable ||
+            (premium && row.premiumStatus == ConfigMissionPass::kStatusReceivable))
+            any = true;
+    setBtnEnable("btnReceiveAll", any);
+}
+
+void MissionPassLayer::setupDateInfo() {
+    const int group = _passData->getMissionPassRewardGroupId();
+    if (!MMissionPassRewardSeasonDao::isById(group)) return;
+    const MMissionPassRewardSeason& season = MMissionPassRewardSeasonDao::selectById(group);
+    if (caption) caption->setCaptionName(std::string(season.name) + lang("10429"));
+    setNodeColor("img_date_frame", engine::Color3B(50, 22, 5));
+    setNodeOpacity("img_date_frame", 153);
+    const std::string start = season.startDate;
+    const int year = std::atoi(start.c_str());
+    const std::size_t dash = start.find('-');
+    const int month = dash == std::string::npos ? 0 : std::atoi(start.c_str() + dash + 1);
+    if (year <= 0 || month < 1 || month > 12) return;
+    const std::string end =
+        seasonEndText(year, month, PelmoraAppConfig::getAsInt(APP_CONFIG_DATE_BOUNDARY_DIFFERENCE, 0));
+    std::tm local{};
+    std::sscanf(end.c_str(), "%d-%d-%d %d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
+                &local.tm_min);
+    const int endMonth = local.tm_mon;
+    int hour = local.tm_hour;
+    int minute = local.tm_min;
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    if (endMonth == 10) {
+        hour += std::atoi(lang("10440").c_str());
+        minute += std::atoi(lang("10441").c_str());
+    }
+    // A language text: its conversions are checked against these five values.
+    setText("ending_date_text",
+            PelmoraFormat::format(lang("10430"), endMonth, local.tm_mday,
+                                  DateUtil::getWeekDayByIndex(local.tm_wday), hour, minute));
+}
+
+void MissionPassLayer::setupBanner() {
+    const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_MISSION_PASS);
+    auto* button = getObjectAs<engine::ControlButton>("btn_banner");
+    if (banners.empty() || !button) return;
+    button->setVisible(false);
+    const MBanner banner = banners.front();
+    _bannerId = banner.bannerId;
+    engine::RefPtr<MissionPassLayer> keep(this);
+    _bannerLoader->load(banner, [keep, banner] {
+        auto* shown = keep->getObjectAs<engine::ControlButton>("btn_banner");
+        if (!shown || banner.imageId.empty() ||
+            !engine::FileUtils::getInstance()->isFileExist(banner.imageId))
+            return;
+        if (!engine::TextureCache::getInstance()->addImage(banner.imageId)) return;
+        shown->setVisible(true);
+        keep->setBtnimg("btn_banner", banner.imageId.c_str());
+    });
+}
+
+void MissionPassLayer::createList() {
+    if (_tableView) {
+        _tableView->reloadData();
+        return;
+    }
+    engine::Node* scroll = getObject("node_scroll");
+    if (!scroll) return;
+    const engine::Size size(scroll->getContentSize().width, getNodeContentSizeHeight("node_base") -
+                                                                getNodeContentSizeHeight("node_baseScroll") +
+                                                                scroll->getContentSize().height);
+    _tableView = PelmoraTableView::create(this, size);
+    if (!_tableView) return;
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setDelegate(this);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setBounceable(true);
+    _tableView->setName("missionPassList");
+    scroll->addChild(_tableView);
+    _tableView->reloadData();
+    _tableView->setVisible(false);
+    _tableView->setCellOriginType(1);
+    const engine::Vec2 offset = _tableView->getContentOffset();
+    if (offset.y >= 0) return;
+    _scrollBar = SpriteBuilderScrollBar::createFromFile();
+    if (_scrollBar) {
+        _scrollBar->setTag(kScrollBarTag);
+        scroll->addChild(_scrollBar);
+        _scrollBar->init(_tableView, 0);
+        _scrollBar->setPosition(
+            engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+    }
+    _tableView->setContentOffset(
+        engine::Vec2(0, std::min(0.0f, offset.y + static_cast<float>(_lastReceivableRowIndex) * kRowHeight)),
+        false);
+}
+
+engine::TableViewCell* MissionPassLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    MissionPassCell* row = cell ? dynamic_cast<MissionPassCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (!cell) cell = engine::TableViewCell::create();
+    if (!row) {
+        row = MissionPassCell::createFromFile();
+        if (!row) return cell;
+        row->setTag(kCellTag);
+        cell->addChild(row);
+    }
+    cell->setLocalZOrder(static_cast<int>(idx) + 1000);
+    if (idx < 0 || static_cast<std::size_t>(idx) >= _rows.size()) return cell;
+    row->setDispData(_rows[static_cast<std::size_t>(idx)]);
+    const int index = static_cast<int>(idx);
+    auto press = [this, index](MissionPassItem* item) {
+        if (!item) return;
+        _isBusy = true;
+        _selectedRowIndex = index;
+        pressReward(item);
+    };
+    row->setCallbackOnNormalReward(press);
+    row->setCallbackOnPremiumReward(press);
+    return cell;
+}
+
+void MissionPassLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void MissionPassLayer::pressReward(MissionPassItem* item) {
+    if (!MMissionPassRewardDao::isById(item->getRewardGroupId(), item->getRewardId())) {
+        _isBusy = false;
+        return;
+    }
+    const MMissionPassReward& reward =
+        MMissionPassRewardDao::selectById(item->getRewardGroupId(), item->getRewardId());
+    const bool premiumTrack = reward.missionPassRewardType == ConfigMissionPass::kPremium;
+    if (premiumTrack && item->getPassRewardType() != ConfigMissionPass::kPremium) {
+        showPremiumOffer();
+        return;
+    }
+    if (item->getStatus() != ConfigMissionPass::kStatusReceivable) {
+        showRewardDetail(premiumTrack);
+        return;
+    }
+    if (!_tableView || _isConnecting) return;
+    // Sent once: every button waits for the reply.
+    saveScroll();
+    _isConnecting = true;
+    _isBusy = false;
+    _receiveRequest->setDelegate(this);
+    _receiveRequest->rewardIdList = {item->getRewardId()};
+    _receiveRequest->sendTo(reqpath::MissionPass::receive, false, false);
+}
+
+void MissionPassLayer::showRewardDetail(bool premium) {
+    viewSingleButtonPopup(lang(premium ? "10431" : "10432"), lang("10083"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              _isBusy = false;
+                          }),
+                          "");
+}
+
+void MissionPassLayer::showPremiumOffer() {
+    if (_isConnecting) {
+        _isBusy = false;
+        return;
+    }
+    viewDoubleButtonPopupAddAttention(lang("10435"), lang("10436"), lang("10438"), lang("01277"),
+                                      engine::CallFunc::create([this] {
+                                          playSE("11002");
+                                          hidePopup(false);
+                                          _isBusy = false;
+                                      }),
+                                      lang("10437"), engine::CallFunc::create([this] {
+                                          playSE("11001");
+                                          hidePopup(false);
+                                          ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                                              SCENE_SHOP_COIN, new ShopCoinLayerParameter(11)));
+                                      }),
+                                      "", PartsBaseObj::_color3BAttention, PartsBaseObj::_color3BWhite);
+}
+
+void MissionPassLayer::saveScroll() {
+    if (_tableView) _savedScrollOffsetY = _tableView->getContentOffset().y;
+}
+
+void MissionPassLayer::restoreScroll() {
+    if (_tableView) _tableView->setContentOffset(engine::Vec2(0, _savedScrollOffsetY), false);
+}
+
+void MissionPassLayer::onReceived() {
+    const std::vector<std::int64_t>& received = _receiveRequest->receivedRewardIdList;
+    if (!received.empty()) {
+        const MMissionPassReward& reward =
+            MMissionPassRewardDao::selectById(_passData->getMissionPassRewardGroupId(), received.front());
+        _receivedRewardType = reward.missionPassRewardType;
+        std::string name = PelmoraResourceUtil::getObjectName(reward.gameObjectType, reward.objectId, false);
+        const std::string count = PelmoraResourceUtil::createItemCountAndUnitString(
+            reward.gameObjectType, reward.objectCount, reward.objectId, false);
+        if (reward.gameObjectType == 15)
+            name = lang("10433") + name;
+        else if (reward.gameObjectType == 3 || reward.gameObjectType == 6)
+            name = count;
+        else
+            name += count;
+        if (MissionClearPopup* popup = MissionClearPopup::createPopup()) {
+            popup->setDispData(
+                lang("10434"),
+                PelmoraResourceUtil::getObjectImagePath(reward.gameObjectType, reward.objectId), name,
+                static_cast<GameObjectType>(reward.gameObjectType), 0);
+            popup->setCallbackOnOk([](MissionClearPopup* shown) {
+                playSE("11001");
+                shown->removeFromParent();
+            });
+            popup->setName(kReceivedPopupName);
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+            addChild(popup, kPopupZOrder);
+            playSE("13013");
+        }
+    }
+    // Only what the server says it gave is marked received: a stale press marks nothing.
+    if (_selectedRowIndex >= 0 && static_cast<std::size_t>(_selectedRowIndex) < _rows.size()) {
+        MissionPassCellData& row = _rows[static_cast<std::size_t>(_selectedRowIndex)];
+        const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
+        if (listed(received, row.normalRewardId) && row.normalStatus == ConfigMissionPass::kStatusReceivable)
+            row.normalStatus = ConfigMissionPass::kStatusReceived;
+        if (premiumPass && listed(received, row.premiumRewardId) &&
+            row.premiumStatus == ConfigMissionPass::kStatusReceivable)
+            row.premiumStatus = ConfigMissionPass::kStatusReceived;
+    }
+    if (_tableView) _tableView->reloadData();
+    updateReceiveAllButton();
+    if (static_cast<std::size_t>(_selectedRowIndex) + 1 == _rows.size()) drawFinals();
+    restoreScroll();
+}
+
+void MissionPassLayer::onReceivedAll() {
+    if (CommonDoubleButtonPopup* popup =
+            CommonDoubleButtonPopup::createPopup("ccbi/parts/mission/MissionRewardReceivedAllPopup")) {
+        popup->setCallbackOnClose([](CommonDoubleButtonPopup* shown) {
+            playSE("11002");
+            shown->close();
+        });
+        popup->setCallbackOnNext([this](CommonDoubleButtonPopup*) {
+            playSE("11001");
+            _nextSceneType = SCENE_PRESENT_TOP;
+            hideCaption();
+        });
+        popup->setName(kReceivedAllPopupName);
+        addChild(popup, kPopupZOrder);
+        popup->open();
+    }
+    const std::vector<std::int64_t>& received = _receiveRequest->receivedRewardIdList;
+    const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
+    bool lastChanged = false;
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+        MissionPassCellData& row = _rows[i];
+        if (row.normalStatus == ConfigMissionPass::kStatusReceivable &&
+            listed(received, row.normalRewardId)) {
+            row.normalStatus = ConfigMissionPass::kStatusReceived;
+            lastChanged |= i + 1 == _rows.size();
+        }
+        if (premiumPass && row.premiumStatus == ConfigMissionPass::kStatusReceivable &&
+            listed(received, row.premiumRewardId)) {
+            row.premiumStatus = ConfigMissionPass::kStatusReceived;
+            lastChanged |= i + 1 == _rows.size();
+        }
+    }
+    if (_tableView) _tableView->reloadData();
+    updateReceiveAllButton();
+    if (lastChanged) drawFinals();
+    restoreScroll();
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void MissionPassLayer::onClickedReceiveAllButton(engine::Ref*, unsigned int) {
+    if (_isConnecting || _isBusy) return;
+    _isBusy = true;
+    playSE("11001");
+    CommonDoubleButtonPopup* popup =
+        CommonDoubleButtonPopup::createPopup("ccbi/parts/mission/MissionRewardReceiveAllPopup");
+    if (!popup) {
+        _isBusy = false;
+        return;
+    }
+    popup->setCallbackOnClose([this](CommonDoubleButtonPopup* shown) {
+        shown->close();
+        _isBusy = false;
+    });
+    popup->setCallbackOnNext([this](CommonDoubleButtonPopup* shown) {
+        saveScroll();
+        _receiveRequest->setDelegate(this);
+        _receiveRequest->sendTo(reqpath::MissionPass::receiveAll, false, false);
+        _isConnecting = true;
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+        shown->close();
+        _isBusy = false;
+    });
+    popup->setName(kReceiveAllPopupName);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void MissionPassLayer::onClickedHelpButton(engine::Ref*, unsigned int) {
+    if (_isConnecting || _isBusy) return;
+    openHelp();
+}
+
+void MissionPassLayer::openHelp() {
+    _isBusy = true;
+    if (!_passData) return;
+    if (!_helpPopup) {
+        _helpPopup = InformationPopup::createFromFile();
+        if (!_helpPopup) {
+            _isBusy = false;
+            return;
+        }
+        _helpPopup->setDelegate(this);
+        _helpPopup->setName(kHelpPopupName);
+        InformationPopup* help = _helpPopup;
+        _helpPopup->setCallbackOnClosed([this, help] {
+            help->setVisible(false);
+            _isBusy = false;
+        });
+        _helpPopup->setCallbackOnConnectionEnd([help] { help->openPopup(); });
+        addChild(_helpPopup);
+    }
+    playSE("11001");
+    const int id =
+        std::atoi(PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_PASS_INFORMATION_ID, "").c_str());
+    _helpPopup->showInformationDetail(
+        id, false, _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium, false);
+    _helpPopup->setVisible(true);
+}
+
+void MissionPassLayer::onClickedBanner(engine::Ref*, unsigned int) {
+    if (_isConnecting || _isBusy) return;
+    playSE("11001");
+    _isBusy = true;
+    if (!MBannerDao::isById(_bannerId)) return;
+    const MBanner& banner = MBannerDao::selectById(_bannerId);
+    BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+}
+
+void MissionPassLayer::pressedBack(Caption*) {
+    if (_isConnecting) return;
+    playSE("11002");
+    ApplicationManager::getInstance()->backToParentSceneExec(
+        SceneBuildInfo(SCENE_MISSION_TOP, new MissionTopLayerParameter(0)));
+    hideCaption();
+    if (_tableView) _tableView->hideListItem();
+}
+
+void MissionPassLayer::keyBackClicked(engine::Event*) {
+    if (_isConnecting) return;
+    PelmoraPopupBase* common = getCurrentPopup();
+    if (common && common->isOpen()) {
+        hidePopup(true);
+        playSE("11002");
+        _isBusy = false;
+        return;
+    }
+    if (_helpPopup && _helpPopup->isOpen()) {
+        _helpPopup->closePopup();
+        playSE("11002");
+        _isBusy = false;
+        return;
+    }
+    if (engine::Node* received = getChildByName(kReceivedPopupName)) {
+        playSE("11001");
+        received->removeFromParent();
+        _isBusy = false;
+        return;
+    }
+    if (auto* all = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceiveAllPopupName))) {
+        playSE("11002");
+        all->close();
+        _isBusy = false;
+        return;
+    }
+    if (auto* done = dynamic_cast<PelmoraPopupBase*>(getChildByName(kReceivedAllPopupName))) {
+        playSE("11002");
+        done->close();
+        return;
+    }
+    pressedBack(nullptr);
+}

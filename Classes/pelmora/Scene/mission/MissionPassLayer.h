@@ -1,0 +1,111 @@
+#pragma once
+// The mission pass (scene 267): one row per level with its normal and premium rewards, the two
+// final rewards, the player's points, the season's end and a banner. A reward is received by
+// pressing it, or all at once; a locked premium reward offers the premium pass.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMissionPass.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class ConfigMissionPassReceive;
+class EventBannerLoader;
+class InformationPopup;
+class MissionPassItem;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class MissionPassLayer : public PartsBaseObj,
+                         public PelmoraCoreLayer,
+                         public engine::TableViewDataSource,
+                         public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/mission/MissionPassLayer";
+    static constexpr const char* kHelpShownKey = "pelmora:show_mission_pass_help_popup";
+    static constexpr const char* kReceivedPopupName = "pelmora-mission-reward-received-popup";
+    static constexpr const char* kReceiveAllPopupName = "pelmora-mission-receive-all-popup";
+    static constexpr const char* kReceivedAllPopupName = "pelmora-mission-received-all-popup";
+    static constexpr const char* kHelpPopupName = "pelmora-mission-help-popup";
+    static constexpr int kCellTag = 100;
+    static constexpr int kScrollBarTag = 201;
+    static constexpr float kRowHeight = 56.0f;
+
+    static MissionPassLayer* create();
+    MissionPassLayer();
+    ~MissionPassLayer() override;
+    const char* getTypeName() const override { return "MissionPassLayer"; }
+
+    // The rows of the two tracks, by needed points; none when the tracks differ in length.
+    static std::vector<MissionPassCellData> buildRows(const ConfigMissionPass& pass, int& lastReceivableRow);
+    // The end of a season starting in that month: the first of the next month at the day's
+    // boundary less a minute, as "year-month-01 hours:minutes".
+    static std::string seasonEndText(int year, int month, int boundaryMinutes);
+
+    void buildViews() override;
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override {
+        return engine::Size(320, kRowHeight);
+    }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView*) override {
+        return static_cast<ssize_t>(_rows.size());
+    }
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void onEnterTransitionDidFinish() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
+
+    void onClickedBanner(engine::Ref* sender, unsigned int event);
+    void onClickedHelpButton(engine::Ref* sender, unsigned int event);
+    void onClickedReceiveAllButton(engine::Ref* sender, unsigned int event);
+    void pressReward(MissionPassItem* item);
+
+    const std::vector<MissionPassCellData>& getRows() const { return _rows; }
+    bool isConnecting() const { return _isConnecting; }
+    bool isBusyWithPopup() const { return _isBusy; }
+
+private:
+    void drawScreen();
+    void drawFinals();
+    void drawFinal(const char* member, bool premium);
+    void updateFinalClear();
+    void updateReceiveAllButton();
+    void setupDateInfo();
+    void setupBanner();
+    void createList();
+    void openHelp();
+    void showRewardDetail(bool premium);
+    void showPremiumOffer();
+    void onReceived();
+    void onReceivedAll();
+    void restoreScroll();
+    void saveScroll();
+
+    engine::RefPtr<ConfigMissionPass> _passData;
+    engine::RefPtr<ConfigMissionPassReceive> _receiveRequest;
+    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    InformationPopup* _helpPopup = nullptr; // child of the screen
+    std::vector<MissionPassCellData> _rows;
+    int _selectedRowIndex = 0;
+    int _receivedRewardType = 0;
+    float _savedScrollOffsetY = 0;
+    int _bannerId = 0;
+    bool _isConnecting = false;
+    bool _isBusy = false;
+    PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
+    int _nextSceneType = 0;
+    int _lastReceivableRowIndex = 0;
+};

@@ -1,0 +1,17 @@
+#include "Classes/pelmora/Scene/mission/MissionScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerMissionScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_MISSION_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<MissionTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<MissionTopLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

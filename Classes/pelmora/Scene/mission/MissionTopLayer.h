@@ -1,0 +1,190 @@
+#pragma once
+// The mission screen (scene 200): a prince with a voice line, the mission-point total, three
+// tabs (daily and weekly, event, normal) and one list. The event and normal tabs list groups
+// first; a group's missions are the second level. Rows receive cleared missions' rewards or
+// open a mission's detail, whose button runs the mission's action.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMission.h"
+#include "Classes/pelmora/Scene/mission/RewardAdMissionLayer.h"
+#include "Classes/pelmora/data/RewardDtos.h"
+#include "Classes/pelmora/logic/IRewardAdBannerAction.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/ui/TableView.h"
+
+class CharByCharLabel;
+class ConfigMissionReceive;
+class EmotionalPrince;
+class InformationPopup;
+class MissionGroupListCell;
+class MissionListCell;
+class MissionTopLayerParameter;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class MissionTopLayer : public PartsBaseObj,
+                        public RewardAdMissionLayer,
+                        public engine::TableViewDataSource,
+                        public engine::TableViewDelegate,
+                        public IRewardAdBannerAction {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/mission/MissionTopLayer";
+    static constexpr const char* kReceivePopupName = "pelmora-mission-receivepop";
+    static constexpr const char* kClearPopupName = "pelmora-mission-clearpop";
+    static constexpr const char* kDetailPopupName = "pelmora-mission-detailpop";
+    static constexpr const char* kIntroPopupName = "pelmora-mission-intropop";
+    static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
+    static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
+    static constexpr int kMissionCellTag = 100;
+    static constexpr int kGroupCellTag = 101;
+    static constexpr int kNoListType = 4;
+    static constexpr int kLevelList = 1;
+    static constexpr int kLevelGroupMissions = 2;
+    static constexpr int kDirectRewardType = 4;
+    static constexpr int kSoldOutResult = 84;
+
+    static MissionTopLayer* create();
+    MissionTopLayer();
+    ~MissionTopLayer() override;
+    const char* getTypeName() const override { return "MissionTopLayer"; }
+
+    void setSceneParameter(const MissionTopLayerParameter* parameter);
+
+    // The first list shown: the requested one, else normal below level 10, else the event
+    // list when it has something new, else the normal list when it has, else daily.
+    static int chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew);
+    // What receive all acknowledges one by one: the direct rewards, in order. `dropped` says
+    // whether any other reward went to the present box.
+    static std::deque<std::shared_ptr<MissionRewardDto>>
+    directRewards(const std::deque<std::shared_ptr<MissionRewardDto>>& rewards, bool& dropped);
+
+    void buildViews() override;
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
+    void onEnterTransitionDidFinish() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
+    void startRewardAd() override;
+    void finishRewardAd(bool completed) override;
+    virtual std::function<void()> getCallbackOnInfo() const { return _onInfo; }
+    virtual void setCallbackOnInfo(std::function<void()> callback) { _onInfo = std::move(callback); }
+
+    ConfigMission::MissionInfo getMissionDataByIndex(ssize_t index) const;
+    ConfigMission::MissionGroupInfo getMissionGroupDataByIndex(ssize_t index) const;
+    bool isMissionGroupHierarchy() const {
+        return _level == kLevelList && _listType != MISSION_LIST_DAILY_WEEKLY;
+    }
+    bool isSecondHierarchy() const { return _level == kLevelGroupMissions; }
+    bool isMissionHierarchy() const {
+        return _level == kLevelGroupMissions || _listType == MISSION_LIST_DAILY_WEEKLY;
+    }
+
+    void onClickedDailyWeeklyTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedLimitedTimeTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedRegularTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedHelpButton(engine::Ref* sender, unsigned int event);
+    void onClickedReceiveAllButton(engine::Ref* sender, unsigned int event);
+    void onClickedPointRewardList(engine::Ref* sender, unsigned int event);
+    void onClickedTabButton(int listType);
+    void displayMissionClearPopup();
+
+    // Read by tests.
+    int getShownListType() const { return _listType; }
+    int getLevel() const { return _level; }
+    bool isBusy() const { return _busy; }
+    bool isRowLocked() const { return _rowLock; }
+    int getReceivableCount(int listType) const;
+    PelmoraTableView* getTableView() const { return _tableView; }
+
+private:
+    void buildScreen();
+    void createDispData();
+    void setupPrince();
+    void setDispItems();
+    void setDispMissionPoint();
+    void setMissionPointParts();
+    void setTabParts();
+    void setTabBadges();
+    void setTabBadge(const char* member, bool newFlag, int counter);
+    void setupArrowButton();
+    void setVisibleArrowButton();
+    void createTableView();
+    void showList();
+    void hideListItems();
+    void setupScrollBar();
+    void setAllClearInfo();
+    void setScrollOffsetY();
+    float getScrollOffsetY() const;
+    void dispPopup();
+    void showHowToPlayPopup();
+    void refreshList();
+    void sendConfirmStable(int listType, int groupId);
+    void touchMissionRow(MissionListCell* cell);
+    void touchGroupRow(MissionGroupListCell* cell);
+    void openGroupRewardList(MissionGroupListCell* cell);
+    void onReceived();
+    void onReceivedAll();
+    void updateReceiveAllButton();
+    // The three locks of a request that failed: the busy flag, the row lock and the cover.
+    void releaseAfterError();
+    bool isPrinceTouch(engine::Touch* touch) const;
+    int& counterOf(int listType);
+    bool newFlagOf(int listType) const;
+
+    CharByCharLabel* _voiceLabel = nullptr; // child of "scriptArea"
+    EmotionalPrince* _prince = nullptr;     // child of "nodePrince"
+    engine::RefPtr<ConfigMission> _missionTop;
+    engine::RefPtr<ConfigMissionReceive> _receive;
+    std::map<int, std::map<int, std::map<int, float>>> _scrollOffsets;
+    int _dailyReceivable = 0;
+    int _eventReceivable = 0;
+    int _normalReceivable = 0;
+    bool _dailyNew = false;
+    bool _eventNew = false;
+    bool _normalNew = false;
+    bool _dailyConfirmed = false;
+    bool _princeTouch = false;
+    bool _busy = false;
+    bool _rowLock = false;
+    bool _errorShown = false;                     // an error popup of this screen's request is open
+    PelmoraTableView* _tableView = nullptr;       // child of "node_dailyweekly_scroll"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_dailyweekly_scroll"
+    int _pendingSceneType = 0;
+    int _listType = MISSION_LIST_DAILY_WEEKLY;
+    std::vector<ConfigMission::MissionInfo> _normalMissions;
+    std::vector<ConfigMission::MissionInfo> _dailyMissions;
+    std::vector<ConfigMission::MissionInfo> _eventMissions;
+    std::vector<ConfigMission::MissionGroupInfo> _eventGroups;
+    std::vector<ConfigMission::MissionGroupInfo> _normalGroups;
+    std::function<void()> _onInfo;
+    int _requestedListType = kNoListType;
+    std::deque<std::shared_ptr<MissionRewardDto>> _rewardQueue;
+    std::function<void()> _onQueueDone;
+    int _level = kLevelList;
+    int _groupId = 0;
+    engine::RefPtr<InformationPopup> _groupRewardPopup;
+    int _missionPoint = 0;
+    bool _rewardExists = false;
+    bool _frameGrown = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The strip that slides in at the top of the quest result screen for each mission a battle
+// advanced: title, reward, a bar growing from the old count to the new, the time left and,
+// for a finished mission, a cleared stamp. Each next strip comes in as the previous leaves.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/MissionResult.h"
+#include "engine/scene/Node.h"
+
+class PartsBase;
+
+class MissionToast : public engine::Node {
+public:
+    static constexpr const char* kNoticeLayout = "ccbi/parts/mission/NoticeMissionProgress";
+    static constexpr const char* kClearLayout = "ccbi/parts/mission/NoticeMissionClear";
+    static constexpr int kShownTag = 202;
+    static constexpr int kLeavingTag = 203;
+
+    static MissionToast* create();
+    const char* getTypeName() const override { return "MissionToast"; }
+
+    void startShow(const std::vector<MissionResult>& results);
+    void show();
+    static std::string createRemainingTimeText(std::int64_t seconds);
+    // The bar's share of a count: 0 to 1; without a range (need at or below the start) it is
+    // full for a finished mission, else empty.
+    static float barFraction(std::int64_t count, std::int64_t needCount, std::int64_t startCount,
+                             bool complete);
+
+    std::size_t getQueuedCount() const { return _queue.size(); }
+
+private:
+    void growBar(PartsBase* part, const MissionResult& result, float target);
+    void leave();
+
+    std::deque<MissionResult> _queue;
+};

@@ -1,0 +1,172 @@
+// The mission pass: its rows from the two tracks (frames, progress line, the next level),
+// the season's end, and receives that mark only what the server says it gave: a single
+// receive answered with no ids marks nothing, a receive all listing one of two marks one.
+#include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/data/MMissionPassRewardDao.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/mission/MissionPassCell.h"
+#include "Classes/pelmora/parts/mission/MissionPassItem.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string track(const std::vector<std::pair<int, int>>& rewards) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        out += (i ? "," : "") + std::string(R"({"missionPassRewardId":)") + std::to_string(rewards[i].first) +
+               R"(,"missionPassRewardStatus":)" + std::to_string(rewards[i].second) + "}";
+    return out + "]";
+}
+
+std::string topReply(const std::string& normal, const std::string& premium, int passType = 0) {
+    return R"({"status":0,"result":{"missionPassRewardGroupId":1,"totalMissionPoint":250,"missionPassRewardType":)" +
+           std::to_string(passType) + R"(,"missionPassRewardDto":{"normalRewardList":)" + normal +
+           R"(,"premiumRewardList":)" + premium + "}}}";
+}
+
+void reward(std::int64_t id, int type, int points) {
+    MMissionPassReward row;
+    row.missionPassRewardGroupId = 1;
+    row.missionPassRewardId = id;
+    row.missionPassRewardType = type;
+    row.needPoint = points;
+    row.gameObjectType = 2;
+    row.objectId = 1;
+    row.objectCount = 1;
+    MMissionPassRewardDao::updateEntity(row);
+}
+
+TEST(MissionPassLayerRules, RowsFromTheTwoTracks) {
+    MMissionPassRewardDao::destroyInstance();
+    for (int i = 1; i <= 3; ++i) {
+        reward(i, 0, i * 100);
+        reward(10 + i, 1, i * 100);
+    }
+    auto pass = engine::RefPtr<ConfigMissionPass>(ConfigMissionPass::create());
+    // Out of order in the reply: the rows go by points.
+    pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        topReply(track({{3, 0}, {1, 2}, {2, 1}}), track({{13, 0}, {11, 1}, {12, 0}})).c_str()));
+    int lastReceivable = 0;
+    const auto rows = MissionPassLayer::buildRows(*pass, lastReceivable);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].normalRewardId, 1);
+    EXPECT_EQ(rows[2].normalRewardId, 3);
+    EXPECT_EQ(lastReceivable, 1);
+    EXPECT_EQ((std::vector<int>{rows[0].framePosition, rows[1].framePosition, rows[2].framePosition}),
+              (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ((std::vector<int>{rows[0].passLineState, rows[1].passLineState, rows[2].passLineState}),
+              (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ((std::vector<bool>{rows[0].isNext, rows[1].isNext, rows[2].isNext}),
+              (std::vector<bool>{false, false, true}));
+
+    pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        topReply(track({{1, 1}}), track({{11, 1}, {12, 0}})).c_str()));
+    EXPECT_TRUE(MissionPassLayer::buildRows(*pass, lastReceivable).empty());
+    pass->setup(
+        CCJSONConverter::getInstance()->dictionaryFrom(topReply(track({{1, 1}}), track({{11, 1}})).c_str()));
+    const auto one = MissionPassLayer::buildRows(*pass, lastReceivable);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].framePosition, 0);
+    EXPECT_EQ(one[0].passLineState, 0);
+    MMissionPassRewardDao::destroyInstance();
+}
+
+TEST(MissionPassLayerRules, TheSeasonEndsAtTheNextMonthsBoundaryLessAMinute) {
+    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 0), "2027-12-31 23:59");
+    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 240), "2028-01-01 03:59");
+    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 1, 60), "2027-02-01 00:59");
+}
+
+class MissionPassLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        engine::UserDefault::getInstance()->setBoolForKey(MissionPassLayer::kHelpShownKey, false);
+        for (int i = 1; i <= 2; ++i) {
+            reward(i, 0, i * 100);
+            reward(10 + i, 1, i * 100);
+        }
+        server->setReply("mission/pass/top", topReply(track({{1, 1}, {2, 1}}), track({{11, 0}, {12, 0}})));
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        MMissionPassRewardDao::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    MissionPassLayer* open() {
+        layer = dynamic_cast<MissionPassLayer*>(PartsBase::loadUI(MissionPassLayer::kLayout));
+        if (!layer) return nullptr;
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        pumpUntil([&] { return !layer->getRows().empty(); }, 5s);
+        frames(15);
+        return layer;
+    }
+    MissionPassItem* normalItem(ssize_t row) {
+        auto* table = dynamic_cast<PelmoraTableView*>(NodeUtilityFind(layer, "missionPassList"));
+        if (!table) return nullptr;
+        engine::TableViewCell* cell = table->cellAtIndex(row);
+        auto* passCell =
+            cell ? dynamic_cast<MissionPassCell*>(cell->getChildByTag(MissionPassLayer::kCellTag)) : nullptr;
+        return passCell ? dynamic_cast<MissionPassItem*>(passCell->getObject("normal_reward")) : nullptr;
+    }
+    static engine::Node* NodeUtilityFind(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = NodeUtilityFind(child, name)) return found;
+        return nullptr;
+    }
+    void press(MissionPassItem* item) {
+        ASSERT_NE(item, nullptr);
+        item->btnEvent(item->getObject("btn_reward"), PartsBase::kTouchUpInside);
+        waitIdle();
+        frames(5);
+    }
+    std::vector<int> normalStatuses() {
+        std::vector<int> out;
+        for (const auto& row : layer->getRows())
+            out.push_back(row.normalStatus);
+        return out;
+    }
+
+    MissionPassLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST_F(MissionPassLayerTest, ReceivesMarkOnlyTheIdsTheServerGave) {
+    server->setReply("mission/pass/receive", R"({"status":0,"result":{"missionPassRewardIdList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
+    press(normalItem(0));
+    EXPECT_EQ(server->requests().back().apiPath, "mission/pass/receive");
+    EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 1})); // nothing was given
+    EXPECT_FALSE(layer->isConnecting());
+
+    server->setReply("mission/pass/receiveAll", R"({"status":0,"result":{"missionPassRewardIdList":["2"]}})");
+    layer->onClickedReceiveAllButton(nullptr, 32);
+    frames(15);
+    auto* confirm =
+        dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(MissionPassLayer::kReceiveAllPopupName));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedNextButton(nullptr, 32);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 2}));
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// The mission screen against the fixture server: the first tab and the badges from the
+// lists, receive all with its present-box notice and one clear popup per direct reward, and
+// a lost receive all whose error is closed without a retry: the screen is alive again.
+#include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// ---- the rules the screen decides by
+
+struct FirstListCase {
+    int requested;
+    int level;
+    bool eventNew;
+    bool normalNew;
+    int shown;
+};
+
+TEST(MissionTopLayerRules, TheFirstListShown) {
+    const FirstListCase cases[] = {
+        {0, 9, true, true, 0},  {1, 9, false, false, 1}, {2, 12, true, false, 2},  {4, 9, true, true, 2},
+        {4, 12, true, true, 1}, {4, 12, false, true, 2}, {4, 12, false, false, 0}, {4, 10, true, false, 1},
+    };
+    for (const FirstListCase& c : cases)
+        EXPECT_EQ(MissionTopLayer::chooseFirstList(c.requested, c.level, c.eventNew, c.normalNew), c.shown)
+            << "requested " << c.requested << " level " << c.level;
+}
+
+std::shared_ptr<MissionRewardDto> reward(int type, std::int64_t missionId) {
+    auto r = std::make_shared<MissionRewardDto>();
+    r->type = type;
+    r->missionId = missionId;
+    return r;
+}
+
+TEST(MissionTopLayerRules, ReceiveAllAcknowledgesOnlyDirectRewards) {
+    struct Case {
+        std::vector<int> types;
+        std::vector<std::int64_t> kept; // mission ids
+        bool dropped;
+    };
+    const Case cases[] = {
+        {{2, 4, 4}, {2, 3}, true},
+        {{4, 4}, {1, 2}, false},
+        {{}, {}, false},
+        {{2}, {}, true},
+    };
+    for (const Case& c : cases) {
+        std::deque<std::shared_ptr<MissionRewardDto>> rewards;
+        for (std::size_t i = 0; i < c.types.size(); ++i)
+            rewards.push_back(reward(c.types[i], static_cast<std::int64_t>(i + 1)));
+        bool dropped = false;
+        const auto kept = MissionTopLayer::directRewards(rewards, dropped);
+        std::vector<std::int64_t> ids;
+        for (const auto& r : kept)
+            ids.push_back(r->missionId);
+        EXPECT_EQ(ids, c.kept);
+        EXPECT_EQ(dropped, c.dropped);
+    }
+}
+
+// ---- the screen
+
+constexpr const char* kTop = R"({"status":0,"result":{"totalMissionPoint":120,"dailyWeeklyList":[
+ {"title":"A","missionId":1001,"objectType":4,"objectId":1,"amount":100,"needCount":1,"clearCount":1,"status":1,"sortNo":1},
+ {"title":"B","missionId":1002,"objectType":2,"objectId":2001,"amount":1,"needCount":1,"clearCount":1,"status":1,"sortNo":2},
+ {"title":"C","missionId":1003,"objectType":4,"objectId":1,"amount":50,"needCount":1,"clearCount":1,"status":1,"sortNo":3},
+ {"title":"D","missionId":1004,"objectType":4,"objectId":1,"amount":5,"needCount":3,"clearCount":0,"status":0,"sortNo":4,
+  "actionUrl":"REWARD_AD"}],
+ "normalList":[{"missionGroupId":11,"sortNo":1,"missionList":[
+ {"title":"N","missionId":2001,"objectType":4,"objectId":1,"needCount":5,"clearCount":2,"status":0,"newFlg":1}]}]}})";
+constexpr const char* kAll = R"({"status":0,"result":{"totalMissionPoint":150,"rewardList":[
+ {"title":"A","type":4,"id":1,"missionId":1001,"amount":100,"missionPoint":10},
+ {"title":"B","type":2,"id":2001,"missionId":1002,"amount":1,"missionPoint":10},
+ {"title":"C","type":4,"id":1,"missionId":1003,"amount":50,"missionPoint":10}]}})";
+
+class MissionTopLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        TAccount account;
+        account.accountId = 100001;
+        account.lv = 12;
+        TAccountDao::updateEntity(account);
+        engine::ValueMap open;
+        open["functionType"] = engine::Value(4);
+        open["playStatus"] = engine::Value(2);
+        ConfigMypage::getInstance()->getRestrictFunctionList().push_back(engine::Value(open));
+        server->setReply("mission/information/top", kTop);
+        server->setReply("mission/information/receiveAll", kAll);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        ConfigMypage::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    MissionTopLayer* open(int listType = MissionTopLayerParameter::kListUnchosen) {
+        layer = dynamic_cast<MissionTopLayer*>(PartsBase::loadUI(MissionTopLayer::kLayout));
+        if (!layer) return nullptr;
+        parameter = std::make_unique<MissionTopLayerParameter>(listType);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        pumpUntil([&] { return layer->getTableView() != nullptr; }, 5s);
+        frames(10);
+        return layer;
+    }
+    template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    std::string badge(const char* member) {
+        auto* b = dynamic_cast<LabeledAttensionBadge*>(layer->getObject(member));
+        if (!b || !b->isVisible()) return "";
+        return b->getBadgeLabel() ? b->getBadgeLabel()->getString() : "?";
+    }
+    bool receiveAllEnabled() {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btnReceiveAll"));
+        return button && button->isEnabled();
+    }
+    void confirmReceiveAll() {
+        layer->onClickedReceiveAllButton(nullptr, 32);
+        frames(15);
+        auto* confirm = child<CommonDoubleButtonPopup>(MissionTopLayer::kReceivePopupName);
+        ASSERT_NE(confirm, nullptr);
+        confirm->onClickedNextButton(nullptr, 32);
+        waitIdle();
+        frames(20);
+    }
+    std::size_t sent(const std::string& path) {
+        std::size_t n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
+        return n;
+    }
+
+    MissionTopLayer* layer = nullptr; // the running scene holds it
+    std::unique_ptr<MissionTopLayerParameter> parameter;
+};
+
+TEST_F(MissionTopLayerTest, OpensOnTheNewNormalListWithBadgesAndAskedForTheListsOnce) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(sent("mission/information/top"), 1u);
+    EXPECT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL); // level 12, the normal list is new
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "3");
+    EXPECT_EQ(badge("normalNewNode"), "N");
+    EXPECT_EQ(badge("eventNewNode"), "");
+    EXPECT_TRUE(receiveAllEnabled());
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // one group
+    // The daily list has no new mission: opening it confirms nothing.
+    layer->onClickedTabButton(MISSION_LIST_DAILY_WEEKLY);
+    frames(2);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 4);
+    EXPECT_EQ(sent("mission/information/confirmStableMission"), 0u);
+}
+
+TEST_F(MissionTopLayerTest, ABadgeCountsUpTo99AndNothingReceivableTurnsReceiveAllOff) {
+    std::string many = R"({"status":0,"result":{"dailyWeeklyList":[)";
+    for (int i = 1; i <= 120; ++i)
+        many += std::string(i > 1 ? "," : "") + R"({"missionId":)" + std::to_string(i) +
+                R"(,"status":1,"sortNo":1})";
+    server->setReply("mission/information/top", many + "]}}");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "99+");
+    EXPECT_TRUE(receiveAllEnabled());
+    layer->removeFromParent();
+    server->setReply("mission/information/top",
+                     R"({"status":0,"result":{"dailyWeeklyList":[{"missionId":1}]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "");
+    EXPECT_FALSE(receiveAllEnabled());
+}
+
+TEST_F(MissionTopLayerTest, ReceiveAllShowsThePresentNoticeThenOneClearPopupPerDirectReward) {
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    confirmReceiveAll();
+    ASSERT_EQ(sent("mission/information/receiveAll"), 1u);
+    EXPECT_EQ(server->requests().back().paramValue("missionId"), std::optional<std::string>("0"));
+    EXPECT_FALSE(receiveAllEnabled());
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "");
+    auto* notice = child<CommonDoubleButtonPopup>(MissionTopLayer::kReceivePopupName);
+    ASSERT_NE(notice, nullptr);
+    notice->onClickedCloseButton(nullptr, 32);
+    frames(15);
+    std::vector<std::string> titles;
+    for (int i = 0; i < 3; ++i) {
+        auto* clear = child<MissionClearPopup>(MissionTopLayer::kClearPopupName);
+        if (!clear) break;
+        titles.push_back(clear->getName());
+        clear->onClickedOkButton(nullptr, 32);
+        frames(2);
+    }
+    EXPECT_EQ(titles.size(), 2u); // the two direct rewards; the other went to the present box
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // the advert mission is left
+    EXPECT_FALSE(layer->isBusy());
+}
+
+TEST_F(MissionTopLayerTest, AnEmptyReceiveAllReloadsAtOnce) {
+    server->setReply("mission/information/receiveAll", R"({"status":0,"result":{"rewardList":[]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    confirmReceiveAll();
+    EXPECT_EQ(child<CommonDoubleButtonPopup>(MissionTopLayer::kReceivePopupName), nullptr);
+    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1);
+}
+
+TEST_F(MissionTopLayerTest, ALostReceiveAllClosedWithoutRetryFreesTheScreen) {
+    config("client_auto_retry", "false"); // the loss is shown at once
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 10;
+    server->setFault("mission/information/receiveAll", drop);
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    layer->onClickedReceiveAllButton(nullptr, 32);
+    frames(15);
+    auto* confirm = child<CommonDoubleButtonPopup>(MissionTopLayer::kReceivePopupName);
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedNextButton(nullptr, 32);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 60s));
+    EXPECT_TRUE(layer->isBusy());
+    const std::size_t asked = sent("mission/information/receiveAll");
+    frames(15);
+    layer->hidePopup(false); // closed, no retry
+    frames(30);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(layer->isRowLocked());
+    layer->keyBackClicked(nullptr); // the back key leaves for home again
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types.back(), SCENE_TOP_PAGE);
+    EXPECT_EQ(sent("mission/information/receiveAll"), asked); // not sent again behind the player's back
+}
+
+} // namespace

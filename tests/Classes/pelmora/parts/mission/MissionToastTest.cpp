@@ -1,0 +1,77 @@
+// The mission results toast: its remaining-time texts (language texts checked as formats),
+// the bar's share without a range, and the chain of notices: each next one comes as the
+// previous leaves, until the queue is empty.
+#include "Classes/pelmora/parts/mission/MissionToast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class MissionToastTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        // "10461" asks for a text where a number comes: shown as it is, never read as one.
+        tmp.write(CCINIParserManager::kLanguageFile,
+                  "10460=30 days or more\n10461=%s days\n10462=%d hours\n10463=%d minutes\n");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
+        CCINIParserManager::getInstance()->readLanguageFile();
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+    }
+    testsupport::TempDir tmp{"pelmora-mission-toast"};
+};
+
+TEST_F(MissionToastTest, RemainingTimeTexts) {
+    EXPECT_EQ(MissionToast::createRemainingTimeText(59), "1 minutes");
+    EXPECT_EQ(MissionToast::createRemainingTimeText(600), "10 minutes");
+    EXPECT_EQ(MissionToast::createRemainingTimeText(3600), "1 hours");
+    EXPECT_EQ(MissionToast::createRemainingTimeText(86400), "%s days");
+    EXPECT_EQ(MissionToast::createRemainingTimeText(2592000), "30 days or more");
+}
+
+TEST(MissionToastRules, TheBarWithoutARange) {
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(3, 3, 3, true), 1.0f);
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(2, 3, 3, false), 0.0f);
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(1, 10, 5, false), 0.0f);
+    EXPECT_FLOAT_EQ(MissionToast::barFraction(7, 10, 5, false), 0.4f);
+}
+
+TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
+    MissionToast* toast = MissionToast::create();
+    ASSERT_NE(toast, nullptr);
+    scene->addChild(toast);
+    toast->startShow({});
+    EXPECT_TRUE(toast->getChildren().empty());
+
+    MissionResult a;
+    a.title = "A";
+    a.needCount = 5;
+    a.afterCount = 2;
+    MissionResult b = a;
+    b.title = "B";
+    b.isComplete = true;
+    toast->startShow({a, b});
+    ASSERT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
+    EXPECT_EQ(toast->getQueuedCount(), 1u);
+    seconds(2.2f); // the first notice's timeline ends: the second comes in as it leaves
+    EXPECT_NE(toast->getChildByTag(MissionToast::kLeavingTag), nullptr);
+    EXPECT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
+    EXPECT_EQ(toast->getQueuedCount(), 0u);
+    seconds(3.0f);
+    EXPECT_TRUE(toast->getChildren().empty());
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The panel reward popup from the app's layout: the name-and-count text by reward kind, an
+// item outside its dates shown as the empty item, the wrapping text checked as a format
+// (a downloaded text with other conversions is shown as it is), and OK pressed once until
+// the screen enables it again.
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class MissionPanelRewardGetPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        language("02200=You got %s!\n");
+        MItem item;
+        item.itemId = 7;
+        item.itemName = "Potion";
+        item.itemType = 1;
+        MItemDao::updateEntity(item);
+        item.itemId = 8;
+        item.itemName = "Old ticket";
+        item.validStartDate = "2000-01-01 00:00:00";
+        item.validEndDate = "2000-01-02 00:00:00";
+        MItemDao::updateEntity(item);
+        MCard card;
+        card.cardId = 10001;
+        card.name = "Alto";
+        MCardDao::updateEntity(card);
+    }
+    void TearDown() override {
+        MItemDao::destroyInstance();
+        MCardDao::destroyInstance();
+        CCINIParserManager::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+    }
+    void language(const std::string& wrap) {
+        tmp.write(CCINIParserManager::kLanguageFile, "02201=Gold\n02206=%s x%d\n02207=%s (%d)\n02208=%s x%d\n"
+                                                     "02209=%d %s\n10323=Points {0}\n" +
+                                                         wrap);
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
+        CCINIParserManager::destroyInstance();
+        CCINIParserManager::getInstance()->readLanguageFile();
+    }
+    testsupport::TempDir tmp{"pelmora-panel-reward"};
+};
+
+TEST_F(MissionPanelRewardGetPopupTest, TheRewardTextByKind) {
+    using P = MissionPanelRewardGetPopup;
+    EXPECT_EQ(P::getRewardCountString(10001, GameObjectType(1), 1), "Alto x1");
+    EXPECT_EQ(P::getRewardCountString(7, GameObjectType(2), 3), "Potion x3");
+    EXPECT_EQ(P::getRewardCountString(8, GameObjectType(2), 3), " (3)"); // outside its dates: the empty item
+    EXPECT_EQ(P::getRewardCountString(0, GameObjectType(3), 500), "500 Gold");
+    EXPECT_EQ(P::getRewardCountString(0, GameObjectType(999), 30), "Points 30");
+    EXPECT_EQ(P::getRewardCountString(0, GameObjectType(4), 1), "");
+    EXPECT_EQ(P::getRewardString(0, GameObjectType(4), 1), "You got !");
+    EXPECT_EQ(P::getRewardString(7, GameObjectType(2), 2), "You got Potion x2!");
+    const std::string longName(400, 'a');
+    MItem item;
+    item.itemId = 9;
+    item.itemName = longName;
+    item.itemType = 1;
+    MItemDao::updateEntity(item);
+    EXPECT_EQ(P::getRewardString(9, GameObjectType(2), 1), "You got " + longName + " x1!"); // never cut short
+
+    language("02200=%d%n\n"); // a downloaded text with other conversions
+    EXPECT_EQ(P::getRewardString(7, GameObjectType(2), 2), "%d%n");
+}
+
+TEST_F(MissionPanelRewardGetPopupTest, OkIsPressedOnceUntilEnabledAgain) {
+    MissionPanelRewardGetPopup* popup = MissionPanelRewardGetPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    int presses = 0;
+    popup->setCallbackOnOk([&](MissionPanelRewardGetPopup*) { ++presses; });
+    auto* ok = dynamic_cast<engine::ControlButton*>(NodeUtility::findByName(popup, "_okButton"));
+    ASSERT_NE(ok, nullptr);
+    popup->onClickedOkButton(ok, 32);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(ok->isEnabled());
+    popup->setOkButtonEnable(true);
+    EXPECT_TRUE(ok->isEnabled());
+    popup->setRewardInfo(7, GameObjectType(2), 2);
+    auto* text = dynamic_cast<engine::Label*>(NodeUtility::findByName(popup, "_presentDetailLabel"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "You got Potion x2!");
+}
+
+} // namespace
