@@ -134,11 +134,11 @@ int HideoutConfigWork::getDateHowToInfoGroupId() {
 }
 
 float HideoutConfigWork::getHideoutCharacterWalkSpeed() {
-    return getFloat("speed_walk", 30.0f);
+    return getFloat("speed_walk", kDefaultWalkSpeed);
 }
 
 float HideoutConfigWork::getHideoutCharacterFallSpeed() {
-    return getFloat("speed_fall", 500.0f);
+    return getFloat("speed_fall", kDefaultFallSpeed);
 }
 
 float HideoutConfigWork::getHideoutCharacterGrabOffsetYPercent() {

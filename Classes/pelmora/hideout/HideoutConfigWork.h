@@ -34,6 +34,9 @@ public:
     static int getDateQuestLimitTime();
     static int getDateQuestHowToInfoGroupId();
     static int getDateHowToInfoGroupId();
+    // Points per second when the table has no row.
+    static constexpr float kDefaultWalkSpeed = 30.0f;
+    static constexpr float kDefaultFallSpeed = 500.0f;
     static float getHideoutCharacterWalkSpeed();
     static float getHideoutCharacterFallSpeed();
     static float getHideoutCharacterGrabOffsetYPercent();

@@ -16,6 +16,8 @@
 #include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -175,14 +177,6 @@ bool HideoutWork::isItDaytimeNowByDateTimeSlot() {
     return getCurrentTimeSlot().hideoutTimeSlotId == 1;
 }
 
-MHideoutFurniture HideoutWork::getNotRequiredItemFurniture(std::int64_t furnitureId) {
-    const auto [begin, end] = MHideoutFurnitureDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (it->second.hideoutFurnitureId == furnitureId && !MItemDao::isById(it->second.needItemId))
-            return it->second;
-    return MHideoutFurnitureDao::NullObject;
-}
-
 std::vector<std::int64_t> HideoutWork::getPrinceCardIdList(const std::string& characterId) {
     std::vector<std::int64_t> ids;
     const engine::ValueMap& list = store().princeCharacterIdList;
@@ -204,6 +198,14 @@ int HideoutWork::getCurrentCharacterLimitDearnessLevel() {
 }
 bool HideoutWork::neverPlayTakeWalkQuestToday() {
     return store().hideoutQuestFlg;
+}
+
+bool HideoutWork::isPlayableTakeWalkQuest() {
+    const std::int64_t id = HideoutConfigWork::getTakeWalkLimitCountId();
+    if (!MQuestPlayLimitCountDao::isById(id)) return false;
+    if (!TQuestLimitStatusDao::isById(accountId(), id)) return true;
+    return TQuestLimitStatusDao::selectById(accountId(), id).questPlayCount <
+           MQuestPlayLimitCountDao::selectById(id).playLimitCount;
 }
 bool HideoutWork::getDateAskFlg() {
     return store().dateAskFlg;

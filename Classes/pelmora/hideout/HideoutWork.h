@@ -15,8 +15,11 @@
 #include "Classes/pelmora/data/MDearnessStoryReward.h"
 #include "Classes/pelmora/data/MHideoutBgm.h"
 #include "Classes/pelmora/data/MHideoutClothes.h"
+#include "Classes/pelmora/data/MHideoutClothesGroup.h"
 #include "Classes/pelmora/data/MHideoutFurniture.h"
 #include "Classes/pelmora/data/MHideoutPrince.h"
+#include "Classes/pelmora/data/MHideoutPrinceAction.h"
+#include "Classes/pelmora/data/MHideoutPrinceClothes.h"
 #include "Classes/pelmora/data/MHideoutPrincePresent.h"
 #include "Classes/pelmora/data/MHideoutSeason.h"
 #include "Classes/pelmora/data/MHideoutTimeSlot.h"
@@ -95,6 +98,21 @@ public:
     static std::int64_t getCurrentClothesId();
     static MHideoutClothes getHideoutClothesMaster(std::int64_t hideoutClothesId);
     static bool hasClothesGroup(std::int64_t hideoutClothesGroupId);
+    static bool hasAnyClothesGroup();
+    // Open from the closet's enabling date on; an empty date opens it.
+    static bool openedCloset();
+    static std::vector<MHideoutClothes> getHideoutClothesListByClothesGroupId(std::int64_t groupId);
+    static std::vector<MHideoutPrinceAction> getHideoutPrinceActionListByClothesGroupId(std::int64_t groupId);
+    // The first night wear of the current prince in key order; the empty row else.
+    static MHideoutPrinceClothes getCurrentCharacterNightWare();
+    static std::vector<MHideoutPrinceClothes> getHideoutPrinceClothesListByClothesId(std::int64_t clothesId);
+    // The current prince's selectable rows of the clothes he wears now.
+    static std::vector<MHideoutPrinceClothes> getCurrentSelectHideoutPrinceClothesMaster();
+    static std::vector<MHideoutPrinceClothes>
+    getHideoutPrinceClothesListByCharacterId(const std::string& characterId);
+    static std::vector<MHideoutPrinceClothes> getTypeSelectPrinceClothesList();
+    // Owned groups holding clothes the current prince can wear, in key order.
+    static std::vector<MHideoutClothesGroup> getClothesListOfHaving();
     // The season in force now: a dated season first, then a default one; the null row (id 0) else.
     static MHideoutSeason getCurrentSeason();
     static MHideoutSeason getDefaultSeason();
@@ -104,14 +122,54 @@ public:
     static MHideoutTimeSlot getSleepingTimeSlot();
     static bool isItNightNowByDateTimeSlot();
     static bool isItDaytimeNowByDateTimeSlot();
-    // The first row of the furniture that needs no item of the item table; the null row else.
+    // Furniture. Lists come by descending priority.
+    static MHideoutFurniture getHideoutFurnitureMaster(std::int64_t furnitureId,
+                                                       std::int64_t displayFurnitureId);
+    // The file for the season and time slot now, the default season's else; "" when neither exists.
+    static std::string getImageFurnitureFilePath(const MHideoutFurniture& row);
+    static std::string getCcbFurnitureFilePath(const MHideoutFurniture& row);
+    static std::string getSpineFurnitureJsonFilePath(const MHideoutFurniture& row);
+    static std::string getSpineFurnitureAtlasFilePath(const MHideoutFurniture& row);
+    static bool existsFurnitureFile(const MHideoutFurniture& row);
+    // With onlyAvailable, an item row needs the tutorial done, a valid item in hand and its file.
+    static std::vector<MHideoutFurniture> getHideoutFurnitureList(bool onlyAvailable);
+    static std::vector<MHideoutFurniture> getHideoutFurnitureList(std::int64_t furnitureId);
+    // The highest-priority row of the furniture that needs no item; the null row else.
     static MHideoutFurniture getNotRequiredItemFurniture(std::int64_t furnitureId);
+    static std::vector<MHideoutFurniture> getNotRequiredItemFurnitures(int dearnessLevel);
+    static std::vector<MHideoutFurniture> getExpiredRequiredItemFurnitures();
+    static std::vector<MHideoutFurniture> getShowableFurnitureList();
+    static std::vector<MHideoutFurniture> getShowableFurnitureList(std::int64_t furnitureId);
+    static std::vector<MHideoutFurniture> getShowableFurnitureList(int dearnessLevel);
+    static std::vector<MHideoutFurniture> getShowableRequiredItemFurnitureList();
+    // Released since the last announcement, one row per furniture, not yet announced.
+    static std::vector<MHideoutFurniture> getNewReleasedFurnitureList();
+    static void saveIsShownRequiredItemFurniture(std::int64_t furnitureId, std::int64_t displayFurnitureId);
+    static void deleteIsShownRequiredItemFurniture(std::int64_t furnitureId, std::int64_t displayFurnitureId);
+    static bool isShownRequiredItemFurniture(std::int64_t furnitureId, std::int64_t displayFurnitureId);
+    static void saveReleasedFurnitureByDearnessLevel(std::int64_t furnitureId,
+                                                     std::int64_t displayFurnitureId);
+    static bool hasFurnitureReleasedByDearnessLevel(std::int64_t furnitureId,
+                                                    std::int64_t displayFurnitureId);
+    static void saveCurrentCharacterLastDearnessLevel();
+    // -1 when never saved.
+    static int getCurrentCharacterLastDearnessLevel();
+    // Taken once: every prince's level as the room last saw it.
+    static void saveCharactersLastDearnessLevelForUpdate();
+    static int getCurrentCharacterSavedDearnessLevelForUpdate();
+    // The furniture file cache, used while the room builds its furniture.
+    static void qoroInitFurnitureFileDatas();
+    static bool qoroExistsFurnitureFile(const MHideoutFurniture& row);
+    static void qoroClearFurnitureFileDatas();
+    static bool qoroOptimizeFurniture();
 
     // Values of the last hideout reply.
     static std::int64_t getDearnessFountainLimit();
     static std::int64_t getDearnessFountainPointRecoveryCycleMilliSec();
     static int getCurrentCharacterLimitDearnessLevel();
     static bool neverPlayTakeWalkQuestToday();
+    // The walk is still within its play limit; false without the limit row.
+    static bool isPlayableTakeWalkQuest();
     static bool getDateAskFlg();
     static void dateAskEnd();
     static bool getDateBonusFlg();

@@ -465,6 +465,11 @@
 #include "Classes/pelmora/parts/archive/story/OneDayPrinceStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/PrinceMainStoryCell.h"
 #include "Classes/pelmora/parts/archive/story/SideStoryCell.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
+#include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
+#include "Classes/pelmora/parts/hideout/HideoutRouteNodeView.h"
+#include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionGroupListCell.h"
@@ -1359,7 +1364,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
     PENDING("HideoutLayer"),
     PENDING("HideoutContent"),
-    PENDING("HideoutRouteNodeView"),
+    ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
     PENDING("HideoutCaption"),
     PENDING("HideoutGiftLayer"),
     PENDING("HideoutGetDreamPopup"),
@@ -1400,15 +1405,15 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceSleepingPopup"),
     PENDING("HideoutGiftPage"),
     PENDING("HideoutGiftBonusGauge"),
-    PENDING("HideoutCharacterMessageBalloon"),
-    PENDING("HideoutFurnitureNodeView"),
+    ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
+    ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
     PENDING("HideoutGiftBonusPopup"),
     PENDING("HideoutGreetingLayer"),
     PENDING("HideoutWakeUpLayer"),
-    PENDING("HideoutCharacterActionAlertIcon"),
+    ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
     PENDING("HideoutPresentAnimationLayer"),
     PENDING("HideoutLifeTimeNotChangePopup"),
-    PENDING("HideoutZOrderNodeView"),
+    ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
     PENDING("HideoutSeasonAndTimeVisibleNode"),
     PENDING("HideoutFurnitureReleasePopup"),
     PENDING("HideoutWakeUpTimeLabel"),

@@ -1,0 +1,38 @@
+#pragma once
+// The hideout prince list's filter: a name, a sort key and a direction, with a stored copy
+// in the settings store.
+#include <string>
+
+class IHideoutSearchParameter {
+public:
+    virtual bool isDefault() const = 0;
+    virtual void reset() = 0;
+    virtual void load() = 0;
+    virtual void save() const = 0;
+
+protected:
+    // Never deleted through the interface.
+    ~IHideoutSearchParameter() = default;
+};
+
+class HideoutPrinceSearchParameter : public IHideoutSearchParameter {
+public:
+    static constexpr const char* kNameKey = "pelmora:HideoutPrinceSearchParameter:name";
+    static constexpr const char* kSortKey = "pelmora:HideoutPrinceSearchParameter:sort";
+    static constexpr const char* kOrderStateKey = "pelmora:HideoutPrinceSearchParameter:orderState";
+    // Sort keys.
+    static constexpr int kSortName = 0;
+    static constexpr int kSortLevel = 1;
+
+    bool isDefault() const override;
+    void reset() override;
+    // A stored sort key other than name or level is not taken.
+    void load() override;
+    void save() const override;
+    bool operator==(const HideoutPrinceSearchParameter& other) const;
+    bool operator!=(const HideoutPrinceSearchParameter& other) const { return !(*this == other); }
+
+    std::string name;
+    int sort = kSortName;
+    bool orderState = true;
+};

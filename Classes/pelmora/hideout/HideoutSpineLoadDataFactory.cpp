@@ -1,0 +1,89 @@
+#include "Classes/pelmora/hideout/HideoutSpineLoadDataFactory.h"
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+bool exists(const std::string& path) {
+    return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
+}
+
+HideoutSpineDressUpData bodyOnly(const std::string& characterId) {
+    HideoutSpineDressUpData data;
+    data.spineLoadDataList.push_back(HideoutSpineLoadDataFactory::createSpineLoadData(characterId));
+    data.atlasPathListByType[HideoutSpineType::Character] = {data.spineLoadDataList.front().atlasFile};
+    return data;
+}
+
+} // namespace
+
+SpineLoadData HideoutSpineLoadDataFactory::createSpineLoadData(const std::string& characterId) {
+    return {PelmoraResourceUtil::getHideoutCharacterSpineJsonPath(characterId),
+            PelmoraResourceUtil::getHideoutCharacterSpineAtlasPath(characterId)};
+}
+
+SpineLoadData HideoutSpineLoadDataFactory::createAnimSpineLoadData() {
+    return {PelmoraResourceUtil::getHideoutAnimationSpineJsonPath("sd_anim_hideout"),
+            PelmoraResourceUtil::getHideoutAnimationSpineAtlasPath("sd_anim_hideout")};
+}
+
+SpineLoadData
+HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(std::int64_t hideoutClothesId) {
+    const std::string atlas = HideoutWork::getHideoutClothesMaster(hideoutClothesId).atlas.str();
+    std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(
+        HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas);
+    if (!exists(path))
+        path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(
+            HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas);
+    return {"", path};
+}
+
+std::vector<SpineLoadData>
+HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataListByClothesType(const std::string& characterId,
+                                                                              ClothesType type) {
+    std::vector<MHideoutPrinceClothes> rows;
+    if (type == ClothesType::Select) {
+        rows = HideoutWork::getCurrentSelectHideoutPrinceClothesMaster();
+    } else {
+        const auto [begin, end] = MHideoutPrinceClothesDao::selectAll();
+        for (auto it = begin; it != end; ++it)
+            if (it->second.characterId.view() == characterId && it->second.clothesType == type)
+                rows.push_back(it->second);
+    }
+    std::vector<SpineLoadData> layers;
+    for (const MHideoutPrinceClothes& row : rows) {
+        SpineLoadData layer = createClothesAtlasSpineLoadDataByClothesId(row.hideoutClothesId);
+        if (exists(layer.atlasFile)) layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
+HideoutSpineDressUpData HideoutSpineLoadDataFactory::createSpineDressUpData(const std::string& characterId) {
+    HideoutSpineDressUpData data = bodyOnly(characterId);
+    std::vector<SpineLoadData> clothes =
+        createClothesAtlasSpineLoadDataListByClothesType(characterId, ClothesType::Select);
+    for (SpineLoadData& layer :
+         createClothesAtlasSpineLoadDataListByClothesType(characterId, ClothesType::Common))
+        clothes.push_back(std::move(layer));
+    if (clothes.empty()) return data;
+    std::vector<std::string>& atlases = data.atlasPathListByType[HideoutSpineType::Clothes];
+    for (SpineLoadData& layer : clothes) {
+        atlases.push_back(layer.atlasFile);
+        data.spineLoadDataList.push_back(std::move(layer));
+    }
+    return data;
+}
+
+HideoutSpineDressUpData
+HideoutSpineLoadDataFactory::createSpineSelectedDressUpData(const std::string& characterId,
+                                                            std::int64_t hideoutClothesId) {
+    HideoutSpineDressUpData data = bodyOnly(characterId);
+    if (hideoutClothesId == 0) return data;
+    SpineLoadData layer = createClothesAtlasSpineLoadDataByClothesId(hideoutClothesId);
+    data.atlasPathListByType[HideoutSpineType::Clothes] = {layer.atlasFile};
+    data.spineLoadDataList.push_back(std::move(layer));
+    return data;
+}

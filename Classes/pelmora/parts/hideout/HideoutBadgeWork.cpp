@@ -1,0 +1,58 @@
+#include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
+
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+
+namespace {
+
+void showNew(LabeledAttensionBadge* badge, bool visible) {
+    if (!badge) return;
+    badge->setVisible(visible);
+    badge->setLabelText("N");
+}
+
+} // namespace
+
+void HideoutBadgeWork::updateGiftBadgeView(LabeledAttensionBadge* badge) {
+    if (!badge) return;
+    const HideoutApiResponseManager& store = *HideoutApiResponseManager::getInstance();
+    const bool newGift = HideoutWork::getNewGiftReceivedFlag();
+    badge->setVisible(newGift || store.presentBonusNumerator >= store.presentBonusDenominator);
+    if (newGift) {
+        badge->setLabelText("N");
+        return;
+    }
+    const int count =
+        store.presentBonusDenominator == 0 ? 0 : store.presentBonusNumerator / store.presentBonusDenominator;
+    badge->setLabelNumText(count, kShownMaximum);
+}
+
+void HideoutBadgeWork::updateDateBadgeView(LabeledAttensionBadge* badge) {
+    showNew(badge, HideoutWork::getDateBonusFlg() && !HideoutWork::getDateTodayFlg());
+}
+
+void HideoutBadgeWork::updateTakeWalkBadgeView(LabeledAttensionBadge* badge) {
+    showNew(badge, HideoutWork::neverPlayTakeWalkQuestToday());
+}
+
+void HideoutBadgeWork::updateGiveDreamBadgeView(LabeledAttensionBadge* badge) {
+    showNew(badge, HideoutApiResponseManager::getInstance()->dearnessPointSendFlg);
+}
+
+void HideoutBadgeWork::updateMenuBadgeView(LabeledAttensionBadge* badge) {
+    if (!badge) return;
+    showNew(badge,
+            HideoutWork::getUnreadStoryCount(true) > 0 || HideoutWork::hasDifferentStoryListAndLocalData());
+}
+
+void HideoutBadgeWork::updateStoryBadgeView(LabeledAttensionBadge* badge) {
+    if (!badge) return;
+    const int unread = HideoutWork::getUnreadStoryCount(true);
+    const bool changed = HideoutWork::hasDifferentStoryListAndLocalData();
+    badge->setVisible(unread >= 1 || changed);
+    if (unread > 0)
+        badge->setLabelNumText(unread, kShownMaximum);
+    else if (changed)
+        badge->setLabelText("N");
+}

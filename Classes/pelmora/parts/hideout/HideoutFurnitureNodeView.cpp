@@ -1,0 +1,32 @@
+#include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
+
+HideoutFurnitureNodeView* HideoutFurnitureNodeView::create() {
+    return engine::createAutoreleased<HideoutFurnitureNodeView>();
+}
+
+bool HideoutFurnitureNodeView::onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                                         const engine::Value& value) {
+    if (target != this) return false;
+    if (name && std::strcmp(name, "_hideoutFurnitureId") == 0) hideoutFurnitureId = value.asInt64();
+    return true;
+}
+
+void HideoutFurnitureNodeView::updateZOrder(float baseHeight) {
+    float marker = 0;
+    for (engine::Node* child : getChildren()) {
+        if (dynamic_cast<HideoutZOrderNodeView*>(child)) {
+            marker = child->getPosition().y;
+            break;
+        }
+    }
+    setLocalZOrder(static_cast<int>(baseHeight - (getPosition().y + marker)));
+}
+
+void HideoutFurnitureNodeView::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}

@@ -1,0 +1,203 @@
+// Furniture rules: the seasonal file paths, which rows are shown, what was released since
+// the last announcement, and the file cache.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MHideoutSeasonDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using W = HideoutWork;
+
+class HideoutFurnitureRulesTest : public HideoutClockTest {
+protected:
+    void SetUp() override {
+        at("2026-06-01 12:00:00");
+        engine::FileUtils::getInstance()->setSearchPaths({dir.path() + "/"});
+        PlatformUtils::set64AccoutId("100001");
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+        level(3);
+        season(1, 1, "default", "2000-01-01 00:00:00", "2099-12-31 23:59:59");
+        season(2, 0, "summer", "2026-05-01 00:00:00", "2026-08-31 23:59:59");
+        slot(1, "05:00", "21:59", "day");
+        slot(2, "", "", "sleep");
+        engine::UserDefault::getInstance()->deleteValueForKey(
+            "pelmora:hideout:last_dearness_level_for_update");
+    }
+    void TearDown() override {
+        W::qoroClearFurnitureFileDatas();
+        PlatformUtils::resetForTests();
+        HideoutClockTest::TearDown();
+    }
+    static void level(int dearness) {
+        TAccountHideoutPrince prince;
+        prince.accountId = 100001;
+        prince.characterId = "c001";
+        prince.dearnessLevel = dearness;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+    }
+    static void season(std::int64_t id, int defaultFlg, const char* folder, const char* start,
+                       const char* end) {
+        MHideoutSeason row;
+        row.hideoutSeasonId = id;
+        row.defaultFlg = defaultFlg;
+        row.folderName = folder;
+        row.startDate = start;
+        row.endDate = end;
+        MHideoutSeasonDao::updateEntity(row);
+    }
+    static void slot(std::int64_t id, const char* start, const char* end, const char* text) {
+        MHideoutTimeSlot row;
+        row.hideoutTimeSlotId = id;
+        row.startTime = start;
+        row.endTime = end;
+        row.replaceText = text;
+        MHideoutTimeSlotDao::updateEntity(row);
+    }
+    static MHideoutFurniture furniture(std::int64_t id, std::int64_t look, std::int64_t needLevel,
+                                       int priority, const char* file, const char* name = "piece",
+                                       std::int64_t item = 0, int amount = 0) {
+        MHideoutFurniture row;
+        row.hideoutId = 1;
+        row.hideoutFurnitureId = id;
+        row.displayFurnitureId = look;
+        row.needDearnessLevel = needLevel;
+        row.priority = priority;
+        row.furnitureFile = file;
+        row.furnitureFileType = FurnitureFileType::IMAGE;
+        row.furnitureName = name;
+        row.needItemId = item;
+        row.needItemAmount = amount;
+        MHideoutFurnitureDao::updateEntity(row);
+        return row;
+    }
+    void image(const std::string& name) { dir.write("images/hideout/furniture/" + name + ".png", "x"); }
+    static std::vector<std::int64_t> looks(const std::vector<MHideoutFurniture>& rows) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : rows)
+            out.push_back(r.displayFurnitureId);
+        return out;
+    }
+    testsupport::TempDir dir{"pelmora-hideout-furniture"};
+};
+
+TEST_F(HideoutFurnitureRulesTest, FilesComeFromTheSeasonThenTheDefaultForTheTimeSlot) {
+    const MHideoutFurniture bed = furniture(10, 1, 0, 0, "bed");
+    EXPECT_EQ(W::getImageFurnitureFilePath(bed), "");
+    EXPECT_FALSE(W::existsFurnitureFile(bed));
+    image("default/bed_day");
+    EXPECT_EQ(W::getImageFurnitureFilePath(bed), "images/hideout/furniture/default/bed_day.png");
+    image("summer/bed_day");
+    EXPECT_EQ(W::getImageFurnitureFilePath(bed), "images/hideout/furniture/summer/bed_day.png");
+    // Asleep: the sleeping slot's text although the clock says day.
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    EXPECT_EQ(W::getImageFurnitureFilePath(bed), "");
+    image("default/bed_sleep");
+    EXPECT_EQ(W::getImageFurnitureFilePath(bed), "images/hideout/furniture/default/bed_sleep.png");
+
+    dir.write("ccbi/parts/hideout/furniture/default/bed_sleep.ccbi", "{}");
+    EXPECT_EQ(W::getCcbFurnitureFilePath(bed), "ccbi/parts/hideout/furniture/default/bed_sleep");
+}
+
+TEST_F(HideoutFurnitureRulesTest, ItemRowsNeedTheItemInHandAndTheirFile) {
+    MItem item;
+    item.itemId = 500;
+    MItemDao::updateEntity(item);
+    furniture(20, 1, 0, 5, "plain");                     // no item: no file needed
+    furniture(20, 2, 0, 9, "lamp", "lamp", 500, 2);      // two items needed
+    furniture(21, 1, 0, 7, "missing-item", "x", 777, 1); // 777 is no item: released by level
+    image("default/lamp_day");
+    TUserItem held;
+    held.accountId = 100001;
+    held.itemId = 500;
+    held.num = 1;
+    TUserItemDao::updateEntity(held);
+    EXPECT_EQ(looks(W::getHideoutFurnitureList(true)), (std::vector<std::int64_t>{1, 1})); // 21/1 then 20/1
+    held.num = 2;
+    TUserItemDao::updateEntity(held);
+    EXPECT_EQ(looks(W::getHideoutFurnitureList(true)), (std::vector<std::int64_t>{2, 1, 1}));
+    EXPECT_EQ(W::getNotRequiredItemFurniture(20).displayFurnitureId, 1);
+    EXPECT_EQ(looks(W::getShowableRequiredItemFurnitureList()), std::vector<std::int64_t>{2});
+
+    // Out of its validity the item row is expired and no longer shown.
+    item.validStartDate = "2026-01-01 00:00:00";
+    item.validEndDate = "2026-05-31 23:59:59";
+    MItemDao::updateEntity(item);
+    EXPECT_EQ(looks(W::getExpiredRequiredItemFurnitures()), std::vector<std::int64_t>{2});
+    EXPECT_TRUE(W::getShowableRequiredItemFurnitureList().empty());
+}
+
+TEST_F(HideoutFurnitureRulesTest, NewlyReleasedFurnitureIsAnnouncedOncePerFurniture) {
+    furniture(30, 1, 2, 1, "sofa", "sofa");
+    furniture(30, 2, 3, 5, "sofa-gold", "gold sofa"); // higher priority, but its file is missing
+    furniture(31, 1, 1, 3, "shelf", "");              // never announced, still takes its furniture
+    furniture(31, 2, 2, 1, "shelf2", "shelf two");
+    furniture(32, 1, 4, 1, "desk", "desk"); // above his level
+    image("default/sofa_day");
+    image("default/shelf_day");
+    image("default/shelf2_day");
+    image("default/desk_day");
+    EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 0);
+    const auto released = W::getNewReleasedFurnitureList();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0].hideoutFurnitureId, 30);
+    EXPECT_EQ(released[0].displayFurnitureId, 1);
+    W::saveReleasedFurnitureByDearnessLevel(30, 1);
+    EXPECT_TRUE(W::getNewReleasedFurnitureList().empty());
+
+    // The snapshot is taken once, with the level of his last visit.
+    W::saveCurrentCharacterLastDearnessLevel();
+    EXPECT_EQ(W::getCurrentCharacterLastDearnessLevel(), 3);
+    W::saveCharactersLastDearnessLevelForUpdate();
+    EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 3);
+    level(4);
+    W::saveCurrentCharacterLastDearnessLevel();
+    W::saveCharactersLastDearnessLevelForUpdate();
+    EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 3);
+    // Levels 3 and 4 now: the desk of level 4.
+    const auto later = W::getNewReleasedFurnitureList();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].hideoutFurnitureId, 32);
+}
+
+TEST_F(HideoutFurnitureRulesTest, TheCacheAnswersWhileTheRoomBuilds) {
+    const MHideoutFurniture bed = furniture(10, 1, 0, 0, "bed");
+    image("default/bed_day");
+    W::qoroInitFurnitureFileDatas();
+    EXPECT_TRUE(W::qoroOptimizeFurniture());
+    std::remove(dir.file("images/hideout/furniture/default/bed_day.png").c_str());
+    EXPECT_TRUE(W::existsFurnitureFile(bed));                              // from the cache
+    EXPECT_FALSE(W::existsFurnitureFile(furniture(11, 1, 0, 0, "other"))); // not cached: no file
+    W::qoroClearFurnitureFileDatas();
+    EXPECT_FALSE(W::qoroOptimizeFurniture());
+
+    MAppConfig off;
+    off.name = "qoro_hideout_furniture_switch";
+    off.val = "false";
+    MAppConfigDao::updateEntity(off);
+    W::qoroInitFurnitureFileDatas();
+    EXPECT_FALSE(W::qoroOptimizeFurniture());
+}
+
+} // namespace
