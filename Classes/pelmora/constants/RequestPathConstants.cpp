@@ -167,6 +167,22 @@ REQPATH(HideoutApiRequest, dateQuestFinish, "hideout/date/questFinish")
 REQPATH(HideoutApiRequest, datePlayFinish, "hideout/date/playFinish")
 REQPATH(HideoutApiRequest, datePlayCancel, "hideout/date/playCancel")
 
+// The award vote, the puzzle-mission selections and ranking, the raffle's applications and
+// the collaboration code.
+REQPATH(ConfigAwardTop, top, "event/award/top")
+REQPATH(ConfigAwardEventVote, vote, "event/award/vote")
+REQPATH(ConfigEventPuzzleMission, top, "puzzlemission/disp/top")
+REQPATH(ConfigEventPuzzleMission, change, "puzzlemission/disp/change")
+REQPATH(ConfigPuzzleMissionStill, top, "puzzlemission/still/top")
+REQPATH(ConfigPuzzleMissionStill, change, "puzzlemission/still/change")
+REQPATH(ConfigPuzzleMissionReward, rewardList, "puzzlemission/disp/rewardList")
+REQPATH(ConfigPuzzleMissionRanking, ranking, "puzzlemission/disp/ranking")
+REQPATH(ConfigRaffleApply, apply, "raffle/top/apply")
+REQPATH(ConfigRaffleApply, doubleChance, "raffle/top/doubleChance")
+REQPATH(ConfigCollaborate, list, "collaborate/common/list")
+REQPATH(ConfigCollaborate, join, "collaborate/common/join")
+REQPATH(ConfigCollaborate, reward, "collaborate/common/reward")
+
 #undef REQPATH
 
 } // namespace reqpath

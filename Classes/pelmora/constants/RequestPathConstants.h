@@ -291,4 +291,31 @@ extern const std::string dateTop, dateBonus, dateReserve, datePlayStart, dateQue
     datePlayFinish, datePlayCancel;
 } // namespace HideoutApiRequest
 
+// The award vote, the puzzle-mission selections and ranking, the raffle's applications and
+// the collaboration code.
+namespace ConfigAwardTop {
+extern const std::string top;
+}
+namespace ConfigAwardEventVote {
+extern const std::string vote;
+}
+namespace ConfigEventPuzzleMission {
+extern const std::string top, change;
+}
+namespace ConfigPuzzleMissionStill {
+extern const std::string top, change;
+}
+namespace ConfigPuzzleMissionReward {
+extern const std::string rewardList;
+}
+namespace ConfigPuzzleMissionRanking {
+extern const std::string ranking;
+}
+namespace ConfigRaffleApply {
+extern const std::string apply, doubleChance;
+}
+namespace ConfigCollaborate {
+extern const std::string list, join, reward;
+}
+
 } // namespace reqpath

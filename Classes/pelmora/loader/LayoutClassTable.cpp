@@ -132,6 +132,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
@@ -1179,7 +1180,7 @@ const LayoutClassRow kRows[] = {
     // rows 651-700
     ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
     PENDING("EventCommunityPeriodPopup"),
-    PENDING("EventHintPopup"),
+    ROW(BaseNode, "EventHintPopup", EventHintPopup),
     PENDING("EscortEventClearPopup"),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
     PENDING("TicketExchangeLayer"),

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/MStill.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
@@ -220,8 +221,7 @@ std::vector<CardSelectCondtion> CardSelectLogic::createStoryStateConditionList()
 
 std::vector<CardSelectCondtion> CardSelectLogic::createVoteStateConditionList() {
     const long long accountId = PlatformUtils::getAccountId<long long>();
-    // waits for AwardEventLogic: the awardEventId of getCurrentEvent(), read here once.
-    const int awardEventId = 0;
+    const int awardEventId = AwardEventLogic::getCurrentEvent().awardEventId;
     const auto voted = [accountId, awardEventId](bool flag) {
         return [accountId, awardEventId, flag](const MCard& c) {
             return TVotingStatusDao::isById(accountId, awardEventId, VotingType::Main, VotingSubType{},

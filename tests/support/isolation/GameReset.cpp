@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigCollaborateList.h"
 #include "Classes/pelmora/Config/ConfigCompensation.h"
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigElecTags.h"
@@ -208,6 +209,7 @@ void resetGame() {
     ConfigErrorLogging::destroyInstance();
     ConfigEvent::destroyInstance();
     ConfigCampaign::destroyInstance();
+    ConfigCollaborateList::destroyInstance();
     ConfigFavoritePrinceUpdate::destroyInstance();
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();

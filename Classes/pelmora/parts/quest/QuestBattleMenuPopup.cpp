@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -163,8 +164,8 @@ void QuestBattleMenuPopup::setGiveupEnable(bool enable) {
 }
 
 void QuestBattleMenuPopup::setPuzzleMission(long, long) {
-    // The mission cell ("ccb_mission") waits for MissionEventCell and its hint for
-    // EventHintPopup (puzzle-mission event); the layout's cell stays as drawn.
+    // waits for MissionEventCell: the mission cell in "ccb_mission" (puzzle-mission event), whose hint
+    // button opens EventHintPopup::createMissionHint as "EventHintPopup"; the layout's cell stays as drawn.
 }
 
 void QuestBattleMenuPopup::setPuzzleMissionBoostItem(const std::vector<int>& bonusEffectIds) {
@@ -226,9 +227,12 @@ void QuestBattleMenuPopup::pressedSkill(engine::Ref*, unsigned int) {
 }
 
 void QuestBattleMenuPopup::invokeClickedKeyBackButton() {
-    if (engine::Node* hint = getChildByName("EventHintPopup")) {
-        // An open mission hint takes the key and closes.
-        hint->removeFromParent();
+    if (engine::Node* hint = getChildByName(EventHintPopup::kNodeName)) {
+        // An open mission hint takes the key and closes through its own back button.
+        if (auto* popup = dynamic_cast<EventHintPopup*>(hint))
+            popup->keyBackClicked();
+        else
+            hint->removeFromParent();
         return;
     }
     pressedResume(nullptr, 32);

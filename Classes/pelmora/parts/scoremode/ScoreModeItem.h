@@ -4,14 +4,8 @@
 // button of the play history.
 #include <functional>
 
+#include "Classes/pelmora/constants/OrbSendableStatusType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-
-// The orb-gift state of a ranked player as the viewer sees it.
-enum OrbSendableStatusType : int {
-    ORB_SENDABLE = 0,
-    ORB_ALREADY_SENT = 1,
-    ORB_INVALID_RECEIVED = 2,
-};
 
 class ScoreModeItem : public PartsBase {
 public:

@@ -1,0 +1,85 @@
+#pragma once
+// The raffle screen's requests: the top page ("raffle/top/enter"), the receipt of the prizes
+// not yet received ("raffle/prize/receive") and the open id ("raffle/user/enterUID"). One
+// object per raffle screen; the share process reads its open box part and marks the link.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/zelklib/network/ConfigBase.h"
+
+// One box part of the top page and its application period.
+struct BoxPartInfo {
+    std::int64_t boxPartId = 0; // 0: none open
+    std::string startDate;
+    std::string endDate;
+};
+
+// What a receipt gave: the animation to play and the prizes by box part.
+enum class ReceiveEffectType : int {};
+
+class ConfigRaffle : public ConfigBase {
+public:
+    static const std::string& API_RAFFLE_TOP;
+    static const std::string& API_RAFFLE_PRIZE_RECEIVE;
+    static const std::string& API_RAFFLE_OPEN_ID;
+
+    struct BoxPartPrizeInfo {
+        std::int64_t boxPartId = 0;
+        std::int64_t prizeId = 0;
+    };
+    struct PrizeInfo {
+        std::int64_t boxPartId = 0;
+        int outsideOfApp = 0;
+        std::int64_t objectId = 0;
+        int objectType = 0;
+        int count = 0;
+        std::string applyStartDate;
+        std::string applyEndDate;
+        std::string itemImageFile;
+    };
+    struct TopPageInfo {
+        std::string backgroundCcbFile;
+        std::string detailImageFile;
+        std::string showEndDate;
+        std::string applyEndDate;
+        int doubleChanceEnabled = 0;
+        std::vector<BoxPartInfo> boxPartInfoList;
+        std::vector<BoxPartPrizeInfo> unreceivedPrizeInfoList;
+        int informationId = 0;
+        std::string winnerFormUrl;
+        int receivedOutOfApp = 0;
+        bool twitterLoggedIn = false;
+        std::vector<std::string> tweetErrorMessage;
+        std::string raffleBoxId;
+        std::string raffleOpenId;
+    };
+    struct PrizeReceiveInfo {
+        ReceiveEffectType receiveEffectType{};
+        int receivedOutOfApp = 0;
+        std::vector<PrizeInfo> prizeObjectDtoList; // by box part
+    };
+
+    bool sendToTopApi();
+    bool sendToReceiveApi(const std::vector<BoxPartPrizeInfo>& prizes);
+    bool sendToOpenIdApi(const std::string& openId);
+    // The box part open for applications now, both ends included; id 0 when none is.
+    BoxPartInfo getActiveBoxPartInfo() const;
+
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
+
+    virtual const PrizeReceiveInfo& getPrizeReceiveInfo() const { return prizeReceiveInfo; }
+    virtual bool getEventFinishFlg() const { return eventFinishFlg; }
+
+    TopPageInfo topPageInfo;
+
+private:
+    void readTop(const engine::ValueMap& reply);
+    void readReceive(const engine::ValueMap& result);
+
+    std::vector<BoxPartPrizeInfo> prizesToReceive;
+    std::string openIdToRegister;
+    PrizeReceiveInfo prizeReceiveInfo;
+    bool eventFinishFlg = false;
+};
