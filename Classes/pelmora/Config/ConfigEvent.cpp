@@ -71,6 +71,7 @@ void ConfigEvent::clearList() {
     nextObjectId = 0;
     puzzleMissionProgressAmount = 0;
     nextReleasePuzzleStillId = 0;
+    newPrizeInfoList.clear();
 }
 
 // Ids are read in 64 bits whatever the server's number or text: event and story ids pass
@@ -223,7 +224,14 @@ void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
         still.stillId = releasedStillId;
         TGetStillDao::updateEntity(still);
     }
-    // waits for JewelExchangePrize: "newPrizeInfoList" appended, sorted by "seq".
+    for (const Value& v : getVec(d, "newPrizeInfoList")) {
+        if (v.getType() != Value::Type::MAP) continue;
+        JewelExchangePrize prize;
+        prize.setup(v.asValueMap());
+        newPrizeInfoList.push_back(std::move(prize));
+    }
+    std::stable_sort(newPrizeInfoList.begin(), newPrizeInfoList.end(),
+                     [](const JewelExchangePrize& a, const JewelExchangePrize& b) { return a.seq < b.seq; });
 }
 
 void ConfigEvent::eachPointRewardItem(const std::function<void(ValueMap)>& function) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/JewelExchangeRecords.h"
 #include "Classes/pelmora/data/HowToInformation.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -110,11 +111,16 @@ public:
     int nextReleasePuzzleStillId = 0;
     int getNextReleasePuzzleStillId() const { return nextReleasePuzzleStillId; }
 
+    // Jewel-exchange prizes newly open, by "seq"; emptied only by clearList.
+    const std::vector<JewelExchangePrize>& getNewPrizeInfoList() const { return newPrizeInfoList; }
+
 protected:
     ConfigEvent() = default;
 
 private:
     void readEscort(const engine::ValueMap& escort);
+
+    std::vector<JewelExchangePrize> newPrizeInfoList;
 
     int myRanking = 0;
     int eventStatus = 0;

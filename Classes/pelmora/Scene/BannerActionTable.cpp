@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
@@ -58,10 +59,8 @@ namespace {
 
 using Run = std::function<void(PelmoraCoreLayer*)>;
 
-constexpr const char* kApiTicketExchangeGroupList = "exchange/object/grouplist";
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
 constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
-constexpr int kResultExchangePeriodOver = 69;
 constexpr int kPlanEventPuzzleMission = 6;
 constexpr const char* kConfirmSe = "11001";
 
@@ -156,13 +155,13 @@ BannerAction gachaExchange(const std::string& param) {
 
 BannerAction ticketExchange(std::int64_t exchangeGroupId) {
     return BannerAction(BannerAction::SceneChange, [exchangeGroupId](PelmoraCoreLayer* layer) {
-        // waits for ConfigTicketExchange (its group id, select attribute 1 and return scene).
-        ConfigCommonSimpleApi* request = plainRequest(kApiTicketExchangeGroupList);
-        request->clearSendParam();
-        request->addSendParam("exchangeGroupId", engine::Value(static_cast<long long>(exchangeGroupId)));
+        ConfigTicketExchange* request = ConfigTicketExchange::getInstance();
+        request->setExchangeGroupId(static_cast<long>(exchangeGroupId));
+        request->setSelectAttr(CardAttr::Passion);
+        request->returnSceneType = currentSceneType();
         NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string&) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
-            if (request->getResultCode() == kResultExchangePeriodOver) {
+            if (request->getResultCode() == ConfigTicketExchange::kResultPeriodOver) {
                 // The exchange period has ended: say so and stay.
                 auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target);
                 if (!screen) return;
@@ -174,8 +173,9 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
             }
             changeTo(SCENE_TICKET_EXCHANGE);
             self->target = nullptr;
+            request->setDelegate(nullptr);
         });
-        send(request, delegate, kApiTicketExchangeGroupList);
+        send(request, delegate, reqpath::ConfigTicketExchange::groupList.c_str());
     });
 }
 

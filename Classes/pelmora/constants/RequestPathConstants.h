@@ -139,6 +139,18 @@ extern const std::string rankingTop;
 namespace ConfigCampaign {
 extern const std::string url;
 }
+namespace ConfigTicketExchange {
+extern const std::string groupList;
+}
+namespace ConfigEventRanking {
+extern const std::string rankingList;
+}
+namespace ConfigEventMap {
+extern const std::string url;
+}
+namespace ConfigEventQuestList {
+extern const std::string url;
+}
 namespace ConfigSerial {
 extern const std::string regist;
 }

@@ -132,11 +132,19 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
+#include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
+#include "Classes/pelmora/parts/event/MedalNecessary.h"
+#include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
+#include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -1147,9 +1155,9 @@ const LayoutClassRow kRows[] = {
     PENDING("AwardEventEndRewardPopup"),
     PENDING("AwardEventCategorySelectPopup"),
     PENDING("AwardEventGetSubItemPopup"),
-    PENDING("EventEndPopup"),
+    ROW(BaseNode, "EventEndPopup", EventEndPopup),
     ROW(BaseNode, "EventRewardPopup", EventRewardPopup),
-    PENDING("EventRankingItem"),
+    ROW(BaseNode, "EventRankingItem", EventRankingItem),
     ROW(BaseNode, "EventRewardItem", EventRewardItem),
     ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
     ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
@@ -1160,8 +1168,8 @@ const LayoutClassRow kRows[] = {
     PENDING("CampaignTopPrince"),
     PENDING("CampaingnTopInfoPopup"),
     ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
-    PENDING("CoinEventFrameNode"),
-    PENDING("JewelEventFrameNode"),
+    ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
+    ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
     PENDING("PuzzleMissionFrameNode"),
     PENDING("EventPuzzleMissionStartConfirm"),
     PENDING("EventPuzzleMissionStill"),
@@ -1174,22 +1182,22 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionBoostItemSelectPopup"),
     PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
     PENDING("MissionEventCell"),
-    PENDING("EventStoryPopup"),
+    ROW(BaseNode, "EventStoryPopup", EventStoryPopup),
     ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
-    PENDING("EventResultNotifyPopup"),
+    ROW(BaseNode, "EventResultNotifyPopup", EventResultNotifyPopup),
     // rows 651-700
     ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
-    PENDING("EventCommunityPeriodPopup"),
+    ROW(BaseNode, "EventCommunityPeriodPopup", EventCommunityPeriodPopup),
     ROW(BaseNode, "EventHintPopup", EventHintPopup),
     PENDING("EscortEventClearPopup"),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
     PENDING("TicketExchangeLayer"),
-    PENDING("TicketExchangeCell"),
-    PENDING("TicketExchangeConfirmPopup"),
-    PENDING("EventBonusTimePopup"),
-    PENDING("EventChangeBonusTimePopup"),
-    PENDING("EventSelectBonusTimePopup"),
-    PENDING("EventSelectBonusTimeItem"),
+    ROW(BaseNode, "TicketExchangeCell", TicketExchangeCell),
+    ROW(BaseNode, "TicketExchangeConfirmPopup", TicketExchangeConfirmPopup),
+    ROW(BaseNode, "EventBonusTimePopup", EventBonusTimePopup),
+    ROW(BaseNode, "EventChangeBonusTimePopup", EventChangeBonusTimePopup),
+    ROW(BaseNode, "EventSelectBonusTimePopup", EventSelectBonusTimePopup),
+    ROW(BaseNode, "EventSelectBonusTimeItem", EventSelectBonusTimeItem),
     PENDING("EventPuzzleMissionTopLayer"),
     PENDING("EventPuzzleMissionSelectLayer"),
     PENDING("EventPuzzleMissionRankingLayer"),
@@ -1199,7 +1207,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionRankingItem"),
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
-    PENDING("MedalNecessary"),
+    ROW(BaseNode, "MedalNecessary", MedalNecessary),
     PENDING("SpecialEffectLayer"),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     PENDING("EventRaffleTopLayer"),

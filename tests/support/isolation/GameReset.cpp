@@ -24,6 +24,8 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigGameState.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
@@ -57,6 +59,7 @@
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/ConfigTips.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
@@ -210,6 +213,9 @@ void resetGame() {
     ConfigEvent::destroyInstance();
     ConfigCampaign::destroyInstance();
     ConfigCollaborateList::destroyInstance();
+    ConfigTicketExchange::destroyInstance();
+    ConfigJewelExchangeTop::destroyInstance();
+    ConfigJewelExchangeExchange::destroyInstance();
     ConfigFavoritePrinceUpdate::destroyInstance();
     ConfigGacha::destroyInstance();
     ConfigGameState::destroyInstance();

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
@@ -824,7 +825,9 @@ void GachaLayer::setupTabBanner(int mode) {
         LimitExchangeTicketDto ticket;
         _gachaBanner = chooseGachaBanner(BannerLogic::findBannerList(BANNER_PLACE_GACHA_PRINCE),
                                          LimitExchangeTicketDao::selectAll(), ticket);
-        // waits for ConfigTicketExchange: the ticket exchange of this banner returns to scene 51.
+        // Leaving the ticket exchange of this banner comes back here.
+        if (_gachaBanner.actionUrl == "SCENE_TICKET_EXCHANGE")
+            ConfigTicketExchange::getInstance()->returnSceneType = SCENE_GACHA_TOP;
         if (ticket.itemId > 0 && ticket.conditionType == 1) {
             setNodeVisible("node_time", true);
             auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"));

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
@@ -289,7 +290,7 @@ void MyPageLayer::destroyUnusedInstance() {
     ConfigPrinceEvolution::destroyInstance();
     ConfigTutorialInfo::destroyInstance();
     ConfigSectionTutorial::destroyInstance();
-    // waits for ConfigTicketExchange: dropped here too.
+    ConfigTicketExchange::destroyInstance();
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();

@@ -850,6 +850,7 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
     }
+    if (bonusTimeBackKey()) return;
     if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
         playSE("11002");
         stories->close();
@@ -1018,5 +1019,6 @@ void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
         _isSupporterTouchEnabled = true;
         _isBackKeyEnabled = true;
     }
+    if (apiPath == reqpath::ConfigEventBonusTime::url) _isBackKeyEnabled = true;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

@@ -179,6 +179,10 @@ public:
     void registerBonusTime(int first, int second, const MPlanEvent& event);
     void onBonusTimeRegistered(engine::Ref* request);
     void showCompletePopup();
+    bool bonusTimeBackKey();
+    static constexpr const char* kBonusTimePopupName = "QuestListLayer-BonusTimePopup";
+    static constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
+    static constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
     void setBeforeSceneId(int sceneId);
     int getBeforeSceneId() const;
     // Shares of the free height for the supporter list and for the restriction message.

@@ -1,5 +1,6 @@
 // The quest list's bonus-time chain: for an event whose bonus runs in two daily hours the
 // player chooses, the setting, choice and confirmation popups and the registration.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -83,19 +86,109 @@ bool QuestListLayer::showBonusTimePopup() {
 }
 
 void QuestListLayer::showChangePopup(int first, int second, const MPlanEvent& event, BonusTimeDone done) {
-    // waits for EventBonusTimePopup: the setting popup of the two hours and its four buttons.
-    (void)first, (void)second, (void)event, (void)done;
+    EventBonusTimePopup* popup = EventBonusTimePopup::createPopup();
+    if (!popup) return;
+    popup->setDispData(first, second, event);
+    popup->setCallbackOnFirst([this, event, done](EventBonusTimePopup* p) {
+        playSE("11001");
+        p->close();
+        showChoosePopup(1, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
+    });
+    popup->setCallbackOnSecond([this, event, done](EventBonusTimePopup* p) {
+        playSE("11001");
+        p->close();
+        showChoosePopup(2, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
+    });
+    popup->setCallbackOnNoChange([this, event, done](EventBonusTimePopup* p) {
+        playSE("11001");
+        p->close();
+        showConfirmPopup(PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_FIRST_DEFAULT, 0),
+                         PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_SECOND_DEFAULT, 0), event,
+                         done);
+    });
+    popup->setCallbackOnChange([this, event, done](EventBonusTimePopup* p) {
+        playSE("11001");
+        p->close();
+        showConfirmPopup(p->getSelectedFirst(), p->getSelectedSecond(), event, done);
+    });
+    popup->setName(kBonusTimePopupName);
+    addChild(popup, 2147483646);
+    popup->open();
 }
 
 void QuestListLayer::showChoosePopup(int slot, int first, int second, const MPlanEvent& event,
                                      BonusTimeDone done) {
-    // waits for EventSelectBonusTimePopup: the choice of one hour among the slot's candidates.
-    (void)slot, (void)first, (void)second, (void)event, (void)done;
+    EventSelectBonusTimePopup* popup = EventSelectBonusTimePopup::createPopup();
+    if (!popup) return;
+    const bool isFirst = slot == 1;
+    std::vector<std::string> hours;
+    std::stringstream list(PelmoraAppConfig::getAsString(
+        isFirst ? APP_CONFIG_EVENT_BONUS_TIME_FIRST_LIST : APP_CONFIG_EVENT_BONUS_TIME_SECOND_LIST, ""));
+    for (std::string hour; std::getline(list, hour, ',');)
+        if (!hour.empty()) hours.push_back(hour);
+    popup->setDispData(CCINIParserManager::getInstance()->getCNLang(isFirst ? "01182" : "01183"), hours,
+                       isFirst ? second : first,
+                       PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0));
+    // The popup closes itself after a row's click.
+    popup->setCallbackOnClick(
+        [this, isFirst, first, second, event, done](EventSelectBonusTimePopup*, int hour) {
+            playSE("11001");
+            showChangePopup(isFirst ? hour : first, isFirst ? second : hour, event, done);
+        });
+    popup->setCallbackOnNoChange([this, isFirst, first, second, event, done](EventSelectBonusTimePopup* p) {
+        playSE("11002");
+        p->close();
+        showChangePopup(
+            isFirst ? PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_FIRST_DEFAULT, 0) : first,
+            isFirst ? second : PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_SECOND_DEFAULT, 0),
+            event, done);
+    });
+    popup->setName(kBonusTimeSelectPopupName);
+    addChild(popup, 2147483646);
+    popup->open();
 }
 
 void QuestListLayer::showConfirmPopup(int first, int second, const MPlanEvent& event, BonusTimeDone done) {
-    // waits for EventChangeBonusTimePopup: its OK runs registerBonusTime, its back the setting popup.
-    (void)first, (void)second, (void)event, (void)done;
+    EventChangeBonusTimePopup* popup = EventChangeBonusTimePopup::createPopup();
+    if (!popup) return;
+    popup->setDispData(first, second,
+                       PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0), event);
+    popup->setCallbackOnOk([this, first, second, event](EventChangeBonusTimePopup* p) {
+        playSE("11001");
+        registerBonusTime(first, second, event);
+        p->close();
+    });
+    popup->setCallbackOnBack([this, first, second, event, done](EventChangeBonusTimePopup* p) {
+        playSE("11002");
+        p->close();
+        showChangePopup(first, second, event, done);
+    });
+    popup->setName(kBonusTimeConfirmPopupName);
+    addChild(popup, 2147483646);
+    popup->open();
+}
+
+// The back key over the chain: the choice keeps its window unchanged, the confirmation goes
+// back, the completion closes; the setting popup leaves it to the screen's own back.
+bool QuestListLayer::bonusTimeBackKey() {
+    auto open = [this](const char* name) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        return popup && popup->getState() == PelmoraPopupBase::kOpen ? popup : nullptr;
+    };
+    if (auto* choose = dynamic_cast<EventSelectBonusTimePopup*>(open(kBonusTimeSelectPopupName))) {
+        choose->onClickedNoChange(nullptr, PartsBase::kTouchUpInside);
+        return true;
+    }
+    if (auto* confirm = dynamic_cast<EventChangeBonusTimePopup*>(open(kBonusTimeConfirmPopupName))) {
+        confirm->onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+        return true;
+    }
+    if (PelmoraPopupBase* complete = open("QuestListLayer-BonusTimeCompletePopup")) {
+        playSE("11002");
+        complete->close();
+        return true;
+    }
+    return false;
 }
 
 void QuestListLayer::registerBonusTime(int first, int second, const MPlanEvent& event) {
@@ -109,9 +202,11 @@ void QuestListLayer::registerBonusTime(int first, int second, const MPlanEvent& 
     _bonusTimeApi->secondTime = second;
     _bonusTimeApi->send();
     showLoadingConnect();
+    _isBackKeyEnabled = false; // no back out of the screen while the hours are on their way
 }
 
 void QuestListLayer::onBonusTimeRegistered(engine::Ref* request) {
+    _isBackKeyEnabled = true;
     const int result = _bonusTimeApi ? _bonusTimeApi->getResultCode() : -1;
     if (result == 0) {
         showCompletePopup();

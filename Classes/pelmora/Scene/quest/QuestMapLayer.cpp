@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigEventMap.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -163,6 +164,10 @@ QuestMapLayer::~QuestMapLayer() {
     if (_storyTextLoader) {
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->release();
+    }
+    if (_eventMap) {
+        _eventMap->setDelegate(nullptr);
+        _eventMap->release();
     }
     if (_staminaItemRecovery) {
         _staminaItemRecovery->setDelegate(nullptr);
@@ -354,8 +359,14 @@ void QuestMapLayer::onEnter() {
         setNodeVisible("_naviCommentNode", false);
         setNodeVisible("_naviSprite", false);
         setEventMapBanner();
-        // waits for ConfigEventMap: "rankingevent/disp/event" under the cover, whose reply
-        // fills the event panel (displayEventInfo).
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+        if (!_eventMap) {
+            _eventMap = new ConfigEventMap();
+            _eventMap->init();
+            _eventMap->setDelegate(this);
+        }
+        _eventMap->requestEventId = _planEventId;
+        _eventMap->send();
         ConfigEvent::getInstance()->setEventId(_planEventId);
     }
     showGageInfo();
@@ -1047,7 +1058,16 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
+    if (apiPath == reqpath::ConfigEventMap::url && _eventMap) {
+        engine::ValueMap info{
+            {"eventStatus", engine::Value(_eventMap->getEventStatus())},
+            {"guildEventStatus", engine::Value(_eventMap->getGuildEventStatus())},
+            {"bonusEffect", engine::Value(_eventMap->getBonusEffect())},
+            {"nextPointRewardDto", engine::Value(_eventMap->getNextPointRewardDto())},
+            {"nextGuildPointRewardDto", engine::Value(_eventMap->getNextGuildPointRewardDto())}};
+        displayEventInfo(info);
+        hideLoadingLayer(0.2f, 0.2f);
+    } else if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
         _hasBadgeReward = true;
     } else if (apiPath == ConfigSectionTutorial::kStartPath) {
         if (_sectionTutorialId == -1)

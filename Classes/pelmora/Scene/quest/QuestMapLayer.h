@@ -20,6 +20,7 @@
 
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
+class ConfigEventMap;
 class EventBannerLoader;
 class TutorialMessageParts;
 class ConfigBeginnerLesson;
@@ -143,6 +144,7 @@ public:
     int _sectionTutorialId = -1;
     bool _isOpenAreaEffectRunning = false;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
+    ConfigEventMap* _eventMap = nullptr;                       // owned, event maps only
     ConfigShopRecoverStamina* _shopRecoverStamina = nullptr;   // owned, made on first use
     PaidBalanceReload _paidReload;
     std::unique_ptr<EventBannerLoader> _bannerLoader;

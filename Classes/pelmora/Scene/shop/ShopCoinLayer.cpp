@@ -1,11 +1,13 @@
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigPaymentAmountStatus.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -399,7 +401,9 @@ void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
         rebuild();
         return;
     }
-    // waits for ConfigTicketExchange: setExchangeGroupId(nextSceneParam) before the question.
+    if (toExchange)
+        ConfigTicketExchange::getInstance()->setExchangeGroupId(
+            static_cast<long>(std::strtoll(pack.nextSceneParam.c_str(), nullptr, 10)));
     viewDoubleButtonPopup(text("01394"), text("01395"), engine::CallFunc::create([this] {
                               rebuild();
                               hidePopup(false);

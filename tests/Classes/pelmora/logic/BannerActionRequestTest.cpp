@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -259,6 +260,11 @@ TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
     run("SCENE_TICKET_EXCHANGE", "7");
     settle();
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TICKET_EXCHANGE});
+    // The exchange screen finds its group, the attribute to list and the way back.
+    ConfigTicketExchange* exchange = ConfigTicketExchange::getInstance();
+    EXPECT_EQ(exchange->exchangeGroupId, 7);
+    EXPECT_EQ(exchange->selectAttr, CardAttr::Passion);
+    EXPECT_EQ(exchange->returnSceneType, manager->getCurrentPelmoraSceneType());
 }
 
 TEST_F(BannerActionRequestTest, AnIncentiveClaimOpensItsPageOnlyOnceTheServerHasIt) {

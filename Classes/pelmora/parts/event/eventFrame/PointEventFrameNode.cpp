@@ -8,9 +8,9 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
-#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MPlanGuildEventDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -25,21 +25,10 @@ std::string comma(long long value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
 }
 
-const MPlanEvent& currentEvent() {
-    return MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
-}
-
-// The other half: the first row in key order sharing the base with another id.
-const MPlanEvent& siblingOf(const MPlanEvent& event) {
-    auto [it, end] = MPlanEventDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.basePlanEventId == event.basePlanEventId &&
-            it->second.planEventId != event.planEventId)
-            return it->second;
-    return MPlanEventDao::NullObject;
-}
-
 } // namespace
+
+using eventframe::currentEvent;
+using eventframe::siblingOf;
 
 PointEventFrameNode* PointEventFrameNode::createNode() {
     const char* path = currentEvent().basePlanEventId != 0 ? kSplitLayout : kLayout;

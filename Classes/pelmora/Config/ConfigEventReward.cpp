@@ -1,0 +1,40 @@
+#include "Classes/pelmora/Config/ConfigEventReward.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+
+using engine::Value;
+using R = PartsBaseReader;
+
+engine::ValueMap ConfigEventReward::rewardListBody(std::int64_t eventId, int eventType, int type) {
+    return {{"eventId", Value(std::to_string(eventId))},
+            {"planEventType", Value(eventType)},
+            {"rewardType", Value(type)}};
+}
+
+engine::ValueMap ConfigEventReward::putBack() {
+    const std::int64_t id = planEventId != 0 ? planEventId : ConfigEvent::getInstance()->getEventId();
+    return rewardListBody(id, planEventType, rewardType);
+}
+
+void ConfigEventReward::setup(const engine::ValueMap& reply) {
+    if (getResultCode() != 0) return;
+    const engine::ValueMap& result = R::getDataMap(reply, "result");
+    if (result.empty()) return;
+    switch (rewardType) {
+    case 1:
+        rewardListEvent = R::getDataVec(result, "rewardList");
+        break;
+    case 2:
+        rewardListRanking = R::getDataVec(result, "rewardList");
+        break;
+    case 3:
+        coinReward = R::getDataMap(result, "coinEventRewardDto");
+        break;
+    default:
+        break;
+    }
+    if (result.count("loopRewardList")) loopRewardList = R::getDataVec(result, "loopRewardList");
+}

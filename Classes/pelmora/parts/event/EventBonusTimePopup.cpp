@@ -1,0 +1,204 @@
+#include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
+
+#include <cstdlib>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr int kPointEvent = 3;
+constexpr int kCoinEvent = 4;
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+int leadingHour(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// Read from its layout and made a popup that removes itself when closed; null (logged) when
+// the layout does not load as the class.
+template <class T> T* readPopup(const char* layout) {
+    auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "bonus hours: no popup from %s", layout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+} // namespace
+
+bool EventBonusTimePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+EventBonusTimePopup* EventBonusTimePopup::createPopup() {
+    return readPopup<EventBonusTimePopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler EventBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedFirstButton") return cccontrol_selector(EventBonusTimePopup::onClickedFirstButton);
+    if (n == "onClickedSecondButton") return cccontrol_selector(EventBonusTimePopup::onClickedSecondButton);
+    if (n == "onClickedNoChangeButton")
+        return cccontrol_selector(EventBonusTimePopup::onClickedNoChangeButton);
+    if (n == "onClickedChangeButton") return cccontrol_selector(EventBonusTimePopup::onClickedChangeButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventBonusTimePopup::setDispData(int first, int second, const MPlanEvent& event) {
+    setText("firstTime", PelmoraFormat::format("%d:00", first));
+    setText("secondTime", PelmoraFormat::format("%d:00", second));
+    selectedFirst = first;
+    selectedSecond = second;
+    if (event.planEventType == kPointEvent) {
+        setText("txt_title", lang("01843"));
+        setText("txt_description", lang("01844"));
+    } else if (event.planEventType == kCoinEvent) {
+        setText("txt_title", lang("01845"));
+        setText("txt_description", lang("01846"));
+    }
+}
+
+EventChangeBonusTimePopup* EventChangeBonusTimePopup::createPopup() {
+    return readPopup<EventChangeBonusTimePopup>(kLayout);
+}
+
+engine::SEL_CCControlHandler EventChangeBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedBackButton") return cccontrol_selector(EventChangeBonusTimePopup::onClickedBackButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(EventChangeBonusTimePopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventChangeBonusTimePopup::setDispData(int first, int second, int period, const MPlanEvent& event) {
+    setText("firstTime", PelmoraFormat::format("%d:00~%d:00", first, first + period));
+    setText("secondTime", PelmoraFormat::format("%d:00~%d:00", second, second + period));
+    selectedFirst = first;
+    selectedSecond = second;
+    if (event.planEventType == kPointEvent) setText("txt_title", lang("01847"));
+    if (event.planEventType == kCoinEvent) setText("txt_title", lang("01848"));
+}
+
+EventSelectBonusTimeItem* EventSelectBonusTimeItem::createFromFile() {
+    auto* item = dynamic_cast<EventSelectBonusTimeItem*>(PartsBase::loadUI(kLayout));
+    if (!item) engine::log(engine::LogLevel::Error, "EventSelectBonusTimeItem: %s does not load", kLayout);
+    return item;
+}
+
+void EventSelectBonusTimeItem::setDispData(const std::string& hourText) {
+    dispText = hourText;
+    selectValue = leadingHour(hourText);
+    setText("txt_title", PelmoraFormat::format("%s:00", hourText));
+}
+
+void EventSelectBonusTimeItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    if (button->getName() != "btn_select") return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+    if (_onClick) _onClick();
+}
+
+EventSelectBonusTimePopup* EventSelectBonusTimePopup::createPopup() {
+    return readPopup<EventSelectBonusTimePopup>(kLayout);
+}
+
+EventSelectBonusTimePopup::~EventSelectBonusTimePopup() {
+    if (_tableView) _tableView->release();
+}
+
+bool EventSelectBonusTimePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedNoChange") return cccontrol_selector(EventSelectBonusTimePopup::onClickedNoChange);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventSelectBonusTimePopup::onClickedNoChange(engine::Ref*, unsigned int) {
+    if (_onNoChange) _onNoChange(this);
+}
+
+void EventSelectBonusTimePopup::setDispData(const std::string& title,
+                                            const std::vector<std::string>& hourTexts, int otherHour,
+                                            int period) {
+    setText("txt_title", title);
+    for (const std::string& text : hourTexts) {
+        const int h = leadingHour(text);
+        if ((otherHour < h && h < otherHour + period) || h + 1 == otherHour) continue;
+        _hours.push_back(text);
+    }
+    buildTable();
+}
+
+void EventSelectBonusTimePopup::buildTable() {
+    engine::Node* holder = getObject("node_scroll");
+    if (_tableView || !holder) return;
+    _tableView = engine::TableView::create(this, holder->getContentSize());
+    if (!_tableView) return;
+    _tableView->retain();
+    _tableView->setDelegate(this);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    holder->addChild(_tableView);
+    _tableView->reloadData();
+    if (_tableView->getContentOffset().y >= 0) return; // the rows fit the view
+    _scrollBar = dynamic_cast<SpriteBuilderScrollBar*>(PartsBase::loadUI("ccbi/parts/ScrollBar.ccbi"));
+    if (!_scrollBar) return;
+    holder->addChild(_scrollBar);
+    _scrollBar->init(_tableView, 0);
+    _scrollBar->setPosition(_tableView->getPositionX() + _tableView->getContentSize().width,
+                            _tableView->getPositionY());
+}
+
+engine::Size EventSelectBonusTimePopup::cellSizeForTable(engine::TableView*) {
+    return engine::Size(200, 34);
+}
+
+ssize_t EventSelectBonusTimePopup::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_hours.size());
+}
+
+engine::TableViewCell* EventSelectBonusTimePopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = engine::TableViewCell::create();
+    auto* row = dynamic_cast<EventSelectBonusTimeItem*>(cell->getChildByTag(kRowTag));
+    if (!row) {
+        row = EventSelectBonusTimeItem::createFromFile();
+        if (!row) return cell;
+        cell->addChild(row);
+    }
+    if (idx < 0 || static_cast<std::size_t>(idx) >= _hours.size()) return cell;
+    row->setDispData(_hours[static_cast<std::size_t>(idx)]);
+    row->setTag(kRowTag);
+    row->setPositionX(table->getContentSize().width * 0.5f - row->getContentSize().width * 0.5f);
+    row->setCallbackOnClick([this, row] {
+        if (_onClick) _onClick(this, row->getSelectValue());
+        close();
+    });
+    return cell;
+}
+
+void EventSelectBonusTimePopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}

@@ -1,0 +1,103 @@
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr int kBattleSkill = 1;
+constexpr int kLeaderSkill = 2;
+
+// The description cut to the label's first line, "…" in place of its last character when
+// more lines follow.
+void setOneLine(PartsBase& part, const char* member, const std::string& text) {
+    auto* label = dynamic_cast<engine::Label*>(part.getObject(member));
+    if (!label) return;
+    label->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+    label->setString(TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false),
+                                                  1, u'\u2026'));
+}
+
+} // namespace
+
+TicketExchangeCell* TicketExchangeCell::createFromFile() {
+    auto* cell = dynamic_cast<TicketExchangeCell*>(PartsBase::loadUI(kLayout));
+    if (!cell)
+        engine::log(engine::LogLevel::Error, "TicketExchangeCell: %s does not load as the row", kLayout);
+    return cell;
+}
+
+void TicketExchangeCell::setDispData(GameObjectType, long objectId, bool exchangeEnabled, int rowIndex) {
+    index = rowIndex;
+    const MCard& card = MCardDao::selectById(objectId);
+    const std::string image = PelmoraResourceUtil::getCardImagePath(objectId, 1);
+    if (!ImageManager::addTextureToCache(image)) return;
+    setImg("img_prince", image);
+    setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+    setRarity(card.rare);
+    setText("_targetName", card.name);
+    setText("txt_prince_title", card.shortDetail);
+    auto [it, end] = MCvInsideDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.cardId != objectId) continue;
+        setText("_targetCv", "CV:" + std::string(MCvDao::selectById(it->second.cvId).cvName));
+        setNodeVisible("_targetCv", true);
+        break;
+    }
+    showSkills(objectId);
+    setBtnEnable("btn_exchange", exchangeEnabled);
+}
+
+void TicketExchangeCell::showSkills(std::int64_t cardId) {
+    std::vector<MCardHaveSkill> skills;
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) skills.push_back(it->second);
+    std::stable_sort(skills.begin(), skills.end(),
+                     [](const MCardHaveSkill& a, const MCardHaveSkill& b) { return a.seqNo < b.seqNo; });
+    // A later skill of a division overwrites an earlier one: the highest seqNo is shown.
+    for (const MCardHaveSkill& have : skills) {
+        const MCardSkill& skill = MCardSkillDao::selectById(have.skillId);
+        if (have.skillDivision == kLeaderSkill) {
+            setText("_leaderSkillNameLabel", skill.skillName);
+            setOneLine(*this, "_leaderSkillDetailLabel", skill.skillDetail);
+        } else if (have.skillDivision == kBattleSkill) {
+            setText("_battleSkillNameLabel", skill.skillName);
+            setOneLine(*this, "_battleSkillDetailLabel", skill.skillDetail);
+        }
+    }
+}
+
+void TicketExchangeCell::setTickExchangeCellSpecialText(const std::string& text) {
+    if (getObject("_specialtxt")) setText("_specialtxt", text);
+}
+
+void TicketExchangeCell::setTickExchangeCellSpecialTextVisible(bool visible) {
+    if (getObject("_specialtxt")) setNodeVisible("_specialtxt", visible);
+}
+
+void TicketExchangeCell::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+    const std::string& name = button->getName();
+    const Callback* handler = name == "btn_exchange"       ? &callbackOnExchange
+                              : name == "btn_info"         ? &callbackOnInfo
+                              : name == "btn_skill_detail" ? &callbackOnSkillDetail
+                              : name == "btn_voice"        ? &callbackOnVoice
+                                                           : nullptr;
+    if (handler && *handler) (*handler)(index);
+}

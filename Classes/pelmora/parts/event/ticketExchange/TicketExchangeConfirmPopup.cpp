@@ -1,0 +1,130 @@
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+const engine::Color3B kPlain(180, 129, 66);
+const engine::Color3B kStrong(244, 71, 62);
+const engine::Color3B kOwned(64, 38, 0);
+
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed)
+        engine::log(engine::LogLevel::Error, "TicketExchangeConfirmPopup: member %s of another kind", name);
+    slot = typed;
+}
+
+} // namespace
+
+TicketExchangeConfirmPopup::~TicketExchangeConfirmPopup() = default;
+
+TicketExchangeConfirmPopup* TicketExchangeConfirmPopup::createPopup() {
+    auto* popup = dynamic_cast<TicketExchangeConfirmPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "TicketExchangeConfirmPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+bool TicketExchangeConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                           engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    // The typed members are also kept by name, as every member of a part.
+    const std::string n = name ? name : "";
+    if (n == "_titleBackSprite") keep(_titleBackSprite, node, name);
+    if (n == "_titleSprite") keep(_titleSprite, node, name);
+    if (n == "_exchangeItemSprite") keep(_exchangeItemSprite, node, name);
+    if (n == "_messageNode") keep(_messageNode, node, name);
+    if (n == "_leftButton") keep(_leftButton, node, name);
+    if (n == "_leftButtonLabel") keep(_leftButtonLabel, node, name);
+    if (n == "_rightButton") keep(_rightButton, node, name);
+    if (n == "_rightButtonLabel") keep(_rightButtonLabel, node, name);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler TicketExchangeConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedLeftButton")
+        return cccontrol_selector(TicketExchangeConfirmPopup::onClickedLeftButton);
+    if (n == "onClickedRightButton")
+        return cccontrol_selector(TicketExchangeConfirmPopup::onClickedRightButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void TicketExchangeConfirmPopup::onClickedLeftButton(engine::Ref*, unsigned int) {
+    press(callbackOnClickedLeftButton);
+}
+
+void TicketExchangeConfirmPopup::onClickedRightButton(engine::Ref*, unsigned int) {
+    press(callbackOnClickedRightButton);
+}
+
+// Both buttons stay off once one has acted, so the exchange is asked for once.
+void TicketExchangeConfirmPopup::press(const Callback& handler) {
+    if (!handler || _answered) return;
+    _answered = true; // a press in the same frame, before the buttons are redrawn off
+    if (_leftButton) _leftButton->setEnabled(false);
+    if (_rightButton) _rightButton->setEnabled(false);
+    handler(this);
+}
+
+void TicketExchangeConfirmPopup::setDispData(GameObjectType useType, long useId, int useCount,
+                                             GameObjectType targetType, long targetId, int targetCount,
+                                             int ownedCount) {
+    const int use = static_cast<int>(useType);
+    const int target = static_cast<int>(targetType);
+    const std::string useName = PelmoraResourceUtil::getObjectName(use, useId, false);
+    const std::string useUnit = PelmoraResourceUtil::getObjectUnit(use, useId, false);
+    const std::string targetName = PelmoraResourceUtil::getObjectName(target, targetId, false);
+    const std::string targetUnit = PelmoraResourceUtil::getObjectUnit(target, targetId, false);
+    auto* label = new PelmoraCustomLabelParts();
+    label->autorelease();
+    label->close();
+    label->append("消费", kPlain)
+        ->append(std::to_string(useCount), kStrong)
+        ->append(useUnit, kPlain)
+        ->append(useName, kStrong)
+        ->newLine();
+    label->append(targetType == GameObjectType::Card ? "解放" : "交换", kPlain)
+        ->append("「", kPlain)
+        ->append(targetName, kStrong)
+        ->append("」", kPlain)
+        ->append(std::to_string(targetCount), kStrong)
+        ->append(targetUnit, kPlain)
+        ->newLine();
+    label->append("确定吗？", kPlain)->newLine();
+    label->append(PelmoraFormat::format("(所持数:%d%s)", ownedCount, useUnit), kOwned);
+    label->alignment = 1;
+    label->setVisible(true);
+    if (_messageNode) _messageNode->addChild(label);
+}
+
+void TicketExchangeConfirmPopup::setTitle(const std::string& path) {
+    if (engine::Texture2D* texture = ImageManager::addTextureToCache(path))
+        if (_titleSprite) _titleSprite->setTexture(texture);
+}
+
+void TicketExchangeConfirmPopup::setExchangeItemImage(GameObjectType type, long id) {
+    if (type != GameObjectType::Item) return;
+    const MItem& item = PelmoraResourceUtil::getValidItem(id);
+    // Item pictures live under "images/ui/", as every other item picture of the game.
+    if (item.itemImageId.empty()) return;
+    if (engine::Texture2D* texture = ImageManager::addTextureToCache("images/ui/" + item.itemImageId))
+        if (_exchangeItemSprite) _exchangeItemSprite->setTexture(texture);
+}

@@ -1,0 +1,151 @@
+// The bonus-hour popups from their layouts: the hours offered around the other window, the
+// windows shown unwrapped, and one button per popup acting on a release only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+
+namespace {
+
+class EventBonusTimePopupTest : public scoremodetest::PartsTest {
+protected:
+    void SetUp() override {
+        PartsTest::SetUp();
+        CCINIParserManager::getInstance()->readLanguageFile();
+    }
+    template <class T> T* opened(T* popup) {
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->open();
+        return popup;
+    }
+    static MPlanEvent event(int type) {
+        MPlanEvent e;
+        e.planEventId = 3001;
+        e.planEventType = type;
+        return e;
+    }
+};
+
+TEST_F(EventBonusTimePopupTest, TheChoiceLeavesOutTheOtherWindowAndTheHourBeforeIt) {
+    const std::vector<std::string> hours{"10", "11", "12", "13", "14"};
+    struct Case {
+        int other;
+        int period;
+        std::vector<std::string> offered;
+    } cases[] = {{12, 2, {"10", "12", "14"}}, {12, 0, {"10", "12", "13", "14"}}, {10, 3, {"10", "13", "14"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other * 100 + c.period);
+        auto* popup = EventSelectBonusTimePopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        popup->setDispData("title", hours, c.other, c.period);
+        EXPECT_EQ(popup->getOfferedHours(), c.offered);
+        EXPECT_EQ(text(*popup, "txt_title"), "title");
+        ASSERT_NE(popup->getTableView(), nullptr);
+        EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTableView()),
+                  static_cast<ssize_t>(c.offered.size()));
+        EXPECT_EQ(popup->getScrollBar(), nullptr) << "the rows fit the view";
+        popup->removeFromParent();
+    }
+    auto* empty = EventSelectBonusTimePopup::createPopup();
+    ASSERT_NE(empty, nullptr);
+    scene->addChild(empty);
+    empty->setDispData("title", {}, 12, 2);
+    EXPECT_EQ(empty->numberOfCellsInTableView(empty->getTableView()), 0);
+    EXPECT_EQ(empty->getScrollBar(), nullptr);
+    std::vector<std::string> day;
+    for (int h = 0; h < 24; ++h)
+        day.push_back(std::to_string(h));
+    auto* tall = EventSelectBonusTimePopup::createPopup();
+    ASSERT_NE(tall, nullptr);
+    scene->addChild(tall);
+    tall->setDispData("title", day, 30, 0);
+    EXPECT_NE(tall->getScrollBar(), nullptr) << "24 rows are taller than the view";
+}
+
+TEST_F(EventBonusTimePopupTest, ARowHandsItsHourAndClosesThePopup) {
+    auto* popup = opened(EventSelectBonusTimePopup::createPopup());
+    ASSERT_NE(popup, nullptr);
+    popup->setDispData("title", {"9", "15"}, 0, 0);
+    frames(15);
+    int chosen = -1, noChange = 0;
+    popup->setCallbackOnClick([&](EventSelectBonusTimePopup*, int hour) { chosen = hour; });
+    popup->setCallbackOnNoChange([&](EventSelectBonusTimePopup*) { ++noChange; });
+    engine::TableViewCell* cell = popup->tableCellAtIndex(popup->getTableView(), 1);
+    ASSERT_NE(cell, nullptr);
+    auto* row =
+        dynamic_cast<EventSelectBonusTimeItem*>(cell->getChildByTag(EventSelectBonusTimePopup::kRowTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "txt_title"), "15:00");
+    EXPECT_EQ(row->getSelectValue(), 15);
+    row->btnEvent(row->getObject("btn_select"), 1); // a touch-down picks nothing
+    EXPECT_EQ(chosen, -1);
+    row->btnEvent(row->getObject("btn_select"), 64);
+    EXPECT_EQ(chosen, 15);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+    popup->onClickedNoChange(nullptr, 1);
+    EXPECT_EQ(noChange, 1) << "no-change tests no event";
+}
+
+TEST_F(EventBonusTimePopupTest, TheWindowsAndTitlesByEventType) {
+    auto* change = opened(EventChangeBonusTimePopup::createPopup());
+    ASSERT_NE(change, nullptr);
+    const std::string layoutTitle = text(*change, "txt_title");
+    change->setDispData(23, 8, 2, event(6));
+    EXPECT_EQ(text(*change, "firstTime"), "23:00~25:00");
+    EXPECT_EQ(text(*change, "secondTime"), "8:00~10:00");
+    EXPECT_EQ(text(*change, "txt_title"), layoutTitle) << "no title of its own for another type";
+    change->setDispData(1, 2, 2, event(4));
+    EXPECT_EQ(text(*change, "txt_title"), lang("01848"));
+
+    auto* bonus = opened(EventBonusTimePopup::createPopup());
+    ASSERT_NE(bonus, nullptr);
+    bonus->setDispData(12, 20, event(3));
+    EXPECT_EQ(text(*bonus, "firstTime"), "12:00");
+    EXPECT_EQ(text(*bonus, "secondTime"), "20:00");
+    EXPECT_EQ(text(*bonus, "txt_title"), lang("01843"));
+    EXPECT_EQ(text(*bonus, "txt_description"), lang("01844"));
+    EXPECT_EQ(bonus->getSelectedFirst(), 12);
+    EXPECT_EQ(bonus->getSelectedSecond(), 20);
+}
+
+// A touch-down or a drag must not use up the popup's one answer.
+TEST_F(EventBonusTimePopupTest, OneButtonActsOnceAndOnlyOnARelease) {
+    auto* bonus = opened(EventBonusTimePopup::createPopup());
+    ASSERT_NE(bonus, nullptr);
+    std::vector<std::string> calls;
+    bonus->setCallbackOnFirst([&](EventBonusTimePopup*) { calls.push_back("first"); });
+    bonus->setCallbackOnSecond([&](EventBonusTimePopup*) { calls.push_back("second"); });
+    bonus->setCallbackOnNoChange([&](EventBonusTimePopup*) { calls.push_back("keep"); });
+    bonus->setCallbackOnChange([&](EventBonusTimePopup*) { calls.push_back("change"); });
+    for (unsigned int event : {1u, 2u, 4u, 8u, 16u})
+        bonus->onClickedChangeButton(nullptr, event);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(bonus->isLatched());
+    bonus->onClickedSecondButton(nullptr, 64);
+    bonus->onClickedFirstButton(nullptr, 32);
+    bonus->onClickedNoChangeButton(nullptr, 32);
+    EXPECT_EQ(calls, std::vector<std::string>{"second"});
+
+    auto* change = opened(EventChangeBonusTimePopup::createPopup());
+    ASSERT_NE(change, nullptr);
+    int oks = 0, backs = 0;
+    change->setCallbackOnOk([&](EventChangeBonusTimePopup*) { ++oks; });
+    change->setCallbackOnBack([&](EventChangeBonusTimePopup*) { ++backs; });
+    change->onClickedOkButton(nullptr, 1);
+    auto* ok = dynamic_cast<engine::ControlButton*>(change->getObject("btn_ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->sendActionsForControlEvents(32);
+    ok->sendActionsForControlEvents(32);
+    change->onClickedBackButton(nullptr, 32);
+    EXPECT_EQ(oks, 1) << "the registration is asked for once";
+    EXPECT_EQ(backs, 0);
+}
+
+} // namespace
