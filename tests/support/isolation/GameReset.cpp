@@ -32,6 +32,8 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
@@ -259,6 +261,8 @@ void resetGame() {
     ConfigSalesShopList::destroyInstance();
     ConfigMyPageShopSale::destroyInstance();
     ConfigShop::destroyInstance();
+    ConfigPartyList::destroyInstance();
+    ConfigPartyDetail::destroyInstance();
     LimitExchangeTicketDao::destroyInstance();
     GuildMemberDao::destroyInstance();
     GuildInvitationOutboxDao::destroyInstance();
