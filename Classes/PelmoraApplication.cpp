@@ -67,6 +67,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
@@ -412,6 +413,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerWebAnimScreens();
     // The comic archive and its page viewer.
     registerComicArchiveScreens();
+    // The welcome party list, detail and animation.
+    registerWelcomePartyScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();
