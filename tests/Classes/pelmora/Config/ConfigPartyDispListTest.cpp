@@ -89,13 +89,12 @@ TEST_F(ConfigPartyDispListTest, RepliesThatReadLittleOrNothing) {
         {"no result", R"({"status":0})", 100, 0},
     };
     for (const Case& c : cases) {
+        list->release();
         SetUp();
         ASSERT_TRUE(list->fromJSON(c.reply)) << c.name;
         EXPECT_EQ(coins(), c.coins) << c.name;
         EXPECT_EQ(list->getInvitePartyList().size(), c.invited) << c.name;
-        list->release();
     }
-    list = new ConfigPartyDispList();
     ASSERT_TRUE(list->fromJSON(
         R"({"result":{"welcomePartyDtoList":[{"welcomePartyId":"1","partyType":1,"remainTime":9223372036854775807}]}})"));
     ASSERT_EQ(list->getInvitePartyList().size(), 1u);
