@@ -68,6 +68,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
@@ -415,6 +416,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerComicArchiveScreens();
     // The mission screen.
     registerMissionScreens();
+    // The welcome party list, detail and animation.
+    registerWelcomePartyScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -170,6 +170,13 @@ REQPATH(HideoutApiRequest, dateQuestStart, "hideout/date/questStart")
 REQPATH(HideoutApiRequest, dateQuestFinish, "hideout/date/questFinish")
 REQPATH(HideoutApiRequest, datePlayFinish, "hideout/date/playFinish")
 REQPATH(HideoutApiRequest, datePlayCancel, "hideout/date/playCancel")
+// The welcome party calls.
+REQPATH(ConfigPartyDispList, listAll, "party/disp/listAll")
+REQPATH(ConfigPartyDispDetail, detail, "party/disp/detail")
+REQPATH(ConfigPartyDispComment, comment, "party/disp/comment")
+REQPATH(ConfigPartyCelebrate, celebrate, "party/disp/celebrate")
+REQPATH(ConfigPartyCelebrate, celebrateAll, "party/disp/celebrateall")
+REQPATH(ConfigPartyUpdateMessage, updatePartyMessage, "party/list/update-partymessage")
 
 // The award vote, the puzzle-mission selections and ranking, the raffle's applications and
 // the collaboration code.

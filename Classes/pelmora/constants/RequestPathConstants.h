@@ -329,5 +329,21 @@ extern const std::string apply, doubleChance;
 namespace ConfigCollaborate {
 extern const std::string list, join, reward;
 }
+// The welcome party calls.
+namespace ConfigPartyDispList {
+extern const std::string listAll;
+}
+namespace ConfigPartyDispDetail {
+extern const std::string detail;
+}
+namespace ConfigPartyDispComment {
+extern const std::string comment;
+}
+namespace ConfigPartyCelebrate {
+extern const std::string celebrate, celebrateAll;
+}
+namespace ConfigPartyUpdateMessage {
+extern const std::string updatePartyMessage;
+}
 
 } // namespace reqpath

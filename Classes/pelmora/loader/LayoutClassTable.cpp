@@ -491,6 +491,14 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
+// The welcome party screens, cells and popups.
+#include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayer.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
+#include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
 
 namespace {
 
@@ -717,19 +725,19 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopCoinPackBuyItems", ShopCoinPackBuyItems),
     ROW(BaseNode, "ShopCoinPackBuyMissionPassInfo", ShopCoinPackBuyMissionPassInfo),
     ROW(BaseNode, "ShopCoinConfirmBuyPopup", ShopCoinConfirmBuyPopup),
-    PENDING("ImprovePartyLayer"),
-    PENDING("ImprovePartyDetailLayer"),
-    PENDING("ImprovePartyListCellHostNode"),
-    PENDING("ImprovePartyListCellInvitedNode"),
-    PENDING("ImprovePartyCommentListCellNode"),
-    PENDING("ImprovePartyEditCommentPopup"),
-    PENDING("ImprovePartyReturnCelebrationPopup"),
-    PENDING("ImprovePartyConfirmCommentPopup"),
-    PENDING("ImprovePartyReceiveCelebrationPopup"),
+    ROW(BaseNode, "ImprovePartyLayer", ImprovePartyLayer),
+    ROW(BaseNode, "ImprovePartyDetailLayer", ImprovePartyDetailLayer),
+    ROW(BaseNode, "ImprovePartyListCellHostNode", ImprovePartyListCellHostNode),
+    ROW(BaseNode, "ImprovePartyListCellInvitedNode", ImprovePartyListCellInvitedNode),
+    ROW(BaseNode, "ImprovePartyCommentListCellNode", ImprovePartyCommentListCellNode),
+    ROW(BaseNode, "ImprovePartyEditCommentPopup", ImprovePartyEditCommentPopup),
+    ROW(BaseNode, "ImprovePartyReturnCelebrationPopup", ImprovePartyReturnCelebrationPopup),
+    ROW(BaseNode, "ImprovePartyConfirmCommentPopup", ImprovePartyConfirmCommentPopup),
+    ROW(BaseNode, "ImprovePartyReceiveCelebrationPopup", ImprovePartyReceiveCelebrationPopup),
     // rows 201-250
-    PENDING("PartyPopupConfirm"),
-    PENDING("PartyPopupItem"),
-    PENDING("PartyAnimLayer"),
+    ROW(BaseNode, "PartyPopupConfirm", PartyPopupConfirm),
+    ROW(BaseNode, "PartyPopupItem", PartyPopupItem),
+    ROW(BaseNode, "PartyAnimLayer", PartyAnimLayer),
     ROW(BaseNode, "PrinceSelectItem", PrinceSelectItem),
     ROW(BaseNode, "PrinceSelectPopup", PrinceSelectPopup),
     ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),

@@ -37,6 +37,8 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
@@ -271,6 +273,8 @@ void resetGame() {
     ConfigSalesShopList::destroyInstance();
     ConfigMyPageShopSale::destroyInstance();
     ConfigShop::destroyInstance();
+    ConfigPartyList::destroyInstance();
+    ConfigPartyDetail::destroyInstance();
     LimitExchangeTicketDao::destroyInstance();
     GuildMemberDao::destroyInstance();
     GuildInvitationOutboxDao::destroyInstance();

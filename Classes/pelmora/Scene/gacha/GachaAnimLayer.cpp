@@ -5,6 +5,7 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
@@ -691,7 +692,9 @@ void GachaAnimLayer::finishGachaAnim(float) {
             if (story.cardId != idOf(_currentResult, "cardId") || story.cardStoryType != 0 ||
                 story.cardStorySubType != 0)
                 continue;
-            // waits for ConfigPartyDetail: the welcome party's card of the meeting story.
+            // The welcome party of the drawn card knows whose meeting story follows.
+            ConfigPartyDetail::getInstance()->setCardIdOfParty(
+                static_cast<long>(idOf(_currentResult, "cardId")));
             changeSceneToScenarioSecondTop(story.cardStoryTypeParam, idOf(_currentResult, "userCardId"));
             return;
         }

@@ -12,6 +12,8 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
@@ -25,6 +27,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -282,7 +285,8 @@ void MyPageLayer::destroyUnusedInstance() {
     ConfigGacha::destroyInstance();
     ConfigGachaList::destroyInstance();
     ConfigGachaExchange::destroyInstance();
-    // waits for ConfigPartyDetail and ConfigPartyList: dropped here too.
+    ConfigPartyDetail::destroyInstance();
+    ConfigPartyList::destroyInstance();
     ConfigPrinceStory::destroyInstance();
     ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
@@ -672,8 +676,7 @@ void MyPageLayer::onFriendPressed() {
 void MyPageLayer::onPartyPressed() {
     if (uiLocked || touchBlocked) return;
     removeChildByTag(101, true); // the section tutorial's overlay
-    // waits for ImprovePartyLayerParameter (true, 2, 0, 0.0).
-    guardedChangeScene(SCENE_PARTY_TOP, nullptr);
+    guardedChangeScene(SCENE_PARTY_TOP, new ImprovePartyLayerParameter(true, 2, 0, 0.0f));
 }
 
 void MyPageLayer::onPresentPressed() {

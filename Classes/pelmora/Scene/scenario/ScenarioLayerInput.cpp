@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
@@ -803,6 +804,11 @@ void ScenarioLayer::changeScene(int sceneType) {
             sceneType, _sceneParameter ? new GachaPrinceLayerParameter(_sceneParameter->gachaId,
                                                                        _sceneParameter->gachaRewardDto)
                                        : nullptr));
+        return;
+    case SCENE_PARTY_ANIM:
+        // The welcome party hands back to the after-battle chain that brought the story.
+        app->changeSceneExec(SceneBuildInfo(
+            sceneType, new PartyAnimLayerParameter(PartyAnimLayerParameter::kCallerQuestResult)));
         return;
     default:
         // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince

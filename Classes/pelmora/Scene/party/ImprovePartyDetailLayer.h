@@ -1,0 +1,89 @@
+#pragma once
+// One welcome party (scene 49): its prince, the time left, the counts, the party message
+// and the celebrations and comments friends left. The host edits the message; a guest
+// writes one comment, posted once per confirmation.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ConfigPartyDispComment;
+class ConfigPartyDispDetail;
+class ConfigPartyUpdateMessage;
+class ImprovePartyDetailLayerParameter;
+struct PartyCommentDto;
+template <class T> class ListboxView;
+
+class ImprovePartyDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyDetailLayer";
+    static constexpr const char* kEditPopupName = "pelmora-popup-ImprovePartyEditCommentPopup";
+    static constexpr const char* kConfirmPopupName = "pelmora-popup-ImprovePartyConfirmCommentPopup";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kVoiceType = 20;
+    static constexpr int kSituation = 1302;
+
+    static ImprovePartyDetailLayer* create();
+    ImprovePartyDetailLayer();
+    ~ImprovePartyDetailLayer() override;
+    const char* getTypeName() const override { return "ImprovePartyDetailLayer"; }
+
+    // The parameter lives in the scene history as long as the screen.
+    void setSceneParameter(ImprovePartyDetailLayerParameter* parameter);
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedEditCommentButton(engine::Ref* sender, unsigned int event);
+    void onClickedCommentButton(engine::Ref* sender, unsigned int event);
+    void setCallbackInfoButton(const std::function<void()>& f) { _callbackInfoButton = f; }
+    void setCallbackEditCommentButton(const std::function<void()>& f) { _callbackEditCommentButton = f; }
+    void setCallbackCommentButton(const std::function<void()>& f) { _callbackCommentButton = f; }
+
+    const std::string& getEditingText() const { return _editingText; }
+    ListboxView<PartyCommentDto>* getCommentListView() const { return _commentListView; }
+
+private:
+    void setPrinceNode();
+    void setRemainingTimeNode();
+    void setCelebrationCommentNode();
+    void setPartyMessageNode();
+    void setInfoButton();
+    void setCommentListNode();
+    void setEditCommentButton();
+    void setCommentButton();
+    void requestPartyDetailApi();
+    void requestPartyPostCommentApi();
+    void requestPartyUpdateMessageApi();
+    void showErrorPopup(const std::string& path, ConfigBase* request);
+    void showCheckPopup(const char* message);
+    void leave(std::function<void()> action);
+    bool own() const;
+
+    ImprovePartyDetailLayerParameter* _sceneParameter = nullptr; // not owned
+    std::string _editingText;
+    std::function<void()> _captionEndAction;
+    ListboxView<PartyCommentDto>* _commentListView = nullptr;  // child of "_commonListboxNode"
+    ConfigPartyDispComment* _postCommentRequest = nullptr;     // owned
+    ConfigPartyUpdateMessage* _updateMessageRequest = nullptr; // owned
+    ConfigPartyDispDetail* _detailRequest = nullptr;           // owned
+    std::function<void()> _callbackInfoButton;
+    std::function<void()> _callbackEditCommentButton;
+    std::function<void()> _callbackCommentButton;
+    bool _sending = false; // a comment or message on its way: its OK answers once
+    bool _leaving = false;
+};

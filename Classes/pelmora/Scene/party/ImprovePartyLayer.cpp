@@ -1,0 +1,687 @@
+#include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
+#include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
+#include "Classes/pelmora/parts/party/PartyTexts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+const char* const kFilterTexts[] = {"00298", "00299", "00300"};
+const char* const kEmptyInviteNodes[] = {"_emptyInvitePartyNode", "_emptyInviteNotYetPartyNode",
+                                         "_emptyInviteJoinedPartyNode"};
+
+void celebrate(WelcomePartyDto& row) {
+    row.joinType = 1;
+    ++row.celebrationNum;
+}
+
+// How far the list is scrolled down from its top.
+float scrolledDown(AbstractListboxView* list) {
+    return list->getContentSize().height - list->getViewSize().height + list->getContentOffset().y;
+}
+
+} // namespace
+
+PartyDispType operator++(PartyDispType& type, int) {
+    const PartyDispType before = type;
+    type = static_cast<PartyDispType>((static_cast<int>(type) + 1) % 3);
+    return before;
+}
+
+ImprovePartyLayer* ImprovePartyLayer::create() {
+    return engine::createAutoreleased<ImprovePartyLayer>();
+}
+
+ImprovePartyLayer::ImprovePartyLayer() = default;
+
+ImprovePartyLayer::~ImprovePartyLayer() {
+    // A reply still on its way finds no screen.
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_celebrateRequest), static_cast<ConfigBase*>(_dispListRequest)})
+        if (request) {
+            request->setDelegate(nullptr);
+            request->release();
+        }
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    delete _ownParameter;
+}
+
+void ImprovePartyLayer::setSceneParameter(ImprovePartyLayerParameter* parameter) {
+    if (!parameter) return;
+    _dispType = static_cast<PartyDispType>(
+        parameter->dispType >= 0 && parameter->dispType <= 2 ? parameter->dispType : 0);
+    _sceneParameter = parameter;
+    _applySavedDispType = _dispType != PARTY_DISP_ALL;
+}
+
+ImprovePartyLayerParameter& ImprovePartyLayer::parameter() {
+    if (_sceneParameter) return *_sceneParameter;
+    // Opened without one: as the home screen opens it.
+    if (!_ownParameter) _ownParameter = new ImprovePartyLayerParameter(true, 2, 0, 0.0f);
+    return *_ownParameter;
+}
+
+std::vector<WelcomePartyDto> ImprovePartyLayer::filtered(const std::vector<WelcomePartyDto>& rows,
+                                                         PartyDispType type) {
+    std::vector<WelcomePartyDto> kept;
+    for (const WelcomePartyDto& row : rows) {
+        const bool keep = type == PARTY_DISP_ALL || (type == PARTY_DISP_NOT_YET && row.isOpen()) ||
+                          (type == PARTY_DISP_JOINED && row.joinType != 0);
+        if (keep) kept.push_back(row);
+    }
+    return kept;
+}
+
+bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedHostTabButton") return cccontrol_selector(ImprovePartyLayer::onClickedHostTabButton);
+    if (n == "onClickedInviteTabButton")
+        return cccontrol_selector(ImprovePartyLayer::onClickedInviteTabButton);
+    if (n == "onClickedSortButton") return cccontrol_selector(ImprovePartyLayer::onClickedSortButton);
+    if (n == "onClickedAllInvite") return cccontrol_selector(ImprovePartyLayer::onClickedAllInvite);
+    return nullptr;
+}
+
+void ImprovePartyLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void ImprovePartyLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto toScene = [this](PelmoraSceneType type) {
+        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, toScene);
+    showStatusBar(true, 0.5f, 0.2f, toScene, true);
+    setCaption(SCENE_PARTY_TOP, true, this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    if (!_dispListRequest) _dispListRequest = new ConfigPartyDispList();
+    _dispListRequest->setDelegate(this);
+    _dispListRequest->sendTo(ConfigPartyDispList::API_PATH, false, false);
+}
+
+void ImprovePartyLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void ImprovePartyLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void ImprovePartyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+    if (apiPath == ConfigPartyDispList::API_PATH) {
+        hideLoadingLayer(0.2f, 0.2f);
+        // A refused list is an error, not an empty one.
+        if (_dispListRequest->getResultCode() != 0) {
+            PelmoraCoreLayer::eventConnectionError(apiPath, _dispListRequest);
+            return;
+        }
+        readList();
+        return;
+    }
+    if (apiPath == reqpath::ConfigPartyCelebrate::celebrate ||
+        apiPath == reqpath::ConfigPartyCelebrate::celebrateAll) {
+        hideLoadingLayer(0.2f, 0.2f);
+        _celebrating = false;
+        _celebrationFailed = false;
+        auto* celebration = dynamic_cast<ConfigPartyCelebrate*>(request);
+        if (!celebration) return;
+        const int code = celebration->getResultCode();
+        if (code == 76) return;
+        const bool all = apiPath == reqpath::ConfigPartyCelebrate::celebrateAll;
+        if (code != 0) {
+            refused(apiPath, celebration, all ? "10333" : "00301", all ? "10334" : "10001");
+            return;
+        }
+        if (all)
+            celebratedAll(celebration);
+        else
+            celebrated(celebration);
+        return;
+    }
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "partySectionTutorial");
+        return;
+    }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            removeChildByTag(kTutorialTag, true);
+    }
+}
+
+void ImprovePartyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    if (apiPath == ConfigSectionTutorial::kFinishPath &&
+        dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        removeChildByTag(kTutorialTag, true);
+    // The celebration stays the one on its way while its error popup may send it again.
+    if (apiPath == reqpath::ConfigPartyCelebrate::celebrate ||
+        apiPath == reqpath::ConfigPartyCelebrate::celebrateAll)
+        _celebrationFailed = true;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ImprovePartyLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_celebrationFailed) return;
+    _celebrationFailed = false;
+    // Closed by its retry the request is on its way again (the request layer holds its lock);
+    // otherwise that was its last error.
+    if (ApplicationManager::getInstance()->isLocked())
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 85), 0, 0);
+    else
+        _celebrating = false;
+}
+
+void ImprovePartyLayer::readList() {
+    engine::Node* box = getObject("_listBoxNode");
+    const engine::Size boxSize = box ? box->getContentSize() : engine::Size();
+    auto makeList = [this, box](const engine::Size& size, const std::vector<WelcomePartyDto>& rows,
+                                std::function<ListboxCell<WelcomePartyDto>*()> loader) {
+        auto* list = ListboxView<WelcomePartyDto>::create(size);
+        if (!list) return list;
+        list->setCellLoader(std::move(loader));
+        list->setRows(rows);
+        list->setCellCount(static_cast<long long>(rows.size()));
+        list->reloadData();
+        list->setScrollBarVisible(false);
+        list->setListVisible(false);
+        if (box) box->addChild(list);
+        return list;
+    };
+    const auto& mine = _dispListRequest->getMyPartyList();
+    if (!mine.empty() && !_listViews[0]) {
+        _listViews[0] = makeList(boxSize, mine, [this]() -> ListboxCell<WelcomePartyDto>* {
+            auto* cell = ImprovePartyListCellHostNode::createFromFile();
+            if (cell)
+                cell->setCallbackViewButton([this](const WelcomePartyDto& row) {
+                    se("11001");
+                    changePartyDetailScene(row);
+                });
+            return cell;
+        });
+    }
+    _inviteParties = _dispListRequest->getInvitePartyList();
+    if (!_inviteParties.empty() && !_listViews[1]) {
+        _listViews[1] = makeList(engine::Size(boxSize.width, boxSize.height - 30), _inviteParties,
+                                 [this]() -> ListboxCell<WelcomePartyDto>* {
+                                     auto* cell = ImprovePartyListCellInvitedNode::createFromFile();
+                                     if (!cell) return cell;
+                                     auto open = [this](const WelcomePartyDto& row) {
+                                         se("11001");
+                                         changePartyDetailScene(row);
+                                     };
+                                     cell->setCallbackViewButton(open);
+                                     cell->setCallbackCommentButton(open);
+                                     cell->setCallbackCelebrateButton([this](const WelcomePartyDto& row) {
+                                         se("11001");
+                                         requestCelebrateApi(row);
+                                     });
+                                     return cell;
+                                 });
+    }
+    initTab();
+    setTab();
+    if (_tabType == 1)
+        setSortButton(true);
+    else
+        showHostTabNode();
+    setBadges();
+    reloadSetDispData();
+    reloadSetDispDataGlobalMenu();
+
+    ImprovePartyLayerParameter& p = parameter();
+    if (p.playVoice) {
+        if (_dispListRequest->getInviteNewPartyCount() > 0) {
+            const std::string& voice = MVoiceDao::selectById(kVoiceId).voiceFileId;
+            PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+        }
+        p.playVoice = false;
+    }
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    if (tutorial->checkShowSectionTutorial(SCENE_PARTY_ANIM, 0)) {
+        if (tutorial->notStartedSectionTutorial(SCENE_PARTY_ANIM, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PARTY_ANIM, this, 0);
+        else
+            setSectionTutorialParts(0);
+    }
+    if (_dispListRequest->getRewardDto().totalFriendCoin > 0) showReceivePopup();
+}
+
+void ImprovePartyLayer::showReceivePopup() {
+    auto* popup = ImprovePartyReceiveCelebrationPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kReceivePopupName);
+    popup->setCallbackOnOk([popup] {
+        se("11001");
+        popup->close();
+    });
+    const WelcomePartyGetFriendCoinDto reward = _dispListRequest->getRewardDto();
+    popup->dispData(reward.unpaidCelebrationCount, reward.unpaidCommentCount, reward.totalFriendCoin);
+    popup->open();
+    se("13013");
+    addChild(popup, kPopupZOrder);
+}
+
+void ImprovePartyLayer::setSectionTutorialParts(float) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "ImprovePartyLayer: the tutorial overlay cannot be read");
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) {
+        if (shown) shown->removeFromParent();
+    });
+    parts->initializeSectionParts(this, SCENE_PARTY_TOP, 0, 0);
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        if (shown) shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PARTY_ANIM, this, 0);
+    });
+}
+
+void ImprovePartyLayer::initTab() {
+    const ImprovePartyLayerParameter& p = parameter();
+    if (p.tabType != 2) {
+        _tabType = p.tabType == 1 ? 1 : 0;
+    } else {
+        const bool invited = _dispListRequest->getRewardDto().totalFriendCoin == 0 &&
+                             _dispListRequest->getInviteNewPartyCount() >= 1 &&
+                             _dispListRequest->getHostNewPartyCount() == 0;
+        _tabType = invited ? 1 : 0;
+    }
+    setBtnWithType();
+}
+
+void ImprovePartyLayer::setBtnWithType() {
+    setNodeVisible("_receiveTogetherButton", _tabType == 1);
+    setNodeVisible("_receiveTogetherLabel", _tabType == 1);
+}
+
+void ImprovePartyLayer::setTab() {
+    const bool invited = _tabType == 1;
+    setNodeVisible("_hostNode", !invited);
+    setNodeVisible("_invitedNode", invited);
+    setNodeVisible("_sortButtonNode", invited && !_inviteParties.empty());
+    engine::Node* tab = getObject(invited ? "_imgInvitedTab" : "_imgHostTab");
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    if (tab) {
+        const float half = tab->getContentSize().width * 0.5f;
+        if (engine::Node* right = getObject("_barRight")) {
+            right->setPositionX(tab->getPositionX() + half);
+            right->setContentSize(
+                engine::Size(width * 0.5f - right->getPositionX(), right->getContentSize().height));
+        }
+        if (engine::Node* left = getObject("_barLeft")) {
+            left->setPositionX(tab->getPositionX() - half);
+            left->setContentSize(
+                engine::Size(width * 0.5f + left->getPositionX(), left->getContentSize().height));
+        }
+    }
+    setBtnWithType();
+}
+
+void ImprovePartyLayer::restoreScroll(ListboxView<WelcomePartyDto>* list) {
+    ImprovePartyLayerParameter& p = parameter();
+    const float d = list->getContentSize().height - list->getViewSize().height - p.scrollOffset;
+    if (d >= 0) list->setContentOffset(engine::Vec2(0, -d), false);
+    p.scrollOffset = 0;
+}
+
+void ImprovePartyLayer::showHostTabNode() {
+    if (auto* invited = _listViews[1]) {
+        invited->setScrollBarVisible(false);
+        invited->setListVisible(false);
+    } else {
+        setNodeVisible("_emptyInvitePartyNode", false);
+    }
+    for (const char* name : kEmptyInviteNodes)
+        setNodeVisible(name, false);
+    auto* host = _listViews[0];
+    if (!host) {
+        setNodeVisible("_emptyHostPartyNode", true);
+        return;
+    }
+    host->setScrollBarVisible(host->isNeedScrollBar());
+    if (parameter().scrollOffset > 0) {
+        restoreScroll(host);
+        host->setListVisible(true);
+    } else {
+        host->showList();
+    }
+}
+
+void ImprovePartyLayer::showIniviteTabNode() {
+    if (auto* host = _listViews[0]) {
+        host->setScrollBarVisible(false);
+        host->setListVisible(false);
+    } else {
+        setNodeVisible("_emptyHostPartyNode", false);
+    }
+    if (_applySavedDispType) {
+        setSortButton(true);
+        _applySavedDispType = false;
+    } else {
+        setSortButton(false);
+    }
+}
+
+void ImprovePartyLayer::setSortButton(bool reload) {
+    setText("_sortButtonLabel", partytext::lang(kFilterTexts[_dispType]));
+    sortButtonFunction(true, reload);
+}
+
+void ImprovePartyLayer::sortButtonFunction(bool animate, bool reload) {
+    const std::vector<WelcomePartyDto> rows = filtered(_inviteParties, _dispType);
+    auto* list = _listViews[1];
+    if (list) {
+        list->forceStopScrolling(false);
+        if (animate && reload) list->hideList();
+        list->setListVisible(false);
+        list->setScrollBarVisible(false);
+    }
+    for (const char* name : kEmptyInviteNodes)
+        setNodeVisible(name, false);
+    if (rows.empty()) {
+        setNodeVisible(kEmptyInviteNodes[_dispType], true);
+        return;
+    }
+    if (!list) return;
+    if (reload) {
+        list->setRows(rows);
+        list->setCellCount(static_cast<long long>(rows.size()));
+        list->reloadData();
+        list->setScrollBarVisible(list->isNeedScrollBar());
+    }
+    ImprovePartyLayerParameter& p = parameter();
+    if (animate && p.scrollOffset == 0) {
+        list->showList();
+    } else {
+        if (p.scrollOffset > 0) restoreScroll(list);
+        list->setListVisible(true);
+    }
+}
+
+void ImprovePartyLayer::setBadges() {
+    auto badge = [this](const char* node, const char* label, int count) {
+        setNodeVisible(node, count >= 1);
+        if (count >= 1)
+            if (auto* b = getObjectAs<LabeledAttensionBadge>(label)) b->setLabelNumText(count, 99);
+    };
+    badge("_hostBadgeNode", "_hostBadge", _dispListRequest->getHostNewPartyCount());
+    badge("_invitedBadgeNode", "_invitedBadge", _dispListRequest->getInviteNewPartyCount());
+}
+
+void ImprovePartyLayer::onClickedHostTabButton(engine::Ref*, unsigned int) {
+    se("11001");
+    _tabType = 0;
+    setTab();
+    showHostTabNode();
+}
+
+void ImprovePartyLayer::onClickedInviteTabButton(engine::Ref*, unsigned int) {
+    se("11001");
+    _tabType = 1;
+    setTab();
+    showIniviteTabNode();
+}
+
+void ImprovePartyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    se("11001");
+    _dispType++;
+    parameter().dispType = _dispType;
+    setSortButton(true);
+}
+
+void ImprovePartyLayer::sendCelebration(bool all, std::int64_t partyId) {
+    _celebrating = true;
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 85), 0, 0);
+    if (_celebrateRequest) {
+        _celebrateRequest->setDelegate(nullptr);
+        _celebrateRequest->release();
+    }
+    _celebrateRequest = new ConfigPartyCelebrate();
+    _celebrateRequest->setDelegate(this);
+    _celebrateRequest->welcomePartyId = partyId;
+    _celebrateRequest->setIsCelebrateAll(all);
+    _celebrateRequest->sendTo(_celebrateRequest->pathToSend(), false, false);
+}
+
+void ImprovePartyLayer::requestCelebrateApi(const WelcomePartyDto& row) {
+    if (_celebrating || _leaving) return;
+    if (!ConfigPartyCelebrate::isSendableId(row.welcomePartyId)) {
+        // Its body would name another party; nothing is sent and the row stays as it is.
+        engine::log(engine::LogLevel::Error,
+                    "ImprovePartyLayer: party %lld cannot be celebrated exactly, not sent",
+                    static_cast<long long>(row.welcomePartyId));
+        viewSingleButtonPopup(partytext::lang("00301"),
+                              getApiErrorMsg(reqpath::ConfigPartyCelebrate::celebrate, -1, 0),
+                              partytext::lang("10001"), engine::CallFunc::create([this] {
+                                  se("11001");
+                                  hidePopup(false);
+                              }),
+                              "outdate_party", _color3BMain);
+        return;
+    }
+    sendCelebration(false, row.welcomePartyId);
+}
+
+void ImprovePartyLayer::onClickedAllInvite(engine::Ref*, unsigned int) {
+    if (_celebrating || _leaving) return;
+    int open = 0;
+    for (const WelcomePartyDto& row : _inviteParties)
+        open += row.isOpen() ? 1 : 0;
+    if (open > 0) {
+        sendCelebration(true, 0);
+        return;
+    }
+    viewSingleButtonPopup(partytext::lang("10337"), partytext::lang("10338"), partytext::lang("10334"),
+                          engine::CallFunc::create([this] {
+                              se("11001");
+                              hidePopup(false);
+                          }),
+                          "onClickedAllInvite", _color3BMain);
+}
+
+void ImprovePartyLayer::refused(const std::string& path, ConfigPartyCelebrate* request, const char* title,
+                                const char* button) {
+    const std::string message =
+        std::string(title) == "10333"
+            ? getApiErrorMsg(path, request->getResultCode(), request->getErrorCode(), request)
+            : getApiErrorMsg(path, request->getResultCode(), request->getErrorCode());
+    viewSingleButtonPopup(
+        partytext::lang(title), message, partytext::lang(button), engine::CallFunc::create([this] {
+            _leaving = true;
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        }),
+        "outdate_party", _color3BMain);
+}
+
+void ImprovePartyLayer::celebrated(ConfigPartyCelebrate* request) {
+    reloadSetDispData();
+    reloadSetDispDataGlobalMenu();
+    for (WelcomePartyDto& row : _inviteParties) {
+        if (row.welcomePartyId != request->welcomePartyId) continue;
+        celebrate(row);
+        const WelcomePartyDto shown = row;
+        auto* list = _listViews[1];
+        const float s = list ? scrolledDown(list) : 0;
+        sortButtonFunction(false, true);
+        if (list && s > 0) {
+            const float d = list->getContentSize().height - list->getViewSize().height - s;
+            if (d >= 0) list->setContentOffset(engine::Vec2(0, -d), false);
+        }
+        if (auto* popup = ImprovePartyReturnCelebrationPopup::createFromFile()) {
+            popup->setName(kReturnPopupName);
+            popup->setCallbackOnOk([this, popup, shown] {
+                se("11001");
+                popup->close();
+                changePartyDetailScene(shown);
+            });
+            popup->setCallbackOnCancel([popup] {
+                se("11002");
+                popup->close();
+            });
+            popup->setRewardCoinLabel(request->rewardCoinAmount);
+            popup->open();
+            se("13013");
+            addChild(popup, kPopupZOrder);
+        }
+        break;
+    }
+    // Kept as the server expects: one less per celebration, new or not.
+    _dispListRequest->setInviteNewPartyCount(_dispListRequest->getInviteNewPartyCount() - 1);
+    setBadges();
+}
+
+void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
+    if (request->getPartyListSize() == 0) {
+        viewSingleButtonPopup(partytext::lang("10335"), partytext::lang("10336"), partytext::lang("10334"),
+                              engine::CallFunc::create([this] {
+                                  se("11001");
+                                  hidePopup(false);
+                              }),
+                              "onClickedAllInvite", _color3BMain);
+        return;
+    }
+    reloadSetDispData();
+    reloadSetDispDataGlobalMenu();
+    int celebratedCount = 0;
+    for (const engine::Value& id : request->getPartyList()) {
+        const std::int64_t partyId = PartsBaseReader::getDataLL({{"id", id}}, "id");
+        for (WelcomePartyDto& row : _inviteParties) {
+            if (row.welcomePartyId != partyId) continue;
+            celebrate(row);
+            ++celebratedCount;
+            break;
+        }
+    }
+    const std::vector<WelcomePartyDto> rows = filtered(_inviteParties, _dispType);
+    _dispListRequest->setInviteNewPartyCount(_dispListRequest->getInviteNewPartyCount() - celebratedCount);
+    setBadges();
+    auto* list = _listViews[1];
+    if (list) {
+        list->setRows(rows);
+        list->setCellCount(static_cast<long long>(rows.size()));
+    }
+    auto* popup = ImprovePartyReturnCelebrationPopup::createFromFile();
+    if (!popup) return;
+    popup->setIsCelebrateAll(true);
+    popup->setName(kReturnPopupName);
+    auto closeAndShow = [this, popup](const char* cue) {
+        se(cue);
+        popup->close();
+        if (auto* invited = _listViews[1]) {
+            invited->reloadData();
+            invited->showList();
+        }
+        for (const char* name : kEmptyInviteNodes)
+            setNodeVisible(name, false);
+        if (filtered(_inviteParties, _dispType).empty()) setNodeVisible(kEmptyInviteNodes[_dispType], true);
+    };
+    popup->setCallbackOnOk([closeAndShow] { closeAndShow("11001"); });
+    popup->setCallbackOnCancel([closeAndShow] { closeAndShow("11002"); });
+    popup->setRewardCoinLabel(request->rewardCoinAmount);
+    popup->open();
+    se("13013");
+    addChild(popup, kPopupZOrder);
+}
+
+void ImprovePartyLayer::changePartyDetailScene(const WelcomePartyDto& row) {
+    if (_leaving) return;
+    const ImprovePartyDetailLayerParameter detail(row, _tabType);
+    ConfigPartyDetail::getInstance()->setStrDetailTile(row.partyMessage);
+    ImprovePartyLayerParameter& p = parameter();
+    p.tabType = _tabType;
+    if (auto* list = _listViews[_tabType == 0 ? 0 : 1]) {
+        p.scrollOffset = scrolledDown(list);
+        list->hideList();
+    } else {
+        p.scrollOffset = 0;
+    }
+    leave([detail] { ApplicationManager::getInstance()->changeScene(SCENE_PARTY_DETAIL, detail); });
+}
+
+void ImprovePartyLayer::leave(std::function<void()> action) {
+    _captionEndAction = std::move(action);
+    _leaving = true;
+    if (caption) {
+        hideCaption();
+        return;
+    }
+    // Without a caption nothing reports its end: act in the next frame.
+    scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "partyCaptionEnd");
+}
+
+void ImprovePartyLayer::keyBackClicked(engine::Event*) {
+    if (auto* receive =
+            dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(getChildByName(kReceivePopupName))) {
+        receive->invokeOkButton();
+        return;
+    }
+    if (auto* back = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(getChildByName(kReturnPopupName))) {
+        back->invokeCancelButton();
+        return;
+    }
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void ImprovePartyLayer::pressedBack(Caption*) {
+    if (_leaving || _celebrating) return;
+    if (caption && !caption->getButtonEnable()) return;
+    if (caption) caption->setButtonEnable(false);
+    se("11002");
+    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void ImprovePartyLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void ImprovePartyLayer::notifyCaptionEndComplete(Caption*) {
+    if (_captionEndAction) _captionEndAction();
+}

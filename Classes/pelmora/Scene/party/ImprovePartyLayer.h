@@ -1,0 +1,107 @@
+#pragma once
+// The welcome party list (scene 48): the player's own parties and the friends' parties the
+// player is invited to, with the new-party badges, the filter of the invited list, the
+// celebrations of one party or all open ones and the friend coins received as it opens.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ConfigPartyCelebrate;
+class ConfigPartyDispList;
+class ImprovePartyLayerParameter;
+template <class T> class ListboxView;
+
+enum PartyDispType { PARTY_DISP_ALL = 0, PARTY_DISP_NOT_YET = 1, PARTY_DISP_JOINED = 2 };
+// Advances the filter, 2 wrapping to 0.
+PartyDispType operator++(PartyDispType& type, int);
+
+class ImprovePartyLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyLayer";
+    static constexpr const char* kReceivePopupName = "pelmora-popup-ImprovePartyReceiveCelebrationPopup";
+    static constexpr const char* kReturnPopupName = "pelmora-popup-ImprovePartyReturnCelebrationPopup";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTutorialZOrder = 2147483643;
+    static constexpr int kTutorialTag = 101;
+    static constexpr int kVoiceId = 6647;
+
+    static ImprovePartyLayer* create();
+    ImprovePartyLayer();
+    ~ImprovePartyLayer() override;
+    const char* getTypeName() const override { return "ImprovePartyLayer"; }
+
+    // Null opens as the home screen does: voice on, tab chosen from the reply.
+    void setSceneParameter(ImprovePartyLayerParameter* parameter);
+    // The rows a filter keeps, in order.
+    static std::vector<WelcomePartyDto> filtered(const std::vector<WelcomePartyDto>& rows,
+                                                 PartyDispType type);
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedSortButton(engine::Ref* sender, unsigned int event);
+    void onClickedAllInvite(engine::Ref* sender, unsigned int event);
+    // The celebrate button of a row; ignored while a celebration is on its way.
+    void requestCelebrateApi(const WelcomePartyDto& row);
+    void changePartyDetailScene(const WelcomePartyDto& row);
+
+    int getTabType() const { return _tabType; }
+    PartyDispType getDispType() const { return _dispType; }
+    const std::vector<WelcomePartyDto>& getInviteParties() const { return _inviteParties; }
+    ListboxView<WelcomePartyDto>* getListView(int tab) const { return _listViews[tab == 0 ? 0 : 1]; }
+    ConfigPartyDispList* getDispListRequest() const { return _dispListRequest; }
+    bool isCelebrating() const { return _celebrating; }
+
+private:
+    void readList();
+    void initTab();
+    void setTab();
+    void setBtnWithType();
+    void showHostTabNode();
+    void showIniviteTabNode();
+    void setSortButton(bool reload);
+    void sortButtonFunction(bool animate, bool reload);
+    void setBadges();
+    void setSectionTutorialParts(float);
+    void showReceivePopup();
+    void celebrated(ConfigPartyCelebrate* request);
+    void celebratedAll(ConfigPartyCelebrate* request);
+    void refused(const std::string& path, ConfigPartyCelebrate* request, const char* title,
+                 const char* button);
+    void sendCelebration(bool all, std::int64_t partyId);
+    void leave(std::function<void()> action);
+    void restoreScroll(ListboxView<WelcomePartyDto>* list);
+    ImprovePartyLayerParameter& parameter();
+
+    ImprovePartyLayerParameter* _sceneParameter = nullptr; // not owned; a default when none is given
+    ImprovePartyLayerParameter* _ownParameter = nullptr;   // owned, stands in for a missing one
+    int _tabType = 0;
+    PartyDispType _dispType = PARTY_DISP_ALL;
+    std::array<ListboxView<WelcomePartyDto>*, 2> _listViews{}; // children of "_listBoxNode"
+    std::function<void()> _captionEndAction;
+    ConfigPartyCelebrate* _celebrateRequest = nullptr; // owned
+    ConfigPartyDispList* _dispListRequest = nullptr;   // owned
+    std::vector<WelcomePartyDto> _inviteParties;
+    bool _applySavedDispType = false;
+    bool _celebrating = false;       // one celebration at a time, until its reply or its last error
+    bool _celebrationFailed = false; // its error popup is up: a retry or the end
+    bool _leaving = false;
+};

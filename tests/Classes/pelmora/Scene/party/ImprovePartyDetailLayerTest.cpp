@@ -1,0 +1,185 @@
+// A welcome party's detail against the fixture server: the detail asked for in texts, the
+// comment list, a comment confirmed twice in a row posted once, a refused comment, the
+// host's message stored on success, and the edit popup's cleaning and count.
+#include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* kDetail =
+    R"({"status":0,"result":{"tUserCard":{"userCardId":"5001","cardId":"46","accountId":"100004"},)"
+    R"("welcomePartyJoinList":[{"welcomePartyCommentId":"3","partyComment":"a","joinType":2},)"
+    R"({"welcomePartyCommentId":"10","joinAccountId":"100001","joinType":1}]}})";
+
+class ImprovePartyDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        server->setReply("party/disp/detail", kDetail);
+        server->setReply("party/disp/comment", R"({"status":0,"result":{}})");
+        server->setReply("party/list/update-partymessage", R"({"status":0,"result":{}})");
+        ConfigPartyDetail::getInstance()->setStrDetailTile("Welcome");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    ImprovePartyDetailLayer* open(int tab, int joinType, std::int64_t left) {
+        WelcomePartyDto row;
+        row.welcomePartyId = 9002;
+        row.accountId = 100004;
+        row.cardId = 46;
+        row.remainTime = left;
+        row.joinType = joinType;
+        row.nickname = "Rin";
+        parameter = ImprovePartyDetailLayerParameter(row, tab);
+        layer = dynamic_cast<ImprovePartyDetailLayer*>(PartsBase::loadUI(ImprovePartyDetailLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(&parameter);
+        addToScene(layer);
+        waitIdle();
+        frames(10);
+        return layer;
+    }
+    template <class T> T* popup(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    bool visible(const char* name) {
+        engine::Node* n = layer->getObject(name);
+        return n && n->isVisible();
+    }
+    ImprovePartyDetailLayerParameter parameter;
+    ImprovePartyDetailLayer* layer = nullptr;
+};
+
+TEST_F(ImprovePartyDetailLayerTest, AsksInTextsAndListsTheEntries) {
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    EXPECT_EQ(lastBody(), R"({"welcomePartyAccountId":"100004","welcomePartyId":"9002"})");
+    ASSERT_NE(layer->getCommentListView(), nullptr);
+    const auto& rows = layer->getCommentListView()->getRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].welcomePartyCommentId, 10);
+    EXPECT_EQ(rows[0].remainTime, 5400); // the comment cells read the party's time
+    EXPECT_TRUE(visible("_commentButtonNode"));
+    EXPECT_TRUE(visible("_princeInfoButton"));
+}
+
+TEST_F(ImprovePartyDetailLayerTest, WhatTheTimeAndJoinStateShow) {
+    struct Case {
+        const char* name;
+        int tab, joinType;
+        std::int64_t left;
+        bool commentButton, already, info;
+    } cases[] = {
+        {"invited, running", 1, 1, 60, true, false, true},
+        {"invited, exactly 0", 1, 1, 0, false, false, true},
+        {"invited, commented", 1, 2, 60, false, true, true},
+        {"invited, over", 1, 0, -60, false, false, true},
+        {"own, over", 0, 0, -60, false, false, false},
+        {"own, running", 0, 0, 60, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(open(c.tab, c.joinType, c.left), nullptr) << c.name;
+        EXPECT_EQ(visible("_commentButtonNode"), c.commentButton) << c.name;
+        EXPECT_EQ(visible("_alreadyCommentNode"), c.already) << c.name;
+        EXPECT_EQ(visible("_princeInfoButton"), c.info) << c.name;
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(ImprovePartyDetailLayerTest, AConfirmedCommentIsPostedOnce) {
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    layer->onClickedCommentButton(nullptr, 32);
+    frames(10);
+    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    ASSERT_NE(edit, nullptr);
+    edit->setMessage("Happy (welcome) & more");
+    EXPECT_EQ(edit->getMessage(), "Happy welcome  more");
+    edit->onClickedOkButton(nullptr, 32);
+    frames(10);
+    auto* confirm = popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 32);
+    confirm->onClickedOkButton(nullptr, 32); // a second tap while it closes
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("party/disp/comment"), 1);
+    EXPECT_EQ(lastBody(), R"({"partyComment":"Happy welcome  more","welcomePartyId":"9002"})");
+    ASSERT_NE(layer->getCurrentPopup(), nullptr); // the success popup
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "");
+}
+
+TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {
+    server->setReply("party/disp/comment", R"({"status":11,"errorCode":2,"result":{}})");
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    layer->onClickedCommentButton(nullptr, 32);
+    frames(10);
+    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)->setMessage("Hi");
+    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)
+        ->onClickedOkButton(nullptr, 32);
+    frames(10);
+    popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName)
+        ->onClickedOkButton(nullptr, 32);
+    waitIdle();
+    frames(10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "ivalid comment");
+    EXPECT_EQ(layer->getEditingText(), "Hi");
+    EXPECT_TRUE(manager->types.empty());
+}
+
+TEST_F(ImprovePartyDetailLayerTest, TheHostsMessageIsStoredOnSuccess) {
+    ASSERT_NE(open(0, 0, 5400), nullptr);
+    EXPECT_EQ(layer->getEditingText(), "Welcome");
+    layer->onClickedEditCommentButton(nullptr, 32);
+    frames(10);
+    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getMaxLength(), 48);
+    edit->setMessage("   ");
+    edit->onClickedOkButton(nullptr, 32); // spaces only: refused before any request
+    frames(10);
+    EXPECT_EQ(count("party/list/update-partymessage"), 0);
+    layer->hidePopup(false);
+    frames(10);
+    edit->setMessage("New message");
+    edit->onClickedOkButton(nullptr, 32);
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("party/list/update-partymessage"), 1);
+    EXPECT_EQ(lastBody(), R"({"partyMessage":"New message","welcomePartyId":"9002"})");
+    EXPECT_EQ(ConfigPartyDetail::getInstance()->getStrDetailTile(), "New message");
+}
+
+TEST(ImprovePartyEditCommentText, CountsUtf16Units) {
+    struct Case {
+        const char* text;
+        int units;
+    } cases[] = {{"", 0}, {"abc", 3}, {"\u3042\u3044", 2}, {"a\U0001F600", 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ImprovePartyEditCommentPopup::utf16Length(c.text), c.units) << c.text;
+}
+
+TEST(ImprovePartyCommentCell, PictureCardFallsBack) {
+    PartyCommentDto dto;
+    dto.leaderCardId = 1;
+    EXPECT_EQ(ImprovePartyCommentListCellNode::pictureCardId(dto), 1);
+    dto.profileCardId = 2;
+    EXPECT_EQ(ImprovePartyCommentListCellNode::pictureCardId(dto), 2);
+    dto.princeStyleId = 3;
+    EXPECT_EQ(ImprovePartyCommentListCellNode::pictureCardId(dto), 3);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// The welcome party list against the fixture server: the tab it opens on, the refused
+// list, the filter with celebrations, one celebration at a time, the refusal that leads
+// home, code 76, the bulk reply with ids not on the screen and a missing parameter.
+#include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
+#include "Classes/pelmora/Config/ConfigPartyRequests.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kMe = 100001;
+
+std::string party(long long id, int type, long long minutes, int joinType, bool isNew) {
+    return R"({"accountId":"100004","welcomePartyId":")" + std::to_string(id) +
+           R"(","cardId":"46","remainTime":)" + std::to_string(minutes) +
+           R"(,"nickname":"Host","partyMessage":"Welcome",)" + (isNew ? R"("partyNewFlg":true,)" : "") +
+           R"("joinNum":0,"celebrationNum":1,"partyType":)" + std::to_string(type) + R"(,"joinType":)" +
+           std::to_string(joinType) + "}";
+}
+
+std::string listReply(int coins, const std::string& parties, int status = 0) {
+    return R"({"status":)" + std::to_string(status) +
+           R"(,"result":{"welcomePartyGetFriendCoinDto":{"totalFriendCoin":)" + std::to_string(coins) +
+           R"(,"unpaidCommentCount":1,"unpaidCelebrationCount":2},"welcomePartyDtoList":[)" + parties + "]}}";
+}
+
+// Own 9001 (new), invited 9003 (over) and 9002 and 9004 (open, 9002 new).
+std::string road(int coins) {
+    return listReply(coins, party(9001, 0, 60, 0, true) + "," + party(9003, 1, -1, 0, false) + "," +
+                                party(9002, 1, 90, 0, true) + "," + party(9004, 1, 30, 0, false));
+}
+
+class ImprovePartyLayerTest : public princescreentest::PrinceScreenTest<ImprovePartyDetailLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        TAccount a;
+        a.accountId = kMe;
+        a.freeGachaPoint = 100;
+        TAccountDao::updateEntity(a);
+        server->setReply("party/disp/listAll", road(0));
+        server->setReply("party/disp/celebrate", R"({"status":0,"result":{"rewardCoinAmount":5}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    ImprovePartyLayer* open(ImprovePartyLayerParameter* p) {
+        layer = dynamic_cast<ImprovePartyLayer*>(PartsBase::loadUI(ImprovePartyLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(p);
+        addToScene(layer);
+        waitIdle();
+        frames(10);
+        return layer;
+    }
+    static int coins() { return TMyAccountDao::selectMyTAccount().freeGachaPoint; }
+    std::vector<std::int64_t> shownInvited() {
+        std::vector<std::int64_t> ids;
+        if (auto* list = layer->getListView(1))
+            for (const WelcomePartyDto& row : list->getRows())
+                ids.push_back(row.welcomePartyId);
+        return ids;
+    }
+    const WelcomePartyDto& invited(std::int64_t id) {
+        for (const WelcomePartyDto& row : layer->getInviteParties())
+            if (row.welcomePartyId == id) return row;
+        static WelcomePartyDto none;
+        return none;
+    }
+    bool visible(const char* name) {
+        engine::Node* n = layer->getObject(name);
+        return n && n->isVisible();
+    }
+    ImprovePartyLayer* layer = nullptr;
+};
+
+TEST_F(ImprovePartyLayerTest, OpensOnTheTabTheReplyCallsFor) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        int tab;
+    } cases[] = {
+        {"coins to receive", road(20), 0},
+        {"new invitations, no new own party", listReply(0, party(2, 1, 9, 0, true)), 1},
+        {"a new own party", listReply(0, party(2, 1, 9, 0, true) + "," + party(3, 0, 9, 0, true)), 0},
+        {"nothing new", listReply(0, party(2, 1, 9, 0, false)), 0},
+    };
+    for (const Case& c : cases) {
+        server->setReply("party/disp/listAll", c.reply);
+        ImprovePartyLayerParameter p(false, 2, 0, 0);
+        ASSERT_NE(open(&p), nullptr) << c.name;
+        EXPECT_EQ(layer->getTabType(), c.tab) << c.name;
+        EXPECT_EQ(p.playVoice, false) << c.name;
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(ImprovePartyLayerTest, ListRowsBadgesAndThePayoutPopup) {
+    server->setReply("party/disp/listAll", road(20));
+    ImprovePartyLayerParameter p(true, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    EXPECT_EQ(coins(), 120);
+    EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004, 9003, 9002}));
+    EXPECT_TRUE(visible("_invitedBadgeNode"));
+    EXPECT_TRUE(visible("_hostBadgeNode"));
+    auto* popup = dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(
+        layer->getChildByName(ImprovePartyLayer::kReceivePopupName));
+    ASSERT_NE(popup, nullptr);
+    // The back key confirms the payout first.
+    layer->keyBackClicked(nullptr);
+    frames(15);
+    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReceivePopupName), nullptr);
+}
+
+TEST_F(ImprovePartyLayerTest, ARefusedListIsAnErrorNotAnEmptyList) {
+    server->setReply("party/disp/listAll", listReply(20, party(9002, 1, 90, 0, true), 11));
+    ImprovePartyLayerParameter p(true, 2, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(layer->getListView(1), nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr); // the base's error popup
+    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReceivePopupName), nullptr);
+}
+
+TEST_F(ImprovePartyLayerTest, WithoutAParameterItOpensAsHomeOpensIt) {
+    ASSERT_NE(open(nullptr), nullptr);
+    EXPECT_EQ(count("party/disp/listAll"), 1);
+    EXPECT_EQ(layer->getTabType(), 0); // chosen from the reply: a new own party
+    ASSERT_NE(layer->getListView(0), nullptr);
+}
+
+TEST_F(ImprovePartyLayerTest, FilterWithCelebrations) {
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->onClickedSortButton(nullptr, 32);
+    EXPECT_EQ(layer->getDispType(), PARTY_DISP_NOT_YET);
+    EXPECT_EQ(p.dispType, 1);
+    EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004, 9002}));
+
+    layer->requestCelebrateApi(invited(9002));
+    layer->requestCelebrateApi(invited(9004)); // while the first is on its way: ignored
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("party/disp/celebrate"), 1);
+    EXPECT_EQ(lastBody(), R"({"welcomePartyId":9002})");
+    EXPECT_EQ(coins(), 105);
+    EXPECT_EQ(invited(9002).joinType, 1);
+    EXPECT_EQ(invited(9002).celebrationNum, 2);
+    EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004}));
+    ASSERT_NE(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    // The invited-new count drops by one per celebration: 1 new, now none.
+    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), 0);
+    EXPECT_FALSE(visible("_invitedBadgeNode"));
+    layer->keyBackClicked(nullptr); // cancels the return popup, no detail
+    frames(15);
+    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+
+    layer->requestCelebrateApi(invited(9004));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("party/disp/celebrate"), 2);
+    EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode")); // the last open row is gone
+    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), -1);
+    EXPECT_FALSE(visible("_invitedBadgeNode"));
+
+    layer->onClickedSortButton(nullptr, 32);
+    EXPECT_EQ(layer->getDispType(), PARTY_DISP_JOINED);
+    EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004, 9002}));
+    EXPECT_FALSE(visible("_emptyInviteNotYetPartyNode"));
+}
+
+TEST_F(ImprovePartyLayerTest, CelebrationRepliesThatChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool home;
+    } cases[] = {
+        {"accepted silently", R"({"status":76,"result":{"rewardCoinAmount":5}})", false},
+        {"refused", R"({"status":11,"errorCode":3,"result":{"rewardCoinAmount":5}})", true},
+    };
+    for (const Case& c : cases) {
+        server->setReply("party/disp/celebrate", c.reply);
+        ImprovePartyLayerParameter p(false, 1, 0, 0);
+        ASSERT_NE(open(&p), nullptr) << c.name;
+        layer->requestCelebrateApi(invited(9002));
+        waitIdle();
+        frames(15);
+        EXPECT_EQ(coins(), 100) << c.name;
+        EXPECT_EQ(invited(9002).joinType, 0) << c.name;
+        EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr) << c.name;
+        EXPECT_EQ(layer->getCurrentPopup() != nullptr, c.home) << c.name;
+        if (c.home) {
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), "outdate_party");
+            manager->types.clear();
+            layer->keyBackClicked(nullptr); // the back key answers the popup, which goes home at once
+            frames(30);
+            EXPECT_FALSE(layer->isCelebrating());
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(ImprovePartyLayerTest, BulkCelebrationCountsOnlyItsOwnRows) {
+    server->setReply("party/disp/celebrateall",
+                     R"({"status":0,"result":{"rewardCoinAmount":8,"partyId":[9002,7777]}})");
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->onClickedAllInvite(nullptr, 32);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("party/disp/celebrateall"), 1);
+    EXPECT_EQ(lastBody(), "{}");
+    EXPECT_EQ(coins(), 108);
+    EXPECT_EQ(invited(9002).joinType, 1);
+    EXPECT_EQ(invited(9004).joinType, 0);
+    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), 0);
+    auto* popup = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
+        layer->getChildByName(ImprovePartyLayer::kReturnPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getIsCelebrateAll());
+}
+
+TEST_F(ImprovePartyLayerTest, NothingToCelebrateSendsNothing) {
+    server->setReply("party/disp/listAll",
+                     listReply(0, party(9003, 1, -1, 0, false) + "," + party(9005, 1, 0, 0, false) + "," +
+                                      party(9006, 1, 60, 1, false)));
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->onClickedAllInvite(nullptr, 32);
+    frames(5);
+    EXPECT_EQ(count("party/disp/celebrateall"), 0);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "onClickedAllInvite");
+}
+
+TEST(ImprovePartyFilter, KeepsTheRowsOfEachFilter) {
+    auto row = [](std::int64_t id, std::int64_t left, int join) {
+        WelcomePartyDto r;
+        r.welcomePartyId = id;
+        r.remainTime = left;
+        r.joinType = join;
+        return r;
+    };
+    const std::vector<WelcomePartyDto> rows = {row(1, 60, 0), row(2, 0, 0), row(3, -60, 0), row(4, 60, 1),
+                                               row(5, -60, 2)};
+    auto ids = [&](PartyDispType type) {
+        std::vector<std::int64_t> out;
+        for (const WelcomePartyDto& r : ImprovePartyLayer::filtered(rows, type))
+            out.push_back(r.welcomePartyId);
+        return out;
+    };
+    EXPECT_EQ(ids(PARTY_DISP_ALL), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ids(PARTY_DISP_NOT_YET), (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(ids(PARTY_DISP_JOINED), (std::vector<std::int64_t>{4, 5}));
+    PartyDispType t = PARTY_DISP_JOINED;
+    t++;
+    EXPECT_EQ(t, PARTY_DISP_ALL);
+}
+
+} // namespace

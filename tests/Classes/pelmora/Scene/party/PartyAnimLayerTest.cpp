@@ -1,0 +1,125 @@
+// The welcome party animation: the prince of the highest rarity (the first of them), the
+// reward popup for one party and the message for several, the present-box word, and where
+// it moves on to by what the opener named (a missing parameter: home).
+#include "Classes/pelmora/Scene/party/PartyAnimLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+engine::ValueMap prince(long long userCardId, long long cardId, int rewards) {
+    engine::ValueVector list;
+    for (int i = 0; i < rewards; ++i)
+        list.push_back(
+            engine::Value(engine::ValueMap{{"objectType", engine::Value(9)}, {"count", engine::Value(5)}}));
+    engine::ValueMap reward{{"partyRewardList", engine::Value(list)}};
+    engine::ValueMap party{{"welcomePartyRewardDto", engine::Value(reward)}};
+    engine::ValueMap card{{"userCardId", engine::Value(std::to_string(userCardId))},
+                          {"cardId", engine::Value(std::to_string(cardId))}};
+    return {{"tUserCard", engine::Value(card)}, {"cardStoryPartyResultDto", engine::Value(party)}};
+}
+
+class PartyAnimLayerTest : public princescreentest::PrinceScreenTest<GachaResultLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        for (auto [id, rare] : {std::pair{10, 3}, std::pair{20, 5}, std::pair{30, 5}}) {
+            MCard c;
+            c.cardId = id;
+            c.rare = rare;
+            MCardDao::updateEntity(c);
+        }
+        ConfigGacha::getInstance()->clearPartyData();
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    PartyAnimLayer* open(PartyAnimLayerParameter* p) {
+        layer = dynamic_cast<PartyAnimLayer*>(PartsBase::loadUI(PartyAnimLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(p);
+        layer->startPreloadResource();
+        addToScene(layer);
+        frames(5);
+        layer->endAnimation();
+        return layer;
+    }
+    PartyPopupItem* rewardPopup() {
+        return dynamic_cast<PartyPopupItem*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByName("PartyPopupItem"));
+    }
+    PartyAnimLayer* layer = nullptr;
+};
+
+TEST_F(PartyAnimLayerTest, ShowsTheFirstOfTheHighestRarity) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->createPartyData(prince(1, 10, 1));
+    gacha->createPartyData(prince(2, 20, 1));
+    gacha->createPartyData(prince(3, 30, 1));
+    EXPECT_EQ(PartyAnimLayer::choosePartyIndex(gacha->getPartyList()), 1);
+    PartyAnimLayerParameter p(SCENE_GACHA_RESULT);
+    ASSERT_NE(open(&p), nullptr);
+    EXPECT_EQ(PartsBaseReader::getDataLL(layer->getPartyData(), "cardId"), 20);
+    layer->dispResultPopup();
+    PartyPopupItem* popup = rewardPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getObject("node_item")->isVisible()); // the message form for three parties
+    layer->dispResultPopup();                                 // a second tap opens no second popup
+    layer->keyBackClicked(nullptr);                           // the back key answers it and moves on
+    frames(2);
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_GACHA_RESULT}));
+    EXPECT_EQ(manager->last.returnSceneType, SCENE_GACHA_TOP);
+    layer->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(manager->types.size(), 1u); // moved on once
+}
+
+TEST_F(PartyAnimLayerTest, OnePartyShowsItsRewardsThenThePresentBox) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->createPartyData(prince(1, 10, 2));
+    gacha->setIsPresentBox(true);
+    gacha->setNumPresentBox(3);
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    ASSERT_NE(open(&p), nullptr);
+    layer->dispResultPopup();
+    PartyPopupItem* popup = rewardPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getObject("node_item")->isVisible());
+    EXPECT_FALSE(popup->getObject("node_item3")->isVisible()); // two rewards
+    layer->callbackPartyPopupItem();
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene()->getChildByName("GachaPopupBase"), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    layer->moveNextScene();
+    frames(2);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
+TEST_F(PartyAnimLayerTest, WhereItMovesOn) {
+    struct Case {
+        int mode;
+        int scene;
+    } cases[] = {{9, SCENE_GACHA_TOP},
+                 {13, SCENE_PUZZLE_MISSION_EXCHANGE},
+                 {5, SCENE_GACHA_EXCHANGE},
+                 {7, SCENE_QUEST_MAP_DETAIL},
+                 {11, SCENE_JEWEL_EXCHANGE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PartyAnimLayer::gachaResultReturnScene(c.mode), c.scene) << c.mode;
+    ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
+    ASSERT_NE(open(nullptr), nullptr); // opened without a parameter: home
+    layer->moveNextScene();
+    frames(2);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_TOP_PAGE}));
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The welcome party parts from their layouts: the invited row's one button, the time label
+// at 0 and below, the reward popup's slots for 0 to 4 rewards and what each reward shows
+// (an image id that climbs out of the images is not used), and the return popup's buttons,
+// off until it has opened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
+#include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+class WelcomePartyPartsTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    bool visible(PartsBaseObj* part, const char* name) {
+        engine::Node* n = part->getObject(name);
+        return n && n->isVisible();
+    }
+};
+
+TEST_F(WelcomePartyPartsTest, InvitedRowOffersOneButton) {
+    auto* cell = ImprovePartyListCellInvitedNode::createFromFile();
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    struct Case {
+        std::int64_t left;
+        int joinType;
+        bool celebrate, comment, look;
+    } cases[] = {
+        {60, 0, true, false, false},  {60, 1, false, true, false}, {60, 2, false, false, true},
+        {-60, 0, false, false, true}, {0, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        WelcomePartyDto row;
+        row.remainTime = c.left;
+        row.joinType = c.joinType;
+        row.partyNewFlg = true;
+        cell->setDispData(row);
+        EXPECT_EQ(visible(cell, "_celebrateButtonNode"), c.celebrate) << c.left << " " << c.joinType;
+        EXPECT_EQ(visible(cell, "_commentButtonNode"), c.comment) << c.left << " " << c.joinType;
+        EXPECT_EQ(visible(cell, "_lookButtonNode"), c.look) << c.left << " " << c.joinType;
+        EXPECT_FALSE(visible(cell, "_nodeBadge"));
+        EXPECT_TRUE(visible(cell, "_newIconParts"));
+    }
+    WelcomePartyDto over;
+    over.remainTime = -1;
+    cell->setDispData(over);
+    EXPECT_EQ(cell->getText("_remainingTimeLabel"), CCINIParserManager::getInstance()->getCNLang("02229"));
+    WelcomePartyDto now;
+    cell->setDispData(now);
+    EXPECT_EQ(cell->getText("_remainingTimeLabel"), DateUtil::remainTimeString(0));
+    // The comment group takes the celebration group's place when that one is empty.
+    now.joinNum = 3;
+    cell->setDispData(now);
+    EXPECT_FALSE(visible(cell, "_celebrationNode"));
+    EXPECT_EQ(cell->getNodePositionX("_commentNode"), cell->getNodePositionX("_celebrationNode"));
+    int seen = 0;
+    cell->setCallbackCelebrateButton([&seen](const WelcomePartyDto&) { ++seen; });
+    cell->onClickedCommentButton(nullptr, 32); // no callback set: nothing
+    cell->onClickedCelebrateButton(nullptr, 32);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(WelcomePartyPartsTest, RewardSlotsForEachCount) {
+    engine::ValueMap gold{{"objectType", engine::Value(9)}, {"count", engine::Value(5)}};
+    struct Case {
+        int n;
+        bool item2, item3;
+    } cases[] = {{0, true, true}, {1, false, false}, {2, true, false}, {4, true, true}};
+    for (const Case& c : cases) {
+        auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        const float x1 = popup->getNodePositionX("node_item1"), x2 = popup->getNodePositionX("node_item2"),
+                    x3 = popup->getNodePositionX("node_item3");
+        popup->setDispData("t1", "t2",
+                           engine::ValueVector(static_cast<std::size_t>(c.n), engine::Value(gold)));
+        EXPECT_FALSE(visible(popup, "node_msg")) << c.n;
+        EXPECT_EQ(popup->getText("txt_title1"), "t1");
+        EXPECT_EQ(visible(popup, "node_item2"), c.item2) << c.n;
+        EXPECT_EQ(visible(popup, "node_item3"), c.item3) << c.n;
+        if (c.n == 1) {
+            EXPECT_EQ(popup->getNodePositionX("node_item1"), x2);
+        }
+        if (c.n == 2) {
+            EXPECT_EQ(popup->getNodePositionX("node_item1"), (x1 + x2) / 2);
+            EXPECT_EQ(popup->getNodePositionX("node_item2"), (x2 + x3) / 2);
+        }
+        if (c.n == 4) {
+            EXPECT_EQ(popup->getNodePositionX("node_item3"), x3);
+        }
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(WelcomePartyPartsTest, WhatEachRewardShows) {
+    MCard card;
+    card.cardId = 46;
+    card.name = "Ren";
+    MCardDao::updateEntity(card);
+    MItem item;
+    item.itemId = 7;
+    item.itemImageId = "ite_7.png";
+    MItemDao::updateEntity(item);
+    MItem climbing;
+    climbing.itemId = 8;
+    climbing.itemImageId = "../../secret.png";
+    MItemDao::updateEntity(climbing);
+    MItem expired;
+    expired.itemId = 9;
+    expired.itemImageId = "ite_9.png";
+    expired.validStartDate = "2020-01-01 00:00:00";
+    expired.validEndDate = "2020-02-01 00:00:00";
+    MItemDao::updateEntity(expired);
+    const std::int64_t now = DateUtil::timeValueOf("2024-01-01 00:00:00");
+    auto reward = [](int type, engine::ValueMap extra) {
+        extra["objectType"] = engine::Value(type);
+        extra["count"] = engine::Value(3);
+        return extra;
+    };
+    auto map = [](const char* key, engine::Value v) { return engine::ValueMap{{key, std::move(v)}}; };
+    const engine::ValueMap cardMap = map("cardId", engine::Value("46"));
+    struct Case {
+        const char* name;
+        engine::ValueMap reward;
+        std::string image;
+    } cases[] = {
+        {"card", reward(1, map("mCard", engine::Value(cardMap))), "card"},
+        {"card under master", reward(1, map("master", engine::Value(map("mCard", engine::Value(cardMap))))),
+         "card"},
+        {"item", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(7))))),
+         "images/ui/ite_7.png"},
+        {"item climbing out", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(8))))), ""},
+        {"item out of its dates", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(9))))),
+         ""},
+        {"stones", reward(3, {}), "images/ui/ite_90000002.png"},
+        {"friend coins", reward(9, {}), "images/ui/ite_90000003.png"},
+        {"other", reward(4, {}), ""},
+    };
+    for (const Case& c : cases) {
+        const PartyPopupItem::Shown shown = PartyPopupItem::describe(c.reward, now);
+        if (std::string(c.image) == "card")
+            EXPECT_NE(shown.image.find("46"), std::string::npos) << c.name << " " << shown.image;
+        else
+            EXPECT_EQ(shown.image, c.image) << c.name;
+    }
+    EXPECT_TRUE(PartyPopupItem::describe(reward(4, {}), now).text.empty());
+}
+
+TEST_F(WelcomePartyPartsTest, ReturnPopupAnswersOnceOpen) {
+    auto* popup = ImprovePartyReturnCelebrationPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    auto* ok = dynamic_cast<engine::ControlButton*>(popup->getObject("_okButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    popup->open();
+    addToScene(popup);
+    frames(15);
+    EXPECT_TRUE(ok->isEnabled());
+    int answered = 0;
+    popup->setCallbackOnOk([&answered] { ++answered; });
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(answered, 1);
+    EXPECT_NE(popup->getParent(), nullptr); // the callback closes it, not the popup
+}
+
+} // namespace
