@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "Classes/CN/support/SupportScreens.h"
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
@@ -412,6 +413,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerWebAnimScreens();
     // The comic archive and its page viewer.
     registerComicArchiveScreens();
+    // The support deck editors.
+    registerSupportScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

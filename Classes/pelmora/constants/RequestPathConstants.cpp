@@ -162,6 +162,8 @@ REQPATH(HideoutApiRequest, dateQuestStart, "hideout/date/questStart")
 REQPATH(HideoutApiRequest, dateQuestFinish, "hideout/date/questFinish")
 REQPATH(HideoutApiRequest, datePlayFinish, "hideout/date/playFinish")
 REQPATH(HideoutApiRequest, datePlayCancel, "hideout/date/playCancel")
+REQPATH(ConfigSupportList, list, "card/support/list")
+REQPATH(ConfigSupportUpdate, setAttrSupport, "card/support/setAttrSupport")
 
 #undef REQPATH
 
