@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "Classes/CN/support/SupportScreens.h"
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
@@ -418,6 +419,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerMissionScreens();
     // The welcome party list, detail and animation.
     registerWelcomePartyScreens();
+    // The support deck editors.
+    registerSupportScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -193,6 +193,8 @@ REQPATH(ConfigRaffleApply, doubleChance, "raffle/top/doubleChance")
 REQPATH(ConfigCollaborate, list, "collaborate/common/list")
 REQPATH(ConfigCollaborate, join, "collaborate/common/join")
 REQPATH(ConfigCollaborate, reward, "collaborate/common/reward")
+REQPATH(ConfigSupportList, list, "card/support/list")
+REQPATH(ConfigSupportUpdate, setAttrSupport, "card/support/setAttrSupport")
 
 #undef REQPATH
 

@@ -251,6 +251,12 @@ extern const std::string RequestTag;
 namespace ConfigSupportDeckUpdate {
 extern const std::string exec;
 }
+namespace ConfigSupportList {
+extern const std::string list;
+}
+namespace ConfigSupportUpdate {
+extern const std::string setAttrSupport;
+}
 namespace ConfigWorld {
 extern const std::string badgeRewardInWorld;
 extern const std::string add;

@@ -441,6 +441,16 @@
 #include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
 #include "Classes/CN/shop/ShopVipCardLayer.h"
 #include "Classes/CN/shop/ShopVipCardPageLayer.h"
+// The support decks' screens, slots, grids and panels.
+#include "Classes/CN/support/SupportDeckTotalStatusNode.h"
+#include "Classes/CN/support/SupportMemberSelectLayer.h"
+#include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
+#include "Classes/CN/support/SupportPrinceSortPopup.h"
+#include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
+#include "Classes/CN/support/SupportSelectAtOnceLayer.h"
+#include "Classes/CN/support/SupportTopAssignedSlotNode.h"
+#include "Classes/CN/support/SupportTopLayer.h"
+#include "Classes/CN/support/SupportTotalStatusNode.h"
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
@@ -1347,11 +1357,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CN_UserAgeLimitPopupConfirm", CN_UserAgeLimitPopupConfirm),
     ROW(BaseNode, "CN_UserPrivacyPopupConfirm", CN_UserPrivacyPopupConfirm),
     // rows 801-850
-    PENDING("SupportTopLayer"),
-    PENDING("SupportMemberSelectLayer"),
-    PENDING("SupportPrinceSortPopup"),
-    PENDING("SupportTotalStatusNode"),
-    PENDING("SupportTopAssignedSlotNode"),
+    ROW(BaseNode, "SupportTopLayer", SupportTopLayer),
+    ROW(BaseNode, "SupportMemberSelectLayer", SupportMemberSelectLayer),
+    ROW(BaseNode, "SupportPrinceSortPopup", SupportPrinceSortPopup),
+    ROW(BaseNode, "SupportTotalStatusNode", SupportTotalStatusNode),
+    ROW(BaseNode, "SupportTopAssignedSlotNode", SupportTopAssignedSlotNode),
     ROW(BaseNode, "ShopMonthCardLayer", ShopMonthCardLayer),
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
     PENDING("RingExchangePopup2"),
@@ -1364,11 +1374,11 @@ const LayoutClassRow kRows[] = {
     PENDING("ScoreModeSelectLayer_Ultimate"),
     PENDING("ScoreModeTopLayer_Ultimate"),
     PENDING("RulePopup"),
-    PENDING("SupportSelectAtOnceLayer"),
+    ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
     PENDING("UltimateExchangeLayer"),
-    PENDING("SupportPrinceThumbnailViewItem"),
-    PENDING("SupportMemopiThumbnailViewItem"),
-    PENDING("SupportDeckTotalStatusNode"),
+    ROW(BaseNode, "SupportPrinceThumbnailViewItem", SupportPrinceThumbnailViewItem),
+    ROW(BaseNode, "SupportMemopiThumbnailViewItem", SupportMemopiThumbnailViewItem),
+    ROW(BaseNode, "SupportDeckTotalStatusNode", SupportDeckTotalStatusNode),
     PENDING("UltimateSerialGotItemPopup"),
     PENDING("UltimateSerialPopupItem"),
     ROW(BaseNode, "myPageShopSale", myPageShopSale),

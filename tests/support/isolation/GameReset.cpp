@@ -58,6 +58,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigShop.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Config/ConfigSupportList.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
@@ -98,6 +99,7 @@
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -253,6 +255,8 @@ void resetGame() {
     ConfigSectionTutorial::destroyInstance();
     ConfigSuggestionboxTop::destroyInstance();
     ConfigSupporterList::destroyInstance();
+    ConfigSupportList::destroyInstance();
+    TUserSupportDao::destroyInstance();
     ConfigTakeoverIssue::destroyInstance();
     ConfigTerms::destroyInstance();
     ConfigTips::destroyInstance();

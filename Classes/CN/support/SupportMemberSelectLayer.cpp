@@ -1,0 +1,353 @@
+#include "Classes/CN/support/SupportMemberSelectLayer.h"
+
+#include <vector>
+
+#include "Classes/CN/support/SupportPrinceSortPopup.h"
+#include "Classes/pelmora/Config/ConfigSupportUpdate.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/support/TUserSupportDao.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+constexpr const char* kLeaveKey = "SupportMemberSelectLayer.changePreviousScene";
+constexpr float kCellWidth = 275;
+constexpr float kCellHeight = 55;
+constexpr float kItemGap = 5;
+} // namespace
+
+ConfigSortPrince SupportMemberSelectLayer::g_configSupportSort(ConfigSortPrince::SortType(0), false, true);
+
+SupportMemberSelectLayer* SupportMemberSelectLayer::create() {
+    return engine::createAutoreleased<SupportMemberSelectLayer>();
+}
+
+SupportMemberSelectLayer::SupportMemberSelectLayer() {
+    cardContainer = new SortedCardContainer();
+}
+
+SupportMemberSelectLayer::~SupportMemberSelectLayer() {
+    if (cardContainer) cardContainer->release();
+    if (supportUpdate) {
+        if (supportUpdate->getDelegate() == this) supportUpdate->setDelegate(nullptr);
+        supportUpdate->release();
+    }
+}
+
+bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_supportTotalStatusNode" && !dynamic_cast<SupportTotalStatusNode*>(node)) {
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                    "Classes/CN/support/SupportMemberSelectLayer", "onAssignCCBMemberVariable", __LINE__);
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler SupportMemberSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedSortButton") return cccontrol_selector(SupportMemberSelectLayer::onClickedSortButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(SupportMemberSelectLayer::onClickedOkButton);
+    return nullptr;
+}
+
+void SupportMemberSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    // The list reaches up to the header.
+    engine::Node* list = getObject("_princeListArea");
+    engine::Node* header = getObject("_headerArea");
+    if (list && header)
+        list->setContentSize(
+            engine::Size(list->getContentSize().width, header->getPositionY() - list->getPositionY()));
+}
+
+void SupportMemberSelectLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void SupportMemberSelectLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    showMenus();
+    setCaption(SCENE_SUPPORT_MEMBER_SELECT, true, this);
+    loadEditSupportPrince();
+
+    const int attr = sceneParameter ? sceneParameter->attribute : 0;
+    std::vector<TUserCard> cards;
+    for (const TUserCard& card : deckedit::deckablePrinces())
+        if (attr < 1 || attr > 5 || MCardDao::selectById(card.cardId).attr == attr) cards.push_back(card);
+    cardContainer->setCardList(cards);
+    cardContainer->applySortAndFilterByEnabledConfig(g_configSupportSort, g_configSupportSort);
+
+    engine::Node* area = getObject("_princeListArea");
+    if (!tableView && area) {
+        tableView = engine::TableView::create(this, area->getContentSize());
+        if (tableView) {
+            tableView->setDelegate(this);
+            tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+            area->addChild(tableView);
+            tableView->reloadData();
+        }
+    }
+    refreshTotalStatus();
+    setupScrollBar();
+}
+
+// --- the support ---
+
+void SupportMemberSelectLayer::loadEditSupportPrince() {
+    loadedSupport = TUserSupportDao::selectById(PlatformUtils::getAccountId<long long>());
+    editSupport = loadedSupport;
+    const int slot = sceneParameter ? sceneParameter->slotNo : 0;
+    originalUserCardId = selectedUserCardId = TUserSupportDao::getSupportUserCardId(slot);
+}
+
+void SupportMemberSelectLayer::setUserSupportCard(std::int64_t userCardId) {
+    if (selectedUserCardId <= 0) {
+        selectedUserCardId = userCardId;
+        TUserSupportCard entry;
+        entry.userCardId = userCardId;
+        editSupport.cardList.push_back(entry);
+        return;
+    }
+    for (TUserSupportCard& entry : editSupport.cardList)
+        if (entry.userCardId == selectedUserCardId) {
+            entry.userCardId = userCardId;
+            selectedUserCardId = userCardId;
+            return;
+        }
+}
+
+void SupportMemberSelectLayer::refreshTotalStatus() {
+    auto* node = dynamic_cast<SupportTotalStatusNode*>(getObject("_supportTotalStatusNode"));
+    if (!node) return;
+    node->refreshSupportAttack(editSupport, baselineAttack);
+    node->refreshSupportHPAndRecovery(selectedUserCardId, originalUserCardId);
+}
+
+// --- the list ---
+
+engine::Size SupportMemberSelectLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
+ssize_t SupportMemberSelectLayer::numberOfCellsInTableView(engine::TableView*) {
+    return (cardContainer->getCardCount() + kItemsPerRow - 1) / kItemsPerRow;
+}
+
+engine::TableViewCell* SupportMemberSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::TableViewCell::create();
+        for (int i = 0; i < kItemsPerRow; ++i) {
+            PrinceBookItem* item = PrinceBookItem::createFromFile();
+            if (!item) item = PrinceBookItem::create();
+            const float w = item->getContentSize().width;
+            const float W = table->getViewSize().width;
+            item->setPositionX(W / 2 - (kItemsPerRow * w + 25) / 2 + i * (w + kItemGap) + 3);
+            item->setTag(kFirstItemTag + i);
+            item->setCallbackOnClick([this](PrinceBookItem* tapped) { callbackOnClick(tapped); });
+            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { callbackOnLongClick(tapped); });
+            cell->addChild(item);
+        }
+    }
+    for (int k = 0; k < kItemsPerRow; ++k) {
+        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + k));
+        if (!item) continue;
+        const long index = static_cast<long>(idx) * kItemsPerRow + k;
+        if (idx < 0 || index >= cardContainer->getCardCount()) {
+            item->setVisible(false);
+            continue;
+        }
+        item->setVisible(true);
+        item->setDispDataTuserCard(cardContainer->getUserCard(index), nullptr, table);
+        item->updateCardInfo(static_cast<int>(cardContainer->getCurrentSortType()));
+        item->setSupportStatus(static_cast<long>(selectedUserCardId));
+    }
+    return cell;
+}
+
+void SupportMemberSelectLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (scrollBar) scrollBar->scrollViewDidScroll(view);
+}
+
+void SupportMemberSelectLayer::reloadKeepingOffset() {
+    if (!tableView) return;
+    const engine::Vec2 offset = tableView->getContentOffset();
+    tableView->reloadData();
+    tableView->setContentOffset(offset, false);
+}
+
+void SupportMemberSelectLayer::callbackOnClick(PrinceBookItem* item) {
+    if (!item) return;
+    playSound("11001");
+    setUserSupportCard(item->getTUserCard().userCardId);
+    refreshTotalStatus();
+    reloadKeepingOffset();
+}
+
+void SupportMemberSelectLayer::callbackOnLongClick(PrinceBookItem* item) {
+    if (!item) return;
+    const std::int64_t userCardId = item->getTUserCard().userCardId;
+    playSound("11001");
+    saveScrollPosition();
+    leaveTo([userCardId] { PrinceDetailLayerParameter::changeToOwnPrince(userCardId); });
+}
+
+// --- scrolling ---
+
+void SupportMemberSelectLayer::saveScrollPosition() {
+    if (!tableView || !sceneParameter) return;
+    sceneParameter->scrollDistance = tableView->getContainer()->getContentSize().height -
+                                     tableView->getViewSize().height + tableView->getContentOffset().y;
+}
+
+void SupportMemberSelectLayer::loadScrollPosition() {
+    if (!tableView || !sceneParameter || sceneParameter->scrollDistance <= 0) return;
+    const float m = tableView->getContainer()->getContentSize().height - tableView->getViewSize().height;
+    if (m - sceneParameter->scrollDistance >= 0)
+        tableView->setContentOffset(engine::Vec2(0, -(m - sceneParameter->scrollDistance)), false);
+    else if (m > 0)
+        tableView->setContentOffset(engine::Vec2(0, 0), false);
+    sceneParameter->scrollDistance = 0; // used once
+}
+
+void SupportMemberSelectLayer::setupScrollBar() {
+    if (!tableView) return;
+    engine::Node* area = getObject("_princeListArea");
+    if (tableView->getContentOffset().y < 0) {
+        if (!scrollBar) {
+            scrollBar = SpriteBuilderScrollBar::createFromFile();
+            if (scrollBar && area) area->addChild(scrollBar);
+        }
+        if (scrollBar) {
+            scrollBar->init(tableView, 0);
+            scrollBar->setPosition(tableView->getPositionX() + tableView->getViewSize().width - 5,
+                                   tableView->getPositionY());
+        }
+    } else if (scrollBar) {
+        scrollBar->removeAllChildren();
+        scrollBar->removeFromParent();
+        scrollBar = nullptr;
+    }
+    tableView->forceStopScrolling(false);
+    loadScrollPosition();
+}
+
+// --- the sort popup ---
+
+void SupportMemberSelectLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    if (sortPopup) return;
+    playSound("11001");
+    SupportPrinceSortPopup* popup = SupportPrinceSortPopup::createFromFile();
+    if (!popup) return;
+    sortPopup = popup;
+    popup->initPopup(&g_configSupportSort);
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { applySort(); }));
+    popup->setYesCallback([](SupportPrinceSortPopup* p) { p->close(); });
+    popup->setNoCallback([this](SupportPrinceSortPopup*) { closePrinseSortPopup(); });
+    addChild(popup, kSortPopupZOrder);
+}
+
+void SupportMemberSelectLayer::applySort() {
+    if (!sortPopup) return;
+    if (sortPopup->isDirty()) {
+        showMessage(langText("10306"), langText("10307"));
+        closePrinseSortPopup();
+        if (tableView) tableView->reloadData();
+        setupScrollBar();
+        return;
+    }
+    closePrinseSortPopup();
+}
+
+bool SupportMemberSelectLayer::closePrinseSortPopup() {
+    if (!sortPopup) return false;
+    SupportPrinceSortPopup* popup = sortPopup;
+    sortPopup = nullptr;
+    deckedit::removeKeepingAlive(popup);
+    return true;
+}
+
+// --- saving and leaving ---
+
+void SupportMemberSelectLayer::showMessage(const std::string& message, const std::string& button) {
+    viewSingleButtonPopup(message, button, engine::CallFunc::create([this] {
+                              playSound("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void SupportMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int) {
+    // One request per choice: nothing more is sent while it runs or after it.
+    if (supportUpdate) return;
+    playSound("11001");
+    if (selectedUserCardId < 1) {
+        showMessage(langText("10089"), langText("10088"));
+        return;
+    }
+    if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
+    setAllGlobalMenuEnable(false, false);
+    supportUpdate = engine::createAutoreleased<ConfigSupportUpdate>();
+    supportUpdate->retain();
+    supportUpdate->setDelegate(this);
+    supportUpdate->userCardId = selectedUserCardId;
+    supportUpdate->sendTo(reqpath::ConfigSupportUpdate::setAttrSupport, false, false);
+}
+
+void SupportMemberSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath != reqpath::ConfigSupportUpdate::setAttrSupport) return;
+    // A reply with a result code is a refusal, not a save: said with its message, OK stays off.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        showRefusal(apiPath, config);
+        return;
+    }
+    scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
+}
+
+void SupportMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    setAllGlobalMenuEnable(true, false);
+}
+
+void SupportMemberSelectLayer::showRefusal(const std::string& apiPath, ConfigBase* config) {
+    hideLoadingConnect();
+    setAllGlobalMenuEnable(true, false);
+    showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
+}
+
+void SupportMemberSelectLayer::changePreviousScene(float) {
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void SupportMemberSelectLayer::pressedBack(Caption*) {
+    playSound("11002");
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void SupportMemberSelectLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    // The name list of the sort popup goes first, then the sort popup itself.
+    if (sortPopup && sortPopup->closeNameSearch()) return;
+    if (closePrinseSortPopup()) return;
+    pressedBack(nullptr);
+}

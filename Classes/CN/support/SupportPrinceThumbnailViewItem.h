@@ -1,0 +1,29 @@
+#pragma once
+// A prince of the support editor's grid: the prince thumbnail read from the support layout,
+// with the support editor's status.
+#include <cstdint>
+
+#include "Classes/CN/support/SupportThumbnailView.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+
+class TUserSupport;
+
+class SupportPrinceThumbnailViewItem : public PrinceThumbnailViewItem {
+public:
+    static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportPrinceThumbnailViewItem";
+
+    class Status : public PrinceThumbnailViewItem::Status {
+    public:
+        // A candidate of the slot being edited: slotUserCardId shows the remove plate, the
+        // selected one is marked and stays tappable; one over the cost limit is masked.
+        static Status createDeckSelectStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
+                                             std::int64_t selectedUserCardId, const TUserSupport& support,
+                                             int sortType, bool ignoredFlag, int slotNo, bool slotFlashing,
+                                             bool ignoredShowSort);
+    };
+
+    static SupportPrinceThumbnailViewItem* create();
+    // Null unless the layout's root is a support prince thumbnail.
+    static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
+    const char* getTypeName() const override { return "SupportPrinceThumbnailViewItem"; }
+};

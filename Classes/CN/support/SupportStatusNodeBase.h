@@ -1,0 +1,28 @@
+#pragma once
+// What the two support status panels share: their members by name, and one value drawn
+// against its comparison value (higher green with the up mark, lower red with the down mark,
+// equal white without marks).
+#include <map>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+
+class SupportStatusNodeBase : public CoreCCBNode, public PartsBaseObj {
+public:
+    using AttrValues = std::map<int, int>; // card attribute -> value; absent reads 0
+
+    using PartsBaseObj::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+
+    // A member the layout lacks is skipped.
+    void showCompared(const std::string& label, const std::string& upMark, const std::string& downMark,
+                      int shown, int baseline);
+    void showHp(int shown, int baseline);
+    void showRecovery(int shown, int baseline);
+    // The attack rows of attributes 1 to 5; other attributes are not shown.
+    void showAttrAttack(const AttrValues& shown, const AttrValues& baseline);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The single support member selection's panel: the chosen prince's HP and recovery against
+// the slot's previous prince, and each attribute's summed attack against a baseline.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "Classes/CN/support/SupportStatusNodeBase.h"
+
+class TUserCard;
+class TUserSupport;
+
+struct SupportAttrAttack {
+    std::map<int, int> attrAttack; // card attribute -> attack; absent reads 0
+};
+
+class SupportTotalStatusNode : public SupportStatusNodeBase {
+public:
+    static SupportTotalStatusNode* create();
+    const char* getTypeName() const override { return "SupportTotalStatusNode"; }
+
+    // The cards' own attack by their master attribute; no bonus.
+    static SupportAttrAttack calcAttrAttack(const std::vector<TUserCard>& cards);
+    // The support's princes (a card that is gone counts 0 under attribute 0).
+    static SupportAttrAttack calcSupportAttrAttack(const TUserSupport& support);
+    void refreshSupportAttack(const TUserSupport& support, const SupportAttrAttack& baseline);
+    void refreshSupportHPAndRecovery(std::int64_t userCardId, std::int64_t baselineUserCardId);
+};
