@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
+#include "Classes/pelmora/Scene/present/PresentScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingScreens.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
@@ -412,6 +413,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerWebAnimScreens();
     // The comic archive and its page viewer.
     registerComicArchiveScreens();
+    // The present box and its history.
+    registerPresentScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();
