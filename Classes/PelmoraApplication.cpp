@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/Scene/mission/MissionScreens.h"
+#include "Classes/pelmora/Scene/present/PresentScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingScreens.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreens.h"
@@ -421,6 +422,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerWelcomePartyScreens();
     // The support deck editors.
     registerSupportScreens();
+    // The present box and its history.
+    registerPresentScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -60,6 +60,18 @@ extern const std::string RequestTag;
 namespace ConfigPresentReceiveDirectWarehouse {
 extern const std::string requestTag;
 }
+namespace ConfigPresent {
+extern const std::string listEx, history;
+}
+namespace ConfigPresentReceive {
+extern const std::string receiveOneEx, receiveOneOrbEx;
+}
+namespace ConfigPresentReceiveTogether {
+extern const std::string receiveSelect, receiveAllOrbEx;
+}
+namespace ConfigPresentSaleOrb {
+extern const std::string saleOneOrb, saleAllOrb;
+}
 namespace ConfigCardEnhance {
 extern const std::string url;
 }

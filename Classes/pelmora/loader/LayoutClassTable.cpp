@@ -23,6 +23,8 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+#include "Classes/pelmora/Scene/present/PresentHistoryLayer.h"
+#include "Classes/pelmora/Scene/present/PresentTopLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
@@ -193,6 +195,12 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/present/PresentDetailPopup.h"
+#include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+#include "Classes/pelmora/parts/present/PresentUpperLimitPopup.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
@@ -977,16 +985,16 @@ const LayoutClassRow kRows[] = {
     PENDING("FriendMailListItem"),
     PENDING("ReviewPopup"),
     PENDING("FriendApplicationPopup"),
-    PENDING("PresentTopLayer"),
-    PENDING("PresentHistoryLayer"),
-    PENDING("PresentListItem"),
-    PENDING("PresentDetailPopup"),
-    PENDING("PresentDetail"),
-    PENDING("PresentReceiveTogetherPopup"),
+    ROW(BaseNode, "PresentTopLayer", PresentTopLayer),
+    ROW(BaseNode, "PresentHistoryLayer", PresentHistoryLayer),
+    ROW(BaseNode, "PresentListItem", PresentListItem),
+    ROW(BaseNode, "PresentDetailPopup", PresentDetailPopup),
+    ROW(BaseNode, "PresentDetail", PresentDetail),
+    ROW(BaseNode, "PresentReceiveTogetherPopup", PresentReceiveTogetherPopup),
     ROW(BaseNode, "PresentReceiveDirectWarehousePopup", PresentReceiveDirectWarehousePopup),
-    PENDING("PresentReceiveTogetherConfirmPopup"),
-    PENDING("PresentReceiveGuidePopup"),
-    PENDING("PresentUpperLimitPopup"),
+    ROW(BaseNode, "PresentReceiveTogetherConfirmPopup", PresentReceiveTogetherConfirmPopup),
+    ROW(BaseNode, "PresentReceiveGuidePopup", PresentReceiveGuidePopup),
+    ROW(BaseNode, "PresentUpperLimitPopup", PresentUpperLimitPopup),
     PENDING("PlayerInfoLayer"),
     PENDING("PlayerInfoPartsView"),
     PENDING("CommonEditPopup"),

@@ -40,6 +40,11 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/Config/ConfigPresentReceive.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/Config/ConfigPresentSaleOrb.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
@@ -263,6 +268,12 @@ void resetGame() {
     ConfigTitle::destroyInstance();
     ConfigTutorialInfo::resetInstance();
     ConfigTutorialState::destroyInstance();
+    ConfigPresent::destroyInstance();
+    ConfigPresentReceive::destroyInstance();
+    ConfigPresentReceiveTogether::destroyInstance();
+    ConfigPresentReceiveDirectWarehouse::destroyInstance();
+    ConfigPresentSaleOrbOne::destroyInstance();
+    ConfigPresentSaleOrbAll::destroyInstance();
     ConfigMemopiInfo::destroyInstance();
     ConfigMemopiEnhance::s_onMemorySaveData = ConfigMemopiEnhance::OnMemorySaveData();
     ConfigWarehouseExpand::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
@@ -179,9 +180,8 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
         hideList();
         return;
     }
-    // waits for ConfigPresent: the orb gifts in the present box; the recovery is offered when they cover the
-    // cost.
-    const int giftedOrbs = 0;
+    // The orb gifts waiting in the present box: the recovery is offered when they cover the cost.
+    const int giftedOrbs = ConfigPresent::getInstance()->getOrbCount();
     if (stage.orbCost <= giftedOrbs) {
         offerOrbRecovery();
         return;

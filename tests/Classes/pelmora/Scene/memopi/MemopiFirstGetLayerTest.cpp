@@ -64,7 +64,7 @@ TEST_F(MemopiFirstGetLayerTest, TapsMoveOnOnePieceAtATimeOnlyAfterTheCallFunctio
     tapScreen();
     EXPECT_EQ(presentsOpened(), 1);
     EXPECT_EQ(handed.tab, 0);
-    EXPECT_EQ(handed.mode, 2);
+    EXPECT_EQ(handed.resumeMode, 2);
     EXPECT_EQ(handed.returnSceneType, SCENE_TOP_PAGE);
 }
 
@@ -73,7 +73,7 @@ TEST_F(MemopiFirstGetLayerTest, EachTimelineEndMovesOnWithoutATap) {
     open({101, 102}, 0);
     ASSERT_TRUE(reach(SCENE_PRESENT_TOP, 20s));
     EXPECT_EQ(presentsOpened(), 1);
-    EXPECT_EQ(handed.mode, 1);
+    EXPECT_EQ(handed.resumeMode, 1);
 }
 
 struct EndCase {
@@ -94,7 +94,7 @@ TEST_P(MemopiFirstGetEndTest, AnEmptyListGoesOnAtOnce) {
     if (c.expectedMode < 0) {
         EXPECT_FALSE(handedParameter);
     } else {
-        EXPECT_EQ(handed.mode, c.expectedMode);
+        EXPECT_EQ(handed.resumeMode, c.expectedMode);
     }
 }
 

@@ -1,0 +1,101 @@
+#include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/PresentGrants.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
+#include "engine/base/Log.h"
+
+namespace {
+ConfigPresentReceiveDirectWarehouse* s_instance = nullptr;
+using R = PartsBaseReader;
+constexpr int kStatusNotReceived = 56;
+} // namespace
+
+ConfigPresentReceiveDirectWarehouse* ConfigPresentReceiveDirectWarehouse::getInstance() {
+    if (!s_instance) {
+        s_instance = new ConfigPresentReceiveDirectWarehouse();
+        s_instance->init();
+        s_instance->clearReceiveInfo();
+    }
+    return s_instance;
+}
+
+void ConfigPresentReceiveDirectWarehouse::destroyInstance() {
+    if (!s_instance) return;
+    s_instance->setDelegate(nullptr);
+    s_instance->release();
+    s_instance = nullptr;
+}
+
+ConfigPresentReceiveDirectWarehouse::~ConfigPresentReceiveDirectWarehouse() = default;
+
+engine::ValueMap ConfigPresentReceiveDirectWarehouse::putBack() {
+    return {{"houseId", engine::Value(houseId)},
+            {"presentId", engine::Value(std::to_string(static_cast<long long>(presentId)))},
+            {"selectCategory", engine::Value(selectCategory)},
+            {"offset", engine::Value(offset)}};
+}
+
+void ConfigPresentReceiveDirectWarehouse::clearReceiveInfo() {
+    receiveCount = 0;
+    didNotReceiveCount = 0;
+    receiveInfo = 0;
+    messageTemplateId = -1;
+    receivedCardIdList.clear();
+}
+
+void ConfigPresentReceiveDirectWarehouse::setup(const engine::ValueMap& reply) {
+    clearReceiveInfo();
+    ConfigGacha::getInstance()->clearPartyData();
+    // Required keys; a reply without them receives nothing.
+    if (!reply.count("result") || !reply.count("status"))
+        engine::log(engine::LogLevel::Error, "ConfigPresentReceiveDirectWarehouse: the reply has no %s",
+                    reply.count("result") ? "status" : "result");
+    const engine::ValueMap& result = R::getDataMap(reply, "result");
+    const bool refusal = R::getDataInt(reply, "status") == kStatusNotReceived;
+
+    presentgrant::storeUserCards(result);
+    if (result.count("mergeResult")) {
+        const engine::ValueMap& merge = R::getDataMap(result, "mergeResult");
+        presentgrant::storeUserCards(merge);
+        for (const engine::Value& v : R::getDataVec(merge, "updateTUserCardWarehouseStatusList")) {
+            if (v.getType() != engine::Value::Type::MAP) continue;
+            TUserCardWarehouseStatus row;
+            row.setup(v.asValueMap());
+            TUserCardWarehouseStatusDao::updateEntity(row);
+        }
+    }
+    for (const engine::Value& v : R::getDataVec(result, "list")) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& element = v.asValueMap();
+        if (refusal && element.count("messageTemplateId")) {
+            messageTemplateId = R::getDataInt(element, "messageTemplateId");
+            continue;
+        }
+        if (R::getDataInt(element, "objectType") != 1) continue;
+        for (const presentgrant::GrantedCard& card : presentgrant::grantedCards(element)) {
+            if (card.deckAssignType != 1) {
+                receivedCardIdList.push_back(card.cardId);
+                continue;
+            }
+            TUserCardWarehouseStatus status;
+            status.userCardId = card.userCardId();
+            status.accountId = presentgrant::accountId();
+            status.houseId = houseId;
+            TUserCardWarehouseStatusDao::updateEntity(status);
+            const std::int64_t cardId = card.userCardCardId();
+            receivedCardIdList.push_back(cardId);
+            presentgrant::cardBookAndParty(cardId, *card.object);
+        }
+        saturate::addTo(receiveInfo, R::getDataCountLL(element, "count"));
+        ConfigReward::getInstance()->setupCompFlg(element);
+        ConfigPresent::getInstance()->erasePresent(R::getDataLL(element, "presentId"));
+        ++receiveCount;
+    }
+    didNotReceiveCount = ConfigPresent::getInstance()->getPresentCount();
+}

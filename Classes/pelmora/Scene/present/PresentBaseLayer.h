@@ -1,0 +1,85 @@
+#pragma once
+// What the present box (23) and its history (24) share: the list area between the bars, the
+// item and orb tabs with their badges and receive paths, the menus and caption, and the
+// scene change that waits for running downloads.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class PresentListBox;
+namespace engine {
+class ControlButton;
+class Sprite;
+} // namespace engine
+
+class PresentBaseLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    enum PresentTab { kItemTab = 0, kOrbTab = 1 };
+    static constexpr int kBadgeTag = 1001;
+    static constexpr float kChangeSceneInterval = 0.1f;
+
+    struct _TabStruct {
+        engine::ControlButton* button = nullptr; // a layout member, retained by the member map
+        engine::Node* badge = nullptr;           // child of the layer; null until the first badge
+    };
+
+    PresentBaseLayer();
+    ~PresentBaseLayer() override;
+
+    virtual void setSceneParameter(PresentSceneParameter* parameter);
+    virtual void changeScene(float);
+    virtual void createListBox();
+    virtual void onTabChanged() {}
+
+    void buildViews() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override { PelmoraCoreLayer::onExitTransitionDidStart(); }
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setTabMode(int tab);
+    void changeButtonImage(int selected);
+    void changeButtonTouchEnable(int selected);
+    void setBadge(int tab, int count);
+    void onClickedItemTab(engine::Ref* sender, unsigned int event);
+    void onClickedOrbTab(engine::Ref* sender, unsigned int event);
+
+    PresentListBox* getListBox() const { return _listBox; }
+    PresentSceneParameter* getParameter() const { return _parameter; }
+    const std::string& getReceiveOneApi() const { return _receiveOneApi; }
+    const std::string& getReceiveTogetherApi() const { return _receiveTogetherApi; }
+    int getNextSceneType() const { return _nextSceneType; }
+    bool isOrbTab() const { return _isOrbTab; }
+    bool isLeaving() const { return _isLeaving; }
+    engine::Node* getBadge(int tab) const;
+
+protected:
+    void clickedTab(int tab);
+    // Leaves for `sceneType` once the caption has gone; false while already leaving.
+    bool leaveFor(int sceneType);
+    engine::Size listAreaSize();
+
+    int _nextSceneType = 0;
+    PresentListBox* _listBox = nullptr; // child of _listBoxArea
+    std::function<std::vector<ConfigPresent::PresentInfo>()> _listGetFunc;
+    std::vector<_TabStruct> _tabList;
+    std::string _receiveOneApi;
+    std::string _receiveTogetherApi;
+    std::unique_ptr<PresentSceneParameter> _ownParameter;
+    PresentSceneParameter* _parameter = nullptr; // owned by the scene history, or _ownParameter
+    bool _isLeaving = false;
+    bool _isOrbTab = false;
+};

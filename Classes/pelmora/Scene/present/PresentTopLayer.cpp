@@ -1,0 +1,425 @@
+#include "Classes/pelmora/Scene/present/PresentTopLayer.h"
+
+#include "Classes/pelmora/Config/ConfigPresentReceive.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/Config/ConfigPresentSaleOrb.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/mission/MissionClearNotification.h"
+#include "Classes/pelmora/parts/present/PresentDetailPopup.h"
+#include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/pelmora/parts/present/PresentParts.h"
+#include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
+#include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+int currentSceneType() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_PRESENT_TOP;
+}
+
+} // namespace
+
+PresentTopLayer::PresentTopLayer() {
+    ExpandCardLimit::installOn(this);
+    PrinceWarehouseModule::installOn(this);
+    MissionClearNotification::installOn(this);
+}
+
+PresentTopLayer::~PresentTopLayer() {
+    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
+             ConfigPresent::getInstance(), ConfigPresentReceive::getInstance(),
+             ConfigPresentReceiveTogether::getInstance(), ConfigPresentReceiveDirectWarehouse::getInstance(),
+             ConfigPresentSaleOrbOne::getInstance(), ConfigPresentSaleOrbAll::getInstance()})
+        if (request->getDelegate() == this) request->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
+}
+
+engine::SEL_CCControlHandler PresentTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* name) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "onClickedReceiveTogetherButton")
+            return cccontrol_selector(PresentTopLayer::onClickedReceiveTogetherButton);
+        if (n == "onClickedHistoryButton") return cccontrol_selector(PresentTopLayer::onClickedHistoryButton);
+        if (n == "onClickedChooseSaleButton")
+            return cccontrol_selector(PresentTopLayer::onClickedChooseSaleButton);
+        if (n == "onClickedAllSaleButton") return cccontrol_selector(PresentTopLayer::onClickedAllSaleButton);
+    }
+    return PresentBaseLayer::onResolveCCBCCControlSelector(target, name);
+}
+
+void PresentTopLayer::setSceneParameter(PresentSceneParameter* parameter) {
+    PresentBaseLayer::setSceneParameter(parameter);
+    _isReloadAfterReceive = false;
+    if (_parameter->resumeMode == 2) _receiveMode = 1;
+    loadPresentList(0);
+}
+
+void PresentTopLayer::onEnter() {
+    PresentBaseLayer::onEnter();
+    setCaption(SCENE_PRESENT_TOP, true, this);
+}
+
+void PresentTopLayer::onEnterTransitionDidFinish() {
+    PresentBaseLayer::onEnterTransitionDidFinish();
+    const int type = currentSceneType();
+    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
+    if (tutorials->notStartedSectionTutorial(type, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
+    else
+        setSectionTutorialParts(0);
+}
+
+void PresentTopLayer::setSectionTutorialParts(float) {
+    const int type = currentSceneType();
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) { removeChild(shown, true); });
+    parts->initializeSectionParts(this, type, 0, 0);
+    parts->setCallbackMessageFinish([this, type](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(type, this, 0);
+    });
+}
+
+void PresentTopLayer::createListBox() {
+    PresentBaseLayer::createListBox();
+    _listBox->setCallbackOnReceive([this](PresentListItem* item) { onClickedReceiveButton(item); });
+    _listBox->setCallbackOnTouch([this](PresentListItem* item) { onTouchedCell(item); });
+    _listBox->buildListView(listAreaSize());
+    if (_listBox->getTableView()) _listBox->getTableView()->showListItem();
+}
+
+void PresentTopLayer::loadPresentList(float) {
+    startConnect();
+    ConfigPresent::getInstance()->setDelegate(this);
+    ConfigPresent::getInstance()->sendTo(reqpath::ConfigPresent::listEx);
+}
+
+void PresentTopLayer::startConnect() {
+    _isConnecting = true;
+    showLoadingConnect();
+}
+
+void PresentTopLayer::endConnect() {
+    _isConnecting = false;
+    hideLoadingConnect();
+}
+
+void PresentTopLayer::onTouchedCell(PresentListItem* item) {
+    if (!item || item->isTextShown()) return;
+    playSE("11001");
+    if (_isConnecting) return;
+    PresentDetailPopup* popup = PresentDetailPopup::createPopup();
+    if (!popup) return;
+    popup->setName("PresentDetailPopup");
+    popup->setItemInfo(item->getItemInfo());
+    popup->setCallBackOnReceive([this](PresentDetailPopup* shown) {
+        playSE("11001");
+        shown->close();
+        receivePresent(shown->getItemInfo());
+    });
+    popup->setCallBackOnBack([](PresentDetailPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, kPopupZ);
+}
+
+void PresentTopLayer::onClickedReceiveButton(PresentListItem* item) {
+    playSE("11001");
+    if (!item || _isConnecting) return;
+    receivePresent(item->getItemInfo());
+}
+
+void PresentTopLayer::receivePresent(ConfigPresent::PresentInfo info) {
+    ConfigPresent* present = ConfigPresent::getInstance();
+    if (!present->isById(info.presentId)) return;
+    _receiveMode = 0;
+    _isDirectWarehouse = 0;
+    startConnect();
+    ConfigPresentReceive* receive = ConfigPresentReceive::getInstance();
+    receive->setPresentData(info.presentId, present->getPresentOffset(info.presentId));
+    receive->setDelegate(this);
+    receive->sendTo(_receiveOneApi);
+}
+
+void PresentTopLayer::onClickedReceiveTogetherButton(engine::Ref*, unsigned int) {
+    if (!_listGetFunc || _isConnecting) return;
+    const std::vector<ConfigPresent::PresentInfo> list = _listGetFunc();
+    if (list.empty()) return;
+    playSE("11001");
+    if (_receiveTogetherApi == reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx) {
+        startConnect();
+        if (list.size() == 1) {
+            ConfigPresentReceive* receive = ConfigPresentReceive::getInstance();
+            receive->setPresentData(list[0].presentId,
+                                    ConfigPresent::getInstance()->getPresentOffset(list[0].presentId));
+            receive->setDelegate(this);
+            receive->sendTo(_receiveOneApi);
+        } else {
+            ConfigPresentReceiveTogether::getInstance()->setDelegate(this);
+            ConfigPresentReceiveTogether::getInstance()->sendTo(
+                reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx);
+        }
+        return;
+    }
+    _isDirectWarehouse = 0;
+    _receiveMode = 1;
+    PresentReceiveTogetherConfirmPopup* popup = PresentReceiveTogetherConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kConfirmPopupName);
+    popup->setCallbackOnOk([this, popup] {
+        if (_isConnecting) return;
+        playSE("11001");
+        popup->close();
+        startConnect();
+        ConfigPresentReceiveTogether* together = ConfigPresentReceiveTogether::getInstance();
+        together->selectCategory = static_cast<int>(popup->getSelectFlg());
+        together->setDelegate(this);
+        together->sendTo(reqpath::ConfigPresentReceiveTogether::receiveSelect);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->setCallbackOnSelect([popup] {
+        playSE("11001");
+        popup->checkButtonState();
+    });
+    popup->open();
+    addChild(popup, kConfirmZ);
+}
+
+void PresentTopLayer::onClickedHistoryButton(engine::Ref*, unsigned int) {
+    if (_isLeaving) return;
+    playSE("11001");
+    leaveFor(SCENE_PRESENT_HISTORY);
+}
+
+void PresentTopLayer::onClickedChooseSaleButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    const std::int64_t id = _selectedOrbPresent.presentId;
+    if (id == 0 || _isConnecting || !ConfigPresent::getInstance()->isById(id)) return;
+    _isConnecting = true;
+    ConfigPresentSaleOrbOne* sale = ConfigPresentSaleOrbOne::getInstance();
+    sale->setPresentData(id);
+    sale->setDelegate(this);
+    sale->sendTo(reqpath::ConfigPresentSaleOrb::saleOneOrb);
+}
+
+void PresentTopLayer::onClickedAllSaleButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    if (!_listGetFunc || _listGetFunc().empty() || _isConnecting) return;
+    _isConnecting = true;
+    ConfigPresentSaleOrbAll::getInstance()->setDelegate(this);
+    ConfigPresentSaleOrbAll::getInstance()->sendTo(reqpath::ConfigPresentSaleOrb::saleAllOrb);
+}
+
+void PresentTopLayer::refreshBadges() {
+    setBadge(kItemTab, ConfigPresent::getInstance()->getPresentCount());
+    setBadge(kOrbTab, ConfigPresent::getInstance()->getOrbCount());
+}
+
+void PresentTopLayer::downloadCards(const std::vector<std::int64_t>& cardIds) {
+    if (!resourcePreloader) return;
+    for (std::int64_t id : cardIds)
+        resourcePreloader->registerCard(static_cast<long>(id), 7, false);
+    resourcePreloader->download(std::function<void()>(), false, true);
+}
+
+void PresentTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == reqpath::ConfigPresent::listEx) {
+        listReply();
+        return;
+    }
+    if (apiPath == _receiveOneApi) {
+        receiveOneReply();
+        return;
+    }
+    if (apiPath == _receiveTogetherApi) {
+        _isReloadAfterReceive = true;
+        loadPresentList(0);
+        downloadCards(ConfigPresentReceiveTogether::getInstance()->receivedCardIdList);
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            parts->removeFromParentAndCleanup(true);
+    } else if (apiPath == reqpath::ConfigPresentReceiveDirectWarehouse::requestTag) {
+        _isReloadAfterReceive = true;
+        loadPresentList(0);
+        downloadCards(ConfigPresentReceiveDirectWarehouse::getInstance()->receivedCardIdList);
+    } else if (apiPath == reqpath::ConfigPresentSaleOrb::saleOneOrb) {
+        if (ConfigPresentSaleOrbOne::getInstance()->isSold) {
+            if (_listBox) _listBox->buildListView(listAreaSize());
+            reloadSetDispData();
+            createSalePresentPopup();
+            _selectedOrbPresent.presentId = 0;
+        }
+        // Not sold: the buttons come back all the same.
+        _isConnecting = false;
+    } else if (apiPath == reqpath::ConfigPresentSaleOrb::saleAllOrb) {
+        _isConnecting = true;
+        _isReloadAfterReceive = true;
+        _isSaleAllDone = true;
+        if (_listBox) _listBox->buildListView(listAreaSize());
+        scheduleOnce([this](float dt) { loadPresentList(dt); }, 0.1f, "reloadAfterSale");
+        viewSingleButtonPopup(presentparts::lang("10264"), presentparts::lang("10001"),
+                              engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    refreshBadges();
+}
+
+void PresentTopLayer::listReply() {
+    endConnect();
+    if (_isReloadAfterReceive) {
+        if (_listBox) _listBox->buildListView(listAreaSize());
+        reloadSetDispData();
+        reloadSetDispDataGlobalMenu();
+        if (_isOrbTab) {
+            if (_isDirectWarehouse) {
+                ConfigPresentReceiveDirectWarehouse* warehouse =
+                    ConfigPresentReceiveDirectWarehouse::getInstance();
+                if (warehouse->getReceiveCount() > 0)
+                    createReceiveDirectWarehousePopup();
+                else
+                    createDidNotReceivePresentPopup(warehouse->messageTemplateId);
+            } else if (_isSaleAllDone) {
+                _isSaleAllDone = false;
+            } else if (ConfigPresentReceiveTogether::getInstance()->getReceiveCount() > 0) {
+                createReceiveTogetherPopup();
+            } else {
+                createDidNotReceivePresentPopup(
+                    ConfigPresentReceiveTogether::getInstance()->messageTemplateId);
+            }
+            _isReloadAfterReceive = false;
+        } else {
+            if (!getFirstGetAnimTargetMemoryPieceIdList().empty()) {
+                goFirstGet(1);
+                return;
+            }
+            memopiChain(ConfigMemopiInfo::getInstance()->load(), [this] { afterTogetherChain(true); });
+            _isReloadAfterReceive = false;
+        }
+    } else {
+        if (_parameter->resumeMode == 1) {
+            viewSingleButtonPopup(presentparts::lang("00841"), presentparts::lang("10001"),
+                                  engine::CallFunc::create([this] {
+                                      hidePopup(false);
+                                      if (!_isOrbTab)
+                                          memopiChain(ConfigMemopiInfo::getInstance()->load(),
+                                                      [] { ConfigMemopiInfo::getInstance()->clear(); });
+                                  }),
+                                  kReceivedPopupName);
+        } else if (_parameter->resumeMode == 2 && !_isOrbTab) {
+            memopiChain(ConfigMemopiInfo::getInstance()->load(), [this] { afterTogetherChain(false); });
+        }
+        createListBox();
+        _parameter->resumeMode = 0;
+        _isReloadAfterReceive = false;
+    }
+    refreshBadges();
+}
+
+void PresentTopLayer::receiveOneReply() {
+    endConnect();
+    ConfigPresentReceive* receive = ConfigPresentReceive::getInstance();
+    if (!receive->isReceived) {
+        createDidNotReceivePresentPopup(receive->messageTemplateId);
+        refreshBadges();
+        return;
+    }
+    if (!_isOrbTab && !getFirstGetAnimTargetMemoryPieceIdList().empty()) {
+        goFirstGet(0);
+        return;
+    }
+    if (_listBox) {
+        const float offset = _listBox->getScrollOffsetY();
+        _listBox->buildListView(listAreaSize());
+        _listBox->setScrollOffsetY(offset);
+    }
+    reloadSetDispData();
+    reloadSetDispDataGlobalMenu();
+    if (_receiveOneApi == reqpath::ConfigPresentReceive::receiveOneEx && receive->recoverCount > 0)
+        scheduleOnce([this](float dt) { reloadPresentList(dt); }, 0.1f, "reloadAfterRecover");
+    createTookPresentPopup();
+    downloadCards(receive->receivedCardIdList);
+    refreshBadges();
+}
+
+void PresentTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    endConnect();
+    if (apiPath == reqpath::ConfigPresent::listEx) {
+        ConfigPresent::getInstance()->clearPresentList();
+        // A reload after a receive has nothing left to show.
+        _isReloadAfterReceive = false;
+        createListBox();
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            parts->removeFromParentAndCleanup(true);
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void PresentTopLayer::keyBackClicked(engine::Event* event) {
+    auto openChild = [this](const char* name) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        return popup && popup->isOpen() ? popup : nullptr;
+    };
+    if (PelmoraPopupBase* popup = openChild("PresentDetailPopup")) return popup->close();
+    if (PelmoraPopupBase* popup = openChild("PresentReceiveTogetherPopup")) return popup->close();
+    if (PelmoraPopupBase* popup = openChild(kConfirmPopupName)) return popup->execBackKey();
+    if (auto* guide = dynamic_cast<PresentReceiveGuidePopup*>(getChildByName("PresentReceiveGuidePopup")))
+        return guide->invokeButtonEventCancel();
+    if (auto* warehouse =
+            dynamic_cast<PelmoraPopupBase*>(getChildByName("PresentReceiveDirectWarehousePopup")))
+        return warehouse->close();
+    if (auto* limitBreak = dynamic_cast<MemopiLimitBreakPopup*>(getChildByName(kLimitBreakName)))
+        return limitBreak->keyBackClicked();
+    if (auto* grant = dynamic_cast<MemopiGrantItemPopup*>(getChildByName(kGrantItemName)))
+        return grant->keyBackClicked();
+    if (currentPopup && currentPopup->isOpen() && currentPopup->getName() == kReceivedPopupName) {
+        hidePopup(true);
+        createRewardPopup();
+        return;
+    }
+    if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
+    if (auto* mission = MissionClearNotification::findOn(this); mission && mission->keyBackClicked(event))
+        return;
+    PresentBaseLayer::keyBackClicked(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the present box's parts share: layout members entered into the part's name map
+// after a check of their kind (a missing or wrong one is logged and stays empty), the
+// picture of a path only when it loads, the language texts.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
+
+namespace presentparts {
+
+template <class T>
+bool keep(PartsBaseObj& owner, const char* source, const char* name, engine::Node* node, int line) {
+    if (!dynamic_cast<T*>(node)) {
+        engine::log(engine::LogLevel::Error, "assertion failed: %s onAssignCCBMemberVariable %s (line %d)",
+                    source, name, line);
+        return true;
+    }
+    owner.onAssignCCBMemberVariable(name, node);
+    return true;
+}
+
+// Gives the sprite member the picture when the texture cache can load it.
+bool setImgIfLoads(PartsBaseObj& owner, const char* member, const std::string& path);
+// The text of a five-digit language id.
+std::string lang(const char* id);
+
+} // namespace presentparts

@@ -1,0 +1,56 @@
+// The history: one history request on entering, both tabs from the same reply, the box's
+// badges untouched, and the list button back to the box once with the tab and the way home.
+#include "Classes/pelmora/Scene/present/PresentHistoryLayer.h"
+
+#include <vector>
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+class PresentHistoryLayerTest : public princescreentest::PrinceScreenTest<PresentSceneParameter> {
+protected:
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    PresentHistoryLayer* layer = nullptr;
+    PresentSceneParameter parameter{1, 0, SCENE_SCORE_MODE_TOP};
+};
+
+TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOnce) {
+    ConfigPresent::getInstance()->fromJSON(
+        R"({"status":0,"result":{"presentList":[{"presentId":1,"objectType":2}]}})");
+    server->setReply("account/present/history", R"({"status":0,"result":[
+        {"presentId":5,"objectType":7,"updDate":"2026-12-01 10:00:00"},
+        {"presentId":6,"objectType":2},{"presentId":7,"objectType":2}]})");
+    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&parameter);
+    addToScene(layer);
+    waitIdle();
+    frames(3);
+    EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
+    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":50})");
+    ASSERT_NE(layer->getListBox(), nullptr);
+    EXPECT_EQ(layer->getListBox()->getPresentCount(), 1); // the orb tab
+    layer->onClickedItemTab(nullptr, 0);
+    EXPECT_EQ(layer->getListBox()->getPresentCount(), 2);
+    EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
+    EXPECT_EQ(ConfigPresent::getInstance()->getPresentCount(), 1); // the box's badge count
+    EXPECT_EQ(layer->getBadge(0), nullptr);
+
+    layer->onClickedListButton(nullptr, 0);
+    layer->onClickedListButton(nullptr, 0);
+    layer->notifyCaptionEndComplete(nullptr);
+    frames(5);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_TOP}));
+    EXPECT_EQ(manager->last.tab, 0);
+    EXPECT_EQ(manager->last.returnSceneType, SCENE_SCORE_MODE_TOP);
+}
+
+} // namespace

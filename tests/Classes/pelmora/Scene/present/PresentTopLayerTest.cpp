@@ -1,0 +1,257 @@
+// The present box built from its layout against the fixture server's home-services box: the
+// receive together (sent once, the reload, the summary), the orb tab's receives without a
+// confirmation, the popups of refused presents by message id, the welcome party, the back key
+// on the confirmation and the guide, and a failed first load.
+#include "Classes/pelmora/Scene/present/PresentTopLayer.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigPresentReceive.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouse.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+constexpr std::int64_t kMe = 100001;
+
+class PresentTopLayerTest : public princescreentest::PrinceScreenTest<PresentSceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        server->setScenario(fixture::Scenario::path("home-services"));
+        TUserItem held;
+        held.accountId = kMe;
+        held.itemId = 801;
+        held.num = 3;
+        TUserItemDao::updateEntity(held);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    PresentTopLayer* open(int tab = 0) {
+        layer = dynamic_cast<PresentTopLayer*>(PartsBase::loadUI(PresentTopLayer::kLayout));
+        if (!layer) return nullptr;
+        parameter = PresentSceneParameter(tab, 0, SCENE_TOP_PAGE);
+        layer->setSceneParameter(&parameter);
+        addToScene(layer);
+        waitIdle();
+        frames(5);
+        return layer;
+    }
+    template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    int cells() { return static_cast<int>(layer->getListBox()->getPresentCount()); }
+
+    PresentTopLayer* layer = nullptr;
+    PresentSceneParameter parameter;
+};
+
+TEST_F(PresentTopLayerTest, ReceiveTogetherIsSentOnceAndEndsInTheSummary) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 1);
+    ASSERT_NE(layer->getListBox(), nullptr);
+    EXPECT_EQ(cells(), 3);
+    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":200})");
+
+    layer->onClickedReceiveTogetherButton(nullptr, 0);
+    auto* confirm = child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    frames(10);
+    EXPECT_EQ(confirm->getSelectFlg(), 15u);
+    // Two taps on OK in one frame: one request.
+    confirm->onClickedOkButton(nullptr, 0);
+    confirm->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    frames(3);
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count(reqpath::ConfigPresentReceiveTogether::receiveSelect), 1);
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2); // the box fetched again
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 801).num, 8);
+    EXPECT_EQ(cells(), 0);
+    auto* summary = child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(layer->isConnecting());
+    EXPECT_EQ(ConfigPresentReceiveTogether::getInstance()->getReceiveInfoStr()[26], "1,500");
+    summary->onClickedOkButton(nullptr, 0);
+    frames(15);
+    EXPECT_EQ(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
+    EXPECT_TRUE(manager->types.empty()); // no welcome party
+}
+
+TEST_F(PresentTopLayerTest, TheOrbTabReceivesWithoutAConfirmation) {
+    struct Case {
+        const char* box;
+        const char* path;
+    } cases[] = {
+        {R"([{"presentId":1,"objectType":7}])", "account/present/receiveOneOrbEx"},
+        {R"([{"presentId":1,"objectType":7},{"presentId":2,"objectType":7}])",
+         "account/present/receiveAllOrbEx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply("account/present/listEx",
+                         std::string(R"({"status":0,"result":{"presentList":)") + c.box + "}}");
+        server->setReply(c.path, R"({"status":0,"result":{"one":{"presentIdList":[1,2],"orbCount":2}}})");
+        ASSERT_NE(open(1), nullptr);
+        layer->onClickedReceiveTogetherButton(nullptr, 0);
+        EXPECT_EQ(child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName), nullptr);
+        waitIdle();
+        frames(3);
+        waitIdle();
+        EXPECT_EQ(count(c.path), 1);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+        server->reset();
+    }
+}
+
+TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        int id;
+        int selectCategory;
+        const char* expected; // a popup text, or the guide
+    } cases[] = {
+        {-1, 15, "00843"},   {1003, 15, "guide"}, {1005, 1, "guide"}, // princes ticked: the card box is full
+        {1005, 8, "00845"},  // only items: a gold present waits over the gold limit
+        {4242, 15, "00846"}, // no such template
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ConfigPresentReceiveTogether::getInstance()->selectCategory = c.selectCategory;
+        layer->createDidNotReceivePresentPopup(c.id);
+        frames(10);
+        auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
+        if (std::string(c.expected) == "guide") {
+            ASSERT_NE(guide, nullptr);
+            // Without a warehouse of free room: the two-option guide.
+            EXPECT_EQ(guide->getObject("node_warehouse"), nullptr);
+            guide->invokeButtonEventCancel();
+            guide->invokeButtonEventCancel(); // cancels once
+            frames(15);
+            EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+        } else {
+            EXPECT_EQ(guide, nullptr);
+            ASSERT_NE(layer->getCurrentPopup(), nullptr);
+            const auto texts = layer->getCurrentPopup()->getTexts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.expected), texts.end());
+            layer->hidePopup(false);
+            frames(10);
+        }
+    }
+}
+
+TEST_F(PresentTopLayerTest, AFreeWarehouseAddsItsOptionAndAFullOneSaysSo) {
+    MAppConfig capacity;
+    capacity.name = "card_warehouse_capacity";
+    capacity.val = "10";
+    MAppConfigDao::updateEntity(capacity);
+    TUserCardWarehouse house;
+    house.accountId = kMe;
+    house.houseId = 1;
+    TUserCardWarehouseDao::updateEntity(house);
+    ASSERT_NE(open(), nullptr);
+    layer->createDidNotReceivePresentPopup(1003);
+    auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_NE(guide->getObject("node_warehouse"), nullptr); // the three-option guide
+    guide->invokeButtonEventCancel();
+    frames(15);
+    // A warehouse receipt that took nothing: the chosen warehouse is full.
+    ConfigPresentReceiveDirectWarehouse::getInstance()->clearReceiveInfo();
+    ConfigPresentReceiveDirectWarehouse::getInstance()->houseId = 1;
+    layer->createDidNotReceivePresentPopup(1007);
+    frames(10);
+    EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+    std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* n) -> engine::Node* {
+        if (n->getName() == PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE) return n;
+        for (engine::Node* c : n->getChildren())
+            if (engine::Node* f = find(c)) return f;
+        return nullptr;
+    };
+    EXPECT_NE(find(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {
+    ASSERT_NE(open(), nullptr);
+    // Nothing left to show after a single receive.
+    layer->checkOpenParty();
+    EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    // After a receive-together that left princes for a full box: the guide again.
+    layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
+    ConfigPresentReceiveTogether::getInstance()->messageTemplateId = 1003;
+    layer->checkOpenParty();
+    EXPECT_NE(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+    // A welcome party waiting: its animation, back to the box.
+    ConfigGacha::getInstance()->createPartyData(CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"tUserCard":{"userCardId":"5","cardId":"10001"},
+            "cardStoryPartyResultDto":{"welcomePartyRewardDto":{"objectType":2}}})"));
+    ASSERT_FALSE(ConfigGacha::getInstance()->getPartyList().empty());
+    layer->checkOpenParty();
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PARTY_ANIM}));
+}
+
+TEST_F(PresentTopLayerTest, TheBackKeyActsOnTheOpenPopupFirst) {
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedReceiveTogetherButton(nullptr, 0);
+    frames(10);
+    layer->keyBackClicked(nullptr); // the confirmation's cancel
+    frames(15);
+    EXPECT_EQ(child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName), nullptr);
+    EXPECT_FALSE(layer->isLeaving());
+    layer->createReceiveGuidePopup();
+    layer->keyBackClicked(nullptr); // the guide's cancel
+    frames(15);
+    EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+    EXPECT_FALSE(layer->isLeaving());
+    // Then the screen's own back, once.
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isLeaving());
+    EXPECT_EQ(layer->getNextSceneType(), SCENE_TOP_PAGE);
+}
+
+TEST_F(PresentTopLayerTest, AFailedFirstLoadShowsAnEmptyListAndTheErrorPopup) {
+    server->setReply("account/present/listEx", R"({"status":2,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getListBox(), nullptr);
+    EXPECT_EQ(cells(), 0);
+    EXPECT_FALSE(layer->isConnecting());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    // The empty list's one cell shows the no-item text and takes no touch.
+    engine::TableViewCell* cell =
+        layer->getListBox()->tableCellAtIndex(layer->getListBox()->getTableView(), 0);
+    auto* item = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isTextShown());
+    layer->onTouchedCell(item);
+    EXPECT_EQ(layer->getChildByName("PresentDetailPopup"), nullptr);
+}
+
+} // namespace

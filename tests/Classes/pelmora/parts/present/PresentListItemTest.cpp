@@ -1,0 +1,114 @@
+// The list cell: what each kind of present shows (a table), the extras a recycled cell drops,
+// the orb's sender line, and the list box's cells, scroll bar and kept scroll position.
+#include "Classes/pelmora/parts/present/PresentListItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
+
+namespace {
+
+using presentpartstest::PartsTest;
+
+class PresentListItemTest : public PartsTest {
+protected:
+    PresentListItem* item() {
+        PresentListItem* made = PresentListItem::createNode();
+        addToScene(made);
+        return made;
+    }
+    static ConfigPresent::PresentInfo info(const std::string& json) {
+        return ConfigPresent::PresentInfo::fromElement(mapOf(json));
+    }
+};
+
+TEST_F(PresentListItemTest, EachKindShowsItsView) {
+    MCard card;
+    card.cardId = 10001;
+    card.name = "Prince";
+    MCardDao::updateEntity(card);
+    struct Case {
+        const char* present;
+        const char* name; // "_cardNameLabel"
+        bool stars, attr;
+        float scale;
+    } cases[] = {
+        {R"({"objectType":1,"objectId":10001,"name":"Prince","cardRarity":4,"count":1})", "Prince", true,
+         true, 0.9f},
+        {R"({"objectType":16,"objectId":5,"name":"Piece","memoryPieceRarity":5,"count":1})", "Piece", true,
+         false, 0.9f},
+        {R"({"objectType":3,"name":"Gold","count":1500})", "", false, false, 1.0f},
+        {R"({"objectType":9,"name":"Points","count":5})", "", false, false, 1.0f},
+        {R"({"objectType":2,"objectId":801,"name":"Drop","count":5})", "Drop", false, false, 1.0f},
+        {R"({"objectType":7,"name":"","count":1})", "02249", false, false, 1.0f},
+    };
+    PresentListItem* cell = item();
+    ASSERT_NE(cell, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.present);
+        cell->setItemInfo(info(c.present)); // the same cell each time, as a recycled one
+        EXPECT_EQ(cell->getText("_cardNameLabel"), c.name);
+        EXPECT_EQ(cell->getNodeVisible("_rarityStars"), c.stars);
+        EXPECT_EQ(cell->getNodeVisible("_attrSprite"), c.attr);
+        EXPECT_FLOAT_EQ(cell->getNodeScale("_presentSprite"), c.scale);
+    }
+    // A kind no view names: the count and the text of 02251.
+    cell->setItemInfo(info(R"({"objectType":8,"count":1234})"));
+    EXPECT_EQ(cell->getText("_numsLabel"), "1,23402251");
+}
+
+TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
+    PresentListItem* cell = item();
+    ASSERT_NE(cell, nullptr);
+    cell->setItemInfo(info(R"({"objectType":7,"message":"m","fromName":"Alto","orbSubPresentFlg":1})"));
+    EXPECT_FALSE(cell->getNodeVisible("_presentSprite"));
+    EXPECT_TRUE(cell->getNodeVisible("_orbSprite"));
+    EXPECT_TRUE(cell->getNodeVisible("_nodeOrbSubPresent"));
+    EXPECT_FALSE(cell->getNodeVisible("_fromSprite")); // the sender's card is not known
+    EXPECT_EQ(cell->getText("_presentText"), "02250");
+    // Without a sender the message stays.
+    cell->setItemInfo(info(R"({"objectType":7,"message":"m"})"));
+    EXPECT_TRUE(cell->getNodeVisible("_presentSprite"));
+    EXPECT_EQ(cell->getText("_presentText"), "m");
+    EXPECT_FALSE(cell->getNodeVisible("_nodeOrbSubPresent"));
+}
+
+TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyAndKeepsItsScroll) {
+    auto* listBox = PresentListBox::create();
+    addToScene(listBox);
+    listBox->buildListView(engine::Size(320, 300));
+    EXPECT_EQ(listBox->numberOfCellsInTableView(listBox->getTableView()), 1);
+    engine::TableViewCell* cell = listBox->tableCellAtIndex(listBox->getTableView(), 0);
+    auto* empty = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isTextShown());
+    EXPECT_FALSE(empty->getNodeVisible("_nodeItem"));
+    EXPECT_TRUE(empty->getNodeVisible("_presentNoItemText"));
+
+    std::string many = "[";
+    for (int i = 1; i <= 10; ++i)
+        many += (i > 1 ? "," : "") + std::string(R"({"objectType":2,"presentId":)") + std::to_string(i) + "}";
+    box(many + "]");
+    listBox->setListGetFunc([] { return ConfigPresent::getInstance()->getPresentList(); });
+    listBox->buildListView(engine::Size(320, 300)); // 850 high in 300
+    EXPECT_EQ(listBox->getScrollOffsetY(), 0);
+    listBox->setScrollOffsetY(-5); // nothing
+    EXPECT_EQ(listBox->getScrollOffsetY(), 0);
+    listBox->setScrollOffsetY(170);
+    EXPECT_FLOAT_EQ(listBox->getScrollOffsetY(), 170);
+    const float kept = listBox->getScrollOffsetY();
+    listBox->buildListView(engine::Size(320, 300));
+    listBox->setScrollOffsetY(kept);
+    EXPECT_FLOAT_EQ(listBox->getScrollOffsetY(), 170);
+    listBox->setScrollOffsetY(10000); // past the range: the end of the list
+    EXPECT_FLOAT_EQ(listBox->getScrollOffsetY(), 850 - 300);
+}
+
+} // namespace

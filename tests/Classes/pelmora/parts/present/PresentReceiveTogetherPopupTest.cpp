@@ -1,0 +1,110 @@
+// The receive summary's layout by the number of lines and the notice: the plain columns, the
+// scroll view past ten lines (nine with the notice), the amounts with their units.
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
+#include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
+
+namespace {
+
+using presentpartstest::PartsTest;
+
+class PresentReceiveTogetherPopupTest : public PartsTest {
+protected:
+    // `lines` entries above zero (in table order, skipping those without a line).
+    static void received(int lines, int left) {
+        ConfigPresentReceiveTogether* together = ConfigPresentReceiveTogether::getInstance();
+        together->clearReceiveInfo();
+        int made = 0;
+        for (int i = 0; i < 40 && made < lines; ++i) {
+            if (!PresentReceiveTogetherPopup::kLineTexts[i].name) continue;
+            together->receiveInfo[static_cast<std::size_t>(i)] = i == 16 ? 1000 : 1234567;
+            together->receiveInfoStr[static_cast<std::size_t>(i)] = i == 16 ? "1,000" : "1,234,567";
+            ++made;
+        }
+        together->didNotReceiveCount = left;
+    }
+    PresentReceiveTogetherPopup* show() {
+        PresentReceiveTogetherPopup* popup = PresentReceiveTogetherPopup::createPopup();
+        addToScene(popup);
+        return popup;
+    }
+};
+
+TEST_F(PresentReceiveTogetherPopupTest, TheLayoutFollowsTheLinesAndTheNotice) {
+    struct Case {
+        int lines, left;
+        bool scroll;
+        float columnY;
+    } cases[] = {{0, 0, false, 82}, {0, 2, false, 60}, {9, 1, false, 60}, {10, 0, false, 82},
+                 {10, 1, true, 0},  {11, 0, true, 0},  {38, 1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.left << " left");
+        received(c.lines, c.left);
+        PresentReceiveTogetherPopup* popup = show();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->isScrollLayout(), c.scroll);
+        if (!c.scroll) {
+            engine::Node* names = popup->getChildByName("base")->getChildByName("_itemNode");
+            ASSERT_NE(names, nullptr);
+            EXPECT_EQ(names->getPositionY(), c.columnY);
+            EXPECT_EQ(static_cast<int>(names->getChildrenCount()), c.lines);
+            if (c.lines == 10) {
+                EXPECT_FLOAT_EQ(names->getChildren().back()->getPositionY(), -189);
+            }
+        }
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PresentReceiveTogetherPopupTest, AmountsCarryTheirUnits) {
+    received(17, 0); // entry 16 counts in "pt"
+    PresentReceiveTogetherPopup* popup = show();
+    ASSERT_NE(popup, nullptr);
+    bool pt = false, grouped = false;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* label = dynamic_cast<engine::Label*>(n)) {
+            pt = pt || label->getString() == "1,000pt";
+            grouped = grouped || label->getString() == "1,234,56702253";
+        }
+        for (engine::Node* child : n->getChildren())
+            walk(child);
+    };
+    walk(popup);
+    EXPECT_TRUE(pt);
+    EXPECT_TRUE(grouped);
+}
+
+TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastClose) {
+    auto* popup = PresentReceiveTogetherConfirmPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    addToScene(popup);
+    popup->open();
+    EXPECT_EQ(popup->getSelectFlg(), 15u); // nothing stored yet
+    popup->setCallbackOnSelect([popup] { popup->checkButtonState(); });
+    bool ok = false;
+    popup->setCallbackOnOk([&ok] { ok = true; });
+    popup->onClickedSelectFairyButton(nullptr, 0);
+    EXPECT_EQ(popup->getSelectFlg(), 13u);
+    for (auto toggle : {&PresentReceiveTogetherConfirmPopup::onClickedSelectPrinceButton,
+                        &PresentReceiveTogetherConfirmPopup::onClickedSelectTrainerButton,
+                        &PresentReceiveTogetherConfirmPopup::onClickedSelectItemButton})
+        (popup->*toggle)(nullptr, 0);
+    EXPECT_EQ(popup->getSelectFlg(), 0u);
+    popup->onClickedOkButton(nullptr, 0); // nothing to receive
+    EXPECT_FALSE(ok);
+    popup->onClickedSelectItemButton(nullptr, 0);
+    frames(10);
+    popup->close(); // cancelled: the checks are kept all the same
+    frames(15);
+    auto* again = PresentReceiveTogetherConfirmPopup::createFromFile();
+    ASSERT_NE(again, nullptr);
+    addToScene(again);
+    EXPECT_EQ(again->getSelectFlg(), 8u);
+}
+
+} // namespace
