@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/events/Event.h"
@@ -51,7 +52,8 @@ protected:
             row.val = value;
             MHideoutConfigDao::updateEntity(row);
         }
-        for (const char* name : {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd"}) {
+        for (const char* name : {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart",
+                                 "LongTapEnd", "FellStart", "FallEnd", "WaitingTap"}) {
             auto* l =
                 engine::EventListenerCustom::create(std::string(HideoutCharacterView::kEventPrefix) + name,
                                                     [this, name](engine::EventCustom*) { ++events[name]; });
@@ -171,6 +173,52 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_EQ(events["TapActionEnd"], 2);
     EXPECT_TRUE(controller->getView()->isTouchEnabled());
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
+}
+
+TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) {
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    const engine::Vec2 start = princeCentre();
+    send(engine::EventTouch::EventCode::BEGAN, start);
+    frames(8); // past 0.2 s without moving
+    EXPECT_EQ(events["LongTapStart"], 1);
+    EXPECT_EQ(controller->getModel()->getState(), S::GRAB);
+    EXPECT_TRUE(controller->getView()->isGrabbed());
+    // Held above the A-B route (y 200), between its nodes.
+    const engine::Vec2 above =
+        controller->getView()->getParent()->convertToWorldSpace(engine::Vec2(300, 350));
+    send(engine::EventTouch::EventCode::MOVED, above);
+    send(engine::EventTouch::EventCode::ENDED, above);
+    EXPECT_EQ(events["LongTapEnd"], 1);
+    EXPECT_EQ(controller->getModel()->getState(), S::FALL);
+    EXPECT_FALSE(controller->getView()->isTouchEnabled());
+    frames(60);
+    EXPECT_EQ(events["FellStart"], 1);
+    EXPECT_EQ(events["FallEnd"], 1);
+    EXPECT_FALSE(controller->getView()->isGrabbed());
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_EQ(controller->getModel()->getState(), S::WALK); // on along the route he landed on
+}
+
+TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.presentReceiveFlg = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
+    frames(2);
+    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
+    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    frames(8); // no long tap while he waits
+    EXPECT_EQ(events["LongTapStart"], 0);
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    EXPECT_EQ(events["WaitingTap"], 1);
+    EXPECT_EQ(events["Tapped"], 0);
+    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
 }
 
 TEST_F(CharacterControllerTest, AsleepHeIsHiddenAndWithoutASkeletonThereIsNoPrince) {
