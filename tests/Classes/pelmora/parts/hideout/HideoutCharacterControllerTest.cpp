@@ -1,0 +1,235 @@
+// The prince in a small room, driven by frames and touches: he walks from node to node,
+// reacts to a tap and comes back from a suspended tap, hides while asleep, and is not made
+// without his skeleton.
+#include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/pelmora/data/MHideoutConfigDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/Touch.h"
+#include "tests/Classes/pelmora/parts/hideout/HideoutRoomFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using S = HideoutCharacterState;
+
+class CharacterControllerTest : public hideouttest::HideoutRoomTest {
+protected:
+    void SetUp() override {
+        HideoutRoomTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", false);
+        scene = startTestScene();
+        scene->addChild(room.get());
+        action(1, ActionType::IDLE, "idle");
+        action(2, static_cast<ActionType>(40), "walk");
+        action(3, static_cast<ActionType>(41), "tap1");
+        princeAction("idle", ActionTriger::FREE, 1);
+        princeAction("walk", ActionTriger::WALK, 2);
+        princeAction("tap", ActionTriger::TAP, 3);
+        weights("0", "100", "0");
+        // He starts at A, which leads somewhere (C leads nowhere).
+        for (auto [name, value] : {std::pair{"start_intersection_probability_furniture_front", "100"},
+                                   std::pair{"start_intersection_probability_normal", "0"}}) {
+            MHideoutConfig row;
+            row.name = name;
+            row.val = value;
+            MHideoutConfigDao::updateEntity(row);
+        }
+        for (const char* name : {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart",
+                                 "LongTapEnd", "FellStart", "FallEnd", "WaitingTap"}) {
+            auto* l =
+                engine::EventListenerCustom::create(std::string(HideoutCharacterView::kEventPrefix) + name,
+                                                    [this, name](engine::EventCustom*) { ++events[name]; });
+            engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 2);
+            listeners.push_back(l);
+        }
+    }
+    void TearDown() override {
+        for (auto* l : listeners)
+            engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+        controller.reset();
+        HideoutRoomTest::TearDown();
+    }
+    static void action(std::int64_t id, ActionType type, const char* motion) {
+        MHideoutAction row;
+        row.hideoutActionId = id;
+        row.actionType = type;
+        row.executeAnimation = motion;
+        MHideoutActionDao::updateEntity(row);
+    }
+    static void princeAction(const char* id, ActionTriger triger, std::int64_t actionId) {
+        MHideoutPrinceAction row;
+        row.hideoutPrinceActionId = id;
+        row.characterId = "c001";
+        row.actionTriger = triger;
+        row.hideoutActionId = actionId;
+        row.probability = 10;
+        row.hideoutSeasonId = 1;
+        MHideoutPrinceActionDao::updateEntity(row);
+    }
+    static void weights(const char* furniture, const char* move, const char* free) {
+        for (auto [name, value] :
+             {std::pair{"action_probability_furniture_front", furniture},
+              std::pair{"action_probability_move", move}, std::pair{"action_probability_free", free}}) {
+            MHideoutConfig row;
+            row.name = name;
+            row.val = value;
+            MHideoutConfigDao::updateEntity(row);
+        }
+    }
+    bool make(const char* prince = "c001") {
+        auto* model =
+            HideoutCharacterModel::create(prince, routeNode, objectNode, room->getContentSize(), false);
+        if (!model) return false;
+        controller.reset(HideoutCharacterController::create(std::shared_ptr<HideoutCharacterModel>(model)));
+        if (!controller) return false;
+        room->addChild(controller->getView());
+        return true;
+    }
+    void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+    void send(engine::EventTouch::EventCode code, engine::Vec2 at) {
+        touch.setTouchInfo(0, at);
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        event.setEventCode(code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    }
+    engine::Vec2 princeCentre() const {
+        HideoutCharacterView* view = controller->getView();
+        const engine::Rect r = view->getCharacterRect();
+        return view->convertToWorldSpace(engine::Vec2(r.getMidX(), r.getMidY()));
+    }
+    std::string playing() const {
+        engine::TrackEntry* e = controller->getView()->getSkeletonAnimation()->getCurrent(0);
+        return e ? e->getAnimationName() : "";
+    }
+
+    engine::Scene* scene = nullptr;
+    std::unique_ptr<HideoutCharacterController> controller;
+    std::vector<engine::EventListenerCustom*> listeners;
+    std::map<std::string, int> events;
+    engine::Touch touch;
+};
+
+TEST_F(CharacterControllerTest, HeWalksFromNodeToNode) {
+    ASSERT_TRUE(make());
+    controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::WALK);
+    EXPECT_EQ(playing(), "walk");
+    std::set<std::pair<int, int>> stops;
+    for (int i = 0; i < 60 && events["WalkEnd"] < 3; ++i) {
+        frames(30);
+        const engine::Vec2 at = controller->getView()->getPosition();
+        stops.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    }
+    EXPECT_GE(events["WalkEnd"], 3);
+    EXPECT_GE(stops.size(), 2u);
+    // Lower in the room is further in front.
+    EXPECT_EQ(controller->getView()->getLocalZOrder(),
+              static_cast<int>(room->getContentSize().height - controller->getView()->getPositionY()));
+}
+
+TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
+    weights("0", "0", "100"); // he stands and idles
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    EXPECT_EQ(events["Tapped"], 1);
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP);
+    EXPECT_EQ(playing(), "tap1");
+    EXPECT_FALSE(controller->getView()->isTouchEnabled());
+    frames(30);
+    EXPECT_EQ(events["TapActionEnd"], 1);
+    EXPECT_NE(controller->getModel()->getState(), S::TAP);
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+
+    // A popup over a tap reaction: the resume reports the reaction ended.
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP);
+    controller->suspend();
+    EXPECT_EQ(controller->getModel()->getState(), S::SUSPEND);
+    controller->resume();
+    EXPECT_EQ(events["TapActionEnd"], 2);
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_NE(controller->getModel()->getState(), S::TAP);
+}
+
+TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) {
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    const engine::Vec2 start = princeCentre();
+    send(engine::EventTouch::EventCode::BEGAN, start);
+    frames(8); // past 0.2 s without moving
+    EXPECT_EQ(events["LongTapStart"], 1);
+    EXPECT_EQ(controller->getModel()->getState(), S::GRAB);
+    EXPECT_TRUE(controller->getView()->isGrabbed());
+    // Held above the A-B route (y 200), between its nodes.
+    const engine::Vec2 above =
+        controller->getView()->getParent()->convertToWorldSpace(engine::Vec2(300, 350));
+    send(engine::EventTouch::EventCode::MOVED, above);
+    send(engine::EventTouch::EventCode::ENDED, above);
+    EXPECT_EQ(events["LongTapEnd"], 1);
+    EXPECT_EQ(controller->getModel()->getState(), S::FALL);
+    EXPECT_FALSE(controller->getView()->isTouchEnabled());
+    frames(60);
+    EXPECT_EQ(events["FellStart"], 1);
+    EXPECT_EQ(events["FallEnd"], 1);
+    EXPECT_FALSE(controller->getView()->isGrabbed());
+    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_EQ(controller->getModel()->getState(), S::WALK); // on along the route he landed on
+}
+
+TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.presentReceiveFlg = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
+    frames(2);
+    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
+    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    frames(8); // no long tap while he waits
+    EXPECT_EQ(events["LongTapStart"], 0);
+    send(engine::EventTouch::EventCode::ENDED, princeCentre());
+    EXPECT_EQ(events["WaitingTap"], 1);
+    EXPECT_EQ(events["Tapped"], 0);
+    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
+}
+
+TEST_F(CharacterControllerTest, AsleepHeIsHiddenAndWithoutASkeletonThereIsNoPrince) {
+    EXPECT_FALSE(make("c009"));
+    ASSERT_TRUE(make());
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    controller->startAction();
+    EXPECT_FALSE(controller->getView()->isVisible());
+    EXPECT_EQ(controller->getModel()->getState(), S::NONE);
+}
+
+} // namespace
