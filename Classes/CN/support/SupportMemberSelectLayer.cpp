@@ -23,7 +23,6 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-constexpr const char* kLeaveKey = "SupportMemberSelectLayer.changePreviousScene";
 constexpr float kCellWidth = 275;
 constexpr float kCellHeight = 55;
 constexpr float kItemGap = 5;
@@ -41,10 +40,6 @@ SupportMemberSelectLayer::SupportMemberSelectLayer() {
 
 SupportMemberSelectLayer::~SupportMemberSelectLayer() {
     if (cardContainer) cardContainer->release();
-    if (supportUpdate) {
-        if (supportUpdate->getDelegate() == this) supportUpdate->setDelegate(nullptr);
-        supportUpdate->release();
-    }
 }
 
 bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
@@ -75,10 +70,6 @@ void SupportMemberSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) 
     if (list && header)
         list->setContentSize(
             engine::Size(list->getContentSize().width, header->getPositionY() - list->getPositionY()));
-}
-
-void SupportMemberSelectLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void SupportMemberSelectLayer::onEnter() {
@@ -286,17 +277,9 @@ bool SupportMemberSelectLayer::closePrinseSortPopup() {
 
 // --- saving and leaving ---
 
-void SupportMemberSelectLayer::showMessage(const std::string& message, const std::string& button) {
-    viewSingleButtonPopup(message, button, engine::CallFunc::create([this] {
-                              playSound("11001");
-                              hidePopup(false);
-                          }),
-                          "");
-}
-
 void SupportMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int) {
     // One request per choice: nothing more is sent while it runs or after it.
-    if (supportUpdate) return;
+    if (isSaveSent()) return;
     playSound("11001");
     if (selectedUserCardId < 1) {
         showMessage(langText("10089"), langText("10088"));
@@ -304,41 +287,7 @@ void SupportMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned i
     }
     if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
     setAllGlobalMenuEnable(false, false);
-    supportUpdate = engine::createAutoreleased<ConfigSupportUpdate>();
-    supportUpdate->retain();
-    supportUpdate->setDelegate(this);
-    supportUpdate->userCardId = selectedUserCardId;
-    supportUpdate->sendTo(reqpath::ConfigSupportUpdate::setAttrSupport, false, false);
-}
-
-void SupportMemberSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath != reqpath::ConfigSupportUpdate::setAttrSupport) return;
-    // A reply with a result code is a refusal, not a save: said with its message, OK stays off.
-    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
-        showRefusal(apiPath, config);
-        return;
-    }
-    scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
-}
-
-void SupportMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    setAllGlobalMenuEnable(true, false);
-}
-
-void SupportMemberSelectLayer::showRefusal(const std::string& apiPath, ConfigBase* config) {
-    hideLoadingConnect();
-    setAllGlobalMenuEnable(true, false);
-    showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
-}
-
-void SupportMemberSelectLayer::changePreviousScene(float) {
-    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
-}
-
-void SupportMemberSelectLayer::pressedBack(Caption*) {
-    playSound("11002");
-    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+    sendSupportUpdate(selectedUserCardId, 0);
 }
 
 void SupportMemberSelectLayer::keyBackClicked(engine::Event*) {

@@ -9,31 +9,26 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/CN/support/SupportEditLayerBase.h"
 #include "Classes/CN/support/SupportTotalStatusNode.h"
-#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/ui/TableView.h"
 
-class ConfigBase;
-class ConfigSupportUpdate;
 class PrinceBookItem;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
 class SupportPrinceSortPopup;
 
-class SupportMemberSelectLayer : public PrinceScreenLayer,
+class SupportMemberSelectLayer : public SupportEditLayerBase,
                                  public engine::TableViewDataSource,
-                                 public engine::TableViewDelegate,
-                                 public PartsBaseObj {
+                                 public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportMemberSelectLayer";
     static constexpr int kItemsPerRow = 5;
     static constexpr int kFirstItemTag = 100;
     static constexpr int kSortPopupZOrder = 2147483647;
-    static constexpr float kLeaveDelay = 0.1f;
     static ConfigSortPrince g_configSupportSort;
 
     static SupportMemberSelectLayer* create();
@@ -42,15 +37,11 @@ public:
     const char* getTypeName() const override { return "SupportMemberSelectLayer"; }
 
     void onEnter() override;
-    void buildViews() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void pressedBack(Caption* caption) override;
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
@@ -69,7 +60,6 @@ public:
     void callbackOnLongClick(PrinceBookItem* item);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void changePreviousScene(float delay);
 
     const TUserSupport& getEditSupport() const { return editSupport; }
     std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
@@ -80,10 +70,7 @@ public:
 private:
     void applySort();
     void reloadKeepingOffset();
-    void showMessage(const std::string& message, const std::string& button);
-    void showRefusal(const std::string& apiPath, ConfigBase* config);
 
-    ConfigSupportUpdate* supportUpdate = nullptr; // one reference owned
     TUserSupport loadedSupport;
     TUserSupport editSupport;
     std::int64_t originalUserCardId = 0;

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kLeaveKey = "SupportSelectAtOnceLayer.changePreviousScene";
 constexpr const char* kCaptionName = "设置辅助王子";
 
 // Sort type 0, descending, the high-priority members first; every filter empty.
@@ -65,10 +64,6 @@ SupportSelectAtOnceLayer::~SupportSelectAtOnceLayer() {
     delete memopiView;
     if (cardContainer) cardContainer->release();
     if (memopiContainer) memopiContainer->release();
-    if (supportUpdate) {
-        if (supportUpdate->getDelegate() == this) supportUpdate->setDelegate(nullptr);
-        supportUpdate->release();
-    }
 }
 
 bool SupportSelectAtOnceLayer::isPrinceTabShown() {
@@ -96,10 +91,6 @@ engine::SEL_CCControlHandler SupportSelectAtOnceLayer::onResolveCCBCCControlSele
     if (n == "onClickedSortButton") return cccontrol_selector(SupportSelectAtOnceLayer::onClickedSortButton);
     if (n == "onClickedOkButton") return cccontrol_selector(SupportSelectAtOnceLayer::onClickedOkButton);
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
-}
-
-void SupportSelectAtOnceLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void SupportSelectAtOnceLayer::onEnter() {
@@ -230,14 +221,6 @@ void SupportSelectAtOnceLayer::callbackOnMemopiClick(SupportMemopiThumbnailViewI
     playSound("11001");
     setDeckSelectState(DECK_SELECT_MEMBER_LIST, 0, 0, id);
     setUserSupportCardMemoryPiece(id);
-}
-
-void SupportSelectAtOnceLayer::showMessage(const std::string& message, const std::string& button) {
-    viewSingleButtonPopup(message, button, engine::CallFunc::create([this] {
-                              playSound("11001");
-                              hidePopup(false);
-                          }),
-                          "");
 }
 
 // --- the grids ---
@@ -518,54 +501,18 @@ void SupportSelectAtOnceLayer::keyBackClicked(engine::Event* event) {
 
 void SupportSelectAtOnceLayer::onClickedOkButton(engine::Ref* sender, unsigned int) {
     // One request per save: a second tap while it runs, or after it, sends nothing.
-    if (supportUpdate || getIsMovePage()) return;
+    if (isSaveSent() || getIsMovePage()) return;
     if (selectedUserCardId <= 0) {
         showMessage(langText("10087"), langText("10088"));
         return;
     }
     showLoadingConnect();
-    if (auto* control = dynamic_cast<engine::Control*>(sender)) {
-        control->setEnabled(false);
-        okButton = control;
-    }
-    supportUpdate = engine::createAutoreleased<ConfigSupportUpdate>();
-    supportUpdate->retain();
-    supportUpdate->setDelegate(this);
-    supportUpdate->userCardId = selectedUserCardId;
-    supportUpdate->userMemoryPieceId = selectedUserMemoryPieceId;
-    supportUpdate->sendTo(reqpath::ConfigSupportUpdate::setAttrSupport, false, false);
+    if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
+    sendSupportUpdate(selectedUserCardId, selectedUserMemoryPieceId);
 }
 
-void SupportSelectAtOnceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath != reqpath::ConfigSupportUpdate::setAttrSupport) return;
-    // A reply with a result code is a refusal, not a save: said with its message, OK stays off.
-    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
-        showRefusal(apiPath, config);
-        return;
-    }
+void SupportSelectAtOnceLayer::saved() {
     playSound("11001");
     setIsMovePage(true);
-    scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
     hideLoadingConnect();
-}
-
-void SupportSelectAtOnceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    hideLoadingConnect();
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    setAllGlobalMenuEnable(true, false);
-}
-
-void SupportSelectAtOnceLayer::showRefusal(const std::string& apiPath, ConfigBase* config) {
-    hideLoadingConnect();
-    setAllGlobalMenuEnable(true, false);
-    showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
-}
-
-void SupportSelectAtOnceLayer::changePreviousScene(float) {
-    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
-}
-
-void SupportSelectAtOnceLayer::pressedBack(Caption*) {
-    playSound("11002");
-    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }

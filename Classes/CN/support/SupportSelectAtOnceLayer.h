@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/CN/support/SupportEditLayerBase.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/logic/ConfigSortMemopi.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 
-class ConfigBase;
-class ConfigSupportUpdate;
 class MemopiSortPopup;
 class PrinceSimpleDetailPopup;
 class PrinceSortPopup;
@@ -25,11 +22,10 @@ class SupportPrinceThumbnailView;
 class SupportPrinceThumbnailViewItem;
 class TUserCard;
 
-class SupportSelectAtOnceLayer : public PrinceScreenLayer, public PartsBaseObj {
+class SupportSelectAtOnceLayer : public SupportEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportDeckSelectAtOnceLayer3";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr float kLeaveDelay = 0.1f;
     enum DeckSelectType { DECK_SELECT_NONE = 0, DECK_SELECT_FRAME = 1, DECK_SELECT_MEMBER_LIST = 2 };
 
     static ConfigSortPrince g_configSortPrince;
@@ -42,14 +38,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void buildViews() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
 
     // Null clears the slot of the parameter held.
     void setSceneParameter(SupportSelectAtOnceLayerParameter* parameter);
@@ -87,7 +79,6 @@ public:
     std::function<void(engine::Ref*)> createMemopiTabTouchedCallback();
     bool closePopup();
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void changePreviousScene(float delay);
 
     std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
     std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
@@ -99,8 +90,7 @@ public:
     static bool isPrinceTabShown();
 
 private:
-    void showMessage(const std::string& message, const std::string& button);
-    void showRefusal(const std::string& apiPath, ConfigBase* config);
+    void saved() override;
     int slotNo() const { return sceneParameter ? sceneParameter->slotNo : 0; }
     void removePrinceSortPopup();
     void removeMemopiSortPopup();
@@ -123,6 +113,4 @@ private:
     PrinceSortPopup* princeSortPopup = nullptr;           // a child while open
     MemopiSortPopup* memopiSortPopup = nullptr;           // a child while open
     PrinceSimpleDetailPopup* princeDetailPopup = nullptr; // a child while open
-    ConfigSupportUpdate* supportUpdate = nullptr;         // one reference owned
-    engine::Ref* okButton = nullptr;                      // the OK sent from; not owned
 };

@@ -1,0 +1,68 @@
+#include "Classes/CN/support/SupportEditLayerBase.h"
+
+#include "Classes/pelmora/Config/ConfigSupportUpdate.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+SupportEditLayerBase::~SupportEditLayerBase() {
+    if (!supportUpdate) return;
+    if (supportUpdate->getDelegate() == this) supportUpdate->setDelegate(nullptr);
+    supportUpdate->release();
+}
+
+void SupportEditLayerBase::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+bool SupportEditLayerBase::sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId) {
+    if (supportUpdate) return false;
+    supportUpdate = engine::createAutoreleased<ConfigSupportUpdate>();
+    supportUpdate->retain();
+    supportUpdate->setDelegate(this);
+    supportUpdate->userCardId = userCardId;
+    supportUpdate->userMemoryPieceId = userMemoryPieceId;
+    supportUpdate->sendTo(reqpath::ConfigSupportUpdate::setAttrSupport, false, false);
+    return true;
+}
+
+void SupportEditLayerBase::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath != reqpath::ConfigSupportUpdate::setAttrSupport) return;
+    // A reply with a result code is a refusal, not a save: said with its message, OK stays off.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        showRefusal(apiPath, config);
+        return;
+    }
+    saved();
+    scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
+}
+
+void SupportEditLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingConnect();
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    setAllGlobalMenuEnable(true, false);
+}
+
+void SupportEditLayerBase::showRefusal(const std::string& apiPath, ConfigBase* config) {
+    hideLoadingConnect();
+    setAllGlobalMenuEnable(true, false);
+    showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
+}
+
+void SupportEditLayerBase::showMessage(const std::string& message, const std::string& button) {
+    viewSingleButtonPopup(message, button, engine::CallFunc::create([this] {
+                              playSound("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void SupportEditLayerBase::changePreviousScene(float) {
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void SupportEditLayerBase::pressedBack(Caption*) {
+    playSound("11002");
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}

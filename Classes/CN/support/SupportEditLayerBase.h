@@ -1,0 +1,38 @@
+#pragma once
+// What the two support editors share: their layout members by name, the choice saved with
+// "card/support/setAttrSupport" once (never sent again from the screen), a refusal said with
+// its message, and the way back to the previous screen.
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigBase;
+class ConfigSupportUpdate;
+
+class SupportEditLayerBase : public PrinceScreenLayer, public PartsBaseObj {
+public:
+    static constexpr float kLeaveDelay = 0.1f;
+    static constexpr const char* kLeaveKey = "SupportEditLayerBase.changePreviousScene";
+
+    ~SupportEditLayerBase() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void pressedBack(Caption* caption) override;
+    void changePreviousScene(float delay);
+    bool isSaveSent() const { return supportUpdate != nullptr; }
+
+protected:
+    // Sends the choice; false (and nothing sent) when one was sent already.
+    bool sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId);
+    // The save's success, before the screen leaves after kLeaveDelay.
+    virtual void saved() {}
+    void showMessage(const std::string& message, const std::string& button);
+
+private:
+    void showRefusal(const std::string& apiPath, ConfigBase* config);
+
+    ConfigSupportUpdate* supportUpdate = nullptr; // one reference owned
+};

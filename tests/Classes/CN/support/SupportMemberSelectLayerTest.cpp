@@ -1,0 +1,120 @@
+// The single support member selection read from its layout: a click replaces the slot's
+// prince (never a second entry), OK sends the chosen prince with no memory piece once, OK
+// without a prince sends nothing, and the back key closes the sort popup's name list, then
+// the popup, before it leaves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Classes/CN/support/SupportMemberSelectLayer.h"
+#include "Classes/CN/support/SupportPrinceSortPopup.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/support/TUserSupportDao.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+
+class SupportMemberSelectLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        TAccount account;
+        account.accountId = kAccount;
+        TAccountDao::updateEntity(account);
+        MCard m;
+        m.cardId = 101;
+        m.attr = 1;
+        m.deckAssignType = 1;
+        MCardDao::updateEntity(m);
+        for (std::int64_t id : {1001, 1002}) {
+            TUserCard c;
+            c.userCardId = id;
+            c.cardId = 101;
+            c.hp = static_cast<int>(id - 900);
+            TUserCardDao::updateEntity(c);
+        }
+        TUserSupport row;
+        row.accountId = kAccount;
+        row.cardList.resize(1);
+        row.cardList[0].userCardId = 1001;
+        TUserSupportDao::updateEntity(row);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(1);
+        ScreenRequestTest::TearDown();
+    }
+    SupportMemberSelectLayer* open(int slot) {
+        parameter.slotNo = parameter.attribute = slot;
+        layer = dynamic_cast<SupportMemberSelectLayer*>(PartsBase::loadUI(SupportMemberSelectLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static PrinceBookItem* item(std::int64_t userCardId) {
+        PrinceBookItem* item = PrinceBookItem::create();
+        item->setDispDataTuserCard(TUserCardDao::selectById(userCardId), nullptr, nullptr);
+        return item;
+    }
+    int sent() {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            if (p == "card/support/setAttrSupport") ++n;
+        return n;
+    }
+
+    SupportMemberSelectLayerParameter parameter;
+    SupportMemberSelectLayer* layer = nullptr;
+};
+
+TEST_F(SupportMemberSelectLayerTest, AClickReplacesTheSlotsPrinceAndOkSendsItOnce) {
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(layer->getOriginalUserCardId(), 1001);
+    layer->callbackOnClick(item(1002));
+    layer->callbackOnClick(item(1002));
+    ASSERT_EQ(layer->getEditSupport().cardList.size(), 1u);
+    EXPECT_EQ(layer->getEditSupport().cardList[0].userCardId, 1002);
+    EXPECT_EQ(layer->getSelectedUserCardId(), 1002);
+
+    server->setReply("card/support/setAttrSupport", R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(lastBody(), R"({"userCardId":"1002","userMemoryPieceId":"0"})");
+}
+
+TEST_F(SupportMemberSelectLayerTest, OkWithoutAPrinceSendsNothing) {
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(layer->getSelectedUserCardId(), -1);
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 0);
+    EXPECT_NE(layer->getCurrentPopup(), nullptr);
+}
+
+TEST_F(SupportMemberSelectLayerTest, BackKeyClosesTheNameListThenThePopupThenLeaves) {
+    ASSERT_NE(open(1), nullptr);
+    layer->onClickedSortButton(nullptr, 0);
+    SupportPrinceSortPopup* popup = layer->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->pressedPrinceName(nullptr, 0);
+    ASSERT_NE(layer->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    EXPECT_EQ(layer->getSortPopup(), popup);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getSortPopup(), nullptr);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+}
+
+} // namespace

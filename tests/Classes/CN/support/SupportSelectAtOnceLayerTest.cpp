@@ -1,0 +1,147 @@
+// The slot support editor read from its layout: the slot's prince marked on entry, a tap
+// replacing the slot's entry (never a second one), the save sent once whatever the taps, the
+// refusals that send nothing, and a refused save that keeps OK off.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
+#include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
+#include "Classes/CN/support/SupportSelectAtOnceLayer.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/support/TUserSupportDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kAccount = 100001;
+
+class SupportSelectAtOnceLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        TAccount account;
+        account.accountId = kAccount;
+        account.attackCostLimit = 100;
+        TAccountDao::updateEntity(account);
+        MCard m;
+        m.cardId = 101;
+        m.attr = 1;
+        m.cost = 10;
+        m.deckAssignType = 1;
+        MCardDao::updateEntity(m);
+        for (std::int64_t id : {1001, 1002}) {
+            TUserCard c;
+            c.userCardId = id;
+            c.cardId = 101;
+            TUserCardDao::updateEntity(c);
+        }
+        TUserSupport row;
+        row.accountId = kAccount;
+        row.cardList.resize(1);
+        row.cardList[0].userCardId = 1001;
+        row.memoryPieceList.resize(1);
+        TUserSupportDao::updateEntity(row);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(1);
+        ScreenRequestTest::TearDown();
+    }
+    SupportSelectAtOnceLayer* open(int slot, bool princeTab) {
+        parameter.slotNo = parameter.attribute = slot;
+        parameter.isTabSpecified = true;
+        parameter.isPrinceTab = princeTab;
+        layer = dynamic_cast<SupportSelectAtOnceLayer*>(PartsBase::loadUI(SupportSelectAtOnceLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static SupportPrinceThumbnailViewItem* prince(std::int64_t id) {
+        auto* item = SupportPrinceThumbnailViewItem::create();
+        SupportPrinceThumbnailViewItem::Status s;
+        s.userCardId = id;
+        item->setStatus(s);
+        return item;
+    }
+    int sent() {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            if (p == "card/support/setAttrSupport") ++n;
+        return n;
+    }
+    engine::ControlButton* ok() {
+        return dynamic_cast<engine::ControlButton*>(layer->getObject("_okButton"));
+    }
+
+    SupportSelectAtOnceLayerParameter parameter;
+    SupportSelectAtOnceLayer* layer = nullptr;
+};
+
+TEST_F(SupportSelectAtOnceLayerTest, ATapReplacesTheSlotsPrinceAndOkSendsItOnce) {
+    ASSERT_NE(open(1, true), nullptr);
+    EXPECT_EQ(layer->getDeckSelectUserCardId(), 1001);
+    EXPECT_EQ(layer->getSelectedUserCardId(), 1001);
+    layer->callbackOnClick(prince(1002));
+    layer->callbackOnClick(prince(1001));
+    layer->callbackOnClick(prince(1002));
+    ASSERT_EQ(layer->getEditSupport().cardList.size(), 1u);
+    EXPECT_EQ(layer->getEditSupport().cardList[0].userCardId, 1002);
+
+    server->setReply("card/support/setAttrSupport", R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(ok(), 0);
+    layer->onClickedOkButton(ok(), 0); // a second tap in the same frame
+    EXPECT_FALSE(ok()->isEnabled());
+    waitIdle();
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(lastBody(), R"({"userCardId":"1002","userMemoryPieceId":"0"})");
+    ASSERT_TRUE(pumpUntil([&] { return layer->hasCaptionEndAction(); }, 2s)) << "leaves after 0.1 s";
+    layer->onClickedOkButton(ok(), 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 1);
+}
+
+TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {
+    ASSERT_NE(open(2, false), nullptr); // slot 2 has no prince
+    EXPECT_EQ(layer->getSelectedUserCardId(), -1);
+    auto* piece = SupportMemopiThumbnailViewItem::create();
+    SupportMemopiThumbnailViewItem::Status s;
+    s.userMemoryPieceId = 77;
+    piece->setStatus(s);
+    layer->callbackOnMemopiClick(piece);
+    EXPECT_EQ(layer->getSelectedUserMemoryPieceId(), 0) << "a prince comes first";
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->hidePopup(false);
+    layer->onClickedOkButton(ok(), 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 0);
+    EXPECT_TRUE(ok()->isEnabled());
+}
+
+TEST_F(SupportSelectAtOnceLayerTest, ARefusedSaveKeepsOkOffAndTheScreenCanStillLeave) {
+    ASSERT_NE(open(1, true), nullptr);
+    server->setReply("card/support/setAttrSupport",
+                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})");
+    layer->onClickedOkButton(ok(), 0);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(sent(), 1);
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+    layer->hidePopup(false);
+    layer->onClickedOkButton(ok(), 0);
+    waitIdle();
+    EXPECT_EQ(sent(), 1);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// The support top's slot row: slot geometry, and one touch is one report at most: a tap when
+// released within half a second, a long press once held past it (the release then reports
+// nothing), nothing after a drag, nothing after a cancel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/CN/support/SupportTopMembersLayout.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Touch.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class SupportTopMembersLayoutTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::clock::useSteppedTime(1000);
+        layout = SupportTopMembersLayout::create();
+        layout->setContentSize(engine::Size(500, 200));
+        layout->setTouchEnabled(true);
+        layout->setTouchBandHeight(260);
+        layout->setUserSupport(nullptr); // no support: five empty slots
+        layout->setCallbackOnSelected([this](int, int slot) { taps.push_back(slot); });
+        layout->setCallbackOnLongTimeTapped([this](int, std::int64_t id) { longPresses.push_back(id); });
+        scene->addChild(layout);
+        frames(1);
+    }
+    void TearDown() override {
+        engine::clock::useWallTime();
+        EngineFixture::TearDown();
+    }
+    engine::Touch touchAt(float x, float y) {
+        engine::Touch t;
+        t.setTouchInfo(0, engine::Vec2(x, y));
+        return t;
+    }
+
+    SupportTopMembersLayout* layout = nullptr;
+    std::vector<int> taps;
+    std::vector<std::int64_t> longPresses;
+};
+
+TEST_F(SupportTopMembersLayoutTest, GeometryOfFiveSlots) {
+    const float centres[] = {90, 170, 250, 330, 410};
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_FLOAT_EQ(layout->slotNoToPointX(slot), centres[slot - 1]);
+    const std::pair<float, int> points[] = {{-30, 1}, {0, 1},   {90, 1},  {129, 1},
+                                            {130, 2}, {170, 2}, {410, 5}, {600, 5}};
+    for (const auto& [x, slot] : points)
+        EXPECT_EQ(layout->pointToSlotNo(engine::Vec2(x, 0)), slot) << x;
+    EXPECT_EQ(layout->getEmptyMarkNodes().size(), 5u);
+    for (SupportTopAssignedSlotNode* node : layout->getSlotNodes())
+        EXPECT_EQ(node, nullptr);
+}
+
+TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {
+    struct Case {
+        const char* name;
+        int heldFrames;      // frames between the press and the release
+        engine::Vec2 moveBy; // a move before the frames
+        bool cancel;
+        std::vector<int> taps;
+        std::vector<std::int64_t> longPresses;
+    };
+    const Case cases[] = {
+        {"a quick release is a tap on the slot where it began", 5, {0, 0}, false, {1}, {}},
+        {"10 points is still a tap", 5, {10, 0}, false, {1}, {}},
+        {"held past half a second: the long press alone", 20, {0, 0}, false, {}, {-1}},
+        {"a drag reports nothing", 20, {11, 0}, false, {}, {}},
+        {"a cancelled touch reports nothing, also later", 20, {0, 0}, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        taps.clear();
+        longPresses.clear();
+        engine::Touch t = touchAt(95, 100);
+        ASSERT_TRUE(layout->onTouchBegan(&t, nullptr));
+        if (c.moveBy != engine::Vec2(0, 0)) {
+            engine::Touch moved = touchAt(95 + c.moveBy.x, 100 + c.moveBy.y);
+            layout->onTouchMoved(&moved, nullptr);
+        }
+        if (c.cancel) layout->onTouchCancelled(&t, nullptr);
+        frames(c.heldFrames);
+        if (!c.cancel) layout->onTouchEnded(&t, nullptr);
+        frames(20);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_EQ(longPresses, c.longPresses);
+    }
+}
+
+TEST_F(SupportTopMembersLayoutTest, TouchOutsideTheBandIsRefused) {
+    engine::Touch above = touchAt(95, 100 + 131);
+    EXPECT_FALSE(layout->onTouchBegan(&above, nullptr));
+    frames(20);
+    EXPECT_TRUE(longPresses.empty());
+}
+
+} // namespace
