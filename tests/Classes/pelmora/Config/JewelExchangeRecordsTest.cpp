@@ -133,7 +133,8 @@ TEST(JewelExchangeRecordsTest, NewPrizesAddUpUntilTheEventIsCleared) {
     event->setupPuzzleEventStillData(json(R"({"puzzleEventStillStatusDto":{"newPrizeInfoList":[
         {"prizeId":3,"seq":0}]}})"));
     std::vector<int> ids;
-    for (const JewelExchangePrize& prize : event->getNewPrizeInfoList()) ids.push_back(prize.prizeId);
+    for (const JewelExchangePrize& prize : event->getNewPrizeInfoList())
+        ids.push_back(prize.prizeId);
     EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
     event->clearList();
     EXPECT_TRUE(event->getNewPrizeInfoList().empty());

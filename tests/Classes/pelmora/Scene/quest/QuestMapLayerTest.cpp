@@ -795,6 +795,9 @@ TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction)
     addBanner(902, BANNER_PLACE_QUEST_MAP_EVENT_MAP, 7, "", "");
     addBanner(1001, BANNER_PLACE_QUEST_MAP_EVENT_MENU, 7, "", "");
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    server->setReply("rankingevent/disp/event", R"({"status":0,"result":{"eventId":"7","eventStatus":0,
+        "guildEventStatus":0,"bonusEffect":"x2","nextPointRewardDto":{"currentPoint":"12345"},
+        "nextGuildPointRewardDto":{"currentPoint":"678"}}})");
     ConfigQuest::getInstance()->areaGroupId = 1;
     app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
     ASSERT_TRUE(pumpUntil(
@@ -803,6 +806,14 @@ TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction)
             return map && idle() && map->isTouchReady();
         },
         10s));
+    // The event panel from the event's summary, asked for once.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return count("rankingevent/disp/event") == 1 && map->getText("txt_point") == "12,345"; }, 5s));
+    EXPECT_EQ(map->getText("guild_txt_point"), "678");
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "rankingevent/disp/event") {
+            EXPECT_NE(r.paramText.find(R"("eventId":"7")"), std::string::npos) << r.paramText;
+        }
     EXPECT_EQ(map->_eventMapState, 1);
     EXPECT_EQ(map->_planEventId, 7);
     EXPECT_EQ(map->_mapBanner.bannerId, 902);
