@@ -506,6 +506,7 @@
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
@@ -1265,7 +1266,7 @@ const LayoutClassRow kRows[] = {
     // rows 701-750
     PENDING("MissionPanelSoundParts"),
     ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
-    PENDING("MissionPanelButton"),
+    ROW(BaseNode, "MissionPanelButton", MissionPanelButton),
     ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
     ROW(BaseNode, "MissionClearEffectParts", MissionClearEffectParts),
     PENDING("MissionPanelAchievementPopup"),

@@ -185,6 +185,7 @@ TEST_F(CommonSdkTest, AnsweredCallsAndFreeDataChecks) {
         {"logout", "()V", "Logout", 10010},
         {"exit", "()V", "Exit", 10010},
         {"checkAuth", "()V", "CheckAuth", 10010},
+        {"showRewardAd", "()V", "RewardAd", 10010},
     };
     size_t n = 0;
     for (const auto& c : cases) {

@@ -1,0 +1,85 @@
+// A sheet's panel and button from the app's layouts: the children of each state, a reward
+// name that would leave its folder refused, the end of the clear animation, and the button
+// that stays off after a click until it is turned on again.
+#include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MissionPanelPartsTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    MissionPanelParts* panel(int state) {
+        MissionPanelParts* p = MissionPanelParts::create();
+        scene->addChild(p);
+        p->setPanelView(state);
+        return p;
+    }
+};
+
+TEST_F(MissionPanelPartsTest, ChildrenOfEachState) {
+    struct Case {
+        int state;
+        bool panelLayout, clearedOverlay;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, true, false}, Case{2, true, true},
+                          Case{3, false, false}, Case{-1, false, false}}) {
+        MissionPanelParts* p = panel(c.state);
+        EXPECT_EQ(p->getState(), c.state);
+        EXPECT_EQ(p->getChildByTag(MissionPanelParts::kPanelTag) != nullptr, c.panelLayout) << c.state;
+        EXPECT_EQ(p->getChildByTag(MissionPanelParts::kClearTag) != nullptr, c.clearedOverlay) << c.state;
+    }
+}
+
+TEST_F(MissionPanelPartsTest, TapsTheClearAnimationAndTheRewardName) {
+    MissionPanelParts* p = panel(1);
+    int taps = 0;
+    p->onClickedSelectButton(nullptr, 32); // no callback: nothing
+    p->setCallbackOnSelect([&](MissionPanelParts*) { ++taps; });
+    p->onClickedSelectButton(nullptr, 32);
+    EXPECT_EQ(taps, 1);
+    const std::size_t before = p->getChildrenCount();
+    p->setRewardImage("../../../etc/passwd"); // refused, and nothing breaks
+    EXPECT_EQ(p->getChildrenCount(), before);
+
+    p->completedAnimationSequenceNamed("Default Timeline");
+    EXPECT_EQ(p->getState(), MissionPanelParts::PANEL_STATE_NEW_CLEAR);
+    int done = 0;
+    p->setCallBackCompleteClearAnime([&] { ++done; });
+    p->startClearAnimation();
+    seconds(1.5f);
+    EXPECT_EQ(p->getState(), MissionPanelParts::PANEL_STATE_CLEAR);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(MissionPanelPartsTest, TheButtonStaysOffAfterAClick) {
+    auto* button = dynamic_cast<MissionPanelButton*>(PartsBase::loadUI(MissionPanelButton::kLayout));
+    ASSERT_NE(button, nullptr);
+    scene->addChild(button);
+    ASSERT_NE(button->getButtonObj(), nullptr);
+    button->setButtonType(2); // any type but 0 is the notice button
+    int clicks = 0;
+    button->setCallback([&](engine::ControlButton*) { ++clicks; });
+    button->onClickedButtonParts(button->getButtonObj(), 32);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->getButtonObj()->isEnabled());
+    button->setButtonEnable(true);
+    EXPECT_TRUE(button->getButtonObj()->isEnabled());
+    button->onClickedButtonParts(nullptr, 32); // no button: nothing
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
