@@ -59,7 +59,7 @@ bool RaffleEventTweetProcess::startTweetVote() {
 
 void RaffleEventTweetProcess::showTwitterLoginPopup() {
     // waits for EventRaffleTwitterLoginPopup: OK plays "11001", closes it and goes to requestTwitterLogin;
-    // cancel plays "11002", closes it and cancels. Until it exists the run ends as a cancel.
+    // cancel plays "11002", closes it and cancels; meanwhile the run ends as a cancel.
     engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no Twitter link prompt yet; cancelled");
     cancel();
 }
@@ -120,7 +120,7 @@ void RaffleEventTweetProcess::onWebviewModuleError(float) {
 void RaffleEventTweetProcess::showTweetReadyPopup() {
     // waits for EventRaffleTweetPopup: the comment of getTweetMessage; edit to showTweetInputPopup, OK
     // (an empty comment gives "01683"; no open box part "01684" and error; else closeWithApplyAnimation,
-    // whose end calls requestTweet), cancel ends as a cancel. Nothing is shared unseen: until it exists
+    // whose end calls requestTweet), cancel ends as a cancel. Nothing is shared unseen: meanwhile
     // the run ends as a cancel.
     engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no share popup yet; cancelled");
     cancel();
