@@ -40,6 +40,14 @@ engine::ValueVector pieces(std::initializer_list<int> ids) {
     return v;
 }
 
+// Replies carry numbers as JSON numbers: compared by value.
+std::vector<int> ints(const engine::ValueVector& v) {
+    std::vector<int> out;
+    for (const engine::Value& e : v)
+        out.push_back(e.asInt());
+    return out;
+}
+
 TEST(ConfigEventPuzzleMissionTest, SendsTheChoiceAndTheFlagAsText) {
     auto mission = make<ConfigEventPuzzleMission>();
     EXPECT_EQ(mission->getSelectedPieceType(), PuzzlePieceType{1});

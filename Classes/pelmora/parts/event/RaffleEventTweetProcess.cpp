@@ -1,0 +1,303 @@
+#include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
+
+#include <random>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigRaffle.h"
+#include "Classes/pelmora/Config/ConfigRaffleApply.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/OAuthWebview.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+engine::Director* director() {
+    return engine::Director::getInstance();
+}
+
+} // namespace
+
+RaffleEventTweetProcess::RaffleEventTweetProcess(PelmoraCoreLayer* layer, ConfigRaffle* screenRaffle)
+    : screen(layer), raffle(screenRaffle) {}
+
+RaffleEventTweetProcess::~RaffleEventTweetProcess() {
+    // Destroyed mid-run: no listener and no scheduled step may reach it afterwards.
+    onExitProcess();
+    if (applyRequest) {
+        applyRequest->setDelegate(nullptr);
+        applyRequest->release();
+    }
+}
+
+bool RaffleEventTweetProcess::startTweetVote() {
+    if (running) return false;
+    running = true;
+    if (raffle && raffle->topPageInfo.twitterLoggedIn)
+        showTweetReadyPopup();
+    else
+        showTwitterLoginPopup();
+    return true;
+}
+
+void RaffleEventTweetProcess::showTwitterLoginPopup() {
+    // waits for EventRaffleTwitterLoginPopup: OK plays "11001", closes it and goes to requestTwitterLogin;
+    // cancel plays "11002", closes it and cancels; meanwhile the run ends as a cancel.
+    engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no Twitter link prompt yet; cancelled");
+    cancel();
+}
+
+void RaffleEventTweetProcess::requestTwitterLogin() {
+    // waits for ConfigTwitterAccount: a fresh one with this process as delegate, login()
+    // ("account/twitter/login"), then showLoading; its reply's code goes to onReceiveLoginRequest.
+    cancel();
+}
+
+void RaffleEventTweetProcess::onReceiveLoginRequest() {
+    hideLoading();
+    // waits for ConfigTwitterAccount: the one-time "code" of its reply for openTwitterLoginWebview.
+}
+
+std::string RaffleEventTweetProcess::loginPageUrl(const std::string& code) {
+    // The code is the server's: encoded, it can only ever be the one query value.
+    return HttpRequestCommon::getInstance()->getConnectURL(kLoginPagePath + StrUtil::urlencode(code));
+}
+
+void RaffleEventTweetProcess::listen(engine::EventListenerCustom*& slot, const char* event,
+                                     void (RaffleEventTweetProcess::*step)(float)) {
+    if (slot) director()->getEventDispatcher()->removeEventListener(slot);
+    slot =
+        director()->getEventDispatcher()->addCustomEventListener(event, [this, step](engine::EventCustom*) {
+            director()->startAnimation();
+            director()->getScheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(step), this, 0.f, 0, 2.0f,
+                                                 false);
+        });
+}
+
+void RaffleEventTweetProcess::openTwitterLoginWebview(const std::string& code) {
+    director()->stopAnimation();
+    const std::string url = loginPageUrl(code);
+    listen(loginResultListener, "TWITTERLOGIN_RESULT", &RaffleEventTweetProcess::onSuccessTwitterLogin);
+    listen(webviewClosedListener, "WEBVIEW_CLOSED", &RaffleEventTweetProcess::onCanceledTwitterLogin);
+    listen(noWebviewListener, "NOTFOUND_WEBVIEW_MODULE", &RaffleEventTweetProcess::onWebviewModuleError);
+    OAuthWebview::openWebview(url.c_str());
+    showLoading();
+}
+
+void RaffleEventTweetProcess::onSuccessTwitterLogin(float) {
+    hideLoading();
+    if (raffle) raffle->topPageInfo.twitterLoggedIn = true;
+    message("01681", [this] { showTweetReadyPopup(); });
+}
+
+void RaffleEventTweetProcess::onCanceledTwitterLogin(float) {
+    hideLoading();
+    commonErrorPopup(text("01682"), [this] { cancel(); });
+}
+
+void RaffleEventTweetProcess::onWebviewModuleError(float) {
+    hideLoading();
+    commonErrorPopup(text("01679"), [this] { cancel(); });
+}
+
+void RaffleEventTweetProcess::showTweetReadyPopup() {
+    // waits for EventRaffleTweetPopup: the comment of getTweetMessage; edit to showTweetInputPopup, OK
+    // (an empty comment gives "01683"; no open box part "01684" and error; else closeWithApplyAnimation,
+    // whose end calls requestTweet), cancel ends as a cancel. Nothing is shared unseen: meanwhile
+    // the run ends as a cancel.
+    engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no share popup yet; cancelled");
+    cancel();
+}
+
+void RaffleEventTweetProcess::showTweetInputPopup() {
+    // waits for EventRaffleCommentEditPopup: OK keeps a non-empty comment as editedComment and goes back
+    // to showTweetReadyPopup (an empty one gives "01683" and the editor again); cancel goes back unchanged.
+    showTweetReadyPopup();
+}
+
+std::string RaffleEventTweetProcess::getTweetMessage() const {
+    if (!editedComment.empty()) return editedComment;
+    std::vector<std::string> messages;
+    auto [row, end] = MDefaultTweetMessageDao::selectAll();
+    for (; row != end; ++row)
+        messages.emplace_back(row->second.message);
+    if (messages.empty()) return {};
+    static std::mt19937 random{std::random_device{}()};
+    return messages[std::uniform_int_distribution<std::size_t>(0, messages.size() - 1)(random)];
+}
+
+void RaffleEventTweetProcess::requestTweet() {
+    if (applyRequest) {
+        applyRequest->setDelegate(nullptr);
+        applyRequest->release();
+    }
+    applyRequest = new ConfigRaffleApply();
+    applyRequest->message = getTweetMessage();
+    applyRequest->setDelegate(this);
+    applyRequest->applyDoubleChance();
+    showLoading();
+}
+
+void RaffleEventTweetProcess::onReceiveTweetResult() {
+    hideLoading();
+    const int code = applyRequest ? applyRequest->getResultCode() : -1;
+    if (code == 0) {
+        screen->sendRegisterActionHistory(text("02696"), text("02697"));
+        showCompletedPopup();
+        return;
+    }
+    const char* id = code == 86 ? "01686" : code == 85 ? "01684" : "01688";
+    message(id, [this] { error(); });
+}
+
+void RaffleEventTweetProcess::showCompletedPopup() {
+    // waits for RaffleApplyCompPopup: the open box part's startDate for its date text; its OK plays
+    // "11001", closes it and ends with success. Until then the run ends with success here.
+    success();
+}
+
+void RaffleEventTweetProcess::message(const char* textId, std::function<void()> then) {
+    engine::RefPtr<RaffleEventTweetProcess> self(this);
+    screen->viewSingleButtonPopup(text(textId), text("10001"), engine::CallFunc::create([self, then] {
+                                      se("11001");
+                                      self->screen->hidePopup(false);
+                                      if (then) then();
+                                  }),
+                                  kCommonPopup);
+}
+
+void RaffleEventTweetProcess::commonErrorPopup(const std::string& messageText, std::function<void()> then) {
+    engine::RefPtr<RaffleEventTweetProcess> self(this);
+    screen->viewSingleButtonPopup(messageText, text("01689"), engine::CallFunc::create([self, then] {
+                                      se("11001");
+                                      self->screen->hidePopup(false);
+                                      if (then) then();
+                                  }),
+                                  kCommonPopup);
+}
+
+void RaffleEventTweetProcess::showLoading() {
+    if (showLoadingCallback) showLoadingCallback();
+}
+
+void RaffleEventTweetProcess::hideLoading() {
+    if (hideLoadingCallback) hideLoadingCallback();
+}
+
+// Each end frees the process first: the screen's callback may let go of it.
+void RaffleEventTweetProcess::success() {
+    onExitProcess();
+    if (auto fn = successCallback) fn();
+}
+
+void RaffleEventTweetProcess::cancel() {
+    onExitProcess();
+    if (auto fn = cancelCallback) fn();
+}
+
+void RaffleEventTweetProcess::error() {
+    onExitProcess();
+    if (auto fn = errorCallback) fn();
+}
+
+void RaffleEventTweetProcess::onExitProcess() {
+    for (engine::EventListenerCustom** slot :
+         {&loginResultListener, &webviewClosedListener, &noWebviewListener}) {
+        if (*slot) director()->getEventDispatcher()->removeEventListener(*slot);
+        *slot = nullptr;
+    }
+    // A step the web view had scheduled must not run after the end.
+    director()->getScheduler()->unscheduleAllForTarget(this);
+    running = false;
+}
+
+bool RaffleEventTweetProcess::handleBackKey() {
+    if (!screen) return false;
+    const auto popup = [this](const char* name) {
+        return dynamic_cast<PelmoraPopupBase*>(screen->getChildByName(name));
+    };
+    if (screen->getChildByName(kCommonPopup)) {
+        se("11002");
+        screen->hidePopup(false);
+        cancel();
+        return true;
+    }
+    if (PelmoraPopupBase* login = popup(kLoginPopup)) {
+        se("11002");
+        login->close();
+        cancel();
+        return true;
+    }
+    // waits for EventRaffleTweetPopup: during its apply animation (isApplyClosing) the key is taken and
+    // nothing else happens.
+    if (PelmoraPopupBase* tweet = popup(kTweetPopup)) {
+        se("11002");
+        tweet->close();
+        cancel();
+        return true;
+    }
+    if (PelmoraPopupBase* completed = popup(kCompletedPopup)) {
+        se("11001");
+        completed->close();
+        success();
+        return true;
+    }
+    return false;
+}
+
+void RaffleEventTweetProcess::eventConnectionStart(std::string apiPath) {
+    if (screen) screen->eventConnectionStart(apiPath);
+}
+
+void RaffleEventTweetProcess::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "account/twitter/login") {
+        onReceiveLoginRequest();
+        return;
+    }
+    if (apiPath == reqpath::ConfigRaffleApply::doubleChance) {
+        onReceiveTweetResult();
+        return;
+    }
+    if (screen) screen->eventConnectionEnd(apiPath, request);
+}
+
+void RaffleEventTweetProcess::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (screen) screen->eventConnectionError(apiPath, request);
+}
+
+void RaffleEventTweetProcess::eventConnectionReview() {
+    if (screen) screen->eventConnectionReview();
+}
+
+void RaffleEventTweetProcess::eventConnectionUpdateApplication() {
+    if (screen) screen->eventConnectionUpdateApplication();
+}
+
+void RaffleEventTweetProcess::eventConnectionUpdateResource() {
+    if (screen) screen->eventConnectionUpdateResource();
+}
+
+void RaffleEventTweetProcess::eventConnectionUpdateMaster(bool flag) {
+    if (screen) screen->eventConnectionUpdateMaster(flag);
+}
+
+void RaffleEventTweetProcess::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
+    if (screen) screen->eventConnectionRetryNotify(request, retry);
+}

@@ -1,0 +1,195 @@
+// The raffle's share process on a screen against the fixture game server: the login page's
+// address with the server's code encoded, the web view's three outcomes two seconds after
+// they arrive, the double-chance reply's codes, and every end freeing the process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigRaffle.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/OAuthWebview.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
+
+namespace {
+
+struct Probe : RaffleEventTweetProcess {
+    using RaffleEventTweetProcess::openTwitterLoginWebview;
+    using RaffleEventTweetProcess::RaffleEventTweetProcess;
+    using RaffleEventTweetProcess::requestTweet;
+    void run() { running = true; }
+};
+
+class RaffleEventTweetProcessTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        homefixture::useFixtureGameServer(*server);
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        OAuthWebview::resetForTests();
+        engine::JniRegistry::getInstance()->registerStaticMethod("com.kolvex.zelklib.OAuthWebview",
+                                                                 "openWebview", "(Ljava/lang/String;)V",
+                                                                 [this](const engine::JniCall& c) {
+                                                                     opened.push_back(c.arg(0).asString());
+                                                                     return engine::JniValue();
+                                                                 });
+        screen = PelmoraCoreLayer::create();
+        scene->addChild(screen);
+        raffle = engine::RefPtr<ConfigRaffle>(new ConfigRaffle());
+        raffle->release();
+        newProcess();
+        frames(1);
+    }
+    void TearDown() override {
+        testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 300);
+        process = nullptr;
+        server->stop();
+        engine::HttpClient::destroyInstance();
+        engine::JniRegistry::getInstance()->clear();
+        OAuthWebview::resetForTests();
+        engine::Director::getInstance()->startAnimation();
+        PlatformUtils::resetForTests();
+        EngineFixture::TearDown();
+    }
+    void newProcess() {
+        heard.clear();
+        process = engine::RefPtr<Probe>(new Probe(screen, raffle.get()));
+        process->release();
+        process->onShowLoading([this] { heard.push_back("show"); });
+        process->onHideLoading([this] { heard.push_back("hide"); });
+        process->onSuccess([this] { heard.push_back("success"); });
+        process->onCancel([this] { heard.push_back("cancel"); });
+        process->onError([this] { heard.push_back("error"); });
+    }
+    void settle(int n = 30) {
+        testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 600);
+        frames(n);
+    }
+    std::string popupText() const {
+        PelmoraPopupBase* p = screen->getCurrentPopup();
+        return p && !p->getTexts().empty() ? p->getTexts().front() : "<none>";
+    }
+    void pressPopup() {
+        ASSERT_NE(screen->getCurrentPopup(), nullptr);
+        frames(10); // opened
+        screen->getCurrentPopup()->pressButton(0);
+        frames(15);
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    PelmoraCoreLayer* screen = nullptr;
+    engine::RefPtr<ConfigRaffle> raffle;
+    engine::RefPtr<Probe> process;
+    std::vector<std::string> heard;
+    std::vector<std::string> opened;
+};
+
+TEST_F(RaffleEventTweetProcessTest, TheServersCodeIsOneEncodedQueryValue) {
+    const std::string base =
+        HttpRequestCommon::getInstance()->getConnectURL("account/twitter-oauth/login?code=");
+    EXPECT_EQ(RaffleEventTweetProcess::loginPageUrl("a1B2"), base + "a1B2");
+    EXPECT_EQ(RaffleEventTweetProcess::loginPageUrl("x&next=https://evil/#f g"),
+              base + "x%26next%3Dhttps%3A%2F%2Fevil%2F%23f%20g");
+}
+
+TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndEveryEndStopsListening) {
+    struct Case {
+        const char* event;
+        const char* message;
+        std::vector<std::string> heard;
+    };
+    // After a link the share popup (still to come) ends the run as a cancel.
+    for (const Case& c : {Case{"WEBVIEW_CLOSED", "01682", {"show", "hide", "cancel"}},
+                          Case{"NOTFOUND_WEBVIEW_MODULE", "01679", {"show", "hide", "cancel"}},
+                          Case{"TWITTERLOGIN_RESULT", "01681", {"show", "hide", "cancel"}}}) {
+        SCOPED_TRACE(c.event);
+        newProcess();
+        opened.clear();
+        raffle->topPageInfo.twitterLoggedIn = false;
+        process->run();
+        process->openTwitterLoginWebview("c&d");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_NE(opened[0].find("code=c%26d"), std::string::npos) << opened[0];
+        EXPECT_FALSE(engine::Director::getInstance()->isAnimating()) << "the frame loop waits for the page";
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(c.event);
+        EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+        frames(55);
+        EXPECT_EQ(screen->getCurrentPopup(), nullptr) << "not before two seconds";
+        frames(10);
+        EXPECT_EQ(popupText(), c.message);
+        pressPopup();
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(process->isRunning());
+        EXPECT_EQ(raffle->topPageInfo.twitterLoggedIn, std::string(c.event) == "TWITTERLOGIN_RESULT");
+        // The listeners went with the end: a late event does nothing.
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(c.event);
+        frames(70);
+        EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
+TEST_F(RaffleEventTweetProcessTest, TheDoubleChanceRepliesEndAsTheirCodesSay) {
+    struct Case {
+        int status;
+        const char* message; // none: the completed end
+        std::vector<std::string> heard;
+    };
+    for (const Case& c :
+         {Case{0, nullptr, {"show", "hide", "success"}}, Case{86, "01686", {"show", "hide", "error"}},
+          Case{85, "01684", {"show", "hide", "error"}}, Case{87, "01688", {"show", "hide", "error"}}}) {
+        SCOPED_TRACE(c.status);
+        newProcess();
+        server->clearRequests();
+        server->setReply("raffle/top/doubleChance", "{\"status\":" + std::to_string(c.status) +
+                                                        ",\"result\":{\"raffleBoxPartId\":\"7\"}}");
+        process->run();
+        process->requestTweet();
+        settle();
+        if (c.message) {
+            EXPECT_EQ(popupText(), c.message);
+            pressPopup();
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(process->isRunning());
+        const std::vector<std::string> paths = server->apiPaths();
+        const bool recorded =
+            std::find(paths.begin(), paths.end(), "history/register/registerActionHistory") != paths.end();
+        EXPECT_EQ(recorded, c.status == 0) << "the completed share is recorded";
+    }
+}
+
+TEST_F(RaffleEventTweetProcessTest, TheBackKeyOnItsMessageCancelsAndOtherwiseIsTheScreens) {
+    EXPECT_FALSE(process->handleBackKey());
+    server->setReply("raffle/top/doubleChance", R"({"status":87})");
+    process->run();
+    process->requestTweet();
+    settle();
+    EXPECT_TRUE(process->handleBackKey());
+    frames(15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "cancel"}));
+    EXPECT_TRUE(process->startTweetVote()) << "free for another run";
+}
+
+} // namespace
