@@ -29,6 +29,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/Scenario.h"
 
@@ -74,7 +75,7 @@ TEST_F(PresentTopLayerTest, ReceiveTogetherIsSentOnceAndEndsInTheSummary) {
     EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 1);
     ASSERT_NE(layer->getListBox(), nullptr);
     EXPECT_EQ(cells(), 3);
-    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":200})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":200,"offset":0})");
 
     layer->onClickedReceiveTogetherButton(nullptr, 0);
     auto* confirm = child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName);
