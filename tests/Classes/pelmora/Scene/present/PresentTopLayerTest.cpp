@@ -198,6 +198,28 @@ TEST_F(PresentTopLayerTest, AFreeWarehouseAddsItsOptionAndAFullOneSaysSo) {
     EXPECT_NE(find(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
+TEST_F(PresentTopLayerTest, AWarehouseReceiptIsSentOnceAndReloadsTheBox) {
+    server->setReply("account/present/receiveDirectWarehouse", R"({"status":0,"result":{"list":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedReceiveTogetherButton(nullptr, 0); // a receive-together was refused
+    ConfigPresentReceiveTogether::getInstance()->selectCategory = 5;
+    // The warehouse picked twice before the answer: one request.
+    layer->sendPresentToWarehouse(1);
+    EXPECT_TRUE(layer->isConnecting());
+    layer->sendPresentToWarehouse(1);
+    waitIdle();
+    EXPECT_EQ(count("account/present/receiveDirectWarehouse"), 1);
+    auto reqs = server->requests();
+    std::string body;
+    for (const auto& r : reqs)
+        if (r.apiPath == "account/present/receiveDirectWarehouse") body = homefixture::ownFields(r);
+    EXPECT_EQ(presentfixture::sortedFields(body),
+              R"({"houseId":2,"offset":0,"presentId":"0","selectCategory":5})");
+    frames(3);
+    waitIdle();
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2); // the box fetched again
+}
+
 TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {
     ASSERT_NE(open(), nullptr);
     // Nothing left to show after a single receive.
