@@ -232,6 +232,8 @@ void PresentBaseLayer::createListBox() {
 }
 
 void PresentBaseLayer::notifyCaptionEndComplete(Caption*) {
+    if (_changeScheduled) return;
+    _changeScheduled = true;
     if (resourcePreloader && resourcePreloader->isBusy())
         showLoadingLayerWithTipsCategory(
             static_cast<ConfigTips::Category>(0),

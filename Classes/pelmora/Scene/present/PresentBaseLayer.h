@@ -82,4 +82,5 @@ protected:
     PresentSceneParameter* _parameter = nullptr; // owned by the scene history, or _ownParameter
     bool _isLeaving = false;
     bool _isOrbTab = false;
+    bool _changeScheduled = false; // the caption's end may be told more than once
 };

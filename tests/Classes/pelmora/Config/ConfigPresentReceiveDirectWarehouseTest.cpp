@@ -39,7 +39,8 @@ TEST_F(ConfigPresentReceiveDirectWarehouseTest, OnlyPrincesAreReceivedIntoTheWar
                     "tUserCard":{"userCardId":"900","cardId":"10001"}}]},
                 {"presentId":2,"objectType":2,"count":5,"mItem":{"itemId":801}},
                 {"presentId":3,"messageTemplateId":1007}]}})");
-    EXPECT_EQ(lastBody(), R"({"houseId":1,"presentId":"0","selectCategory":15,"offset":0})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()),
+              R"({"houseId":1,"offset":0,"presentId":"0","selectCategory":15})");
     EXPECT_EQ(TUserCardWarehouseStatusDao::selectById(900).houseId, 1);
     EXPECT_EQ(TUserCardWarehouseStatusDao::selectById(77).houseId, 2);
     EXPECT_EQ(warehouse->receivedCardIdList, (std::vector<std::int64_t>{10001}));

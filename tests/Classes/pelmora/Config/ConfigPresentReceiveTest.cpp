@@ -69,7 +69,9 @@ TEST_F(ConfigPresentReceiveTest, EachKindGrantsToItsTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setAccount(1000, 10);
-        TCoinDao::destroyInstance();
+        TCoin noCoins;
+        noCoins.accountId = kMe;
+        TCoinDao::updateEntity(noCoins);
         holdItems(801, 3);
         TUserItemDao::deleteEntity(TUserItemDao::selectById(kMe, 802));
         box(R"([{"presentId":1,"objectType":2},{"presentId":2,"objectType":2}])");
@@ -149,9 +151,9 @@ TEST_F(ConfigPresentReceiveTest, BodiesCarryIdsPast32Bits) {
     box(R"([{"presentId":"4294967297","objectType":7}])");
     receive->setPresentData(kId, 3);
     send(receive, reqpath::ConfigPresentReceive::receiveOneEx, R"({"status":0,"result":{"one":{}}})");
-    EXPECT_EQ(lastBody(), R"({"presentId":"4294967297","offset":3,"limit":1})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":1,"offset":3,"presentId":"4294967297"})");
     send(receive, reqpath::ConfigPresentReceive::receiveOneOrbEx, R"({"status":0,"result":{"one":{}}})");
-    EXPECT_EQ(lastBody(), R"({"presentId":"4294967297","offset":3,"limit":1})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":1,"offset":3,"presentId":"4294967297"})");
 
     ConfigPresentReceiveDirectWarehouse* warehouse = ConfigPresentReceiveDirectWarehouse::getInstance();
     warehouse->houseId = 2;
@@ -159,13 +161,14 @@ TEST_F(ConfigPresentReceiveTest, BodiesCarryIdsPast32Bits) {
     warehouse->selectCategory = 0;
     warehouse->offset = 3;
     send(warehouse, reqpath::ConfigPresentReceiveDirectWarehouse::requestTag, R"({"status":0,"result":{}})");
-    EXPECT_EQ(lastBody(), R"({"houseId":2,"presentId":"4294967297","selectCategory":0,"offset":3})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()),
+              R"({"houseId":2,"offset":3,"presentId":"4294967297","selectCategory":0})");
 
     ConfigPresentSaleOrbOne* sale = ConfigPresentSaleOrbOne::getInstance();
     sale->setPresentData(kId);
     send(sale, reqpath::ConfigPresentSaleOrb::saleOneOrb,
          R"({"status":0,"result":{"afterGold":10,"presentIdList":["4294967297"]}})");
-    EXPECT_EQ(lastBody(), R"({"presentId":4294967297})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"presentId":4294967297})");
     EXPECT_TRUE(sale->isSold);
     EXPECT_FALSE(ConfigPresent::getInstance()->isById(kId));
 }

@@ -61,17 +61,17 @@ TEST_F(ConfigPresentReceiveTogetherTest, EachKindIsCountedInItsEntry) {
         {R"({"objectType":15,"count":1,"mPrinceStyle":{"princeStyleId":1}})", 1, 1},
         {R"({"objectType":8,"count":2})", -1, 0},
     };
+    holdItems(801, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        holdItems(801, 3);
         select(std::string("[") + c.element + "]");
         std::vector<std::int64_t> expected(40, 0);
         if (c.entry >= 0) expected[static_cast<std::size_t>(c.entry)] = c.total;
         EXPECT_EQ(together->getReceiveInfo(), expected);
         EXPECT_EQ(together->getReceiveCount(), 1); // counted as received in any case
     }
-    // Items are granted whether or not their type is counted.
-    EXPECT_EQ(items(801), 6);
+    // Items are granted whether or not their type is counted: ten items of 3.
+    EXPECT_EQ(items(801), 33);
 }
 
 TEST_F(ConfigPresentReceiveTogetherTest, ItemsAddUpAndRefusedElementsAreSkipped) {

@@ -36,7 +36,7 @@ TEST_F(ConfigPresentTest, TheBoxSplitsIntoTabsAndTheHistoryKeepsTheBadges) {
         {"presentId":5,"objectType":16,"count":100000,"memoryPieceRarity":5},
         "not a present"]}})");
     EXPECT_EQ(events, (std::vector<std::string>{"end account/present/listEx"}));
-    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":200})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":200,"offset":0})");
     EXPECT_FALSE(present->isHistoryMode());
     EXPECT_EQ(ids(present->getPresentList()), (std::vector<std::int64_t>{1, 4294967297LL, 5}));
     EXPECT_EQ(ids(present->getOrbList()), (std::vector<std::int64_t>{2, 4}));
@@ -59,7 +59,7 @@ TEST_F(ConfigPresentTest, TheBoxSplitsIntoTabsAndTheHistoryKeepsTheBadges) {
     events =
         send(present, reqpath::ConfigPresent::history,
              R"({"status":0,"result":[{"presentId":9,"objectType":7,"updDate":"2026-11-30 08:00:01"}]})");
-    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":50})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":50,"offset":0})");
     EXPECT_TRUE(present->isHistoryMode());
     EXPECT_EQ(ids(present->getOrbList()), (std::vector<std::int64_t>{9}));
     EXPECT_EQ(present->getOrbList()[0].updDate, "2026-11-30 08:00");

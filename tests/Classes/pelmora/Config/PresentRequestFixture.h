@@ -2,6 +2,8 @@
 // The present requests end to end against the fixture game server for the player
 // "100001": a box copy to start from, one send with its reply, and the player's rows.
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPresent.h"
@@ -14,6 +16,23 @@
 namespace presentfixture {
 
 constexpr std::int64_t kMe = 100001;
+
+// A body's fields in key order, whatever order they were sent in.
+inline std::string sortedFields(const std::string& json) {
+    cJSON* doc = cJSON_Parse(json.c_str());
+    if (!doc) return json;
+    std::map<std::string, std::string> fields;
+    for (const cJSON* m = doc->child; m; m = m->next) {
+        char* text = cJSON_PrintUnformatted(m);
+        fields[m->string ? m->string : ""] = text ? text : "";
+        std::free(text);
+    }
+    cJSON_Delete(doc);
+    std::string out = "{";
+    for (const auto& [key, value] : fields)
+        out += (out.size() > 1 ? "," : "") + ("\"" + key + "\":" + value);
+    return out + "}";
+}
 
 inline engine::ValueMap mapOf(const std::string& json) {
     return CCJSONConverter::getInstance()->dictionaryFrom(json.c_str());

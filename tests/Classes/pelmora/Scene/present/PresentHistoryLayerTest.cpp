@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
+#include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/Scenario.h"
 
@@ -35,7 +36,7 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     waitIdle();
     frames(3);
     EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
-    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":50})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":50,"offset":0})");
     ASSERT_NE(layer->getListBox(), nullptr);
     EXPECT_EQ(layer->getListBox()->getPresentCount(), 1); // the orb tab
     layer->onClickedItemTab(nullptr, 0);

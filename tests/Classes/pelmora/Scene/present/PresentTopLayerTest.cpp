@@ -29,6 +29,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/Scenario.h"
 
@@ -74,7 +75,7 @@ TEST_F(PresentTopLayerTest, ReceiveTogetherIsSentOnceAndEndsInTheSummary) {
     EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 1);
     ASSERT_NE(layer->getListBox(), nullptr);
     EXPECT_EQ(cells(), 3);
-    EXPECT_EQ(lastBody(), R"({"offset":0,"limit":200})");
+    EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":200,"offset":0})");
 
     layer->onClickedReceiveTogetherButton(nullptr, 0);
     auto* confirm = child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName);
@@ -195,6 +196,28 @@ TEST_F(PresentTopLayerTest, AFreeWarehouseAddsItsOptionAndAFullOneSaysSo) {
         return nullptr;
     };
     EXPECT_NE(find(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(PresentTopLayerTest, AWarehouseReceiptIsSentOnceAndReloadsTheBox) {
+    server->setReply("account/present/receiveDirectWarehouse", R"({"status":0,"result":{"list":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedReceiveTogetherButton(nullptr, 0); // a receive-together was refused
+    ConfigPresentReceiveTogether::getInstance()->selectCategory = 5;
+    // The warehouse picked twice before the answer: one request.
+    layer->sendPresentToWarehouse(1);
+    EXPECT_TRUE(layer->isConnecting());
+    layer->sendPresentToWarehouse(1);
+    waitIdle();
+    EXPECT_EQ(count("account/present/receiveDirectWarehouse"), 1);
+    auto reqs = server->requests();
+    std::string body;
+    for (const auto& r : reqs)
+        if (r.apiPath == "account/present/receiveDirectWarehouse") body = homefixture::ownFields(r);
+    EXPECT_EQ(presentfixture::sortedFields(body),
+              R"({"houseId":2,"offset":0,"presentId":"0","selectCategory":5})");
+    frames(3);
+    waitIdle();
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2); // the box fetched again
 }
 
 TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {

@@ -1,6 +1,7 @@
 #pragma once
 // The present box's parts read from their layouts in the source tree, on a running scene.
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPresent.h"
@@ -11,12 +12,17 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace presentpartstest {
 
 class PartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The options the confirmation stores go to a folder of the test's own.
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-present");
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(tmp->path() + "/");
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -29,6 +35,7 @@ protected:
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();
         CCINIParserManager::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
     }
     static void box(const std::string& elements) {
         ConfigPresent::getInstance()->fromJSON(R"({"status":0,"result":{"presentList":)" + elements + "}}");
@@ -44,6 +51,9 @@ protected:
         if (node) engine::Director::getInstance()->getRunningScene()->addChild(node);
         return node;
     }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
 };
 
 } // namespace presentpartstest
