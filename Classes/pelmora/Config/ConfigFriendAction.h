@@ -1,6 +1,6 @@
 #pragma once
-// The one-shot actions on another account: send a friend request, decline a received
-// one, end a friendship. Each sends the account id as decimal text.
+// The one-shot actions on another account: send a friend request, accept or decline a
+// received one, end a friendship. Each sends the account id as decimal text.
 #include <cstdint>
 
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -28,6 +28,14 @@ public:
     ConfigFriendApproach() : ConfigFriendActionBase("applyAccountId") {}
 };
 
+// Id 0 accepts every pending request.
+class ConfigFriendAgree : public ConfigFriendActionBase {
+public:
+    static constexpr const char* API_PATH = "account/friend/agree";
+    ConfigFriendAgree() : ConfigFriendActionBase("applyAccountId") {}
+};
+
+// Id 0 declines every pending request.
 class ConfigFriendNotAgree : public ConfigFriendActionBase {
 public:
     static constexpr const char* API_PATH = "account/friend/notAgree";

@@ -7,7 +7,7 @@
 ConfigFriendSearch::~ConfigFriendSearch() = default;
 
 engine::ValueMap ConfigFriendSearch::putBack() {
-    return {{"searchAccountId", engine::Value(searchAccountId)}};
+    return {{"searchAccountId", engine::Value(static_cast<long long>(searchAccountId))}};
 }
 
 int ConfigFriendSearch::setFriendType(const engine::ValueMap& map) {

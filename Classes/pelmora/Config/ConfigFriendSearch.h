@@ -1,5 +1,7 @@
 #pragma once
 // "account/friend/search": one account by the id the player typed.
+#include <cstdint>
+
 #include "Classes/pelmora/friend/FriendData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
@@ -12,14 +14,15 @@ public:
     engine::ValueMap putBack() override;
     int getResultCode() override { return resultCode; }
 
-    void setSearchAccountId(double id) { searchAccountId = id; }
+    // Sent as a JSON integer: a double would name another account past 2^53.
+    void setSearchAccountId(std::int64_t id) { searchAccountId = id; }
     // A copy; it shares the result's supporter.
     FriendData getSearchResult() const { return result; }
     // 1 already a friend, 2 a request pending, 3 neither.
     int setFriendType(const engine::ValueMap& map);
 
 private:
-    double searchAccountId = -1;
+    std::int64_t searchAccountId = -1;
     int resultCode = -1;
     FriendData result;
 };

@@ -46,6 +46,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
@@ -61,6 +62,7 @@ using Run = std::function<void(PelmoraCoreLayer*)>;
 
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
 constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
+constexpr const char* kApiFriendInviteReview = "account/friend-invite/review";
 constexpr int kPlanEventPuzzleMission = 6;
 constexpr const char* kConfirmSe = "11001";
 
@@ -460,11 +462,27 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         });
     }
     if (name == "FriendReviewPopup") {
-        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {
+        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer* layer) {
+            if (!layer) return;
             auto [first, end] = TAccountInviteDao::selectAll();
             const std::string inviteCode = first == end ? std::string() : first->second.inviteCode;
-            // waits for FriendReviewPopup: the review popup showing inviteCode.
-            (void)inviteCode;
+            auto* popup = dynamic_cast<FriendReviewPopup*>(PartsBase::loadUI(FriendReviewPopup::kLayout));
+            if (!popup) return;
+            popup->setDispData(inviteCode);
+            popup->setCallbackOnOk([layer](FriendReviewPopup*) {
+                ReviewInterface::openReviewPage();
+                // waits for ConfigFriendInviteReview: its "inviteCd" body field, left empty here.
+                send(plainRequest(kApiFriendInviteReview), attach(layer, false, nullptr),
+                     kApiFriendInviteReview);
+            });
+            popup->setCallbackOnCopy([layer, inviteCode](FriendReviewPopup*) {
+                ReviewInterface::copyToClipBorad(inviteCode);
+                layer->viewSingleButtonPopup("", CCINIParserManager::getInstance()->getCNLang("01590"),
+                                             CCINIParserManager::getInstance()->getCNLang("10001"),
+                                             engine::CallFunc::create([layer] { layer->hidePopup(false); }),
+                                             "", PartsBaseObj::_color3BMain);
+            });
+            layer->addChild(popup, 2147483646);
         });
     }
     if (name == "SCENE_COLLABORATE_TOP") return sceneChange(SCENE_COLLABORATE_TOP);

@@ -14,6 +14,8 @@
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/friend/FriendLayer.h"
+#include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -23,6 +25,7 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+#include "Classes/pelmora/Scene/playerInfo/PlayerInfoLayer.h"
 #include "Classes/pelmora/Scene/present/PresentHistoryLayer.h"
 #include "Classes/pelmora/Scene/present/PresentTopLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
@@ -78,6 +81,8 @@
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSTopNode.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
@@ -147,6 +152,11 @@
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+#include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
+#include "Classes/pelmora/parts/friend/FriendListCell.h"
+#include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
+#include "Classes/pelmora/parts/friend/FriendSearch.h"
+#include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -194,7 +204,12 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/playerInfo/DrumControlItemList.h"
+#include "Classes/pelmora/parts/playerInfo/DrumControlPicker.h"
+#include "Classes/pelmora/parts/playerInfo/PlayerInfoBirthdaySetPopup.h"
+#include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/parts/present/PresentDetailPopup.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
 #include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
@@ -509,6 +524,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
+#include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 // The welcome party screens, cells and popups.
 #include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
@@ -978,14 +994,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestTabParts", QuestTabParts),
     PENDING("OthersMenuLayer"),
     PENDING("OthersMenuListCell"),
-    PENDING("FriendLayer"),
-    PENDING("FriendListCell"),
-    PENDING("FriendSearch"),
-    PENDING("FriendReviewPopup"),
-    PENDING("FriendMailListLayer"),
-    PENDING("FriendMailListItem"),
-    PENDING("ReviewPopup"),
-    PENDING("FriendApplicationPopup"),
+    ROW(BaseNode, "FriendLayer", FriendLayer),
+    ROW(BaseNode, "FriendListCell", FriendListCell),
+    ROW(BaseNode, "FriendSearch", FriendSearch),
+    ROW(BaseNode, "FriendReviewPopup", FriendReviewPopup),
+    ROW(BaseNode, "FriendMailListLayer", FriendMailListLayer),
+    ROW(BaseNode, "FriendMailListItem", FriendMailListItem),
+    ROW(BaseNode, "ReviewPopup", ReviewPopup),
+    ROW(BaseNode, "FriendApplicationPopup", FriendApplicationPopup),
     ROW(BaseNode, "PresentTopLayer", PresentTopLayer),
     ROW(BaseNode, "PresentHistoryLayer", PresentHistoryLayer),
     ROW(BaseNode, "PresentListItem", PresentListItem),
@@ -996,12 +1012,12 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PresentReceiveTogetherConfirmPopup", PresentReceiveTogetherConfirmPopup),
     ROW(BaseNode, "PresentReceiveGuidePopup", PresentReceiveGuidePopup),
     ROW(BaseNode, "PresentUpperLimitPopup", PresentUpperLimitPopup),
-    PENDING("PlayerInfoLayer"),
-    PENDING("PlayerInfoPartsView"),
-    PENDING("CommonEditPopup"),
-    PENDING("PlayerInfoBirthdaySetPopup"),
-    PENDING("DrumControlPicker"),
-    PENDING("DrumControlItemList"),
+    ROW(BaseNode, "PlayerInfoLayer", PlayerInfoLayer),
+    ROW(BaseNode, "PlayerInfoPartsView", PlayerInfoPartsView),
+    ROW(BaseNode, "CommonEditPopup", CommonEditPopup),
+    ROW(BaseNode, "PlayerInfoBirthdaySetPopup", PlayerInfoBirthdaySetPopup),
+    ROW(BaseNode, "DrumControlPicker", DrumControlPicker),
+    ROW(BaseNode, "DrumControlItemList", DrumControlItemList),
     ROW(BaseNode, "CommonSingleButtonPopup", CommonSingleButtonPopup),
     PENDING("HelpListLayer"),
     PENDING("HelpMenuListItem"),
@@ -1273,17 +1289,17 @@ const LayoutClassRow kRows[] = {
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
     ROW(BaseNode, "LinkBannerParts", LinkBannerParts),
-    PENDING("SNSPleasePopup"),
-    PENDING("SNSSuccessPopup"),
+    ROW(BaseNode, "SNSPleasePopup", SNSPleasePopup),
+    ROW(BaseNode, "SNSSuccessPopup", SNSSuccessPopup),
     PENDING("RestoreEntranceLayer"),
     PENDING("RestoreAccountLayer"),
     PENDING("RestoreAccountResultLayer"),
     PENDING("SNSIntegrationLayer"),
     PENDING("SNSIntegrationResultLayer"),
     PENDING("SNSIntegrationTermsLayer"),
-    PENDING("SNSTopBeforeNode"),
-    PENDING("SNSTopAfterNode"),
-    PENDING("SNSCancelNode"),
+    ROW(BaseNode, "SNSTopBeforeNode", SNSTopBeforeNode),
+    ROW(BaseNode, "SNSTopAfterNode", SNSTopAfterNode),
+    ROW(BaseNode, "SNSCancelNode", SNSCancelNode),
     ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
     ROW(BaseNode, "PrinceWarehouseLayer", PrinceWarehouseLayer),
     ROW(BaseNode, "MemberReplaceLayer", MemberReplaceLayer),
@@ -1332,7 +1348,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),
     PENDING("MovieLayer"),
     ROW(BaseNode, "MovieAttentionPopup", MovieAttentionPopup),
-    PENDING("MovieSkipPopup"),
+    ROW(BaseNode, "MovieSkipPopup", MovieSkipPopup),
     ROW(BaseNode, "WebMovieLayer", WebMovieLayer),
     ROW(BaseNode, "WebAnimationTopLayer", WebAnimationTopLayer),
     ROW(BaseNode, "WebAnimCell", WebAnimCell),

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigChangeDeviceRelease.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigCollaborateList.h"
 #include "Classes/pelmora/Config/ConfigCompensation.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigFavoritePrince.h"
+#include "Classes/pelmora/Config/ConfigFriendInviteShow.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
@@ -236,6 +238,8 @@ void resetGame() {
     ConfigLoginJack::destroyInstance();
     ConfigMaintenance::destroyInstance();
     ConfigMypage::destroyInstance();
+    ConfigFriendInviteShow::destroyInstance();
+    ConfigChangeDeviceRelease::destroyInstance();
     // Requests a test left alive (a failed call kept for its retry), then the reply store.
     while (!HideoutApiRequest::liveRequests().empty())
         delete HideoutApiRequest::liveRequests().front();

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
@@ -952,13 +953,42 @@ void StartPelmoraLayer::onClickedSet(engine::Ref*, unsigned int) {
 }
 
 void StartPelmoraLayer::onClickTapArea1(engine::Ref*, unsigned int) {
-    // waits for CommonEditPopup (friends and profile): the account id entry popup that
-    // fills s_playerInfoAccountId.
+    openPlayerInfoPopup(1);
 }
 
 void StartPelmoraLayer::onClickTapArea2(engine::Ref*, unsigned int) {
-    // waits for CommonEditPopup (friends and profile): the UUID entry popup that fills
-    // s_playerInfoUuid.
+    openPlayerInfoPopup(2);
+}
+
+void StartPelmoraLayer::openPlayerInfoPopup(int area) {
+    startup::playConfirmSound();
+    CommonEditPopup* popup = CommonEditPopup::createPopup();
+    if (!popup) return;
+    const bool account = area == 1;
+    if (account) popup->setKeyboardMode(engine::EditBox::InputMode::NUMERIC);
+    const char* title = account ? "accoundID" : "UUID";
+    popup->setName(title);
+    popup->setPopupTitle(title);
+    popup->setMaxInputLength(255);
+    popup->setInputString((account ? s_playerInfoAccountId : s_playerInfoUuid).c_str());
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    popup->setButtonCaption(texts->getCNLang(account ? "10134" : "10132").c_str(),
+                            texts->getCNLang(account ? "10133" : "10131").c_str());
+    popup->setCallbackOnRight([this, account](CommonEditPopup* p) {
+        startup::playConfirmSound();
+        (account ? s_playerInfoAccountId : s_playerInfoUuid) = p->getInputString();
+        engine::UserDefault::getInstance()->setStringForKey(account ? kPlayerInfoKey1 : kPlayerInfoKey2,
+                                                            p->getInputString());
+        showPlayerInfo();
+        p->close();
+    });
+    popup->setCallbackOnLeft([](CommonEditPopup* p) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        p->close();
+    });
+    popup->setEdittingTag(account ? 101 : 102);
+    addChild(popup, account ? 101 : 102);
+    popup->open();
 }
 
 void StartPelmoraLayer::onClickedQQ(engine::Ref*, unsigned int) {

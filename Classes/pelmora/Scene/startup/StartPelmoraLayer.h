@@ -116,6 +116,9 @@ public:
     void onClickedSet(engine::Ref* sender, unsigned int event);
     void onClickTapArea1(engine::Ref* sender, unsigned int event);
     void onClickTapArea2(engine::Ref* sender, unsigned int event);
+    // The hidden account id (1) or UUID (2) entry: a text popup that fills the value and its
+    // stored copy.
+    void openPlayerInfoPopup(int area);
     void onClickedQQ(engine::Ref* sender, unsigned int event);
     void onClickedWeChat(engine::Ref* sender, unsigned int event);
     void onClickedElecTags(engine::Ref* sender, unsigned int event);

@@ -25,6 +25,9 @@ const TakeoverIntegratedLayer::PanelRow kPanels[] = {
     {SCENE_TAKEOVER_INTEGRATED_CONFIG, "ccbi/parts/takeover/TakeoverPassConfigNode", "01533"},
     {SCENE_TAKEOVER_INTEGRATED_ISSUED, "ccbi/parts/takeover/TakeoverIssuedNode", "01535"},
     {SCENE_TAKEOVER_INTEGRATED_CONFIRM, "ccbi/parts/takeover/TakeoverConfirmNode", "01536"},
+    {SCENE_TAKEOVER_INTEGRATED_SNS_BEFORE, "ccbi/parts/SNSIntegration/SnsTopBefore2", "01531"},
+    {SCENE_TAKEOVER_INTEGRATED_SNS_AFTER, "ccbi/parts/SNSIntegration/SnsTopAfter", "01531"},
+    {SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL, "ccbi/parts/SNSIntegration/SnsCancel", "01531"},
 };
 constexpr float kHeaderHeight = 95.f;
 constexpr float kFooterHeight = 65.f;
@@ -63,11 +66,14 @@ void TakeoverIntegratedLayer::onEnter() {
 
 void TakeoverIntegratedLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath != ConfigChangeDeviceStatus::API_PATH) return;
-    // waits for the account-linking panels (friends and account linking): with linking
-    // active the scene would show 180 or 181 here.
-    if (ConfigChangeDeviceStatus::getInstance()->getIsActivateIntegrate())
-        engine::log(engine::LogLevel::Warn, "TakeoverIntegratedLayer: account linking panels are not built");
-    showPanel(SCENE_TAKEOVER_INTEGRATED_TOP);
+    // With linking on, the top is the linking panel of the account's state.
+    ConfigChangeDeviceStatus* status = ConfigChangeDeviceStatus::getInstance();
+    if (!status->getIsActivateIntegrate()) {
+        showPanel(SCENE_TAKEOVER_INTEGRATED_TOP);
+        return;
+    }
+    showPanel(status->getIntegrateSnsName().empty() ? SCENE_TAKEOVER_INTEGRATED_SNS_BEFORE
+                                                    : SCENE_TAKEOVER_INTEGRATED_SNS_AFTER);
 }
 
 void TakeoverIntegratedLayer::showPanel(int sceneType) {

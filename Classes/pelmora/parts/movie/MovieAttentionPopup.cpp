@@ -2,21 +2,12 @@
 
 #include <string>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/base/Log.h"
-
 MovieAttentionPopup* MovieAttentionPopup::create() {
     return engine::createAutoreleased<MovieAttentionPopup>();
 }
 
 MovieAttentionPopup* MovieAttentionPopup::createPopup() {
-    auto* popup = dynamic_cast<MovieAttentionPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) {
-        engine::log(engine::LogLevel::Error, "%s cannot be read as the movie notice", kLayout);
-        return nullptr;
-    }
-    popup->initPopup();
-    return popup;
+    return readPopup(kLayout, "movie notice");
 }
 
 engine::SEL_CCControlHandler MovieAttentionPopup::onResolveCCBCCControlSelector(engine::Ref*,
@@ -26,28 +17,12 @@ engine::SEL_CCControlHandler MovieAttentionPopup::onResolveCCBCCControlSelector(
     return nullptr;
 }
 
+// The movie starts once: a second tap, or the key after the tap, answers nothing more.
 void MovieAttentionPopup::onClickedOk(engine::Ref*, unsigned int) {
-    answer(_onOk);
+    answerOk();
 }
 
 bool MovieAttentionPopup::keyBackClicked() {
-    answer(_onBack);
+    answerBack();
     return true;
-}
-
-// The movie starts once: a second tap, or the key after the tap, answers nothing more.
-void MovieAttentionPopup::answer(const Callback& callback) {
-    if (_answered || !callback) return;
-    _answered = true;
-    engine::RefPtr<MovieAttentionPopup> keep(this);
-    if (Callback run = callback) run(this);
-}
-
-void MovieAttentionPopup::setOrientation(int orientation) {
-    _orientation = orientation == 1 ? 1 : 0;
-    getBase()->setRotation(_orientation == 1 ? 90.f : 0.f);
-}
-
-void MovieAttentionPopup::changeOrientation(int orientation) {
-    setOrientation(orientation);
 }

@@ -16,8 +16,11 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -237,8 +240,14 @@ void QuestSupporterListCell::btnInfo(engine::Ref* sender, unsigned int) {
     if (!button) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     button->setEnabled(false);
+    // Read before the callback, which may rebuild the list the supporter belongs to.
+    const bool known = _supporter != nullptr;
+    const std::int64_t accountId = known ? _supporter->accountId : 0;
+    const bool isFriend = known && _supporter->isFriend;
     if (_callbackOnInfoBtn) _callbackOnInfoBtn();
-    // The other player's favourite-prince screen (217) waits for OtherFavoritePrinceLayerParameter.
+    if (!known) return;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+        SCENE_OTHER_FAVORITE_PRINCE, new OtherFavoritePrinceLayerParameter(accountId, 1, isFriend, false)));
 }
 
 void QuestSupporterListCell::onClickedSupportListButton(engine::Ref*, unsigned int) {

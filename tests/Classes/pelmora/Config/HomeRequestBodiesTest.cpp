@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigFriendAction.h"
+#include "Classes/pelmora/Config/ConfigFriendChangeSwitch.h"
 #include "Classes/pelmora/Config/ConfigFriendList.h"
 #include "Classes/pelmora/Config/ConfigFriendSearch.h"
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
@@ -146,7 +147,7 @@ TEST_F(HomeRequestTest, ActionQueueMovieAndInterstitialPaths) {
 
 TEST_F(HomeRequestTest, FriendPaths) {
     for (const char* p : {"account/friend/approach", "account/friend/notAgree", "account/friend/dissolve",
-                          "account/friend/search"})
+                          "account/friend/search", "account/friend/agree"})
         server->setReply(p, R"({"status":0,"result":{}})");
     struct Case {
         engine::RefPtr<ConfigFriendActionBase> request;
@@ -160,6 +161,8 @@ TEST_F(HomeRequestTest, FriendPaths) {
          ConfigFriendNotAgree::API_PATH, R"({"applyAccountId":"1234567890123"})"},
         {engine::RefPtr<ConfigFriendActionBase>(make<ConfigFriendDissolve>().get()),
          ConfigFriendDissolve::API_PATH, R"({"friendAccountId":"1234567890123"})"},
+        {engine::RefPtr<ConfigFriendActionBase>(make<ConfigFriendAgree>().get()), ConfigFriendAgree::API_PATH,
+         R"({"applyAccountId":"1234567890123"})"},
     };
     for (const Case& c : cases) {
         c.request->setAccountId(1234567890123LL);
@@ -174,6 +177,14 @@ TEST_F(HomeRequestTest, FriendPaths) {
     ASSERT_TRUE(search->sendTo(ConfigFriendSearch::API_PATH));
     waitIdle();
     EXPECT_EQ(lastBody(), R"({"searchAccountId":100002})");
+    server->setReply("account/friend/changeReceiveSwitch", R"({"status":0,"result":{"receiveSwitch":0}})");
+    auto receive = make<ConfigFriendChangeSwitch>();
+    receive->setClientStatus(0);
+    ASSERT_TRUE(receive->sendTo(ConfigFriendChangeSwitch::API_PATH));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"status":"0"})");
+    EXPECT_EQ(receive->getResultCode(), 0);
+    EXPECT_EQ(receive->getResultStatus(), 0);
     server->setReply("account/friend/friendList",
                      R"({"status":0,"result":{"friendList":[],"receivedList":[],"setting":{}}})");
     auto list = make<ConfigFriendList>();

@@ -1,0 +1,87 @@
+#pragma once
+// The player's own profile (scene 104): eleven rows of names, message, stones, tickets,
+// princes, birthday, rank and EXP. The two names and the message are edited in a text
+// popup and the birthday set once through a date popup and its confirmation; each change is
+// one profile request, shown and stored only once the server took it.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
+
+class ConfigProfile;
+class PlayerInfoPartsView;
+namespace engine {
+class ControlButton;
+}
+
+class PlayerInfoLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/playerInfo/PlayerInfoLayer2";
+    static constexpr const char* kEditPopupName = "pelmora-popup-CommonEditPopup";
+    static constexpr const char* kBirthdayPopupName = "pelmora-popup-PlayerInfoBirthdaySetPopup";
+    static constexpr const char* kBirthdayConfirmName = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
+    static constexpr int kRowCount = 11;
+    static constexpr int kBirthdayRow = 7;
+    static constexpr int kTutorialTag = 101;
+    static constexpr int kTutorialZOrder = 2147483643;
+    static constexpr int kPopupZOrder = 2147483647;
+
+    static PlayerInfoLayer* create();
+    PlayerInfoLayer();
+    ~PlayerInfoLayer() override;
+    const char* getTypeName() const override { return "PlayerInfoLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void infoPartsSetting();
+    void playerInfoSetting();
+    std::string getItemValue(int index) const;
+    void setItemValue(int index, const std::string& text);
+    void birthdaySetButtonVisible(bool visible);
+    void openPopup(int index);
+    void updateAccountData(int index, const std::string& text);
+    void openBirthdaySetPopup(int tag, int month, int day);
+    void openBirthdayConfirmPopup(int month, int day);
+    void setSectionTutorialParts(float elapsed);
+    void onClickedBuyButton(engine::Ref* sender, unsigned int event);
+    void onClickedSettingButton(engine::Ref* sender, unsigned int event);
+
+    PlayerInfoPartsView* getRow(int index) const;
+    ConfigProfile* getProfileRequest() const { return _profileRequest.get(); }
+
+private:
+    struct Row {
+        const char* member;
+        const char* label; // a text id, or shown as it is
+        int maxLength;
+        bool tappable;
+    };
+    static const Row kRows[kRowCount];
+    std::string rowLabel(int index) const;
+    void moveBirthYearMonthRow();
+    void showMessage(const std::string& text);
+
+    engine::RefPtr<PlayerInfoPartsView> _rows[kRowCount];
+    engine::RefPtr<engine::Node> _scrollArea;
+    engine::RefPtr<engine::Node> _mainContent;
+    engine::RefPtr<engine::ControlButton> _birthdaySettinButton;
+    engine::RefPtr<engine::Node> _settingBtnNode;
+    std::function<void()> _captionEndAction;
+    engine::RefPtr<ConfigProfile> _profileRequest;
+    bool _tutorialScheduled = false;
+};

@@ -1,0 +1,292 @@
+// The friend screen against the fixture server: the list order by each sort type (ties stay
+// newest first), the reply codes and their messages, the searched id's checks (the own id,
+// letters, ids past 2^53 and past 64 bits, a double tap), a refused removal that keeps the
+// friend, and the receive switch after a refusal.
+#include "Classes/pelmora/Scene/friend/FriendLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigFriendList.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
+#include "Classes/pelmora/parts/friend/FriendListCell.h"
+#include "Classes/pelmora/parts/friend/FriendSearch.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string entry(const char* id, const char* name, int rank, const char* played, int level) {
+    return std::string(R"({"accountId":")") + id + R"(","nickName":")" + name + R"(","rank":)" +
+           std::to_string(rank) + R"(,"message":"m","lastPlayTime":")" + played +
+           R"(","card":{"cardId":0,"cardLevel":)" + std::to_string(level) + "}}";
+}
+
+std::string listReply(const std::vector<std::string>& friends, const std::vector<std::string>& received,
+                      bool withSetting = true) {
+    auto join = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const std::string& e : v)
+            s += (s.empty() ? "" : ",") + e;
+        return s;
+    };
+    return R"({"status":0,"result":{"friendList":[)" + join(friends) + R"(],"receivedList":[)" +
+           join(received) + "]" + (withSetting ? R"(,"setting":{"maxFriend":30,"maxMessageCount":10})" : "") +
+           R"(,"receiveSwitch":1}})";
+}
+
+class FriendLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registered.push_back(SCENE_TOP_PAGE);
+        FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
+        FriendLayer::_sortType = FriendLayer::SORT_TYPE_LAST_PLAY;
+        FriendLayer::_dispType = 0;
+        FriendLayer::_friendScrollOffsetY = 0;
+        FriendLayer::_unapprovedScrollOffsetY = 0;
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+    }
+    FriendLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<FriendLayer*>(child)) return layer;
+        return nullptr;
+    }
+    // Home, then the friend screen with its list in.
+    FriendLayer* open(const std::string& list) {
+        startServer("startup");
+        server->setReply("account/friend/friendList", list);
+        openTitle();
+        tapAndLogIn();
+        EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_FRIEND, 0, true);
+        app->changeSceneExec(SceneBuildInfo(SCENE_FRIEND, nullptr));
+        FriendLayer* layer = nullptr;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return currentType() == SCENE_FRIEND && (layer = screen()) && idle() &&
+                       !layer->isConnecting();
+            },
+            10s));
+        server->clearRequests();
+        return layer;
+    }
+    std::vector<std::int64_t> ids(const FriendLayer* layer) const {
+        std::vector<std::int64_t> out;
+        for (const FriendData& f : layer->getFriendDataList())
+            out.push_back(f.accountId);
+        return out;
+    }
+    static std::string popupText(FriendLayer* layer) {
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (!popup || !popup->isOpen()) return "";
+        const std::vector<std::string> texts = popup->getTexts();
+        return texts.empty() ? "" : texts.front();
+    }
+    void closePopup(FriendLayer* layer) {
+        if (layer->getCurrentPopup()) layer->hidePopup(false);
+        frames(10);
+    }
+    // Presses a button of the screen's popup once it takes touches.
+    void press(FriendLayer* layer, std::size_t index) {
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = layer->getCurrentPopup();
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        layer->getCurrentPopup()->pressButton(index);
+    }
+    int count(const std::string& path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+    }
+};
+
+TEST_F(FriendLayerTest, EachSortTypeOrdersTheFriendsAndTiesStayNewestFirst) {
+    // 2 and 3 share a rank and a level; 3 played last.
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5),
+                                         entry("3", "c", 40, "2026-12-03 10:00:00", 5),
+                                         entry("4", "d", 10, "2026-12-02 10:00:00", 30)},
+                                        {}));
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        FriendLayer::SortType type;
+        std::vector<std::int64_t> order;
+        const char* label;
+    } cases[] = {
+        {FriendLayer::SORT_TYPE_LAST_PLAY, {3, 4, 2}, "00540"},
+        {FriendLayer::SORT_TYPE_RANK, {3, 2, 4}, "00541"},
+        {FriendLayer::SORT_TYPE_ATTRIBUTE, {3, 4, 2}, "00542"}, // no master rows: all equal
+        {FriendLayer::SORT_TYPE_LEVEL, {4, 3, 2}, "00543"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        layer->sortFriendList(c.type);
+        EXPECT_EQ(ids(layer), c.order);
+        EXPECT_EQ(layer->getText("txt_sort"), c.label);
+    }
+    EXPECT_EQ(layer->getText("txt_friendnum"), "3/30");
+}
+
+TEST_F(FriendLayerTest, ReplyCodesShowTheirMessages) {
+    FriendLayer* layer = open(listReply({}, {}));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getText("txt_info"), "00538"); // an empty list says so
+    struct Case {
+        const char* path;
+        int code;
+        const char* message; // "" no popup
+    } cases[] = {
+        {"account/friend/approach", 11, "00529"}, {"account/friend/agree", 19, "00530"},
+        {"account/friend/notAgree", 19, "00531"}, {"account/friend/approach", 25, "00532"},
+        {"account/friend/approach", 30, "00526"}, {"account/friend/approach", 32, "00534"},
+        {"account/friend/approach", 7, "00535"},  {"account/friend/approach", 0, ""},
+        {"account/friend/approach", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.code));
+        layer->showErrorPopup(c.path, c.code);
+        EXPECT_EQ(popupText(layer), c.message);
+        closePopup(layer);
+    }
+}
+
+TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
+    FriendLayer* layer = open(listReply({}, {}));
+    ASSERT_NE(layer, nullptr);
+    server->setReply(
+        "account/friend/search",
+        R"({"status":0,"result":{"accountId":"9007199254740992","nickName":"far","isFriend":false}})");
+    FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
+    layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+    ASSERT_NE(layer->getSearchPage(), nullptr);
+    engine::EditBox* box = layer->getSearchPage()->getInputBox();
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"100001", "00548"},               // the player's own id
+        {"100001abc", "00548"},            // its leading number, before the letters are looked at
+        {"12a", "10252"},                  // letters
+        {"9007199254740993", "10252"},     // 2^53 + 1: its number would round to another id
+        {"99999999999999999999", "10252"}, // 20 digits: past 64 bits
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        box->setText(c.text);
+        layer->searchPressed();
+        EXPECT_EQ(popupText(layer), c.message);
+        EXPECT_FALSE(layer->isConnecting());
+        closePopup(layer);
+    }
+    EXPECT_EQ(count("account/friend/search"), 0);
+
+    // 2^53 goes out as itself, and a second press while it is on its way sends nothing.
+    box->setText("9007199254740992");
+    layer->searchPressed();
+    layer->searchPressed();
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+    ASSERT_EQ(count("account/friend/search"), 1);
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    auto search = std::find_if(sent.begin(), sent.end(), [](const fixture::RecordedRequest& r) {
+        return r.apiPath == "account/friend/search";
+    });
+    ASSERT_NE(search, sent.end());
+    EXPECT_NE(search->paramText.find(R"("searchAccountId":9007199254740992,)"), std::string::npos)
+        << search->paramText;
+    ASSERT_NE(layer->getSearchResultCell(), nullptr);
+    EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740992LL);
+}
+
+TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    server->setReply("account/friend/dissolve", R"({"status":11,"result":{}})");
+    const FriendData friendEntry = layer->getFriendDataList().at(0);
+    layer->confirmRemove(friendEntry);
+    EXPECT_NE(popupText(layer).find("01056"), std::string::npos); // a friend without a supporter: no crash
+    press(layer, 1);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("account/friend/dissolve") == 1 && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(count("account/friend/dissolve"), 1);
+    EXPECT_EQ(popupText(layer), "00529");
+    closePopup(layer);
+    EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
+    EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
+    EXPECT_EQ(layer->getText("txt_friendnum"), "1/30");
+
+    // Accepted now: the friend goes once the message's button is pressed, without a new list.
+    server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
+    layer->confirmRemove(friendEntry);
+    press(layer, 1);
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01049"; }, 10s));
+    EXPECT_TRUE(layer->isConnecting());
+    press(layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 5s));
+    EXPECT_TRUE(ids(layer).empty());
+    EXPECT_FALSE(layer->isConnecting());
+    EXPECT_EQ(count("account/friend/friendList"), 0);
+}
+
+TEST_F(FriendLayerTest, TheReceiveSwitchWorksAgainAfterARefusal) {
+    FriendLayer* layer = open(listReply({}, {entry("4", "d", 10, "2026-12-02 10:00:00", 30)}));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
+    server->setReply("account/friend/changeReceiveSwitch", R"({"status":12,"result":{}})");
+    layer->showTab(FriendLayer::FRIEND_TYPE_UNAPPROVED);
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    layer->btnFriendApplicationFunction(button.get(), PartsBase::kTouchUpInside);
+    auto* popup =
+        dynamic_cast<FriendApplicationPopup*>(layer->getChildByName(FriendApplicationPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    frames(10);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        popup->onClickedSwitch(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_TRUE(layer->isSwitchChanging());
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+        EXPECT_FALSE(layer->isSwitchChanging());
+    }
+    EXPECT_EQ(count("account/friend/changeReceiveSwitch"), 2);
+    // The refusal left the stored switch as it was.
+    EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
+}
+
+TEST(FriendLayerIds, DigitsAndNumbers) {
+    std::int64_t id = 0;
+    EXPECT_TRUE(friendlayer::parseAccountId("0009", id));
+    EXPECT_EQ(id, 9);
+    EXPECT_TRUE(friendlayer::parseAccountId("9223372036854775807", id));
+    EXPECT_EQ(id, INT64_MAX);
+    EXPECT_FALSE(friendlayer::parseAccountId("9223372036854775808", id));
+    EXPECT_FALSE(friendlayer::parseAccountId("", id));
+    EXPECT_FALSE(friendlayer::parseAccountId("-5", id));
+    EXPECT_EQ(friendlayer::leadingNumber("123abc"), 123);
+    EXPECT_EQ(friendlayer::leadingNumber("x1"), 0);
+    EXPECT_EQ(friendlayer::leadingNumber("99999999999999999999"), INT64_MAX);
+    EXPECT_TRUE(FriendLayer::replace_all_string(""));
+    EXPECT_FALSE(FriendLayer::replace_all_string("1 2"));
+}
+
+} // namespace

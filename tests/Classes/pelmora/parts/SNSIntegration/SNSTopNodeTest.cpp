@@ -1,0 +1,105 @@
+// The linking panels of the account transfer screen against the fixture server: with linking
+// on and an account linked the top is the after-panel with the account's name; the unlinking
+// panel lets the player try again after a refusal and goes back to the transfer top once the
+// server has ended the link.
+#include "Classes/pelmora/parts/SNSIntegration/SNSTopNode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceRelease.h"
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SNSTopNodeTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ConfigTakeoverIssue::destroyInstance();
+        ConfigChangeDeviceStatus::destroyInstance();
+    }
+    void TearDown() override {
+        ConfigTakeoverIssue::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    TakeoverIntegratedLayer* host() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<TakeoverIntegratedLayer*>(child)) return layer;
+        return nullptr;
+    }
+    template <class T> T* waitForPanel() {
+        T* panel = nullptr;
+        pumpUntil(
+            [&] {
+                panel = host() ? dynamic_cast<T*>(host()->getPanel()) : nullptr;
+                return panel != nullptr && idle();
+            },
+            10s);
+        return panel;
+    }
+    std::string popupText() const {
+        PelmoraPopupBase* popup = host() ? host()->getCurrentPopup() : nullptr;
+        if (!popup || !popup->isOpen()) return "";
+        const std::vector<std::string> texts = popup->getTexts();
+        return texts.empty() ? "" : texts.front();
+    }
+    void press(std::size_t index) {
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = host() ? host()->getCurrentPopup() : nullptr;
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        host()->getCurrentPopup()->pressButton(index);
+    }
+};
+
+TEST_F(SNSTopNodeTest, WithAnAccountLinkedTheTopIsTheAfterPanel) {
+    startServer("takeover");
+    server->setReply(ConfigChangeDeviceStatus::API_PATH,
+                     R"({"status":0,"result":{"isActivateIntegrate":true,"integrateSnsName":"alto",)"
+                     R"("isActivatePassword":true,"code":"c1"}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    SNSTopAfterNode* after = waitForPanel<SNSTopAfterNode>();
+    ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+}
+
+TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
+    startServer("takeover");
+    server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":12,"result":{}})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL, nullptr));
+    SNSCancelNode* cancel = waitForPanel<SNSCancelNode>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->onClickedCancelButton(nullptr, 32);
+    cancel->onClickedCancelButton(nullptr, 32); // one request at a time
+    ASSERT_TRUE(pumpUntil([&] { return popupText() == "01731"; }, 10s));
+    EXPECT_TRUE(cancel->isRequesting);
+    press(0);
+    EXPECT_TRUE(pumpUntil([&] { return !cancel->isRequesting; }, 5s));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceRelease::API_PATH), 1);
+
+    server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":0,"result":{}})");
+    frames(20);
+    cancel->onClickedCancelButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return popupText() == "01730"; }, 10s));
+    press(0);
+    EXPECT_TRUE(pumpUntil([&] { return currentType() == SCENE_TAKEOVER_INTEGRATED_TOP; }, 10s));
+}
+
+} // namespace

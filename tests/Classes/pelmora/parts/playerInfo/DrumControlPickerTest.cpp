@@ -1,0 +1,62 @@
+// The drum-roll picker: the centred row for an offset (half a row of 48 is 24, and the test is
+// greater-than; past either end the end text), the picker read from its layout reporting the
+// preselected text once when it closes.
+#include "Classes/pelmora/parts/playerInfo/DrumControlPicker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/playerInfo/DrumControlItemList.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+TEST(DrumControlItemListIndex, TheNearestRowBetweenTheEnds) {
+    // Five texts, a view of 144: content 336, offsets from -192 (text 0) to 0 (text 4).
+    struct Case {
+        float y;
+        int index;
+    } cases[] = {{-192, 0}, {0, 4}, {-25, 3}, {-24, 4}, {-96, 2}, {-120, 2}, {-121, 1}, {-200, 0}, {5, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DrumControlItemList::centredIndex(c.y, 144, 336, 48, 5), c.index) << c.y;
+    EXPECT_EQ(DrumControlItemList::centredIndex(0, 144, 144, 48, 1), 0);
+    EXPECT_EQ(DrumControlItemList::centredIndex(0, 144, 144, 48, 0), 0);
+}
+
+class DrumControlPickerTest : public CustomClassPartsFixture, public DrumControlPickerDelegate {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    void drumControlPickerDidOpen() override { ++opened; }
+    void drumControlPickerDidClose(std::string value, int index) override {
+        closed.push_back(value + "#" + std::to_string(index));
+    }
+    int opened = 0;
+    std::vector<std::string> closed;
+};
+
+TEST_F(DrumControlPickerTest, ClosingReportsTheCentredTextOnce) {
+    DrumControlPicker* picker = DrumControlPicker::createPicker();
+    ASSERT_NE(picker, nullptr);
+    engine::RefPtr<DrumControlPicker> keep(picker);
+    picker->delegate = this;
+    scene->addChild(picker);
+    ASSERT_NE(picker->getItemList(), nullptr);
+    picker->createList({"1", "2", "3", "4", "5"});
+    picker->setContentIndexOffset(2);
+    seconds(0.1f);
+    picker->onClickedCloseButton(nullptr, 32);
+    picker->onClickedCloseButton(nullptr, 32);
+    seconds(0.5f);
+    EXPECT_EQ(closed, std::vector<std::string>{"3#2"});
+    EXPECT_EQ(picker->getParent(), nullptr);
+}
+
+} // namespace
