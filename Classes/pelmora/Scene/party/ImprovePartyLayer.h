@@ -44,6 +44,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void buildViews() override;
+    // The screen never claims a touch: its rows and buttons take their own.
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void popupCompleteClose() override;

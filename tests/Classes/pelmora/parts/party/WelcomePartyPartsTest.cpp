@@ -173,4 +173,35 @@ TEST_F(WelcomePartyPartsTest, ReturnPopupAnswersOnceOpen) {
     EXPECT_NE(popup->getParent(), nullptr); // the callback closes it, not the popup
 }
 
+TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
+    struct Case {
+        int type;
+        bool left, center, right;
+    } cases[] = {{0, false, true, false}, {1, true, false, true}, {2, true, true, true}};
+    for (const Case& c : cases) {
+        auto* part =
+            dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
+        ASSERT_NE(part, nullptr);
+        addToScene(part);
+        part->setDispData("Sure?", c.type);
+        EXPECT_EQ(visible(part, "node_left"), c.left) << c.type;
+        EXPECT_EQ(visible(part, "node_center"), c.center) << c.type;
+        EXPECT_EQ(visible(part, "node_right"), c.right) << c.type;
+        part->removeFromParent();
+    }
+    auto* part = dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
+    ASSERT_NE(part, nullptr);
+    addToScene(part);
+    int rights = 0;
+    part->setCallbackOnRight([&rights](PartyPopupConfirm*) { ++rights; });
+    auto* right = dynamic_cast<engine::ControlButton*>(part->getObject("btn_right"));
+    ASSERT_NE(right, nullptr);
+    part->btnEvent(right, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(right->isEnabled()); // a second tap finds it off
+    EXPECT_EQ(rights, 1);
+    part->btnEvent(part->getObject("btn_left"),
+                   PartsBase::kTouchUpInside); // no callback: sound and close only
+    frames(15);
+}
+
 } // namespace
