@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/CN/support/SupportEditLayerBase.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
@@ -772,6 +773,15 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_PRINCE_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PRINCE_TRAINING_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PRINCE_EVOLUTION_INDEX, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // The present box leaves through its caption too (PresentBaseLayer::leaveFor).
+        {SCENE_PRESENT_TOP, "screen 9", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // A saved support slot leaves 0.1 s after the reply, through the caption
+        // (SupportEditLayerBase::changePreviousScene).
+        {SCENE_SUPPORT_SELECT_ATONCE, "screen 246", W::Request,
+         framesOf(SupportEditLayerBase::kLeaveDelay, game) + rates.leave, 0, false, false, "save leave"},
+        // The mission screen asks for its lists as it enters, after the fade's half.
+        {SCENE_MISSION_TOP, "request mission/information/top", W::Change, rates.halfFade, 0, false, false,
+         "mission entry"},
         // The tutorial's base enters after the fade's half and takes its step on the next
         // frame (TutorialBaseLayer::onEnter): the next screen, or its check point's start,
         // which goes out after its delay.
