@@ -104,6 +104,8 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
@@ -297,6 +299,8 @@ void resetGame() {
     LimitExchangeTicketDao::destroyInstance();
     GuildMemberDao::destroyInstance();
     GuildInvitationOutboxDao::destroyInstance();
+    GuildBasisDao::destroyInstance();
+    GuildBelongingDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();
