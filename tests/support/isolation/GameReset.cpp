@@ -104,8 +104,13 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
+#include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
@@ -301,6 +306,11 @@ void resetGame() {
     GuildInvitationOutboxDao::destroyInstance();
     GuildBasisDao::destroyInstance();
     GuildBelongingDao::destroyInstance();
+    GuildInvitationInboxDao::destroyInstance();
+    GuildEntryOutboxDao::destroyInstance();
+    GuildEntryInboxDao::destroyInstance();
+    FacilityVisitStatusDao::destroyInstance();
+    FacilityInvestHistoryDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();
