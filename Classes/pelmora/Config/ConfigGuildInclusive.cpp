@@ -5,8 +5,10 @@
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildHistoryDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
@@ -70,4 +72,6 @@ void ConfigGuildInclusive::fillLists(const engine::ValueMap& result, bool member
     FacilityInvestHistoryDao::getInstance()->resetEntities(listOf(member, "investHistoryList"));
     GuildEntryOutboxDao::getInstance()->resetEntities(listOf(!member, "entryOutbox"));
     GuildInvitationInboxDao::getInstance()->resetEntities(listOf(!member, "inviteInbox"));
+    GuildChatDao::getInstance()->resetEntities(listOf(member, "chatList"));
+    GuildHistoryDao::getInstance()->resetEntities(listOf(member, "historyList"));
 }

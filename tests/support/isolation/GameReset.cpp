@@ -108,8 +108,10 @@
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildHistoryDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
@@ -311,6 +313,8 @@ void resetGame() {
     GuildEntryInboxDao::destroyInstance();
     FacilityVisitStatusDao::destroyInstance();
     FacilityInvestHistoryDao::destroyInstance();
+    GuildChatDao::destroyInstance();
+    GuildHistoryDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();
