@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 
 engine::ValueMap ConfigGuildInvitationExec::putBack() {
@@ -25,6 +26,6 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
 
 void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
     _resultCode = PartsBaseReader::getDataInt(reply, "status");
-    // waits for GuildInvitationInboxDao: the answered invitation leaves the received ones too.
+    GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
 }

@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountInviteDao.h"
 #include "Classes/pelmora/data/TIncentiveStatusDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
@@ -435,9 +436,11 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
     if (name == "SCENE_GACHA_EXCHANGE") return gachaExchange(param);
     if (name == "SCENE_SERIAL_TOP") return sceneChange(SCENE_SERIAL_TOP);
     if (name == "SCENE_GUILD_TOP") {
-        // waits for GuildBelongingDao::isJoinedGuild: a guild member goes to the guild top
-        // (115) instead.
-        return sceneChange(SCENE_GUILD_ENTRANCE);
+        // Decided when the banner is touched: the membership may change after the table is read.
+        return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer*) {
+            changeTo(GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP
+                                                                       : SCENE_GUILD_ENTRANCE);
+        });
     }
     if (name == "SCENE_SPECIAL_EFFECT") return specialEffect(param);
     if (name == "SCENE_CAMPAIGN_TOP") return campaignTop(toInt(param));

@@ -104,6 +104,15 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
+#include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildHistoryDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
@@ -297,6 +306,15 @@ void resetGame() {
     LimitExchangeTicketDao::destroyInstance();
     GuildMemberDao::destroyInstance();
     GuildInvitationOutboxDao::destroyInstance();
+    GuildBasisDao::destroyInstance();
+    GuildBelongingDao::destroyInstance();
+    GuildInvitationInboxDao::destroyInstance();
+    GuildEntryOutboxDao::destroyInstance();
+    GuildEntryInboxDao::destroyInstance();
+    FacilityVisitStatusDao::destroyInstance();
+    FacilityInvestHistoryDao::destroyInstance();
+    GuildChatDao::destroyInstance();
+    GuildHistoryDao::destroyInstance();
     FavoritePrinceStudioLogic::destroyInstance();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();

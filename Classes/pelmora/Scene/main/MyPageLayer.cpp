@@ -36,6 +36,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
@@ -714,8 +715,9 @@ void MyPageLayer::onCommunityPressed() {
         return;
     }
     uiLocked = true;
-    // waits for GuildBelongingDao: a guild member goes to the guild top (115) instead.
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GUILD_ENTRANCE, nullptr));
+    const int target =
+        GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(target, nullptr));
 }
 
 void MyPageLayer::onHideoutPressed(MyPageHideoutButton* button) {

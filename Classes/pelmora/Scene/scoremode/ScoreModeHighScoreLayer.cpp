@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "engine/ui/ControlButton.h"
 
 ScoreModeHighScoreLayer* ScoreModeHighScoreLayer::create() {
@@ -49,9 +50,8 @@ void ScoreModeHighScoreLayer::completedAnimationSequenceNamed(const char*) {
     }
     setNodeVisible("node_back2", false);
     setNodeVisible("node_back", true);
-    // waits for GuildBelongingDao::isJoinedGuild: the notice is offered to guild members only; until then it
-    // stays hidden.
-    setNodeVisible("node_notice", false);
+    // The notice goes to the guild, so only a member is offered it.
+    setNodeVisible("node_notice", GuildBelongingDao::getInstance()->isJoinedGuild());
     if (part) part->setNodeVisible("_TellMyFriends", true);
 }
 

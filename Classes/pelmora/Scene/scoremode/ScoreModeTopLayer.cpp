@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
@@ -137,9 +138,7 @@ void ScoreModeTopLayer::onEnter() {
         scoremodescreen::hideCaption(this);
         setIsMovePage(true);
     });
-    // waits for GuildBelongingDao::isJoinedGuild: a guild member starts on the guild tab; until then the
-    // friend tab.
-    _currentTab = kTabFriend;
+    _currentTab = GuildBelongingDao::getInstance()->isJoinedGuild() ? kTabGuild : kTabFriend;
 
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
     state->setDelegate(this);

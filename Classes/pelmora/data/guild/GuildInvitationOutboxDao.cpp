@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/guild/GuildFieldReader.h"
+
+using namespace guildfield;
 
 void GuildInvitationOutbox::setup(const engine::ValueMap& map) {
-    if (map.count("guildInviteId")) guildInviteId = PartsBaseReader::getDataLL(map, "guildInviteId");
-    if (map.count("inviteMessage")) inviteMessage = PartsBaseReader::getDataStr(map, "inviteMessage");
-    if (map.count("inviteStatus")) inviteStatus = PartsBaseReader::getDataInt(map, "inviteStatus");
-    if (map.count("inviteDate")) inviteDate = PartsBaseReader::getDataLL(map, "inviteDate");
-    if (map.count("userInfo")) userInfo.setup(PartsBaseReader::getDataMap(map, "userInfo"));
+    readId(map, "guildInviteId", guildInviteId);
+    readText(map, "inviteMessage", inviteMessage);
+    readInt(map, "inviteStatus", inviteStatus);
+    readTime(map, "inviteDate", inviteDate);
+    readRecord(map, "userInfo", userInfo);
 }
 
 bool GuildInvitationOutboxDao::containsAccountId(std::int64_t accountId) const {
@@ -23,15 +25,4 @@ std::vector<GuildInvitationOutbox> GuildInvitationOutboxDao::findByAccountId(std
     for (const GuildInvitationOutbox& invitation : _records)
         if (invitation.userInfo.accountId == accountId) found.push_back(invitation);
     return found;
-}
-
-void GuildInvitationOutboxDao::remove(std::int64_t guildInviteId) {
-    std::erase_if(_records, [guildInviteId](const GuildInvitationOutbox& i) {
-        return i.guildInviteId == guildInviteId;
-    });
-}
-
-void GuildInvitationOutboxDao::update(const GuildInvitationOutbox& invitation) {
-    remove(invitation.guildInviteId);
-    _records.push_back(invitation);
 }

@@ -11,6 +11,8 @@
 
 class GuildInvitationOutbox {
 public:
+    virtual ~GuildInvitationOutbox() = default;
+
     std::int64_t guildInviteId = 0;
     std::string inviteMessage;
     int inviteStatus = 0;
@@ -20,13 +22,12 @@ public:
     void setup(const engine::ValueMap& map);
 };
 
-class GuildInvitationOutboxDao : public GuildListStore<GuildInvitationOutboxDao, GuildInvitationOutbox> {
+class GuildInvitationOutboxDao : public GuildKeyedStore<GuildInvitationOutboxDao, GuildInvitationOutbox,
+                                                        &GuildInvitationOutbox::guildInviteId> {
 public:
+    using GuildKeyedStore::update;
+
     bool containsAccountId(std::int64_t accountId) const;
     // Copies of the invitations to that player, in store order.
     std::vector<GuildInvitationOutbox> findByAccountId(std::int64_t accountId) const;
-    // Removes every invitation with that id.
-    void remove(std::int64_t guildInviteId);
-    // Drops the invitations with the given one's id, then appends it.
-    void update(const GuildInvitationOutbox& invitation);
 };

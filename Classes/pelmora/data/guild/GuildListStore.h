@@ -1,6 +1,7 @@
 #pragma once
 // What every guild store shares: one list of records read from reply maps, a lazily made
 // instance, and its drop for the next run. Not a game table: no null record, no key.
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -33,4 +34,21 @@ protected:
 
 private:
     static inline Store* s_instance = nullptr;
+};
+
+// A guild store whose records carry an id: every record with an id goes at once, since a
+// reply may repeat one. Stores that replace records make `update` public.
+template <class Store, class Record, auto IdField>
+class GuildKeyedStore : public GuildListStore<Store, Record> {
+public:
+    void remove(std::int64_t id) {
+        std::erase_if(this->_records, [id](const Record& r) { return r.*IdField == id; });
+    }
+
+protected:
+    // Drops the records with the given one's id, then appends it.
+    void update(const Record& record) {
+        remove(record.*IdField);
+        this->_records.push_back(record);
+    }
 };

@@ -1,15 +1,36 @@
 #include "Classes/pelmora/data/guild/GuildMemberDto.h"
 
-#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/guild/GuildFieldReader.h"
+
+using namespace guildfield;
 
 void GuildMemberDto::setup(const engine::ValueMap& map) {
-    if (map.count("guildId")) guildId = PartsBaseReader::getDataLL(map, "guildId");
-    if (map.count("accountId")) accountId = PartsBaseReader::getDataLL(map, "accountId");
-    if (map.count("nickName")) nickName = PartsBaseReader::getDataStr(map, "nickName");
-    if (map.count("guildRole")) guildRole = PartsBaseReader::getDataInt(map, "guildRole");
+    readInt(map, "guildId", guildId);
+    readId(map, "accountId", accountId);
+    readText(map, "nickName", nickName);
+    readInt(map, "lv", lv);
+    readId(map, "leaderCardId", leaderCardId);
+    readId(map, "princeStyleId", princeStyleId);
+    readTime(map, "lastLoginDate", lastLoginDate);
+    readText(map, "profileMessage", profileMessage);
+    readInt(map, "titleId", titleId);
+    readInt(map, "guildRole", guildRole);
+    readTime(map, "joinedDate", joinedDate);
+    readInt(map, "totalInvestPoint", totalInvestPoint);
+    readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
+    readBool(map, "isLove", isLove);
+    readInt(map, "dearnessLevel", dearnessLevel);
 }
 
 void GuildUser::setup(const engine::ValueMap& map) {
-    if (map.count("accountId")) accountId = PartsBaseReader::getDataLL(map, "accountId");
-    if (map.count("nickName")) nickName = PartsBaseReader::getDataStr(map, "nickName");
+    readId(map, "accountId", accountId);
+    readText(map, "nickName", nickName);
+    readInt(map, "lv", lv);
+    readId(map, "leaderCardId", leaderCardId);
+    readInt(map, "playingPolicy", playingPolicy);
+    readInt(map, "favoriteCardId", favoriteCardId);
+    readTime(map, "lastLoginDate", lastLoginDate);
+    readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
+    readBool(map, "isLove", isLove);
+    readInt(map, "dearnessLevel", dearnessLevel);
 }

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
@@ -171,6 +172,18 @@ TEST_F(BannerActionTest, EveryNameOpensItsSceneWithTheRightKindOfAction) {
         const BannerAction action = BannerLogic::getBannerAction(name, "", 0);
         EXPECT_EQ(action.type, BannerAction::Other);
         EXPECT_FALSE(action.function);
+    }
+}
+
+TEST_F(BannerActionTest, TheGuildBannerFollowsTheMembershipWhenTouched) {
+    const BannerAction action = BannerLogic::getBannerAction("SCENE_GUILD_TOP", "", 0);
+    EXPECT_EQ(action.type, BannerAction::SceneChange);
+    for (const bool joined : {false, true, false}) {
+        SCOPED_TRACE(joined);
+        GuildBelongingDao::getInstance()->setJoinedGuild(joined);
+        manager->types.clear();
+        action.execute(nullptr); // built before the membership changed
+        EXPECT_EQ(manager->types, std::vector<int>{joined ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE});
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
@@ -795,6 +796,7 @@ protected:
     }
     // The own guild 50 with the player in the given role, and the guild's sent invitations.
     static void guild(int role, const std::vector<std::int64_t>& invited = {}) {
+        GuildBelongingDao::getInstance()->setJoinedGuild(true);
         GuildMemberDao::getInstance()->resetEntities(
             {engine::Value(engine::ValueMap{{"guildId", engine::Value("50")},
                                             {"accountId", engine::Value(std::to_string(kAccount))},
