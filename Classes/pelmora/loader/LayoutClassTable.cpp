@@ -520,9 +520,11 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
@@ -1278,14 +1280,14 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelSheetAnime"),
     PENDING("MissionPanelRewardDetailParts"),
     PENDING("MissionPanelRewardParts"),
-    PENDING("MissionPanelSheetParts"),
+    ROW(BaseNode, "MissionPanelSheetParts", MissionPanelSheetParts),
     // rows 701-750
     PENDING("MissionPanelSoundParts"),
     ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
     ROW(BaseNode, "MissionPanelButton", MissionPanelButton),
     ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
     ROW(BaseNode, "MissionClearEffectParts", MissionClearEffectParts),
-    PENDING("MissionPanelAchievementPopup"),
+    ROW(BaseNode, "MissionPanelAchievementPopup", MissionPanelAchievementPopup),
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
     ROW(BaseNode, "LinkBannerParts", LinkBannerParts),
