@@ -524,6 +524,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
@@ -1278,11 +1279,11 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelRewardDetailLayer"),
     PENDING("MissionPanelTopParts"),
     PENDING("MissionPanelSheetAnime"),
-    PENDING("MissionPanelRewardDetailParts"),
-    PENDING("MissionPanelRewardParts"),
+    ROW(BaseNode, "MissionPanelRewardDetailParts", MissionPanelRewardDetailParts),
+    ROW(BaseNode, "MissionPanelRewardParts", MissionPanelRewardParts),
     ROW(BaseNode, "MissionPanelSheetParts", MissionPanelSheetParts),
     // rows 701-750
-    PENDING("MissionPanelSoundParts"),
+    ROW(BaseNode, "MissionPanelSoundParts", MissionPanelSoundParts),
     ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
     ROW(BaseNode, "MissionPanelButton", MissionPanelButton),
     ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
