@@ -525,6 +525,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
@@ -1277,8 +1278,8 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelTopLayer"),
     PENDING("MissionPanelAnimeLayer"),
     PENDING("MissionPanelRewardDetailLayer"),
-    PENDING("MissionPanelTopParts"),
-    PENDING("MissionPanelSheetAnime"),
+    ROW(BaseNode, "MissionPanelTopParts", MissionPanelTopParts),
+    ROW(BaseNode, "MissionPanelSheetAnime", MissionPanelSheetAnime),
     ROW(BaseNode, "MissionPanelRewardDetailParts", MissionPanelRewardDetailParts),
     ROW(BaseNode, "MissionPanelRewardParts", MissionPanelRewardParts),
     ROW(BaseNode, "MissionPanelSheetParts", MissionPanelSheetParts),

@@ -1,6 +1,6 @@
 // The panel sheet from the app's layouts: the cells' states on each screen, the clear
 // chain over scattered new clears, and the achievement popup's links, an unknown one
-// included.
+// included; the two holders set the sheet up for their screens.
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
@@ -179,6 +181,52 @@ TEST_F(MissionPanelSheetPartsTest, LinksOfTheAchievementPopup) {
     EXPECT_EQ(scenes.changes.size(), 3u);
     popup->onTouchEnded(nullptr, nullptr);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+}
+
+TEST_F(MissionPanelSheetPartsTest, TheHoldersSetTheSheetUpForTheirScreens) {
+    ConfigMissionPanel::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"status":0,"result":[{"missionList":[{"clearStatus":"2","isNewClear":"1"}]}]})"));
+    auto* top = dynamic_cast<MissionPanelTopParts*>(
+        PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelTopParts"));
+    auto* anime = dynamic_cast<MissionPanelSheetAnime*>(
+        PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelSheetAnime"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(anime, nullptr);
+    scene->addChild(top);
+    scene->addChild(anime);
+    ASSERT_NE(top->getSheetParts(), nullptr);
+    ASSERT_NE(top->getRewardParts(), nullptr);
+    ASSERT_NE(anime->getSheetParts(), nullptr);
+
+    top->setupView(true);
+    top->setSheetButton(nullptr);
+    int details = 0;
+    top->setCallbackClickedDetailButton([&] { ++details; });
+    top->getRewardParts()->onClickedDetailButton(nullptr, 32);
+    EXPECT_EQ(details, 1);
+    EXPECT_EQ(cell(top->getSheetParts(), 0)->getState(), MissionPanelParts::PANEL_STATE_CLEAR);
+
+    anime->setupView();
+    anime->setSheetButton(nullptr);
+    auto* host = anime->getSheetParts()->getChildByName("_buttonAddNode");
+    ASSERT_NE(host, nullptr);
+    auto* ok = dynamic_cast<MissionPanelButton*>(host->getChildByTag(MissionPanelSheetParts::kButtonTag));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isVisible());
+    MissionPanelParts* fresh = cell(anime->getSheetParts(), 0);
+    EXPECT_EQ(fresh->getState(), MissionPanelParts::PANEL_STATE_NEW_CLEAR);
+    anime->playClearAnimation();
+    int effects = 0;
+    anime->setCallbackFinishClearEffect([&] { ++effects; }); // after setupView, before the end
+    fresh->completedAnimationSequenceNamed("ClearAnimation");
+    EXPECT_EQ(effects, 1);
+    EXPECT_FALSE(ok->isVisible());
+
+    // A holder without its sheet does nothing.
+    MissionPanelTopParts* empty = MissionPanelTopParts::create();
+    empty->setMissionPanelButtonEnable(true);
+    empty->setTopLayerPointer(nullptr);
+    empty->setupView(true);
 }
 
 } // namespace
