@@ -499,6 +499,7 @@
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
@@ -1275,7 +1276,7 @@ const LayoutClassRow kRows[] = {
     PENDING("OptionLayer"),
     PENDING("OptionNode"),
     PENDING("OptionButtonsNode"),
-    PENDING("MissionPanelTopLayer"),
+    ROW(BaseNode, "MissionPanelTopLayer", MissionPanelTopLayer),
     PENDING("MissionPanelAnimeLayer"),
     PENDING("MissionPanelRewardDetailLayer"),
     ROW(BaseNode, "MissionPanelTopParts", MissionPanelTopParts),
