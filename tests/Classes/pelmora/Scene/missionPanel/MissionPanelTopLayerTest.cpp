@@ -1,7 +1,12 @@
 // The panel mission screen from its layout: an empty sheet's detail button leads to the
 // detail screen with card 0; the back key closes the notice popup (its button on again),
-// then an achievement popup, and only then leaves for home once the caption has closed.
+// then an achievement popup, and only then leaves for home once the caption has closed; the
+// reward detail screen shows the card of its parameter.
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer.h"
+
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelRewardDetailLayer.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "engine/2d/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,29 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     frames(30);
     EXPECT_EQ(manager->types, (std::vector<int>{9}));
     EXPECT_TRUE(ConfigMissionPanel::getInstance()->getReturnPanel());
+}
+
+TEST_F(MissionPanelTopLayerTest, TheRewardDetailShowsTheCardOfItsParameter) {
+    MCard card;
+    card.cardId = 321;
+    card.name = "Prince";
+    MCardDao::updateEntity(card);
+    for (const std::int64_t id : {std::int64_t{321}, std::int64_t{0}}) {
+        auto* detail = dynamic_cast<MissionPanelRewardDetailLayer*>(
+            PartsBase::loadUI(MissionPanelRewardDetailLayer::kLayout));
+        ASSERT_NE(detail, nullptr);
+        MissionPanelRewardDetailLayerParameter parameter(id);
+        detail->setSceneParameter(&parameter);
+        detail->setSceneParameter(nullptr); // keeps the card
+        addToScene(detail);
+        frames(2);
+        ASSERT_NE(detail->getDetailParts(), nullptr);
+        EXPECT_EQ(detail->getRewardObjectId(), id);
+        EXPECT_EQ(detail->getDetailParts()->getPrinceNameLabel()->getString(), id ? "Prince" : "-");
+        detail->getDetailParts()->getSoundParts()->onClickedSoundButton(nullptr, 32); // no voice: nothing
+        detail->removeFromParent();
+    }
+    MCardDao::destroyInstance();
 }
 
 } // namespace
