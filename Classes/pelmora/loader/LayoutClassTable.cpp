@@ -500,6 +500,8 @@
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelRewardDetailLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainStoryLayer.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
@@ -521,9 +523,13 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
@@ -1272,21 +1278,21 @@ const LayoutClassRow kRows[] = {
     PENDING("OptionLayer"),
     PENDING("OptionNode"),
     PENDING("OptionButtonsNode"),
-    PENDING("MissionPanelTopLayer"),
+    ROW(BaseNode, "MissionPanelTopLayer", MissionPanelTopLayer),
     PENDING("MissionPanelAnimeLayer"),
-    PENDING("MissionPanelRewardDetailLayer"),
-    PENDING("MissionPanelTopParts"),
-    PENDING("MissionPanelSheetAnime"),
-    PENDING("MissionPanelRewardDetailParts"),
-    PENDING("MissionPanelRewardParts"),
-    PENDING("MissionPanelSheetParts"),
+    ROW(BaseNode, "MissionPanelRewardDetailLayer", MissionPanelRewardDetailLayer),
+    ROW(BaseNode, "MissionPanelTopParts", MissionPanelTopParts),
+    ROW(BaseNode, "MissionPanelSheetAnime", MissionPanelSheetAnime),
+    ROW(BaseNode, "MissionPanelRewardDetailParts", MissionPanelRewardDetailParts),
+    ROW(BaseNode, "MissionPanelRewardParts", MissionPanelRewardParts),
+    ROW(BaseNode, "MissionPanelSheetParts", MissionPanelSheetParts),
     // rows 701-750
-    PENDING("MissionPanelSoundParts"),
+    ROW(BaseNode, "MissionPanelSoundParts", MissionPanelSoundParts),
     ROW(BaseNode, "MissionPanelAttensionPopup", MissionPanelAttensionPopup),
     ROW(BaseNode, "MissionPanelButton", MissionPanelButton),
     ROW(BaseNode, "MissionPanelRewardGetPopup", MissionPanelRewardGetPopup),
     ROW(BaseNode, "MissionClearEffectParts", MissionClearEffectParts),
-    PENDING("MissionPanelAchievementPopup"),
+    ROW(BaseNode, "MissionPanelAchievementPopup", MissionPanelAchievementPopup),
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
     ROW(BaseNode, "LinkBannerParts", LinkBannerParts),

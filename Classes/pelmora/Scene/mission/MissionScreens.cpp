@@ -3,6 +3,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelRewardDetailLayer.h"
+#include "Classes/pelmora/navigation/MissionPanelRewardDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
@@ -14,4 +16,11 @@ void registerMissionScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<MissionTopLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    PelmoraSceneFactory::registerScreen(SCENE_MISSION_REWARD_DETAIL, [](PelmoraSceneManager& manager,
+                                                                        const PelmoraSceneFactory::Row& row,
+                                                                        SceneParameter* parameter) {
+        auto* layer = dynamic_cast<MissionPanelRewardDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+        if (layer) layer->setSceneParameter(dynamic_cast<MissionPanelRewardDetailLayerParameter*>(parameter));
+        return static_cast<engine::Layer*>(layer);
+    });
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The detail of a panel sheet's complete reward (scene 157): the prince's picture, profile
+// and voice button. Its exits wait for the caption to close; the voice stops on exit.
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class MissionPanelRewardDetailLayerParameter;
+class MissionPanelRewardDetailParts;
+
+class MissionPanelRewardDetailLayer : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelRewardDetailLayer";
+
+    static MissionPanelRewardDetailLayer* create();
+    ~MissionPanelRewardDetailLayer() override;
+    const char* getTypeName() const override { return "MissionPanelRewardDetailLayer"; }
+
+    // Null keeps card 0.
+    void setSceneParameter(MissionPanelRewardDetailLayerParameter* parameter);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    std::int64_t getRewardObjectId() const { return _rewardObjectId; }
+    MissionPanelRewardDetailParts* getDetailParts() const { return _detailParts.get(); }
+
+private:
+    std::function<void()> _pendingExit;
+    std::int64_t _rewardObjectId = 0;
+    engine::RefPtr<MissionPanelRewardDetailParts> _detailParts;
+};

@@ -1,0 +1,158 @@
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigMissionPanel.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/navigation/MissionPanelRewardDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelAttensionPopup.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+void sound(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+} // namespace
+
+MissionPanelTopLayer* MissionPanelTopLayer::create() {
+    return engine::createAutoreleased<MissionPanelTopLayer>();
+}
+
+MissionPanelTopLayer::~MissionPanelTopLayer() = default;
+
+bool MissionPanelTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    if (target != this || !name || std::string(name) != "_missionTopParts") return false;
+    auto* parts = dynamic_cast<MissionPanelTopParts*>(node);
+    if (!parts)
+        engine::log(engine::LogLevel::Error,
+                    "%s:%s:%d: MissionPanelTopLayer member %s is missing or mistyped", __FILE__, __func__,
+                    __LINE__, name);
+    _topParts = parts;
+    return true;
+}
+
+void MissionPanelTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    auto navigate = [this](PelmoraSceneType type) {
+        _pendingExit = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+    showStatusBar(true, 0.5f, 0.2f, navigate, true);
+    setCaption(SCENE_MISSION_PANEL, true, this);
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void MissionPanelTopLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    setupView();
+}
+
+void MissionPanelTopLayer::setupView() {
+    if (!_topParts) return;
+    _topParts->setupView(true);
+    _topParts->setTopLayerPointer(this);
+    _topParts->setSheetButton([this](engine::ControlButton* button) { openAttensionPopup(button); });
+    _topParts->setCallbackClickedDetailButton([] {
+        ApplicationManager::getInstance()->changeScene(
+            SCENE_MISSION_REWARD_DETAIL,
+            MissionPanelRewardDetailLayerParameter(ConfigMissionPanel::getInstance()->getCompleteRewardId()));
+    });
+    _topParts->setCallbackOnClickedSoundBtn(
+        [] { playRewardVoice(ConfigMissionPanel::getInstance()->getCompleteRewardId()); });
+}
+
+void MissionPanelTopLayer::openAttensionPopup(engine::ControlButton* button) {
+    sound("11001");
+    MissionPanelAttensionPopup* popup = MissionPanelAttensionPopup::createPopup();
+    if (!popup) {
+        if (button) button->setEnabled(true);
+        return;
+    }
+    popup->setName(kAttensionPopupName);
+    engine::RefPtr<engine::ControlButton> pressed(button);
+    popup->setCallbackOnOk([pressed](MissionPanelAttensionPopup* shown) {
+        sound("11001");
+        if (shown) shown->close();
+        if (pressed) pressed->setEnabled(true);
+    });
+    popup->setAttensionText(MissionPanelAchievementPopup::withLineBreaks(
+        PelmoraAppConfig::getAsString(APP_CONFIG_MISSION_ATTENTION_TEXT, "")));
+    popup->open();
+    addChild(popup, 2147483647);
+}
+
+void MissionPanelTopLayer::playRewardVoice(std::int64_t cardId) {
+    PelmoraSoundManager* manager = PelmoraSoundManager::getInstance();
+    manager->stopVOICENoWait(true);
+    for (auto [it, end] = MCardVoiceDao::selectAll(); it != end; ++it) {
+        const MCardVoice& voice = it->second;
+        if (voice.cardId != cardId ||
+            static_cast<int>(voice.voiceType) != MissionPanelRewardDetailParts::kCommentVoiceType)
+            continue;
+        manager->playVOICE(MVoiceDao::selectById(voice.voiceId).voiceFileId.c_str());
+        return;
+    }
+}
+
+void MissionPanelTopLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* information = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+        information && information->isOpen()) {
+        information->closePopup();
+        return;
+    }
+    if (auto* attension =
+            dynamic_cast<PelmoraPopupBase*>(NodeUtility::findByName(this, kAttensionPopupName))) {
+        sound("11002");
+        attension->close();
+        if (_topParts) _topParts->setMissionPanelButtonEnable(true);
+        return;
+    }
+    if (auto* achievement = dynamic_cast<PelmoraPopupBase*>(
+            NodeUtility::findByName(this, MissionPanelSheetParts::kPopupName))) {
+        achievement->close();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void MissionPanelTopLayer::pressedBack(Caption*) {
+    sound("11002");
+    ConfigMissionPanel::getInstance()->setReturnPanel(true);
+    _pendingExit = [] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    };
+    hideCaption();
+}
+
+void MissionPanelTopLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void MissionPanelTopLayer::notifyCaptionEndComplete(Caption*) {
+    if (_pendingExit) _pendingExit();
+}

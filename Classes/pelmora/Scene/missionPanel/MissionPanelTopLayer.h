@@ -1,0 +1,43 @@
+#pragma once
+// The panel mission screen (scene 19): the current sheet with tappable panels, the complete
+// reward with its detail and voice buttons, and the notice button. It sends no request;
+// every exit waits for the caption to close.
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class MissionPanelTopParts;
+
+class MissionPanelTopLayer : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelTopLayer";
+    static constexpr const char* kAttensionPopupName = "pelmora-popup-MissionPanelAttensionPopup";
+
+    static MissionPanelTopLayer* create();
+    ~MissionPanelTopLayer() override;
+    const char* getTypeName() const override { return "MissionPanelTopLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // The first comment voice of the card, when it has one; the detail screen plays it too.
+    static void playRewardVoice(std::int64_t cardId);
+    MissionPanelTopParts* getTopParts() const { return _topParts.get(); }
+
+private:
+    void setupView();
+    void openAttensionPopup(engine::ControlButton* button);
+
+    std::function<void()> _pendingExit;
+    engine::RefPtr<MissionPanelTopParts> _topParts;
+};

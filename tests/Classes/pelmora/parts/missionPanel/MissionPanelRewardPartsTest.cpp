@@ -1,0 +1,126 @@
+// The complete reward's parts from the app's layouts: the detail body from the master rows
+// (the lowest comment voice, the voice actor, a card missing from the cards), and the
+// reward picture of a non-card that hides the detail button.
+#include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MissionPanelRewardPartsTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    void TearDown() override {
+        MCardDao::destroyInstance();
+        MCardVoiceDao::destroyInstance();
+        MVoiceDao::destroyInstance();
+        MCvInsideDao::destroyInstance();
+        MCvDao::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+    }
+    static void voice(std::int64_t cardId, int seqNo, const char* text) {
+        MVoice v;
+        v.voiceId = cardId * 100 + seqNo;
+        v.voiceText = text;
+        MVoiceDao::updateEntity(v);
+        MCardVoice line;
+        line.cardId = cardId;
+        line.voiceType = static_cast<CardVoiceType>(MissionPanelRewardDetailParts::kCommentVoiceType);
+        line.seqNo = seqNo;
+        line.voiceId = v.voiceId;
+        MCardVoiceDao::updateEntity(line);
+    }
+    static void actor(std::int64_t cardId, int cvId, const char* name) {
+        MCv cv;
+        cv.cvId = cvId;
+        cv.cvName = name;
+        MCvDao::updateEntity(cv);
+        MCvInside inside;
+        inside.cvId = cvId;
+        inside.seqNo = 1;
+        inside.cardId = cardId;
+        MCvInsideDao::updateEntity(inside);
+    }
+    MissionPanelRewardDetailParts* detail() {
+        auto* part = dynamic_cast<MissionPanelRewardDetailParts*>(
+            PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelRewardDetailParts"));
+        if (part) scene->addChild(part);
+        return part;
+    }
+};
+
+TEST_F(MissionPanelRewardPartsTest, TheDetailBodyFromTheMasterRows) {
+    MCard card;
+    card.cardId = 500;
+    card.name = "Prince";
+    card.shortDetail = "Second";
+    card.detail = "Profile";
+    card.rare = 3;
+    MCardDao::updateEntity(card);
+    voice(500, 3, "later");
+    voice(500, 1, "first");
+    actor(500, 7, "Actor");
+    voice(600, 1, "no card");
+
+    struct Case {
+        std::int64_t cardId;
+        const char *comment, *actor, *name, *profile;
+    };
+    for (const Case& c : {Case{500, "first", "Actor", "Prince", "Profile"},
+                          Case{600, "no card", "CV", "-", "-"}, Case{700, "-", "CV", "-", "-"}}) {
+        MissionPanelRewardDetailParts* part = detail();
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(part->getSoundParts(), nullptr);
+        part->setupParts(c.cardId);
+        EXPECT_EQ(part->getCommentLabel()->getString(), c.comment) << c.cardId;
+        EXPECT_EQ(part->getSoundParts()->getCharaVoiceLabel()->getString(), c.actor) << c.cardId;
+        EXPECT_EQ(part->getPrinceNameLabel()->getString(), c.name) << c.cardId;
+        EXPECT_EQ(part->getProfileLabel()->getString(), c.profile) << c.cardId;
+        EXPECT_EQ(part->getPrinceSpriteAddNode()->getChildrenCount(), 0u); // no picture file here
+    }
+
+    MissionPanelRewardDetailParts* part = detail();
+    part->getSoundParts()->onClickedSoundButton(nullptr, 32); // no callback: nothing
+    int voices = 0;
+    part->setCallbackClickedSoundButton([&] { ++voices; });
+    part->getSoundParts()->onClickedSoundButton(nullptr, 32);
+    EXPECT_EQ(voices, 1);
+}
+
+TEST_F(MissionPanelRewardPartsTest, AnItemRewardHidesTheDetailButton) {
+    auto* part = dynamic_cast<MissionPanelRewardParts*>(
+        PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelRewardParts"));
+    ASSERT_NE(part, nullptr);
+    scene->addChild(part);
+    ASSERT_NE(part->getDetailButton(), nullptr);
+    int details = 0, sounds = 0;
+    part->setCallbackOnClickedDetailBtn([&] { ++details; });
+    part->setCallbackOnClickedSoundBtn([&] { ++sounds; });
+    part->onClickedDetailButton(nullptr, 32);
+    part->onClickedSoundButton(nullptr, 32);
+    EXPECT_EQ(details + sounds, 2);
+    part->setRewardImage(500, 1);
+    EXPECT_TRUE(part->getDetailButton()->isVisible());
+    part->setRewardImage(5, 2);
+    EXPECT_FALSE(part->getDetailButton()->isVisible());
+    EXPECT_FALSE(part->getDetailButton()->isEnabled());
+}
+
+} // namespace
