@@ -231,6 +231,9 @@ protected:
             action.actionType = type;
             action.hideoutFurnitureId = kBedId;
             action.executeAnimation = motion;
+            // Snoring loops through doing; waking up has a one-shot sound.
+            if (type == ActionType::FURNITURE_DOING) action.seCcb = "se_hideout_bed_snore";
+            if (type == ActionType::FURNITURE_END) action.seCcb = "se_hideout_sit";
             MHideoutActionDao::updateEntity(action);
             MHideoutPrinceAction prince;
             prince.hideoutPrinceActionId = std::to_string(id);
@@ -329,6 +332,29 @@ TEST_F(HideoutBedTest, OneShotMotionsChainAndReportOnceAndLockTheBedWhilePlaying
     frames(240);
     EXPECT_EQ(calls, std::vector<std::string>{"Ended"});
     EXPECT_EQ(playing(), "bed_ended");
+}
+
+TEST_F(HideoutBedTest, AMotionWithoutSoundStopsALoopingSoundButLetsAOneShotFinish) {
+    bed->playDoingAction();
+    // Held here so that a removed sound can still be asked where it is.
+    engine::RefPtr<PartsBase> snore(bed->getView()->getSeCcbNode());
+    ASSERT_NE(snore.get(), nullptr);
+    frames(90);
+    EXPECT_EQ(bed->getView()->getSeCcbNode(), snore.get()); // still looping
+    bed->playWhileDoingAction();                            // no sound of its own
+    EXPECT_EQ(bed->getView()->getSeCcbNode(), nullptr);
+    EXPECT_EQ(snore->getParent(), nullptr);
+
+    bed->playEndAction();
+    engine::RefPtr<PartsBase> wake(bed->getView()->getSeCcbNode());
+    ASSERT_NE(wake.get(), nullptr);
+    bed->playIdleAction();
+    EXPECT_EQ(bed->getView()->getSeCcbNode(), wake.get());
+    EXPECT_EQ(wake->getParent(), bed->getView());
+    // A named sound that replaces a playing one takes its place.
+    bed->playDoingAction();
+    EXPECT_NE(bed->getView()->getSeCcbNode(), nullptr);
+    EXPECT_EQ(wake->getParent(), nullptr);
 }
 
 TEST_F(HideoutBedTest, OnlyAStillFirstFingerOnTheLowerLeftOfTheBedTaps) {
