@@ -21,6 +21,12 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 std::int64_t accountId() {
@@ -175,6 +181,38 @@ bool HideoutWork::isItNightNowByDateTimeSlot() {
 
 bool HideoutWork::isItDaytimeNowByDateTimeSlot() {
     return getCurrentTimeSlot().hideoutTimeSlotId == 1;
+}
+
+namespace {
+// Season folders and slot texts go into file paths: only a plain name may.
+std::string plainName(const std::string& text) {
+    if (text.empty() || (SafePathJoin::isSafeRelativeName(text) && text.find('/') == std::string::npos))
+        return text;
+    engine::log(engine::LogLevel::Error, "hideout: refused resource name part %s", text.c_str());
+    return "";
+}
+} // namespace
+
+std::pair<std::string, std::string> HideoutWork::getResourceNameWithSeasonAndTimeSlot(std::string name) {
+    const std::string season = plainName(getCurrentSeason().folderName.str());
+    const std::string fallback = plainName(getDefaultSeason().folderName.str());
+    const MHideoutTimeSlot slot = isSleeping() ? getSleepingTimeSlot() : getCurrentTimeSlot();
+    StrUtil::strReplace(name, "$$", plainName(slot.replaceText.str()));
+    return {season + "/" + name, fallback + "/" + name};
+}
+
+void HideoutWork::updateBackgroundMenuType(engine::Sprite* sprite, const std::string& pattern) {
+    if (!sprite) return;
+    const MHideoutTimeSlot slot = getCurrentTimeSlot();
+    if (!MHideoutTimeSlotDao::isById(slot.hideoutTimeSlotId)) return;
+    std::string path = pattern;
+    const std::size_t at = path.find("%s");
+    if (at != std::string::npos) path.replace(at, 2, plainName(slot.replaceText.str()));
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    if (!texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 std::vector<std::int64_t> HideoutWork::getPrinceCardIdList(const std::string& characterId) {

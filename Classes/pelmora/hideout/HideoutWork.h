@@ -31,6 +31,9 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 
 class HideoutRewardDto;
+namespace engine {
+class Sprite;
+}
 class DateMemoriesDto;
 
 // The player's rows; the table's empty row when there is none.
@@ -122,6 +125,13 @@ public:
     static MHideoutTimeSlot getSleepingTimeSlot();
     static bool isItNightNowByDateTimeSlot();
     static bool isItDaytimeNowByDateTimeSlot();
+    // "$$" in name becomes the time slot's text (the sleeping slot's while he sleeps); the
+    // pair is the name in the current season's folder and in the default season's. Table
+    // texts that are not plain names count as empty.
+    static std::pair<std::string, std::string> getResourceNameWithSeasonAndTimeSlot(std::string name);
+    // The pattern's "%s" filled with the time slot's text; the sprite keeps its picture
+    // when no slot matches or the picture does not load.
+    static void updateBackgroundMenuType(engine::Sprite* sprite, const std::string& pattern);
     // Furniture. Lists come by descending priority.
     static MHideoutFurniture getHideoutFurnitureMaster(std::int64_t furnitureId,
                                                        std::int64_t displayFurnitureId);

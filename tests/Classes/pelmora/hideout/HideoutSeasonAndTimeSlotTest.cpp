@@ -2,6 +2,7 @@
 // dated season before a default one, slots across midnight and the sleeping slot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -9,7 +10,12 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
 
 namespace {
@@ -24,12 +30,33 @@ protected:
         row.endDate = end;
         MHideoutSeasonDao::updateEntity(row);
     }
-    static void slot(std::int64_t id, const char* start, const char* end) {
+    static void season(std::int64_t id, int defaultFlg, const char* folder) {
+        MHideoutSeason row;
+        row.hideoutSeasonId = id;
+        row.defaultFlg = defaultFlg;
+        row.folderName = folder;
+        row.startDate = "2026-01-01 00:00:00";
+        row.endDate = "2026-12-31 23:59:59";
+        MHideoutSeasonDao::updateEntity(row);
+    }
+    static void slot(std::int64_t id, const char* start, const char* end, const char* text = "") {
         MHideoutTimeSlot row;
         row.hideoutTimeSlotId = id;
         row.startTime = start;
         row.endTime = end;
+        row.replaceText = text;
         MHideoutTimeSlotDao::updateEntity(row);
+    }
+    static void sleeping(int status) {
+        PlatformUtils::set64AccoutId("100001");
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.sleepStatus = status;
+        TAccountHideoutDao::updateEntity(hideout);
+    }
+    void TearDown() override {
+        PlatformUtils::resetForTests();
+        HideoutClockTest::TearDown();
     }
 };
 
@@ -70,6 +97,59 @@ TEST_F(HideoutSeasonAndTimeSlotTest, SlotsAcrossMidnightAndTheSleepingSlot) {
         EXPECT_EQ(HideoutWork::isItDaytimeNowByDateTimeSlot(), c.slot == 1);
     }
     EXPECT_EQ(HideoutWork::getSleepingTimeSlot().hideoutTimeSlotId, 3);
+}
+
+TEST_F(HideoutSeasonAndTimeSlotTest, ResourceNamesTakeTheSeasonFoldersAndTheSlotText) {
+    at("2026-06-10 12:00:00");
+    const struct {
+        const char* name;
+        const char* current;
+        const char* fallback;
+        const char* slotText;
+        int sleep;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"summer and default", "summer", "default", "day", 0, "summer/bg_day", "default/bg_day"},
+        {"asleep at noon", "summer", "default", "day", 1, "summer/bg_sleep", "default/bg_sleep"},
+        {"no season at all", nullptr, nullptr, "day", 0, "/bg_day", "/bg_day"},
+        {"no slot", "summer", "default", nullptr, 0, "summer/bg_", "default/bg_"},
+        // Table texts that would leave the folder count as empty.
+        {"climbing folder", "../..", "default", "day", 0, "/bg_day", "default/bg_day"},
+        {"climbing slot", "summer", "default", "x/../../y", 0, "summer/bg_", "default/bg_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MHideoutSeasonDao::destroyInstance();
+        MHideoutTimeSlotDao::destroyInstance();
+        if (c.current) season(5, 0, c.current);
+        if (c.fallback) season(1, 1, c.fallback);
+        if (c.slotText) slot(1, "05:00", "21:59", c.slotText);
+        slot(3, "", "", "sleep");
+        sleeping(c.sleep);
+        const auto names = HideoutWork::getResourceNameWithSeasonAndTimeSlot("bg_$$");
+        EXPECT_EQ(names.first, c.first);
+        EXPECT_EQ(names.second, c.second);
+    }
+}
+
+TEST_F(HideoutSeasonAndTimeSlotTest, AMenuBackgroundTakesTheSlotPictureOnlyWhenThereIsOne) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    at("2026-06-10 12:00:00");
+    const std::string pattern = "images/hideout/furniture/default/desk_%s.png";
+    engine::RefPtr<engine::Sprite> sprite(engine::Sprite::create());
+    engine::Texture2D* const blank = sprite->getTexture();
+    HideoutWork::updateBackgroundMenuType(nullptr, pattern);
+    HideoutWork::updateBackgroundMenuType(sprite.get(), pattern); // no slot matches
+    EXPECT_EQ(sprite->getTexture(), blank);
+    slot(1, "05:00", "21:59", "night");
+    HideoutWork::updateBackgroundMenuType(sprite.get(), pattern); // no such picture
+    EXPECT_EQ(sprite->getTexture(), blank);
+    slot(1, "05:00", "21:59", "day");
+    HideoutWork::updateBackgroundMenuType(sprite.get(), pattern);
+    EXPECT_NE(sprite->getTexture(), blank);
+    EXPECT_EQ(sprite->getTextureRect().size, engine::Size(32, 32));
 }
 
 } // namespace

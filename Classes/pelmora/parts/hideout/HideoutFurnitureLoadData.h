@@ -1,0 +1,60 @@
+#pragma once
+// The files one furniture row is drawn from, for the season and the time slot now. An
+// object exists only with its paths found; the display object copies them and keeps none.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/data/MHideoutFurniture.h"
+
+class HideoutFurnitureLoadDataBase {
+public:
+    virtual ~HideoutFurnitureLoadDataBase() = default;
+    virtual bool init(const MHideoutFurniture& row) = 0;
+};
+
+class HideoutImageFurnitureLoadData : public HideoutFurnitureLoadDataBase {
+public:
+    static std::shared_ptr<HideoutImageFurnitureLoadData> create(const MHideoutFurniture& row);
+    bool init(const MHideoutFurniture& row) override;
+    bool createImagePath(const MHideoutFurniture& row);
+
+    std::string imagePath;
+};
+
+class HideoutCCBFurnitureLoadData : public HideoutFurnitureLoadDataBase {
+public:
+    static std::shared_ptr<HideoutCCBFurnitureLoadData> create(const MHideoutFurniture& row);
+    bool init(const MHideoutFurniture& row) override;
+    bool createCCBPath(const MHideoutFurniture& row);
+
+    // Without the ".ccbi" extension.
+    std::string ccbPath;
+};
+
+class HideoutSpineFurnitureLoadData : public HideoutFurnitureLoadDataBase {
+public:
+    explicit HideoutSpineFurnitureLoadData(std::int64_t furnitureId) : hideoutFurnitureId(furnitureId) {}
+    static std::shared_ptr<HideoutSpineFurnitureLoadData> create(const MHideoutFurniture& row);
+    bool init(const MHideoutFurniture& row) override;
+    bool createJsonPath(const MHideoutFurniture& row);
+    bool createAtlasPath(const MHideoutFurniture& row);
+
+    std::int64_t hideoutFurnitureId = 0;
+    std::string jsonPath;
+    std::string atlasPath;
+};
+
+class HideoutFurnitureLoadDataFactory {
+public:
+    HideoutFurnitureLoadDataFactory() = delete;
+    static std::shared_ptr<HideoutImageFurnitureLoadData>
+    createImageFurnitureLoadData(const MHideoutFurniture& row);
+    static std::shared_ptr<HideoutCCBFurnitureLoadData>
+    createCCBFurnitureLoadData(const MHideoutFurniture& row);
+    static std::shared_ptr<HideoutSpineFurnitureLoadData>
+    createSpineFurnitureLoadData(const MHideoutFurniture& row);
+    // True when path is root followed by a plain relative name: table texts (file, season
+    // folder, time slot) are joined into furniture paths and must not leave their folder.
+    static bool isInsideFolder(const std::string& path, const std::string& root);
+};
