@@ -1,11 +1,14 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
+#include <algorithm>
 #include <ctime>
+#include <set>
 
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
@@ -15,7 +18,10 @@
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
@@ -24,6 +30,7 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "file-magic-pro/SafePathJoin.h"
@@ -76,6 +83,91 @@ MCharacter HideoutWork::getTargetCharacterMaster(const std::string& characterId)
 
 MHideoutPrince HideoutWork::getCurrentHideoutPrinceMaster() {
     return MHideoutPrinceDao::selectById(getCurrentCharacterId());
+}
+
+std::string HideoutWork::getCurrentHideoutName() {
+    return MHideoutDao::selectById(getCurrentHideoutId()).hideoutName.str();
+}
+
+std::string HideoutWork::getCurrentHideoutBackgroundImage() {
+    return MHideoutDao::selectById(getCurrentHideoutId()).backgroundImage.str();
+}
+
+std::string HideoutWork::getCurrentCharacterName() {
+    return getCurrentCharacterMaster().characterName.str();
+}
+
+std::string HideoutWork::getTargetCharacterName(const std::string& characterId) {
+    return getTargetCharacterMaster(characterId).characterName.str();
+}
+
+std::vector<MHideoutPrince> HideoutWork::getHideoutPrinceList() {
+    std::vector<MHideoutPrince> rows;
+    const auto [begin, end] = MHideoutPrinceDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        rows.push_back(it->second);
+    std::stable_sort(rows.begin(), rows.end(), [](const MHideoutPrince& a, const MHideoutPrince& b) {
+        return a.characterId < b.characterId;
+    });
+    return rows;
+}
+
+bool HideoutWork::isSelectableHideoutPrince(const MCharacter& character) {
+    if (!MHideoutPrinceDao::isById(character.characterId.str())) return false;
+    const long long account = PlatformUtils::getAccountId<long long>();
+    auto owned = [account](std::int64_t cardId) { return TUserCardBookDao::isById(account, cardId); };
+    if (owned(character.cardId)) return true;
+    std::set<std::int64_t> candidates{character.cardId};
+    {
+        const auto [begin, end] = MAlternativeCardDao::selectAll();
+        for (auto it = begin; it != end; ++it) {
+            if (it->second.mainCardId != character.cardId) continue;
+            candidates.insert(it->second.cardId);
+            if (owned(it->second.cardId)) return true;
+        }
+    }
+    // One evolution step only.
+    const auto [begin, end] = MCardEvolutionDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (candidates.count(it->second.cardId) && owned(it->second.evoAfterCardId)) return true;
+    return false;
+}
+
+bool HideoutWork::isSelectableHideoutPrince(const std::string& characterId) {
+    return isSelectableHideoutPrince(getTargetCharacterMaster(characterId));
+}
+
+namespace {
+constexpr const char* kSearchNameKey = "pelmora:hideout::prince_search_name";
+constexpr const char* kSearchSortKey = "pelmora:hideout::prince_search_sort_type";
+constexpr const char* kSearchOrderKey = "pelmora:hideout::prince_search_order_state_asc";
+} // namespace
+
+void HideoutWork::savePrinceSearchName(const std::string& name) {
+    engine::UserDefault::getInstance()->setStringForKey(kSearchNameKey, name);
+    engine::UserDefault::getInstance()->flush();
+}
+
+std::string HideoutWork::getPrinceSearchName() {
+    return engine::UserDefault::getInstance()->getStringForKey(kSearchNameKey, "");
+}
+
+void HideoutWork::savePrinceSearchSortTypeValue(int value) {
+    engine::UserDefault::getInstance()->setIntegerForKey(kSearchSortKey, value);
+    engine::UserDefault::getInstance()->flush();
+}
+
+int HideoutWork::getPrinceSearchSortTypeValue() {
+    return engine::UserDefault::getInstance()->getIntegerForKey(kSearchSortKey, 0);
+}
+
+void HideoutWork::savePrinceSearchOrderStateAsc(bool asc) {
+    engine::UserDefault::getInstance()->setBoolForKey(kSearchOrderKey, asc);
+    engine::UserDefault::getInstance()->flush();
+}
+
+bool HideoutWork::getPrinceSearchOrderStateAsc() {
+    return engine::UserDefault::getInstance()->getBoolForKey(kSearchOrderKey, true);
 }
 
 std::int64_t HideoutWork::getCurrentClothesId() {

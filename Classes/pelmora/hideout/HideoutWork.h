@@ -73,6 +73,22 @@ public:
     static MCharacter getCurrentCharacterMaster();
     static MCharacter getTargetCharacterMaster(const std::string& characterId);
     static MHideoutPrince getCurrentHideoutPrinceMaster();
+    static std::string getCurrentHideoutName();
+    static std::string getCurrentHideoutBackgroundImage();
+    static std::string getCurrentCharacterName();
+    static std::string getTargetCharacterName(const std::string& characterId);
+    // Every hideout prince row, by character id.
+    static std::vector<MHideoutPrince> getHideoutPrinceList();
+    // A hideout prince whose card, an alternative card of it, or the card one evolution
+    // after either is in the player's card book.
+    static bool isSelectableHideoutPrince(const MCharacter& character);
+    static bool isSelectableHideoutPrince(const std::string& characterId);
+    static void savePrinceSearchName(const std::string& name);
+    static std::string getPrinceSearchName();
+    static void savePrinceSearchSortTypeValue(int value);
+    static int getPrinceSearchSortTypeValue();
+    static void savePrinceSearchOrderStateAsc(bool asc);
+    static bool getPrinceSearchOrderStateAsc();
     // The card ids the last reply lists for the prince, in its order.
     static std::vector<std::int64_t> getPrinceCardIdList(const std::string& characterId);
 
