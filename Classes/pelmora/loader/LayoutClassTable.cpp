@@ -500,6 +500,7 @@
 #include "Classes/pelmora/Scene/archive/ArchivePrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/Scene/archive/VoiceArchiveDetailLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer.h"
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelRewardDetailLayer.h"
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelTopLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceStoryListLayer.h"
@@ -1279,7 +1280,7 @@ const LayoutClassRow kRows[] = {
     PENDING("OptionNode"),
     PENDING("OptionButtonsNode"),
     ROW(BaseNode, "MissionPanelTopLayer", MissionPanelTopLayer),
-    PENDING("MissionPanelAnimeLayer"),
+    ROW(BaseNode, "MissionPanelAnimeLayer", MissionPanelAnimeLayer),
     ROW(BaseNode, "MissionPanelRewardDetailLayer", MissionPanelRewardDetailLayer),
     ROW(BaseNode, "MissionPanelTopParts", MissionPanelTopParts),
     ROW(BaseNode, "MissionPanelSheetAnime", MissionPanelSheetAnime),
