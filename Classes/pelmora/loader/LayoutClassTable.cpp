@@ -157,6 +157,7 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
@@ -637,6 +638,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryListCell", PrinceStoryListCell),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
+    ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
@@ -1157,7 +1159,6 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildInvitationCandidateCellNode"),
     PENDING("GuildInvitationOutboxCellNode"),
     PENDING("GuildMemberCellNode"),
-    PENDING("GuildMenuCellNode"),
     PENDING("GuildNameEditPopup"),
     PENDING("GuildNewsFeedNode"),
     PENDING("GuildOptionCellNode"),
