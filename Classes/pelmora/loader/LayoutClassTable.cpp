@@ -157,6 +157,7 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
@@ -639,6 +640,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
+    ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
@@ -1152,7 +1154,6 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildChatBalloonNode"),
     PENDING("GuildChatPostingPopup"),
     PENDING("GuildCommentEditPopup"),
-    PENDING("GuildEntryInboxCellNode"),
     PENDING("GuildFavoriteCardEditPopup"),
     PENDING("GuildInfoPopup"),
     PENDING("GuildInvitationBaseCellNode"),
