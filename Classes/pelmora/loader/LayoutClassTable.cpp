@@ -157,6 +157,8 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
@@ -643,7 +645,6 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryListPopup", PrinceStoryListPopup),
     ROW(BaseNode, "PrinceStoryListCell", PrinceStoryListCell),
     ROW(BaseNode, "PrinceSmallLevelBadge", PrinceSmallLevelBadge),
-    ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
     ROW(BaseNode, "PrinceTraningAnimLayer", PrinceTraningAnimLayer),
     ROW(BaseNode, "PrinceGoodbyePopup", PrinceGoodbyePopup),
     ROW(BaseNode, "PrinceStoryLayer", PrinceStoryLayer),
@@ -1157,15 +1158,16 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildChatBalloonNode"),
     PENDING("GuildChatPostingPopup"),
     PENDING("GuildCommentEditPopup"),
-    PENDING("GuildEntryInboxCellNode"),
+    ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     PENDING("GuildFavoriteCardEditPopup"),
     PENDING("GuildInfoPopup"),
     PENDING("GuildInvitationBaseCellNode"),
     PENDING("GuildInvitationCandidateCellNode"),
     PENDING("GuildInvitationOutboxCellNode"),
     PENDING("GuildMemberCellNode"),
-    PENDING("GuildMenuCellNode"),
+    ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     PENDING("GuildNameEditPopup"),
+    ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
     PENDING("GuildNewsFeedNode"),
     PENDING("GuildOptionCellNode"),
     PENDING("GuildPlayingPolicyEditPopup"),

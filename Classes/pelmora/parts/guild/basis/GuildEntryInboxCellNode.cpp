@@ -1,0 +1,83 @@
+#include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+namespace {
+template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
+                    GuildEntryInboxCellNode::kSourcePath, "onAssignCCBMemberVariable", line, name);
+        return true; // the name is ours; the member stays empty
+    }
+    typed->retain();
+    if (field) field->release();
+    field = typed;
+    return true;
+}
+} // namespace
+
+GuildEntryInboxCellNode* GuildEntryInboxCellNode::create() {
+    return engine::createAutoreleased<GuildEntryInboxCellNode>();
+}
+
+GuildEntryInboxCellNode* GuildEntryInboxCellNode::createFromFile() {
+    return dynamic_cast<GuildEntryInboxCellNode*>(PartsBase::loadUI(kLayout));
+}
+
+GuildEntryInboxCellNode::~GuildEntryInboxCellNode() {
+    if (_userCellBase) _userCellBase->release();
+    if (_nickName) _nickName->release();
+    if (_commentLabel) _commentLabel->release();
+    if (_lastLoginLabel) _lastLoginLabel->release();
+}
+
+engine::SEL_CCControlHandler GuildEntryInboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedConfirmButton")
+        return cccontrol_selector(GuildEntryInboxCellNode::onClickedConfirmButton);
+    if (n == "onClickedInfoButton") return cccontrol_selector(GuildEntryInboxCellNode::onClickedInfoButton);
+    return nullptr;
+}
+
+bool GuildEntryInboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_userCellBase") return bindRetained(_userCellBase, node, name, __LINE__);
+    if (n == "_nickName") return bindRetained(_nickName, node, name, __LINE__);
+    if (n == "_commentLabel") return bindRetained(_commentLabel, node, name, __LINE__);
+    if (n == "_lastLoginLabel") return bindRetained(_lastLoginLabel, node, name, __LINE__);
+    return false;
+}
+
+void GuildEntryInboxCellNode::setDispData(GuildEntryInbox request) {
+    _request = request;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const GuildUser& user = _request.userInfo;
+    if (_userCellBase) {
+        _userCellBase->setCardId(user.leaderCardId, user.isLeaderLimitBreakMax, user.isLove);
+        _userCellBase->setRank(user.lv);
+        _userCellBase->setBackgroundImage(kUserBackground);
+    }
+    if (_nickName) _nickName->setString(user.nickName);
+    if (_commentLabel) _commentLabel->setString(_request.entryComment);
+    if (_lastLoginLabel) _lastLoginLabel->setString(DateUtil::pastTimeString(user.lastLoginDate, now));
+}
+
+void GuildEntryInboxCellNode::onClickedConfirmButton(engine::Ref*, unsigned int) {
+    if (_onConfirm) _onConfirm(_request);
+}
+
+void GuildEntryInboxCellNode::onClickedInfoButton(engine::Ref*, unsigned int) {
+    if (_onInfo) _onInfo(_request);
+}
