@@ -24,7 +24,8 @@ void ConfigChangeDeviceStatus::setup(const engine::ValueMap& reply) {
     isReceiveReward = PartsBaseReader::getDataBool(result, "isReceiveReward");
     isActivatePassword = PartsBaseReader::getDataBool(result, "isActivatePassword");
     integrateSnsName = PartsBaseReader::getDataStr(result, "integrateSnsName");
-    code = PartsBaseReader::getDataInt(result, "code");
+    // The portal code is a text; a number in the reply is read as its digits.
+    code = PartsBaseReader::getDataStr(result, "code");
     setupSNSReward(PartsBaseReader::getDataVec(result, "integrateSnsRewardDtoList"));
 }
 

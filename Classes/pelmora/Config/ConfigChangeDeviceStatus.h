@@ -27,7 +27,7 @@ public:
     bool getIsReceiveReward() const { return isReceiveReward; }
     bool getIsActivatePassword() const { return isActivatePassword; }
     const std::string& getIntegrateSnsName() const { return integrateSnsName; }
-    int getCode() const { return code; }
+    const std::string& getCode() const { return code; }
     // The last list handed to setupSNSReward had an entry.
     bool hasSnsReward() const { return snsRewardListed; }
     const SnsReward& getSnsReward() const { return snsReward; }
@@ -38,7 +38,7 @@ private:
     bool isReceiveReward = false;
     bool isActivatePassword = false;
     std::string integrateSnsName;
-    int code = 0;
+    std::string code;
     bool snsRewardListed = false;
     SnsReward snsReward;
 };

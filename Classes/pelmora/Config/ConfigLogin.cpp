@@ -66,6 +66,7 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
     std::string accountIdText = std::to_string(id);
     PlatformUtils::saveUserKeyData(accountIdText, PlatformUtils::getUUID());
     PlatformUtils::loadUserKeyData();
+    PlatformUtils::dropUserKeyBackup();
     PlatformUtils::set64AccoutId(accountIdText);
 
     auto key = result.find("loginKey");

@@ -12,6 +12,11 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
@@ -1301,12 +1306,12 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "LinkBannerParts", LinkBannerParts),
     ROW(BaseNode, "SNSPleasePopup", SNSPleasePopup),
     ROW(BaseNode, "SNSSuccessPopup", SNSSuccessPopup),
-    PENDING("RestoreEntranceLayer"),
-    PENDING("RestoreAccountLayer"),
-    PENDING("RestoreAccountResultLayer"),
-    PENDING("SNSIntegrationLayer"),
-    PENDING("SNSIntegrationResultLayer"),
-    PENDING("SNSIntegrationTermsLayer"),
+    ROW(BaseNode, "RestoreEntranceLayer", RestoreEntranceLayer),
+    ROW(BaseNode, "RestoreAccountLayer", RestoreAccountLayer),
+    ROW(BaseNode, "RestoreAccountResultLayer", RestoreAccountResultLayer),
+    ROW(BaseNode, "SNSIntegrationLayer", SNSIntegrationLayer),
+    ROW(BaseNode, "SNSIntegrationResultLayer", SNSIntegrationResultLayer),
+    ROW(BaseNode, "SNSIntegrationTermsLayer", SNSIntegrationTermsLayer),
     ROW(BaseNode, "SNSTopBeforeNode", SNSTopBeforeNode),
     ROW(BaseNode, "SNSTopAfterNode", SNSTopAfterNode),
     ROW(BaseNode, "SNSCancelNode", SNSCancelNode),

@@ -391,6 +391,44 @@ void PlatformUtils::loadUserKeyData() {
     _uuid.assign(reinterpret_cast<const char*>(p + 8 + l1), l2);
 }
 
+namespace {
+std::string userKeyBackupPath() {
+    return PlatformUtils::storeFilePath(USERID_FILENAME) + ".prev";
+}
+bool copyFile(const std::string& from, const std::string& to) {
+    FILE* f = std::fopen(from.c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    return writeAtomically(to, bytes.data(), bytes.size());
+}
+} // namespace
+
+bool PlatformUtils::keepUserKeyBackup() {
+    const std::string current = storeFilePath(USERID_FILENAME);
+    // An older backup is the one the last good login used: keep it.
+    if (fileReadable(userKeyBackupPath())) return true;
+    return fileReadable(current) && copyFile(current, userKeyBackupPath());
+}
+
+void PlatformUtils::dropUserKeyBackup() {
+    std::remove(userKeyBackupPath().c_str());
+}
+
+bool PlatformUtils::restoreUserKeyBackup() {
+    const std::string backup = userKeyBackupPath();
+    if (!fileReadable(backup)) return false;
+    if (!copyFile(backup, storeFilePath(USERID_FILENAME))) return false;
+    std::remove(backup.c_str());
+    loadUserKeyData();
+    engine::log(LogLevel::Warn, "PlatformUtils: login refused, previous user key restored");
+    return true;
+}
+
 void PlatformUtils::saveResourceVersion(const std::string& version) {
     std::vector<unsigned char> plain;
     appendText(plain, version);

@@ -93,6 +93,11 @@ public:
     // Encrypted local store
     static void saveUserKeyData(const std::string& accountId, const std::string& uuid);
     static void loadUserKeyData();
+    // A restore keeps the previous user key file until a login with the new one succeeds;
+    // a refused login puts the previous one back.
+    static bool keepUserKeyBackup();
+    static void dropUserKeyBackup();
+    static bool restoreUserKeyBackup();
     static void saveResourceVersion(const std::string& version);
     static void loadResourceVersion();
     static void saveMasterVersion(const std::string& version);

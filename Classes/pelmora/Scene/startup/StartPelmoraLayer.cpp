@@ -560,6 +560,8 @@ void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
+    // A restored account the server refuses gives the previous one back.
+    if (group == ErrorGroup::Login && config->getResultCode() != 0) PlatformUtils::restoreUserKeyBackup();
     const bool retryAble = config->getRetryAble();
     const bool closeAble = config->getCloseAble();
     const bool loginAble = config->getLoginAble();

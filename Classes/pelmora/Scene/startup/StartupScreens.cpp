@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
 #include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
@@ -72,4 +74,19 @@ void registerStartupScreens() {
                      SCENE_TAKEOVER_INTEGRATED_SNS_BEFORE, SCENE_TAKEOVER_INTEGRATED_SNS_AFTER,
                      SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL})
         PelmoraSceneFactory::registerScreen(type, takeover);
+    // The result screens of account restore and linking take their parameter.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_RESTORE_ACCOUNT_RESULT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<RestoreAccountResultLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<RestoreAccountResultLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_SNS_INTEGRATION_RESULT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<SNSIntegrationResultLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<SNSIntegrationResultLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The account restore screen (170): the player logs in with the social network account
+// and takes over the game account linked to it.
+#include "Classes/pelmora/Scene/SNSIntergration/SNSWebViewLayer.h"
+
+class RestoreAccountLayer : public SNSWebViewLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/SNSIntegration/RestoreAccountLayer";
+    static constexpr const char* kPortal = "account/o-auth-process/restoreportal";
+    static RestoreAccountLayer* create();
+    const char* getTypeName() const override { return "RestoreAccountLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void restoreResult(float);
+
+    bool isReceiveReward = false;
+
+protected:
+    int captionSceneType() const override;
+    void scheduleResult() override;
+    const char* noWebViewMessage() const override { return "00310"; }
+};

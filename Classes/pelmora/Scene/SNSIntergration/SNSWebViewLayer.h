@@ -1,0 +1,95 @@
+#pragma once
+// The base of the two login screens of account restore and linking: caption and back,
+// an embedded web view with its page events, and the login window whose outcome comes
+// back as "INTEGRATE_RESULT" or "WEBVIEW_CLOSED". An outcome counts only once, and only
+// while the login window that this screen opened is waiting for it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
+
+class ZelkWebView;
+namespace engine {
+class EventListenerCustom;
+}
+
+class SNSWebViewLayer : public PelmoraCoreLayer {
+public:
+    static constexpr float kResultDelay = 2.0f;
+    static constexpr int kCodeSuccessIntegrate = 1001;
+    static constexpr int kCodeError = 1002;
+    static constexpr int kCodeAlreadyIntegrate = 1003;
+    static constexpr int kCodeSuccessRestore = 1004;
+    static constexpr int kCodeSameAccount = 1005;
+    static constexpr int kCodeNotFoundBackup = 1006;
+    // Pages on this domain get an opaque white background.
+    static constexpr const char* kSnsDomain = "twitter.com";
+
+    SNSWebViewLayer();
+    ~SNSWebViewLayer() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    virtual void onWebViewDidFinishLoad(const std::string& html);
+    virtual void onWebViewReceivedError();
+    virtual void onWebViewReceivedSslError();
+
+    void keepSession();
+    void showWebView(const std::string& url);
+    void inheriteSession();
+    static std::vector<std::string> splitToTagList(const std::string& text);
+    static std::string getBodyString(const std::string& html);
+    static std::vector<std::map<std::string, std::string>> htmlToValueVector(const std::string& html);
+
+    // "%s?code=%s" with the code percent-encoded, so a server code cannot add fields.
+    static std::string portalPath(const std::string& path, const std::string& code);
+    // A restore needs a positive decimal account id.
+    static bool isRestorableAccountId(const std::string& accountId);
+
+    bool isShowStatusBar = false;
+    bool isShowGlobalMenu = false;
+
+    int32_t resultCode = 0;
+    std::string nickname;
+    std::string accountId;
+    int32_t lv = 0;
+    int32_t coin = 0;
+    bool isWaitingOutcome() const { return _waitingOutcome; }
+    ZelkWebView* getWebView() const { return webView; }
+
+protected:
+    // Listeners of the outcome events and the login window for the screen's portal path.
+    void openLoginWindow(const char* portal);
+    virtual int captionSceneType() const = 0;
+    virtual void scheduleResult() = 0;
+    virtual const char* noWebViewMessage() const = 0;
+    void showBackPopup(const char* message);
+    void removeOutcomeListeners();
+
+    engine::EventListenerCustom* integrateResultListener = nullptr;
+    engine::EventListenerCustom* webViewClosedListener = nullptr;
+    engine::EventListenerCustom* notFoundWebViewModuleListener = nullptr;
+
+private:
+    void removeWebView();
+
+    engine::EventListenerCustom* didFinishLoadListener = nullptr;
+    engine::EventListenerCustom* receivedErrorListener = nullptr;
+    engine::EventListenerCustom* receivedSslErrorListener = nullptr;
+    engine::RefPtr<engine::Node> _webViewArea;
+    ZelkWebView* webView = nullptr; // retained
+    std::function<void()> captionEndAction;
+    bool _waitingOutcome = false;
+};

@@ -1,0 +1,282 @@
+// The account restore and linking screens on a running director: the login window's
+// outcomes count only while that window waits, once; a restore needs a positive decimal
+// account id and keeps the previous user key file at hand; the portal code is
+// percent-encoded; the entrance comes back to life after a refused status request; the
+// terms text is escaped once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
+#include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/platform/OAuthWebview.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SNSWebViewLayerText, PortalPathEncodesTheCode) {
+    struct Case {
+        const char* code;
+        const char* path;
+    } cases[] = {
+        {"abc123XYZ", "p?code=abc123XYZ"},
+        {"a&b=c#d e", "p?code=a%26b%3Dc%23d%20e"},
+        {"", "p?code="},
+        {"x?y/z%", "p?code=x%3Fy%2Fz%25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SNSWebViewLayer::portalPath("p", c.code), c.path) << c.code;
+}
+
+TEST(SNSWebViewLayerText, RestorableAccountIds) {
+    struct Case {
+        const char* id;
+        bool ok;
+    } cases[] = {
+        {"100001", true},
+        {"", false},
+        {"0", false},
+        {"000", false},
+        {"-5", false},
+        {"12a", false},
+        {" 1", false},
+        {"9223372036854775807", true},
+        {"9223372036854775808", false},
+        {"12345678901234567890", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SNSWebViewLayer::isRestorableAccountId(c.id), c.ok) << c.id;
+}
+
+TEST(SNSWebViewLayerText, HtmlHelpers) {
+    EXPECT_EQ(SNSWebViewLayer::splitToTagList("a<b>c<d"), (std::vector<std::string>{"a", "<b>", "c", "<d"}));
+    struct Body {
+        const char* html;
+        const char* text;
+    } bodies[] = {
+        {"<html><body>a<b>c</b>d</body>e</html>", "acd"},
+        {"<body class=\"x\">a</body>", ""},
+        {"no body", ""},
+    };
+    for (const Body& b : bodies)
+        EXPECT_EQ(SNSWebViewLayer::getBodyString(b.html), b.text) << b.html;
+    const auto maps = SNSWebViewLayer::htmlToValueVector(
+        "<input type=\"hidden\" name=\"t\" value=\"\"><input><input id='x' k=\"v\">");
+    ASSERT_EQ(maps.size(), 3u);
+    EXPECT_EQ(maps[0], (std::map<std::string, std::string>{{"type", "hidden"}, {"name", "t"}}));
+    EXPECT_TRUE(maps[1].empty());
+    // Single-quoted values are not read: the pair runs into the next quotes.
+    EXPECT_EQ(maps[2].count("k"), 0u);
+}
+
+TEST(RestoreEntranceText, SupportButtonByVersion) {
+    struct Case {
+        const char* version;
+        bool shown;
+    } cases[] = {{"2.4.9", true}, {"2.5.0", false}, {"3.0.0", false}, {"1.9.0", true}, {"", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RestoreEntranceLayer::showsSupportButton(c.version), c.shown) << c.version;
+}
+
+class SNSIntegrationScreensTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ConfigChangeDeviceStatus::destroyInstance();
+        OAuthWebview::resetForTests();
+        engine::JniRegistry::getInstance()->registerStaticMethod("com.kolvex.zelklib.OAuthWebview",
+                                                                 "openWebview", "(Ljava/lang/String;)V",
+                                                                 [this](const engine::JniCall& c) {
+                                                                     urls.push_back(c.arg(0).asString());
+                                                                     return engine::JniValue();
+                                                                 });
+    }
+    void TearDown() override {
+        OAuthWebview::resetForTests();
+        ConfigChangeDeviceStatus::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    template <class T> T* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        return nullptr;
+    }
+    template <class T> T* open(int type) {
+        app->runWithSceneExec(SceneBuildInfo(type, nullptr));
+        T* layer = nullptr;
+        pumpUntil([&] { return (layer = screen<T>()) != nullptr && idle() && !urls.empty(); }, 10s);
+        return layer;
+    }
+    std::string popupText(PelmoraCoreLayer* layer) const {
+        PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;
+        if (!popup || !popup->isOpen()) return "";
+        const std::vector<std::string> texts = popup->getTexts();
+        return texts.empty() ? "" : texts.front();
+    }
+    static void post(const char* name, void* data = nullptr) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, data);
+    }
+    static OAuthIntegrateResult outcome(int code, const char* id = "") {
+        OAuthIntegrateResult r;
+        r.code = code;
+        r.accountId = id;
+        r.nickname = "Nao";
+        r.lv = 12;
+        r.coin = 34;
+        return r;
+    }
+    void useStatusCode(const char* code, bool received) {
+        engine::ValueMap result{{"code", engine::Value(code)}, {"isReceiveReward", engine::Value(received)}};
+        ConfigChangeDeviceStatus::getInstance()->setup(
+            {{"status", engine::Value(0)}, {"result", engine::Value(result)}});
+    }
+    std::vector<std::string> urls;
+};
+
+TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, OAuthIntegrateResult>> events; // in order
+        const char* popup;                                                // empty: the result screen
+        int resultLv;
+    } cases[] = {
+        {"restore", {{"INTEGRATE_RESULT", outcome(1004, "100009")}}, "", 12},
+        {"forged second outcome",
+         {{"INTEGRATE_RESULT", outcome(1006)}, {"INTEGRATE_RESULT", outcome(1004, "100009")}},
+         "00312",
+         0},
+        {"empty id", {{"INTEGRATE_RESULT", outcome(1004, "")}}, "00314", 0},
+        {"non-numeric id", {{"INTEGRATE_RESULT", outcome(1004, "9;x")}}, "00314", 0},
+        {"same account", {{"INTEGRATE_RESULT", outcome(1005)}}, "00313", 0},
+        {"linking code on restore", {{"INTEGRATE_RESULT", outcome(1001)}}, "00314", 0},
+        {"closed, then a late outcome",
+         {{"WEBVIEW_CLOSED", {}}, {"INTEGRATE_RESULT", outcome(1004, "100009")}},
+         "00314",
+         0},
+    };
+    startServer("takeover");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        urls.clear();
+        int resultLv = 0;
+        recordScreen(SCENE_RESTORE_ACCOUNT_RESULT, [&](SceneParameter* p) {
+            if (auto* param = dynamic_cast<RestoreAccountResultLayerParameter*>(p)) resultLv = param->lv;
+        });
+        engine::UserDefault::getInstance()->setStringForKey("keep_me", "yes");
+        useStatusCode("c1", false);
+        RestoreAccountLayer* layer = open<RestoreAccountLayer>(SCENE_RESTORE_ACCOUNT);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(urls.size(), 1u);
+        EXPECT_NE(urls[0].find("account/o-auth-process/restoreportal?code=c1"), std::string::npos);
+        EXPECT_TRUE(layer->isWaitingOutcome());
+        for (auto [name, data] : c.events)
+            post(name, &data);
+        if (c.popup[0] == '\0') {
+            ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_RESTORE_ACCOUNT_RESULT; }, 10s));
+            EXPECT_EQ(resultLv, c.resultLv);
+            EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("keep_me"), "");
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.popup; }, 10s));
+            frames(150); // any second outcome would have acted by now
+            EXPECT_EQ(popupText(layer), c.popup);
+            EXPECT_EQ(currentType(), SCENE_RESTORE_ACCOUNT);
+            EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("keep_me"), "yes");
+        }
+        pumpUntil([&] { return idle(); }, 5s);
+        PelmoraSceneFactory::unregisterScreen(SCENE_RESTORE_ACCOUNT_RESULT);
+        app->clearSceneHistory();
+    }
+}
+
+TEST_F(SNSIntegrationScreensTest, LinkingOutcomesAndTheEncodedCode) {
+    struct Case {
+        int code;
+        const char* popup;
+    } cases[] = {{1001, ""}, {1003, "00317"}, {1004, "00318"}, {1006, "00318"}, {1002, "00318"}};
+    startServer("takeover");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        urls.clear();
+        bool reward = false, reached = false;
+        recordScreen(SCENE_SNS_INTEGRATION_RESULT, [&](SceneParameter* p) {
+            auto* param = dynamic_cast<SNSIntegrationResultLayerParameter*>(p);
+            reached = param != nullptr;
+            reward = param && param->isReceiveReward;
+        });
+        useStatusCode("a&b c", true);
+        SNSIntegrationLayer* layer = open<SNSIntegrationLayer>(SCENE_SNS_INTEGRATION);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(urls.size(), 1u);
+        EXPECT_NE(urls[0].find("account/o-auth-process/portal?code=a%26b%20c"), std::string::npos) << urls[0];
+        useStatusCode("c2", false); // the reward flag is the one read on entering
+        OAuthIntegrateResult r = outcome(c.code, "100009");
+        post("INTEGRATE_RESULT", &r);
+        if (c.popup[0] == '\0') {
+            ASSERT_TRUE(pumpUntil([&] { return reached; }, 10s));
+            EXPECT_TRUE(reward);
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.popup; }, 10s));
+            EXPECT_FALSE(reached);
+        }
+        pumpUntil([&] { return idle(); }, 5s);
+        PelmoraSceneFactory::unregisterScreen(SCENE_SNS_INTEGRATION_RESULT);
+        app->clearSceneHistory();
+    }
+}
+
+TEST_F(SNSIntegrationScreensTest, EntranceSendsOneStatusRequestForADoubleTap) {
+    startServer("takeover");
+    server->setReply(ConfigChangeDeviceStatus::API_PATH, R"({"status":12,"result":{}})");
+    recordScreen(SCENE_RESTORE_ACCOUNT);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_RESTORE_ENTRANCE, nullptr));
+    RestoreEntranceLayer* found = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (found = screen<RestoreEntranceLayer>()) && idle(); }, 10s));
+    engine::RefPtr<RestoreEntranceLayer> entrance(found); // the screen may be replaced meanwhile
+    entrance->onClickedSNSButton(nullptr, 32);
+    entrance->onClickedSNSButton(nullptr, 32);
+    ASSERT_TRUE(
+        pumpUntil([&] { return !entrance->isButtonPressed || currentType() == SCENE_RESTORE_ACCOUNT; }, 10s));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), ConfigChangeDeviceStatus::API_PATH), 1);
+    pumpUntil([&] { return idle(); }, 5s);
+}
+
+TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
+    FakeWebView web;
+    startServer("takeover");
+    ConfigTerms::destroyInstance();
+    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                              server->baseUrl() + "terms/content.json");
+    server->setReply("/terms/content.json", R"({"version":3,"content":"<b>A & B</b>"})");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_TERMS, nullptr));
+    SNSIntegrationTermsLayer* terms = nullptr;
+    ASSERT_TRUE(
+        pumpUntil([&] { return (terms = screen<SNSIntegrationTermsLayer>()) && terms->getWebView(); }, 10s));
+    EXPECT_NE(web.html.find("&lt;b&gt;A &amp; B&lt;/b&gt;"), std::string::npos) << web.html;
+    EXPECT_EQ(web.html.find("&amp;lt;"), std::string::npos);
+    terms->onClickedBackButton(nullptr, 32);
+    terms->onClickedBackButton(nullptr, 32);
+    EXPECT_TRUE(terms->isButtonPressed);
+    ConfigTerms::setAddresses("", "");
+    ConfigTerms::destroyInstance();
+}
+
+} // namespace
