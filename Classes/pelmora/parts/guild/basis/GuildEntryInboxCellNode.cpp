@@ -6,21 +6,13 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                    GuildEntryInboxCellNode::kSourcePath, "onAssignCCBMemberVariable", line, name);
-        return true; // the name is ours; the member stays empty
-    }
-    typed->retain();
-    if (field) field->release();
-    field = typed;
-    return true;
+bool bindMember(auto*& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, GuildEntryInboxCellNode::kSourcePath, line);
 }
 } // namespace
 
@@ -53,10 +45,10 @@ bool GuildEntryInboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, con
                                                         engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_userCellBase") return bindRetained(_userCellBase, node, name, __LINE__);
-    if (n == "_nickName") return bindRetained(_nickName, node, name, __LINE__);
-    if (n == "_commentLabel") return bindRetained(_commentLabel, node, name, __LINE__);
-    if (n == "_lastLoginLabel") return bindRetained(_lastLoginLabel, node, name, __LINE__);
+    if (n == "_userCellBase") return bindMember(_userCellBase, node, name, __LINE__);
+    if (n == "_nickName") return bindMember(_nickName, node, name, __LINE__);
+    if (n == "_commentLabel") return bindMember(_commentLabel, node, name, __LINE__);
+    if (n == "_lastLoginLabel") return bindMember(_lastLoginLabel, node, name, __LINE__);
     return false;
 }
 

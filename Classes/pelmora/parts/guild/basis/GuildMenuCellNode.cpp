@@ -2,21 +2,13 @@
 
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                    GuildMenuCellNode::kSourcePath, "onAssignCCBMemberVariable", line, name);
-        return true; // the name is ours; the member stays empty
-    }
-    typed->retain();
-    if (field) field->release();
-    field = typed;
-    return true;
+bool bindMember(auto*& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, GuildMenuCellNode::kSourcePath, line);
 }
 } // namespace
 
@@ -36,8 +28,8 @@ GuildMenuCellNode::~GuildMenuCellNode() {
 bool GuildMenuCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_buttonLabel") return bindRetained(_buttonLabel, node, name, __LINE__);
-    if (n == "_badgeNode") return bindRetained(_badgeNode, node, name, __LINE__);
+    if (n == "_buttonLabel") return bindMember(_buttonLabel, node, name, __LINE__);
+    if (n == "_badgeNode") return bindMember(_badgeNode, node, name, __LINE__);
     return false;
 }
 

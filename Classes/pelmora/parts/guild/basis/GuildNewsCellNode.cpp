@@ -3,22 +3,14 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                    GuildNewsCellNode::kSourcePath, "onAssignCCBMemberVariable", line, name);
-        return true; // the name is ours; the member stays empty
-    }
-    typed->retain();
-    if (field) field->release();
-    field = typed;
-    return true;
+bool bindMember(auto*& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, GuildNewsCellNode::kSourcePath, line);
 }
 } // namespace
 
@@ -39,9 +31,9 @@ GuildNewsCellNode::~GuildNewsCellNode() {
 bool GuildNewsCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_backgroundImage") return bindRetained(_backgroundImage, node, name, __LINE__);
-    if (n == "_messageLabel") return bindRetained(_messageLabel, node, name, __LINE__);
-    if (n == "_dateLabel") return bindRetained(_dateLabel, node, name, __LINE__);
+    if (n == "_backgroundImage") return bindMember(_backgroundImage, node, name, __LINE__);
+    if (n == "_messageLabel") return bindMember(_messageLabel, node, name, __LINE__);
+    if (n == "_dateLabel") return bindMember(_dateLabel, node, name, __LINE__);
     return false;
 }
 

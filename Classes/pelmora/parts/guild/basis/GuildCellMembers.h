@@ -1,0 +1,22 @@
+#pragma once
+// Binding a layout member of a guild row: the node is kept (retained) when it is of the
+// member's type; otherwise the name is still ours, said with the row's source, and the
+// member stays empty.
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace guildcell {
+template <class T>
+bool bindRetained(T*& field, engine::Node* node, const char* name, const char* source, int line) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", source,
+                    "onAssignCCBMemberVariable", line, name);
+        return true;
+    }
+    typed->retain();
+    if (field) field->release();
+    field = typed;
+    return true;
+}
+} // namespace guildcell
