@@ -255,6 +255,13 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
         table.hasField = [reader](const std::string& field) { return reader->hasColumn(field); };
         return table;
     };
+    world.appLink = [](const std::string& host, const std::string& path, const std::string& query) {
+        if (DesktopJavaSide* java = DesktopJavaSide::getInstance())
+            java->oauthResumeWithIntent(host, path, query);
+    };
+    world.appResume = [] {
+        if (DesktopJavaSide* java = DesktopJavaSide::getInstance()) java->oauthResume();
+    };
     return world;
 }
 

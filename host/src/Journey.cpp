@@ -179,15 +179,26 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
                 return bad("a file is named inside the data folder");
             step.kind = w[0] == "file" ? JourneyStep::Kind::File : JourneyStep::Kind::NoFile;
             step.name = name;
+        } else if (w[0] == "applink") {
+            if (w.size() < 3 || w.size() > 4) return bad("applink takes a host, a path and a query");
+            step.kind = JourneyStep::Kind::AppLink;
+            step.name = w[1];
+            step.value = w[2];
+            step.names = {w.size() == 4 ? w[3] : std::string()};
+            next = w.size();
+        } else if (w[0] == "appresume") {
+            step.kind = JourneyStep::Kind::AppResume;
+            next = 1;
         } else if (w[0] == "stop") {
             step.kind = JourneyStep::Kind::Stop;
             next = 1;
         } else {
             return bad("unknown step");
         }
-        const bool waits = step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
-                           step.kind != JourneyStep::Kind::NoRequest &&
-                           step.kind != JourneyStep::Kind::Requests;
+        const bool waits =
+            step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
+            step.kind != JourneyStep::Kind::NoRequest && step.kind != JourneyStep::Kind::Requests &&
+            step.kind != JourneyStep::Kind::AppLink && step.kind != JourneyStep::Kind::AppResume;
         if (waits && w.size() > next) {
             if (w.size() != next + 2 || w[next] != "within" || !parseCount(w[next + 1], step.frames) ||
                 step.frames == 0)
@@ -540,7 +551,8 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
         // A tap, typing or a count of frames needs frames to act; waits met at once go on.
         if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::TapIgnored ||
             step.kind == JourneyStep::Kind::Type || step.kind == JourneyStep::Kind::Trace ||
-            step.kind == JourneyStep::Kind::Frames)
+            step.kind == JourneyStep::Kind::Frames || step.kind == JourneyStep::Kind::AppLink ||
+            step.kind == JourneyStep::Kind::AppResume)
             break;
     }
     return _state;
@@ -603,6 +615,12 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     }
     case JourneyStep::Kind::Row:
         return rowDone(step, frame);
+    case JourneyStep::Kind::AppLink:
+        if (_world.appLink) _world.appLink(step.name, step.value, step.names.empty() ? "" : step.names[0]);
+        return true;
+    case JourneyStep::Kind::AppResume:
+        if (_world.appResume) _world.appResume();
+        return true;
     case JourneyStep::Kind::Stop:
         return true;
     }

@@ -29,6 +29,8 @@ struct JourneyStep {
         File,
         NoFile,
         Row,
+        AppLink,
+        AppResume,
         Stop
     };
     Kind kind = Kind::Frames;
@@ -36,7 +38,8 @@ struct JourneyStep {
     // Node, Tap, TapIgnored, Type, Text; the API path of Request, NoRequest, Requests; the file of File,
     // NoFile; the table of Row.
     std::string name;
-    std::string value;              // Type: the text typed; Text: the text shown
+    // Type: the text typed; Text: the text shown; AppLink: the link's host, path and query (in names)
+    std::string value;
     std::vector<std::string> names; // Trace: the nodes the finger crosses, in order
     // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
     std::vector<std::pair<std::string, std::string>> fields;
@@ -79,6 +82,10 @@ struct JourneyWorld {
         std::function<bool(const std::string& field)> hasField;
     };
     std::function<Table(const std::string& table)> readTable;
+    // The system handing the app a link (host, path, query), as a browser's return, and the
+    // app coming back to the front; absent, the steps do nothing.
+    std::function<void(const std::string& host, const std::string& path, const std::string& query)> appLink;
+    std::function<void()> appResume;
 };
 
 class JourneyRunner {

@@ -70,6 +70,9 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"file ../outside", "a file is named inside the data folder"},
         {"file /etc/passwd", "a file is named inside the data folder"},
         {"stop now", "too many words"},
+        {"applink successRestore", "applink takes a host, a path and a query"},
+        {"applink a / q=1 within 5", "applink takes a host, a path and a query"},
+        {"appresume now", "too many words"},
     };
     for (const Case& c : cases) {
         std::vector<JourneyStep> steps;
@@ -484,6 +487,22 @@ TEST_F(JourneyRunTest, FileRowAndStopSteps) {
     EXPECT_EQ(run(runner, 2), JourneyRunner::State::Running); // the row does not match yet
     playStatus = 2;
     EXPECT_EQ(run(runner, 2), JourneyRunner::State::Stopped);
+}
+
+TEST_F(JourneyRunTest, AppLinksReachTheSystemInOrderAFrameEach) {
+    host::JourneyWorld world;
+    std::vector<std::string> calls;
+    world.appLink = [&calls](const std::string& host, const std::string& path, const std::string& query) {
+        calls.push_back(host + "|" + path + "|" + query);
+    };
+    world.appResume = [&calls] { calls.push_back("resume"); };
+    JourneyRunner runner(
+        parse("applink successRestore / accountId=7\napplink error \"\"\nappresume\n"), [] { return 1; },
+        [] { return true; }, world);
+    EXPECT_EQ(run(runner, 1), JourneyRunner::State::Running);
+    EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7"}));
+    EXPECT_EQ(run(runner, 5), JourneyRunner::State::Done);
+    EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7", "error||", "resume"}));
 }
 
 // The harness's own errors: each line fails the journey at once or at its limit, with a line

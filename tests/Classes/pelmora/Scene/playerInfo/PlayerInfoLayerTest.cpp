@@ -107,6 +107,7 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
     } cases[] = {
         {R"({"status":17,"result":{}})", "00839", false},
         {R"({"status":12,"result":{"nickname":"x"}})", "", false},
+        {R"({"status":5,"result":{"nickname":"x"}})", "", false},
         {R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})", "00836", true},
     };
     for (const Case& c : cases) {
