@@ -1,3 +1,3 @@
 #pragma once
-// Hands the scene factory the builder of the mission screen.
+// Hands the scene factory the builders of the mission screens.
 void registerMissionScreens();

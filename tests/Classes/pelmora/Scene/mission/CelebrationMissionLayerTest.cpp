@@ -1,0 +1,257 @@
+// The celebration pass: the header (progress, maximum level), the rows and their buttons from
+// the pass state, receives that keep the list where it was, the offer popup's grid and time
+// left, and the purchase: one order for two presses, the cover and menus given back on a
+// cancel, and a finished purchase rebuilding the screen in place of the old one.
+#include "Classes/pelmora/Scene/mission/CelebrationMissionLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Config/CelebrationLogic.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MBpCrownQoroDao.h"
+#include "Classes/pelmora/data/MBpRewardQoroDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
+#include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
+#include "Classes/pelmora/parts/mission/CelebrationPopup.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void crown(int lv, int num) {
+    MBpCrownQoro row;
+    row.lv = lv;
+    row.num = num;
+    MBpCrownQoroDao::updateEntity(row);
+}
+
+void reward(int lv, int type, std::int64_t objectId) {
+    MBpRewardQoro row;
+    row.lv = lv;
+    row.type = type;
+    row.objectType = static_cast<GameObjectType>(2);
+    row.objectId = objectId;
+    row.amount = 1;
+    MBpRewardQoroDao::updateEntity(row);
+}
+
+// Levels 1-3 at 10, 30 and 60 crowns, each with a free and a bought reward.
+void passTables() {
+    MBpCrownQoroDao::destroyInstance();
+    MBpRewardQoroDao::destroyInstance();
+    for (auto [lv, num] : {std::pair{1, 10}, std::pair{2, 30}, std::pair{3, 60}}) {
+        crown(lv, num);
+        reward(lv, 1, 100 + lv);
+        reward(lv, 2, 200 + lv);
+    }
+}
+
+std::string infoReply(int crowns, bool bought, const std::string& rewards) {
+    return R"({"status":0,"result":{"crownNum":)" + std::to_string(crowns) + R"(,"isPurchase":)" +
+           (bought ? "true" : "false") +
+           R"(,"endDate":"2099-12-31 00:00:00","informationId":7,"rewardDtoList":)" + rewards + "}}";
+}
+
+TEST(CelebrationRules, ProgressTowardTheNextLevel) {
+    struct Case {
+        int collected, needed;
+        float progress;
+    } cases[] = {{5, 20, 0.25f}, {0, 0, 1.0f}, {30, 20, 1.0f}, {-4, 20, 0.0f}, {3, -1, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(CelebrationMissionLayer::progressOf(c.collected, c.needed), c.progress)
+            << c.collected << "/" << c.needed;
+}
+
+class CelebrationMissionLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        CelebrationMissionLayer::registerLoaders();
+        passTables();
+        // Level 2 reached: its free reward ready, level 1's free one received.
+        server->setReply(
+            "event/bp/getBpInfo",
+            infoReply(35, false, R"([{"lv":1,"type":1,"state":2},{"lv":2,"type":1,"state":1}])"));
+        server->setReply("event/bp/receiveReward", R"({"status":0,"result":{}})");
+        server->setReply(
+            "event/bp/getPurchase",
+            R"({"status":0,"result":{"rewardDtoList":[{"objectType":2,"objectId":9,"num":3}],)"
+            R"("paymentItem":{"paymentItemId":31,"productId":"bp_pass","amount":30,"platformType":2,)"
+            R"("num":0,"bonusNum":0,"itemName":"Pass"}}})");
+        server->setReply("sales/purchase/start", R"({"status":0,"result":{"orderNo":"o-1"}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        CelebrationLogic::destroyInstance();
+        PelmoraPurchaseManager::destroyInstance();
+        MBpCrownQoroDao::destroyInstance();
+        MBpRewardQoroDao::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    CelebrationMissionLayer* open() {
+        layer = openScreen<CelebrationMissionLayer>(CelebrationMissionLayer::kLayout);
+        if (!layer) return nullptr;
+        pumpUntil([&] { return !layer->isConnecting(); }, 5s);
+        frames(10);
+        return layer;
+    }
+    CelebrationMissionListCell* row(ssize_t index) {
+        auto* table = dynamic_cast<PelmoraTableView*>(find(layer, "celebrationList"));
+        engine::TableViewCell* cell = table ? table->cellAtIndex(index) : nullptr;
+        return cell ? dynamic_cast<CelebrationMissionListCell*>(
+                          cell->getChildByTag(CelebrationMissionLayer::kCellTag))
+                    : nullptr;
+    }
+    static engine::Node* find(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = find(child, name)) return found;
+        return nullptr;
+    }
+    static bool shown(PartsBaseObj* parts, const char* member) {
+        engine::Node* n = parts ? parts->getObject(member) : nullptr;
+        return n && n->isVisible();
+    }
+    int count(const std::string& path) {
+        int n = 0;
+        for (const auto& r : server->requests())
+            if (r.apiPath == path) ++n;
+        return n;
+    }
+    CelebrationPopup* openOffer() {
+        layer->onClickedPayButton(nullptr, 32);
+        pumpUntil([&] { return layer->getPurchasePopup() && !layer->isConnecting(); }, 5s);
+        frames(15);
+        return layer->getPurchasePopup();
+    }
+
+    CelebrationMissionLayer* layer = nullptr; // the running scene holds it
+};
+
+TEST_F(CelebrationMissionLayerTest, HeaderRowsAndAReceiveThatKeepsTheList) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getLevels(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(shown(layer, "taskButton"));
+    EXPECT_FALSE(shown(layer, "txtMaxtag"));
+    EXPECT_TRUE(shown(layer, "coinButton")); // not bought, not at the top
+    EXPECT_FALSE(shown(layer, "payButton"));
+    CelebrationMissionListCell* second = row(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getRewardLevel(), 2);
+    EXPECT_TRUE(shown(second, "btnReceive"));
+    EXPECT_TRUE(shown(second, "img_lock"));
+    CelebrationMissionListCell* first = row(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(shown(first, "btnReceive"));
+    EXPECT_TRUE(shown(first, "btnContinue")); // reached, its bought reward still locked
+    EXPECT_TRUE(shown(dynamic_cast<CelebrationItemNode*>(first->getObject("freeItem")), "img_get"));
+
+    second->btnEvent(second->getObject("btnReceive"), PartsBase::kTouchUpInside);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getChildByName(CelebrationMissionLayer::kReceivePopupName); }, 5s));
+    const auto sent = server->requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().paramText.find(R"("lv":2)"), std::string::npos);
+    EXPECT_NE(sent.back().paramText.find(R"("type":1)"), std::string::npos);
+    EXPECT_EQ(CelebrationLogic::getInstance()->getBpQoroInfoRewardState(2, ConfigBpInfo::BP_REWARD_FREE),
+              ConfigBpInfo::kStateReceived);
+    frames(10);
+    EXPECT_FALSE(shown(row(1), "btnReceive"));
+    EXPECT_FALSE(layer->isConnecting());
+    // The received popup's present-box button leaves through the caption.
+    auto* popup = dynamic_cast<CommonDoubleButtonPopup*>(
+        layer->getChildByName(CelebrationMissionLayer::kReceivePopupName));
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedNextButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(manager->types.back(), SCENE_PRESENT_TOP);
+}
+
+TEST_F(CelebrationMissionLayerTest, AtTheTopLevelTheBarIsFullAndTheTasksGo) {
+    server->setReply("event/bp/getBpInfo", infoReply(70, true, "[]"));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(shown(layer, "taskButton"));
+    EXPECT_TRUE(shown(layer, "txtMaxtag"));
+    EXPECT_FALSE(shown(layer, "txtLevel02"));
+    EXPECT_TRUE(shown(layer, "payButton"));
+    EXPECT_FALSE(shown(layer, "coinButton"));
+    EXPECT_FALSE(shown(row(0), "img_lock")); // bought
+}
+
+TEST_F(CelebrationMissionLayerTest, TheOfferItsGridAndTimeLeft) {
+    ASSERT_NE(open(), nullptr);
+    CelebrationPopup* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getName(), CelebrationMissionLayer::kOfferPopupName);
+    EXPECT_EQ(offer->numberOfCellsInTableView(nullptr), 1); // three bought rewards: one row
+    // One purchase reward: the flower left of it.
+    EXPECT_FLOAT_EQ(offer->getObject("imgFlower")->getPositionX(), 286.0f - 40.0f - 6.0f);
+
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    struct Case {
+        std::int64_t left;
+        bool count; // a count shown, else the end text
+        std::string prefix;
+    } cases[] = {{90000, true, "1"}, {7200, true, "2"}, {150, true, "2"}, {100, false, ""}, {-5, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        offer->setRemainTime(now + c.left);
+        EXPECT_EQ(shown(offer, "txtRemainTime"), c.count);
+        EXPECT_EQ(shown(offer, "txtEndTime"), !c.count);
+        if (c.count) {
+            auto* label = dynamic_cast<engine::Label*>(offer->getObject("txtRemainTime"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString().rfind(c.prefix, 0), 0u) << label->getString();
+        }
+    }
+    // Cancel twice: one closing, then the popup is gone and forgotten.
+    offer->onClickedCancelButton(nullptr, 32);
+    offer->onClickedCancelButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getPurchasePopup() == nullptr; }, 5s));
+    EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kOfferPopupName), nullptr);
+}
+
+TEST_F(CelebrationMissionLayerTest, OnePurchaseForTwoPressesAndTheCoverGivenBackOnACancel) {
+    ASSERT_NE(open(), nullptr);
+    CelebrationPopup* offer = openOffer();
+    ASSERT_NE(offer, nullptr);
+    offer->onClickedPayButton(nullptr, 32);
+    offer->onClickedPayButton(nullptr, 32);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("sales/purchase/start"), 1);
+    // The store reports a cancel: the offer stays, the cover goes, the screen works again.
+    layer->setGrayedOut(true);
+    layer->cancelPurchase("");
+    EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+    EXPECT_EQ(layer->getPurchasePopup(), offer);
+    EXPECT_TRUE(offer->isOpened());
+}
+
+TEST_F(CelebrationMissionLayerTest, AFinishedPurchaseRebuildsTheScreen) {
+    ASSERT_NE(open(), nullptr);
+    manager->types.clear();
+    layer->setGrayedOut(true);
+    layer->finishPurchase("anything");
+    frames(5);
+    ASSERT_TRUE(CommonSingleButtonPopup::pressOkOf(layer->getParent()));
+    frames(5);
+    EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_CELEBRATION_LAYER);
+}
+
+} // namespace
