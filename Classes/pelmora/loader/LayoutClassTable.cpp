@@ -521,6 +521,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/hideout/HideoutRouteNodeView.h"
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
@@ -1459,7 +1460,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceSearchPopup"),
     PENDING("HideoutPrinceItemSearchPopup"),
     PENDING("HideoutClothesSelectPopup"),
-    PENDING("HideoutClothesTableViewItem"),
+    ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     PENDING("HideoutPrinceSelectTableViewItem"),
     PENDING("HideoutPrinceItemTableViewItem"),
     PENDING("HideoutGiftPageItem"),
@@ -1467,7 +1468,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutStoryCell"),
     PENDING("HideoutGauge"),
     PENDING("HideoutLifeTimeSelectItem"),
-    PENDING("HideoutRecordPlayerItem"),
+    ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
     PENDING("HideoutPrinceSleepingPopup"),
     PENDING("HideoutGiftPage"),
@@ -1485,7 +1486,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutFurnitureReleasePopup"),
     PENDING("HideoutWakeUpTimeLabel"),
     PENDING("HideoutReleasedFurnitureListPopup"),
-    PENDING("HideoutReleasedFurnitureListCell"),
+    ROW(BaseNode, "HideoutReleasedFurnitureListCell", HideoutReleasedFurnitureListCell),
     PENDING("HideoutDearnessFountainFullPopup"),
     PENDING("HideoutClothDetailPopup"),
     PENDING("HideoutDateAskLayer"),

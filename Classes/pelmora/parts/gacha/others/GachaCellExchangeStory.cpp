@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
@@ -78,7 +79,8 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
     if (type == 26) {
         setNodeVisible("img_item", false);
         setNodeVisible("hideout_cloth_item", true);
-        // waits for HideoutClothesTableViewItem: the clothes group picture in "hideout_cloth_item"
+        if (auto* clothes = getObjectAs<HideoutClothesTableViewItem>("hideout_cloth_item"))
+            clothes->setData(id, false);
     } else {
         setNodeVisible("img_item", true);
         setImg(std::string("img_item"), PelmoraResourceUtil::getObjectImagePath(type, id));

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 
@@ -98,7 +99,7 @@ void GachaStampCardItem::setItemIcon(const GameObjectDto& object, const std::str
         return;
     }
     if (type == 26) {
-        // waits for HideoutClothesTableViewItem: the clothes group's picture in "_hideoutClothesIcon".
+        _clothesIcon->setData(object.objectId, false);
         _clothesIcon->setVisible(true);
         _itemIcon->setVisible(false);
         return;

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class CommonItemIcon;
+class HideoutClothesTableViewItem;
 namespace engine {
 class Sprite;
 }
@@ -46,8 +47,8 @@ public:
 private:
     int _gaugeMax = 0;
     float _gaugeFullWidth = 0;
-    CommonItemIcon* _itemIcon = nullptr;    // retained
-    engine::Node* _clothesIcon = nullptr;   // retained
-    engine::Sprite* _gaugeSprite = nullptr; // retained
+    CommonItemIcon* _itemIcon = nullptr;                 // retained
+    HideoutClothesTableViewItem* _clothesIcon = nullptr; // retained
+    engine::Sprite* _gaugeSprite = nullptr;              // retained
     GachaStampCardType _cardType = GACHA_STAMP_CARD_PROGRESS;
 };
