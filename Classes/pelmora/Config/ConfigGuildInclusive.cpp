@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
@@ -14,64 +15,82 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "engine/base/Log.h"
 
+const std::string& ConfigGuildInclusive::kApiPath = reqpath::Guild::inclusive;
+const std::string& ConfigGuildInclusive::kRefreshPath = reqpath::Guild::refresh;
+
 namespace {
-// Outside a guild nothing of the old one stays: an empty overlay would keep its profile and
-// facilities, so a default guild is stored.
-void leaveGuild() {
+const engine::ValueVector kNone;
+
+bool has(const engine::ValueMap& map, const char* key) {
+    return map.count(key) != 0;
+}
+} // namespace
+
+void ConfigGuildInclusive::resetMembership() {
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
     belonging->setJoinedGuild(false);
     belonging->setPartyOpened(false);
     belonging->setReadChatId(0);
     belonging->setGuildEvent(GuildEvent());
+    // An empty overlay would keep the old guild's profile and facilities.
     GuildBasisDao::getInstance()->update(GuildBasis());
+    GuildMemberDao::getInstance()->resetEntities(kNone);
+    GuildHistoryDao::getInstance()->resetEntities(kNone);
+    GuildChatDao::getInstance()->resetEntities(kNone);
 }
-} // namespace
 
 void ConfigGuildInclusive::setup(const engine::ValueMap& reply) {
     m_facilityLevelupList.clear();
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
-        engine::log(engine::LogLevel::Warn, "guild data reply without a \"result\" object");
+        engine::log(engine::LogLevel::Warn, "guild data reply without a \"result\" object: no guild");
         m_joinedGuild = false;
-        leaveGuild();
-        fillLists(PartsBaseReader::_retMap, false);
+        resetMembership();
+        GuildEntryOutboxDao::getInstance()->resetEntities(kNone);
+        GuildEntryInboxDao::getInstance()->resetEntities(kNone);
+        GuildInvitationOutboxDao::getInstance()->resetEntities(kNone);
+        GuildInvitationInboxDao::getInstance()->resetEntities(kNone);
+        FacilityVisitStatusDao::getInstance()->resetEntities(kNone);
+        FacilityInvestHistoryDao::getInstance()->resetEntities(kNone);
         return;
     }
-    const engine::ValueMap& result = it->second.asValueMap();
-    auto joined = result.find("joinedGuild");
-    m_joinedGuild = joined != result.end() && joined->second.getType() == engine::Value::Type::BOOLEAN &&
-                    joined->second.asBool();
+    const engine::ValueMap& r = it->second.asValueMap();
+    m_joinedGuild = has(r, "joinedGuild") && PartsBaseReader::getDataBool(r, "joinedGuild");
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
+    auto list = [&r](const char* key) -> const engine::ValueVector& {
+        return PartsBaseReader::getDataVec(r, key);
+    };
     if (m_joinedGuild) {
         belonging->setJoinedGuild(true);
-        GuildBasisDao::getInstance()->resetEntity(PartsBaseReader::getDataMap(result, "basisDto"));
-        belonging->setPartyOpened(PartsBaseReader::getDataBool(result, "partyOpened"));
-        belonging->setReadChatId(PartsBaseReader::getDataLL(result, "readChatId"));
-        GuildEvent event;
-        event.setup(PartsBaseReader::getDataMap(result, "guildEventDto"));
-        belonging->setGuildEvent(event);
-        m_facilityLevelupList =
-            FacilityLevelupStatus::listOf(PartsBaseReader::getDataVec(result, "facilityLevelupList"));
-    } else {
-        leaveGuild();
+        if (has(r, "basisDto"))
+            GuildBasisDao::getInstance()->resetEntity(PartsBaseReader::getDataMap(r, "basisDto"));
+        if (has(r, "partyOpened")) belonging->setPartyOpened(PartsBaseReader::getDataBool(r, "partyOpened"));
+        if (has(r, "readChatId")) belonging->setReadChatId(PartsBaseReader::getDataLL(r, "readChatId"));
+        if (has(r, "memberList")) GuildMemberDao::getInstance()->resetEntities(list("memberList"));
+        if (has(r, "historyList")) GuildHistoryDao::getInstance()->resetEntities(list("historyList"));
+        if (has(r, "chatList")) GuildChatDao::getInstance()->resetEntities(list("chatList"));
+        if (has(r, "entryInbox")) GuildEntryInboxDao::getInstance()->resetEntities(list("entryInbox"));
+        if (has(r, "inviteOutbox"))
+            GuildInvitationOutboxDao::getInstance()->resetEntities(list("inviteOutbox"));
+        if (has(r, "visitList")) FacilityVisitStatusDao::getInstance()->resetEntities(list("visitList"));
+        if (has(r, "investHistoryList"))
+            FacilityInvestHistoryDao::getInstance()->resetEntities(list("investHistoryList"));
+        if (has(r, "facilityLevelupList"))
+            m_facilityLevelupList = FacilityLevelupStatus::listOf(list("facilityLevelupList"));
+        if (has(r, "guildEventDto")) {
+            GuildEvent event;
+            event.setup(PartsBaseReader::getDataMap(r, "guildEventDto"));
+            belonging->setGuildEvent(event);
+        }
+        GuildEntryOutboxDao::getInstance()->resetEntities(kNone);
+        GuildInvitationInboxDao::getInstance()->resetEntities(kNone);
+        return;
     }
-    fillLists(result, m_joinedGuild);
-}
-
-void ConfigGuildInclusive::fillLists(const engine::ValueMap& result, bool member) {
-    // A member's reply fills the guild's side, anyone else's the player's own requests; the
-    // other side is emptied whatever the reply carries.
-    auto listOf = [&result](bool side, const char* key) -> const engine::ValueVector& {
-        static const engine::ValueVector empty;
-        return side ? PartsBaseReader::getDataVec(result, key) : empty;
-    };
-    GuildMemberDao::getInstance()->resetEntities(listOf(member, "memberList"));
-    GuildInvitationOutboxDao::getInstance()->resetEntities(listOf(member, "inviteOutbox"));
-    GuildEntryInboxDao::getInstance()->resetEntities(listOf(member, "entryInbox"));
-    FacilityVisitStatusDao::getInstance()->resetEntities(listOf(member, "visitList"));
-    FacilityInvestHistoryDao::getInstance()->resetEntities(listOf(member, "investHistoryList"));
-    GuildEntryOutboxDao::getInstance()->resetEntities(listOf(!member, "entryOutbox"));
-    GuildInvitationInboxDao::getInstance()->resetEntities(listOf(!member, "inviteInbox"));
-    GuildChatDao::getInstance()->resetEntities(listOf(member, "chatList"));
-    GuildHistoryDao::getInstance()->resetEntities(listOf(member, "historyList"));
+    if (has(r, "entryOutbox")) GuildEntryOutboxDao::getInstance()->resetEntities(list("entryOutbox"));
+    if (has(r, "inviteInbox")) GuildInvitationInboxDao::getInstance()->resetEntities(list("inviteInbox"));
+    resetMembership();
+    GuildEntryInboxDao::getInstance()->resetEntities(kNone);
+    GuildInvitationOutboxDao::getInstance()->resetEntities(kNone);
+    FacilityVisitStatusDao::getInstance()->resetEntities(kNone);
+    FacilityInvestHistoryDao::getInstance()->resetEntities(kNone);
 }

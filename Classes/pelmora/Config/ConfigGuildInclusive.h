@@ -1,7 +1,8 @@
 #pragma once
-// The request object of "guild/organize/inclusive": the player's guild data at login.
-// Whether the player has joined a guild; for a member also the guild's members and the
-// invitations it has sent.
+// The player's whole guild state ("guild/organize/inclusive" at login and after an accepted
+// invitation, "guild/organize/refresh" on the guild screens), spread over the guild tables.
+// It alone tells whether the player belongs to a guild. A member's reply leaves the tables
+// whose keys it lacks as they were; any other reply empties the guild's side.
 #include <vector>
 
 #include "Classes/pelmora/data/guild/FacilityLevelupStatus.h"
@@ -9,19 +10,21 @@
 
 class ConfigGuildInclusive : public ConfigBase {
 public:
-    static constexpr const char* kApiPath = "guild/organize/inclusive";
+    static const std::string& kApiPath;
+    static const std::string& kRefreshPath;
     ConfigGuildInclusive() = default;
 
-    engine::ValueMap putBack() override { return {}; }
     void setup(const engine::ValueMap& reply) override;
 
     bool isJoinedGuild() const { return m_joinedGuild; }
     // The level-ups a member's reply reported, for the level-up popups.
     const std::vector<FacilityLevelupStatus>& getFacilityLevelupList() const { return m_facilityLevelupList; }
 
-private:
-    void fillLists(const engine::ValueMap& result, bool member);
+    // Outside a guild: no flags, no event, a default guild and none of its members, history
+    // or chat.
+    static void resetMembership();
 
+private:
     bool m_joinedGuild = false;
     std::vector<FacilityLevelupStatus> m_facilityLevelupList;
 };

@@ -1,10 +1,55 @@
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 
-#include <string>
-
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+const std::string& ConfigGuildInvitationExec::API_PATH = reqpath::Guild::invite;
+const std::string& ConfigGuildInvitationReply::API_ACCEPT = reqpath::Guild::inviteAccept;
+const std::string& ConfigGuildInvitationReply::API_CANCEL = reqpath::Guild::inviteCancel;
+
+namespace {
+const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
+    auto it = reply.find("result");
+    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
+                                                                                 : nullptr;
+}
+} // namespace
+
+engine::ValueMap ConfigGuildAwaiting::putBack() {
+    return {{"playingPolicy", engine::Value(playingPolicy)},
+            {"favoriteCardId", engine::Value(favoriteCardId)}};
+}
+
+void ConfigGuildAwaiting::setup(const engine::ValueMap& reply) {
+    if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    TGuildInviteAwaiting row;
+    row.accountId = PlatformUtils::getAccountId<long long>();
+    row.playingPolicy = playingPolicy;
+    row.favoriteCardId = favoriteCardId;
+    row.awaitingStatus = 0;
+    TGuildInviteAwaitingDao::updateEntity(row);
+}
+
+engine::ValueMap ConfigGuildInvitationCandidate::putBack() {
+    return {{"playingPolicy", engine::Value(playingPolicy)},
+            {"favoriteCardId", engine::Value(favoriteCardId)}};
+}
+
+void ConfigGuildInvitationCandidate::setup(const engine::ValueMap& reply) {
+    userList.clear();
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    for (const engine::Value& v : PartsBaseReader::getDataVec(*r, "searchResultList")) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        GuildUser user;
+        user.setup(v.asValueMap());
+        userList.push_back(user);
+    }
+}
 
 engine::ValueMap ConfigGuildInvitationExec::putBack() {
     return {{"targetAccountId", engine::Value(std::to_string(static_cast<long long>(_targetAccountId)))},
@@ -13,10 +58,10 @@ engine::ValueMap ConfigGuildInvitationExec::putBack() {
 
 void ConfigGuildInvitationExec::setup(const engine::ValueMap& reply) {
     _resultCode = PartsBaseReader::getDataInt(reply, "status");
-    auto it = reply.find("result");
-    if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
     GuildInvitationOutbox sent;
-    sent.setup(it->second.asValueMap());
+    sent.setup(*r);
     GuildInvitationOutboxDao::getInstance()->update(sent);
 }
 

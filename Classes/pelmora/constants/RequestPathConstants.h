@@ -364,4 +364,14 @@ namespace ConfigPartyUpdateMessage {
 extern const std::string updatePartyMessage;
 }
 
+// The guild: its state, organisation, entries and invitations, chat and facilities.
+namespace Guild {
+extern const std::string inclusive, refresh;
+extern const std::string validateCreation, create, edit, role, dismiss, leave, dissolve;
+extern const std::string entryCandidates, entry, entryComment, entryAccept, entryReject;
+extern const std::string inviteAwaiting, inviteCandidates, invite, inviteAccept, inviteCancel;
+extern const std::string chatUpdate, chatPost, chatLog, chatDelete;
+extern const std::string facilityInvest, facilityReceiveItem, facilityConfirmVisit;
+} // namespace Guild
+
 } // namespace reqpath

@@ -33,8 +33,8 @@ const OthersActionTexts& textsOf(PrinceDetailLayer::OthersAction action) {
     static const OthersActionTexts kTexts[] = {
         {ConfigFriendApproach::API_PATH, "00869", "00870", "00871", "00887"},
         {ConfigFriendDissolve::API_PATH, "00872", "00870", "00871", "00888"},
-        {ConfigGuildInvitationExec::API_PATH, "00875", "00876", "10001", "00889"},
-        {ConfigGuildInvitationReply::API_CANCEL, "00877", "00876", "10001", "00890"},
+        {ConfigGuildInvitationExec::API_PATH.c_str(), "00875", "00876", "10001", "00889"},
+        {ConfigGuildInvitationReply::API_CANCEL.c_str(), "00877", "00876", "10001", "00890"},
     };
     return kTexts[static_cast<int>(action)];
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -115,6 +116,7 @@ ScenarioLayer::~ScenarioLayer() {
              ConfigQuest::getInstance(), ConfigScenario::getInstance(), ConfigPrinceStory::getInstance(),
              ConfigPrinceStoryList::getInstance()})
         if (config->getDelegate() == this) config->setDelegate(nullptr);
+    if (_facilityVisitConfirm) _facilityVisitConfirm->setDelegate(nullptr);
     ScenarioLayerResourcePreloader::destroyInstance();
     PurgeUtil::purgeCachedDataWithoutFont();
 }

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
 
 class CharByCharLabel;
+class ConfigFacilityVisitConfirm;
 class ConfigScenario;
 class EmotionalPrince;
 class MStoryMovie;
@@ -284,6 +285,9 @@ private:
     void leaveAfterReport();
     void sendDateQuestStart();
     void sendDatePlayFinish();
+    // A guild facility visit read to its end is confirmed; its rewards are shown before leaving.
+    void visitConfirmCommunication();
+    void onVisitConfirmed();
     bool menuOpen() const;
     void stopLineSounds();
     const MStoryText* currentLine() const;
@@ -326,6 +330,7 @@ private:
     bool _isMenuVisibleBeforeAnimation = false;
     std::unique_ptr<ScenarioStillLoader> _stillLoader;
     engine::RefPtr<ScenarioFader> _fader;
+    engine::RefPtr<ConfigFacilityVisitConfirm> _facilityVisitConfirm;
     engine::Node* _sendItemEffectPart = nullptr; // a child of "_frontSendItemEffectNode" while shown
     // The cut-in on screen: its effect row, type and timeline; 0, 0 and 1 without one.
     int _cutinEffectId = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -49,6 +51,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
@@ -584,6 +587,10 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         leaveAfterReport();
         return;
     }
+    if (apiPath == reqpath::Guild::facilityConfirmVisit) {
+        onVisitConfirmed();
+        return;
+    }
     if (apiPath == "quest/battle/start") {
         const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
         if (questId != 0) {
@@ -702,6 +709,34 @@ void ScenarioLayer::sendDatePlayFinish() {
     request->sendRequest();
 }
 
+void ScenarioLayer::visitConfirmCommunication() {
+    if (!_facilityVisitConfirm) {
+        _facilityVisitConfirm = engine::RefPtr<ConfigFacilityVisitConfirm>(new ConfigFacilityVisitConfirm());
+        _facilityVisitConfirm->release(); // the member keeps it
+        _facilityVisitConfirm->init();
+        _facilityVisitConfirm->setDelegate(this);
+    }
+    _facilityVisitConfirm->facilityVisitId = _sceneParameter ? _sceneParameter->facilityVisitId : 0;
+    _facilityVisitConfirm->sendTo(reqpath::Guild::facilityConfirmVisit, false, false);
+}
+
+void ScenarioLayer::onVisitConfirmed() {
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    if (!_facilityVisitConfirm || _facilityVisitConfirm->rewardList.empty()) {
+        changeScene(next);
+        return;
+    }
+    auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+    if (!popup) {
+        changeScene(next);
+        return;
+    }
+    popup->setName("pelmora-popup-PartyPopupItem");
+    popup->setDispData(lang("01330"), lang("01331"), _facilityVisitConfirm->rewardList);
+    popup->setCallbackOnOk([this, next](PartyPopupItem*) { changeScene(next); });
+    addChild(popup, 2147483647);
+}
+
 void ScenarioLayer::leaveAfterReport() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
@@ -734,7 +769,11 @@ void ScenarioLayer::leaveAfterReport() {
             return;
         }
     }
-    // waits for the guild visit: "guild/facility/confirmVisit" when facilityVisitId is 1 or more.
+    if (_sceneParameter && _sceneParameter->facilityVisitId >= 1) {
+        // Sent at the next action step, not inside the reply being handled.
+        runAction(engine::CallFunc::create([this] { visitConfirmCommunication(); }));
+        return;
+    }
     if (next == SCENE_PARTY_ANIM) {
         changeScene(SCENE_PARTY_ANIM);
         return;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
@@ -424,6 +425,37 @@ TEST_F(ScenarioLayerTest, ASlotTakesCardFaceSizeAndPlaceFromTheLine) {
             EXPECT_EQ(p->getParent()->getPositionY(), 0.f);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A guild facility visit read to its end is confirmed once, and its rewards shown before the
+// reader leaves.
+TEST_F(ScenarioLayerTest, AFacilityVisitIsConfirmedAndItsRewardsShownBeforeLeaving) {
+    startRoad();
+    server->setReply("guild/facility/confirmVisit",
+                     R"({"status":0,"result":{"rewardList":[{"objectType":2,"objectId":1,"count":1}]}})");
+    // The guild top opens the visit's story in the reader itself.
+    auto* parameter = new ScenarioLayerParameter(kUserCard, SCENE_TOP_PAGE, kStory, 0);
+    parameter->facilityVisitId = 40000000001LL;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, parameter));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); }, 20s));
+    answerFirstChoice();
+    skipToTheEnd();
+    auto rewards = [&] {
+        return reader() ? reader()->getChildByName("pelmora-popup-PartyPopupItem") : nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return rewards() != nullptr; }, 10s));
+    ASSERT_EQ(count("guild/facility/confirmVisit"), 1);
+    EXPECT_EQ(requestsTo("guild/facility/confirmVisit").front().paramValue("facilityVisitId"), "40000000001");
+    auto* popup = dynamic_cast<PartyPopupItem*>(rewards());
+    ASSERT_NE(popup, nullptr);
+    popup->getCallbackOnOk()(popup);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(count("guild/facility/confirmVisit"), 1);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "Classes/pelmora/Config/ConfigGuildChat.h"
+
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+
+namespace {
+const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
+    auto it = reply.find("result");
+    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
+                                                                                 : nullptr;
+}
+engine::Value idText(std::int64_t id) {
+    return engine::Value(std::to_string(static_cast<long long>(id)));
+}
+GuildChatDao* chat() {
+    return GuildChatDao::getInstance();
+}
+// The newest shown line is read: the chat button's badge goes.
+void markNewestRead() {
+    const std::list<GuildChatDto> shown = chat()->findAll();
+    if (!shown.empty()) GuildBelongingDao::getInstance()->setReadChatId(shown.front().guildChatId);
+}
+} // namespace
+
+engine::ValueMap ConfigGuildChatRead::putBack() {
+    return {{"clientMinGuildChatId", idText(chat()->findMinGuildChatId())},
+            {"clientMaxGuildChatId", idText(chat()->findMaxGuildChatId())}};
+}
+
+void ConfigGuildChatRead::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    const engine::ValueVector& lines = PartsBaseReader::getDataVec(*r, "chatList");
+    if (lines.empty()) return;
+    chat()->resetEntities(lines);
+    markNewestRead();
+}
+
+engine::ValueMap ConfigGuildChatPost::putBack() {
+    return {{"message", engine::Value(message)},
+            {"clientMinGuildChatId", idText(chat()->findMinGuildChatId())},
+            {"clientMaxGuildChatId", idText(chat()->findMaxGuildChatId())}};
+}
+
+void ConfigGuildChatPost::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    addedChats.clear();
+    campaignReceipts.clear();
+    const engine::ValueVector& lines = PartsBaseReader::getDataVec(*r, "chatList");
+    if (!lines.empty()) {
+        addedChats = chat()->appendEntities(lines);
+        markNewestRead();
+    }
+    for (const engine::Value& v : PartsBaseReader::getDataVec(*r, "campaignReceptList")) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& m = v.asValueMap();
+        campaignReceipts.push_back({PartsBaseReader::getDataStr(m, "receiptMessageTitle"),
+                                    PartsBaseReader::getDataStr(m, "receiptMessageBody")});
+    }
+}
+
+engine::ValueMap ConfigGuildChatLog::putBack() {
+    return {{"baseGuildChatId", idText(chat()->findMinGuildChatId())}};
+}
+
+void ConfigGuildChatLog::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    addedChats.clear();
+    const engine::ValueVector& lines = PartsBaseReader::getDataVec(*r, "chatList");
+    // Older lines: the read mark stays where it is.
+    if (!lines.empty()) addedChats = chat()->appendEntities(lines);
+}
+
+engine::ValueMap ConfigGuildChatDelCN::putBack() {
+    return {{"clientGuildChatId", idText(clientGuildChatId)}};
+}
+
+void ConfigGuildChatDelCN::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    if (r->count("chat")) chat()->updateEntities(PartsBaseReader::getDataMap(*r, "chat"));
+}

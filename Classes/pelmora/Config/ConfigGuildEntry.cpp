@@ -1,0 +1,76 @@
+#include "Classes/pelmora/Config/ConfigGuildEntry.h"
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
+
+namespace {
+const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
+    auto it = reply.find("result");
+    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
+                                                                                 : nullptr;
+}
+engine::Value idText(std::int64_t id) {
+    return engine::Value(std::to_string(static_cast<long long>(id)));
+}
+} // namespace
+
+engine::ValueMap ConfigGuildEntryCandidate::putBack() {
+    return {{"guildName", engine::Value(guildName)},
+            {"playingPolicy", engine::Value(playingPolicy)},
+            {"agreementPolicy", engine::Value(agreementPolicy)}};
+}
+
+void ConfigGuildEntryCandidate::setup(const engine::ValueMap& reply) {
+    guildList.clear();
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    for (const engine::Value& v : PartsBaseReader::getDataVec(*r, "searchResultList")) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        GuildBasis guild;
+        guild.setup(v.asValueMap());
+        guildList.push_back(guild);
+    }
+}
+
+engine::ValueMap ConfigGuildEntryExec::putBack() {
+    return {{"guildId", engine::Value(guildId)}};
+}
+
+void ConfigGuildEntryExec::setup(const engine::ValueMap& reply) {
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r) return;
+    entry = GuildEntryOutbox();
+    entry.setup(*r);
+    GuildEntryOutboxDao::getInstance()->update(entry);
+}
+
+engine::ValueMap ConfigGuildEntryCommentEdit::putBack() {
+    return {{"guildEntryId", idText(guildEntryId)}, {"comment", engine::Value(comment)}};
+}
+
+engine::ValueMap ConfigGuildEntryReply::putBack() {
+    return {{"guildEntryId", idText(guildEntryId)}};
+}
+
+bool ConfigGuildEntryReply::sendTo(const std::string& apiPath, bool retry, bool directGet) {
+    sentPath = apiPath;
+    return ConfigBase::sendTo(apiPath, retry, directGet);
+}
+
+void ConfigGuildEntryReply::setup(const engine::ValueMap& reply) {
+    GuildEntryInboxDao::getInstance()->remove(guildEntryId);
+    GuildEntryOutboxDao::getInstance()->remove(guildEntryId);
+    // A reject's reply may carry a "result" too: it is no new member.
+    const engine::ValueMap* r = resultOf(reply);
+    if (!r || sentPath != reqpath::Guild::entryAccept) return;
+    GuildMemberDto member;
+    member.setup(*r);
+    if (member.accountId == 0) return;
+    GuildMemberDao::getInstance()->update(member);
+    GuildBasis guild = GuildBasisDao::getInstance()->find();
+    ++guild.memberCount;
+    GuildBasisDao::getInstance()->update(guild);
+}

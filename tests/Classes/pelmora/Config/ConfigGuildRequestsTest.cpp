@@ -1,0 +1,258 @@
+// The guild's request objects: the bodies they send, and what their replies leave in the guild
+// tables: the state reply's member and outsider readings, roles handed over, an entry answered
+// (only an accept with its member adds one), the chat merged, an investment's spent material
+// counted once, and a visit confirmed once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigFacility.h"
+#include "Classes/pelmora/Config/ConfigGuildChat.h"
+#include "Classes/pelmora/Config/ConfigGuildEntry.h"
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/TConversationBookDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
+#include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+// One body field as the wire shows it: a text quoted, a number bare.
+std::string field(const engine::ValueMap& body, const std::string& key) {
+    auto it = body.find(key);
+    if (it == body.end()) return "(none)";
+    if (it->second.getType() == engine::Value::Type::STRING) return "\"" + it->second.asString() + "\"";
+    return it->second.asString();
+}
+
+TEST(ConfigGuildRequestsTest, BodiesCarryIdsAsTextAndSmallValuesAsNumbers) {
+    ConfigGuildEdit edit;
+    edit.guildName = "Rose";
+    edit.playingPolicy = 3;
+    ConfigGuildMemberRoleUpdate role;
+    role.targetAccountId = 90000000001LL;
+    role.guildRole = 2;
+    ConfigGuildEntryCommentEdit comment;
+    comment.guildEntryId = 7;
+    comment.comment = "hi";
+    ConfigGuildInvitationExec invite;
+    invite.setTargetAccountId(5);
+    ConfigFacilityInvest invest;
+    invest.facilityId = 2;
+    invest.amount = 30;
+    ConfigFacilityVisitConfirm visit;
+    visit.facilityVisitId = 12345678901LL;
+    ConfigGuildLeave leave;
+    const struct {
+        ConfigBase* request;
+        std::vector<std::pair<std::string, std::string>> fields; // key, as sent
+    } cases[] = {
+        {&edit,
+         {{"guildName", "\"Rose\""},
+          {"profileComment", "\"\""},
+          {"playingPolicy", "3"},
+          {"agreementPolicy", "0"}}},
+        {&role, {{"targetAccountId", "\"90000000001\""}, {"guildRole", "2"}}},
+        {&comment, {{"guildEntryId", "\"7\""}, {"comment", "\"hi\""}}},
+        {&invite, {{"targetAccountId", "\"5\""}, {"inviteComment", "\"\""}}},
+        {&invest, {{"facilityId", "2"}, {"amount", "30"}}},
+        {&visit, {{"facilityVisitId", "\"12345678901\""}}},
+        {&leave, {}},
+    };
+    for (const auto& c : cases) {
+        const engine::ValueMap sent = c.request->putBack();
+        EXPECT_EQ(sent.size(), c.fields.size());
+        for (const auto& [key, wire] : c.fields)
+            EXPECT_EQ(field(sent, key), wire) << key;
+    }
+    // With an empty chat both ids are "0".
+    ConfigGuildChatRead read;
+    EXPECT_EQ(field(read.putBack(), "clientMinGuildChatId"), "\"0\"");
+    EXPECT_EQ(field(read.putBack(), "clientMaxGuildChatId"), "\"0\"");
+    ConfigGuildChatLog log;
+    EXPECT_EQ(field(log.putBack(), "baseGuildChatId"), "\"0\"");
+}
+
+TEST(ConfigGuildRequestsTest, TheStateReplyForAMemberAndForAnOutsider) {
+    auto* visits = FacilityVisitStatusDao::getInstance();
+    visits->resetEntities({engine::Value(engine::ValueMap{{"facilityVisitId", engine::Value("3")}})});
+    GuildEntryOutboxDao::getInstance()->resetEntities(
+        {engine::Value(engine::ValueMap{{"guildEntryId", engine::Value("4")}})});
+    ConfigGuildInclusive state;
+    // A member without visits keeps them; the player's own entry requests go.
+    state.fromJSON(R"({"status":0,"result":{"joinedGuild":true,"readChatId":"123456789012",
+        "basisDto":{"guildId":8,"guildName":"Rose"},"entryOutbox":[{"guildEntryId":"9"}],
+        "facilityLevelupList":[{"facilityId":1,"beforeLevel":0,"afterLevel":1}]}})");
+    EXPECT_TRUE(GuildBelongingDao::getInstance()->isJoinedGuild());
+    EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 123456789012LL);
+    EXPECT_EQ(visits->findAll().size(), 1u);
+    EXPECT_TRUE(GuildEntryOutboxDao::getInstance()->findAll().empty());
+    EXPECT_EQ(state.getFacilityLevelupList().size(), 1u);
+    // Two replies: only the second one's level-ups.
+    state.fromJSON(R"({"status":0,"result":{"joinedGuild":true}})");
+    EXPECT_TRUE(state.getFacilityLevelupList().empty());
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().guildName, "Rose");
+
+    // An outsider: no guild is left behind, not even its name; visits go; level-ups are ignored.
+    state.fromJSON(R"({"status":0,"result":{"joinedGuild":false,"inviteInbox":[{"guildInviteId":"5"}],
+        "facilityLevelupList":[{"facilityId":1}]}})");
+    EXPECT_FALSE(GuildBelongingDao::getInstance()->isJoinedGuild());
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().guildName, "");
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().guildId, 0);
+    EXPECT_TRUE(visits->findAll().empty());
+    EXPECT_TRUE(state.getFacilityLevelupList().empty());
+}
+
+void members(const std::vector<std::pair<long long, int>>& rows) {
+    engine::ValueVector list;
+    for (auto [id, role] : rows)
+        list.push_back(engine::Value(engine::ValueMap{{"accountId", engine::Value(std::to_string(id))},
+                                                      {"guildRole", engine::Value(role)}}));
+    GuildMemberDao::getInstance()->resetEntities(list);
+}
+
+int roleOf(long long id) {
+    return GuildMemberDao::getInstance()->findMember(id).guildRole;
+}
+
+TEST(ConfigGuildRequestsTest, RolesAndDismissals) {
+    members({{1, 1}, {2, 1}, {3, 0}});
+    ConfigGuildMemberRoleUpdate handOver;
+    handOver.targetAccountId = 3;
+    handOver.guildRole = 1;
+    handOver.fromJSON(R"({"status":0})");
+    EXPECT_EQ((std::vector<int>{roleOf(1), roleOf(2), roleOf(3)}), (std::vector<int>{0, 0, 1}));
+    ConfigGuildMemberRoleUpdate release;
+    release.targetAccountId = 3;
+    release.guildRole = 7;
+    release.fromJSON(R"({"status":5})"); // refused: nothing changes
+    EXPECT_EQ(roleOf(3), 1);
+    release.fromJSON(R"({"status":0})");
+    EXPECT_EQ(roleOf(3), 0);
+    // A target the table does not hold is not added.
+    release.targetAccountId = 99;
+    release.fromJSON(R"({"status":0})");
+    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(99));
+
+    GuildBasis guild;
+    guild.memberCount = 3;
+    GuildBasisDao::getInstance()->update(guild);
+    ConfigGuildMemberDismiss dismiss;
+    dismiss.targetAccountId = 2;
+    dismiss.fromJSON(R"({"status":0,"result":{}})");
+    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(2));
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
+}
+
+TEST(ConfigGuildRequestsTest, OnlyAnAcceptedEntryWithItsMemberAddsOne) {
+    struct Case {
+        const std::string* path;
+        const char* reply;
+        bool added;
+    } cases[] = {
+        {&reqpath::Guild::entryAccept, R"({"status":0,"result":{"accountId":"77","guildRole":0}})", true},
+        {&reqpath::Guild::entryReject, R"({"status":0,"result":{"accountId":"77"}})", false},
+        {&reqpath::Guild::entryAccept, R"({"status":0,"result":{}})", false},
+        {&reqpath::Guild::entryAccept, R"({"status":0})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        members({{1, 1}});
+        GuildBasis guild;
+        guild.memberCount = 1;
+        GuildBasisDao::getInstance()->update(guild);
+        GuildEntryInboxDao::getInstance()->resetEntities(
+            {engine::Value(engine::ValueMap{{"guildEntryId", engine::Value("40")}})});
+        ConfigGuildEntryReply answer;
+        answer.guildEntryId = 40;
+        answer.sentPath = *c.path;
+        answer.fromJSON(c.reply);
+        EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
+        EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(77), c.added);
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, c.added ? 2 : 1);
+    }
+}
+
+TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
+    ConfigGuildChatRead read;
+    read.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"12","chatType":1},
+        {"guildChatId":"11","chatType":1}]}})");
+    EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 12);
+    read.fromJSON(R"({"status":0,"result":{"chatList":[]}})"); // an empty update keeps the chat
+    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 2u);
+
+    ConfigGuildChatPost post;
+    post.message = "hello";
+    post.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"12","chatType":1},
+        {"guildChatId":"13","chatType":1}],"campaignReceptList":[{"receiptMessageBody":"won"}]}})");
+    ASSERT_EQ(post.addedChats.size(), 1u);
+    EXPECT_EQ(post.addedChats.front().guildChatId, 13);
+    EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 13);
+    ASSERT_EQ(post.campaignReceipts.size(), 1u);
+    EXPECT_EQ(post.campaignReceipts[0].title, "");
+    EXPECT_EQ(post.campaignReceipts[0].body, "won");
+    EXPECT_EQ(field(post.putBack(), "clientMinGuildChatId"), "\"11\"");
+
+    ConfigGuildChatLog log;
+    log.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"5","chatType":1}]}})");
+    EXPECT_EQ(log.addedChats.size(), 1u);
+    EXPECT_EQ(GuildBelongingDao::getInstance()->getReadChatId(), 13) << "older lines are not news";
+}
+
+TEST(ConfigGuildRequestsTest, AnInvestmentCountsTheSpentMaterialOnlyFromItsOwnReply) {
+    MFacility facility;
+    facility.facilityId = 2;
+    facility.investItemId = 600;
+    MFacilityDao::updateEntity(facility);
+    TUserItem item;
+    item.accountId = PlatformUtils::getAccountId<long long>();
+    item.itemId = 600;
+    item.num = 100;
+    TUserItemDao::updateEntity(item);
+    auto held = [] { return TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), 600).num; };
+
+    ConfigFacilityInvest invest;
+    invest.facilityId = 2;
+    invest.amount = 30;
+    invest.fromJSON(R"({"status":0,"result":{"investResult":{"beforeLevel":1,"beforeInvestPoint":120,
+        "afterFacility":{"facilityId":2,"facilityLevel":2,"investPoint":150}}}})");
+    EXPECT_EQ(held(), 70);
+    EXPECT_EQ(invest.afterLevel, 2);
+    // A reply without the point before deducts nothing, though the last one had it.
+    invest.fromJSON(R"({"status":0,"result":{"investResult":{"afterFacility":{"facilityId":2,
+        "facilityLevel":2,"investPoint":180}}}})");
+    EXPECT_EQ(held(), 70);
+    // A rise beyond what was sent takes only the amount; a count never goes below 0.
+    invest.amount = 500;
+    invest.fromJSON(R"({"status":0,"result":{"investResult":{"beforeInvestPoint":0,
+        "afterFacility":{"facilityId":2,"investPoint":900}}}})");
+    EXPECT_EQ(held(), 0);
+}
+
+TEST(ConfigGuildRequestsTest, AVisitIsConfirmedOnce) {
+    FacilityVisitStatusDao::getInstance()->resetEntities({engine::Value(
+        engine::ValueMap{{"facilityVisitId", engine::Value("31")}, {"conversationId", engine::Value(8)}})});
+    ConfigFacilityVisitConfirm confirm;
+    confirm.facilityVisitId = 31;
+    confirm.fromJSON(R"({"status":0,"result":{"rewardList":[{"objectType":2}]}})");
+    EXPECT_EQ(confirm.rewardList.size(), 1u);
+    EXPECT_TRUE(TConversationBookDao::isById(PlatformUtils::getAccountId<long long>(), 8));
+    EXPECT_TRUE(FacilityVisitStatusDao::getInstance()->findAll().empty());
+    TConversationBookDao::destroyInstance();
+    confirm.fromJSON(R"({"status":0,"result":{}})");
+    EXPECT_FALSE(TConversationBookDao::isById(PlatformUtils::getAccountId<long long>(), 8));
+}
+
+} // namespace
