@@ -181,7 +181,7 @@ void QuestMemberLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, guard, true);
     if (quest->isScoreMode) setDispTitle();
     setNodeVisible("node_debug", false);
-    setCaption(SCENE_QUEST_MEMBER, true, this);
+    setCaption(captionSceneType(), true, this);
 
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
         dots->removeAllChildren();
@@ -198,16 +198,7 @@ void QuestMemberLayer::onEnter() {
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
-    if (quest->isScoreMode) {
-        setText("txt_hpValue", std::to_string(MScoremodeDao::selectById(quest->getScoremodeId()).orbCost));
-        setText("txt_hp", lang("01224"));
-        setText("txt_start", lang("01225"));
-    } else {
-        setText("txt_hpValue",
-                std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
-        setText("txt_hp", lang("01226"));
-        setText("txt_start", lang("01227"));
-    }
+    showPlayCost();
     if (caption) caption->setCaptionName(mQuest.questName);
     if (mQuest.questEffectiveAttr != 0) {
         if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attr")))
@@ -242,6 +233,21 @@ void QuestMemberLayer::onEnter() {
     if (GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle())
         if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
             manager->runAnimationsForSequenceNamed("GatheringDreamMode");
+}
+
+void QuestMemberLayer::showPlayCost() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->isScoreMode) {
+        setText("txt_hpValue", std::to_string(MScoremodeDao::selectById(quest->getScoremodeId()).orbCost));
+        setText("txt_hp", lang("01224"));
+        setText("txt_start", lang("01225"));
+        return;
+    }
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
+    setText("txt_hpValue",
+            std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
+    setText("txt_hp", lang("01226"));
+    setText("txt_start", lang("01227"));
 }
 
 void QuestMemberLayer::showBackground() {
@@ -671,7 +677,8 @@ void QuestMemberLayer::battleStart() {
             playSe("11001");
             toDeckTop(true);
         });
-        viewSingleButtonPopup(lang(duplicate ? "01230" : "01231"), lang("10001"), action, "");
+        viewSingleButtonPopup(lang(duplicate ? _texts.duplicatePrince : _texts.costOver), lang("10001"),
+                              action, "");
         return;
     }
     case RESTRICTION:
@@ -691,7 +698,7 @@ void QuestMemberLayer::battleStart() {
     }
     if (_isKeyquest &&
         !KeyquestLogic::isPlayable(MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId))) {
-        viewSingleButtonPopup(lang("01232"), lang("10001"), engine::CallFunc::create([this] {
+        viewSingleButtonPopup(lang(_texts.keyquestOver), lang("10001"), engine::CallFunc::create([this] {
                                   hidePopup(false);
                                   playSe("11001");
                                   ApplicationManager::getInstance()->changeSceneExec(
@@ -779,7 +786,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                 playSe("11002");
                 leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
             });
-            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang("01238"), action,
+            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang(_texts.timeOverButton), action,
                                   "OutOfQuestPlayableTimePopup");
             return;
         }
@@ -788,16 +795,16 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");
                 const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
+                const int supporters = supporterSceneType();
                 const int back = previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST
                                      ? previous
-                                     : SCENE_SELECT_SUPPORTER;
-                leaveThroughCaption([back] {
-                    changeTo(back, back == SCENE_SELECT_SUPPORTER ? nullptr
-                                                                  : new QuestListLayerParameter(0, 1, false));
+                                     : supporters;
+                leaveThroughCaption([back, supporters] {
+                    changeTo(back, back == supporters ? nullptr : new QuestListLayerParameter(0, 1, false));
                 });
             });
-            viewSingleButtonPopup(lang(code == 88 ? "01240" : "01239"), lang("01241"), 160, action,
-                                  "SupportUserCardChangedPopup");
+            viewSingleButtonPopup(lang(code == 88 ? "01240" : _texts.cardChanged),
+                                  lang(_texts.cardChangedButton), 160, action, "SupportUserCardChangedPopup");
             return;
         }
         if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
@@ -842,8 +849,8 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         }
         scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
     } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
-               apiPath == "puzzlemission/play/start") {
-        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "scoremode/play/start" ? 2 : 9;
+               apiPath == "puzzlemission/play/start" || apiPath == reqpath::ConfigQuest::ultimateStart) {
+        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "puzzlemission/play/start" ? 9 : 2;
         setIsMovePage(true);
         quest->setDelegate(nullptr);
         changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
@@ -923,7 +930,7 @@ void QuestMemberLayer::pressedBack(Caption*) {
                 SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
         });
     } else {
-        leaveThroughCaption([] { changeTo(SCENE_SELECT_SUPPORTER); });
+        leaveThroughCaption([supporters = supporterSceneType()] { changeTo(supporters); });
     }
 }
 
