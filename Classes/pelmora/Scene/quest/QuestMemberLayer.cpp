@@ -54,6 +54,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -330,7 +331,6 @@ void QuestMemberLayer::createTableView() {
     };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
     _memberCellOffset = std::max(h, kMinimumCellOffset);
-    // The bonus marks of each cell wait for the party screen's bonus list.
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
     for (const TUserDeck& deck : _deckList) {
@@ -351,7 +351,9 @@ void QuestMemberLayer::createTableView() {
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
                                                               std::int64_t questGroupId) {
-    if (!useTableCell()) return createQuestMemberCellCN(deck, {}, questGroupId);
+    if (!useTableCell())
+        return createQuestMemberCellCN(
+            deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId);
