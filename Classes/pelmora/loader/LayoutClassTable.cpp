@@ -13,6 +13,7 @@
 
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
 #include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
+#include "Classes/CN/Ultimate/ScoreModeSelectLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
@@ -1415,7 +1416,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterList_Ultimate2", QuestSupporterList_Ultimate2),
     ROW(BaseNode, "QuestMemberLayer_Ultimate_new", QuestMemberLayer_Ultimate),
     ROW(BaseNode, "ScoreModeResultLayer_Ultimate", ScoreModeResultLayer_Ultimate),
-    PENDING("ScoreModeSelectLayer_Ultimate"),
+    ROW(BaseNode, "ScoreModeSelectLayer_Ultimate", ScoreModeSelectLayer_Ultimate),
     ROW(BaseNode, "ScoreModeTopLayer_Ultimate", ScoreModeTopLayer_Ultimate),
     PENDING("RulePopup"),
     ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
