@@ -269,6 +269,10 @@ void QuestMemberLayer::showBackground() {
     setNodeVisible("ccb_background", false);
 }
 
+std::string QuestMemberLayer::friendSkillLabel() const {
+    return _texts.friendSkillLabel ? _texts.friendSkillLabel : lang("01222");
+}
+
 void QuestMemberLayer::setupFriendSkill() {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
     const std::int64_t cardId = supporter.supportCardDto.cardId;
@@ -280,7 +284,7 @@ void QuestMemberLayer::setupFriendSkill() {
             leader = &it->second;
     const MCardSkill* skill = leader ? &MCardSkillDao::selectById(leader->skillId) : nullptr;
     if (cardId != 0 && skill && skill->skillId != 0) {
-        setText("txt_friend_skill", lang("01222") + skill->skillName);
+        setText("txt_friend_skill", friendSkillLabel() + skill->skillName);
         setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
         const bool shortened = getText("txt_friend_skill_detail") != skill->skillDetail;
         setNodeVisible("btn_friend_skill", shortened);
@@ -293,7 +297,7 @@ void QuestMemberLayer::setupFriendSkill() {
             };
         return;
     }
-    setText("txt_friend_skill", PelmoraFormat::format(lang("01223"), lang("01222")));
+    setText("txt_friend_skill", PelmoraFormat::format(lang(_texts.noFriendSkill), friendSkillLabel()));
     setText("txt_friend_skill_detail", "");
     setNodeVisible("btn_friend_skill", false);
 }
@@ -797,13 +801,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");
                 const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
-                const int supporters = supporterSceneType();
-                const int back = previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST
-                                     ? previous
-                                     : supporters;
-                leaveThroughCaption([back, supporters] {
-                    changeTo(back, back == supporters ? nullptr : new QuestListLayerParameter(0, 1, false));
-                });
+                backToSupporters(previous);
             });
             viewSingleButtonPopup(lang(code == 88 ? "01240" : _texts.cardChanged),
                                   lang(_texts.cardChangedButton), 160, action, "SupportUserCardChangedPopup");
@@ -857,6 +855,15 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         quest->setDelegate(nullptr);
         changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
     }
+}
+
+void QuestMemberLayer::backToSupporters(int previous) {
+    const int supporters = supporterSceneType();
+    const int back =
+        previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST ? previous : supporters;
+    leaveThroughCaption([back, supporters] {
+        changeTo(back, back == supporters ? nullptr : new QuestListLayerParameter(0, 1, false));
+    });
 }
 
 void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {

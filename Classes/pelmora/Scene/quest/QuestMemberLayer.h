@@ -232,23 +232,29 @@ protected:
         const char* timeOverButton = "01238";
         const char* cardChanged = "01239";
         const char* cardChangedButton = "01241";
+        const char* noFriendSkill = "01223";    // a format of the label
+        const char* friendSkillLabel = nullptr; // the label as it stands; null: text "01222"
     };
     Texts _texts;
     // What the daily-theme challenge's party screen changes.
     virtual int captionSceneType() const { return SCENE_QUEST_MEMBER; }
     virtual int supporterSceneType() const { return SCENE_SELECT_SUPPORTER; }
+    // The way back to the supporters after the supporter's card changed.
+    virtual void backToSupporters(int previousSceneId);
     // The quest's cost line: "txt_hp", "txt_hpValue", "txt_start".
     virtual void showPlayCost();
     // The user cards to hatch, or all of them, for the rule the deck breaks.
     virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
     bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
+    // Runs the change once the caption has hidden; at once when the screen has no caption.
+    void leaveThroughCaption(std::function<void()> change);
 
 private:
+    std::string friendSkillLabel() const;
     void setupFriendSkill();
     void showBackground();
     void buildRestrictionPlate();
     void showRestrictionPopup();
-    void leaveThroughCaption(std::function<void()> change);
     void leaveForStoryBeforeBattle(const MQuest& played);
     void pointArrowAtStartButton(TutorialMessageParts* parts);
     void reportGuideStep();

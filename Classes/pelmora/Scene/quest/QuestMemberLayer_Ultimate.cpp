@@ -8,6 +8,8 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 
@@ -29,7 +31,7 @@ QuestMemberLayer_Ultimate* QuestMemberLayer_Ultimate::create() {
 }
 
 QuestMemberLayer_Ultimate::QuestMemberLayer_Ultimate() {
-    _texts = Texts{"10187", "10189", "10191", "10296", "10192", "10193"};
+    _texts = Texts{"10187", "10189", "10191", "10296", "10192", "10193", "10185", "好友技能:"};
 }
 
 std::string QuestMemberLayer_Ultimate::getTodayTheme() {
@@ -144,7 +146,28 @@ void QuestMemberLayer_Ultimate::showPlayCost() {
 
 void QuestMemberLayer_Ultimate::onEnter() {
     QuestMemberLayer::onEnter();
+    for (const char* node :
+         {"node_finish", "node_all_drop", "txt_comboSkill", "txt_comboSkillDetail", "btn_skill", "txt_skill"})
+        setNodeVisible(node, false);
+    if (DefineFunc::getInstance()->isFullScreen())
+        for (const char* node : {"node_level", "node_hp"})
+            if (engine::Node* n = getObject(node)) n->setPositionY(n->getPositionY() - 80);
     resetTodayTheme();
+}
+
+void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    QuestMemberLayer::eventConnectionEnd(apiPath, request);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    // A saved deck is checked again: the hint to change it shows while it breaks the theme.
+    if (apiPath == "card/deck/exec" && config && config->getResultCode() == 0)
+        setNodeVisible("node_need_deck_change", !checkDeck(getShownDeckIndex(), nullptr));
+}
+
+void QuestMemberLayer_Ultimate::backToSupporters(int) {
+    leaveThroughCaption([] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_SELECT_SUPPORTER_ULTIMATE, nullptr));
+    });
 }
 
 void QuestMemberLayer_Ultimate::sendApiPlayStart() {

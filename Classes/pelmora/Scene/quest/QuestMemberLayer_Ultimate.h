@@ -36,10 +36,12 @@ public:
 
     void onEnter() override;
     void sendApiPlayStart() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
 
 protected:
     int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
     int supporterSceneType() const override { return SCENE_SELECT_SUPPORTER_ULTIMATE; }
     void showPlayCost() override;
+    void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
 };
