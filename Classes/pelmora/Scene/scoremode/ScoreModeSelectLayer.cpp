@@ -195,7 +195,7 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
 void ScoreModeSelectLayer::offerOrbRecovery() {
     const scoremode::OrbRecoveryTexts texts{_screen.recoveryTexts[0], _screen.recoveryTexts[1],
                                             _screen.recoveryTexts[2], _screen.recoveryTexts[3],
-                                            _screen.recoveryTexts[4]};
+                                            _screen.recoveryTexts[4], _screen.numberedShortLine};
     scoremode::openOrbRecovery(this, texts, [this] {
         if (_recoveryPending) return;
         if (!_orbCure) _orbCure = engine::createAutoreleased<ConfigScoreModeOrbCure>();

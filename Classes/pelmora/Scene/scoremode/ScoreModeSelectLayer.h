@@ -65,6 +65,7 @@ protected:
         bool keepAreaGroup = false;       // a start leaves the quest's area group as it was
         bool alwaysOfferRecovery = false; // too few orbs: the recovery, whatever the present box holds
         const char* recoveryTexts[5] = {"01357", "01358", "01359", "01360", "01361"};
+        bool numberedShortLine = false;
         const char* recovered = "01362";
         const char* recoveredButton = "10001";
     };
