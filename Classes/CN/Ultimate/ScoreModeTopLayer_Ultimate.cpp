@@ -305,7 +305,6 @@ void ScoreModeTopLayer_Ultimate::setChallengeOpen(bool open) {
 }
 
 void ScoreModeTopLayer_Ultimate::updateUI() {
-    if (timeLeftLabel && !timeLeftLabel->isVisible()) return;
     if (!hasSeason()) {
         // No season: nothing to count down to, nothing to play or collect.
         setNodeVisible("awardItemTimeLeft", false);
@@ -313,6 +312,7 @@ void ScoreModeTopLayer_Ultimate::updateUI() {
         isPresentReceivable = false;
         return;
     }
+    if (timeLeftLabel && !timeLeftLabel->isVisible()) return;
     const int closedMinutes = MUltimateDao::selectSeason().receivePresentTimeMin;
     TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
     const long long total = record.getMaxTotalScore();
