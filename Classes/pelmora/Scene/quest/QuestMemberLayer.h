@@ -91,7 +91,7 @@ public:
     void scheduleUpdateCell(float);
     static constexpr float kCellBuildDelay = 0.1f;
     static constexpr float kCellBuildInterval = 0.2f;
-    void updateDeckDisp();
+    virtual void updateDeckDisp();
     void showTotalStatus(const TUserDeck& deck);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();

@@ -163,6 +163,13 @@ void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::
         setNodeVisible("node_need_deck_change", !checkDeck(getShownDeckIndex(), nullptr));
 }
 
+void QuestMemberLayer_Ultimate::updateDeckDisp() {
+    QuestMemberLayer::updateDeckDisp();
+    const bool shown =
+        getShownDeckIndex() >= 0 && getShownDeckIndex() < static_cast<int>(getDeckList().size());
+    setNodeVisible("node_need_deck_change", shown && !isShownDeckValid());
+}
+
 void QuestMemberLayer_Ultimate::backToSupporters(int) {
     leaveThroughCaption([] {
         ApplicationManager::getInstance()->backToParentSceneExec(

@@ -37,6 +37,8 @@ public:
     void onEnter() override;
     void sendApiPlayStart() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    // The shown deck, and the hint to change it while it breaks the rule.
+    void updateDeckDisp() override;
 
 protected:
     int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
