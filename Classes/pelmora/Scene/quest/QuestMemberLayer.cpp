@@ -683,8 +683,8 @@ void QuestMemberLayer::battleStart() {
             playSe("11001");
             toDeckTop(true);
         });
-        viewSingleButtonPopup(lang(duplicate ? _texts.duplicatePrince : _texts.costOver), lang("10001"),
-                              action, "");
+        showStartRefusal(duplicate ? _texts.duplicateTitle : _texts.costOverTitle,
+                         duplicate ? _texts.duplicatePrince : _texts.costOver, action, "");
         return;
     }
     case RESTRICTION:
@@ -704,13 +704,13 @@ void QuestMemberLayer::battleStart() {
     }
     if (_isKeyquest &&
         !KeyquestLogic::isPlayable(MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId))) {
-        viewSingleButtonPopup(lang(_texts.keyquestOver), lang("10001"), engine::CallFunc::create([this] {
-                                  hidePopup(false);
-                                  playSe("11001");
-                                  ApplicationManager::getInstance()->changeSceneExec(
-                                      SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
-                              }),
-                              "TimeoverPopup");
+        showStartRefusal(_texts.keyquestOverTitle, _texts.keyquestOver, engine::CallFunc::create([this] {
+                             hidePopup(false);
+                             playSe("11001");
+                             ApplicationManager::getInstance()->changeSceneExec(
+                                 SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
+                         }),
+                         "TimeoverPopup");
         return;
     }
     if (_ticketUseCount > 0 && showRepetitionTicketConfirmPopup([this] { startAfterChecks(); })) {
@@ -718,6 +718,15 @@ void QuestMemberLayer::battleStart() {
         return;
     }
     startAfterChecks();
+}
+
+void QuestMemberLayer::showStartRefusal(const char* title, const char* message, engine::CallFunc* action,
+                                        const char* name) {
+    if (title)
+        viewSingleButtonPopup(lang(title), lang(message), lang("10001"), action, name,
+                              PartsBaseObj::_color3BMain);
+    else
+        viewSingleButtonPopup(lang(message), lang("10001"), action, name);
 }
 
 void QuestMemberLayer::startAfterChecks() {

@@ -32,6 +32,9 @@ class MStoryTextLoader;
 class QuestMemberTableCell;
 class QuestMemberTableCellCN;
 class TutorialMessageParts;
+namespace engine {
+class CallFunc;
+} // namespace engine
 
 class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -234,6 +237,10 @@ protected:
         const char* cardChangedButton = "01241";
         const char* noFriendSkill = "01223";    // a format of the label
         const char* friendSkillLabel = nullptr; // the label as it stands; null: text "01222"
+        // The start's refusals with a title; null: none.
+        const char* duplicateTitle = nullptr;
+        const char* costOverTitle = nullptr;
+        const char* keyquestOverTitle = nullptr;
     };
     Texts _texts;
     // What the daily-theme challenge's party screen changes.
@@ -251,6 +258,7 @@ protected:
 
 private:
     std::string friendSkillLabel() const;
+    void showStartRefusal(const char* title, const char* message, engine::CallFunc* action, const char* name);
     void setupFriendSkill();
     void showBackground();
     void buildRestrictionPlate();

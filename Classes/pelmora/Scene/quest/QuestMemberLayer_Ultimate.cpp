@@ -31,7 +31,8 @@ QuestMemberLayer_Ultimate* QuestMemberLayer_Ultimate::create() {
 }
 
 QuestMemberLayer_Ultimate::QuestMemberLayer_Ultimate() {
-    _texts = Texts{"10187", "10189", "10191", "10296", "10192", "10193", "10185", "好友技能:"};
+    _texts = Texts{"10187", "10189",     "10191", "10296", "10192", "10193",
+                   "10185", "好友技能:", "10186", "10188", "10190"};
 }
 
 std::string QuestMemberLayer_Ultimate::getTodayTheme() {
