@@ -551,7 +551,13 @@ void ScoreModeTopLayer_Ultimate::btnEvent_Rule(engine::Ref*, unsigned int) {
 void ScoreModeTopLayer_Ultimate::btnEvent_exchange(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    changeNow(SCENE_ULTIMATE_EXCHANGE);
+    // waits for UltimateExchangeLayer: the challenge's exchange (scene 245) opens at once here;
+    // until it exists an empty one-button popup stands in.
+    viewSingleButtonPopup("", lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          "pelmora-popup-UltimateExchange");
 }
 
 void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
