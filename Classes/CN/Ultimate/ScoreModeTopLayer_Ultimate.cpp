@@ -551,8 +551,8 @@ void ScoreModeTopLayer_Ultimate::btnEvent_Rule(engine::Ref*, unsigned int) {
 void ScoreModeTopLayer_Ultimate::btnEvent_exchange(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    // waits for UltimateExchangeLayer: the challenge's exchange (scene 245) opens at once here;
-    // until it exists an empty one-button popup stands in.
+    // waits for UltimateExchangeLayer: the challenge's exchange (scene 245) opens at once here; an
+    // empty one-button popup stands in.
     viewSingleButtonPopup("", lang("10001"), engine::CallFunc::create([this] {
                               playSE("11002");
                               hidePopup(false);
