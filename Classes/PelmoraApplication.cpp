@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "Classes/CN/Ultimate/UltimateScreens.h"
 #include "Classes/CN/support/SupportScreens.h"
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
@@ -424,6 +425,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSupportScreens();
     // The present box and its history.
     registerPresentScreens();
+    // The daily-theme score challenge.
+    registerUltimateScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -41,8 +41,7 @@ ValueMap ConfigQuest::putBackBattleStart_Ultimate() {
     if (s.isNpc) body.emplace("npcId", text64(s.npcId));
     const int ultimateId = season().ultimateId;
     body.emplace("ultimateId", Value(ultimateId));
-    MScoremodeUltimate theme = MScoremodeUltimateDao::selectById(ultimateId, ultimateday::today());
-    if (MScoremodeUltimateDao::hasSpecialTheme()) theme = MScoremodeUltimateDao::getSpecialTheme();
+    const MScoremodeUltimate theme = ultimateday::currentTheme().row;
     if (theme.scoremodeUltimateId == 0 && theme.questId.empty())
         engine::log(engine::LogLevel::Error, "ConfigQuest: no score challenge theme for today");
     scoremodeIdUltimate = theme.scoremodeUltimateId;

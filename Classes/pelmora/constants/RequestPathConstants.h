@@ -230,6 +230,9 @@ extern const std::string get;
 namespace ConfigScoreMode {
 extern const std::string dispInfo, dispInfoUltimate;
 }
+namespace ConfigScoreUltimate {
+extern const std::string presentReceive;
+}
 namespace ConfigScoreModeOrbCure {
 extern const std::string recovery;
 }

@@ -3,9 +3,26 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrarParts.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 
 namespace {
 PelmoraGameDataRegistrar* s_pelmoraGameDataRegistrar = nullptr;
+
+// The score challenge's record is kept on the client only: never loaded with the player's
+// data, yet readable by name like the loaded tables.
+PlayerTableReader ultimateRecordReader() {
+    PlayerTableReader reader;
+    reader.rows = [] {
+        std::vector<engine::ValueMap> out;
+        for (const TScoremodeUltimateRecode& row : TScoremodeUltimateRecodeDao::select(nullptr))
+            out.push_back(row.toValueMap());
+        return out;
+    };
+    reader.hasColumn = [](std::string_view column) {
+        return TScoremodeUltimateRecode::schema().indexOf(column) >= 0;
+    };
+    return reader;
+}
 } // namespace
 
 PelmoraGameDataRegistrar* PelmoraGameDataRegistrar::getInstance() {
@@ -45,6 +62,7 @@ void PelmoraGameDataRegistrar::registAll() {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);
         PlayerTableReaders::add(e.name, e.reader);
     }
+    PlayerTableReaders::add("TScoremodeUltimateRecode", ultimateRecordReader());
     for (const Entry& e : master)
         MasterDataManager::getInstance()->registRepository(e.name, e.repository);
 }

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimatePresentDao.h"
 
 namespace pelmora_registrar {
 void appendMasterTables6(Entries& out) {
@@ -37,6 +38,7 @@ void appendMasterTables6(Entries& out) {
         {"MScoremodeUltimate", MScoremodeUltimateDao::getInstance()},
         {"MSuddenQuestGroup", MSuddenQuestGroupDao::getInstance()},
         {"MQuestGroupCompItem", MQuestGroupCompItemDao::getInstance()},
+        {"MUltimatePresent", MUltimatePresentDao::getInstance()},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

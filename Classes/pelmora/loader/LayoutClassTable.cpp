@@ -11,6 +11,10 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
+#include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
+#include "Classes/CN/Ultimate/ScoreModeSelectLayer_Ultimate.h"
+#include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
@@ -45,6 +49,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLv.h"
@@ -1409,11 +1414,11 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaCellExchangeZaDu"),
     PENDING("GachaPopupConfirmZaDu"),
     PENDING("GachaCellExchangeStoryZaDu"),
-    PENDING("QuestSupporterList_Ultimate2"),
-    PENDING("QuestMemberLayer_Ultimate_new"),
-    PENDING("ScoreModeResultLayer_Ultimate"),
-    PENDING("ScoreModeSelectLayer_Ultimate"),
-    PENDING("ScoreModeTopLayer_Ultimate"),
+    ROW(BaseNode, "QuestSupporterList_Ultimate2", QuestSupporterList_Ultimate2),
+    ROW(BaseNode, "QuestMemberLayer_Ultimate_new", QuestMemberLayer_Ultimate),
+    ROW(BaseNode, "ScoreModeResultLayer_Ultimate", ScoreModeResultLayer_Ultimate),
+    ROW(BaseNode, "ScoreModeSelectLayer_Ultimate", ScoreModeSelectLayer_Ultimate),
+    ROW(BaseNode, "ScoreModeTopLayer_Ultimate", ScoreModeTopLayer_Ultimate),
     PENDING("RulePopup"),
     ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
     PENDING("UltimateExchangeLayer"),

@@ -7,12 +7,17 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/logic/PlanEventLogic.h"
 
 namespace {
 int weekFlag(const MQuestGroupOpenConditionWeek& r, int weekday) {
@@ -132,4 +137,53 @@ std::string QuestOpenConditionCheckLogic::makeRamainTimeString(std::int64_t seco
     if (minutes >= 1)
         return PelmoraFormat::format(lang->getCNLang("02667"), std::min<std::int64_t>(minutes, 60));
     return lang->getCNLang("02668");
+}
+
+std::vector<MQuestGroupBonusEffectTerm>
+QuestOpenConditionCheckLogic::getQuestBonusEffect(int, const MQuestGroup& group, bool useBonusTime) {
+    return getQuestBonusEffect(group, useBonusTime, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+}
+
+std::vector<MQuestGroupBonusEffectTerm>
+QuestOpenConditionCheckLogic::getQuestBonusEffect(const MQuestGroup& group, bool useBonusTime,
+                                                  std::int64_t now) {
+    std::vector<MPlanEvent> running;
+    for (auto [it, end] = MPlanEventDao::selectAll(); it != end; ++it) {
+        const MPlanEvent& e = it->second;
+        if ((e.planEventType == 3 || e.planEventType == 4) &&
+            DateUtil::isStillValidNow(now, e.planEventStartDate, e.planEventEndDate))
+            running.push_back(e);
+    }
+    auto applies = [&](const MQuestGroupBonusEffectTerm& term) {
+        switch (term.bonusTargetType) {
+        case 0:
+            return true;
+        case 1: {
+            if (term.targetParam != group.questGroupId) return false;
+            const int type = MBonusEffectDao::selectById(term.bonusEffectId).bonusEffectType;
+            if (type != 4 && type != 8) return true;
+            for (const MPlanEvent& e : running)
+                if (e.planEventId == group.planEventId && e.bonusTimeType == 1)
+                    return !useBonusTime || PlanEventLogic::isBonusTimeNow(e, now);
+            return false;
+        }
+        case 2:
+            return term.targetParam == group.questGroupType;
+        case 3:
+            for (const MPlanEvent& e : running) {
+                if (e.planEventId != term.targetParam || group.planEventId != term.targetParam) continue;
+                if (e.bonusTimeType == 1 && useBonusTime) return PlanEventLogic::isBonusTimeNow(e, now);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    };
+    std::vector<MQuestGroupBonusEffectTerm> terms;
+    for (auto [it, end] = MQuestGroupBonusEffectTermDao::selectAll(); it != end; ++it)
+        if (DateActivationConditionLogic::isActive(it->second.dateActivationId, static_cast<long>(now)) &&
+            applies(it->second))
+            terms.push_back(it->second);
+    return terms;
 }

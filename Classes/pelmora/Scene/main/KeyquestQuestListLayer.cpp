@@ -193,7 +193,7 @@ void KeyquestQuestListLayer::createQuestList() {
             std::none_of(runningEvents.begin(), runningEvents.end(),
                          [&](std::int64_t id) { return id > 0 && id == group.planEventId; }))
             continue;
-        // waits for the bonus-effect rules of the score challenge: the row's bonus marks.
+        row.bonusEffects = QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, true);
         row.remainTimeText.clear();
         if (hasOpenItem) {
             row.remainTimeProvider = [keyquestId] {

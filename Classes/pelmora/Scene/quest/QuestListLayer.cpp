@@ -369,7 +369,7 @@ void QuestListLayer::createTableViewQuest() {
             }) == runningEvents.end())
             continue;
         CellQuestStory row = CellQuestStory::mQuestToCell(group);
-        // The bonus effects wait for their rules.
+        row.bonusEffects = QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, true);
         row.remainTimeText.clear();
         if (SuddenQuestLogic::isSuddenQuest(group.questGroupId)) {
             const std::int64_t groupId = group.questGroupId;

@@ -14,6 +14,8 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
@@ -68,8 +70,21 @@ bool QuestListLayer::isBonusTimeEvent() const {
     return findBonusTimeEvent().planEventId != 0;
 }
 
-bool QuestListLayer::hasBonusQuest(const MPlanEvent&) const {
-    // waits for QuestOpenConditionCheckLogic::getQuestBonusEffect: the bonuses that apply today.
+bool QuestListLayer::hasBonusQuest(const MPlanEvent& event) const {
+    // A point event's bonus is type 4, a gacha-coin event's type 8, aimed at the row's group or
+    // at the group's event.
+    const int wanted = event.planEventType == 3 ? 4 : event.planEventType == 4 ? 8 : -1;
+    for (const CellQuestStory& row : _cellList) {
+        if (row.isDisabled) continue;
+        const MQuestGroup& group = MQuestGroupDao::selectById(row.questGroupId);
+        for (const MQuestGroupBonusEffectTerm& term :
+             QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, false)) {
+            if (MBonusEffectDao::selectById(term.bonusEffectId).bonusEffectType != wanted) continue;
+            if ((term.bonusTargetType == 1 && term.targetParam == row.questGroupId) ||
+                (term.bonusTargetType == 3 && term.targetParam == group.planEventId))
+                return true;
+        }
+    }
     return false;
 }
 

@@ -54,6 +54,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -181,7 +182,7 @@ void QuestMemberLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, guard, true);
     if (quest->isScoreMode) setDispTitle();
     setNodeVisible("node_debug", false);
-    setCaption(SCENE_QUEST_MEMBER, true, this);
+    setCaption(captionSceneType(), true, this);
 
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
         dots->removeAllChildren();
@@ -198,16 +199,7 @@ void QuestMemberLayer::onEnter() {
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
-    if (quest->isScoreMode) {
-        setText("txt_hpValue", std::to_string(MScoremodeDao::selectById(quest->getScoremodeId()).orbCost));
-        setText("txt_hp", lang("01224"));
-        setText("txt_start", lang("01225"));
-    } else {
-        setText("txt_hpValue",
-                std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
-        setText("txt_hp", lang("01226"));
-        setText("txt_start", lang("01227"));
-    }
+    showPlayCost();
     if (caption) caption->setCaptionName(mQuest.questName);
     if (mQuest.questEffectiveAttr != 0) {
         if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attr")))
@@ -244,6 +236,21 @@ void QuestMemberLayer::onEnter() {
             manager->runAnimationsForSequenceNamed("GatheringDreamMode");
 }
 
+void QuestMemberLayer::showPlayCost() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->isScoreMode) {
+        setText("txt_hpValue", std::to_string(MScoremodeDao::selectById(quest->getScoremodeId()).orbCost));
+        setText("txt_hp", lang("01224"));
+        setText("txt_start", lang("01225"));
+        return;
+    }
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
+    setText("txt_hpValue",
+            std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
+    setText("txt_hp", lang("01226"));
+    setText("txt_start", lang("01227"));
+}
+
 void QuestMemberLayer::showBackground() {
     if (_backgroundFile.empty()) return;
     auto* background = dynamic_cast<engine::Sprite*>(getObject("img_background"));
@@ -262,6 +269,10 @@ void QuestMemberLayer::showBackground() {
     setNodeVisible("ccb_background", false);
 }
 
+std::string QuestMemberLayer::friendSkillLabel() const {
+    return _texts.friendSkillLabel ? _texts.friendSkillLabel : lang("01222");
+}
+
 void QuestMemberLayer::setupFriendSkill() {
     const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
     const std::int64_t cardId = supporter.supportCardDto.cardId;
@@ -273,7 +284,7 @@ void QuestMemberLayer::setupFriendSkill() {
             leader = &it->second;
     const MCardSkill* skill = leader ? &MCardSkillDao::selectById(leader->skillId) : nullptr;
     if (cardId != 0 && skill && skill->skillId != 0) {
-        setText("txt_friend_skill", lang("01222") + skill->skillName);
+        setText("txt_friend_skill", friendSkillLabel() + skill->skillName);
         setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
         const bool shortened = getText("txt_friend_skill_detail") != skill->skillDetail;
         setNodeVisible("btn_friend_skill", shortened);
@@ -286,7 +297,7 @@ void QuestMemberLayer::setupFriendSkill() {
             };
         return;
     }
-    setText("txt_friend_skill", PelmoraFormat::format(lang("01223"), lang("01222")));
+    setText("txt_friend_skill", PelmoraFormat::format(lang(_texts.noFriendSkill), friendSkillLabel()));
     setText("txt_friend_skill_detail", "");
     setNodeVisible("btn_friend_skill", false);
 }
@@ -324,7 +335,6 @@ void QuestMemberLayer::createTableView() {
     };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
     _memberCellOffset = std::max(h, kMinimumCellOffset);
-    // The bonus marks of each cell wait for the party screen's bonus list.
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
     for (const TUserDeck& deck : _deckList) {
@@ -345,7 +355,9 @@ void QuestMemberLayer::createTableView() {
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
                                                               std::int64_t questGroupId) {
-    if (!useTableCell()) return createQuestMemberCellCN(deck, {}, questGroupId);
+    if (!useTableCell())
+        return createQuestMemberCellCN(
+            deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId);
@@ -671,7 +683,8 @@ void QuestMemberLayer::battleStart() {
             playSe("11001");
             toDeckTop(true);
         });
-        viewSingleButtonPopup(lang(duplicate ? "01230" : "01231"), lang("10001"), action, "");
+        showStartRefusal(duplicate ? _texts.duplicateTitle : _texts.costOverTitle,
+                         duplicate ? _texts.duplicatePrince : _texts.costOver, action, "");
         return;
     }
     case RESTRICTION:
@@ -691,13 +704,13 @@ void QuestMemberLayer::battleStart() {
     }
     if (_isKeyquest &&
         !KeyquestLogic::isPlayable(MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId))) {
-        viewSingleButtonPopup(lang("01232"), lang("10001"), engine::CallFunc::create([this] {
-                                  hidePopup(false);
-                                  playSe("11001");
-                                  ApplicationManager::getInstance()->changeSceneExec(
-                                      SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
-                              }),
-                              "TimeoverPopup");
+        showStartRefusal(_texts.keyquestOverTitle, _texts.keyquestOver, engine::CallFunc::create([this] {
+                             hidePopup(false);
+                             playSe("11001");
+                             ApplicationManager::getInstance()->changeSceneExec(
+                                 SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
+                         }),
+                         "TimeoverPopup");
         return;
     }
     if (_ticketUseCount > 0 && showRepetitionTicketConfirmPopup([this] { startAfterChecks(); })) {
@@ -705,6 +718,15 @@ void QuestMemberLayer::battleStart() {
         return;
     }
     startAfterChecks();
+}
+
+void QuestMemberLayer::showStartRefusal(const char* title, const char* message, engine::CallFunc* action,
+                                        const char* name) {
+    if (title)
+        viewSingleButtonPopup(lang(title), lang(message), lang("10001"), action, name,
+                              PartsBaseObj::_color3BMain);
+    else
+        viewSingleButtonPopup(lang(message), lang("10001"), action, name);
 }
 
 void QuestMemberLayer::startAfterChecks() {
@@ -779,7 +801,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                 playSe("11002");
                 leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
             });
-            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang("01238"), action,
+            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang(_texts.timeOverButton), action,
                                   "OutOfQuestPlayableTimePopup");
             return;
         }
@@ -788,16 +810,10 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");
                 const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
-                const int back = previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST
-                                     ? previous
-                                     : SCENE_SELECT_SUPPORTER;
-                leaveThroughCaption([back] {
-                    changeTo(back, back == SCENE_SELECT_SUPPORTER ? nullptr
-                                                                  : new QuestListLayerParameter(0, 1, false));
-                });
+                backToSupporters(previous);
             });
-            viewSingleButtonPopup(lang(code == 88 ? "01240" : "01239"), lang("01241"), 160, action,
-                                  "SupportUserCardChangedPopup");
+            viewSingleButtonPopup(lang(code == 88 ? "01240" : _texts.cardChanged),
+                                  lang(_texts.cardChangedButton), 160, action, "SupportUserCardChangedPopup");
             return;
         }
         if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
@@ -842,12 +858,21 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         }
         scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
     } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
-               apiPath == "puzzlemission/play/start") {
-        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "scoremode/play/start" ? 2 : 9;
+               apiPath == "puzzlemission/play/start" || apiPath == reqpath::ConfigQuest::ultimateStart) {
+        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "puzzlemission/play/start" ? 9 : 2;
         setIsMovePage(true);
         quest->setDelegate(nullptr);
         changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
     }
+}
+
+void QuestMemberLayer::backToSupporters(int previous) {
+    const int supporters = supporterSceneType();
+    const int back =
+        previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST ? previous : supporters;
+    leaveThroughCaption([back, supporters] {
+        changeTo(back, back == supporters ? nullptr : new QuestListLayerParameter(0, 1, false));
+    });
 }
 
 void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
@@ -923,7 +948,7 @@ void QuestMemberLayer::pressedBack(Caption*) {
                 SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
         });
     } else {
-        leaveThroughCaption([] { changeTo(SCENE_SELECT_SUPPORTER); });
+        leaveThroughCaption([supporters = supporterSceneType()] { changeTo(supporters); });
     }
 }
 

@@ -32,6 +32,9 @@ class MStoryTextLoader;
 class QuestMemberTableCell;
 class QuestMemberTableCellCN;
 class TutorialMessageParts;
+namespace engine {
+class CallFunc;
+} // namespace engine
 
 class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -91,7 +94,7 @@ public:
     void scheduleUpdateCell(float);
     static constexpr float kCellBuildDelay = 0.1f;
     static constexpr float kCellBuildInterval = 0.2f;
-    void updateDeckDisp();
+    virtual void updateDeckDisp();
     void showTotalStatus(const TUserDeck& deck);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();
@@ -118,7 +121,7 @@ public:
     void battleStart();
     // The start once every check and confirmation has passed: controls off, then the request.
     void startAfterChecks();
-    void sendApiPlayStart();
+    virtual void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
     // The story screen a quest's before-story opens on: 22 for a prince's own quest, 21 unless it
@@ -189,6 +192,19 @@ public:
     // True when the deck numbered deckIndex + 1 passes; the record, when given, is filled whole.
     static bool checkRestrictionErrorInfo(int deckIndex,
                                           QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    // The score challenge's rules on top of a quest's: its themes' kinds 9-12 with their parameter,
+    // the rarity cap that spares cards without a further evolution, the cost of the princes alone,
+    // no required cards.
+    struct ThemeRule {
+        int param = 0;
+    };
+    static bool checkDeckRestriction(int deckIndex, const MQuestRestriction& restriction,
+                                     const std::set<int>& params, const ThemeRule* theme,
+                                     QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    static std::set<int> restrictionParameters(const std::string& param);
+    // The screen's one validity test of a deck.
+    virtual bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    static std::vector<std::int64_t> userCardIdsOf(int deckIndex, const std::vector<std::int64_t>& cardIds);
     static int getMemoryPieceCost(const TUserDeck& deck);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
@@ -210,14 +226,43 @@ public:
     static std::int64_t _selectedQuestId;
     static std::int64_t _selectedQuestGroupId;
 
+protected:
+    // The popups' texts; the daily-theme challenge's party screen has its own.
+    struct Texts {
+        const char* duplicatePrince = "01230";
+        const char* costOver = "01231";
+        const char* keyquestOver = "01232";
+        const char* timeOverButton = "01238";
+        const char* cardChanged = "01239";
+        const char* cardChangedButton = "01241";
+        const char* noFriendSkill = "01223";    // a format of the label
+        const char* friendSkillLabel = nullptr; // the label as it stands; null: text "01222"
+        // The start's refusals with a title; null: none.
+        const char* duplicateTitle = nullptr;
+        const char* costOverTitle = nullptr;
+        const char* keyquestOverTitle = nullptr;
+    };
+    Texts _texts;
+    // What the daily-theme challenge's party screen changes.
+    virtual int captionSceneType() const { return SCENE_QUEST_MEMBER; }
+    virtual int supporterSceneType() const { return SCENE_SELECT_SUPPORTER; }
+    // The way back to the supporters after the supporter's card changed.
+    virtual void backToSupporters(int previousSceneId);
+    // The quest's cost line: "txt_hp", "txt_hpValue", "txt_start".
+    virtual void showPlayCost();
+    // The user cards to hatch, or all of them, for the rule the deck breaks.
+    virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
+    bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
+    // Runs the change once the caption has hidden; at once when the screen has no caption.
+    void leaveThroughCaption(std::function<void()> change);
+
 private:
+    std::string friendSkillLabel() const;
+    void showStartRefusal(const char* title, const char* message, engine::CallFunc* action, const char* name);
     void setupFriendSkill();
     void showBackground();
-    // The user cards to hatch, or all of them, for the rule the deck breaks.
-    static std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
     void buildRestrictionPlate();
     void showRestrictionPopup();
-    void leaveThroughCaption(std::function<void()> change);
     void leaveForStoryBeforeBattle(const MQuest& played);
     void pointArrowAtStartButton(TutorialMessageParts* parts);
     void reportGuideStep();

@@ -74,10 +74,7 @@ std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {
         const std::int64_t questGroupId =
             MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
         QuestMemberTableCell* cell = nullptr;
-        if (deck) {
-            // The bonus list of the cell waits for the party screen's bonus effects, as at entry.
-            cell = createQuestMemberCell(*deck, questGroupId);
-        }
+        if (deck) cell = createQuestMemberCell(*deck, questGroupId);
         engine::Layout* page = _pageView ? _pageView->getPage(_pageView->getCurPageIndex()) : nullptr;
         if (page && cell) {
             page->removeAllChildren();

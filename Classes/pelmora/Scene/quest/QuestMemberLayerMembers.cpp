@@ -1,15 +1,20 @@
 // The party screen's leader skill of the shown deck, the bonus effects of the member cells
 // and the page arrows.
+#include <set>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffect.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -103,10 +108,13 @@ int QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::int64_t se
 std::list<MBonusEffect> QuestMemberLayer::getBonusEffectList(std::int64_t accountId,
                                                              std::int64_t questGroupId) {
     const int k = bonusRotationIndex(accountId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    // waits for QuestOpenConditionCheckLogic::getQuestBonusEffect: the group's entries for rotation k.
-    (void)k;
-    (void)questGroupId;
-    return {};
+    std::list<MBonusEffect> effects;
+    std::set<int> seen;
+    for (const MQuestGroupBonusEffectTerm& term :
+         QuestOpenConditionCheckLogic::getQuestBonusEffect(k, MQuestGroupDao::selectById(questGroupId), true))
+        if (seen.insert(term.bonusEffectId).second)
+            effects.push_back(MBonusEffectDao::selectById(term.bonusEffectId));
+    return effects;
 }
 
 void QuestMemberLayer::setSwipeBtn() {

@@ -8,6 +8,9 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -29,8 +32,33 @@ enum RestrictionKind {
     kCostCeiling = 4,
     kCountrySet = 5,
     kAgeBandSet = 6,
-    kRequiredCards = 8
+    kRequiredCards = 8,
+    // The challenge's themes bring these; their parameter is the theme's.
+    kMinimumAge = 9,
+    kMaximumAge = 10,
+    kSkillKind = 11,
+    kAttrVariety = 12
 };
+
+bool canEvolve(std::int64_t cardId) {
+    auto [it, end] = MCardEvolutionDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) return true;
+    return false;
+}
+
+// A skill of that classification among the card's skills of the 200000 range.
+bool hasSkillOfKind(std::int64_t cardId, int classificationId) {
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.cardId != cardId) continue;
+        const MCardSkill& skill = MCardSkillDao::selectById(it->second.skillId);
+        if (skill.classificationId == classificationId && it->second.skillId >= 200000 &&
+            it->second.skillId <= 299999)
+            return true;
+    }
+    return false;
+}
 
 const engine::Color3B kPlatePass(180, 129, 66);
 const engine::Color3B kPlateFail(212, 54, 16);
@@ -85,8 +113,18 @@ int QuestMemberLayer::getMemoryPieceCost(const TUserDeck& deck) {
 bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
                                                  QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) {
     const MQuestRestriction restriction = getMQuestRestriction(ConfigQuest::getInstance()->questId);
-    const std::set<int> params = parameterSet(restriction.restrictionParam);
-    const int p = *params.begin();
+    return checkDeckRestriction(deckIndex, restriction, parameterSet(restriction.restrictionParam), nullptr,
+                                info);
+}
+
+std::set<int> QuestMemberLayer::restrictionParameters(const std::string& param) {
+    return parameterSet(param);
+}
+
+bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestriction& restriction,
+                                            const std::set<int>& params, const ThemeRule* theme,
+                                            QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) {
+    const int p = params.empty() ? 0 : *params.begin();
     const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
     std::vector<TUserDeckCard> slots = deck.deckCardList;
     std::stable_sort(slots.begin(), slots.end(),
@@ -113,6 +151,9 @@ bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
             if (!holds(card)) invalid.push_back(card.cardId);
         passes = invalid.empty();
     };
+    // An age the card does not tell ("?", "??", "???") is never held against it.
+    auto knownAge = [](const MCard& c) { return c.age != "?" && c.age != "??" && c.age != "???"; };
+    const int themeParam = theme ? theme->param : 0;
     switch (restriction.restrictionType) {
     case kAttrSet:
         judgeSet([](const MCard& c) { return c.attr; });
@@ -121,12 +162,16 @@ bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
         judgeEach([p](const MCard& c) { return c.rare == p; });
         break;
     case kRarityCeiling:
-        judgeEach([p](const MCard& c) { return c.rare <= p; });
+        if (theme)
+            // The challenge lets a card that cannot evolve any more stand one star higher.
+            judgeEach([p](const MCard& c) { return c.rare <= (canEvolve(c.cardId) ? p : p + 1); });
+        else
+            judgeEach([p](const MCard& c) { return c.rare <= p; });
         break;
     case kCostCeiling:
         for (const MCard& card : members)
             totalCost += card.cost;
-        totalCost += getMemoryPieceCost(deck);
+        if (!theme) totalCost += getMemoryPieceCost(deck);
         passes = p >= totalCost;
         break;
     case kCountrySet:
@@ -136,6 +181,7 @@ bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
         judgeSet([](const MCard& c) { return ageBand(c.age); });
         break;
     case kRequiredCards: {
+        if (theme) break;
         std::set<int> wanted = params;
         int count = 0;
         for (const MCard& card : members)
@@ -143,6 +189,29 @@ bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
         passes = count >= restriction.restrictionSubParam;
         break;
     }
+    case kMinimumAge:
+        if (theme)
+            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) >= themeParam; });
+        break;
+    case kMaximumAge:
+        if (theme)
+            judgeEach([&](const MCard& c) { return !knownAge(c) || std::atoi(c.age.c_str()) <= themeParam; });
+        break;
+    case kSkillKind:
+        if (theme) judgeEach([&](const MCard& c) { return hasSkillOfKind(c.cardId, themeParam); });
+        break;
+    case kAttrVariety:
+        if (theme) {
+            std::vector<int> seen;
+            for (const MCard& card : members) {
+                if (std::find(seen.begin(), seen.end(), card.attr) != seen.end())
+                    invalid.push_back(card.cardId);
+                else
+                    seen.push_back(card.attr);
+            }
+            passes = static_cast<int>(seen.size()) == themeParam;
+        }
+        break;
     default:
         break;
     }
@@ -156,11 +225,28 @@ bool QuestMemberLayer::checkRestrictionErrorInfo(int deckIndex,
     return passes;
 }
 
+bool QuestMemberLayer::checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) {
+    return checkRestrictionErrorInfo(deckIndex, info);
+}
+
+std::vector<std::int64_t> QuestMemberLayer::userCardIdsOf(int deckIndex,
+                                                          const std::vector<std::int64_t>& cardIds) {
+    // The cells tell their members apart by user card: map the master ids back to the deck.
+    std::vector<std::int64_t> userCardIds;
+    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
+        if (std::find(cardIds.begin(), cardIds.end(), cardId) != cardIds.end())
+            userCardIds.push_back(slot.userCardId);
+    }
+    return userCardIds;
+}
+
 std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, bool* all) {
     *all = false;
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
     QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
-    if (checkRestrictionErrorInfo(deckIndex, &info)) return {};
+    if (checkDeck(deckIndex, &info)) return {};
     const MQuestRestriction restriction = getMQuestRestriction(ConfigQuest::getInstance()->questId);
     switch (restriction.restrictionType) {
     case kAttrSet:
@@ -176,16 +262,7 @@ std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, b
         break;
     }
     if (*all) return {};
-    // The cells tell their members apart by user card: map the master ids back to the deck.
-    std::vector<std::int64_t> userCardIds;
-    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckIndex + 1);
-    for (const TUserDeckCard& slot : deck.deckCardList) {
-        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
-        if (std::find(info.invalidCardIds.begin(), info.invalidCardIds.end(), cardId) !=
-            info.invalidCardIds.end())
-            userCardIds.push_back(slot.userCardId);
-    }
-    return userCardIds;
+    return userCardIdsOf(deckIndex, info.invalidCardIds);
 }
 
 void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell) {
@@ -211,7 +288,7 @@ void QuestMemberLayer::displayMissionWarning(const TUserDeck&) {
 }
 
 void QuestMemberLayer::setRestriction() {
-    const bool passes = checkRestrictionErrorInfo(_shownDeckIndex, &_restrictionInfo);
+    const bool passes = checkDeck(_shownDeckIndex, &_restrictionInfo);
     if (_restrictionPart) {
         _restrictionPart->setNodeVisible("txt_sub_message", true);
         _restrictionPart->setNodeColor("img_sub_plate", passes ? kPlatePass : kPlateFail);

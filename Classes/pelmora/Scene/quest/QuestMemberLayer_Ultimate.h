@@ -1,16 +1,49 @@
 #pragma once
-// The daily-theme score challenge's party screen. Its day rule is the challenge's own
-// (ultimateday), which the start request reads too.
-// The screen itself waits for the challenge's screens (party pages, popups, buttons).
+// The daily-theme score challenge's party screen (scene 241): the party screen with the plays
+// left today, the day's theme line, decks checked against the quest's rule with the theme on
+// top, the challenge's start request, and the way back to the challenge's supporter choice.
 #include <cstdint>
+#include <string>
 
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
 
-class QuestMemberLayer_Ultimate {
+class QuestMemberLayer_Ultimate : public QuestMemberLayer {
 public:
+    static constexpr const char* kLayout = "ccbi/cn/QuestMemberLayer_Ultimate_new";
+    static QuestMemberLayer_Ultimate* create();
+    QuestMemberLayer_Ultimate();
+    const char* getTypeName() const override { return "QuestMemberLayer_Ultimate"; }
+
+    // The challenge's one day rule; the start request and the top screen read it too.
     static int getDayIndex() { return ultimateday::today(); }
     static int getWhatDayIsToday() { return getDayIndex(); }
     static int dayIndexAt(std::int64_t unixTime, int dayStartHour) {
         return ultimateday::dayIndexAt(unixTime, dayStartHour);
     }
+    static std::string getWhatdayInWeek() { return ultimateday::weekdayName(getWhatDayIsToday()); }
+    static int getAttrToday() { return ultimateday::attrToday(); }
+    static bool isThemeLimit() { return false; }
+    static std::string getTodayTheme();
+    void resetTodayTheme();
+
+    // The quest's rule with the theme in force laid over it.
+    static bool checkRestrictionErrorInfo(int deckIndex,
+                                          QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
+    bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) override;
+    // Plays left today: the season's limit less today's count, never below 0.
+    static int playsLeft();
+
+    void onEnter() override;
+    void sendApiPlayStart() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    // The shown deck, and the hint to change it while it breaks the rule.
+    void updateDeckDisp() override;
+
+protected:
+    int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
+    int supporterSceneType() const override { return SCENE_SELECT_SUPPORTER_ULTIMATE; }
+    void showPlayCost() override;
+    void backToSupporters(int previousSceneId) override;
+    std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
 };

@@ -651,10 +651,14 @@ void QuestSupporterList::selectSupporter(ConfigSupporter* supporter) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->configSupporter = *supporter;
     setIsMovePage(true);
-    const int next = quest->isPuzzleMission ? SCENE_PUZZLE_MISSION_MEMBER : SCENE_QUEST_MEMBER;
+    const int next = memberSceneType();
     if (_listView) _listView->hideList();
     leaveThroughCaption(
         [next] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(next, nullptr)); });
+}
+
+int QuestSupporterList::memberSceneType() const {
+    return ConfigQuest::getInstance()->isPuzzleMission ? SCENE_PUZZLE_MISSION_MEMBER : SCENE_QUEST_MEMBER;
 }
 
 void QuestSupporterList::leaveThroughCaption(std::function<void()> change) {
@@ -670,7 +674,7 @@ void QuestSupporterList::leaveThroughCaption(std::function<void()> change) {
 
 void QuestSupporterList::pressedBack(Caption*) {
     playSe("11002");
-    const int back = _beforeSceneId;
+    const int back = backSceneType();
     if (_listView) _listView->hideList();
     leaveThroughCaption(
         [back] { ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr)); });

@@ -96,6 +96,11 @@ public:
     static bool _keepScrollOffsetY;
     static std::array<float, 7> _scrollOffsetYList;
 
+protected:
+    // The party screen a choice leads to, and the screen the back button returns to.
+    virtual int memberSceneType() const;
+    virtual int backSceneType() const { return _beforeSceneId; }
+
 private:
     void selectAttr(int type);
     void sendSupportList(bool withTab);

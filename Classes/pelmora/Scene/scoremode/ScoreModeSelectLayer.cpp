@@ -40,8 +40,6 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
 }
 
-const scoremode::OrbRecoveryTexts kRecoveryTexts{"01357", "01358", "01359", "01360", "01361"};
-
 } // namespace
 
 ScoreModeSelectLayer* ScoreModeSelectLayer::create() {
@@ -77,15 +75,15 @@ void ScoreModeSelectLayer::buildViews() {
 
 void ScoreModeSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    scoremodescreen::showMenusAndCaption(this, SCENE_SCORE_MODE_SELECT, [this](int target) {
+    scoremodescreen::showMenusAndCaption(this, _screen.sceneType, [this](int target) {
         _nextScene = target;
         scoremodescreen::hideCaption(this);
     });
     if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) {
         heart->dispData();
-        heart->setCallbackOnItem([](ScoreModeHeart*) {
+        heart->setCallbackOnItem([self = _screen.sceneType](ScoreModeHeart*) {
             ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_PRESENT_TOP, new PresentSceneParameter(1, 0, SCENE_SCORE_MODE_SELECT)));
+                SceneBuildInfo(SCENE_PRESENT_TOP, new PresentSceneParameter(1, 0, self)));
         });
     }
     if (auto* mission = getObjectAs<ScoreModeMission>("ccb_mission")) {
@@ -174,7 +172,7 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
         quest->questId = stage.questId;
         quest->questGroupId = MQuestDao::selectById(stage.questId).questGroupId;
         quest->setScoremodeId(stage.scoremodeId);
-        quest->areaGroupId = 0;
+        if (!_screen.keepAreaGroup) quest->areaGroupId = 0;
         _nextScene = SCENE_SELECT_SUPPORTER;
         scoremodescreen::hideCaption(this);
         hideList();
@@ -182,7 +180,7 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
     }
     // The orb gifts waiting in the present box: the recovery is offered when they cover the cost.
     const int giftedOrbs = ConfigPresent::getInstance()->getOrbCount();
-    if (stage.orbCost <= giftedOrbs) {
+    if (_screen.alwaysOfferRecovery || stage.orbCost <= giftedOrbs) {
         offerOrbRecovery();
         return;
     }
@@ -195,7 +193,10 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
 }
 
 void ScoreModeSelectLayer::offerOrbRecovery() {
-    scoremode::openOrbRecovery(this, kRecoveryTexts, [this] {
+    const scoremode::OrbRecoveryTexts texts{_screen.recoveryTexts[0], _screen.recoveryTexts[1],
+                                            _screen.recoveryTexts[2], _screen.recoveryTexts[3],
+                                            _screen.recoveryTexts[4], _screen.numberedShortLine};
+    scoremode::openOrbRecovery(this, texts, [this] {
         if (_recoveryPending) return;
         if (!_orbCure) _orbCure = engine::createAutoreleased<ConfigScoreModeOrbCure>();
         if (!_orbCure) return;
@@ -213,7 +214,7 @@ void ScoreModeSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
         return;
     }
     if (apiPath != reqpath::ConfigScoreModeOrbCure::recovery) return;
-    viewSingleButtonPopup("", lang("01362"), lang("10001"),
+    viewSingleButtonPopup("", lang(_screen.recovered), lang(_screen.recoveredButton),
                           engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
     if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
     reloadSetDispData();
@@ -256,9 +257,9 @@ void ScoreModeSelectLayer::notifyCaptionStartComplete(Caption* c) {
 
 void ScoreModeSelectLayer::notifyCaptionEndComplete(Caption*) {
     if (_nextScene == SCENE_SELECT_SUPPORTER) {
-        ConfigQuest::getInstance()->setReturnSceneId(SCENE_SCORE_MODE_SELECT);
+        ConfigQuest::getInstance()->setReturnSceneId(_screen.sceneType);
         auto* parameter = new QuestSupporterListParameter();
-        parameter->previousSceneId = SCENE_SCORE_MODE_SELECT;
+        parameter->previousSceneId = _screen.sceneType;
         parameter->isScoreMode = true;
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
         return;

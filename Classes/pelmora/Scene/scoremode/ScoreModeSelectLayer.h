@@ -58,6 +58,19 @@ public:
     const std::vector<MScoremode>& getStages() const { return _stages; }
     int getNextScene() const { return _nextScene; }
 
+protected:
+    // What the daily-theme challenge's copy of the screen changes.
+    struct Screen {
+        int sceneType = SCENE_SCORE_MODE_SELECT;
+        bool keepAreaGroup = false;       // a start leaves the quest's area group as it was
+        bool alwaysOfferRecovery = false; // too few orbs: the recovery, whatever the present box holds
+        const char* recoveryTexts[5] = {"01357", "01358", "01359", "01360", "01361"};
+        bool numberedShortLine = false;
+        const char* recovered = "01362";
+        const char* recoveredButton = "10001";
+    };
+    Screen _screen;
+
 private:
     void leave(int sceneType);
     void offerOrbRecovery();

@@ -16,6 +16,8 @@ struct OrbRecoveryTexts {
     const char* shortTitle;  // its first line
     const char* shortLine;   // its second line, a format of cost, coin + fCoin, coin
     const char* confirm;     // the confirmation's text
+    // The second line takes numbered placeholders (cost, coin + fCoin) instead of a format.
+    bool numberedShortLine = false;
 };
 
 // The recovery's cost (app-config 10) and the player's coins, paid and free.

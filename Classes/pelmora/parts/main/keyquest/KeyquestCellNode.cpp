@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/pelmora/logic/PlanEventLogic.h"
 
 #include <algorithm>
 #include <utility>
@@ -173,10 +174,10 @@ void KeyquestCellNode::setEventQuest(const MKeyquest& row) {
         const MPlanEvent& event = MPlanEventDao::selectById(it->second.planEventId);
         if (event.introductionFile.empty()) continue;
         setImg("img_logo", PelmoraResourceUtil::getCheckImagePath("images/ui/", event.introductionFile));
-        // waits for PlanEventLogic::isBonusTimeNow: "ccb_point" (point event, type 3) and "ccb_coin"
-        // (gacha coin event, type 4) show while the player's bonus time runs; until then neither shows.
-        setNodeVisible("ccb_point", false);
-        setNodeVisible("ccb_coin", false);
+        // The marks show while the player's bonus time of the event runs.
+        const bool bonusTime = PlanEventLogic::isBonusTimeNow(event);
+        setNodeVisible("ccb_point", event.planEventType == 3 && bonusTime);
+        setNodeVisible("ccb_coin", event.planEventType == 4 && bonusTime);
         break;
     }
     convertMaskOnce("mask_area_keyVisual", "mask_node_keyVisual");

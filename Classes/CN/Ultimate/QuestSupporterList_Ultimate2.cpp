@@ -1,0 +1,18 @@
+#include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+
+QuestSupporterList_Ultimate2* QuestSupporterList_Ultimate2::create() {
+    return engine::createAutoreleased<QuestSupporterList_Ultimate2>();
+}
+
+void QuestSupporterList_Ultimate2::onEnter() {
+    // No scene parameter reaches this screen; a puzzle mission left behind must not lead on.
+    ConfigQuest::getInstance()->isPuzzleMission = false;
+    QuestSupporterList::onEnter();
+}
+
+int QuestSupporterList_Ultimate2::memberSceneType() const {
+    return ConfigQuest::getInstance()->isPuzzleMission ? SCENE_PUZZLE_MISSION_MEMBER
+                                                       : SCENE_QUEST_MEMBER_ULTIMATE;
+}

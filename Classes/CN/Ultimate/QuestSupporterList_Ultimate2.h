@@ -1,0 +1,17 @@
+#pragma once
+// The daily-theme score challenge's supporter choice (scene 240): the supporter choice of the
+// quests, leading to the challenge's party screen and back to the challenge's top.
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+
+class QuestSupporterList_Ultimate2 : public QuestSupporterList {
+public:
+    static constexpr const char* kLayout = "ccbi/cn/QuestSupporterList2_Ultimate_New";
+    static QuestSupporterList_Ultimate2* create();
+    const char* getTypeName() const override { return "QuestSupporterList_Ultimate2"; }
+
+    void onEnter() override;
+
+protected:
+    int memberSceneType() const override;
+    int backSceneType() const override { return SCENE_SCORE_MODE_ULTIMATE_MAIN; }
+};

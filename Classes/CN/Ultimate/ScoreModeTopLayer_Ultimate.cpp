@@ -1,0 +1,679 @@
+#include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
+
+#include <ctime>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
+#include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+constexpr const char* kTickKey = "ScoreModeTopLayer_Ultimate.updateTime";
+constexpr const char* kTutorialKey = "ScoreModeTopLayer_Ultimate.tutorial";
+// The challenge button's effects, shown only while it can be pressed.
+const char* const kChallengeEffects[] = {"eff_challenge", "CCBFile_challenge1", "CCBFile_challenge2"};
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+void changeNow(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+}
+
+bool isButtonPress(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside);
+}
+
+long long dayTotal() {
+    return TScoremodeUltimateRecodeDao::selectAll().front().getMaxTotalScore();
+}
+
+bool hasSeason() {
+    return MUltimateDao::selectSeason().ultimateId != 0;
+}
+
+} // namespace
+
+ScoreModeTopLayer_Ultimate* ScoreModeTopLayer_Ultimate::create() {
+    return engine::createAutoreleased<ScoreModeTopLayer_Ultimate>();
+}
+
+ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate() {
+    configScoreUltimate = engine::createAutoreleased<ConfigScoreUltimate>();
+    if (configScoreUltimate) configScoreUltimate->setDelegate(this);
+}
+
+ScoreModeTopLayer_Ultimate::~ScoreModeTopLayer_Ultimate() {
+    if (configScoreUltimate && configScoreUltimate->getDelegate() == this)
+        configScoreUltimate->setDelegate(nullptr);
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    if (state->getDelegate() == this) state->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
+}
+
+engine::SEL_CCControlHandler ScoreModeTopLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "awardItemBtn")
+        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::awardItemBtn);
+    if (selector == "btnEvent:")
+        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent);
+    if (selector == "ultimateChallenge")
+        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::ultimateChallenge);
+    if (selector == "btnEvent_Rule")
+        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_Rule);
+    if (selector == "btnEvent_exchange")
+        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_exchange);
+    return nullptr;
+}
+
+bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                           engine::Node* node) {
+    if (!name) return false;
+    if (target == this && std::string(name) == "awardItemTimeLeft") {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label) {
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                        "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate", "onAssignCCBMemberVariable",
+                        __LINE__);
+            return false;
+        }
+        timeLeftLabel = label;
+    }
+    if (!node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+// ---- entry
+
+void ScoreModeTopLayer_Ultimate::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+}
+
+void ScoreModeTopLayer_Ultimate::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    scoremodescreen::showMenusAndCaption(this, SCENE_SCORE_MODE_ULTIMATE_MAIN, [this](int target) {
+        nextSceneType = target;
+        scoremodescreen::hideCaption(this);
+        setIsMovePage(true);
+    });
+    setNodeVisible("awardItemTimeLeft", false);
+    setText("txt_challenge", lang("10136"));
+    setChallengeOpen(true);
+
+    rankingTab = kTabServer;
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    state->setDelegate(this);
+    state->sendTo(reqpath::ConfigScoreMode::dispInfoUltimate, false, false);
+
+    const float dh = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    setNodeScaleY("img_win", 2 * (getNodeScaleY("img_win") + dh));
+    setBtnZoomOnTouchDown("btn_guild", false);
+    setBtnZoomOnTouchDown("btn_friend", false);
+    if (auto* check = getObjectAs<TouchCheckParts>("_ccbTouchCheck"))
+        if (engine::Node* scroll = getObject("node_scroll"))
+            check->setTouchHitArea(engine::Rect(scroll->getPositionX(), scroll->getPositionY(),
+                                                scroll->getContentSize().width,
+                                                scroll->getContentSize().height + dh));
+    setNodeVisible("ccb_heart", false);
+    setNodeVisible("txt_event_time", false);
+    setNodeVisible("node_title", false);
+
+    resetMyRanking();
+    setText("myScore_Value", std::to_string(dayTotal()));
+    resetTime();
+    resetTodayTheme();
+    schedule([this](float dt) { updateTime(dt); }, 1.0f, kTickKey);
+}
+
+void ScoreModeTopLayer_Ultimate::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SCORE_MODE_TOP, 0))
+        DateBoundaryLogic::checkChangeDate();
+}
+
+void ScoreModeTopLayer_Ultimate::onExit() {
+    PelmoraCoreLayer::onExit();
+    unschedule(kTickKey);
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    if (state->getDelegate() == this) state->setDelegate(nullptr);
+}
+
+// ---- day and theme
+
+int ScoreModeTopLayer_Ultimate::getWhatDayIsToday() {
+    return ultimateday::today();
+}
+
+std::string ScoreModeTopLayer_Ultimate::getWhatdayInWeek() {
+    return ultimateday::weekdayName(getWhatDayIsToday());
+}
+
+void ScoreModeTopLayer_Ultimate::resetTodayTheme() {
+    auto* lead = getObjectAs<engine::Label>("ZhuTiLabel_Right1_1");
+    auto* rule = getObjectAs<engine::Label>("ZhuTiLabel_Right1_2");
+    auto* tail = getObjectAs<engine::Label>("ZhuTiLabel_Right1_3");
+    auto* icon = getObjectAs<engine::Sprite>("attr_1");
+    if (!lead || !rule || !tail || !icon) return;
+    for (engine::Label* label : {lead, rule, tail})
+        label->setVisible(true);
+    lead->setColor(engine::Color3B(255, 255, 255));
+    rule->setColor(engine::Color3B(255, 214, 0));
+    tail->setColor(engine::Color3B(255, 255, 255));
+    const ultimateday::ThemeLine line =
+        ultimateday::themeLine(ultimateday::currentTheme(), getWhatDayIsToday());
+    float x = lead->getPositionX();
+    icon->setVisible(line.showIcon);
+    lead->setString(line.lead);
+    x += lead->getContentSize().width + 2;
+    if (line.showIcon) {
+        setImg(icon,
+               line.iconAttr != 0 ? PelmoraResourceUtil::getCardAttrImagePath(line.iconAttr, 1).c_str() : "");
+        icon->setPositionX(x);
+        x += icon->getContentSize().width + 2;
+    }
+    rule->setPositionX(x);
+    rule->setString(line.rule);
+    x += rule->getContentSize().width + 2;
+    tail->setString(ultimateday::kThemeTail);
+    tail->setPositionX(x);
+}
+
+void ScoreModeTopLayer_Ultimate::setUpChallenge() {
+    const ultimateday::Theme theme = ultimateday::currentTheme();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->questId = std::atoll(theme.row.questId.c_str());
+    quest->questGroupId = MQuestDao::selectById(quest->questId).questGroupId;
+    int scoremodeId = 1;
+    auto [it, end] = MScoremodeDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.orbCost == 3) {
+            scoremodeId = static_cast<int>(it->second.scoremodeId);
+            break;
+        }
+    quest->setScoremodeId(scoremodeId);
+    quest->setScoremodeIdUltimate(theme.row.scoremodeUltimateId);
+}
+
+// ---- rank and reward panel
+
+std::string ScoreModeTopLayer_Ultimate::rankText(int rank) {
+    if (rank < 1) return "--";
+    if (rank > kRankShownMax) return lang("10297");
+    return std::to_string(rank);
+}
+
+void ScoreModeTopLayer_Ultimate::resetMyRanking() {
+    setText("myRank_Value", rankText(ConfigScoreMode::getInstance()->getMyRanking_Ultimate()));
+}
+
+int ScoreModeTopLayer_Ultimate::remainSecondsAt(std::int64_t now, int hour, int minute) {
+    const std::time_t t = static_cast<std::time_t>(now);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    const int h = local.tm_hour, m = local.tm_min, s = local.tm_sec;
+    int remain = 0;
+    std::tm target = local;
+    if ((h >= 0 && h < hour) || (h == hour && m < minute && minute > 0)) {
+        target.tm_hour = hour;
+        target.tm_min = minute;
+        target.tm_sec = 0;
+    } else {
+        target.tm_hour = 24;
+        target.tm_min = 0;
+        target.tm_sec = 0;
+        if (target.tm_year > 137) target.tm_year = 137;
+        std::time_t midnight = std::mktime(&target);
+        localtime_r(&midnight, &target);
+        target.tm_hour = hour;
+        target.tm_min = minute;
+        target.tm_sec = 0;
+        remain = 86400;
+    }
+    if (target.tm_year > 137) target.tm_year = 137;
+    target.tm_isdst = -1;
+    std::time_t normalised = std::mktime(&target);
+    std::tm back{};
+    localtime_r(&normalised, &back);
+    return remain + (back.tm_hour - h) * 3600 + (back.tm_min - m) * 60 + (back.tm_sec - s) + 3;
+}
+
+std::string ScoreModeTopLayer_Ultimate::countdownText(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+    return text;
+}
+
+void ScoreModeTopLayer_Ultimate::resetTime() {
+    const MUltimate& season = MUltimateDao::selectSeason();
+    remainSeconds = remainSecondsAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
+                                    season.receivePresentTime, season.receivePresentTimeMin);
+}
+
+ScoreModeTopLayer_Ultimate::Panel ScoreModeTopLayer_Ultimate::panelOf(int remain, int closedMinutes,
+                                                                      int presentStatus, long long total) {
+    if (remain < closedMinutes * 60) return remain < 1 ? Panel::RELOAD : Panel::CLOSED;
+    if (presentStatus == 1) return Panel::READY;
+    if (total != 0) return remain > 0 ? Panel::COUNTDOWN : Panel::RELOAD;
+    return Panel::NO_SCORE;
+}
+
+void ScoreModeTopLayer_Ultimate::setChallengeOpen(bool open) {
+    const engine::Color3B& tint = open ? _color3BWhite : _color3BGray;
+    setTextColor("txt_challenge", tint);
+    setNodeColor("btn_challenge", tint);
+    setBtnEnable("btn_challenge", open);
+    for (const char* effect : kChallengeEffects)
+        setNodeVisible(effect, open);
+}
+
+void ScoreModeTopLayer_Ultimate::updateUI() {
+    if (!hasSeason()) {
+        // No season: nothing to count down to, nothing to play or collect.
+        setNodeVisible("awardItemTimeLeft", false);
+        setChallengeOpen(false);
+        isPresentReceivable = false;
+        return;
+    }
+    if (timeLeftLabel && !timeLeftLabel->isVisible()) return;
+    const int closedMinutes = MUltimateDao::selectSeason().receivePresentTimeMin;
+    TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
+    const long long total = record.getMaxTotalScore();
+    const bool closed = remainSeconds < closedMinutes * 60;
+    if (closed) {
+        setText("txt_challenge", lang("10143"));
+        setChallengeOpen(false);
+        setText("awardItemTimeLeft", lang("10144"));
+        isPresentReceivable = false;
+    } else {
+        setText("txt_challenge", lang("10145"));
+        setChallengeOpen(true);
+    }
+    switch (panelOf(remainSeconds, closedMinutes, record.presentStatus, total)) {
+    case Panel::READY:
+        setText("awardItemTimeLeft", lang("10146"));
+        isPresentReceivable = true;
+        break;
+    case Panel::COUNTDOWN:
+        setText("awardItemTimeLeft", countdownText(remainSeconds));
+        setNodeVisible("awardItemEff", false);
+        // A reward just collected must not be collected again by the next press.
+        isPresentReceivable = false;
+        break;
+    case Panel::NO_SCORE:
+        setText("awardItemTimeLeft", lang("10147"));
+        isPresentReceivable = false;
+        break;
+    case Panel::RELOAD:
+        remainSeconds = 0;
+        // Already leaving (or collecting): that change, or the next tick after the answer, goes first.
+        if (getIsMovePage()) break;
+        setIsMovePage(true);
+        unschedule(kTickKey);
+        changeNow(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+        break;
+    case Panel::CLOSED:
+    case Panel::HIDDEN:
+        break;
+    }
+}
+
+void ScoreModeTopLayer_Ultimate::updateTime(float) {
+    if (!timeLeftLabel) return;
+    --remainSeconds;
+    updateUI();
+}
+
+void ScoreModeTopLayer_Ultimate::awardItemBtn(engine::Ref*, unsigned int) {
+    if (getIsMovePage() || (timeLeftLabel && !timeLeftLabel->isVisible()) || !hasSeason()) return;
+    const long long total = dayTotal();
+    if (isPresentReceivable) {
+        if (!configScoreUltimate) return;
+        // Sent once: the screen stays locked until the answer.
+        setIsMovePage(true);
+        configScoreUltimate->sendTo(reqpath::ConfigScoreUltimate::presentReceive.c_str());
+        return;
+    }
+    if (remainSeconds < MUltimateDao::selectSeason().receivePresentTimeMin * 60 || total != 0) return;
+    viewSingleButtonPopup(lang("10141"), lang("10142"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void ScoreModeTopLayer_Ultimate::showGotItems() {
+    // waits for UltimateSerialGotItemPopup: the received items and the last rank; a one-button
+    // popup with the last rank stands in.
+    const TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
+    viewSingleButtonPopup(lang("10146") + "\n" + rankText(record.lastRanking), lang("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          kGotItemPopupName);
+}
+
+// ---- ranking lists
+
+const engine::ValueVector& ScoreModeTopLayer_Ultimate::rowsOf(int tab) const {
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    return tab == kTabFriend ? state->getFriendRankingList() : state->getGuildRankingList();
+}
+
+void ScoreModeTopLayer_Ultimate::createTableView() {
+    const int k = rankingTab;
+    setBtnEnable("btn_guild", k != kTabServer);
+    setBtnEnable("btn_friend", k != kTabFriend);
+    setNodeVisible("txt_friend", false);
+    setNodeVisible("txt_quild", false);
+    setNodeVisible("TopLabel", true);
+    setNodeVisible("TopLabel2", true);
+    if (k == kTabFriend) {
+        if (rowsOf(kTabFriend).empty()) {
+            setNodeVisible("txt_friend", true);
+            setNodeVisible("TopLabel", false);
+        }
+        setText("TopLabel", lang("10137"));
+        setNodeVisible("TopLabel2", false);
+    } else {
+        if (rowsOf(kTabServer).empty()) {
+            setNodeVisible("txt_quild", true);
+            setNodeVisible("TopLabel", false);
+            setNodeVisible("TopLabel2", false);
+        }
+        setText("TopLabel", lang("10138"));
+    }
+    for (int tab : {kTabServer, kTabFriend}) {
+        if (tableViews[tab]) tableViews[tab]->setVisible(tab == k);
+        if (scrollBars[tab]) scrollBars[tab]->setVisible(tab == k);
+    }
+    if (tableViews[k]) {
+        tableViews[k]->reloadData();
+        return;
+    }
+    auto source = std::make_unique<PelmoraTableViewDataSource>();
+    source->cellCountCallback = [this, k](engine::TableView*) {
+        return static_cast<ssize_t>(rowsOf(k).size());
+    };
+    source->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(295, 65); };
+    source->cellAtIndexCallback = [this, k](engine::TableView* table, ssize_t index) {
+        return tableCellAtIndex(table, index, rowsOf(k));
+    };
+    dataSources[k] = std::move(source);
+    tableViews[k] = scoremodescreen::createList(this, *this, dataSources[k].get(), this, 15, &scrollBars[k]);
+}
+
+int ScoreModeTopLayer_Ultimate::bandMarkOf(const engine::ValueVector& rows, std::size_t index) {
+    if (index + 2 >= rows.size()) return ScoreModeItem::DispType(3);
+    auto scoreOf = [&rows](std::size_t i) -> long long {
+        if (rows[i].getType() != engine::Value::Type::MAP) return 0;
+        const engine::ValueMap& row = rows[i].asValueMap();
+        auto it = row.find("highScore");
+        return it == row.end() ? 0 : it->second.asInt64();
+    };
+    const long long b = scoreOf(index), next = scoreOf(index + 1);
+    if (b >= 3000000) return next < 3000000 ? 0 : 3;
+    if (b >= 2000000) return next < 2000000 ? 1 : 3;
+    if (b >= 1000000) return next < 1000000 ? 2 : 3;
+    return 3;
+}
+
+engine::TableViewCell* ScoreModeTopLayer_Ultimate::tableCellAtIndex(engine::TableView* table, ssize_t index,
+                                                                    const engine::ValueVector& rows) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    ScoreModeItem* item = nullptr;
+    if (cell) {
+        item = dynamic_cast<ScoreModeItem*>(cell->getChildByTag(kRowTag));
+        if (!item) return cell;
+    } else {
+        cell = engine::TableViewCell::create();
+        item = dynamic_cast<ScoreModeItem*>(PartsBase::loadUI(ScoreModeItem::kLayout));
+        if (!item) return cell;
+        item->setTag(kRowTag);
+        cell->addChild(item);
+    }
+    item->setPositionX((table->getContentSize().width - item->getContentSize().width) * 0.5f - 4);
+    const std::size_t r = static_cast<std::size_t>(index);
+    if (r >= rows.size() || rows[r].getType() != engine::Value::Type::MAP) return cell;
+    item->setDispData(rows[r].asValueMap(), static_cast<ScoreModeItem::DispType>(bandMarkOf(rows, r)));
+    item->setNodeVisible("node_heart", false);
+    item->setNodeVisible("txt_title", false);
+    return cell;
+}
+
+void ScoreModeTopLayer_Ultimate::scrollViewDidScroll(engine::ScrollView* view) {
+    for (int tab : {kTabServer, kTabFriend})
+        if (view == tableViews[tab] && scrollBars[tab]) scrollBars[tab]->scrollViewDidScroll(view);
+}
+
+void ScoreModeTopLayer_Ultimate::showList() {
+    PelmoraTableView* table = tableViews[rankingTab];
+    if (!table || table->isVisible()) return;
+    table->showListItem();
+    table->setVisible(true);
+}
+
+void ScoreModeTopLayer_Ultimate::hideList() {
+    if (PelmoraTableView* table = tableViews[rankingTab]) table->hideListItem();
+}
+
+// ---- buttons and leaving
+
+void ScoreModeTopLayer_Ultimate::leave(int sceneType) {
+    setIsMovePage(true);
+    nextSceneType = sceneType;
+    scoremodescreen::hideCaption(this);
+    hideList();
+}
+
+void ScoreModeTopLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage() || !isButtonPress(sender, event)) return;
+    const std::string& name =
+        static_cast<engine::Node*>(dynamic_cast<engine::ControlButton*>(sender))->getName();
+    if (name == "btn_title") {
+        playSE("11001");
+        leave(SCENE_SCORE_MODE_TITLE);
+    } else if (name == "btn_challenge") {
+        if (!hasSeason()) return;
+        playSE("11001");
+        setIsMovePage(true);
+        setUpChallenge();
+        leave(SCENE_SELECT_SUPPORTER_ULTIMATE);
+    } else if (name == "btn_guild" || name == "btn_friend") {
+        playSE("11001");
+        rankingTab = name == "btn_guild" ? kTabServer : kTabFriend;
+        createTableView();
+        showList();
+    } else if (name == "btn_item") {
+        playSE("11001");
+        leave(SCENE_PRESENT_TOP);
+    }
+}
+
+void ScoreModeTopLayer_Ultimate::ultimateChallenge(engine::Ref* sender, unsigned int event) {
+    if (!sender || getIsMovePage() || !isButtonPress(sender, event)) return;
+    if (static_cast<engine::Node*>(dynamic_cast<engine::ControlButton*>(sender))->getName() !=
+        "btn_ultimateChallenge")
+        return;
+    playSE("11001");
+    leave(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+}
+
+void ScoreModeTopLayer_Ultimate::btnEvent_Rule(engine::Ref*, unsigned int) {
+    if (getIsMovePage()) return;
+    playSE("11001");
+    // waits for RulePopup: the rules with their profile text; a one-button popup stands in.
+    viewSingleButtonPopup(lang("10139"), lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          kRulePopupName);
+}
+
+void ScoreModeTopLayer_Ultimate::btnEvent_exchange(engine::Ref*, unsigned int) {
+    if (getIsMovePage()) return;
+    playSE("11001");
+    // waits for UltimateExchangeLayer: the challenge's exchange (scene 245) opens at once here; an
+    // empty one-button popup stands in.
+    viewSingleButtonPopup("", lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          "pelmora-popup-UltimateExchange");
+}
+
+void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
+    playSE("11002");
+    leave(SCENE_SCORE_MODE_TOP);
+}
+
+void ScoreModeTopLayer_Ultimate::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void ScoreModeTopLayer_Ultimate::notifyCaptionEndComplete(Caption*) {
+    changeNow(nextSceneType);
+}
+
+void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* high =
+            scoremodescreen::findPopup<ScoreModeHighScorePopup>(scoremodescreen::popupParent(this))) {
+        engine::LayoutAnimationManager* manager = high->getAnimationManager();
+        const char* running = manager ? manager->getRunningSequenceName() : nullptr;
+        if (!running || !*running) high->hide(0);
+        return;
+    }
+    if (!getIsMovePage()) pressedBack(caption);
+}
+
+// ---- replies
+
+void ScoreModeTopLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::ConfigScoreUltimate::presentReceive) {
+        if (configScoreUltimate && configScoreUltimate->getResultCode() != 0) {
+            eventConnectionError(apiPath, request);
+            return;
+        }
+        showGotItems();
+        resetTime();
+        updateUI();
+        resetMyRanking();
+        setIsMovePage(false);
+        return;
+    }
+    if (apiPath == reqpath::ConfigScoreMode::dispInfoUltimate) {
+        ConfigScoreMode* state = ConfigScoreMode::getInstance();
+        if (hasSeason()) setNodeVisible("awardItemTimeLeft", true);
+        resetTime();
+        updateUI();
+        resetMyRanking();
+        setText("myScore_Value", std::to_string(dayTotal()));
+        hideLoadingLayer(0.2f, 0.2f);
+        if (state->getResultCode() != 0) {
+            PelmoraCoreLayer::eventConnectionError(apiPath, state);
+            return;
+        }
+        createTableView();
+        if (!state->getWeeklyRewardList().empty())
+            if (auto* popup =
+                    ScoreModePopup::load<ScoreModeHighScorePopup>(ScoreModeHighScorePopup::kClass)) {
+                popup->setCallbackOnCenter([](ScoreModePopup*) {
+                    const engine::ValueVector titles = ConfigScoreMode::getInstance()->getTitleRewardList();
+                    if (titles.empty()) return;
+                    ConfigQuest::getInstance()->setTitleRewardList(titles);
+                    changeNow(SCENE_SCORE_MODE_TITLE_UP);
+                });
+                scoremodescreen::attach(this, popup);
+            }
+        showList();
+        auto* scenes =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+        const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_ULTIMATE_MAIN;
+        ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+        if (tutorials->checkShowSectionTutorial(t, 0)) {
+            if (tutorials->notStartedSectionTutorial(t, 0))
+                ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, this, 0);
+            else
+                setSectionTutorialParts(0.1f);
+        }
+        return;
+    }
+    if (apiPath == "tutorial/exec/start") {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
+    } else if (apiPath == "tutorial/exec/finish") {
+        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            removeChildByTag(kTutorialTag, true);
+    }
+}
+
+void ScoreModeTopLayer_Ultimate::setSectionTutorialParts(float) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_ULTIMATE_MAIN;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483647);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
+    parts->initializeSectionParts(this, static_cast<PelmoraSceneType>(t), 0, 0);
+    parts->setCallbackMessageFinish([this, t](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<PelmoraSceneType>(t),
+                                                                        this, 0);
+    });
+}
+
+void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/finish" && dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        removeChildByTag(kTutorialTag, true);
+    if (apiPath == reqpath::ConfigScoreUltimate::presentReceive) setIsMovePage(false);
+    if (apiPath == reqpath::ConfigScoreMode::dispInfoUltimate) {
+        setNodeVisible("awardItemTimeLeft", false);
+        isPresentReceivable = false;
+    }
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The daily-theme score challenge's top screen (scene 243): today's theme, the day's total of
+// the three best scores and the rank, the reward panel with its countdown to the daily reward
+// time, the server-wide and friend rankings; the challenge button sets up today's quest and
+// goes on to the supporter choice.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigScoreUltimate.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class PelmoraTableView;
+class PelmoraTableViewDataSource;
+class SpriteBuilderScrollBar;
+namespace engine {
+class Label;
+} // namespace engine
+
+class ScoreModeTopLayer_Ultimate : public PelmoraCoreLayer,
+                                   public PartsBaseObj,
+                                   public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
+    static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
+    static constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";
+    static constexpr int kTabServer = 0;
+    static constexpr int kTabFriend = 1;
+    static constexpr int kRowTag = 100;
+    static constexpr int kTutorialTag = 102;
+    static constexpr int kRankShownMax = 5000;
+
+    // The reward panel's states, decided anew by every updateUI.
+    enum class Panel { HIDDEN, CLOSED, RELOAD, READY, COUNTDOWN, NO_SCORE };
+
+    static ScoreModeTopLayer_Ultimate* create();
+    ScoreModeTopLayer_Ultimate();
+    ~ScoreModeTopLayer_Ultimate() override;
+    const char* getTypeName() const override { return "ScoreModeTopLayer_Ultimate"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual void ultimateChallenge(engine::Ref* sender, unsigned int event);
+    virtual void btnEvent_Rule(engine::Ref* sender, unsigned int event);
+    virtual void btnEvent_exchange(engine::Ref* sender, unsigned int event);
+    void awardItemBtn(engine::Ref* sender, unsigned int event);
+
+    // --- day and theme
+    static int getWhatDayIsToday();
+    static std::string getWhatdayInWeek();
+    void resetTodayTheme();
+    // Hands today's theme to the quest in play: quest, its group, the score-mode stage of orb
+    // cost 3 (else 1) and the theme's slot.
+    static void setUpChallenge();
+
+    // --- rank and reward panel
+    void resetMyRanking();
+    void resetTime();
+    void updateUI();
+    void updateTime(float);
+    // Seconds from `now` to the next H:M:00 local time, plus 3.
+    static int remainSecondsAt(std::int64_t now, int hour, int minute);
+    // "%d:%02d:%02d"
+    static std::string countdownText(int seconds);
+    static std::string rankText(int rank);
+    static Panel panelOf(int remainSeconds, int closedMinutes, int presentStatus, long long dayTotal);
+
+    // --- ranking lists
+    void createTableView();
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
+                                            const engine::ValueVector& rows);
+    void showList();
+    void hideList();
+    // 0, 1, 2 at the end of the 3, 2 and 1 million bands (two rows or more following), else 3.
+    static int bandMarkOf(const engine::ValueVector& rows, std::size_t index);
+
+    void setSectionTutorialParts(float);
+
+    int getRankingTab() const { return rankingTab; }
+    int getNextSceneType() const { return nextSceneType; }
+    int getRemainSeconds() const { return remainSeconds; }
+    bool getIsPresentReceivable() const { return isPresentReceivable; }
+    PelmoraTableView* getTable(int tab) const { return tableViews[tab]; }
+    ConfigScoreUltimate* getConfigScoreUltimate() const { return configScoreUltimate.get(); }
+
+private:
+    const engine::ValueVector& rowsOf(int tab) const;
+    void leave(int sceneType);
+    void setChallengeOpen(bool open);
+    void showGotItems();
+
+    PelmoraTableView* tableViews[2] = {nullptr, nullptr};       // children of node_position
+    std::unique_ptr<PelmoraTableViewDataSource> dataSources[2]; // owned
+    SpriteBuilderScrollBar* scrollBars[2] = {nullptr, nullptr}; // children of node_position
+    int rankingTab = kTabServer;
+    int nextSceneType = 0;
+    engine::RefPtr<engine::Label> timeLeftLabel; // "awardItemTimeLeft"
+    int remainSeconds = 0;
+    bool isPresentReceivable = false;
+    engine::RefPtr<ConfigScoreUltimate> configScoreUltimate;
+};

@@ -1,0 +1,104 @@
+// The challenge's top against the fixture server's `ultimate` scenario: the info reply's rank,
+// total and theme; without a season nothing to play or collect; the leaving flag.
+#include <chrono>
+
+#include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+
+namespace {
+
+using namespace scoremodescreentest;
+using namespace std::chrono_literals;
+
+class ScoreModeTopLayer_UltimateScreen : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        server->setScenario(fixture::Scenario::path("ultimate"));
+    }
+    void TearDown() override {
+        if (top) top->removeFromParent();
+        ScreenTest::TearDown();
+    }
+    static void season() {
+        MUltimate s;
+        s.ultimateId = 1;
+        s.playCountLimit = 3;
+        MUltimateDao::updateEntity(s);
+        for (int day = 0; day < 7; ++day) {
+            MScoremodeUltimate theme;
+            theme.ultimateId = 1;
+            theme.scoremodeUltimateId = day;
+            theme.questId = "3001";
+            theme.ultimateType = "0";
+            theme.needParam = 1;
+            MScoremodeUltimateDao::updateEntity(theme);
+        }
+        MQuest quest;
+        quest.questId = 3001;
+        quest.questGroupId = 301;
+        MQuestDao::updateEntity(quest);
+        for (auto [id, cost] : {std::pair{1, 1}, {2, 3}, {3, 3}}) {
+            MScoremode stage;
+            stage.scoremodeId = id;
+            stage.orbCost = cost;
+            MScoremodeDao::updateEntity(stage);
+        }
+    }
+    ScoreModeTopLayer_Ultimate* open() {
+        top =
+            dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
+        if (!top) return nullptr;
+        addToScene(top);
+        if (!pumpUntil([this] { return top->getTable(ScoreModeTopLayer_Ultimate::kTabServer) != nullptr; },
+                       5s))
+            return nullptr;
+        frames(30);
+        return top;
+    }
+    void press(const char* button) {
+        top->btnEvent(top->getObject(button), PartsBase::kTouchUpOutside); // outside counts too
+    }
+    ScoreModeTopLayer_Ultimate* top = nullptr;
+};
+
+TEST_F(ScoreModeTopLayer_UltimateScreen, TheChallengeSetsUpTodaysQuest) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(count("scoremodeultimate/disp/info"), 1);
+    EXPECT_EQ(top->getText("myRank_Value"), "12");
+    EXPECT_EQ(top->getText("myScore_Value"), "1200000");
+    EXPECT_TRUE(top->getNodeVisible("awardItemTimeLeft"));
+    EXPECT_EQ(top->getText("ZhuTiLabel_Right1_2"), "热情属性");
+    press("btn_challenge");
+    press("btn_item"); // leaving: nothing more
+    EXPECT_EQ(top->getNextSceneType(), SCENE_SELECT_SUPPORTER_ULTIMATE);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    EXPECT_EQ(quest->questId, 3001);
+    EXPECT_EQ(quest->questGroupId, 301);
+    EXPECT_EQ(quest->getScoremodeId(), 2); // the first stage of orb cost 3
+    // The back key while leaving does nothing.
+    top->keyBackClicked(nullptr);
+    EXPECT_EQ(top->getNextSceneType(), SCENE_SELECT_SUPPORTER_ULTIMATE);
+}
+
+TEST_F(ScoreModeTopLayer_UltimateScreen, WithoutASeasonNothingToPlayOrCollect) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(top->getNodeVisible("awardItemTimeLeft"));
+    EXPECT_FALSE(top->getBtnEnable("btn_challenge"));
+    press("btn_challenge");
+    top->awardItemBtn(nullptr, 0);
+    EXPECT_FALSE(top->getIsMovePage());
+    EXPECT_EQ(count("scoremodeultimate/present/receive"), 0);
+    top->keyBackClicked(nullptr);
+    EXPECT_EQ(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
+}
+
+} // namespace

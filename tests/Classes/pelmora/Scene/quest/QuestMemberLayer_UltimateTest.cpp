@@ -1,0 +1,200 @@
+// The challenge party's check of a deck: the quest's rule with the day's or the special
+// theme laid over it, over a deck of four small princes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+using Info = QuestMemberRestrictionPopup::RestrictionInvalidInfo;
+
+class QuestMemberLayer_UltimateRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
+        TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
+        TimeSyncLogic::getInstance()->resetForTesting();
+        MUltimate season;
+        season.ultimateId = 1;
+        season.playCountLimit = 3;
+        MUltimateDao::updateEntity(season);
+        // 11: PASSION, 5 stars, no further evolution, 19, a skill of kind 1 in range.
+        // 12: PASSION, 5 stars, can still evolve, age unknown. 13: COOL, 3 stars, age "abc",
+        // a kind-1 skill out of range. 14: GENTLE, 20.
+        card(11, 1, 5, "19", 3);
+        card(12, 1, 5, "??", 4);
+        card(13, 2, 3, "abc", 2);
+        card(14, 3, 4, "20", 1);
+        MCardEvolution evolution;
+        evolution.cardId = 12;
+        MCardEvolutionDao::updateEntity(evolution);
+        skill(11, 200001);
+        skill(13, 100001);
+        MQuest quest;
+        quest.questId = 3001;
+        quest.questGroupId = 301;
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = 301;
+        group.restrictionId = 7;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest::getInstance()->questId = 3001;
+    }
+    void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    static void card(std::int64_t id, int attr, int rare, const char* age, int cost) {
+        MCard c;
+        c.cardId = id;
+        c.attr = attr;
+        c.rare = rare;
+        c.age = age;
+        c.cost = cost;
+        MCardDao::updateEntity(c);
+        TUserCard u;
+        u.userCardId = 5000000 + id;
+        u.cardId = id;
+        TUserCardDao::updateEntity(u);
+    }
+    static void skill(std::int64_t cardId, std::int64_t skillId) {
+        MCardHaveSkill have;
+        have.cardId = cardId;
+        have.skillId = skillId;
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkill s;
+        s.skillId = skillId;
+        s.classificationId = 1;
+        MCardSkillDao::updateEntity(s);
+    }
+    static void deck(const std::vector<std::int64_t>& cards) {
+        TUserDeck d;
+        d.accountId = PlatformUtils::getAccountId<long long>();
+        d.deckNo = 1;
+        int slot = 0;
+        for (std::int64_t id : cards) {
+            TUserDeckCard c;
+            c.slotNo = ++slot;
+            c.userCardId = 5000000 + id;
+            d.deckCardList.push_back(c);
+        }
+        TUserDeckDao::updateEntity(d);
+    }
+    static void rule(int type, const char* param) {
+        MQuestRestriction r;
+        r.restrictionId = 7;
+        r.restrictionType = type;
+        r.restrictionParam = param;
+        r.restrictionText = "only some";
+        MQuestRestrictionDao::updateEntity(r);
+    }
+    // Monday's theme, or a special theme open now.
+    static void theme(const char* type, int param, bool special) {
+        MScoremodeUltimateDao::destroyInstance();
+        MScoremodeUltimate row;
+        row.ultimateId = 1;
+        row.scoremodeUltimateId = special ? 20 : 1;
+        row.ultimateType = type;
+        row.needParam = param;
+        if (special) {
+            row.ultimateOpenType = 1;
+            row.startDate = DateUtil::timeValueOf("2026-06-01 00:00:00");
+            row.endDate = DateUtil::timeValueOf("2026-06-02 00:00:00");
+        }
+        MScoremodeUltimateDao::updateEntity(row);
+    }
+};
+
+TEST_F(QuestMemberLayer_UltimateRules, TheThemeDecidesOverTheQuestsRule) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int param;
+        bool special;
+        int questKind;
+        const char* questParam;
+        std::vector<std::int64_t> deck;
+        bool valid;
+        int errorType;
+        std::vector<std::int64_t> listed;
+    } cases[] = {
+        {"day attribute kept", "0", 1, false, 0, "", {11, 12}, true, 0, {}},
+        {"day attribute broken", "0", 1, false, 0, "", {11, 13}, false, 1, {13}},
+        {"special attribute: quest's own rule", "0", 1, true, 0, "", {11, 13}, true, 0, {}},
+        {"day attribute 0: quest's own rule", "0", 0, false, 1, "2", {11}, false, 1, {11}},
+        {"day rarity: evolvable capped at 4", "1", 0, false, 0, "", {11, 12}, false, 1, {12}},
+        {"special rarity: quest's own rule", "1", 0, true, 0, "", {11, 12}, true, 0, {}},
+        {"variety: two kinds, repeats listed", "2", 2, false, 0, "", {11, 12, 13}, true, 0, {12}},
+        {"variety: too few kinds", "2", 3, true, 0, "", {11, 12, 13}, false, 1, {12}},
+        {"minimum age 20", "4", 20, false, 0, "", {11, 12, 13, 14}, false, 1, {11, 13}},
+        {"maximum age 19", "3", 19, false, 0, "", {11, 12, 14}, false, 1, {14}},
+        {"skill kind 1 of the 200000 range", "5", 1, false, 0, "", {11, 13}, false, 1, {13}},
+        {"skills on an empty deck", "5", 1, false, 0, "", {}, true, 0, {}},
+        {"no theme kind: cost at the limit", "9", 0, false, 4, "5", {11, 13}, true, 0, {}},
+        {"no theme kind: cost over", "9", 0, false, 4, "5", {11, 12}, false, 2, {}},
+        {"no theme kind: attribute set", "9", 0, false, 1, "1,2", {11, 13, 14}, false, 1, {14}},
+        {"no theme kind: required cards are no rule here", "9", 0, false, 8, "99", {11}, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        theme(c.type, c.param, c.special);
+        rule(c.questKind, c.questParam);
+        deck(c.deck);
+        Info info;
+        EXPECT_EQ(QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(0, &info), c.valid) << c.what;
+        EXPECT_EQ(info.invalidType, c.errorType) << c.what;
+        EXPECT_EQ(info.invalidCardIds, c.listed) << c.what;
+        EXPECT_EQ(info.restrictionText, "only some") << c.what;
+    }
+    Info cost;
+    theme("9", 0, false);
+    rule(4, "5");
+    deck({11, 12});
+    QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(0, &cost);
+    EXPECT_EQ(cost.totalCost, 7);
+    EXPECT_EQ(cost.costLimit, 5);
+}
+
+TEST_F(QuestMemberLayer_UltimateRules, MissingRowsPassAndPlaysLeftNeverGoNegative) {
+    ConfigQuest::getInstance()->questId = 9999; // no quest: no rule
+    theme("9", 0, false);
+    deck({13});
+    Info info;
+    EXPECT_TRUE(QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(0, &info));
+    EXPECT_TRUE(QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(5, nullptr)); // no such deck
+
+    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 3);
+    TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
+    record.todayPlayCount = 5; // the server counted more than the limit
+    TScoremodeUltimateRecodeDao::updateEntity(record);
+    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 0);
+}
+
+TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
+    theme("2", 3, false);
+    EXPECT_EQ(QuestMemberLayer_Ultimate::getTodayTheme(), "周一:自己成员至少含有3种属性王子");
+    theme("5", 1, true);
+    EXPECT_EQ(QuestMemberLayer_Ultimate::getTodayTheme(), "周一:仅可使用消除类型技能的王子");
+    theme("0", 4, false);
+    EXPECT_EQ(QuestMemberLayer_Ultimate::getAttrToday(), 4);
+}
+
+} // namespace

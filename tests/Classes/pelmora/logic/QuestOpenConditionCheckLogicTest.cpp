@@ -1,0 +1,106 @@
+// Which bonus-effect terms reach a quest group now: their date window, their target (every
+// quest, the group, its type, its event) and, for event bonuses, the player's bonus hours.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+class QuestBonusEffect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUtils::set64AccoutId("100001");
+        MDateActivationCondition open;
+        open.dateActivationId = 1;
+        open.startDate = DateUtil::timeValueOf("2026-01-01 00:00:00");
+        open.endDate = DateUtil::timeValueOf("2027-01-01 00:00:00");
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+        MDateActivationCondition closed = open;
+        closed.dateActivationId = 2;
+        closed.endDate = DateUtil::timeValueOf("2026-02-01 00:00:00");
+        MDateActivationConditionDao::updateEntity(closed);
+        for (auto [id, type] : std::vector<std::pair<int, int>>{{10, 1}, {11, 4}, {12, 8}}) {
+            MBonusEffect effect;
+            effect.bonusEffectId = id;
+            effect.bonusEffectType = type;
+            MBonusEffectDao::updateEntity(effect);
+        }
+        MPlanEvent event;
+        event.planEventId = 55;
+        event.planEventType = 3;
+        event.bonusTimeType = 1;
+        event.planEventStartDate = "2026-06-01 00:00:00";
+        event.planEventEndDate = "2026-06-10 00:00:00";
+        MPlanEventDao::updateEntity(event);
+        MAppConfig period;
+        period.name = "event_bonus_time_effect_period";
+        period.val = "3";
+        MAppConfigDao::updateEntity(period);
+        TEventBonusEffectTime hours;
+        hours.accountId = 100001;
+        hours.planEventId = 55;
+        hours.firstTime = 9;
+        hours.secondTime = 21;
+        TEventBonusEffectTimeDao::updateEntity(hours);
+        group.questGroupId = 301;
+        group.questGroupType = 5;
+        group.planEventId = 55;
+    }
+    void TearDown() override { PlatformUtils::set64AccoutId(""); }
+    static void term(std::int64_t id, int effect, int target, std::int64_t param, int window = 1) {
+        MQuestGroupBonusEffectTerm t;
+        t.questGroupBonusId = id;
+        t.bonusEffectId = effect;
+        t.bonusTargetType = target;
+        t.targetParam = param;
+        t.dateActivationId = window;
+        MQuestGroupBonusEffectTermDao::updateEntity(t);
+    }
+    std::vector<std::int64_t> ids(bool useBonusTime, const char* now) const {
+        std::vector<std::int64_t> out;
+        for (const auto& t : QuestOpenConditionCheckLogic::getQuestBonusEffect(group, useBonusTime,
+                                                                               DateUtil::timeValueOf(now)))
+            out.push_back(t.questGroupBonusId);
+        return out;
+    }
+    MQuestGroup group;
+};
+
+TEST_F(QuestBonusEffect, TargetsWindowsAndBonusHours) {
+    term(1, 10, 0, 0);    // every quest
+    term(2, 10, 0, 0, 2); // its window is over
+    term(3, 10, 1, 301);  // this group, a plain bonus
+    term(4, 10, 1, 999);  // another group
+    term(5, 11, 1, 301);  // this group, an event bonus: the event and its hours
+    term(6, 10, 2, 5);    // the group's type
+    term(7, 10, 2, 6);    // another type
+    term(8, 12, 3, 55);   // the group's event
+    term(9, 10, 3, 56);   // an event that does not run
+    term(10, 10, 7, 0);   // no such target
+    struct Case {
+        bool useBonusTime;
+        const char* now;
+        std::vector<std::int64_t> want;
+    } cases[] = {
+        {true, "2026-06-03 10:00:00", {1, 3, 5, 6, 8}},  // inside the bonus hours
+        {true, "2026-06-03 12:30:00", {1, 3, 6}},        // outside them
+        {false, "2026-06-03 12:30:00", {1, 3, 5, 6, 8}}, // hours not asked: any time of the event
+        {false, "2026-06-20 10:00:00", {1, 3, 6}},       // the event is over
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ids(c.useBonusTime, c.now), c.want) << c.now << " " << c.useBonusTime;
+}
+
+} // namespace
