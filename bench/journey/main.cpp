@@ -775,6 +775,15 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_PRINCE_EVOLUTION_INDEX, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         // The present box leaves through its caption too (PresentBaseLayer::leaveFor).
         {SCENE_PRESENT_TOP, "screen 9", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // So do the score mode's and the challenge's tops, the welcome parties' list and
+        // detail, the friend screen, and the support and deck tops on their way back.
+        {SCENE_SCORE_MODE_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_SCORE_MODE_ULTIMATE_MAIN, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PARTY_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_PARTY_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_SUPPORT_TOP, "screen 82", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_DECK_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
+        {SCENE_FRIEND, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         // A saved support slot leaves 0.1 s after the reply, through the caption
         // (SupportEditLayerBase::changePreviousScene).
         {SCENE_SUPPORT_SELECT_ATONCE, "screen 246", W::Request,
