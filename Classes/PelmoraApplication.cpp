@@ -72,6 +72,8 @@
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
+// The ticket exchange.
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -424,6 +426,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSupportScreens();
     // The present box and its history.
     registerPresentScreens();
+    // The ticket exchange.
+    registerTicketExchangeScreen();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

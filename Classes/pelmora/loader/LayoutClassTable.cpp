@@ -549,6 +549,8 @@
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
+// The ticket exchange.
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
 
 namespace {
 
@@ -1249,7 +1251,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventHintPopup", EventHintPopup),
     PENDING("EscortEventClearPopup"),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
-    PENDING("TicketExchangeLayer"),
+    ROW(BaseNode, "TicketExchangeLayer", TicketExchangeLayer),
     ROW(BaseNode, "TicketExchangeCell", TicketExchangeCell),
     ROW(BaseNode, "TicketExchangeConfirmPopup", TicketExchangeConfirmPopup),
     ROW(BaseNode, "EventBonusTimePopup", EventBonusTimePopup),
