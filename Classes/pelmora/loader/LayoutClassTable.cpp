@@ -549,8 +549,10 @@
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
-// The ticket exchange.
+// The ticket exchange and the jewel exchange.
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 
 namespace {
 
@@ -1336,17 +1338,17 @@ const LayoutClassRow kRows[] = {
     PENDING("ReleaseConfirmationPopup"),
     PENDING("JewelBar"),
     PENDING("JewelBarItem"),
-    PENDING("JewelNecessary"),
-    PENDING("JewelExchangeItemCell"),
-    PENDING("JewelExchangeRingCell"),
-    PENDING("JewelExchangeMemopiCell"),
-    PENDING("JewelExchangeStyleCell"),
-    PENDING("JewelExchangeOtherCell"),
+    ROW(BaseNode, "JewelNecessary", JewelNecessary),
+    ROW(BaseNode, "JewelExchangeItemCell", JewelExchangeItemCell),
+    ROW(BaseNode, "JewelExchangeRingCell", JewelExchangeRingCell),
+    ROW(BaseNode, "JewelExchangeMemopiCell", JewelExchangeMemopiCell),
+    ROW(BaseNode, "JewelExchangeStyleCell", JewelExchangeStyleCell),
+    ROW(BaseNode, "JewelExchangeOtherCell", JewelExchangeOtherCell),
     PENDING("JewelExchangeTab"),
     PENDING("JewelExchangeResultPopup"),
     PENDING("JewelConsumptionItem"),
     PENDING("JewelExchangeSetInfoPopup"),
-    PENDING("JewelExchangeSetContentCell"),
+    ROW(BaseNode, "JewelExchangeSetContentCell", JewelExchangeSetContentCell),
     // rows 751-800
     PENDING("JewelExchangeSetResultPopup"),
     PENDING("JewelExchangeNewPrizePopup"),
