@@ -551,8 +551,10 @@
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 // The ticket exchange and the jewel exchange.
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelBar.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 
 namespace {
 
@@ -1333,11 +1335,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),
-    PENDING("JewelDetailPopup"),
+    ROW(BaseNode, "JewelDetailPopup", JewelDetailPopup),
     PENDING("JewelRewardPopup"),
     PENDING("ReleaseConfirmationPopup"),
-    PENDING("JewelBar"),
-    PENDING("JewelBarItem"),
+    ROW(BaseNode, "JewelBar", JewelBar),
+    ROW(BaseNode, "JewelBarItem", JewelBarItem),
     ROW(BaseNode, "JewelNecessary", JewelNecessary),
     ROW(BaseNode, "JewelExchangeItemCell", JewelExchangeItemCell),
     ROW(BaseNode, "JewelExchangeRingCell", JewelExchangeRingCell),
@@ -1351,7 +1353,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "JewelExchangeSetContentCell", JewelExchangeSetContentCell),
     // rows 751-800
     PENDING("JewelExchangeSetResultPopup"),
-    PENDING("JewelExchangeNewPrizePopup"),
+    ROW(BaseNode, "JewelExchangeNewPrizePopup", JewelExchangeNewPrizePopup),
     PENDING("BeginnerLessonTopLayer"),
     PENDING("CautionPopup"),
     PENDING("BeginnerLessonHowToPlayPopup"),

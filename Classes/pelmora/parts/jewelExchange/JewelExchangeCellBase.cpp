@@ -9,6 +9,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 
 namespace {
@@ -73,7 +74,7 @@ void JewelExchangeCellBase::setCallbackOnJewelIcon(const std::function<void(Jewe
     for (int i = 0; i < kNecessaryCount; ++i) {
         auto* necessary = dynamic_cast<JewelNecessary*>(getObject("_necessary" + std::to_string(i)));
         if (!necessary) continue;
-        // waits for JewelExchangeTableView: the icon's filter node is the cell's list.
+        necessary->setFilterNode(tableView);
         necessary->setCallbackOnJewelIcon(fn);
     }
 }

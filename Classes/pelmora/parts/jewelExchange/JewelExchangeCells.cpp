@@ -1,14 +1,11 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
-#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
-#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -19,6 +16,7 @@
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
@@ -72,16 +70,6 @@ void clipPrince(PartsBase& cell) {
     clip->addChild(prince);
 }
 
-// The item row, or the empty one while the item is outside its dates.
-MItem validItem(std::int64_t itemId) {
-    MItem item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItem();
-    return item;
-}
-
 } // namespace
 
 // --- items, clothes and parcels ---
@@ -114,7 +102,7 @@ void JewelExchangeItemCell::setupDispInfo() {
         setText("_description", prize.parcelText);
         setNodeVisible("_btnInfo", true);
     } else {
-        const MItem item = validItem(reward.objectId);
+        const MItem item = jewelrow::currentItem(reward.objectId);
         setImg("_icon", PelmoraResourceUtil::getObjectImagePath(t, reward.objectId));
         setText("_description", item.itemText);
         setText("_name", PelmoraResourceUtil::createItemNameAndCountString(t, reward.ammount, reward.objectId,

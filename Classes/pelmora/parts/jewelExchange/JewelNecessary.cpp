@@ -1,38 +1,12 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 
-#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
-#include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "engine/2d/Label.h"
-#include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
-
-namespace {
-
-// The jewel row, or the empty row while the jewel is outside its dates.
-MItem validJewel(std::int64_t itemId) {
-    MItem item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now > DateUtil::timeValueOf(item.validEndDate) || now < DateUtil::timeValueOf(item.validStartDate))
-        return MItem();
-    return item;
-}
-
-void setButtonImage(engine::ControlButton* button, const std::string& image) {
-    if (!button || !ImageManager::addTextureToCache(image)) return;
-    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
-                       engine::Control::State::DISABLED, engine::Control::State::SELECTED})
-        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
-            button->setBackgroundSpriteForState(sprite, state);
-}
-
-} // namespace
 
 engine::SEL_CCControlHandler JewelNecessary::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
@@ -54,9 +28,9 @@ void JewelNecessary::setDispData(const JewelExchangeNeed& need) {
         engine::log(engine::LogLevel::Warn, "JewelNecessary: jewel %lld has no cost",
                     static_cast<long long>(itemId));
     const int cost = needNums.empty() ? 0 : needNums.front();
-    const MItem item = validJewel(itemId);
-    setButtonImage(getObjectAs<engine::ControlButton>("_imgIcon"),
-                   PelmoraResourceUtil::getJewelImagePath(item, 2));
+    const MItem item = jewelrow::currentItem(itemId);
+    jewelrow::setButtonImage(getObjectAs<engine::ControlButton>("_imgIcon"),
+                             PelmoraResourceUtil::getJewelImagePath(item, 2));
     const int held = UserItemLogic::itemCount(item.itemId);
     setText("_haveCount", PartsBaseReader::longToStringWithComma(held, false));
     setText("_needCount", "/" + PartsBaseReader::longToStringWithComma(cost, false));
