@@ -555,6 +555,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
 
 namespace {
 
@@ -1336,7 +1337,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),
     ROW(BaseNode, "JewelDetailPopup", JewelDetailPopup),
-    PENDING("JewelRewardPopup"),
+    ROW(BaseNode, "JewelRewardPopup", JewelRewardPopup),
     PENDING("ReleaseConfirmationPopup"),
     ROW(BaseNode, "JewelBar", JewelBar),
     ROW(BaseNode, "JewelBarItem", JewelBarItem),
