@@ -553,6 +553,7 @@
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelBar.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
@@ -1338,7 +1339,7 @@ const LayoutClassRow kRows[] = {
     PENDING("JewelExchangeLayer"),
     ROW(BaseNode, "JewelDetailPopup", JewelDetailPopup),
     ROW(BaseNode, "JewelRewardPopup", JewelRewardPopup),
-    PENDING("ReleaseConfirmationPopup"),
+    ROW(BaseNode, "ReleaseConfirmationPopup", ReleaseConfirmationPopup),
     ROW(BaseNode, "JewelBar", JewelBar),
     ROW(BaseNode, "JewelBarItem", JewelBarItem),
     ROW(BaseNode, "JewelNecessary", JewelNecessary),
@@ -1348,12 +1349,12 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "JewelExchangeStyleCell", JewelExchangeStyleCell),
     ROW(BaseNode, "JewelExchangeOtherCell", JewelExchangeOtherCell),
     PENDING("JewelExchangeTab"),
-    PENDING("JewelExchangeResultPopup"),
-    PENDING("JewelConsumptionItem"),
-    PENDING("JewelExchangeSetInfoPopup"),
+    ROW(BaseNode, "JewelExchangeResultPopup", JewelExchangeResultPopup),
+    ROW(BaseNode, "JewelConsumptionItem", JewelConsumptionItem),
+    ROW(BaseNode, "JewelExchangeSetInfoPopup", JewelExchangeSetInfoPopup),
     ROW(BaseNode, "JewelExchangeSetContentCell", JewelExchangeSetContentCell),
     // rows 751-800
-    PENDING("JewelExchangeSetResultPopup"),
+    ROW(BaseNode, "JewelExchangeSetResultPopup", JewelExchangeSetResultPopup),
     ROW(BaseNode, "JewelExchangeNewPrizePopup", JewelExchangeNewPrizePopup),
     PENDING("BeginnerLessonTopLayer"),
     PENDING("CautionPopup"),
