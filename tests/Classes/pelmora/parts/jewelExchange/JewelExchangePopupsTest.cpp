@@ -240,9 +240,7 @@ TEST_F(JewelExchangePopupsTest, ASetsLinesAreMergedAndScrollOnlyWhenTheyDoNotFit
     scene->addChild(scrolling);
     ASSERT_EQ(scrolling->getLines().size(), 8u);
     ASSERT_NE(scrolling->getList(), nullptr);
-    ASSERT_NE(scrolling->getScrollBar(), nullptr) << scrolling->getList()->getContentOffset().y << " "
-                                                  << scrolling->getList()->getContentSize().height << " "
-                                                  << scrolling->getList()->getViewSize().height;
+    ASSERT_NE(scrolling->getScrollBar(), nullptr);
     EXPECT_TRUE(scrolling->getList()->isBounceable());
     scrolling->removeFromParent();
     scene->addChild(scrolling); // entering again builds one list and one bar
