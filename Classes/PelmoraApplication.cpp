@@ -74,6 +74,8 @@
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 // The ticket exchange.
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+// The jewel exchange.
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -428,6 +430,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPresentScreens();
     // The ticket exchange.
     registerTicketExchangeScreen();
+    // The jewel exchange.
+    registerJewelExchangeScreen();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

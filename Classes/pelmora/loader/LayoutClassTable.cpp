@@ -551,9 +551,11 @@
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 // The ticket exchange and the jewel exchange.
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelBar.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
@@ -1336,7 +1338,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopUseCoinLimitPopup", ShopUseCoinLimitPopup),
     ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
-    PENDING("JewelExchangeLayer"),
+    ROW(BaseNode, "JewelExchangeLayer", JewelExchangeLayer),
     ROW(BaseNode, "JewelDetailPopup", JewelDetailPopup),
     ROW(BaseNode, "JewelRewardPopup", JewelRewardPopup),
     ROW(BaseNode, "ReleaseConfirmationPopup", ReleaseConfirmationPopup),
@@ -1348,7 +1350,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "JewelExchangeMemopiCell", JewelExchangeMemopiCell),
     ROW(BaseNode, "JewelExchangeStyleCell", JewelExchangeStyleCell),
     ROW(BaseNode, "JewelExchangeOtherCell", JewelExchangeOtherCell),
-    PENDING("JewelExchangeTab"),
+    ROW(BaseNode, "JewelExchangeTab", JewelExchangeTab),
     ROW(BaseNode, "JewelExchangeResultPopup", JewelExchangeResultPopup),
     ROW(BaseNode, "JewelConsumptionItem", JewelConsumptionItem),
     ROW(BaseNode, "JewelExchangeSetInfoPopup", JewelExchangeSetInfoPopup),
