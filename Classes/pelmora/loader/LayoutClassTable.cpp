@@ -11,6 +11,8 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
+#include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
@@ -1414,10 +1416,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupportTopAssignedSlotNode", SupportTopAssignedSlotNode),
     ROW(BaseNode, "ShopMonthCardLayer", ShopMonthCardLayer),
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
-    PENDING("RingExchangePopup2"),
-    PENDING("GachaCellExchangeZaDu"),
+    ROW(BaseNode, "RingExchangePopup2", RingExchangePopupZaDu),
+    ROW(BaseNode, "GachaCellExchangeZaDu", GachaCellExchangeZaDu),
     PENDING("GachaPopupConfirmZaDu"),
-    PENDING("GachaCellExchangeStoryZaDu"),
+    ROW(BaseNode, "GachaCellExchangeStoryZaDu", GachaCellExchangeStoryZaDu),
     PENDING("QuestSupporterList_Ultimate2"),
     PENDING("QuestMemberLayer_Ultimate_new"),
     PENDING("ScoreModeResultLayer_Ultimate"),
