@@ -11,6 +11,7 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/CN/Ultimate/EditionRuleParts.h"
 #include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
 #include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
@@ -1418,14 +1419,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
     ROW(BaseNode, "RingExchangePopup2", RingExchangePopupZaDu),
     ROW(BaseNode, "GachaCellExchangeZaDu", GachaCellExchangeZaDu),
-    PENDING("GachaPopupConfirmZaDu"),
+    ROW(BaseNode, "GachaPopupConfirmZaDu", GachaPopupConfirmZaDu),
     ROW(BaseNode, "GachaCellExchangeStoryZaDu", GachaCellExchangeStoryZaDu),
     PENDING("QuestSupporterList_Ultimate2"),
     PENDING("QuestMemberLayer_Ultimate_new"),
     PENDING("ScoreModeResultLayer_Ultimate"),
     PENDING("ScoreModeSelectLayer_Ultimate"),
     PENDING("ScoreModeTopLayer_Ultimate"),
-    PENDING("RulePopup"),
+    ROW(BaseNode, "RulePopup", RulePopup),
     ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
     PENDING("UltimateExchangeLayer"),
     ROW(BaseNode, "SupportPrinceThumbnailViewItem", SupportPrinceThumbnailViewItem),
