@@ -202,6 +202,29 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     EXPECT_FALSE(s->isBusy());
 }
 
+TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheExchangeAnew) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("event/exchange-event/exchange", lost);
+    s->onClickedExchange(cell(s, 0, 0));
+    auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
+    ASSERT_NE(confirm, nullptr);
+    frames(20);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    s->getCurrentPopup()->pressButton(1); // close
+    ASSERT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && !s->isBusy(); }, 10s))
+        << "the jewels and prizes from the server";
+    EXPECT_EQ(screen(), s);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+}
+
 TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyFreesTheScreen) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 100) + "," + prize(12, 15, 801, 1), ""));
     ASSERT_NE(s, nullptr);
