@@ -73,6 +73,10 @@
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
+// The ticket exchange.
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+// The jewel exchange.
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -427,6 +431,10 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPresentScreens();
     // The daily-theme score challenge.
     registerUltimateScreens();
+    // The ticket exchange.
+    registerTicketExchangeScreen();
+    // The jewel exchange.
+    registerJewelExchangeScreen();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

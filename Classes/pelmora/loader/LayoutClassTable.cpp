@@ -11,7 +11,10 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/CN/Ultimate/EditionRuleParts.h"
+#include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
+#include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
 #include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/ScoreModeSelectLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
@@ -555,6 +558,16 @@
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
+// The ticket exchange and the jewel exchange.
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelBar.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
 
 namespace {
 
@@ -1255,7 +1268,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventHintPopup", EventHintPopup),
     PENDING("EscortEventClearPopup"),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
-    PENDING("TicketExchangeLayer"),
+    ROW(BaseNode, "TicketExchangeLayer", TicketExchangeLayer),
     ROW(BaseNode, "TicketExchangeCell", TicketExchangeCell),
     ROW(BaseNode, "TicketExchangeConfirmPopup", TicketExchangeConfirmPopup),
     ROW(BaseNode, "EventBonusTimePopup", EventBonusTimePopup),
@@ -1334,26 +1347,26 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopUseCoinLimitPopup", ShopUseCoinLimitPopup),
     ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
     ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
-    PENDING("JewelExchangeLayer"),
-    PENDING("JewelDetailPopup"),
-    PENDING("JewelRewardPopup"),
-    PENDING("ReleaseConfirmationPopup"),
-    PENDING("JewelBar"),
-    PENDING("JewelBarItem"),
-    PENDING("JewelNecessary"),
-    PENDING("JewelExchangeItemCell"),
-    PENDING("JewelExchangeRingCell"),
-    PENDING("JewelExchangeMemopiCell"),
-    PENDING("JewelExchangeStyleCell"),
-    PENDING("JewelExchangeOtherCell"),
-    PENDING("JewelExchangeTab"),
-    PENDING("JewelExchangeResultPopup"),
-    PENDING("JewelConsumptionItem"),
-    PENDING("JewelExchangeSetInfoPopup"),
-    PENDING("JewelExchangeSetContentCell"),
+    ROW(BaseNode, "JewelExchangeLayer", JewelExchangeLayer),
+    ROW(BaseNode, "JewelDetailPopup", JewelDetailPopup),
+    ROW(BaseNode, "JewelRewardPopup", JewelRewardPopup),
+    ROW(BaseNode, "ReleaseConfirmationPopup", ReleaseConfirmationPopup),
+    ROW(BaseNode, "JewelBar", JewelBar),
+    ROW(BaseNode, "JewelBarItem", JewelBarItem),
+    ROW(BaseNode, "JewelNecessary", JewelNecessary),
+    ROW(BaseNode, "JewelExchangeItemCell", JewelExchangeItemCell),
+    ROW(BaseNode, "JewelExchangeRingCell", JewelExchangeRingCell),
+    ROW(BaseNode, "JewelExchangeMemopiCell", JewelExchangeMemopiCell),
+    ROW(BaseNode, "JewelExchangeStyleCell", JewelExchangeStyleCell),
+    ROW(BaseNode, "JewelExchangeOtherCell", JewelExchangeOtherCell),
+    ROW(BaseNode, "JewelExchangeTab", JewelExchangeTab),
+    ROW(BaseNode, "JewelExchangeResultPopup", JewelExchangeResultPopup),
+    ROW(BaseNode, "JewelConsumptionItem", JewelConsumptionItem),
+    ROW(BaseNode, "JewelExchangeSetInfoPopup", JewelExchangeSetInfoPopup),
+    ROW(BaseNode, "JewelExchangeSetContentCell", JewelExchangeSetContentCell),
     // rows 751-800
-    PENDING("JewelExchangeSetResultPopup"),
-    PENDING("JewelExchangeNewPrizePopup"),
+    ROW(BaseNode, "JewelExchangeSetResultPopup", JewelExchangeSetResultPopup),
+    ROW(BaseNode, "JewelExchangeNewPrizePopup", JewelExchangeNewPrizePopup),
     PENDING("BeginnerLessonTopLayer"),
     PENDING("CautionPopup"),
     PENDING("BeginnerLessonHowToPlayPopup"),
@@ -1410,16 +1423,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupportTopAssignedSlotNode", SupportTopAssignedSlotNode),
     ROW(BaseNode, "ShopMonthCardLayer", ShopMonthCardLayer),
     ROW(BaseNode, "PelmoraPurchaseLoading", PelmoraPurchaseLoading),
-    PENDING("RingExchangePopup2"),
-    PENDING("GachaCellExchangeZaDu"),
-    PENDING("GachaPopupConfirmZaDu"),
-    PENDING("GachaCellExchangeStoryZaDu"),
+    ROW(BaseNode, "RingExchangePopup2", RingExchangePopupZaDu),
+    ROW(BaseNode, "GachaCellExchangeZaDu", GachaCellExchangeZaDu),
+    ROW(BaseNode, "GachaPopupConfirmZaDu", GachaPopupConfirmZaDu),
+    ROW(BaseNode, "GachaCellExchangeStoryZaDu", GachaCellExchangeStoryZaDu),
     ROW(BaseNode, "QuestSupporterList_Ultimate2", QuestSupporterList_Ultimate2),
     ROW(BaseNode, "QuestMemberLayer_Ultimate_new", QuestMemberLayer_Ultimate),
     ROW(BaseNode, "ScoreModeResultLayer_Ultimate", ScoreModeResultLayer_Ultimate),
     ROW(BaseNode, "ScoreModeSelectLayer_Ultimate", ScoreModeSelectLayer_Ultimate),
     ROW(BaseNode, "ScoreModeTopLayer_Ultimate", ScoreModeTopLayer_Ultimate),
-    PENDING("RulePopup"),
+    ROW(BaseNode, "RulePopup", RulePopup),
     ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
     PENDING("UltimateExchangeLayer"),
     ROW(BaseNode, "SupportPrinceThumbnailViewItem", SupportPrinceThumbnailViewItem),

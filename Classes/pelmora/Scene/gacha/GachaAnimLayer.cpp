@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
@@ -825,8 +826,7 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             changeTo(SCENE_QUEST_MAP_DETAIL, nullptr);
             return;
         case 10:
-            // waits for TicketExchangeLayerParameter: the ticket exchange opened with its flag set.
-            changeTo(SCENE_TICKET_EXCHANGE, nullptr);
+            changeTo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true));
             return;
         case 19:
             changeTo(SCENE_ULTIMATE_EXCHANGE, nullptr);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
@@ -451,8 +452,7 @@ void GachaResultLayer::leaveWithOk() {
         return;
     }
     if (mode == 10) {
-        // waits for TicketExchangeLayerParameter: the ticket exchange opened with its flag set.
-        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
         return;
     }
     const int back = getReturnSceneType();

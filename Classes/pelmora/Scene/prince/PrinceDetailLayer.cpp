@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
 #include "Classes/pelmora/Config/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
@@ -686,10 +687,13 @@ void PrinceDetailLayer::pressedBack(Caption*) {
     case SCENE_FAVORITE_PRINCE:
         changeSceneWithHideCaption([] { changeSceneNow(SCENE_FAVORITE_PRINCE); });
         return;
+    case SCENE_TICKET_EXCHANGE:
+        // At once, and the exchange asks for its group's list anew.
+        changeSceneNow(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true));
+        return;
     default:
         break;
     }
-    // waits for TicketExchangeLayerParameter: back to the ticket exchange at once, its flag set.
     changeSceneWithHideCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 

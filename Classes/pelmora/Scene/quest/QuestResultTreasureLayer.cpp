@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -674,7 +675,8 @@ void QuestResultTreasureLayer::btnEvent(const std::string& name) {
 }
 
 void QuestResultTreasureLayer::keyBackClicked(engine::Event*) {
-    // The jewel reward popup waits for JewelRewardPopup; nothing else takes the back key.
+    // Only the jewel reward popup takes the back key.
+    if (auto* popup = dynamic_cast<JewelRewardPopup*>(getChildByTag(kPopupTag))) popup->keyBackClicked();
 }
 
 void QuestResultTreasureLayer::notifyCaptionEndComplete(Caption*) {
@@ -812,8 +814,24 @@ void QuestResultTreasureLayer::showObjectAnimation(std::function<void()> onEnd) 
 }
 
 void QuestResultTreasureLayer::showJewelRewardPopup(std::function<void()> onEnd) {
-    // The jewel reward popup waits for JewelRewardPopup; the buffs are already in the items.
-    if (onEnd) onEnd();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    JewelRewardPopup* popup = quest->getItemBuffResultList().empty()
+                                  ? nullptr
+                                  : JewelRewardPopup::createPopup(quest->getSkillBonus() > 0);
+    if (!popup) {
+        if (onEnd) onEnd();
+        return;
+    }
+    popup->setTag(kPopupTag);
+    popup->setCallbackOnOk([onEnd](JewelRewardPopup* p) {
+        p->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([p, onEnd] {
+                           if (onEnd) onEnd();
+                           p->removeFromParent();
+                       }));
+        p->close();
+    });
+    addChild(popup, PelmoraCoreLayer::kPopupZOrder);
+    popup->open();
 }
 
 void QuestResultTreasureLayer::openHideoutPieceLimitPopup() {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -409,9 +410,11 @@ void ShopCoinLayer::showNextScenePopup(const MPack& pack) {
                               hidePopup(false);
                           }),
                           text(toExchange ? "01396" : "01399"), engine::CallFunc::create([this, toExchange] {
-                              // waits for TicketExchangeLayerParameter: the exchange opens on its tab 1.
+                              // The exchange asks for its group's list anew.
+                              SceneParameter* parameter =
+                                  toExchange ? new TicketExchangeLayerParameter(true) : nullptr;
                               ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-                                  toExchange ? SCENE_TICKET_EXCHANGE : SCENE_GACHA_TOP, nullptr));
+                                  toExchange ? SCENE_TICKET_EXCHANGE : SCENE_GACHA_TOP, parameter));
                               hidePopup(false);
                           }),
                           "");

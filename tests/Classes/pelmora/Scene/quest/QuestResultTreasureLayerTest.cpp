@@ -112,6 +112,33 @@ TEST_F(QuestResultTreasureLayerTest, OnePlayOpensEveryChestThenTwoTouchesGoBackT
     EXPECT_EQ(calls(), (std::vector<std::string>{"quest/battle/finish", "quest/play/finish"}));
 }
 
+TEST_F(QuestResultTreasureLayerTest, JewelsOfTheEventShowTheirPopupWhoseBackKeyGoesOn) {
+    // The jewels dropped ride on the first stage of the finish reply.
+    std::string reply = finishReply({{item(5)}});
+    const std::string stage = R"({"playIndex":0,)";
+    reply.replace(reply.find(stage), stage.size(),
+                  stage + R"("itemBuffDtoList":[{"itemId":61,"baseCount":1,"buffCount":2,"seq":1}],)" +
+                      R"("skillBonus":0,)");
+    server->setReply("quest/battle/finish", reply);
+    quest->setDelegate(lastBuilt);
+    quest->sendApi(ConfigQuest::BATTLE_FINISH);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return calls().size() == 1 && HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    frames(2);
+    QuestResultSequenceManager::getInstance()->startSequence(lastBuilt);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && idle(); }, 10s));
+    QuestResultTreasureLayer* layer = screen();
+    ASSERT_TRUE(waitStep(layer, 9));
+    touch();
+    ASSERT_TRUE(waitStep(layer, 11));
+    touch();
+    ASSERT_TRUE(waitStep(layer, 13));
+    frames(10);
+    ASSERT_NE(layer->getChildByTag(QuestResultTreasureLayer::kPopupTag), nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s)) << "the popup's close goes on with the sequence";
+}
+
 TEST_F(QuestResultTreasureLayerTest, PlaysAreListedAndANewPrinceWaitsForTouches) {
     MCard prince = MCardDao::selectById(10009);
     prince.rare = 6; // a rarity whose detail card is under resources/

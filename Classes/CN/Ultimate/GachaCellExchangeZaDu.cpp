@@ -1,0 +1,262 @@
+#include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
+
+#include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
+
+using engine::Value;
+using engine::ValueMap;
+using R = PartsBaseReader;
+
+namespace {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+// Text `id` with one argument put in as text ("{0}").
+std::string lang1(const char* id, const std::string& a) {
+    return CCINIParserManager::getInstance()->getCNLang(id, "1", a.c_str());
+}
+std::string lang2(const char* id, const std::string& a, const std::string& b) {
+    return CCINIParserManager::getInstance()->getCNLang(id, "2", a.c_str(), b.c_str());
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+// The first reward of an offer; null when it has none.
+const ValueMap* firstItem(const ValueMap& row) {
+    const engine::ValueVector& items = R::getDataVec(row, "exchangeItems");
+    if (items.empty() || items.front().getType() != Value::Type::MAP) return nullptr;
+    return &items.front().asValueMap();
+}
+engine::ControlButton* releasedButton(engine::Ref* sender, unsigned int event) {
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return nullptr;
+    return dynamic_cast<engine::ControlButton*>(sender);
+}
+engine::Node* topParent(engine::Node* fallback) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? static_cast<engine::Node*>(scene) : fallback;
+}
+
+} // namespace
+
+// --- the list cell ---
+
+void GachaCellExchangeStoryZaDu::setDispData(const ValueMap& row, bool open) {
+    const ValueMap* item = firstItem(row);
+    if (!item) return;
+    const int kind = R::getDataInt(*item, "objectType");
+    const std::int64_t id = R::getDataLL(*item, "objectId");
+    const std::string count =
+        R::longToStringWithComma(static_cast<long>(R::getDataLL(*item, "rewardCount")), false);
+    const int used = R::getDataInt(row, "userExchangeCount");
+    const int max = R::getDataInt(row, "maxExchangeCount");
+    const std::string end = R::getDataStr(row, "exchangeEndDate");
+    const bool dated = R::getDataInt(row, "exchangeDateDispFlg") == 1;
+    setText("txt_remain", lang1("10227", std::to_string(max - used)));
+    if (max < 1) {
+        setNodeVisible("node_remain", false);
+    } else {
+        setNodeVisible("node_remain", true);
+        if (engine::Node* t = getObject("txt_exchange")) t->setPositionY(t->getPositionY() - 5);
+    }
+    if (open) {
+        if (kind != 1) setNodeVisible("node_disable", false);
+        setNodeVisible("node_end_date", dated);
+        if (dated) setText("txt_end_date", lang1("10229", end));
+    } else if (kind == 1 && MCardDao::selectById(id).enhanceType == 0) {
+        std::string condition;
+        for (const Value& v : R::getDataVec(*item, "needClearList"))
+            condition += (condition.empty() ? "" : "\n") + R::getDataStr(valueAsMap(v), "needClearQuestText");
+        setText("txt_condition", condition);
+        setNodeVisible("node_end_date", dated);
+        if (dated) setText("txt_end_date", lang1("10228", end));
+    } else {
+        setNodeVisible("node_disabled", true);
+        setText("txt_release_date",
+                DateUtil::format("%Y-%m-%d %H:%M",
+                                 DateUtil::timeValueOf(R::getDataStr(*item, "nextReleaseDate"))));
+        setNodeVisible("node_end_date", false);
+    }
+    setText("txt_required_item_name", MItemDao::selectById(R::getDataLL(*item, "exchangeObjectId")).itemName);
+    setImg("img_required_item", "images/ui/ico_00254_zadu.png");
+    setText("txt_required_cnt", lang1("10230", std::to_string(R::getDataInt(row, "objectCount"))));
+    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(kind, id));
+    if (kind != 1)
+        for (const char* n : {"img_attr", "node_rare", "mask_node"})
+            setNodeVisible(n, false);
+    switch (kind) {
+    case 1: {
+        const MCard card = MCardDao::selectById(id);
+        setNodeVisible("img_attr", true);
+        setNodeVisible("node_rare", true);
+        setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+        setNodeVisible("mask_node", true);
+        setRarity(card.rare);
+        setText("txt_detail", card.backgroundStory);
+        if (dynamic_cast<engine::Label*>(getObject("txt_title")))
+            setText("txt_title", lang2("10239", card.name, count));
+        break;
+    }
+    case 2: {
+        const MItem itemRow = MItemDao::selectById(id);
+        const int type = itemRow.itemType;
+        const std::string unit = type == 0 || type == 12 || type == 14 ? lang("10234")
+                                 : type == 13                          ? lang("10235")
+                                                                       : lang("10233");
+        setText("txt_detail", itemRow.itemText);
+        // A format from the text file, its arguments the master row's texts.
+        setText("txt_title", PelmoraFormat::format(lang("10236"), itemRow.itemName, count, unit));
+        break;
+    }
+    case 3:
+    case 6:
+        setText("txt_num", lang1("10232", count));
+        break;
+    case 5:
+        setText("txt_num", lang1("10237", count));
+        break;
+    case 8:
+        setText("txt_num", lang1("10238", count));
+        break;
+    case 9:
+        setText("txt_num", lang1("10231", count));
+        break;
+    case 16: {
+        setText("txt_detail", lang("10376"));
+        if (dynamic_cast<engine::Label*>(getObject("txt_title")))
+            setText("txt_title", lang2("10377", MMemoryPieceDao::selectById(id).name, count));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GachaCellExchangeStoryZaDu::btnEvent(engine::Ref* sender, unsigned int event) {
+    engine::ControlButton* button = releasedButton(sender, event);
+    if (!button) return;
+    button->setEnabled(false);
+    if (button->getName() == "btn_exchange" && callbackOnExchange) callbackOnExchange(this);
+    button->setEnabled(true);
+}
+
+// --- the release cell ---
+
+int GachaCellExchangeZaDu::balance() {
+    return R::getDataInt(ConfigGachaExchange::getInstance()->getUserObjectDtoMapList(), "count");
+}
+
+void GachaCellExchangeZaDu::setDispData(const ValueMap& r, bool open) {
+    row = r;
+    pressRow = r;
+    const ValueMap* item = firstItem(row);
+    if (!item) return;
+    const int kind = R::getDataInt(*item, "objectType");
+    const bool prince =
+        kind == 1 && MCardDao::selectById(R::getDataLL(*item, "objectId")).deckAssignType == 1;
+    const int price = R::getDataInt(row, "objectCount");
+    setText("txt_release", lang2("10094", std::to_string(price), lang(prince ? "10092" : "10093")));
+    setBtnEnable("btn_release", open);
+    const bool payable = open && balance() >= price;
+    for (const char* n : {"btn_release", "txt_release", "img_ring"})
+        setNodeColor(n, payable ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray);
+}
+
+void GachaCellExchangeZaDu::btnEvent(engine::Ref* sender, unsigned int event) {
+    engine::ControlButton* button = releasedButton(sender, event);
+    if (!button) return;
+    playSE("11001");
+    if (button->getName() != "btn_release" || (cbBeforeCheck && !cbBeforeCheck())) return;
+    release();
+}
+
+void GachaCellExchangeZaDu::release() {
+    const int price = R::getDataInt(pressRow, "objectCount");
+    const int held = balance();
+    if (held < price) {
+        GachaPopupBase* popup = GachaPopupBase::createFromFile();
+        if (!popup) return;
+        topParent(this)->addChild(popup);
+        popup->setName(kPopupName);
+        ValueMap disp{{"dispType", Value(7)}, {"message", Value(lang("10095"))}};
+        popup->setDispData(disp, nullptr);
+        return;
+    }
+    // An offer without rewards has nothing to take: the press is ignored.
+    const ValueMap* item = firstItem(pressRow);
+    if (!item) return;
+    const auto type = static_cast<GameObjectType>(R::getDataInt(*item, "objectType"));
+    const std::int64_t id = R::getDataLL(*item, "objectId");
+    const int rewardCount = R::getDataInt(*item, "rewardCount");
+    int max = 0, made = 0;
+    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& m = valueAsMap(v);
+        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(pressRow, "objectExchangeId")) continue;
+        max = R::getDataInt(m, "maxExchangeCount");
+        made = R::getDataInt(m, "userExchangeCount");
+        break;
+    }
+    RingExchangePopupZaDu* chooser = RingExchangePopupZaDu::createFromFile();
+    if (!chooser) return;
+    chooser->setDispData(price, held, type, id, rewardCount, max, made);
+    // The popup owns its callback: a plain pointer, or it would keep itself alive.
+    chooser->setCallbackOnOkButton([this, chooser] {
+        playSE("11001");
+        chooser->close();
+        confirm(chooser->getAmount());
+    });
+    chooser->setName(kPopupName);
+    topParent(this)->addChild(chooser, kPopupZOrder);
+    chooser->open();
+}
+
+bool GachaCellExchangeZaDu::handOver(int amount) {
+    // Handed over once: the owner sends what the player pays for.
+    if (!cbGacha || handedOver) return false;
+    handedOver = true;
+    ConfigGacha::getInstance()->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(0));
+    ValueMap body{{"objectExchangeId", Value(R::getDataInt(pressRow, "objectExchangeId"))},
+                  {"count", Value(amount)}};
+    cbGacha(body, this);
+    return true;
+}
+
+void GachaCellExchangeZaDu::confirm(int amount) {
+    const ValueMap* item = firstItem(pressRow);
+    if (!item) return;
+    const int price = R::getDataInt(pressRow, "objectCount");
+    CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setCallbackOnOkButton([this, popup, amount] {
+        playSE("11001");
+        if (handOver(amount)) popup->close();
+    });
+    popup->setCallbackOnCancelButton([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->setDispData(GameObjectType::Item, kCurrencyItemId, amount * price,
+                       static_cast<GameObjectType>(R::getDataInt(*item, "objectType")),
+                       static_cast<long>(R::getDataLL(*item, "objectId")),
+                       amount * R::getDataInt(*item, "rewardCount"));
+    popup->setName(kPopupName);
+    topParent(this)->addChild(popup, kPopupZOrder);
+    popup->open();
+}

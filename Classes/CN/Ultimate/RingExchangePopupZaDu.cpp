@@ -1,0 +1,147 @@
+#include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+bool isPrince(GameObjectType type, std::int64_t id) {
+    return type == GameObjectType::Card && MCardDao::selectById(id).enhanceType == 0;
+}
+template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed)
+        engine::log(engine::LogLevel::Error,
+                    "assertion: Classes/CN/Ultimate/RingExchangePopupZaDu: member %s", name);
+    slot = typed;
+}
+
+} // namespace
+
+namespace RingExchangeFunctionsZaDu {
+std::string getTitleLabel(GameObjectType objectType, std::int64_t objectId) {
+    return lang(isPrince(objectType, objectId) ? "10163" : "10162");
+}
+std::string getActionLabel(GameObjectType objectType, std::int64_t objectId) {
+    return lang(isPrince(objectType, objectId) ? "10165" : "10164");
+}
+} // namespace RingExchangeFunctionsZaDu
+
+RingExchangePopupZaDu* RingExchangePopupZaDu::createFromFile() {
+    auto* popup = dynamic_cast<RingExchangePopupZaDu*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "RingExchangePopupZaDu: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    return popup;
+}
+
+bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_txtTitle") return keep(_txtTitle, node, name), true;
+        if (n == "_txtItemName") return keep(_txtItemName, node, name), true;
+        if (n == "_txtNum") return keep(_txtNum, node, name), true;
+        if (n == "_itemSprite") return keep(_itemSprite, node, name), true;
+        if (n == "_txtRingBefore") return keep(_txtRingBefore, node, name), true;
+        if (n == "_txtRingAfter") return keep(_txtRingAfter, node, name), true;
+        if (n == "_txtOk") return keep(_txtOk, node, name), true;
+        if (n == "_buttonOk") return keep(_buttonOk, node, name), true;
+        if (n == "_buttonPlus") return keep(_buttonPlus, node, name), true;
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler RingExchangePopupZaDu::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedOkButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedOkButton);
+    if (n == "onClickedCancelButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedCancelButton);
+    if (n == "onClickedMinusButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedMinusButton);
+    if (n == "onClickedPlusButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedPlusButton);
+    return nullptr;
+}
+
+void RingExchangePopupZaDu::setDispData(int p, int b, GameObjectType objectType, std::int64_t objectId,
+                                        int rewardCount, int l, int e) {
+    setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
+    const int type = static_cast<int>(objectType);
+    if (_txtTitle) _txtTitle->setString(RingExchangeFunctionsZaDu::getTitleLabel(objectType, objectId));
+    if (_txtItemName) _txtItemName->setString(PelmoraResourceUtil::getObjectName(type, objectId, false));
+    packDisplay = rewardCount >= 2;
+    amount = packDisplay ? 1 : rewardCount;
+    unit = PelmoraResourceUtil::getObjectUnit(type, objectId, false);
+    limit = l;
+    exchanged = e;
+    if (_itemSprite) {
+        const std::string image = PelmoraResourceUtil::getObjectImagePath(type, objectId);
+        if (engine::Texture2D* texture = ImageManager::addTextureToCache(image))
+            _itemSprite->setTexture(texture);
+    }
+    if (_txtOk) _txtOk->setString(RingExchangeFunctionsZaDu::getActionLabel(objectType, objectId));
+    price = p;
+    balance = b;
+    updateDisplayRingNum();
+}
+
+void RingExchangePopupZaDu::updateDisplayRingNum() {
+    if (_txtNum) _txtNum->setString(std::to_string(amount) + (packDisplay ? lang("10166") : unit));
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const long long after = static_cast<long long>(balance) - static_cast<long long>(price) * amount;
+    if (_txtRingBefore)
+        _txtRingBefore->setString(texts->getCNLang("10167", "1", std::to_string(balance).c_str()));
+    if (_txtRingAfter)
+        _txtRingAfter->setString(texts->getCNLang("10168", "1", std::to_string(after).c_str()));
+    const bool blocked = static_cast<long long>(balance) < static_cast<long long>(price) * (amount + 1) ||
+                         (limit > 0 && amount + exchanged >= limit);
+    if (_buttonPlus) {
+        _buttonPlus->setEnabled(!blocked);
+        _buttonPlus->setColor(blocked ? PartsBaseObj::_color3BGray : PartsBaseObj::_color3BWhite);
+    }
+    busy = false;
+}
+
+void RingExchangePopupZaDu::onClickedMinusButton(engine::Ref*, unsigned int) {
+    if (busy) return;
+    playSE("11001");
+    if (amount <= 1) return;
+    --amount;
+    busy = true;
+    updateDisplayRingNum();
+}
+
+void RingExchangePopupZaDu::onClickedPlusButton(engine::Ref*, unsigned int) {
+    if (busy) return;
+    playSE("11001");
+    if (amount > kMaxAmount - 1) return;
+    ++amount;
+    busy = true;
+    updateDisplayRingNum();
+}
+
+void RingExchangePopupZaDu::onClickedOkButton(engine::Ref*, unsigned int) {
+    // A reward count of 0 or below starts the amount at 0: nothing to send.
+    if (busy || !callbackOnOk || amount < 1) return;
+    busy = true;
+    callbackOnOk();
+}
+
+void RingExchangePopupZaDu::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (busy) return;
+    playSE("11002");
+    close();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The jewel exchange (scene 186): one exchange event's jewels traded for princes, styles,
+// memory pieces, items and sets. Up to three tabs of prizes, a jewel bar, the exchange through
+// a confirmation of how many at once, sent once, and after it the draw animation, the party
+// animation, the single or set result and the memory-piece chain. Its busy flag (the move-page
+// flag) keeps a second action from starting while a popup or a request is under way.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
+#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class JewelExchangeCellBase;
+class JewelExchangeLayerParameter;
+class JewelExchangeTableView;
+class JewelNecessary;
+namespace engine {
+class LayoutAnimationManager;
+}
+
+class JewelExchangeLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/jewelExchange/JewelExchangeLayer";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTabCount = 3;
+    // The popups' node names; the back key looks them up in the order of kBackKeyOrder.
+    static constexpr const char* kReleaseConfirmation = "JewelExchangeLayer::ReleaseConfirmationPopup";
+    static constexpr const char* kNotEnoughJewel = "JewelExchangeLayer::NotEnoughJewel";
+    static constexpr const char* kFinishTerm = "JewelExchangeLayer::FinishTerm";
+    static constexpr const char* kExchangeResult = "JewelExchangeLayer::ExchangeResultPopup";
+    static constexpr const char* kExchangeSetResult = "JewelExchangeLayer::ExchangeSetResultPopup";
+    static constexpr const char* kPrinceStyleAlert = "JewelExchangeLayer::PrinceStyleAlertPopup";
+    static constexpr const char* kHideoutClothesAlert = "JewelExchangeLayer::HideoutClothesAlertPopup";
+    static constexpr const char* kJewelDetail = "JewelExchangeLayer::JewelDetailPopup";
+    static constexpr const char* kProfile = "JewelExchangeLayer::ProfilePopup";
+    static constexpr const char* kPrinceSkill = "JewelExchangeLayer::PrinceSkillPopup";
+    static constexpr const char* kPrinceProfile = "JewelExchangeLayer::PrinceProfile";
+    static constexpr const char* kSetInfo = "JewelExchangeLayer::JewelExchangeSetInfoPopup";
+    static constexpr const char* kMemopiDetail = "JewelExchangeLayer::JewelExchangePopupMemopiDetail";
+    static constexpr const char* kMemopiSkill = "pelmora-popup-MemopiSkillPopup";
+    static constexpr const char* kMemopiLimitBreak = "pelmora-popup-MemopiLimitBreak";
+    static constexpr const char* kMemopiGrantItem = "pelmora-popup-MemopiGrantItem";
+
+    // The tab shown, kept for the process: -1 before any.
+    static int _currentTab;
+
+    static JewelExchangeLayer* createWithSpriteBuilderFile(const char* file);
+    JewelExchangeLayer() = default;
+    ~JewelExchangeLayer() override;
+    const char* getTypeName() const override { return "JewelExchangeLayer"; }
+
+    void setSceneParameter(JewelExchangeLayerParameter* parameter);
+    void onEnter() override;
+    void onExit() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // --- set-up, tabs and lists ---
+    void playBGM();
+    void setupView();
+    void setupCaption();
+    void setupBackground();
+    void setupJewelBar();
+    void setupTerm();
+    void setupTabAnim();
+    void setupTab();
+    JewelExchangeTableView* createTableView(const JewelExchangeCategory& category);
+    void updateTab();
+    void onClickedTabButton(int tab);
+    void updatePrizeEmptyText();
+    void saveScrollPosition();
+    void restoreScrollPosition();
+    void updateTableContents();
+    void startHideCaption();
+    engine::LayoutAnimationManager* getAnimationManager();
+    void runAnimationsForSequenceNamed(const char* name, float delay);
+
+    // --- the exchange ---
+    // Where an exchange reply leads, by its reward maps in order: the first prince (a card of
+    // enhance type 0) or style to the draw animation (a set: its result), the first memory
+    // piece to a result with the memory-piece chain after it, else a result after the refresh.
+    enum class ExchangeRoute { GachaAnim, Result, SetResult, ResultWithMemopi, SetResultWithMemopi };
+    static ExchangeRoute routeOf(const engine::ValueVector& results, bool set);
+    void onClickedExchange(JewelExchangeCellBase* cell);
+    void openPrizeExchangePopup(const JewelExchangePrize& prize);
+    void openNotEnoughJewelPopup();
+    void openFinishTermPopup();
+    void openExchangeResultPopup(bool memopiFollowUp);
+    void openExchangeSetResultPopup(bool memopiFollowUp);
+    void displayMemopiLimitBreakPopup(const MemopiInfo& info, std::size_t index);
+    void displayMemopiGrantItemPopup(const MemopiInfo& info);
+
+    // --- details ---
+    void openJewelDetailPopup(std::int64_t itemId);
+    void onClickedJewelIcon(JewelNecessary* necessary);
+    void onClickedPrinceDetail(JewelExchangeCellBase* cell);
+    void onClickedPrinceProfile(JewelExchangeCellBase* cell);
+    void onClickedMemopiDetail(JewelExchangeCellBase* cell);
+    void showMemopiSkillPopup(std::int64_t memoryPieceId);
+    void onClickedSetInfo(JewelExchangeCellBase* cell);
+    void onClickedVoice(JewelExchangeCellBase* cell);
+
+    // --- read by tests ---
+    JewelExchangeTableView* getTableView(int tab) const { return tableViews[static_cast<std::size_t>(tab)]; }
+    bool isBusy() const { return getIsMovePage(); }
+
+private:
+    SceneCallback sceneChangeHook();
+    void refreshAfterExchange();
+    void addPopup(engine::Node* popup, const char* name);
+
+    JewelExchangeLayerParameter* parameter = nullptr; // not owned
+    std::int64_t exchangeEventId = 0;
+    bool resetTab = false;
+    std::function<void()> captionEndCallback;
+    std::array<JewelExchangeTableView*, kTabCount> tableViews{}; // children of "_tableViewArea"
+    engine::LayoutAnimationManager* animationManager = nullptr;
+    bool requested = false;
+};
+
+// The scene factory's builder of scene 186.
+void registerJewelExchangeScreen();

@@ -1,0 +1,29 @@
+#include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
+
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
+
+namespace jewelrow {
+
+MItem currentItem(std::int64_t itemId) {
+    MItem item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
+        return MItem();
+    return item;
+}
+
+void setButtonImage(engine::ControlButton* button, const std::string& image) {
+    if (!button || !ImageManager::addTextureToCache(image)) return;
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                       engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, state);
+}
+
+} // namespace jewelrow

@@ -1,0 +1,245 @@
+// The ticket exchange: the attribute filter of its list, the three answers of an exchange
+// button, the exchange sent once with its id whole, the replies and failures that end it, and
+// what the back key does while a message is open.
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
+
+#include <chrono>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigTicketExchange.h"
+#include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One target of the group's reply: prince `cardId` for `cost` of item 1203, `held` held.
+std::string target(long long id, int type, long long cardId, int cost, int held) {
+    return R"({"objectExchangeId":)" + std::to_string(id) + R"(,"objectType":")" + std::to_string(type) +
+           R"(","objectId":)" + std::to_string(cardId) +
+           R"(,"rewardCount":1,"useObjectType":"2","useObjectId":1203,"useObjectCount":)" +
+           std::to_string(cost) + R"(,"currentObjectCount":)" + std::to_string(held) +
+           R"(,"exchangeCount":0,"maxExchangeCount":1,"currentCardCount":0})";
+}
+
+std::string group(const std::string& targets, const std::string& endDate = "2099-12-31 23:59:59") {
+    return R"({"status":0,"result":{"exchangeGroupTitle":"T","exchangeEndDate":")" + endDate +
+           R"(","exchangeDtoList":[)" + targets + "]}}";
+}
+
+class TicketExchangeLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerGachaScreens();
+        registerTicketExchangeScreen();
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM,
+                                             SCENE_GACHA_RESULT, SCENE_TICKET_EXCHANGE});
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigGacha::destroyInstance();
+        ConfigTicketExchange::destroyInstance();
+    }
+    TicketExchangeLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<TicketExchangeLayer*>(child)) return layer;
+        return nullptr;
+    }
+    int count(const std::string& path) const {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
+        return n;
+    }
+    // Home, then the exchange asking for a group that answers `reply`.
+    TicketExchangeLayer* open(const std::string& reply) {
+        startServer("gacha-shop-ticket");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+        server->setReply("exchange/object/grouplist", reply);
+        openTitle();
+        tapAndLogIn();
+        if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
+            return nullptr;
+        frames(30);
+        ConfigTicketExchange::getInstance()->setExchangeGroupId(12);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
+        if (!pumpUntil([&] { return screen() && count("exchange/object/grouplist") == 1 && idle(); }, 15s))
+            return nullptr;
+        frames(30);
+        return screen();
+    }
+    static std::string text(PelmoraPopupBase* popup) {
+        std::string all;
+        for (const std::string& line : popup->getTexts())
+            all += (all.empty() ? "" : "\n") + line;
+        return all;
+    }
+    PelmoraPopupBase* message(TicketExchangeLayer* s) const {
+        PelmoraPopupBase* popup = s->getCurrentPopup();
+        return popup && popup->isOpen() ? popup : nullptr;
+    }
+    TicketExchangeConfirmPopup* confirmation(TicketExchangeLayer* s) const {
+        auto* popup = dynamic_cast<TicketExchangeConfirmPopup*>(
+            s->getChildByName(TicketExchangeLayer::kConfirmPopupName));
+        return popup && popup->isOpen() ? popup : nullptr;
+    }
+};
+
+TEST_F(TicketExchangeLayerTest, OnlyPrincesOfTheRememberedAttributeAreListedAndEmptyAttributesAreOff) {
+    // 20003 is passion, 20004 cool; an item target is never listed.
+    TicketExchangeLayer* s = open(
+        group(target(1, 1, 20003, 1, 3) + "," + target(2, 1, 20004, 1, 3) + "," + target(3, 2, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Passion);
+    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    EXPECT_EQ(s->getShownTargets()[0].objectExchangeId, 1);
+    for (const char* off : {"_extractGentleBtn", "_extractCuteBtn", "_extractSexyBtn"})
+        EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(s->getObject(off))->isEnabled()) << off;
+    EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(s->getObject("_extractCoolBtn"))->isEnabled());
+    s->onClickedCoolButton(nullptr, 0);
+    EXPECT_EQ(ConfigTicketExchange::getInstance()->selectAttr, CardAttr::Cool)
+        << "remembered for the next visit";
+    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    EXPECT_EQ(s->getShownTargets()[0].objectExchangeId, 2);
+    EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
+}
+
+TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
+    MItem ticket;
+    ticket.itemId = 1203;
+    ticket.itemName = "%s%n ticket"; // a name is an argument, never the format
+    struct Case {
+        const char* what;
+        std::string endDate;
+        int cost, held;
+        bool confirmation;
+        std::string message;
+        int backKeyMode;
+    } cases[] = {
+        {"period over", "2000-01-01 00:00:00", 1, 3, false, "由于交换时间已结束\n无法交换。",
+         TicketExchangeLayer::kBackKeyModeHome},
+        {"affordable", "2099-12-31 23:59:59", 3, 3, true, "", TicketExchangeLayer::kBackKeyModeNone},
+        {"short", "2099-12-31 23:59:59", 3, 2, false, "由于没有\n%s%n ticket\n所以无法交换。",
+         TicketExchangeLayer::kBackKeyModeCloseOnly},
+    };
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    MItemDao::updateEntity(ticket);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("exchange/object/grouplist", group(target(1, 1, 20003, c.cost, c.held), c.endDate));
+        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
+        const int before = count("exchange/object/grouplist");
+        ASSERT_TRUE(pumpUntil(
+            [&] { return count("exchange/object/grouplist") > before && screen() && idle(); }, 15s));
+        frames(30);
+        s = screen();
+        ASSERT_EQ(s->getShownTargets().size(), 1u);
+        s->setLayerTouchEnable(false); // as the cell's callback leaves it
+        s->exchangeAction(0);
+        frames(20);
+        EXPECT_TRUE(s->isLayerTouchEnable());
+        EXPECT_EQ(confirmation(s) != nullptr, c.confirmation);
+        PelmoraPopupBase* shown = message(s);
+        EXPECT_EQ(shown ? text(shown) : "", c.message);
+        EXPECT_EQ(s->getMessageBackKeyMode(), c.backKeyMode);
+    }
+    EXPECT_EQ(count("exchange/object/exchange"), 0);
+}
+
+// The back key on a message: home after an end of the exchange, only closing it otherwise.
+class TicketExchangeBackKeyTest : public TicketExchangeLayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TicketExchangeBackKeyTest, OnAMessageGoesHomeOnlyAfterAnEndOfTheExchange) {
+    const bool periodOver = GetParam();
+    TicketExchangeLayer* s =
+        open(group(target(1, 1, 20003, 3, 2), periodOver ? "2000-01-01 00:00:00" : "2099-12-31 23:59:59"));
+    ASSERT_NE(s, nullptr);
+    s->exchangeAction(0);
+    frames(20);
+    ASSERT_NE(message(s), nullptr);
+    s->keyBackClicked(nullptr);
+    if (periodOver) {
+        EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+        return;
+    }
+    frames(30);
+    EXPECT_EQ(screen(), s);
+    EXPECT_EQ(message(s), nullptr);
+    EXPECT_TRUE(s->isLayerTouchEnable()) << "the list stays usable";
+}
+INSTANTIATE_TEST_SUITE_P(Messages, TicketExchangeBackKeyTest, testing::Bool());
+
+TEST_F(TicketExchangeLayerTest, TheExchangeIsSentOnceAsAWholeNumberAndLeadsToTheAnimation) {
+    TicketExchangeLayer* s = open(group(target(4503599627370497LL, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    s->exchangeAction(0);
+    frames(20);
+    TicketExchangeConfirmPopup* popup = confirmation(s);
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedRightButton(nullptr, 0);
+    popup->onClickedRightButton(nullptr, 0);
+    ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
+    EXPECT_EQ(count("exchange/object/exchange"), 1);
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath != "exchange/object/exchange") continue;
+        EXPECT_NE(r.paramText.find(R"("objectExchangeId":4503599627370497)"), std::string::npos)
+            << r.paramText;
+    }
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 10);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), 4);
+}
+
+struct EndCase {
+    const char* what;
+    const char* reply; // empty: the request reaches the server and its reply is lost
+    const char* message;
+};
+class TicketExchangeEndTest : public TicketExchangeLayerTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(TicketExchangeEndTest, SaysWhyAndLeadsHomeWithoutSendingAgain) {
+    const EndCase& c = GetParam();
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    if (*c.reply) {
+        server->setReply("exchange/object/exchange", c.reply);
+    } else {
+        fixture::Fault lost;
+        lost.kind = fixture::FaultKind::Drop;
+        lost.count = 1;
+        server->setFault("exchange/object/exchange", lost);
+    }
+    s->exchangeAction(0);
+    frames(20);
+    ASSERT_NE(confirmation(s), nullptr);
+    confirmation(s)->onClickedRightButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return message(s) != nullptr; }, 15s));
+    EXPECT_EQ(text(message(s)), c.message);
+    EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
+    s->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(count("exchange/object/exchange"), 1) << "never sent again";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TicketExchangeEndTest,
+    testing::Values(EndCase{"PeriodOver72", R"({"status":72})", "由于交换时间已结束\n无法交换。"},
+                    EndCase{"NoPrince",
+                            R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":1}]}})",
+                            "获得交换数据失败。"},
+                    EndCase{"ReplyLost", "", "获得交换数据失败。"}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.what); });
+
+} // namespace

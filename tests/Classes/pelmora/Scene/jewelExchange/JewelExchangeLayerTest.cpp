@@ -1,0 +1,261 @@
+// The jewel exchange screen against the fixture server: its tabs and lists from the exchange's
+// top, the exchange confirmed and sent once with its count, the refusals before it, the end of
+// the term, the back key on its popups, and where each kind of exchange reply leads.
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
+
+#include <chrono>
+
+#include <cjson/cJSON.h>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreens.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeCellBase.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using Route = JewelExchangeLayer::ExchangeRoute;
+
+constexpr long long kJewel = 60001;
+
+std::string prize(int prizeId, int type, long long objectId, int cost) {
+    return R"({"prizeId":)" + std::to_string(prizeId) +
+           R"(,"changeableStatus":1,"maxExchangeCount":0,"exchangeCount":0,"seq":1,"prizeDetailDtoList":[)" +
+           R"({"objectType":)" + std::to_string(type) + R"(,"objectId":)" + std::to_string(objectId) +
+           R"(,"ammount":1,"seqNo":1}],"needItemList":[{"itemId":60001,"seq":1,"needNums":[)" +
+           std::to_string(cost) + "]}]}";
+}
+
+std::string top(const std::string& first, const std::string& second) {
+    return R"({"status":0,"result":{"itemList":[{"itemId":60001,"num":50,"seq":1}],"title":"Jewels",)"
+           R"("showEndDateFlg":false,"dateBoundaryMinute":240,"bgImageId":"","exchangeEventId":7,)"
+           R"("categoryList":[{"categoryId":1,"categoryText":"A","seq":1,"prizeList":[)" +
+           first + R"(]},{"categoryId":2,"categoryText":"B","seq":2,"prizeList":[)" + second + "]}]}}";
+}
+
+class JewelExchangeLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerGachaScreens();
+        registerJewelExchangeScreen();
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_GACHA_ANIM,
+                                             SCENE_GACHA_RESULT, SCENE_JEWEL_EXCHANGE});
+        JewelExchangeLayer::_currentTab = -1;
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigGacha::destroyInstance();
+        ConfigJewelExchangeTop::destroyInstance();
+        ConfigJewelExchangeExchange::destroyInstance();
+    }
+    JewelExchangeLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<JewelExchangeLayer*>(child)) return layer;
+        return nullptr;
+    }
+    int count(const std::string& path) const {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
+        return n;
+    }
+    JewelExchangeLayer* open(const std::string& reply, bool built = true) {
+        startServer("gacha-shop-ticket");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+        server->setReply("event/exchange-event/top", reply);
+        openTitle();
+        tapAndLogIn();
+        if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
+            return nullptr;
+        frames(30);
+        TUserItem held;
+        held.accountId = 100001;
+        held.itemId = kJewel;
+        held.num = 50;
+        TUserItemDao::updateEntity(held);
+        auto* parameter = new JewelExchangeLayerParameter();
+        parameter->eventId = 7;
+        parameter->resetTab = true;
+        app->changeSceneExec(SceneBuildInfo(SCENE_JEWEL_EXCHANGE, parameter));
+        if (!pumpUntil(
+                [&] {
+                    return screen() && count("event/exchange-event/top") == 1 && idle() &&
+                           (!built || screen()->getTableView(0));
+                },
+                15s))
+            return nullptr;
+        frames(30);
+        return screen();
+    }
+    static JewelExchangeCellBase* cell(JewelExchangeLayer* s, int tab, int row) {
+        JewelExchangeTableView* list = s->getTableView(tab);
+        engine::TableViewCell* c = list ? list->cellAtIndex(row) : nullptr;
+        return c ? dynamic_cast<JewelExchangeCellBase*>(
+                       c->getChildByName(JewelExchangeTableView::kCellNodeName))
+                 : nullptr;
+    }
+    template <class P> static P* popup(JewelExchangeLayer* s, const char* name) {
+        return dynamic_cast<P*>(s->getChildByName(name));
+    }
+};
+
+TEST(JewelExchangeRouteTest, AReplyLeadsByItsFirstPrinceStyleOrMemoryPiece) {
+    MCard prince, material;
+    prince.cardId = 1;
+    material.cardId = 2;
+    material.enhanceType = 1;
+    MCardDao::updateEntity(prince);
+    MCardDao::updateEntity(material);
+    auto reward = [](const char* key, long long id) { return Value(ValueMap{{key, Value(id)}}); };
+    struct Case {
+        const char* what;
+        ValueVector results;
+        bool set;
+        Route route;
+    } cases[] = {
+        {"prince", {reward("cardId", 1)}, false, Route::GachaAnim},
+        {"card of an enhance type, then gold",
+         {reward("cardId", 2), reward("gold", 1)},
+         false,
+         Route::Result},
+        {"style", {reward("itemId", 5), reward("princeStyleId", 801)}, false, Route::GachaAnim},
+        {"memory piece",
+         {reward("memoryPieceId", 70001), reward("cardId", 1)},
+         false,
+         Route::ResultWithMemopi},
+        {"set with a prince", {reward("cardId", 1)}, true, Route::SetResult},
+        {"set with a memory piece", {reward("memoryPieceId", 70001)}, true, Route::SetResultWithMemopi},
+        {"empty list", {}, false, Route::Result},
+        {"empty set", {}, true, Route::SetResult},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JewelExchangeLayer::routeOf(c.results, c.set), c.route) << c.what;
+    MCardDao::destroyInstance();
+}
+
+TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
+    JewelExchangeLayer* s =
+        open(top(prize(11, 2, 2001, 10), prize(21, 2, 2002, 10) + "," + prize(22, 2, 2003, 10)));
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->getTableView(1), nullptr);
+    EXPECT_EQ(s->getTableView(2), nullptr);
+    EXPECT_TRUE(s->getTableView(0)->isVisible());
+    EXPECT_FALSE(s->getTableView(1)->isVisible());
+    EXPECT_EQ(dynamic_cast<JewelExchangeTab*>(s->getObject("_firstTab"))->getButtonName(), "_tabBigButton");
+    s->onClickedTabButton(1);
+    EXPECT_TRUE(s->getTableView(1)->isVisible());
+    EXPECT_EQ(JewelExchangeLayer::_currentTab, 1) << "kept for the next visit";
+    EXPECT_EQ(s->getTableView(1)->getDispData().prizeList.size(), 2u);
+}
+
+TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndShowsItsResult) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    server->setReply("event/exchange-event/exchange",
+                     R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
+    s->onClickedExchange(cell(s, 0, 0));
+    EXPECT_TRUE(s->isBusy());
+    auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
+    ASSERT_NE(confirm, nullptr);
+    frames(20);
+    EXPECT_EQ(confirm->getMaximum(), 5) << "50 jewels at 10 each";
+    confirm->step(1);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    s->onClickedExchange(cell(s, 0, 0)); // busy: nothing
+    ASSERT_TRUE(pumpUntil(
+        [&] { return popup<JewelExchangeResultPopup>(s, JewelExchangeLayer::kExchangeResult); }, 15s));
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath != "event/exchange-event/exchange") continue;
+        const cJSON* n = cJSON_GetObjectItemCaseSensitive(r.param.get(), "count");
+        const cJSON* id = cJSON_GetObjectItemCaseSensitive(r.param.get(), "prizeId");
+        ASSERT_TRUE(n && id);
+        EXPECT_STREQ(n->valuestring, "2");
+        EXPECT_STREQ(id->valuestring, "11");
+    }
+    frames(20);
+    s->keyBackClicked(nullptr); // the result's OK
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !popup<JewelExchangeResultPopup>(s, JewelExchangeLayer::kExchangeResult); }, 5s));
+    EXPECT_FALSE(s->isBusy());
+}
+
+TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheExchangeAnew) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("event/exchange-event/exchange", lost);
+    s->onClickedExchange(cell(s, 0, 0));
+    auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
+    ASSERT_NE(confirm, nullptr);
+    frames(20);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    s->getCurrentPopup()->pressButton(1); // close
+    ASSERT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && !s->isBusy(); }, 10s))
+        << "the jewels and prizes from the server";
+    EXPECT_EQ(screen(), s);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+}
+
+TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyFreesTheScreen) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 100) + "," + prize(12, 15, 801, 1), ""));
+    ASSERT_NE(s, nullptr);
+    // Owned once the player's tables are loaded.
+    TUserPrinceStyle owned;
+    owned.accountId = 100001;
+    owned.princeStyleId = 801;
+    TUserPrinceStyleDao::updateEntity(owned);
+    s->onClickedExchange(cell(s, 0, 0));
+    ASSERT_NE(popup<PelmoraPopupBase>(s, JewelExchangeLayer::kNotEnoughJewel), nullptr);
+    frames(20);
+    s->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+    s->onClickedExchange(cell(s, 0, 1));
+    ASSERT_NE(s->getCurrentPopup(), nullptr);
+    EXPECT_EQ(s->getCurrentPopup()->getName(), JewelExchangeLayer::kPrinceStyleAlert);
+    frames(20);
+    s->keyBackClicked(nullptr);
+    EXPECT_FALSE(s->isBusy());
+    EXPECT_EQ(count("event/exchange-event/exchange"), 0);
+    TUserPrinceStyleDao::destroyInstance();
+}
+
+TEST_F(JewelExchangeLayerTest, ARefusedTopEndsTheTermAndItsButtonGoesHome) {
+    JewelExchangeLayer* s = open(R"({"status":99})", false);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup<PelmoraPopupBase>(s, JewelExchangeLayer::kFinishTerm); }, 10s));
+    EXPECT_EQ(s->getTableView(0), nullptr) << "no view built";
+    frames(20);
+    s->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+} // namespace
