@@ -71,6 +71,7 @@
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
@@ -424,6 +425,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSupportScreens();
     // The present box and its history.
     registerPresentScreens();
+    // The favourite princes, own and another player's.
+    registerFavoritePrinceScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

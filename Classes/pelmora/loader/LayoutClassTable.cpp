@@ -335,6 +335,9 @@
 #include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
 #include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
@@ -615,9 +618,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
     ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
     ROW(BaseNode, "PrinceFullLayer", PrinceFullLayer),
-    PENDING("FavoritePrinceTopLayer"),
-    PENDING("FavoritePrinceSelectLayer"),
-    PENDING("OtherFavoritePrinceLayer"),
+    ROW(BaseNode, "FavoritePrinceTopLayer", FavoritePrinceTopLayer),
+    ROW(BaseNode, "FavoritePrinceSelectLayer", FavoritePrinceSelectLayer),
+    ROW(BaseNode, "OtherFavoritePrinceLayer", OtherFavoritePrinceLayer),
     PENDING("FavoritePrinceStudioLayer"),
     PENDING("FavoritePrinceStudioItem"),
     PENDING("FavoritePrinceStudioStampItem"),
