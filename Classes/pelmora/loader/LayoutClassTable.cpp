@@ -391,6 +391,7 @@
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/prince/gallery/MemopiGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPageItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
@@ -671,7 +672,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryPopup", PrinceStoryPopup),
     ROW(BaseNode, "PrinceGalleryDetailLayer", PrinceGalleryDetailLayer),
     ROW(BaseNode, "PrinceGalleryImage", PrinceGalleryImage),
-    PENDING("PrinceGalleryPageItem"),
+    ROW(BaseNode, "PrinceGalleryPageItem", PrinceGalleryPageItem),
     ROW(BaseNode, "PrinceGalleryPagePopup", PrinceGalleryPagePopup),
     ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
