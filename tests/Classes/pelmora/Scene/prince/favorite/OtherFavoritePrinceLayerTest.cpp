@@ -172,7 +172,8 @@ TEST_F(OtherFavoritePrinceTest, EachFriendReplyIsReadByItsCode) {
         press(layer, 0);
         frames(30);
         // Only a friendship that really ended leaves for the friend list.
-        const bool left = std::find(manager->types.begin(), manager->types.end(), SCENE_FRIEND) != manager->types.end();
+        const bool left =
+            std::find(manager->types.begin(), manager->types.end(), SCENE_FRIEND) != manager->types.end();
         EXPECT_EQ(left, dissolve && c.status == 0) << c.name;
         layer->removeFromParent();
         frames(1);
