@@ -342,6 +342,9 @@
 #include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioItem.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStampItem.h"
 // the training, evolution and farewell screens
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
@@ -623,9 +626,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FavoritePrinceSelectLayer", FavoritePrinceSelectLayer),
     ROW(BaseNode, "OtherFavoritePrinceLayer", OtherFavoritePrinceLayer),
     PENDING("FavoritePrinceStudioLayer"),
-    PENDING("FavoritePrinceStudioItem"),
-    PENDING("FavoritePrinceStudioStampItem"),
-    PENDING("FavoritePrinceStudioStamp"),
+    ROW(BaseNode, "FavoritePrinceStudioItem", FavoritePrinceStudioItem),
+    ROW(BaseNode, "FavoritePrinceStudioStampItem", FavoritePrinceStudioStampItem),
+    ROW(BaseNode, "FavoritePrinceStudioStamp", FavoritePrinceStudioStamp),
     ROW(BaseNode, "DeckTopLayer", DeckTopLayer),
     ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
