@@ -129,6 +129,22 @@ TEST_F(FavoritePrinceTopTest, ARefusedThemeOpensTheEditAgainWithTheNameKept) {
     EXPECT_EQ(themeLabel(), "Mine");
 }
 
+TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndLeavesTheScreenShown) {
+    mainDeck({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedCameraButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "01036");
+    layer->hidePopup(false);
+    frames(10);
+    favorites({{1, 1}});
+    layer->onClickedCameraButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "01037");
+    press(layer, 1);
+    frames(30);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(manager->types.empty());
+}
+
 TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, false);
     favorites({{1, 1}});
