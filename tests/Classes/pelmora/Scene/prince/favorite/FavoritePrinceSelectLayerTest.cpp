@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
@@ -149,6 +153,30 @@ TEST_F(FavoritePrinceSelectTest, TheSamePrinceTwiceIsRefusedAtOk) {
     EXPECT_EQ(popupText(layer), "01013");
     frames(30);
     EXPECT_EQ(count("card/favorite-prince/exec"), 0);
+}
+
+TEST_F(FavoritePrinceSelectTest, ASortThatLeavesNoPrinceIsRefusedAndTheListKept) {
+    mainDeck({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getCardContainer()->getCardCount(), 5);
+    layer->onClickedSortButton(nullptr, 0);
+    PrinceSortPopup* popup = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<PrinceSortPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
+    press(popup, "_okButton");
+    frames(2);
+    EXPECT_EQ(popupText(layer), "01012");
+    EXPECT_EQ(layer->getCardContainer()->getCardCount(), 5);
+    for (engine::Node* child : layer->getChildren())
+        EXPECT_EQ(dynamic_cast<PrinceSortPopup*>(child), nullptr);
+    FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
 }
 
 TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {

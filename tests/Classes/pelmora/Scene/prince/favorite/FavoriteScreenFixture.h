@@ -68,6 +68,7 @@ protected:
         MCard card;
         card.cardId = cardId;
         card.deckAssignType = 1;
+        card.rare = 1;
         MCardDao::updateEntity(card);
         TUserCard c;
         c.userCardId = userCardId;
