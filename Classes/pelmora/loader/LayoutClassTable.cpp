@@ -336,6 +336,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
@@ -625,7 +626,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FavoritePrinceTopLayer", FavoritePrinceTopLayer),
     ROW(BaseNode, "FavoritePrinceSelectLayer", FavoritePrinceSelectLayer),
     ROW(BaseNode, "OtherFavoritePrinceLayer", OtherFavoritePrinceLayer),
-    PENDING("FavoritePrinceStudioLayer"),
+    ROW(BaseNode, "FavoritePrinceStudioLayer", FavoritePrinceStudioLayer),
     ROW(BaseNode, "FavoritePrinceStudioItem", FavoritePrinceStudioItem),
     ROW(BaseNode, "FavoritePrinceStudioStampItem", FavoritePrinceStudioStampItem),
     ROW(BaseNode, "FavoritePrinceStudioStamp", FavoritePrinceStudioStamp),

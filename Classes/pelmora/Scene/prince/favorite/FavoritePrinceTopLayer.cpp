@@ -427,19 +427,17 @@ void FavoritePrinceTopLayer::onClickedCameraButton(engine::Ref*, unsigned int) {
         return;
     }
     playSound("11001");
-    viewDoubleButtonPopup(langText("01037"), langText("01038"), langText("01039"),
-                          engine::CallFunc::create([this] {
-                              playSound("11002");
-                              hidePopup(false);
-                          }),
-                          langText("01040"), engine::CallFunc::create([this] {
-                              playSound("11001");
-                              hidePopup(false);
-                              // The transition hides this screen and turns the device; with no studio
-                              // screen to change to, the player would be left on a hidden screen.
-                              // waits for FavoritePrinceStudioLayer: leaveTo(the studio transition)
-                          }),
-                          "", PartsBaseObj::_color3BMain);
+    viewDoubleButtonPopup(
+        langText("01037"), langText("01038"), langText("01039"), engine::CallFunc::create([this] {
+            playSound("11002");
+            hidePopup(false);
+        }),
+        langText("01040"), engine::CallFunc::create([this] {
+            playSound("11001");
+            hidePopup(false);
+            leaveTo(FavoritePrinceStudioLogic::getInstance()->getTransitionFunc(this, SCENE_FAVORITE_PRINCE));
+        }),
+        "", PartsBaseObj::_color3BMain);
 }
 
 void FavoritePrinceTopLayer::onEnterTransitionDidFinish() {

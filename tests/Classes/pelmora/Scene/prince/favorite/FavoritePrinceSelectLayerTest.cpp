@@ -91,8 +91,8 @@ TEST_F(FavoritePrinceSelectTest, OkSendsTheSlotsInOrderWithTheProfilePrinceOnce)
     server->clearRequests();
     layer->onClickedOkButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 10s));
-    const fixture::RecordedRequest sent = server->requests().back();
-    EXPECT_NE(lastBody().find(R"("princeList":["1","2"])"), std::string::npos) << lastBody();
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/exec");
+    EXPECT_NE(sent.paramText.find(R"("princeList":["1","2"])"), std::string::npos) << sent.paramText;
     EXPECT_EQ(sent.paramValue("profilePrinceUserCardId").value_or("-"), "1");
     EXPECT_EQ(sent.paramValue("theme").value_or("-"), "01011");
     ASSERT_TRUE(pumpUntil(

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
+#include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
 namespace {
@@ -107,7 +109,7 @@ TEST_F(FavoritePrinceTopTest, TheThemeIsSavedTrimmedAndAnEmptyOneIsRefused) {
         if (layer->getCurrentPopup()) layer->hidePopup(false);
         frames(10);
     }
-    const fixture::RecordedRequest sent = server->requests().back();
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/exec");
     EXPECT_EQ(sent.paramValue("theme").value_or("-"), "Spring");
     EXPECT_FALSE(sent.paramValue("profilePrinceUserCardId").has_value());
     EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Spring");
@@ -129,7 +131,7 @@ TEST_F(FavoritePrinceTopTest, ARefusedThemeOpensTheEditAgainWithTheNameKept) {
     EXPECT_EQ(themeLabel(), "Mine");
 }
 
-TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndLeavesTheScreenShown) {
+TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnceTurned) {
     mainDeck({{1, 1}});
     ASSERT_NE(open(), nullptr);
     layer->onClickedCameraButton(nullptr, 0);
@@ -140,9 +142,25 @@ TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndLeavesTheScreenSh
     layer->onClickedCameraButton(nullptr, 0);
     EXPECT_EQ(popupText(layer), "01037");
     press(layer, 1);
-    frames(30);
-    EXPECT_TRUE(layer->isVisible());
-    EXPECT_TRUE(manager->types.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+    frames(10);
+    EXPECT_TRUE(manager->types.empty()) << "not before the device has turned";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE_STUDIO});
+    auto* parameter = dynamic_cast<FavoritePrinceStudioLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->returnScene, SCENE_FAVORITE_PRINCE);
+}
+
+TEST_F(FavoritePrinceTopTest, TheStudiosReturnCoverLiftsAfterHalfASecond) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    FavoritePrinceTopLayerParameter back(false, true);
+    layer->setSceneParameter(&back);
+    layer->startPreloadResource();
+    EXPECT_NE(layer->getChildByTag(201), nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByTag(201), nullptr);
 }
 
 TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {

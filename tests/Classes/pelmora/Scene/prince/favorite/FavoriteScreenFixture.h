@@ -133,6 +133,13 @@ protected:
             n += p == path ? 1 : 0;
         return n;
     }
+    // The last request to that API path (a default one when there is none).
+    fixture::RecordedRequest lastTo(const std::string& path) const {
+        fixture::RecordedRequest found;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == path) found = r;
+        return found;
+    }
     static void text(const std::string& entries) {
         if (CCINIParser* parser = CCINIParserManager::getInstance()->TextINIManagerCN())
             parser->parseText(entries.data(), entries.size());

@@ -83,7 +83,7 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
     ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(OtherFavoritePrinceLayer::kFavoriteKey, 7),
               0);
-    const fixture::RecordedRequest sent = server->requests().front();
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/others");
     EXPECT_EQ(sent.paramValue("otherAccountId").value_or("-"), "100004");
     ASSERT_EQ(layer->getEmotionalPrinces().size(), 5u);
     EXPECT_NE(layer->getEmotionalPrinces()[0], nullptr);
@@ -205,7 +205,7 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "01047");
     ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01047"; }, 10s));
     EXPECT_EQ(count("account/friend/agree"), 1);
-    EXPECT_EQ(server->requests().back().paramValue("applyAccountId").value_or("-"), "100004");
+    EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
 }
 
 } // namespace

@@ -1,0 +1,631 @@
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TPhotoStampDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr const char* kRotatedEvent = "ROTATED";
+constexpr const char* kPermissionDeniedEvent = "PERMISSION_DENIED";
+const std::set<std::string> kTranslucentMembers = {
+    "img_listViewBg", "img_princeListViewBg", "img_stampListViewBg", "img_garbage_bg",
+    "btn_prince",     "btn_background",       "btn_frame",           "btn_stamp",
+    "btn_ok",         "btn_preview"};
+
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+template <class T> const T& at(const std::vector<T>& list, std::size_t i, const T& fallback) {
+    return i < list.size() ? list[i] : fallback;
+}
+} // namespace
+
+FavoritePrinceStudioLayer* FavoritePrinceStudioLayer::create() {
+    return engine::createAutoreleased<FavoritePrinceStudioLayer>();
+}
+
+FavoritePrinceStudioLayer::FavoritePrinceStudioLayer() {
+    auto [first, end] = TUserFavoritePrinceDao::selectAll();
+    favoritePrince = first != end ? &first->second : nullptr;
+}
+
+FavoritePrinceStudioLayer::~FavoritePrinceStudioLayer() {
+    if (openApi && openApi->getDelegate() == this) openApi->setDelegate(nullptr);
+}
+
+FavoritePrinceStudioLayer*
+FavoritePrinceStudioLayer::setSceneParameter(FavoritePrinceStudioLayerParameter* parameter) {
+    returnSceneType = parameter ? parameter->returnScene : SCENE_FAVORITE_PRINCE;
+    return this;
+}
+
+bool FavoritePrinceStudioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                          engine::Node* node) {
+    if (!name) return false;
+    if (std::strcmp(name, "transbg") == 0) {
+        if (node) node->setOpacity(153);
+        return true;
+    }
+    if (node && kTranslucentMembers.count(name)) node->setOpacity(153);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedBackButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackButton);
+    if (n == "onClickedChangeProfilePrinceButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedOkButton);
+    if (n == "onClickedPreviewButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPreviewButton);
+    if (n == "onClickedResetButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedResetButton);
+    // The save (shutter) button and the canvas and menu buttons come with the photo, canvas and menu code.
+    return nullptr;
+}
+
+// ---- start
+
+void FavoritePrinceStudioLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    if (favoritePrince) {
+        for (const TUserFavoritePrinceCard& card : favoritePrince->cardJson)
+            preloader->registerCard(
+                static_cast<long>(CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId))),
+                1, false);
+        store->princeCount = static_cast<int>(favoritePrince->cardJson.size());
+    }
+    store->load();
+    for (int id : store->stampIdList)
+        preloader->registerPhotoStamp(id);
+    if (MPhotoForegroundDao::isById(store->foregroundId))
+        preloader->registerForegroundImage(
+            std::string(MPhotoForegroundDao::selectById(store->foregroundId).imageFile));
+    if (MPhotoBackgroundDao::isById(store->backgroundId))
+        preloader->registerBackgroundImage(
+            std::string(MPhotoBackgroundDao::selectById(store->backgroundId).imageFile));
+    preloader->download([] {}, false, true);
+
+    loadingConnect = dynamic_cast<PelmoraLoadingConnect*>(PartsBase::loadUI(PelmoraLoadingConnect::kLayout));
+    auto setUp = [this] {
+        if (!loadingConnect) return;
+        setupScene();
+        loadingConnect->removeFromParent();
+        loadingConnect = nullptr;
+    };
+    if (!loadingConnect) {
+        setupScene();
+        return;
+    }
+    loadingConnect->setBackGroundColor(engine::Color4B(0, 0, 0, 255));
+    addChild(loadingConnect, kLoadingZOrder);
+    engine::Node* spinner = loadingConnect->getObject("node_loading");
+    if (!spinner) {
+        setUp();
+        return;
+    }
+    spinner->setRotation(-90.f);
+    spinner->runAction(
+        engine::Sequence::create(engine::RotateTo::create(0.5f, 2.f), engine::CallFunc::create(setUp)));
+}
+
+bool FavoritePrinceStudioLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void FavoritePrinceStudioLayer::setupScene() {
+    princeInfos.clear();
+    if (favoritePrince) {
+        for (const TUserFavoritePrinceCard& card : favoritePrince->cardJson) {
+            char base[32], holder[32];
+            std::snprintf(base, sizeof base, "node_princeBase_%d", card.slotNo);
+            std::snprintf(holder, sizeof holder, "node_prince_%d", card.slotNo);
+            engine::Node* baseNode = getObject(base);
+            if (!baseNode || !TUserCardDao::isById(card.userCardId)) continue;
+            const std::int64_t dispCardId =
+                CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId));
+            EmotionalPrince* picture = createEmotionalPrince(dispCardId);
+            if (!picture) continue;
+            if (engine::Node* pictureNode = getObject(holder))
+                pictureNode->addChild(picture);
+            else
+                baseNode->addChild(picture);
+            PrinceInfo info;
+            info.prince = picture;
+            info.baseNode = baseNode;
+            info.faceIds = PelmoraResourceUtil::getCardFaceIdList(dispCardId);
+            std::sort(info.faceIds.begin(), info.faceIds.end());
+            info.cardId = card.cardId;
+            princeInfos.push_back(std::move(info));
+        }
+    }
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    setText("txt_name", account.nickname);
+    setText("txt_rank", std::to_string(account.lv));
+    setText("txt_accountId", std::to_string(static_cast<long long>(account.accountId)));
+    if (GuildBelongingDao::getInstance()->isJoinedGuild())
+        setText("txt_community", GuildBasisDao::getInstance()->find().guildName);
+    else
+        setNodeVisible("node_community", false);
+    setupInDisplayStampData();
+    loadData(false);
+    selectPrince(princeInfos.size());
+}
+
+void FavoritePrinceStudioLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_foreground")))
+        foregroundBaseScale = sprite->getScale();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_background")))
+        backgroundBaseScale = sprite->getScale();
+}
+
+void FavoritePrinceStudioLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    if (!DateBoundaryLogic::isDateChanged()) return;
+    returnSceneType = SCENE_APP_TOP;
+    viewSingleButtonPopup(lang("02918"), "OK", engine::CallFunc::create([this] { goBackToPreviousScene(); }),
+                          kDateChangePopupName);
+}
+
+// ---- side menus
+
+std::string FavoritePrinceStudioLayer::getRightSideMenuNodeNameByMenuType(MenuType type) {
+    switch (type) {
+    case MenuType::Top:
+        return "node_rightMenu";
+    case MenuType::Prince:
+        return "node_menu_prince";
+    case MenuType::Background:
+    case MenuType::Frame:
+        return "node_menuItems";
+    case MenuType::Stamp:
+        return "node_menu_stamp";
+    default:
+        return "";
+    }
+}
+
+std::string FavoritePrinceStudioLayer::getLeftSideMenuNodeNameByMenuType(MenuType type) {
+    switch (type) {
+    case MenuType::Top:
+        return "node_leftMenu";
+    case MenuType::Prince:
+    case MenuType::Background:
+    case MenuType::Frame:
+    case MenuType::Stamp:
+        return "node_ok";
+    case MenuType::StampEdit:
+        return "node_garbage";
+    default:
+        return "";
+    }
+}
+
+void FavoritePrinceStudioLayer::changeLayout(MenuType type) {
+    if (type == currentMenuType || !isTouchable()) return;
+    isMenuSliding = true;
+    const std::string oldRight = getRightSideMenuNodeNameByMenuType(currentMenuType);
+    const std::string oldLeft = getLeftSideMenuNodeNameByMenuType(currentMenuType);
+    const std::string newRight = getRightSideMenuNodeNameByMenuType(type);
+    const std::string newLeft = getLeftSideMenuNodeNameByMenuType(type);
+    auto in = [this, type, newLeft, newRight] { slideIn(type, newLeft, newRight); };
+    if (!oldRight.empty()) {
+        slideNode(oldLeft, SlideDirection::Left, nullptr);
+        slideNode(oldRight, SlideDirection::Right, in);
+    } else if (!oldLeft.empty()) {
+        slideNode(oldLeft, SlideDirection::Left, in);
+    } else {
+        in();
+    }
+}
+
+void FavoritePrinceStudioLayer::slideIn(MenuType type, const std::string& left, const std::string& right) {
+    auto finish = [this, type] {
+        currentMenuType = type;
+        isMenuSliding = false;
+    };
+    if (!left.empty()) {
+        slideNode(left, SlideDirection::Right, finish);
+        slideNode(right, SlideDirection::Left, nullptr);
+    } else if (!right.empty()) {
+        slideNode(right, SlideDirection::Left, finish);
+    } else {
+        finish();
+    }
+}
+
+void FavoritePrinceStudioLayer::slideNode(const std::string& name, SlideDirection direction,
+                                          std::function<void()> done) {
+    engine::Node* node = name.empty() ? nullptr : getObject(name);
+    if (!node) return; // its completion never runs
+    const float width = node->getContentSize().width;
+    auto* move = engine::EaseOut::create(
+        engine::MoveBy::create(kSlideTime,
+                               engine::Vec2(direction == SlideDirection::Left ? -width : width, 0)),
+        1.0f);
+    node->runAction(engine::Sequence::create(move, engine::CallFunc::create([done] {
+                                                 if (done) done();
+                                             })));
+}
+
+bool FavoritePrinceStudioLayer::containsPointInMenu(const engine::Vec2& point) {
+    engine::Node* menu = getObject(getRightSideMenuNodeNameByMenuType(currentMenuType));
+    return menu && menu->getBoundingBox().containsPoint(point);
+}
+
+// ---- buttons and leaving
+
+engine::CallFunc* FavoritePrinceStudioLayer::cancelAction() {
+    return engine::CallFunc::create([this] {
+        play("11002");
+        hidePopup(false);
+    });
+}
+
+void FavoritePrinceStudioLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    changeLayout(MenuType::Top);
+}
+
+void FavoritePrinceStudioLayer::onClickedPreviewButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    selectStamp(selectedStampIndex);
+    changeLayout(MenuType::Preview);
+}
+
+void FavoritePrinceStudioLayer::onClickedBackButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11002");
+    viewDoubleButtonPopup(lang("03105"), lang("03106"), lang("01016"), cancelAction(), lang("03107"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              goBackToPreviousScene();
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+void FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    showChangeProfileConfirmPopup();
+}
+
+void FavoritePrinceStudioLayer::showChangeProfileConfirmPopup() {
+    viewDoubleButtonPopup(lang("03111"), lang("03109"), lang("01016"), cancelAction(), lang("03110"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              moveToFavoritePrinceSelectScene();
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+void FavoritePrinceStudioLayer::turnToPortraitThen(std::function<void()> change, bool dropPermissionDenied) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    setVisible(false);
+    // One-shot: an earlier listener of the event goes first.
+    dispatcher->removeCustomEventListeners(kRotatedEvent);
+    dispatcher->addCustomEventListener(kRotatedEvent, [change](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(kRotatedEvent);
+        change();
+    });
+    if (dropPermissionDenied) dispatcher->removeCustomEventListeners(kPermissionDeniedEvent);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(2);
+                                           Screen::setOrientation(1);
+                                       })));
+}
+
+void FavoritePrinceStudioLayer::goBackToPreviousScene() {
+    // The camera background is not offered yet, so there is no camera to stop before leaving.
+    const int target = returnSceneType;
+    turnToPortraitThen(
+        [target] {
+            if (engine::Application* app = engine::Application::getInstance()) app->setClearFrameBuffer();
+            ApplicationManager* manager = ApplicationManager::getInstance();
+            if (target == SCENE_APP_TOP) {
+                manager->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+            } else if (target == SCENE_TOP_PAGE) {
+                auto* parameter = new MyPageLayerParameter();
+                parameter->isFromFavoritePrinceStudio = true;
+                manager->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, parameter));
+            } else {
+                manager->backToParentSceneExec(
+                    SceneBuildInfo(target, new FavoritePrinceTopLayerParameter(false, true)));
+            }
+        },
+        true);
+}
+
+void FavoritePrinceStudioLayer::moveToFavoritePrinceSelectScene() {
+    turnToPortraitThen(
+        [] {
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_FAVORITE_PRINCE_SELECT, nullptr));
+        },
+        false);
+}
+
+void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
+    if (!isTouchable()) return;
+    if (currentPopup && currentPopup->isOpen()) {
+        play("11002");
+        const bool dateChange = currentPopup->getName() == kDateChangePopupName;
+        hidePopup(true);
+        if (dateChange)
+            goBackToPreviousScene();
+        else
+            setNodeVisible("_uiNode", true);
+        return;
+    }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByTag(kPopupTag))) {
+        popup->close();
+        setNodeVisible("_uiNode", true);
+        return;
+    }
+    onClickedBackButton(nullptr, 0);
+}
+
+void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    // The unlock replies; the lists they refresh come with the frame, background and stamp menus.
+    if (apiPath == "card/favorite-prince/openBackground" ||
+        apiPath == "card/favorite-prince/openForeground" || apiPath == "card/favorite-prince/openStamp")
+        hideLoadingConnect();
+}
+
+void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    hideLoadingConnect();
+}
+
+std::string FavoritePrinceStudioLayer::getForegroundImagePath(const std::string& file) {
+    return PelmoraDownloader::getCachePath() + "pelmora/foregrounds/" + file;
+}
+
+// ---- canvas pieces
+
+EmotionalPrince* FavoritePrinceStudioLayer::createEmotionalPrince(std::int64_t cardId) {
+    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(0));
+    if (!picture) return nullptr;
+    picture->setCardId(static_cast<long>(cardId));
+    for (int face : PelmoraResourceUtil::getCardFaceIdList(cardId))
+        picture->addPreloadFaceId(face);
+    picture->setScale(1.0f);
+    picture->reload();
+    picture->setAnchorPointToFaceCenter();
+    return picture;
+}
+
+void FavoritePrinceStudioLayer::selectPrince(std::size_t index) {
+    const std::size_t count = princeInfos.size();
+    if (index == selectedPrinceIndex) {
+        isPrinceSelected = false;
+        selectedPrinceIndex = count;
+    } else {
+        selectedPrinceIndex = index;
+        isPrinceSelected = index < count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!princeInfos[i].prince) continue;
+        const bool white = !isPrinceSelected || i == selectedPrinceIndex;
+        princeInfos[i].prince->setColor(white ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray);
+    }
+    if (isPrinceSelected && princeInfos[selectedPrinceIndex].baseNode) {
+        const bool visible = princeInfos[selectedPrinceIndex].baseNode->isVisible();
+        setNodeVisible("txt_visibleOff", visible);
+        setNodeVisible("txt_visibleOn", !visible);
+    }
+}
+
+FavoritePrinceStudioStamp* FavoritePrinceStudioLayer::createStamp(int stampId) {
+    FavoritePrinceStudioStamp* stamp = FavoritePrinceStudioStamp::createFromFile();
+    if (!stamp) return nullptr;
+    stamp->setDispData(stampId);
+    stamp->setStampScale(kNewStampScale);
+    return stamp;
+}
+
+bool FavoritePrinceStudioLayer::isStampSelected() const {
+    return selectedStampIndex >= 0 && selectedStampIndex < static_cast<int>(stampInfos.size());
+}
+
+void FavoritePrinceStudioLayer::selectStamp(int index) {
+    if (isStampSelected() && stampInfos[selectedStampIndex].stamp)
+        stampInfos[selectedStampIndex].stamp->showFrameVisible(false);
+    if (index == selectedStampIndex) {
+        selectedStampIndex = -1;
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(stampInfos.size()) && stampInfos[index].stamp) {
+        selectedStampIndex = index;
+        stampInfos[index].stamp->showFrameVisible(true);
+    }
+}
+
+// ---- layout save and restore
+
+void FavoritePrinceStudioLayer::setupInDisplayStampData() {
+    stampInfos.clear();
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    engine::Node* holder = getObject("node_stamp");
+    const std::size_t n = store->stampIdList.size();
+    if (!store->hasSavedData() || !holder || store->stampPositionList.size() != n ||
+        store->stampScaleList.size() != n || store->stampRotationList.size() != n ||
+        store->stampOrderList.size() != n)
+        return;
+    // Compared unsigned: a negative limit does not block.
+    const unsigned limit =
+        static_cast<unsigned>(PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0));
+    for (std::size_t i = 0; i < n && stampInfos.size() < limit; ++i) {
+        const int id = store->stampIdList[i];
+        if (!MPhotoStampDao::isById(id)) continue;
+        FavoritePrinceStudioStamp* stamp = createStamp(id);
+        if (!stamp) continue;
+        holder->addChild(stamp);
+        StampInfo info;
+        info.stamp = stamp;
+        info.position = store->stampPositionList[i];
+        info.rotation = store->stampRotationList[i];
+        info.scale = store->stampScaleList[i];
+        info.stampId = id;
+        info.order = store->stampOrderList[i];
+        stampInfos.push_back(info);
+    }
+}
+
+void FavoritePrinceStudioLayer::loadData(bool keepPlayerInformation) {
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    if (!keepPlayerInformation) {
+        isPlayerInformationVisible = store->playerInfoFlag;
+        // The player-information overlay itself comes with the photo code.
+    }
+    foregroundId = store->foregroundId;
+    setNodeVisible("img_foreground", foregroundId > 0);
+    backgroundId = store->backgroundId;
+    for (std::size_t i = 0; i < princeInfos.size(); ++i) {
+        PrinceInfo& info = princeInfos[i];
+        const std::size_t k = i + 1;
+        const long f = at(store->princeFaceIndexList, k, 0L);
+        const int faceCount = static_cast<int>(info.faceIds.size());
+        // A stored index outside the face list, negative ones too, falls back to the first face.
+        if (info.prince && faceCount > 0)
+            info.prince->setFaceId(f >= 0 && f < faceCount ? info.faceIds[f] : info.faceIds[0]);
+        if (!info.baseNode) continue;
+        info.baseNode->setScale(at(store->princeScaleList, k, 1.0f));
+        info.order = at(store->princeOrderList, k, 0);
+        info.baseNode->setLocalZOrder(500 - 100 * info.order);
+        info.baseNode->setPosition(at(store->princePositionList, k, info.baseNode->getPosition()));
+        info.baseNode->setRotation(at(store->princeRotationList, k, 0.0f));
+        info.baseNode->setVisible(at(store->princeVisibleList, k, 1) != 0);
+        if (info.prince) info.prince->reload();
+    }
+    const std::size_t n = store->stampIdList.size();
+    if (stampInfos.size() != n || store->stampPositionList.size() != n || store->stampScaleList.size() != n ||
+        store->stampRotationList.size() != n || store->stampOrderList.size() != n)
+        return;
+    for (std::size_t i = 0; i < stampInfos.size(); ++i) {
+        StampInfo& info = stampInfos[i];
+        if (!info.stamp || !MPhotoStampDao::isById(info.stampId)) continue;
+        if (MPhotoStampDao::selectById(info.stampId).stampOpenType == 1 &&
+            !TPhotoStampDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    info.stampId))
+            continue;
+        info.stamp->setPosition(store->stampPositionList[i]);
+        info.stamp->setRotation(store->stampRotationList[i]);
+        info.stamp->setStampScale(store->stampScaleList[i]);
+        info.stamp->setLocalZOrder(store->stampOrderList[i]);
+    }
+}
+
+void FavoritePrinceStudioLayer::saveData() {
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    store->foregroundId = foregroundId;
+    store->playerInfoFlag = isPlayerInformationVisible;
+    store->backgroundId = backgroundId;
+    for (std::size_t i = 0; i < princeInfos.size(); ++i) {
+        const PrinceInfo& info = princeInfos[i];
+        const std::size_t k = i + 1;
+        if (k >= store->princeVisibleList.size() || k >= store->princePositionList.size() ||
+            k >= store->princeScaleList.size() || k >= store->princeOrderList.size() ||
+            k >= store->princeFaceIndexList.size() || k >= store->princeRotationList.size() || !info.baseNode)
+            continue;
+        if (info.prince) {
+            auto face = std::find(info.faceIds.begin(), info.faceIds.end(), info.prince->getFaceId());
+            if (face != info.faceIds.end()) store->princeFaceIndexList[k] = face - info.faceIds.begin();
+        }
+        store->princeVisibleList[k] = info.baseNode->isVisible() ? 1 : 0;
+        store->princeScaleList[k] = info.baseNode->getScale();
+        store->princePositionList[k] = info.baseNode->getPosition();
+        store->princeRotationList[k] = info.baseNode->getRotation();
+        store->princeOrderList[k] = info.order;
+    }
+    if (getObject("node_stamp")) {
+        store->stampIdList.clear();
+        store->stampScaleList.clear();
+        store->stampPositionList.clear();
+        store->stampRotationList.clear();
+        store->stampOrderList.clear();
+        for (const StampInfo& info : stampInfos) {
+            if (!info.stamp) continue;
+            engine::Node* picture = info.stamp->getObject("img_stamp");
+            store->stampIdList.push_back(info.stampId);
+            store->stampScaleList.push_back(picture ? picture->getScale() : info.scale);
+            store->stampPositionList.push_back(info.stamp->getPosition());
+            store->stampRotationList.push_back(info.stamp->getRotation());
+            store->stampOrderList.push_back(info.order);
+        }
+        store->stampCount = static_cast<int>(stampInfos.size());
+    }
+    store->save();
+}
+
+void FavoritePrinceStudioLayer::onClickedResetButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    viewDoubleButtonPopup(lang("01014"), lang("01015"), lang("01016"), cancelAction(), lang("01017"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+                              store->reset();
+                              store->foregroundId = foregroundId;
+                              store->backgroundId = backgroundId;
+                              loadData(true);
+                              if (isPrinceSelected && selectedPrinceIndex < princeInfos.size() &&
+                                  princeInfos[selectedPrinceIndex].baseNode) {
+                                  const bool visible = princeInfos[selectedPrinceIndex].baseNode->isVisible();
+                                  setNodeVisible("txt_visibleOff", visible);
+                                  setNodeVisible("txt_visibleOn", !visible);
+                              }
+                              stampInfos.clear();
+                              selectedStampIndex = -1;
+                              if (engine::Node* holder = getObject("node_stamp")) holder->removeAllChildren();
+                              hidePopup(false);
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}

@@ -1,0 +1,118 @@
+// The photo studio read from its layout: the princes of the favourite record in their slots
+// (a prince no longer owned left out), the stored faces applied within the face list, the
+// side menus that slide one after the other, and the way back once the device has turned.
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/events/EventDispatcher.h"
+#include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+
+namespace {
+
+using namespace favoritefixture;
+
+class FavoritePrinceStudioTest : public FavoriteScreenTest {
+protected:
+    void SetUp() override {
+        FavoriteScreenTest::SetUp();
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
+    }
+    void TearDown() override {
+        FavoriteScreenTest::TearDown();
+        FavoritePrinceStudioLogic::destroyInstance();
+    }
+    FavoritePrinceStudioLayer* open(int returnScene) {
+        layer =
+            dynamic_cast<FavoritePrinceStudioLayer*>(PartsBase::loadUI(FavoritePrinceStudioLayer::kLayout));
+        if (!layer) return nullptr;
+        FavoritePrinceStudioLayerParameter parameter(returnScene);
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        layer->startPreloadResource();
+        EXPECT_TRUE(pumpUntil([&] { return !layer->getPrinceInfos().empty(); }, 5s));
+        frames(2);
+        return layer;
+    }
+    FavoritePrinceStudioLayer* layer = nullptr;
+};
+
+TEST_F(FavoritePrinceStudioTest, ThePrincesStandInTheirSlotsAndNoneIsSelected) {
+    favorites({{1, 1}, {2, 2}, {4, 3}, {5, 99}}); // 99 no longer owned
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_EQ(layer->getPrinceInfos().size(), 3u);
+    EXPECT_EQ(layer->getPrinceInfos()[2].baseNode, layer->getObject("node_princeBase_4"));
+    EXPECT_EQ(layer->getSelectedPrinceIndex(), 3u);
+}
+
+TEST_F(FavoritePrinceStudioTest, AStoredFaceOutsideTheListFallsBackToTheFirstFace) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    FavoritePrinceStudioLayer::PrinceInfo& info =
+        const_cast<FavoritePrinceStudioLayer::PrinceInfo&>(layer->getPrinceInfos()[0]);
+    info.faceIds = {3, 5, 8};
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    struct Case {
+        long stored;
+        int face;
+    };
+    for (const Case& c : {Case{-1, 3}, Case{3, 3}, Case{2, 8}, Case{0, 3}}) {
+        store->princeFaceIndexList.assign(6, 0);
+        store->princeFaceIndexList[1] = c.stored;
+        layer->loadData(true);
+        EXPECT_EQ(info.prince->getFaceId(), c.face) << c.stored;
+    }
+}
+
+TEST_F(FavoritePrinceStudioTest, MenusSlideOutThenInAndIgnoreChangesMeanwhile) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    const float okX = layer->getObject("node_ok")->getPositionX();
+    layer->changeLayout(FavoritePrinceStudioLayer::MenuType::Stamp);
+    EXPECT_TRUE(layer->isSlidingMenus());
+    layer->changeLayout(FavoritePrinceStudioLayer::MenuType::Prince); // ignored while sliding
+    frames(10);
+    EXPECT_FALSE(layer->isSlidingMenus());
+    EXPECT_EQ(layer->getCurrentMenuType(), FavoritePrinceStudioLayer::MenuType::Stamp);
+    EXPECT_NEAR(layer->getObject("node_ok")->getPositionX(),
+                okX + layer->getObject("node_ok")->getContentSize().width, 0.01f);
+}
+
+TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudioWasOpenedFrom) {
+    struct Case {
+        int from;
+        int to;
+    };
+    for (const Case& c :
+         {Case{SCENE_FAVORITE_PRINCE, SCENE_FAVORITE_PRINCE}, Case{SCENE_TOP_PAGE, SCENE_TOP_PAGE}}) {
+        SCOPED_TRACE(c.from);
+        manager->types.clear();
+        manager->parameters.clear();
+        favorites({{1, 1}});
+        ASSERT_NE(open(c.from), nullptr);
+        layer->onClickedBackButton(nullptr, 0);
+        EXPECT_EQ(popupText(layer), "03105");
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+        frames(5);
+        EXPECT_TRUE(manager->types.empty());
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+        ASSERT_EQ(manager->types, std::vector<int>{c.to});
+        if (c.to == SCENE_FAVORITE_PRINCE) {
+            auto* back = dynamic_cast<FavoritePrinceTopLayerParameter*>(manager->parameters.front().get());
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(back->isReturnFromStudio);
+            EXPECT_FALSE(back->isFavoriteChanged);
+        }
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
+} // namespace
