@@ -8,7 +8,10 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPhotoBackgroundDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
@@ -25,6 +28,8 @@
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -34,13 +39,19 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 constexpr const char* kRotatedEvent = "ROTATED";
@@ -103,7 +114,8 @@ engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSel
         return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPreviewButton);
     if (n == "onClickedResetButton")
         return cccontrol_selector(FavoritePrinceStudioLayer::onClickedResetButton);
-    // The save (shutter) button and the canvas and menu buttons come with the photo, canvas and menu code.
+    if (n == "onClickedSaveButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedSaveButton);
+    // The canvas, prince, stamp, frame and background buttons come with the canvas and menu code.
     return nullptr;
 }
 
@@ -523,7 +535,7 @@ void FavoritePrinceStudioLayer::loadData(bool keepPlayerInformation) {
     FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
     if (!keepPlayerInformation) {
         isPlayerInformationVisible = store->playerInfoFlag;
-        // The player-information overlay itself comes with the photo code.
+        setVisiblePlayerInformation(isPlayerInformationVisible);
     }
     foregroundId = store->foregroundId;
     setNodeVisible("img_foreground", foregroundId > 0);
@@ -628,4 +640,162 @@ void FavoritePrinceStudioLayer::onClickedResetButton(engine::Ref*, unsigned int)
                               hidePopup(false);
                           }),
                           "", PartsBaseObj::_color3BMain);
+}
+
+// ---- the photo
+
+void FavoritePrinceStudioLayer::onClickedSaveButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    setBtnEnable("btn_save", false); // on again when the photo popup has closed
+    if (isStampSelected()) selectStamp(selectedStampIndex);
+    saveData();
+    // The camera background is not offered yet, so the photo is always the canvas itself.
+    play("11010");
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kShutterLayout));
+    if (isPrinceSelected)
+        for (PrinceInfo& info : princeInfos)
+            if (info.prince) info.prince->setColor(PartsBaseObj::_color3BWhite);
+    if (!part) {
+        shutterAnimCallback(nullptr);
+        return;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    part->setPosition(engine::Vec2(window.width / 2, window.height / 2));
+    part->setCallFuncCcb([this](engine::Node*, PartsBase*) { setNodeVisible("_uiNode", false); });
+    auto done = std::make_shared<bool>(false);
+    part->setAnimCallback([this, part, done](const char*) {
+        if (*done) return;
+        *done = true;
+        // The part is removed by the photo step: not from inside its own timeline's report.
+        runAction(engine::CallFunc::create([this, part] { shutterAnimCallback(part); }));
+    });
+    addChild(part, 2147483647);
+    // Nothing under the shutter takes a touch while it plays.
+    auto* swallow = engine::EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, part);
+    if (!DispUtils::PartsRunSequenceNamed(part, "")) shutterAnimCallback(part);
+}
+
+void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
+    engine::Node* photo = getObject("node_photo");
+    if (photo) {
+        const engine::Vec2 position = photo->getPosition();
+        photo->setScale(2.0f);
+        const engine::Rect box = photo->getBoundingBox();
+        if (photo->getParent())
+            photo->setPosition(photo->getParent()->convertToNodeSpace(
+                engine::Vec2(box.size.width / 2, box.size.height / 2)));
+        const int w = static_cast<int>(box.size.width);
+        const int h = static_cast<int>(box.size.height);
+        engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+        const engine::Size design = view ? view->getDesignResolutionSize() : engine::Size();
+        // Put back as it was: the window's own policy, which need not be show-all.
+        const engine::ResolutionPolicy policy =
+            view ? view->getResolutionPolicy() : engine::ResolutionPolicy::SHOW_ALL;
+        if (w > 0 && h > 0) {
+            if (view)
+                view->setDesignResolutionSize(box.size.width, box.size.height,
+                                              engine::ResolutionPolicy::SHOW_ALL);
+            if (engine::RenderTexture* target = engine::RenderTexture::create(w, h)) {
+                target->beginWithClear(0, 0, 0, 1);
+                target->drawNode(photo);
+                target->end();
+                const std::string name =
+                    "orvanel_photo_" +
+                    DateUtil::format("%Y%m%d%H%M%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()) +
+                    ".jpg";
+                if (target->saveToFile(name, engine::RenderTexture::Format::JPEG, false))
+                    lastPhotoPath = engine::FileUtils::getInstance()->getWritablePath() + name;
+                else
+                    engine::log(engine::LogLevel::Error,
+                                "FavoritePrinceStudioLayer: the photo %s was not written", name.c_str());
+            }
+            if (view) view->setDesignResolutionSize(design.width, design.height, policy);
+        }
+        photo->setScale(1.0f);
+        photo->setPosition(position);
+    }
+    // The popup is laid out on the next frame, once the window has its own size again.
+    const std::string path = lastPhotoPath;
+    runAction(engine::CallFunc::create([this, path] { openPhotoPopup(path); }));
+    if (part) {
+        getEventDispatcher()->removeEventListenersForTarget(part);
+        part->removeFromParent();
+    }
+}
+
+void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
+    if (CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kPhotoPopupLayout)) {
+        popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                               setBtnEnable("btn_save", true);
+                               popup->removeFromParent();
+                           }));
+        popup->setCallbackOnButton(
+            [this, path](CommonDoubleButtonPopup* shown, engine::ControlButton* button) {
+                if (!button || button->getName() != "_btnSave") return;
+                play("11001");
+                engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+                auto dropBoth = [] {
+                    engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
+                    d->removeCustomEventListeners("PERMISSION_GRANTED");
+                    d->removeCustomEventListeners("PERMISSION_DENIED");
+                };
+                auto denied = [this, dropBoth](engine::EventCustom*) {
+                    dropBoth();
+                    setNodeVisible("_uiNode", true);
+                    showPopupPermessionDenied();
+                };
+                dropBoth();
+                if (AndroidPermissionUtil::isObsoletedWriteExternalStoragePermission() ||
+                    AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE)) {
+                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
+                    setNodeVisible("_uiNode", true);
+                    shown->close();
+                } else {
+                    shown->close();
+                    dispatcher->addCustomEventListener(
+                        "PERMISSION_GRANTED", [this, dropBoth, path](engine::EventCustom*) {
+                            dropBoth();
+                            ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
+                            setNodeVisible("_uiNode", true);
+                        });
+                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    AndroidPermissionUtil::requestPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE);
+                }
+                sendRegisterActionHistory(lang("02699"), lang("02700"));
+            });
+        popup->setCallbackOnClose([this](CommonDoubleButtonPopup* shown) {
+            play("11002");
+            setNodeVisible("_uiNode", true);
+            shown->close();
+        });
+        if (isPrinceSelected)
+            for (std::size_t i = 0; i < princeInfos.size(); ++i)
+                if (princeInfos[i].prince)
+                    princeInfos[i].prince->setColor(i == selectedPrinceIndex ? PartsBaseObj::_color3BWhite
+                                                                             : PartsBaseObj::_color3BGray);
+        popup->setTag(kPopupTag);
+        addChild(popup, 2147483646);
+        popup->open();
+    } else {
+        setBtnEnable("btn_save", true);
+        setNodeVisible("_uiNode", true);
+    }
+}
+
+void FavoritePrinceStudioLayer::showPopupPermessionDenied() {
+    engine::Director::getInstance()->performFunctionInMainThread([this] {
+        viewSingleButtonPopup(lang("01018"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    });
+}
+
+void FavoritePrinceStudioLayer::setVisiblePlayerInformation(bool visible) {
+    setNodeVisible("node_profile", visible);
 }

@@ -103,6 +103,17 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedPreviewButton(engine::Ref* sender, unsigned int event);
     void onClickedResetButton(engine::Ref* sender, unsigned int event);
+    void onClickedSaveButton(engine::Ref* sender, unsigned int event);
+
+    // --- the photo ---
+    static constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
+    static constexpr const char* kPhotoPopupLayout = "ccbi/parts/prince/favorite/ShootingCompletePopup";
+    // Draws "node_photo" into a JPEG in the writable folder and opens the photo popup.
+    void shutterAnimCallback(PartsBase* part);
+    void openPhotoPopup(const std::string& path);
+    void showPopupPermessionDenied();
+    void setVisiblePlayerInformation(bool visible);
+    const std::string& getLastPhotoPath() const { return lastPhotoPath; }
 
     MenuType getCurrentMenuType() const { return currentMenuType; }
     int getReturnSceneType() const { return returnSceneType; }
@@ -136,4 +147,5 @@ private:
     int returnSceneType = 215;
     bool isPlayerInformationVisible = false;
     std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>> stampDataList;
+    std::string lastPhotoPath;
 };

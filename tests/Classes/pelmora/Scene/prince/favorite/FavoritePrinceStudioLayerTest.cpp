@@ -11,6 +11,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
 namespace {
@@ -113,6 +115,25 @@ TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudio
         layer->removeFromParent();
         frames(1);
     }
+}
+
+TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->getPrinceInfos()[0].baseNode->setPosition(engine::Vec2(123, 45));
+    layer->onClickedSaveButton(nullptr, 0);
+    // The layout is stored at once, the photo when the shutter has played.
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    EXPECT_EQ(store->princePositionList[1], engine::Vec2(123, 45));
+    EXPECT_TRUE(store->hasSavedData());
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(201) != nullptr; }, 5s));
+    const std::string path = layer->getLastPhotoPath();
+    EXPECT_NE(path.find("orvanel_photo_"), std::string::npos) << path;
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << path;
+    // The save button is off until the popup has closed.
+    auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
 }
 
 } // namespace
