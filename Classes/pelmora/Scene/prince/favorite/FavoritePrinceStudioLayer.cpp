@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -17,6 +18,8 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/TPhotoForegroundDao.h"
 #include "Classes/pelmora/data/TPhotoStampDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
@@ -34,6 +37,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -115,7 +120,11 @@ engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSel
     if (n == "onClickedResetButton")
         return cccontrol_selector(FavoritePrinceStudioLayer::onClickedResetButton);
     if (n == "onClickedSaveButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedSaveButton);
-    // The canvas, prince, stamp, frame and background buttons come with the canvas and menu code.
+    if (n == "onClickedFrameButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFrameButton);
+    if (n == "onClickedBackgroundButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackgroundButton);
+    // The canvas, prince and stamp buttons come with the canvas and stamp code.
     return nullptr;
 }
 
@@ -539,7 +548,13 @@ void FavoritePrinceStudioLayer::loadData(bool keepPlayerInformation) {
     }
     foregroundId = store->foregroundId;
     setNodeVisible("img_foreground", foregroundId > 0);
+    if (MPhotoForegroundDao::isById(foregroundId))
+        setForegroundImage(
+            getForegroundImagePath(std::string(MPhotoForegroundDao::selectById(foregroundId).imageFile)));
     backgroundId = store->backgroundId;
+    if (MPhotoBackgroundDao::isById(backgroundId))
+        setBackgroundImage("images/backgrounds/" +
+                           std::string(MPhotoBackgroundDao::selectById(backgroundId).imageFile));
     for (std::size_t i = 0; i < princeInfos.size(); ++i) {
         PrinceInfo& info = princeInfos[i];
         const std::size_t k = i + 1;
@@ -798,4 +813,235 @@ void FavoritePrinceStudioLayer::showPopupPermessionDenied() {
 
 void FavoritePrinceStudioLayer::setVisiblePlayerInformation(bool visible) {
     setNodeVisible("node_profile", visible);
+}
+
+// ---- frames and backgrounds
+
+namespace {
+// Offered now: a set start not later than now, a set end not earlier.
+template <class Row> bool offeredNow(const Row& row) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const std::string start = row.startDate;
+    const std::string end = row.endDate;
+    if (!start.empty() && DateUtil::timeValueOf(start) > now) return false;
+    if (!end.empty() && DateUtil::timeValueOf(end) < now) return false;
+    return true;
+}
+
+template <class Dao, class Row> std::vector<Row> offeredRows() {
+    std::vector<Row> rows;
+    auto [it, end] = Dao::selectAll();
+    for (; it != end; ++it)
+        if (offeredNow(it->second)) rows.push_back(it->second);
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.seq < b.seq; });
+    return rows;
+}
+
+void reloadKeepingOffset(engine::TableView* list) {
+    if (!list) return;
+    const engine::Vec2 offset = list->getContentOffset();
+    list->reloadData();
+    list->setContentOffset(offset, false);
+}
+
+// A list narrower than its area ends at the area's right edge.
+void placeList(engine::TableView* list, engine::Node* area) {
+    const float d = area->getContentSize().width - list->getContainer()->getContentSize().width;
+    if (d > 0) list->setPositionX(d);
+}
+
+bool unlocked(int openType, bool owned) {
+    return openType != 1 || owned;
+}
+} // namespace
+
+FavoritePrinceStudioForegroundTableView* FavoritePrinceStudioLayer::retrieveTableViewForeground() {
+    engine::Node* area = getObject("node_listView");
+    return area ? dynamic_cast<FavoritePrinceStudioForegroundTableView*>(
+                      area->getChildByTag(kForegroundListTag))
+                : nullptr;
+}
+
+FavoritePrinceStudioBackgroundTableView* FavoritePrinceStudioLayer::retrieveTableViewBackground() {
+    engine::Node* area = getObject("node_listView");
+    return area ? dynamic_cast<FavoritePrinceStudioBackgroundTableView*>(
+                      area->getChildByTag(kBackgroundListTag))
+                : nullptr;
+}
+
+void FavoritePrinceStudioLayer::onClickedFrameButton(engine::Ref*, unsigned int) {
+    if (!isTouchable() || currentMenuType == MenuType::Frame) return;
+    play("11001");
+    if (auto* other = retrieveTableViewBackground()) other->setVisible(false);
+    changeLayout(MenuType::Frame);
+    menuActionForeground();
+}
+
+void FavoritePrinceStudioLayer::onClickedBackgroundButton(engine::Ref*, unsigned int) {
+    if (!isTouchable() || currentMenuType == MenuType::Background) return;
+    play("11001");
+    if (auto* other = retrieveTableViewForeground()) other->setVisible(false);
+    changeLayout(MenuType::Background);
+    menuActionBackground();
+}
+
+void FavoritePrinceStudioLayer::menuActionForeground() {
+    engine::Node* area = getObject("node_listView");
+    engine::Node* items = getObject("node_menuItems");
+    if (!area || !items) return;
+    if (auto* list = retrieveTableViewForeground()) {
+        list->reloadData();
+        area->setVisible(true);
+        list->setVisible(true);
+        items->setVisible(true);
+        return;
+    }
+    auto* list = FavoritePrinceStudioForegroundTableView::create(area->getContentSize());
+    if (!list) return;
+    list->selectedId = foregroundId;
+    list->isPlayerInformationOn = isPlayerInformationVisible;
+    list->setCallbackOnPlayerInformationClicked([this](bool current) { choosePlayerInformation(current); });
+    list->setCallbackOnHideFrameClicked([this] { hideFrame(); });
+    list->setCallbackOnClicked(
+        [this](const MPhotoForeground& row, bool chosen) { chooseForeground(row, chosen); });
+    list->setupDataSource(offeredRows<MPhotoForegroundDao, MPhotoForeground>());
+    list->reloadData();
+    placeList(list, area);
+    list->setVisible(true);
+    list->setTag(kForegroundListTag);
+    area->addChild(list);
+    items->setVisible(true);
+    area->setVisible(true);
+}
+
+void FavoritePrinceStudioLayer::menuActionBackground() {
+    engine::Node* area = getObject("node_listView");
+    engine::Node* items = getObject("node_menuItems");
+    if (!area || !items) return;
+    if (auto* list = retrieveTableViewBackground()) {
+        list->reloadData();
+        area->setVisible(true);
+        list->setVisible(true);
+        items->setVisible(true);
+        return;
+    }
+    auto* list = FavoritePrinceStudioBackgroundTableView::create(area->getContentSize());
+    if (!list) return;
+    list->selectedId = backgroundId;
+    // The camera entry: the live camera background is not offered yet, so it does nothing.
+    list->setCallbackOnClicked([this](const MPhotoBackground& row) { chooseBackground(row); });
+    list->setupDataSource(offeredRows<MPhotoBackgroundDao, MPhotoBackground>());
+    list->reloadData();
+    placeList(list, area);
+    list->setVisible(true);
+    list->setTag(kBackgroundListTag);
+    area->addChild(list);
+    items->setVisible(true);
+    area->setVisible(true);
+}
+
+void FavoritePrinceStudioLayer::chooseForeground(const MPhotoForeground& row, bool isFrameChosen) {
+    if (!isTouchable() || (isFrameChosen && foregroundId == row.photoForegroundId)) return;
+    play("11001");
+    const bool open = unlocked(
+        row.foregroundOpenType,
+        TPhotoForegroundDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    row.photoForegroundId));
+    showLoadingConnect();
+    const std::string file = row.imageFile;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerForegroundImage(file);
+    if (!open) {
+        // The unlock popup comes with the unlock code; the frame stays locked and unchosen.
+        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        return;
+    }
+    foregroundId = row.photoForegroundId;
+    preloader->download(
+        [this, file] {
+            setForegroundImage(getForegroundImagePath(file));
+            if (auto* list = retrieveTableViewForeground()) {
+                list->selectedId = foregroundId;
+                reloadKeepingOffset(list);
+            }
+            hideLoadingConnect();
+        },
+        false, true);
+}
+
+void FavoritePrinceStudioLayer::hideFrame() {
+    FavoritePrinceStudioForegroundTableView* list = retrieveTableViewForeground();
+    if (!isTouchable() || !list) return;
+    play("11002");
+    foregroundId = 0;
+    list->selectedId = 0;
+    reloadKeepingOffset(list);
+    setNodeVisible("img_foreground", false);
+}
+
+void FavoritePrinceStudioLayer::chooseBackground(const MPhotoBackground& row) {
+    if (!isTouchable() || (!isCameraOn && backgroundId == row.photoBackgroundId)) return;
+    play("11001");
+    const bool open = unlocked(
+        row.backgroundOpenType,
+        TPhotoBackgroundDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    row.photoBackgroundId));
+    const std::string file = row.imageFile;
+    ResourcePreloader* preloader = getResourcePreloader();
+    showLoadingConnect();
+    preloader->registerBackgroundImage(file);
+    if (!open) {
+        // The unlock popup comes with the unlock code; the background stays as it is.
+        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        return;
+    }
+    backgroundId = row.photoBackgroundId;
+    preloader->download(
+        [this, file] {
+            setNodeVisible("img_background", true);
+            setBackgroundImage("images/backgrounds/" + file);
+            if (auto* list = retrieveTableViewBackground()) {
+                list->selectedId = backgroundId;
+                reloadKeepingOffset(list);
+            }
+            hideLoadingConnect();
+        },
+        false, true);
+}
+
+namespace {
+// Widened to the window when narrower; a zero-sized image keeps its scale.
+void fitToWindow(engine::Sprite* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    if (size.width > 0 && size.height > 0 && size.width < window) sprite->setScale(window / size.width);
+}
+} // namespace
+
+void FavoritePrinceStudioLayer::setForegroundImage(const std::string& path) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_foreground"));
+    if (!sprite) return;
+    sprite->setScale(foregroundBaseScale);
+    setImg(sprite, path.c_str());
+    sprite->setVisible(true);
+    fitToWindow(sprite);
+}
+
+void FavoritePrinceStudioLayer::setBackgroundImage(const std::string& path) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+    if (!sprite) return;
+    sprite->setScale(DefineFunc::getInstance()->isFullScreen() ? 1.2f : backgroundBaseScale);
+    setImg(sprite, path.c_str());
+    fitToWindow(sprite);
+}
+
+void FavoritePrinceStudioLayer::choosePlayerInformation(bool current) {
+    FavoritePrinceStudioForegroundTableView* list = retrieveTableViewForeground();
+    if (!isTouchable() || !list) return;
+    const bool shown = !current;
+    isPlayerInformationVisible = shown;
+    setVisiblePlayerInformation(shown);
+    play(shown ? "11001" : "11002");
+    list->isPlayerInformationOn = shown;
+    reloadKeepingOffset(list);
 }

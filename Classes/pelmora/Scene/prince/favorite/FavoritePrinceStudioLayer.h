@@ -14,6 +14,10 @@
 #include "engine/base/Ref.h"
 
 class ConfigCommonSimpleApi;
+class FavoritePrinceStudioBackgroundTableView;
+class FavoritePrinceStudioForegroundTableView;
+class MPhotoBackground;
+class MPhotoForeground;
 class EmotionalPrince;
 class FavoritePrinceStudioLayerParameter;
 class FavoritePrinceStudioStamp;
@@ -104,6 +108,24 @@ public:
     void onClickedPreviewButton(engine::Ref* sender, unsigned int event);
     void onClickedResetButton(engine::Ref* sender, unsigned int event);
     void onClickedSaveButton(engine::Ref* sender, unsigned int event);
+
+    // --- frames and backgrounds ---
+    static constexpr int kBackgroundListTag = 101;
+    static constexpr int kForegroundListTag = 102;
+    void onClickedFrameButton(engine::Ref* sender, unsigned int event);
+    void onClickedBackgroundButton(engine::Ref* sender, unsigned int event);
+    void menuActionForeground();
+    void menuActionBackground();
+    FavoritePrinceStudioForegroundTableView* retrieveTableViewForeground();
+    FavoritePrinceStudioBackgroundTableView* retrieveTableViewBackground();
+    void chooseForeground(const MPhotoForeground& row, bool isFrameChosen);
+    void hideFrame();
+    void chooseBackground(const MPhotoBackground& row);
+    void setForegroundImage(const std::string& path);
+    void setBackgroundImage(const std::string& path);
+    void choosePlayerInformation(bool current);
+    int getForegroundId() const { return foregroundId; }
+    int getBackgroundId() const { return backgroundId; }
 
     // --- the photo ---
     static constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -134,6 +136,41 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff) {
+    for (int id : {2, 3}) {
+        MPhotoForeground frame;
+        frame.photoForegroundId = id;
+        frame.name = "F" + std::to_string(id);
+        frame.imageFile = "frame.png";
+        frame.foregroundOpenType = id == 3 ? 1 : 0; // 3 is opened by an item
+        frame.seq = 10 - id;
+        MPhotoForegroundDao::updateEntity(frame);
+    }
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedFrameButton(nullptr, 0);
+    FavoritePrinceStudioForegroundTableView* list = layer->retrieveTableViewForeground();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->numberOfCellsInTableView(list), 6);
+    EXPECT_EQ(list->getData(4).photoForegroundId, 3) << "in seq order";
+    frames(10);
+
+    layer->chooseForeground(list->getData(5), false);
+    EXPECT_EQ(layer->getForegroundId(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return list->selectedId == 2; }, 5s));
+    EXPECT_TRUE(layer->getNodeVisible("img_foreground"));
+    // A locked frame is not chosen.
+    layer->chooseForeground(list->getData(4), true);
+    frames(10);
+    EXPECT_EQ(layer->getForegroundId(), 2);
+
+    layer->hideFrame();
+    EXPECT_EQ(layer->getForegroundId(), 0);
+    EXPECT_EQ(list->selectedId, 0);
+    EXPECT_FALSE(layer->getNodeVisible("img_foreground"));
+    MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace
