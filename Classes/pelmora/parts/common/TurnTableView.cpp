@@ -112,7 +112,9 @@ void TurnTableView::updateTableAngle(float angle) {
 }
 
 bool TurnTableView::onTouchBegan(engine::Touch* touch) {
-    if (!isVisible()) return false;
+    // A table on a hidden screen (one leaving for the studio, say) takes no touch.
+    for (engine::Node* node = this; node; node = node->getParent())
+        if (!node->isVisible()) return false;
     scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
     unschedule(kRotationKey);
     if (!isSwiping) scheduleOnce([this](float dt) { invokeLongTap(dt); }, kLongTapSeconds, kLongTapKey);
